@@ -1,0 +1,120 @@
+#include "platform/files.h"
+
+#include "platform/files_fault.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <strings.h>
+
+namespace {
+
+std::string g_root = ".";
+FileWriteFault g_writeFault = kFileWriteNoFault;
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool IsDirectory(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The entry of folder whose name equals name without regard to ASCII case; name itself if none.
+std::string MatchEntry(const std::string& folder, const std::string& name) {
+    if (Exists(folder + "/" + name)) return name;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return name;
+    std::string found = name;
+    while (dirent* entry = ::readdir(dir)) {
+        if (::strcasecmp(entry->d_name, name.c_str()) == 0) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+bool MakeFolders(const std::string& path) {
+    // Creates every missing folder on the way to the file at path.
+    for (std::size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {
+        std::string folder = path.substr(0, pos);
+        if (IsDirectory(folder)) continue;
+        if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+bool WriteAll(std::FILE* file, const void* data, std::size_t size) {
+    return size == 0 || std::fwrite(data, 1, size, file) == size;
+}
+
+}  // namespace
+
+void FileSetRoot(const std::string& folder) { g_root = folder.empty() ? "." : folder; }
+
+const std::string& FileRoot() { return g_root; }
+
+std::string FileResolve(const std::string& gamePath) {
+    std::string path = g_root;
+    std::size_t start = 0;
+    while (start <= gamePath.size()) {
+        std::size_t end = gamePath.find_first_of("/\\", start);
+        if (end == std::string::npos) end = gamePath.size();
+        std::string part = gamePath.substr(start, end - start);
+        if (!part.empty() && part != ".") path += "/" + MatchEntry(path, part);
+        start = end + 1;
+    }
+    return path;
+}
+
+bool FileReadPrefix(const std::string& gamePath, std::size_t maxBytes, std::vector<std::uint8_t>* out) {
+    out->clear();
+    std::string path = FileResolve(gamePath);
+    if (IsDirectory(path)) return false;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    std::uint8_t buffer[65536];
+    bool ok = true;
+    while (out->size() < maxBytes) {
+        std::size_t want = std::min(sizeof buffer, maxBytes - out->size());
+        std::size_t got = std::fread(buffer, 1, want, file);
+        out->insert(out->end(), buffer, buffer + got);
+        if (got < want) {
+            ok = !std::ferror(file);
+            break;
+        }
+    }
+    std::fclose(file);
+    return ok;
+}
+
+bool FileReadWhole(const std::string& gamePath, std::vector<std::uint8_t>* out) {
+    return FileReadPrefix(gamePath, static_cast<std::size_t>(-1), out);
+}
+
+bool FileWriteWhole(const std::string& gamePath, const void* data, std::size_t size) {
+    std::string path = FileResolve(gamePath);
+    if (!MakeFolders(path)) return false;
+    std::string temp = path + ".tmp";
+    if (g_writeFault == kFileWriteFailOpen) return false;
+    std::FILE* file = std::fopen(temp.c_str(), "wb");
+    if (!file) return false;
+    bool ok = WriteAll(file, data, size) && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    ok = (std::fclose(file) == 0) && ok;
+    if (g_writeFault == kFileWriteFailBeforeRename) return false;
+    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+void FileSetWriteFault(FileWriteFault fault) { g_writeFault = fault; }

@@ -1,0 +1,24 @@
+// Files of the game: DATA/ and Save/ relative to the game folder, found whatever the case of their
+// names, saves written whole through a temporary file.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The folder game paths are relative to: the working directory unless set.
+void FileSetRoot(const std::string& folder);
+const std::string& FileRoot();
+
+// The real path of a game path, each component matched without regard to case when the exact
+// name is missing. A component that matches nothing is kept as written.
+std::string FileResolve(const std::string& gamePath);
+
+// Reads the whole file; false when it is missing or unreadable.
+bool FileReadWhole(const std::string& gamePath, std::vector<std::uint8_t>* out);
+// Reads at most maxBytes from the start of the file; false when it cannot be opened.
+bool FileReadPrefix(const std::string& gamePath, std::size_t maxBytes, std::vector<std::uint8_t>* out);
+
+// Writes the file whole: to a temporary file beside it, then renamed over the old one, so an
+// interrupted write leaves the old file as it was. Missing folders are created. False on failure.
+bool FileWriteWhole(const std::string& gamePath, const void* data, std::size_t size);

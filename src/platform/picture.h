@@ -1,0 +1,18 @@
+// Pictures decoded from their files' content (PNG or JPEG, told by their first bytes, never by name).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> argb;  // row by row from the top, 8 bits a channel
+};
+
+// Decodes the file's bytes as they are; false when they are no picture this game reads.
+bool DecodePicture(const std::uint8_t* data, std::size_t size, Picture* out);
+
+// The texture rules of every picture the game loads: opaque magenta (0xFF00FF) becomes
+// transparent black, alpha is cut to one bit (128 and above opaque), colour to 5 bits a channel.
+void ApplyTextureRules(Picture* picture);

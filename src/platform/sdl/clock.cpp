@@ -1,0 +1,37 @@
+#include "platform/clock.h"
+
+#include "platform/sdl/sdl_state.h"
+
+#include <ctime>
+
+namespace {
+// Long pauses are cut into slices so the desktop keeps seeing a live window.
+constexpr std::uint32_t kSleepSliceMs = 50;
+}
+
+std::uint32_t ClockNowMs() { return SDL_GetTicks(); }
+
+void ClockSleepMs(std::uint32_t ms) {
+    std::uint32_t start = SDL_GetTicks();
+    for (;;) {
+        std::uint32_t spent = SDL_GetTicks() - start;
+        if (spent >= ms) return;
+        std::uint32_t left = ms - spent;
+        SDL_Delay(left < kSleepSliceMs ? left : kSleepSliceMs);
+        SDL_PumpEvents();
+    }
+}
+
+void ClockIdleUntil(std::uint32_t deadline) {
+    if (WindowEventPending()) return;
+    std::int32_t left = static_cast<std::int32_t>(deadline - SDL_GetTicks());
+    if (left <= 0) return;
+    SDL_WaitEventTimeout(nullptr, left);
+}
+
+TimeOfDay ClockTimeOfDay() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec};
+}

@@ -1,0 +1,16 @@
+// What the SDL backend's modules share: the window, the renderer and the frame they draw into.
+#pragma once
+#include <SDL.h>
+
+struct PlatformWindow {
+    SDL_Window* sdl = nullptr;
+};
+
+namespace sdlstate {
+extern PlatformWindow g_window;
+extern SDL_Renderer* g_renderer;
+extern SDL_Texture* g_frame;  // the 640 by 480 target every draw goes to
+}  // namespace sdlstate
+
+// True when a posted or window-system event waits in the queue.
+bool WindowEventPending();

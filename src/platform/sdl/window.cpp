@@ -1,0 +1,108 @@
+#include "platform/window.h"
+
+#include "platform/sdl/sdl_state.h"
+
+#include <deque>
+
+namespace sdlstate {
+PlatformWindow g_window;
+}
+
+namespace {
+
+std::deque<PlatformEvent> g_posted;  // only ever holds a handful of posted messages
+
+std::uint8_t VirtualKeyOf(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<std::uint8_t>('A' + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<std::uint8_t>('0' + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<std::uint8_t>(0x70 + (key - SDLK_F1));
+    switch (key) {
+        case SDLK_ESCAPE: return 0x1B;
+        case SDLK_RETURN: return 0x0D;
+        case SDLK_SPACE: return 0x20;
+        case SDLK_LEFT: return 0x25;
+        case SDLK_UP: return 0x26;
+        case SDLK_RIGHT: return 0x27;
+        case SDLK_DOWN: return 0x28;
+        default: return 0;
+    }
+}
+
+PlatformEvent Translate(const SDL_Event& e) {
+    PlatformEvent out;
+    out.type = kEventOther;
+    if (e.type == SDL_QUIT ||
+        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+        out.type = kEventClose;
+    } else if (e.type == SDL_KEYDOWN) {
+        out.type = kEventKeyDown;
+        out.key = VirtualKeyOf(e.key.keysym.sym);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool WindowSystemStart() {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        SDL_Log("video start-up failed: %s", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void WindowSystemStop() { SDL_Quit(); }
+
+PlatformWindow* WindowCreate(const char* caption, int width, int height) {
+    SDL_Window* w = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w) {
+        SDL_Log("window creation failed: %s", SDL_GetError());
+        return nullptr;
+    }
+    // Without this a desktop input method would swallow Z, X and C into its composition.
+    SDL_StopTextInput();
+    sdlstate::g_window.sdl = w;
+    return &sdlstate::g_window;
+}
+
+void WindowDestroy(PlatformWindow* window) {
+    if (!window || !window->sdl) return;
+    SDL_DestroyWindow(window->sdl);
+    window->sdl = nullptr;
+    PlatformEvent destroyed;
+    destroyed.type = kEventDestroy;
+    WindowPostEvent(destroyed);
+}
+
+bool WindowExists(PlatformWindow* window) { return window && window->sdl; }
+
+void WindowSetFullscreen(PlatformWindow* window, bool on) {
+    if (!WindowExists(window)) return;
+    SDL_SetWindowFullscreen(window->sdl, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void WindowShowCursor(bool on) { SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE); }
+
+bool WindowPollEvent(PlatformEvent* out) {
+    if (!g_posted.empty()) {
+        *out = g_posted.front();
+        g_posted.pop_front();
+        return true;
+    }
+    SDL_Event e;
+    if (!SDL_PollEvent(&e)) return false;
+    *out = Translate(e);
+    return true;
+}
+
+void WindowPostEvent(const PlatformEvent& event) { g_posted.push_back(event); }
+
+bool WindowEventPending() {
+    if (!g_posted.empty()) return true;
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
