@@ -1,0 +1,182 @@
+#include "platform/picture.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <jpeglib.h>
+#include <png.h>
+
+namespace {
+
+// Pictures larger than this are refused rather than allocated: no picture of the game comes near
+// it, and a damaged header must not ask for gigabytes.
+constexpr std::uint32_t kMaxPictureSide = 8192;
+constexpr std::uint32_t kColourKey = 0xFFFF00FFu;
+constexpr std::uint32_t kAlphaThreshold = 128;
+
+bool SizeAcceptable(std::uint32_t width, std::uint32_t height) {
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
+}
+
+bool IsPng(const std::uint8_t* data, std::size_t size) {
+    return size >= 8 && png_sig_cmp(data, 0, 8) == 0;
+}
+
+bool IsJpeg(const std::uint8_t* data, std::size_t size) {
+    return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+}
+
+// ---- PNG -----------------------------------------------------------------------------------
+
+struct PngSource {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t at;
+};
+
+void PngRead(png_structp png, png_bytep out, png_size_t count) {
+    auto* src = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > src->size - src->at) png_error(png, "truncated");
+    std::memcpy(out, src->data + src->at, count);
+    src->at += count;
+}
+
+void PngWarning(png_structp, png_const_charp) {}
+
+// Decodes to 8-bit RGBA whatever the file holds: palette and transparency chunks become alpha,
+// grey becomes colour, 16-bit channels keep their high byte. No gamma or colour profile is applied.
+// The pixel buffer lives in the caller's frame, out of reach of the error jump.
+bool DecodePng(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>* buffer, Picture* out) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, PngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    PngSource src{data, size, 0};
+    std::vector<std::uint8_t>& rgba = *buffer;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &src, PngRead);
+    png_read_info(png, info);
+    png_uint_32 width = png_get_image_width(png, info);
+    png_uint_32 height = png_get_image_height(png, info);
+    if (!SizeAcceptable(width, height)) png_error(png, "size");
+    int colourType = png_get_color_type(png, info);
+    int depth = png_get_bit_depth(png, info);
+    if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colourType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (depth == 16) png_set_strip_16(png);
+    if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4) png_error(png, "layout");
+
+    rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    // Rows one at a time, as many passes as the interlacing has.
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, rgba.data() + std::size_t{y} * width * 4, nullptr);
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+
+    out->width = static_cast<int>(width);
+    out->height = static_cast<int>(height);
+    out->argb.resize(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < out->argb.size(); ++i) {
+        const std::uint8_t* p = &rgba[i * 4];
+        out->argb[i] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+    }
+    return true;
+}
+
+// ---- JPEG ----------------------------------------------------------------------------------
+
+struct JpegError {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+void JpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
+void JpegMessage(j_common_ptr) {}
+
+// Colour and grey baseline or progressive JPEG; CMYK pictures are refused.
+bool DecodeJpeg(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>* buffer, Picture* out) {
+    jpeg_decompress_struct info;
+    JpegError error;
+    info.err = jpeg_std_error(&error.base);
+    error.base.error_exit = JpegFail;
+    error.base.output_message = JpegMessage;
+    std::vector<std::uint8_t>& rgb = *buffer;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) std::longjmp(error.jump, 1);
+    if (info.jpeg_color_space != JCS_GRAYSCALE && info.jpeg_color_space != JCS_YCbCr &&
+        info.jpeg_color_space != JCS_RGB)
+        std::longjmp(error.jump, 1);
+    if (!SizeAcceptable(info.image_width, info.image_height)) std::longjmp(error.jump, 1);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    if (info.output_components != 3) std::longjmp(error.jump, 1);
+    const std::size_t width = info.output_width;
+    const std::size_t height = info.output_height;
+    rgb.resize(width * height * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = rgb.data() + static_cast<std::size_t>(info.output_scanline) * width * 3;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+
+    out->width = static_cast<int>(width);
+    out->height = static_cast<int>(height);
+    out->argb.resize(width * height);
+    for (std::size_t i = 0; i < out->argb.size(); ++i) {
+        const std::uint8_t* p = &rgb[i * 3];
+        out->argb[i] = 0xFF000000u | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+    }
+    return true;
+}
+
+// A channel kept to 5 bits and spread back over 8, as a 16-bit texture shows it.
+std::uint32_t CutTo5Bits(std::uint32_t c) {
+    std::uint32_t c5 = c >> 3;
+    return (c5 << 3) | (c5 >> 2);
+}
+
+}  // namespace
+
+bool DecodePicture(const std::uint8_t* data, std::size_t size, Picture* out) {
+    if (!data || !out) return false;
+    Picture decoded;
+    std::vector<std::uint8_t> buffer;
+    bool ok = false;
+    if (IsPng(data, size)) ok = DecodePng(data, size, &buffer, &decoded);
+    else if (IsJpeg(data, size)) ok = DecodeJpeg(data, size, &buffer, &decoded);
+    if (ok) *out = std::move(decoded);
+    return ok;
+}
+
+void ApplyTextureRules(Picture* picture) {
+    if (!picture) return;
+    for (std::uint32_t& px : picture->argb) {
+        if (px == kColourKey) {
+            px = 0;
+            continue;
+        }
+        std::uint32_t a = (px >> 24) >= kAlphaThreshold ? 0xFFu : 0u;
+        std::uint32_t r = CutTo5Bits((px >> 16) & 0xFF);
+        std::uint32_t g = CutTo5Bits((px >> 8) & 0xFF);
+        std::uint32_t b = CutTo5Bits(px & 0xFF);
+        px = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+}

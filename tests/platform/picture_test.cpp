@@ -1,0 +1,169 @@
+#include "platform/picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "support/picture_fixtures.h"
+
+namespace {
+
+Picture Decode(const std::vector<std::uint8_t>& bytes) {
+    Picture p;
+    EXPECT_TRUE(DecodePicture(bytes.data(), bytes.size(), &p));
+    return p;
+}
+
+Picture DecodeForTexture(const std::vector<std::uint8_t>& bytes) {
+    Picture p = Decode(bytes);
+    ApplyTextureRules(&p);
+    return p;
+}
+
+int ChannelGap(std::uint32_t a, std::uint32_t b) {
+    int worst = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+    return worst;
+}
+
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+TEST(TextureRules, KeyAlphaAndFiveBitColour) {
+    struct Case {
+        std::uint32_t in, out;
+        const char* why;
+    } cases[] = {
+        {0xFFFF00FF, 0x00000000, "opaque magenta is the transparent key"},
+        {0xFFFE00FF, 0xFFFF00FF, "one step off magenta stays opaque (then cut to 5 bits)"},
+        {0xFFFF01FF, 0xFFFF00FF, "green one above the key stays opaque"},
+        {0x7F102030, 0x00102131, "alpha below 128 is transparent, colour kept"},
+        {0x80102030, 0xFF102131, "alpha 128 is opaque"},
+        {0xFF123456, 0xFF103152, "each channel keeps its top five bits, spread back over eight"},
+        {0xFFFFFFFF, 0xFFFFFFFF, "white stays white"},
+        {0xFF070707, 0xFF000000, "below one 5-bit step is black"},
+    };
+    Picture p;
+    p.width = static_cast<int>(std::size(cases));
+    p.height = 1;
+    for (const Case& c : cases) p.argb.push_back(c.in);
+    ApplyTextureRules(&p);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(p.argb[i], cases[i].out) << cases[i].why << std::hex << " (in " << cases[i].in << ")";
+}
+
+TEST(DecodePicture, RgbaPngThroughTheTextureRules) {
+    Picture p = DecodeForTexture(fixtures::MakeArgbPng(2, 2, {0xFFFF00FF, 0xFFFE00FF, 0x7FFFFFFF, 0x80FFFFFF}));
+    ASSERT_EQ(p.width, 2);
+    ASSERT_EQ(p.height, 2);
+    EXPECT_EQ(p.argb, (std::vector<std::uint32_t>{0x00000000, 0xFFFF00FF, 0x00FFFFFF, 0xFFFFFFFF}));
+}
+
+TEST(DecodePicture, PngKinds) {
+    struct Case {
+        const char* name;
+        fixtures::PngSpec spec;
+        std::vector<std::uint32_t> argb;
+    };
+    fixtures::PngSpec palette{2, 2, 3, 8, false, {0, 1, 2, 1}, {0xFF00FF, 0x102030, 0x405060}, {0, 200}};
+    fixtures::PngSpec palette2bit{4, 1, 3, 2, false, {0, 1, 2, 3}, {0x000000, 0x111111, 0x222222, 0x333333}, {}};
+    fixtures::PngSpec rgb16{2, 1, 2, 16, false, {0x1234, 0x5678, 0x9ABC, 0xFFFF, 0x0000, 0xFF00}, {}, {}};
+    fixtures::PngSpec rgba16{1, 1, 6, 16, false, {0xFFFF, 0x0000, 0xFFFF, 0x7FFF}, {}, {}};
+    fixtures::PngSpec grey{2, 1, 0, 8, false, {0x00, 0x80}, {}, {}};
+    fixtures::PngSpec grey1bit{3, 1, 0, 1, false, {1, 0, 1}, {}, {}};
+    fixtures::PngSpec greyAlpha{1, 1, 4, 8, false, {0x40, 0x90}, {}, {}};
+    fixtures::PngSpec interlaced{3, 3, 2, 8, true, {}, {}, {}};
+    std::vector<std::uint32_t> interlacedArgb;
+    for (int i = 0; i < 9; ++i) {
+        std::uint32_t r = i * 20, g = 255 - i * 20, b = i * 7;
+        interlaced.samples.insert(interlaced.samples.end(), {r, g, b});
+        interlacedArgb.push_back(0xFF000000u | r << 16 | g << 8 | b);
+    }
+    const Case cases[] = {
+        {"palette with transparency", palette, {0x00FF00FF, 0xC8102030, 0xFF405060, 0xC8102030}},
+        {"2-bit palette without transparency", palette2bit, {0xFF000000, 0xFF111111, 0xFF222222, 0xFF333333}},
+        {"16-bit colour keeps the high byte", rgb16, {0xFF12569A, 0xFFFF00FF}},
+        {"16-bit alpha keeps the high byte", rgba16, {0x7FFF00FF}},
+        {"grey", grey, {0xFF000000, 0xFF808080}},
+        {"1-bit grey", grey1bit, {0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF}},
+        {"grey with alpha", greyAlpha, {0x90404040}},
+        {"interlaced", interlaced, interlacedArgb},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture p = Decode(fixtures::MakePng(c.spec));
+        EXPECT_EQ(p.width, c.spec.width);
+        EXPECT_EQ(p.height, c.spec.height);
+        EXPECT_EQ(p.argb, c.argb);
+    }
+}
+
+TEST(DecodePicture, PaletteTransparencyBecomesOneBitAlpha) {
+    // Palette entry 0 is magenta with tRNS 0 (not the exact opaque key), entry 1 half visible (200).
+    fixtures::PngSpec spec{2, 1, 3, 8, false, {0, 1}, {0xFF00FF, 0x102030}, {0, 200}};
+    Picture p = DecodeForTexture(fixtures::MakePng(spec));
+    EXPECT_EQ(p.argb, (std::vector<std::uint32_t>{0x00FF00FF, 0xFF102131}));
+}
+
+TEST(DecodePicture, JpegColourAndGrey) {
+    std::vector<std::uint32_t> flat(8 * 8, 0x80C040);
+    Picture colour = Decode(fixtures::MakeJpeg(8, 8, flat, false));
+    ASSERT_EQ(colour.width, 8);
+    ASSERT_EQ(colour.height, 8);
+    for (std::uint32_t px : colour.argb) EXPECT_LE(ChannelGap(px, 0xFF80C040), 3) << std::hex << px;
+
+    std::vector<std::uint32_t> greys(8 * 8, 0x90);
+    Picture grey = Decode(fixtures::MakeJpeg(8, 8, greys, true));
+    ASSERT_EQ(grey.argb.size(), 64u);
+    for (std::uint32_t px : grey.argb) {
+        EXPECT_EQ(px >> 24, 0xFFu);
+        EXPECT_EQ((px >> 16) & 0xFF, px & 0xFF) << "grey spreads to equal channels";
+        EXPECT_LE(ChannelGap(px, 0xFF909090), 2) << std::hex << px;
+    }
+}
+
+TEST(DecodePicture, ToldByContentAndRefusesDamage) {
+    std::vector<std::uint8_t> png = fixtures::MakeArgbPng(4, 4, std::vector<std::uint32_t>(16, 0xFF00FF00));
+    std::vector<std::uint8_t> jpeg = fixtures::MakeJpeg(8, 8, std::vector<std::uint32_t>(64, 0x336699), false);
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    } refused[] = {
+        {"empty", {}},
+        {"text", {'<', 'h', 't', 'm', 'l', '>'}},
+        {"bitmap header", {'B', 'M', 0, 0, 0, 0}},
+        {"png signature only", std::vector<std::uint8_t>(png.begin(), png.begin() + 8)},
+        {"png cut in its data", std::vector<std::uint8_t>(png.begin(), png.begin() + png.size() / 2)},
+        {"jpeg cut in its header", std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + 20)},
+    };
+    for (const Case& c : refused) {
+        Picture p;
+        p.width = 99;
+        EXPECT_FALSE(DecodePicture(c.bytes.data(), c.bytes.size(), &p)) << c.name;
+        EXPECT_EQ(p.width, 99) << c.name << ": a refused file leaves the picture as it was";
+    }
+    // A damaged JPEG body still decodes (libjpeg pads it), but never reads past the bytes given.
+    Picture p;
+    std::vector<std::uint8_t> cut(jpeg.begin(), jpeg.end() - 10);
+    DecodePicture(cut.data(), cut.size(), &p);
+}
+
+TEST(DecodePicture, RefusesHugeDeclaredSize) {
+    // A header that claims 100000 x 100000 pixels must be refused, not allocated.
+    std::vector<std::uint8_t> png = fixtures::MakeArgbPng(1, 1, {0xFF000000});
+    png[16] = 0x00, png[17] = 0x01, png[18] = 0x86, png[19] = 0xA0;
+    png[20] = 0x00, png[21] = 0x01, png[22] = 0x86, png[23] = 0xA0;
+    std::uint32_t crc = Crc32(&png[12], 17);  // chunk type and data of IHDR
+    for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    Picture p;
+    EXPECT_FALSE(DecodePicture(png.data(), png.size(), &p));
+}
+
+}  // namespace
