@@ -1,0 +1,23 @@
+// Running the whole program on the headless backend.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless.h"
+
+namespace testing_support {
+
+// A fresh headless platform with a frame limit, so a run that never ends fails instead of hanging.
+void FreshPlatform(int frameLimit = 20000);
+
+// Posts Escape once the clock reaches atMs.
+void EscapeAt(std::uint32_t atMs);
+
+// The calls recorded since the first one that starts with `from` (all of them when absent).
+std::vector<std::string> CallsFrom(const std::string& from);
+
+// True when `calls` holds `wanted` in this order (other calls may stand between them).
+bool InOrder(const std::vector<std::string>& calls, const std::vector<std::string>& wanted);
+
+}  // namespace testing_support
