@@ -3,6 +3,7 @@
 #include <cstdint>
 
 struct PlatformWindow;
+struct Picture;
 
 constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 480;
@@ -28,3 +29,37 @@ void GfxEndScene();
 bool GfxPresent();
 // Restores a lost device (textures survive it).
 bool GfxReset();
+
+// One pre-transformed vertex of a quad, 28 bytes: screen position (z 0, rhw 1), the ARGB colour
+// that multiplies the texture, texture coordinates (above 1 the picture repeats).
+struct SpriteVertex {
+    float x, y, z, rhw;
+    std::uint32_t diffuse;
+    float u, v;
+};
+static_assert(sizeof(SpriteVertex) == 28);
+
+// A texture: 0 is none. Textures keep their picture, so they survive a device reset and a
+// device re-created later.
+using GfxTexture = std::uint32_t;
+// The picture as it stands (the texture rules are applied before); 0 without a device or on failure.
+GfxTexture GfxTextureCreate(const Picture& picture);
+void GfxTextureRelease(GfxTexture texture);
+
+// How a quad's colour meets the frame.
+enum GfxBlendMode : std::uint8_t {
+    // Before the game sets any state: texture colour times vertex colour written as it is,
+    // transparent pixels show black, vertex alpha does nothing.
+    kGfxBlendOff = 0,
+    // Blending on with the source taken whole and the frame kept by the inverse texture alpha
+    // (the title's start, before the first texture load): keyed pixels show the frame.
+    kGfxBlendSourceOne,
+    // Source alpha over inverse source alpha, texture alpha times vertex alpha: fades work.
+    kGfxBlendAlpha,
+};
+void GfxSetBlendMode(GfxBlendMode mode);
+GfxBlendMode GfxGetBlendMode();
+
+// Draws the quad as a fan of two triangles. Counter-clockwise triangles on screen (a quad with
+// negative width or height) are not drawn; sampling is nearest; no texture draws vertex colours.
+void GfxDrawFan(GfxTexture texture, const SpriteVertex corners[4]);

@@ -16,3 +16,6 @@ bool DecodePicture(const std::uint8_t* data, std::size_t size, Picture* out);
 // The texture rules of every picture the game loads: opaque magenta (0xFF00FF) becomes
 // transparent black, alpha is cut to one bit (128 and above opaque), colour to 5 bits a channel.
 void ApplyTextureRules(Picture* picture);
+
+// Writes the picture as an 8-bit RGBA PNG (for looking at rendered frames); false on failure.
+bool EncodePng(const Picture& picture, std::vector<std::uint8_t>* out);

@@ -1,0 +1,22 @@
+// The live tile layers of the map being played.
+#pragma once
+#include <cstdint>
+
+constexpr int kGroundRows = 15;  // rows 12 to 14 are always open
+constexpr int kObjectRows = 12;
+constexpr int kLayerColumns = 250;
+
+// Ground tile kinds 4 to 7 are open to the wall tests; every other kind is a wall.
+constexpr std::uint8_t kGroundOpen = 4;
+constexpr std::uint8_t kGroundWall = 0;
+
+extern std::uint8_t g_GroundMap[kGroundRows][kLayerColumns];
+extern std::uint8_t g_ObjectMap[kObjectRows][kLayerColumns];
+
+// The one way to read a layer cell. Off the layer, rows above and below read open ground and
+// columns past either map end read as wall, so nothing walks or flies out of the map.
+std::uint8_t GroundCell(int row, int column);
+// Off the layer the object layer is empty (0).
+std::uint8_t ObjectCell(int row, int column);
+
+inline bool GroundKindIsOpen(std::uint8_t kind) { return kind >= 4 && kind <= 7; }

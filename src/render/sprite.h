@@ -1,0 +1,46 @@
+// Quads: everything on screen is one, and the same quad is the collision box of what it shows.
+#pragma once
+#include <cstdint>
+
+#include "platform/gfx.h"
+
+// A quad's corners: top-left, top-right, bottom-right, bottom-left, drawn as a two-triangle fan.
+// Its box runs from corner 0 to corner 2.
+struct Sprite {
+    SpriteVertex v[4];
+};
+static_assert(sizeof(Sprite) == 4 * sizeof(SpriteVertex));
+
+// The colours every global quad of the game starts with: opaque white from these three
+// (each 255, taken by their low 8 bits).
+extern std::int32_t g_BaseColorR;
+extern std::int32_t g_BaseColorG;
+extern std::int32_t g_BaseColorB;
+// A global quad at the origin with no size, in the base colours at the given alpha (the HP plate
+// starts at 100). Owners initialise their global quads with it.
+Sprite StartingSprite(std::uint8_t alpha = 255);
+constexpr std::uint8_t kHpPlateStartAlpha = 100;
+
+void MoveSprite(Sprite& s, float dx, float dy);
+// True when the boxes overlap after each is shrunk by one pixel on every side.
+bool SpritesOverlap(const Sprite& a, const Sprite& b);
+// Texture rectangle; right < left mirrors, bottom < top flips. A quad that sticks out of the
+// screen on the left or right gets its top v nudged by 0.001.
+void SetSpriteUV(Sprite& s, float leftU, float rightU, float topV, float bottomV);
+// Each corner's (u, v) exactly as given.
+void SetSpriteUV4(Sprite& s, float u0, float u1, float u2, float u3, float v0, float v1, float v2, float v3);
+// Moves corner 0 to (x, y) keeping the box's width and height.
+void SetSpritePos(Sprite& s, float x, float y);
+void SetSpriteRect(Sprite& s, float left, float right, float top, float bottom);
+void SetSpriteRGB(Sprite& s, int r, int g, int b);
+void SetSpriteARGB(Sprite& s, int r, int g, int b, int a);
+// Copies the corners' x and y; everything else of the destination stays.
+void CopySpritePos(Sprite& dst, const Sprite& src);
+// Cell n (0 to 63, row by row) of a sheet of 8 by 8 cells; any other n changes nothing.
+void SetSpriteCell8x8(Sprite& s, std::int32_t n);
+// Box (0, 0)-(w, h), opaque white, the whole picture; writes "InitSelect OK!\n".
+void InitSprite(Sprite& s, float w, float h);
+inline void SetInt(std::int32_t& target, std::int32_t value) { target = value; }
+
+inline float SpriteWidth(const Sprite& s) { return s.v[2].x - s.v[0].x; }
+inline float SpriteHeight(const Sprite& s) { return s.v[2].y - s.v[0].y; }
