@@ -3,8 +3,17 @@
 #include "platform/sdl/sdl_state.h"
 
 #include <ctime>
+#include <time.h>
 
 namespace {
+double g_idleCpuSeconds = 0;
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 // Long pauses are cut into slices so the desktop keeps seeing a live window.
 constexpr std::uint32_t kSleepSliceMs = 50;
 }
@@ -26,8 +35,12 @@ void ClockIdleUntil(std::uint32_t deadline) {
     if (WindowEventPending()) return;
     std::int32_t left = static_cast<std::int32_t>(deadline - SDL_GetTicks());
     if (left <= 0) return;
+    double before = ThreadCpuSeconds();
     SDL_WaitEventTimeout(nullptr, left);
+    g_idleCpuSeconds += ThreadCpuSeconds() - before;
 }
+
+double SdlIdleCpuSeconds() { return g_idleCpuSeconds; }
 
 TimeOfDay ClockTimeOfDay() {
     std::time_t now = std::time(nullptr);

@@ -1,5 +1,6 @@
 #include "platform/input.h"
 
+#include "platform/sdl/keymap.h"
 #include "platform/sdl/sdl_state.h"
 
 #include <cstdlib>
@@ -36,39 +37,42 @@ std::int32_t ScaleAxis(Sint16 raw) {
 
 std::uint8_t Held(bool on) { return on ? kKeyHeld : 0; }
 
-// Windows virtual-key codes of the keys the game can read, with the key that gives each.
-struct KeyRow {
-    std::uint8_t vk;
-    SDL_Keycode key;
-};
+// Frame-start times, for the loop's benchmark.
+Uint64 g_lastFrameStart = 0;
+FrameTiming g_timing;
+double g_intervalSum = 0;
 
-void FillKeyTable(KeyRow* rows, int* count) {
-    int n = 0;
-    for (int i = 0; i < 26; ++i) rows[n++] = {static_cast<std::uint8_t>('A' + i), SDLK_a + i};
-    for (int i = 0; i < 10; ++i) rows[n++] = {static_cast<std::uint8_t>('0' + i), SDLK_0 + i};
-    for (int i = 0; i < 12; ++i) rows[n++] = {static_cast<std::uint8_t>(0x70 + i), SDLK_F1 + i};
-    const KeyRow rest[] = {
-        {0x1B, SDLK_ESCAPE}, {0x0D, SDLK_RETURN}, {0x20, SDLK_SPACE}, {0x25, SDLK_LEFT},
-        {0x26, SDLK_UP},     {0x27, SDLK_RIGHT},  {0x28, SDLK_DOWN},  {0x10, SDLK_LSHIFT},
-        {0x10, SDLK_RSHIFT}, {0x11, SDLK_LCTRL},  {0x11, SDLK_RCTRL}, {0x12, SDLK_LALT},
-        {0x12, SDLK_RALT},
-    };
-    for (const KeyRow& r : rest) rows[n++] = r;
-    *count = n;
+void NoteFrameStart() {
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (g_lastFrameStart != 0) {
+        double ms = static_cast<double>(now - g_lastFrameStart) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+        g_intervalSum += ms;
+        double off = ms > 16.0 ? ms - 16.0 : 16.0 - ms;
+        if (off > g_timing.worstDeviationMs) g_timing.worstDeviationMs = off;
+        if (off > 1.0) ++g_timing.intervalsOffByMoreThan1Ms;
+    }
+    g_lastFrameStart = now;
+    ++g_timing.frames;
 }
 
 }  // namespace
 
+FrameTiming SdlFrameTiming() {
+    FrameTiming t = g_timing;
+    if (t.frames > 1) t.meanIntervalMs = g_intervalSum / static_cast<double>(t.frames - 1);
+    return t;
+}
+
 bool InputSystemStart() { return true; }
 
 bool KeyboardRead(std::uint8_t state[256]) {
-    static KeyRow rows[80];
-    static int rowCount = 0;
-    if (rowCount == 0) FillKeyTable(rows, &rowCount);
+    NoteFrameStart();
     std::memset(state, 0, 256);
+    const KeyMapRow* rows;
+    int count = KeyMapRows(&rows);
     int scancodes = 0;
     const Uint8* keys = SDL_GetKeyboardState(&scancodes);
-    for (int i = 0; i < rowCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         // Letters follow the keyboard layout, as virtual keys do.
         SDL_Scancode sc = SDL_GetScancodeFromKey(rows[i].key);
         if (sc > 0 && sc < scancodes && keys[sc]) state[rows[i].vk] = kKeyHeld;

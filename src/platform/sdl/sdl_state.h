@@ -14,3 +14,14 @@ extern SDL_Texture* g_frame;  // the 640 by 480 target every draw goes to
 
 // True when a posted or window-system event waits in the queue.
 bool WindowEventPending();
+
+// How evenly frames started: kept by the keyboard read that opens every frame.
+struct FrameTiming {
+    long frames = 0;
+    double meanIntervalMs = 0;
+    double worstDeviationMs = 0;  // largest distance of one interval from 16 ms
+    long intervalsOffByMoreThan1Ms = 0;
+};
+FrameTiming SdlFrameTiming();
+// Processor time the game spent waiting between frames, in seconds.
+double SdlIdleCpuSeconds();

@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include "platform/sdl/keymap.h"
 #include "platform/sdl/sdl_state.h"
 
 #include <deque>
@@ -12,22 +13,6 @@ namespace {
 
 std::deque<PlatformEvent> g_posted;  // only ever holds a handful of posted messages
 
-std::uint8_t VirtualKeyOf(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) return static_cast<std::uint8_t>('A' + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<std::uint8_t>('0' + (key - SDLK_0));
-    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<std::uint8_t>(0x70 + (key - SDLK_F1));
-    switch (key) {
-        case SDLK_ESCAPE: return 0x1B;
-        case SDLK_RETURN: return 0x0D;
-        case SDLK_SPACE: return 0x20;
-        case SDLK_LEFT: return 0x25;
-        case SDLK_UP: return 0x26;
-        case SDLK_RIGHT: return 0x27;
-        case SDLK_DOWN: return 0x28;
-        default: return 0;
-    }
-}
-
 PlatformEvent Translate(const SDL_Event& e) {
     PlatformEvent out;
     out.type = kEventOther;
@@ -36,7 +21,7 @@ PlatformEvent Translate(const SDL_Event& e) {
         out.type = kEventClose;
     } else if (e.type == SDL_KEYDOWN) {
         out.type = kEventKeyDown;
-        out.key = VirtualKeyOf(e.key.keysym.sym);
+        out.key = VirtualKeyFromKeycode(e.key.keysym.sym);
     }
     return out;
 }

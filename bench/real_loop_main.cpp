@@ -1,0 +1,31 @@
+// The game as it ships, reporting at the end how evenly its frames ran and what it cost.
+#include <sys/resource.h>
+#include <sys/time.h>
+
+#include <cstdio>
+
+#include "platform/sdl/sdl_state.h"
+#include "shell/app.h"
+
+namespace {
+double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+}  // namespace
+
+int main() {
+    Uint64 start = SDL_GetPerformanceCounter();
+    int code = WinMain();
+    double wall = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                  static_cast<double>(SDL_GetPerformanceFrequency());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    double cpu = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+    FrameTiming t = SdlFrameTiming();
+    std::printf("frames %ld\nwall %.2f s\ncpu %.3f s (%.1f %% of one core)\n", t.frames, wall, cpu, 100.0 * cpu / wall);
+    std::printf("of it waiting between frames %.3f s (%.1f %% of one core)\n", SdlIdleCpuSeconds(),
+                100.0 * SdlIdleCpuSeconds() / wall);
+    std::printf("tick rate %.2f Hz (mean interval %.3f ms)\n", t.meanIntervalMs > 0 ? 1000.0 / t.meanIntervalMs : 0.0,
+                t.meanIntervalMs);
+    std::printf("worst interval off 16 ms by %.2f ms; %ld intervals off by more than 1 ms\n", t.worstDeviationMs,
+                t.intervalsOffByMoreThan1Ms);
+    return code;
+}
