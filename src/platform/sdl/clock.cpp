@@ -16,6 +16,7 @@ double ThreadCpuSeconds() {
 
 // Long pauses are cut into slices so the desktop keeps seeing a live window.
 constexpr std::uint32_t kSleepSliceMs = 50;
+constexpr long kLastMillisecondNapNs = 200000;
 }
 
 std::uint32_t ClockNowMs() { return SDL_GetTicks(); }
@@ -36,7 +37,14 @@ void ClockIdleUntil(std::uint32_t deadline) {
     std::int32_t left = static_cast<std::int32_t>(deadline - SDL_GetTicks());
     if (left <= 0) return;
     double before = ThreadCpuSeconds();
-    SDL_WaitEventTimeout(nullptr, left);
+    if (left > 1) {
+        // Wait for events until the last millisecond, which is slept in short naps so the frame
+        // starts close to its due time instead of a whole millisecond late.
+        SDL_WaitEventTimeout(nullptr, left - 1);
+    } else {
+        timespec nap{0, kLastMillisecondNapNs};
+        nanosleep(&nap, nullptr);
+    }
     g_idleCpuSeconds += ThreadCpuSeconds() - before;
 }
 
