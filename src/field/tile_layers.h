@@ -13,6 +13,10 @@ constexpr std::uint8_t kGroundWall = 0;
 extern std::uint8_t g_GroundMap[kGroundRows][kLayerColumns];
 extern std::uint8_t g_ObjectMap[kObjectRows][kLayerColumns];
 
+// Screen position = world position + scroll. Walking moves g_ScrollX; g_ScrollY stays 0 in play.
+extern float g_ScrollX;
+extern float g_ScrollY;
+
 // The one way to read a layer cell. Off the layer, rows above and below read open ground and
 // columns past either map end read as wall, so nothing walks or flies out of the map.
 std::uint8_t GroundCell(int row, int column);

@@ -95,6 +95,13 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, std::vector<std::uint
     return true;
 }
 
+void PngAppend(png_structp png, png_bytep data, png_size_t size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + size);
+}
+
+void PngFlush(png_structp) {}
+
 // ---- JPEG ----------------------------------------------------------------------------------
 
 struct JpegError {
@@ -179,4 +186,34 @@ void ApplyTextureRules(Picture* picture) {
         std::uint32_t b = CutTo5Bits(px & 0xFF);
         px = (a << 24) | (r << 16) | (g << 8) | b;
     }
+}
+
+bool EncodePng(const Picture& picture, std::vector<std::uint8_t>* out) {
+    if (!out || picture.width <= 0 || picture.height <= 0 ||
+        picture.argb.size() != std::size_t(picture.width) * std::size_t(picture.height))
+        return false;
+    std::vector<std::uint8_t> rgba(picture.argb.size() * 4);
+    for (std::size_t i = 0; i < picture.argb.size(); ++i) {
+        const std::uint32_t px = picture.argb[i];
+        rgba[i * 4 + 0] = std::uint8_t(px >> 16);
+        rgba[i * 4 + 1] = std::uint8_t(px >> 8);
+        rgba[i * 4 + 2] = std::uint8_t(px);
+        rgba[i * 4 + 3] = std::uint8_t(px >> 24);
+    }
+    out->clear();
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, PngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, out, PngAppend, PngFlush);
+    png_set_IHDR(png, info, picture.width, picture.height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < picture.height; ++y) png_write_row(png, rgba.data() + std::size_t(y) * picture.width * 4);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }

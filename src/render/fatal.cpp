@@ -5,29 +5,37 @@
 
 #include "platform/debug.h"
 #include "platform/dialog.h"
-#include "platform/gfx.h"
 #include "platform/window.h"
 
 namespace {
 
-constexpr int kFatalTextBytes = 128;
+constexpr std::size_t kFatalTextBytes = 128;
 bool g_FatalErrorRaised = false;
 
-// Shortens a text cut at a byte limit so that it does not end inside a UTF-8 character.
-void TrimPartialCharacter(char* text, int length) {
-    int end = length;
-    int start = end;
+// A text cut at length bytes: drops a last character whose bytes did not all fit.
+void TrimPartialCharacter(char* text, std::size_t length) {
+    std::size_t start = length;
     while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
     if (start == 0) return;
-    unsigned char lead = static_cast<unsigned char>(text[start - 1]);
-    int need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (end - (start - 1) < need) text[start - 1] = '\0';
+    const unsigned char lead = static_cast<unsigned char>(text[start - 1]);
+    const std::size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length - (start - 1) < need) text[start - 1] = '\0';
+}
+
+void FormatCutV(char* out, std::size_t capacity, const char* format, va_list args) {
+    if (capacity == 0) return;
+    const int wanted = std::vsnprintf(out, capacity, format, args);
+    if (wanted < 0) out[0] = '\0';
+    else if (static_cast<std::size_t>(wanted) >= capacity) TrimPartialCharacter(out, capacity - 1);
 }
 
 }  // namespace
 
-void ReleaseAllGraphics(int flag) {
-    if (flag) GfxReleaseDevice();
+void FormatCut(char* out, std::size_t capacity, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    FormatCutV(out, capacity, format, args);
+    va_end(args);
 }
 
 void FatalError(PlatformWindow* window, const char* format, ...) {
@@ -39,12 +47,11 @@ void FatalError(PlatformWindow* window, const char* format, ...) {
     char text[kFatalTextBytes];
     va_list args;
     va_start(args, format);
-    int wanted = std::vsnprintf(text, sizeof text, format, args);
+    FormatCutV(text, sizeof text, format, args);
     va_end(args);
-    if (wanted >= kFatalTextBytes) TrimPartialCharacter(text, kFatalTextBytes - 1);
     ReleaseAllGraphics(1);
     DialogTell(text, "ERROR");
-    WindowDestroy(window);
+    if (window) WindowDestroy(window);
 }
 
 bool FatalErrorRaised() { return g_FatalErrorRaised; }

@@ -1,10 +1,11 @@
 // Releasing the graphics and the one way the game reports a broken installation or device.
 #pragma once
+#include <cstddef>
 
 struct PlatformWindow;
 
-// Releases every texture slot that holds a texture; a non-zero flag also releases the device and
-// the font. A second call finds nothing left to release.
+// Releases every listed texture slot that holds a texture, row by row (render/texture.h); a
+// non-zero flag also releases the device and what belongs to it. A second call finds nothing left.
 void ReleaseAllGraphics(int flag);
 
 // Formats the message (printf rules, cut to 128 bytes at a character boundary), releases all
@@ -14,3 +15,7 @@ void FatalError(PlatformWindow* window, const char* format, ...) __attribute__((
 
 // True once FatalError has run: the game is closing.
 bool FatalErrorRaised();
+
+// printf into a buffer of `capacity` bytes; a longer text is cut so that it never ends inside a
+// UTF-8 character.
+void FormatCut(char* out, std::size_t capacity, const char* format, ...) __attribute__((format(printf, 3, 4)));

@@ -1,5 +1,10 @@
 #include "platform/gfx.h"
 
+#include <vector>
+
+#include "platform/fan_geometry.h"
+#include "platform/picture.h"
+#include "platform/sdl/fan_batch.h"
 #include "platform/sdl/sdl_state.h"
 
 namespace sdlstate {
@@ -11,6 +16,18 @@ using sdlstate::g_frame;
 using sdlstate::g_renderer;
 
 namespace {
+
+// A texture keeps its picture so it can be made again after the device is lost or re-created.
+struct TextureEntry {
+    bool used = false;
+    Picture picture;
+    SDL_Texture* sdl = nullptr;
+};
+
+std::vector<TextureEntry> g_textures;  // texture id n is entry n - 1
+GfxBlendMode g_blendMode = kGfxBlendOff;
+SDL_BlendMode g_sourceOneBlend = SDL_BLENDMODE_INVALID;
+bool g_deviceLost = false;
 
 Uint32 RendererFlags(GfxDeviceTier tier) {
     switch (tier) {
@@ -37,6 +54,42 @@ SDL_Rect LetterboxRect() {
     return r;
 }
 
+int WatchDeviceLoss(void*, SDL_Event* event) {
+    if (event->type == SDL_RENDER_DEVICE_RESET || event->type == SDL_RENDER_TARGETS_RESET) g_deviceLost = true;
+    return 0;
+}
+
+SDL_Texture* Upload(const Picture& picture) {
+    SDL_Texture* t = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width,
+                                       picture.height);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, picture.argb.data(), picture.width * 4);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    return t;
+}
+
+void DropUploads() {
+    for (TextureEntry& e : g_textures) {
+        if (e.sdl) SDL_DestroyTexture(e.sdl);
+        e.sdl = nullptr;
+    }
+}
+
+bool MakeFrame() {
+    g_frame = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kFrameWidth,
+                                kFrameHeight);
+    if (!g_frame) return false;
+    SDL_SetTextureBlendMode(g_frame, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(g_frame, SDL_ScaleModeNearest);
+    SDL_SetRenderTarget(g_renderer, g_frame);
+    return true;
+}
+
+TextureEntry* Entry(GfxTexture texture) {
+    if (texture == 0 || texture > g_textures.size() || !g_textures[texture - 1].used) return nullptr;
+    return &g_textures[texture - 1];
+}
+
 }  // namespace
 
 bool GfxSystemAvailable() { return SDL_GetNumRenderDrivers() > 0; }
@@ -44,27 +97,59 @@ bool GfxSystemAvailable() { return SDL_GetNumRenderDrivers() > 0; }
 bool GfxCreateDevice(PlatformWindow* window, GfxDeviceTier tier) {
     if (!window || !window->sdl || g_renderer) return g_renderer != nullptr;
     // No vsync: the game paces itself at 16 ms a frame.
-    SDL_Renderer* r = SDL_CreateRenderer(window->sdl, -1, RendererFlags(tier));
-    if (!r) return false;
-    SDL_Texture* frame = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kFrameWidth,
-                                           kFrameHeight);
-    if (!frame) {
-        SDL_DestroyRenderer(r);
+    g_renderer = SDL_CreateRenderer(window->sdl, -1, RendererFlags(tier));
+    if (!g_renderer) return false;
+    if (!MakeFrame()) {
+        SDL_DestroyRenderer(g_renderer);
+        g_renderer = nullptr;
         return false;
     }
-    g_renderer = r;
-    g_frame = frame;
-    SDL_SetRenderTarget(g_renderer, g_frame);
+    g_sourceOneBlend = fanbatch::ProbeSourceOneBlend(g_renderer);
+    SDL_DelEventWatch(WatchDeviceLoss, nullptr);
+    SDL_AddEventWatch(WatchDeviceLoss, nullptr);
+    g_deviceLost = false;
     return true;
 }
 
 bool GfxDeviceExists() { return g_renderer != nullptr; }
 
 void GfxReleaseDevice() {
+    DropUploads();
+    SDL_DelEventWatch(WatchDeviceLoss, nullptr);
     if (g_frame) SDL_DestroyTexture(g_frame);
     if (g_renderer) SDL_DestroyRenderer(g_renderer);
     g_frame = nullptr;
     g_renderer = nullptr;
+}
+
+GfxTexture GfxTextureCreate(const Picture& picture) {
+    if (!g_renderer || picture.width <= 0 || picture.height <= 0 ||
+        picture.argb.size() != std::size_t(picture.width) * std::size_t(picture.height))
+        return 0;
+    SDL_Texture* sdl = Upload(picture);
+    if (!sdl) return 0;
+    std::size_t index = 0;
+    while (index < g_textures.size() && g_textures[index].used) ++index;
+    if (index == g_textures.size()) g_textures.emplace_back();
+    g_textures[index] = TextureEntry{true, picture, sdl};
+    return static_cast<GfxTexture>(index + 1);
+}
+
+void GfxTextureRelease(GfxTexture texture) {
+    TextureEntry* e = Entry(texture);
+    if (!e) return;
+    if (e->sdl) SDL_DestroyTexture(e->sdl);
+    *e = TextureEntry{};
+}
+
+void GfxSetBlendMode(GfxBlendMode mode) { g_blendMode = mode; }
+GfxBlendMode GfxGetBlendMode() { return g_blendMode; }
+
+void GfxDrawFan(GfxTexture texture, const SpriteVertex corners[4]) {
+    if (!g_renderer) return;
+    TextureEntry* e = Entry(texture);
+    if (e && !e->sdl) e->sdl = Upload(e->picture);
+    fanbatch::Draw(g_renderer, e ? e->sdl : nullptr, g_blendMode, g_sourceOneBlend, corners);
 }
 
 void GfxClear(std::uint32_t argb) {
@@ -86,7 +171,16 @@ bool GfxPresent() {
     bool ok = SDL_RenderCopy(g_renderer, g_frame, nullptr, &dst) == 0;
     SDL_RenderPresent(g_renderer);
     SDL_SetRenderTarget(g_renderer, g_frame);
-    return ok;
+    return ok && !g_deviceLost;
 }
 
-bool GfxReset() { return g_renderer != nullptr; }
+// The renderer lost its textures: make them again from their pictures, and the frame with them.
+// The drawing mode stays as the game last set it.
+bool GfxReset() {
+    if (!g_renderer) return false;
+    g_deviceLost = false;
+    DropUploads();
+    if (g_frame) SDL_DestroyTexture(g_frame);
+    g_frame = nullptr;
+    return MakeFrame();
+}

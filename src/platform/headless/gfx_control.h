@@ -1,0 +1,39 @@
+// Control of the headless graphics device for tests and tools: what was drawn, and a picture of
+// the frame made with SDL's software renderer. Game code never includes this.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/fan_geometry.h"
+#include "platform/gfx.h"
+#include "platform/picture.h"
+
+namespace headless {
+
+struct FanRecord {
+    GfxTexture texture = 0;
+    GfxBlendMode mode = kGfxBlendOff;
+    SpriteVertex corners[4];
+    std::vector<FanPiece> pieces;  // what the device draws of it: facing, cut to whole repeats
+};
+// The fans of the frame being drawn (since the last present), and of the last presented frame.
+const std::vector<FanRecord>& Fans();
+const std::vector<FanRecord>& PresentedFans();
+
+// Textures that exist now, and the picture a texture was made from (null for none).
+int LiveTextures();
+const Picture* TexturePicture(GfxTexture texture);
+// The next `count` texture creations fail as if the device had no room.
+void FailNextTextureCreates(int count);
+
+// Draws every frame into a 640 by 480 software picture too. Off by default (it costs time).
+bool EnableSoftRender(bool on);
+// The frame as the last present showed it, and as it stands now; empty while software drawing is off.
+const Picture& PresentedFrame();
+Picture CurrentFrame();
+bool SavePicturePng(const Picture& picture, const std::string& path);
+
+// Back to a fresh device: no textures, no records, blending off, software drawing off.
+void ResetGraphics();
+
+}  // namespace headless

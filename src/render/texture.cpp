@@ -1,0 +1,46 @@
+#include "render/texture.h"
+
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/picture.h"
+#include "render/fatal.h"
+
+namespace {
+
+constexpr std::size_t kLoadMessageBytes = 100;
+
+bool ReadPicture(const char* path, Picture* picture) {
+    std::vector<std::uint8_t> bytes;
+    if (!FileReadWhole(path, &bytes) || !DecodePicture(bytes.data(), bytes.size(), picture)) return false;
+    ApplyTextureRules(picture);
+    return true;
+}
+
+}  // namespace
+
+void LoadTexture(PlatformWindow* window, Texture* slot, const char* path) {
+    if (FatalErrorRaised() || !slot || !path) return;
+    Picture picture;
+    const GfxTexture loaded = ReadPicture(path, &picture) ? GfxTextureCreate(picture) : 0;
+    if (!loaded) {
+        char text[kLoadMessageBytes];
+        FormatCut(text, sizeof text, "%sが読み込めませんでした", path);
+        FatalError(window, "%s", text);
+        return;  // the device is gone: no drawing state to set
+    }
+    ReleaseTexture(slot);
+    *slot = loaded;
+    GfxSetBlendMode(kGfxBlendAlpha);
+}
+
+void ReleaseTexture(Texture* slot) {
+    if (!slot || !*slot) return;
+    GfxTextureRelease(*slot);
+    *slot = 0;
+}
+
+void DrawSprite(PlatformWindow*, Texture texture, const Sprite& sprite) {
+    if (FatalErrorRaised()) return;
+    GfxDrawFan(texture, sprite.v);
+}
