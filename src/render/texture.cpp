@@ -21,17 +21,23 @@ bool ReadPicture(const char* path, Picture* picture) {
 
 void LoadTexture(PlatformWindow* window, Texture* slot, const char* path) {
     if (FatalErrorRaised() || !slot || !path) return;
-    Picture picture;
-    const GfxTexture loaded = ReadPicture(path, &picture) ? GfxTextureCreate(picture) : 0;
-    if (!loaded) {
+    if (!CreateTextureFromFile(slot, path)) {
         char text[kLoadMessageBytes];
         FormatCut(text, sizeof text, "%sが読み込めませんでした", path);
         FatalError(window, "%s", text);
         return;  // the device is gone: no drawing state to set
     }
+    GfxSetBlendMode(kGfxBlendAlpha);
+}
+
+bool CreateTextureFromFile(Texture* slot, const char* path) {
+    if (FatalErrorRaised() || !slot || !path) return true;  // closing: nothing to load, nothing to report
+    Picture picture;
+    const GfxTexture loaded = ReadPicture(path, &picture) ? GfxTextureCreate(picture) : 0;
+    if (!loaded) return false;
     ReleaseTexture(slot);
     *slot = loaded;
-    GfxSetBlendMode(kGfxBlendAlpha);
+    return true;
 }
 
 void ReleaseTexture(Texture* slot) {

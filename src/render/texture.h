@@ -14,6 +14,10 @@ using Texture = GfxTexture;
 // drawing state of textured, alpha-blended quads. A file that cannot be read as a picture ends
 // the game through FatalError with "<path>が読み込めませんでした".
 void LoadTexture(PlatformWindow* window, Texture* slot, const char* path);
+// Loads the picture file into the slot, replacing (and releasing) what it held, without touching
+// the drawing state; false (the slot unchanged) when the file cannot be read as a picture, for the
+// loads that report their own failure.
+bool CreateTextureFromFile(Texture* slot, const char* path);
 // Releases the slot's texture, if any, and empties it.
 void ReleaseTexture(Texture* slot);
 // Draws the quad with the slot's texture; an empty slot draws it in its vertex colours.
