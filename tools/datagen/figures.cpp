@@ -1,0 +1,203 @@
+#include "figures.h"
+
+#include <cmath>
+
+namespace datagen {
+
+namespace {
+
+constexpr float kDeg = 3.14159265f / 180.0f;
+
+Pt Dir(float deg, float len) { return {std::cos(deg * kDeg) * len, std::sin(deg * kDeg) * len}; }
+Pt Add(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
+
+// Maps the figure's 32-unit space into the box, mirrored and laid down as asked.
+struct Space {
+    float x, y, s;
+    bool mirror, lying;
+    Pt operator()(Pt p) const {
+        if (lying) p = {4 + (31 - p.y), 31 - (p.x - 16) * 0.7f - 5};
+        if (mirror) p.x = 32 - p.x;
+        return {x + p.x * s, y + p.y * s};
+    }
+};
+
+}  // namespace
+
+void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Look& look, bool mirror) {
+    Canvas c(size, size);
+    Space sp{0, 0, size / 32.0f, mirror, pose.lying};
+    float s = sp.s;
+    auto line = [&](Pt a, Pt b, float t, Color col) { c.Line(sp(a), sp(b), t * s, col); };
+    auto disc = [&](Pt p, float r, Color col) {
+        Pt q = sp(p);
+        c.Circle(q.x, q.y, r * s, col);
+    };
+    Color tunic = pose.hurt ? Mix(look.tunic, pal::White, 0.45f) : look.tunic;
+    Color skin = pose.hurt ? Mix(look.skin, pal::Red, 0.3f) : look.skin;
+    float lean = pose.lean - (pose.hurt ? 14 : 0);
+
+    Color aura = pose.aura != kClear ? pose.aura : look.aura;
+    if (aura != kClear) {
+        Pt q = sp({16, 19});
+        c.Ellipse(q.x, q.y, 11 * s, 13.5f * s, Mix(aura, pal::White, 0.35f));
+        c.Ring(q.x, q.y, 13.5f * s, 1.2f * s, aura);
+    }
+    for (int k = 0; k < 3 && pose.dash > 0; ++k)
+        line({14 - pose.dash - k * 2, 14.0f + k * 5}, {10 - pose.dash * 2 - k * 2, 14.0f + k * 5}, 1.2f, pal::Mist);
+
+    Pt hip{16 + lean * 0.04f, 20 + pose.crouch};
+    float knee = pose.knee + pose.crouch * 9;
+    auto leg = [&](float a, Color col) {
+        Pt k = Add(hip, Dir(90 - a, 6));
+        Pt f = Add(k, Dir(90 - a + knee, 5.5f));
+        line(hip, k, 3.2f, col);
+        line(k, f, 2.8f, col);
+        line(f, Add(f, {1.6f, 0}), 2.4f, Shade(col, 0.6f));
+    };
+    Pt shoulder = Add(hip, Dir(-90 + lean, 8.5f));
+    Pt head = Add(shoulder, Dir(-90 + lean * 1.2f, 5));
+    auto arm = [&](float a, Color col) {
+        Pt h = Add(shoulder, Dir(a, 7.5f));
+        line(shoulder, h, 2.4f, col);
+        disc(h, 1.3f, skin);
+        return h;
+    };
+    auto blade = [&](Pt hand, float a) {
+        line(Add(hand, Dir(a, -1.5f)), Add(hand, Dir(a, 1)), 2.2f, look.trim);
+        line(Add(hand, Dir(a, 1)), Add(hand, Dir(a, 12.5f)), 1.6f, look.blade);
+    };
+
+    // Back limbs first, a shade darker, so the silhouette reads in depth.
+    Pt backHand = arm(pose.armBack, Shade(tunic, 0.7f));
+    if (pose.twoBlades && pose.sword < 900) blade(backHand, pose.sword + 150);
+    leg(pose.legBack, Shade(look.legs, 0.75f));
+    if (look.style == HairStyle::Ponytail || look.style == HairStyle::Long) {
+        float flow = pose.dash > 0 ? 170 : 125;
+        line(Add(head, Dir(-90 + lean - 60, 3)), Add(head, Dir(flow + lean, look.style == HairStyle::Long ? 9 : 8)),
+             look.style == HairStyle::Long ? 4.5f : 2.6f, look.hair);
+    }
+    Pt perpS = Dir(lean, 3.0f), perpH = Dir(lean, 3.4f);
+    std::vector<Pt> torso = {Add(shoulder, {-perpS.x, -perpS.y}), Add(shoulder, perpS), Add(hip, perpH),
+                             Add(Add(hip, Dir(90, 3.5f)), Dir(0, 4.6f)), Add(Add(hip, Dir(90, 3.5f)), Dir(180, 4.6f)),
+                             Add(hip, {-perpH.x, -perpH.y})};
+    for (Pt& p : torso) p = sp(p);
+    c.Poly(torso, tunic);
+    line(Add(hip, Dir(180, 3.2f)), Add(hip, Dir(0, 3.2f)), 1.4f, look.trim);
+    leg(pose.legFront, look.legs);
+    disc(head, 4.2f, skin);
+    switch (look.style) {
+        case HairStyle::Ponytail:
+        case HairStyle::Short:
+        case HairStyle::Long:
+            disc(Add(head, Dir(-90 + lean - 35, 1.6f)), 3.9f, look.hair);
+            break;
+        case HairStyle::Spiky:
+            for (int k = 0; k < 4; ++k) line(head, Add(head, Dir(-170 + k * 40 + lean, 6)), 2.4f, look.hair);
+            disc(Add(head, Dir(-120 + lean, 1.5f)), 3.6f, look.hair);
+            break;
+        case HairStyle::Hood:
+            disc(Add(head, Dir(-150 + lean, 1.4f)), 4.6f, look.trim);
+            break;
+        case HairStyle::Helmet:
+            disc(Add(head, Dir(-90 + lean, 1.2f)), 4.4f, look.trim);
+            line(Add(head, Dir(-20 + lean, 1)), Add(head, Dir(-20 + lean, 4.5f)), 1.2f, pal::Ink);
+            break;
+        case HairStyle::Bald:
+            break;
+    }
+    // The face: forward-looking eye, the one feature that tells which way the figure faces.
+    Pt eye = Add(head, Dir(-10 + lean, 2.5f));
+    if (pose.closedEyes || pose.lying)
+        line(Add(eye, {-0.8f, 0}), Add(eye, {0.8f, 0}), 0.9f, pal::Ink);
+    else
+        disc(eye, 0.9f, pal::Ink);
+    Pt hand = arm(pose.armFront, tunic);
+    if (pose.sword < 900) blade(hand, pose.sword);
+
+    c.Outline(0, 0, size, size, pal::Ink);
+    c.ClearMargin(0, 0, size, size);
+    out.Blit(c, x, y);
+}
+
+void DrawFace(Canvas& out, int x, int y, int size, const FaceLook& f, Mood mood) {
+    Canvas c(size, size);
+    float s = size / 96.0f;
+    auto P = [&](float px, float py) { return Pt{px * s, py * s}; };
+    auto ell = [&](float cx, float cy, float rx, float ry, Color col) { c.Ellipse(cx * s, cy * s, rx * s, ry * s, col); };
+    auto line = [&](float ax, float ay, float bx, float by, float t, Color col) { c.Line(P(ax, ay), P(bx, by), t * s, col); };
+
+    c.VGradient(1, 1, size - 1.0f, size - 1.0f, Shade(f.backdrop, 1.25f), Shade(f.backdrop, 0.75f));
+    Color cloth = Shade(f.backdrop, 0.55f);
+    if (f.style == HairStyle::Long || f.style == HairStyle::Ponytail) ell(48, 56, 31, 36, Shade(f.hair, 0.85f));
+    c.Poly({P(18, 96), P(26, 78), P(70, 78), P(78, 96)}, cloth);
+    c.Rect(42 * s, 64 * s, 54 * s, 80 * s, Shade(f.skin, 0.9f));
+    ell(48, 48, 22, 26, f.skin);
+    switch (f.style) {
+        case HairStyle::Ponytail:
+        case HairStyle::Long:
+        case HairStyle::Short:
+            c.Poly({P(24, 44), P(28, 24), P(48, 16), P(68, 24), P(72, 44), P(64, 32), P(52, 36), P(42, 30), P(32, 38)},
+                   f.hair);
+            if (f.style == HairStyle::Ponytail) line(68, 26, 84, 56, 9, f.hair);
+            break;
+        case HairStyle::Spiky:
+            for (int k = 0; k < 6; ++k)
+                c.Poly({P(24.0f + k * 8, 34), P(18.0f + k * 11, 8.0f + (k % 2) * 6), P(34.0f + k * 8, 30)}, f.hair);
+            c.Poly({P(24, 40), P(30, 22), P(66, 22), P(72, 40), P(60, 30), P(36, 30)}, f.hair);
+            break;
+        case HairStyle::Hood:
+            c.Poly({P(20, 60), P(22, 26), P(48, 12), P(74, 26), P(76, 60), P(68, 34), P(48, 24), P(28, 34)}, f.hair);
+            break;
+        case HairStyle::Helmet:
+            c.Poly({P(22, 42), P(26, 20), P(48, 12), P(70, 20), P(74, 42), P(64, 30), P(32, 30)}, f.hair);
+            line(48, 12, 48, 32, 4, Shade(f.hair, 1.3f));
+            break;
+        case HairStyle::Bald:
+            break;
+    }
+    // Eyes and brows carry the mood.
+    float eyeY = 48;
+    for (int side = -1; side <= 1; side += 2) {
+        float ex = 48 + side * 10.5f;
+        bool open = mood != Mood::Closed && mood != Mood::Smile;
+        if (open) {
+            float ry = mood == Mood::Shock ? 6.5f : mood == Mood::Grim ? 3 : 5;
+            ell(ex, eyeY, 5, ry, pal::White);
+            ell(ex, eyeY + 0.5f, 3, std::min(ry, 4.0f), f.extra == 6 ? pal::Red : f.eyes);
+            ell(ex, eyeY + 0.5f, mood == Mood::Shock ? 1 : 1.6f, mood == Mood::Shock ? 1 : 1.8f, pal::Ink);
+            if (mood == Mood::Grim) c.Rect((ex - 5.5f) * s, (eyeY - 6) * s, (ex + 5.5f) * s, (eyeY - 1) * s, f.skin);
+        } else if (mood == Mood::Smile) {
+            line(ex - 4, eyeY + 1, ex, eyeY - 2, 1.8f, pal::Ink);
+            line(ex, eyeY - 2, ex + 4, eyeY + 1, 1.8f, pal::Ink);
+        } else {
+            line(ex - 4.5f, eyeY + 1, ex + 4.5f, eyeY + 1, 1.8f, pal::Ink);
+        }
+        float inner = 48 + side * 5, outer = 48 + side * 15;
+        float tilt = mood == Mood::Angry || mood == Mood::Grim ? 3.5f : mood == Mood::Sad ? -3.5f : 0;
+        line(inner, eyeY - 9 + tilt, outer, eyeY - 9 - tilt, 2.2f, Shade(f.hair, 0.7f));
+    }
+    switch (mood) {
+        case Mood::Smile:
+            line(41, 62, 48, 66, 2, pal::Blood), line(48, 66, 55, 62, 2, pal::Blood);
+            ell(35, 58, 4, 2, pal::Blush), ell(61, 58, 4, 2, pal::Blush);
+            break;
+        case Mood::Shock: ell(48, 64, 3.5f, 4.5f, pal::Blood); break;
+        case Mood::Sad: line(42, 65, 48, 62, 2, pal::Blood), line(48, 62, 54, 65, 2, pal::Blood); break;
+        case Mood::Angry: line(42, 64, 54, 62, 2, pal::Blood); break;
+        default: line(43, 63, 53, 63, 2, pal::Blood); break;
+    }
+    switch (f.extra) {
+        case 1: line(30, 40, 38, 58, 1.6f, pal::Blood); break;
+        case 2: c.Poly({P(30, 58), P(48, 76), P(66, 58), P(60, 70), P(48, 82), P(36, 70)}, f.hair); break;
+        case 3: c.Rect(26 * s, 42 * s, 70 * s, 54 * s, pal::Iron), ell(37.5f, 48, 3, 2, pal::Red), ell(58.5f, 48, 3, 2, pal::Red); break;
+        case 4: c.Poly({P(28, 26), P(18, 4), P(36, 22)}, pal::Paper), c.Poly({P(68, 26), P(78, 4), P(60, 22)}, pal::Paper); break;
+        case 5: ell(58.5f, 48, 6, 5.5f, pal::Ink), line(44, 36, 72, 44, 1.4f, pal::Ink); break;
+        default: break;
+    }
+    c.Frame(0, 0, static_cast<float>(size), static_cast<float>(size), 2 * s, pal::Ink);
+    c.ClearMargin(0, 0, size, size);
+    out.Blit(c, x, y);
+}
+
+}  // namespace datagen

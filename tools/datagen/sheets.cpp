@@ -1,0 +1,770 @@
+// The game's pictures, sheet by sheet, painted from tables of poses, tiles, scenes and faces.
+#include "sheets.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "figures.h"
+
+namespace datagen {
+
+namespace {
+
+using namespace pal;
+
+std::string Num(const char* fmt, int v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, fmt, v);
+    return buf;
+}
+
+// Text with a dark rim, readable over any picture.
+void RimText(Canvas& c, float x, float y, const std::string& s, int px, Color fill, Color rim = Ink) {
+    for (int k = 0; k < 8; ++k) c.Text(x + (k % 3) - 1, y + (k / 3) - 1, s, px, rim);
+    c.Text(x, y, s, px, fill);
+}
+
+void CentreText(Canvas& c, float cx, float y, const std::string& s, int px, Color fill, Color rim = Ink) {
+    RimText(c, cx - Canvas::TextWidth(s, px) / 2.0f, y, s, px, fill, rim);
+}
+
+// ---- The heroine ------------------------------------------------------------------------------
+
+const Look kEarly{Skin, Hair, Red, Gold, Iron, White, HairStyle::Ponytail};
+const Look kPrologue{Skin, Hair, Stone, Ash, Earth, Ash, HairStyle::Ponytail};
+const Look kSecond{Skin, Ochre, Teal, Ice, Deep, Ice, HairStyle::Long};
+const Look kSecondFull{Skin, Ochre, Teal, Ice, Deep, Ice, HairStyle::Long, Violet};
+const Look kLater{Skin, Hair, Violet, Gold, Night, Rose, HairStyle::Ponytail};
+
+enum PoseId {
+    Idle, WalkA, WalkB, WalkC, WindUp, Strike, Burst, Hurt, Dead, Fallen, HighGuard, LowStance, Spin, Blink,
+    Thrust, Chop, TwinA, TwinB, TwinStart, SpecialRise, SpecialLow, Calm, PoseCount
+};
+
+Pose MakePose(PoseId id) {
+    Pose p;
+    switch (id) {
+        case Idle: break;
+        case WalkA: p.legFront = 24, p.legBack = -20, p.armFront = 55, p.armBack = 120, p.knee = 8; break;
+        case WalkB: p.legFront = 3, p.legBack = -3, p.knee = 28, p.armFront = 85, p.armBack = 95, p.crouch = 0.8f; break;
+        case WalkC: p.legFront = -20, p.legBack = 24, p.armFront = 110, p.armBack = 65, p.knee = 8; break;
+        case WindUp: p.lean = -8, p.armFront = -130, p.armBack = 150, p.sword = -150, p.legFront = 22, p.legBack = -18, p.crouch = 1.5f; break;
+        case Strike: p.lean = 18, p.armFront = 2, p.armBack = 165, p.sword = -2, p.legFront = 38, p.legBack = -34, p.crouch = 2.5f; break;
+        case Burst: p.armFront = -55, p.armBack = -125, p.sword = -80, p.legFront = 16, p.legBack = -16, p.aura = Gold; break;
+        case Hurt: p.hurt = true, p.armFront = -35, p.armBack = -150, p.sword = -40, p.legFront = 20, p.legBack = 8, p.knee = 20; break;
+        case Dead: p.lying = true, p.closedEyes = true, p.sword = 999, p.armFront = 100, p.armBack = 80; break;
+        case Fallen: p.lying = true, p.closedEyes = true, p.sword = 20, p.armFront = 60, p.armBack = 120; break;
+        case HighGuard: p.armFront = -80, p.sword = -90, p.armBack = 120, p.legFront = 12, p.legBack = -12; break;
+        case LowStance: p.lean = 12, p.armFront = 150, p.sword = 165, p.crouch = 3, p.legFront = 32, p.legBack = -30; break;
+        case Spin: p.lean = 24, p.armFront = -18, p.sword = -8, p.armBack = 200, p.crouch = 2, p.legFront = 40, p.legBack = -40, p.dash = 2; break;
+        case Blink: p.dash = 5, p.lean = 28, p.armFront = 150, p.sword = 172, p.legFront = 30, p.legBack = -42; break;
+        case Thrust: p.lean = 22, p.armFront = -4, p.armBack = 150, p.sword = -4, p.legFront = 42, p.legBack = -40, p.crouch = 3.5f; break;
+        case Chop: p.lean = 26, p.armFront = 40, p.sword = 62, p.crouch = 4, p.legFront = 34, p.legBack = -30; break;
+        case TwinA: p = MakePose(Strike), p.twoBlades = true; break;
+        case TwinB: p = MakePose(Spin), p.twoBlades = true; break;
+        case TwinStart: p.twoBlades = true, p.armFront = -60, p.sword = -80, p.armBack = -115, p.legFront = 14, p.legBack = -14; break;
+        case SpecialRise: p.armFront = -90, p.sword = -90, p.armBack = -110, p.legFront = 10, p.legBack = -10, p.crouch = -1; break;
+        case SpecialLow: p.crouch = 4, p.lean = 20, p.armFront = 170, p.sword = 182, p.legFront = 36, p.legBack = -36; break;
+        case Calm: p.sword = 999, p.armFront = 95, p.armBack = 85, p.closedEyes = true; break;
+        case PoseCount: break;
+    }
+    return p;
+}
+
+struct CellPose {
+    PoseId pose;
+    const Look* look;  // null leaves the cell empty
+    bool left;
+};
+
+void HeroineSheet(Canvas& c) {
+    auto row = [](const Look* l, PoseId a, PoseId b, PoseId cc, PoseId d) {
+        return std::array<CellPose, 8>{{{Idle, l, false}, {a, l, false}, {b, l, false}, {cc, l, false},
+                                        {a, l, true}, {b, l, true}, {cc, l, true}, {d, l, true}}};
+    };
+    const CellPose none{Idle, nullptr, false};
+    std::array<std::array<CellPose, 8>, 10> rows = {{
+        row(&kEarly, WalkA, WalkB, WalkC, Idle),
+        {{{WindUp, &kEarly, false}, {Strike, &kEarly, false}, {WindUp, &kEarly, true}, {Strike, &kEarly, true},
+          {WindUp, &kPrologue, false}, {Strike, &kPrologue, false}, {WindUp, &kPrologue, true}, {Strike, &kPrologue, true}}},
+        row(&kPrologue, WalkA, WalkB, WalkC, Idle),
+        {{{Dead, &kPrologue, false}, {Fallen, &kEarly, false}, none, {Hurt, &kEarly, false}, {Hurt, &kEarly, true},
+          {Hurt, &kPrologue, false}, {Hurt, &kPrologue, true}, none}},
+        {{{HighGuard, &kEarly, false}, {HighGuard, &kEarly, true}, {LowStance, &kEarly, false}, {LowStance, &kEarly, true},
+          {Spin, &kEarly, false}, {Spin, &kEarly, true}, {Blink, &kEarly, false}, {Blink, &kEarly, true}}},
+        {{{Idle, &kSecond, false}, {WalkA, &kSecond, false}, {WalkC, &kSecond, false}, {WindUp, &kSecond, false},
+          {Strike, &kSecond, false}, none, none, {Hurt, &kSecond, false}}},
+        {{{Idle, &kLater, false}, {WalkA, &kLater, false}, {WalkC, &kLater, false}, none, none, none,
+          {WindUp, &kLater, false}, none}},
+        {{{Idle, &kSecondFull, false}, {WalkA, &kSecondFull, false}, {WalkC, &kSecondFull, false},
+          {SpecialRise, &kSecondFull, false}, {SpecialLow, &kSecondFull, false}, none, none, none}},
+        {{{Strike, &kLater, false}, {HighGuard, &kLater, false}, {Spin, &kLater, false}, {Thrust, &kLater, false},
+          {Chop, &kLater, false}, {TwinA, &kLater, false}, {TwinB, &kLater, false}, {TwinStart, &kLater, false}}},
+        {{{Hurt, &kLater, false}, {Dead, &kLater, false}, {Calm, &kLater, false}, {Dead, &kSecond, false}, none, none,
+          none, none}},
+    }};
+    // The burst shares the strike cells of row 1 and the prologue strike: it shows as the strike.
+    for (int r = 0; r < 10; ++r)
+        for (int col = 0; col < 8; ++col) {
+            const CellPose& cp = rows[r][col];
+            if (cp.look) DrawFigure(c, col * 32, r * 32, 32, MakePose(cp.pose), *cp.look, cp.left);
+        }
+}
+
+// ---- Attack effects ---------------------------------------------------------------------------
+
+enum class Fx { Frames, Streak, Block, Burst };
+
+struct FxSpan {
+    int c0, r0, c1, r1;  // inclusive cells
+    Fx style;
+    Color color;
+    bool left;
+};
+
+void PaintArc(Canvas& c, int x, int y, int w, int h, float phase, Color col, bool left) {
+    // A crescent that sweeps from top to bottom as the phase grows.
+    float cx = left ? x + w * 0.75f : x + w * 0.25f, cy = y + h * 0.5f, r = std::min(w, h) * 0.46f;
+    float a0 = -80 + phase * 120, a1 = a0 + 70;
+    for (float a = a0; a <= a1; a += 3) {
+        float rad = a * 3.14159f / 180, t = (a - a0) / (a1 - a0);
+        float dx = std::cos(rad) * r * (left ? -1 : 1), dy = std::sin(rad) * r;
+        c.Line({cx + dx * 0.7f, cy + dy * 0.7f}, {cx + dx, cy + dy}, 2 + 3 * std::sin(t * 3.14159f), col);
+        c.Circle(cx + dx * 0.93f, cy + dy * 0.93f, 1.2f, White);
+    }
+}
+
+void PaintFx(Canvas& c, const FxSpan& s) {
+    int x0 = s.c0 * 32, y0 = s.r0 * 32, x1 = (s.c1 + 1) * 32, y1 = (s.r1 + 1) * 32;
+    c.Clip(x0, y0, x1, y1);
+    switch (s.style) {
+        case Fx::Frames:
+            for (int k = s.c0; k <= s.c1; ++k)
+                PaintArc(c, k * 32, y0, 32, y1 - y0, (k - s.c0) / std::max(1.0f, float(s.c1 - s.c0)), s.color, s.left);
+            break;
+        case Fx::Streak:
+            // A rippling band: whole along its length, so any run of cells reads as a stroke.
+            for (int x = x0; x < x1; ++x) {
+                float t = (x - x0) / 32.0f, mid = (y0 + y1) / 2.0f;
+                float half = (y1 - y0) * (0.22f + 0.12f * std::sin(t * 2.6f)), wob = 2 * std::sin(t * 5.1f);
+                c.Rect(x, mid - half + wob, x + 1, mid + half + wob, s.color);
+                c.Rect(x, mid - half * 0.35f + wob, x + 1, mid + half * 0.35f + wob, Mix(s.color, White, 0.7f));
+            }
+            break;
+        case Fx::Block: {
+            float cx = (x0 + x1) / 2.0f, cy = (y0 + y1) / 2.0f, rx = (x1 - x0) / 2.0f - 1, ry = (y1 - y0) / 2.0f - 1;
+            c.Ellipse(cx, cy, rx, ry, s.color);
+            c.Ellipse(cx + rx * 0.25f, cy - ry * 0.1f, rx * 0.7f, ry * 0.7f, Mix(s.color, White, 0.45f));
+            c.Ellipse(cx + rx * 0.45f, cy - ry * 0.2f, rx * 0.45f, ry * 0.5f, kClear);
+            for (int k = 0; k < 6; ++k) c.Line({x0 + 2.0f, y0 + (y1 - y0) * (k + 0.5f) / 6}, {x1 - 2.0f, cy}, 1.2f, White);
+            break;
+        }
+        case Fx::Burst:
+            for (int k = 0; k < 12; ++k) {
+                float a = k * 3.14159f / 6, cx = (x0 + x1) / 2.0f, cy = (y0 + y1) / 2.0f;
+                float r = (k % 2 ? 0.45f : 0.3f) * (x1 - x0);
+                c.Line({cx, cy}, {cx + std::cos(a) * r, cy + std::sin(a) * std::min(r, (y1 - y0) / 2.0f - 1)}, 3, s.color);
+            }
+            c.Circle((x0 + x1) / 2.0f, (y0 + y1) / 2.0f, (y1 - y0) * 0.22f, White);
+            break;
+    }
+    c.Unclip();
+}
+
+void AttackSheet(Canvas& c) {
+    const FxSpan spans[] = {
+        {0, 0, 4, 0, Fx::Frames, Ice, false},     {5, 0, 9, 0, Fx::Frames, Ice, true},
+        {10, 0, 13, 0, Fx::Streak, Teal, false},  {10, 1, 13, 1, Fx::Streak, Leaf, false},
+        {0, 2, 5, 2, Fx::Frames, Sky, false},     {6, 2, 7, 2, Fx::Block, Sky, false},
+        {8, 2, 9, 2, Fx::Block, Deep, false},     {10, 2, 13, 2, Fx::Streak, Mist, false},
+        {0, 3, 0, 3, Fx::Frames, Leaf, false},    {1, 3, 2, 3, Fx::Block, Leaf, false},
+        {3, 3, 3, 3, Fx::Frames, Moss, false},    {4, 3, 4, 3, Fx::Burst, Gold, false},
+        {7, 3, 8, 3, Fx::Burst, Leaf, false},     {0, 4, 7, 4, Fx::Streak, Violet, false},
+        {8, 4, 9, 4, Fx::Burst, Violet, false},   {10, 4, 11, 4, Fx::Burst, Rose, false},
+        {12, 4, 13, 4, Fx::Block, Violet, false}, {14, 4, 15, 4, Fx::Block, Rose, false},
+        {0, 5, 3, 5, Fx::Streak, Red, false},     {4, 5, 8, 5, Fx::Streak, Ember, false},
+        {9, 5, 15, 5, Fx::Streak, Blood, false},  {0, 6, 3, 7, Fx::Block, Red, false},
+        {7, 6, 15, 6, Fx::Streak, Rose, false},   {4, 6, 6, 8, Fx::Block, Blood, false},
+        {0, 8, 2, 11, Fx::Block, Red, false},     {3, 9, 11, 10, Fx::Streak, Rose, false},
+        {3, 11, 11, 12, Fx::Streak, Blood, false}, {0, 15, 12, 15, Fx::Streak, Red, false},
+    };
+    for (const FxSpan& s : spans) PaintFx(c, s);
+    // Row 7 alone (cells 0 to 2) is also drawn by itself: give the bottom of the sweep its own stroke.
+    PaintFx(c, {0, 7, 2, 7, Fx::Streak, Ember, false});
+    c.Outline(0, 0, c.W(), c.H(), Ink);
+}
+
+// ---- HUD --------------------------------------------------------------------------------------
+
+void Recess(Canvas& c, float x0, float y0, float x1, float y1) {
+    c.Rect(x0 - 2, y0 - 2, x1 + 2, y1 + 2, Gold);
+    c.Rect(x0, y0, x1, y1, Ink);
+}
+
+void HudFrame(Canvas& c) {
+    c.VGradient(0, 0, 640, 96, Deep, Night);
+    c.Rect(0, 0, 640, 3, Gold);
+    Recess(c, 2, 5, 94, 94);      // the portrait
+    Recess(c, 100, 8, 250, 38);   // the weapon plate
+    Recess(c, 112, 46, 300, 68);  // money
+    Recess(c, 106, 74, 250, 89);  // the gauge trough
+    Recess(c, 322, 12, 481, 44);  // HP plate
+    Recess(c, 365, 61, 524, 93);  // boss plate
+    Recess(c, 546, 5, 638, 94);   // the opponent's portrait
+    c.Text(258, 72, "妖力", 14, Paper);
+    c.Text(304, 48, "所持金", 14, Paper);
+}
+
+const char* kBossTitles[29] = {"侵入者", "仮面の男", "宿敵", "崖の剣士", "遠見の剣士", "甲板の戦士", "薬師", "門番",
+                               "捕縛者", "決闘者", "剣豪", "異形", "宿敵", "従者", "監督官", "使い魔の主", "双子",
+                               "甲板の戦士", "将軍", "交叉の剣士", "変わり果てた宿敵", "薬師", "捕縛者", "三戦の主",
+                               "守護者・壱", "守護者・弐", "守護者・参", "守護者・肆", "最後の敵"};
+
+void Plate(Canvas& c, int col, int row, Color tone, const std::string& label, const std::string& tag) {
+    float x = col * 160.0f, y = row * 32.0f;
+    c.VGradient(x, y, x + 160, y + 32, Shade(tone, 1.3f), Shade(tone, 0.7f));
+    c.Frame(x, y, x + 160, y + 32, 2, Ink);
+    int w = Canvas::TextWidth(label, 12);
+    c.Text(x + 156 - w, y + 3, label, 12, White);
+    if (!tag.empty()) c.Text(x + 156 - Canvas::TextWidth(tag, 10), y + 19, tag, 10, Paper);
+}
+
+void PlateSheet(Canvas& c) {
+    const Color forms[4] = {Red, Violet, Stone, Teal};
+    for (int r = 0; r < 4; ++r) Plate(c, 0, r, forms[r], "体力", "");
+    // Boss number for each plate cell, column 0 rows 4-15 then column 1 rows 0-15 (13 covers 13B).
+    const int bosses[28] = {0, 1, 3, 5, 16, 6, 7, 4, 11, 2, 12, 20, 8, 14, 18, 19, 17, 10, 13, 21, 15, 22, 24, 26, 27, 9, 25, 28};
+    for (int k = 0; k < 28; ++k) {
+        int b = bosses[k], col = k < 12 ? 0 : 1, row = k < 12 ? k + 4 : k - 12;
+        std::string tag = b == 4 ? "No.4 / 23" : b == 13 ? "No.13" : Num("No.%d", b);
+        Plate(c, col, row, Mix(Blood, Violet, (b % 5) / 5.0f), kBossTitles[b], tag);
+    }
+}
+
+const char* kWeaponNames[9] = {"鈍刀", "青葉鶴", "緑黄刀", "鍔無刃", "紫牙烈刀", "鬼殺刀", "赤刃刀", "血吸刀", "血吸刀×２"};
+
+void WeaponPlates(Canvas& c) {
+    c.Rect(0, 0, 150, 30, Slate);
+    c.Frame(0, 0, 150, 30, 2, Ink);
+    for (int w = 0; w < 9; ++w) {
+        float y0 = (w + 1) * 30.0f + (w > 0 ? 3 : 0), y1 = (w + 2) * 30.0f;
+        Color tone = Mix(Deep, Blood, w / 8.0f);
+        c.VGradient(0, y0, 150, y1, Shade(tone, 1.3f), Shade(tone, 0.8f));
+        c.Frame(0, y0, 150, y1, 2, Ink);
+        c.Line({8, y1 - 6}, {30, y0 + 5}, 2.5f, Mix(Ice, Red, w / 8.0f));
+        c.Line({6, y1 - 4}, {11, y1 - 9}, 2.5f, Gold);
+        c.Text(38, y0 + (y1 - y0 - 16) / 2, kWeaponNames[w], 16, White);
+    }
+}
+
+void Gauge(Canvas& c) {
+    for (int band = 0; band < 10; ++band) c.VGradient(0, band * 15.0f, 144, band * 15.0f + 15, Gold, Ember);
+}
+
+// ---- Field tiles ------------------------------------------------------------------------------
+
+enum class Tile { None, GrassTop, Earth, Brick, Plank, Rock, Block, Gate, Ladder, Vine, Fence, Crystal, Sand, Metal, Grate, Carpet };
+
+struct TileDef {
+    int code;
+    Tile style;
+    Color base;
+};
+
+void PaintTile(Canvas& c, int x, int y, Tile t, Color base, int seed) {
+    Rng rng(static_cast<std::uint32_t>(seed));
+    Color dark = Shade(base, 0.7f), light = Shade(base, 1.25f);
+    auto speckle = [&](int n, Color col) {
+        for (int k = 0; k < n; ++k) c.Rect(x + rng.Below(31), y + rng.Below(31), x + 2 + rng.Below(31) % 2, y + 2 + rng.Below(31) % 2, col);
+    };
+    switch (t) {
+        case Tile::None: break;
+        case Tile::GrassTop:
+            c.Rect(x, y, x + 32, y + 32, Earth), speckle(10, Bark);
+            c.Rect(x, y, x + 32, y + 8, base);
+            for (int k = 0; k < 8; ++k) c.Rect(x + k * 4, y + 8, x + k * 4 + 2, y + 10 + (k % 3), base);
+            break;
+        case Tile::Earth: c.Rect(x, y, x + 32, y + 32, base), speckle(14, dark), speckle(5, light); break;
+        case Tile::Brick:
+            c.Rect(x, y, x + 32, y + 32, base);
+            for (int r = 0; r < 4; ++r) {
+                c.Rect(x, y + r * 8, x + 32, y + r * 8 + 1, dark);
+                for (int k = 0; k < 2; ++k) c.Rect(x + k * 16 + (r % 2) * 8, y + r * 8, x + k * 16 + (r % 2) * 8 + 1, y + r * 8 + 8, dark);
+            }
+            break;
+        case Tile::Plank:
+            c.Rect(x, y, x + 32, y + 32, base);
+            for (int r = 0; r < 4; ++r) c.Rect(x, y + r * 8 + 7, x + 32, y + r * 8 + 8, dark), c.Rect(x + 3 + r * 7, y + r * 8 + 3, x + 5 + r * 7, y + r * 8 + 5, dark);
+            break;
+        case Tile::Rock:
+            c.Rect(x, y, x + 32, y + 32, dark);
+            for (int k = 0; k < 5; ++k) c.Ellipse(x + 4 + rng.Below(24), y + 4 + rng.Below(24), 6 + rng.Below(4), 5 + rng.Below(3), base);
+            speckle(6, light);
+            break;
+        case Tile::Block:
+            c.Rect(x, y, x + 32, y + 32, base), c.Rect(x, y, x + 32, y + 3, light), c.Rect(x, y, x + 3, y + 32, light);
+            c.Rect(x, y + 29, x + 32, y + 32, dark), c.Rect(x + 29, y, x + 32, y + 32, dark);
+            break;
+        case Tile::Gate:
+            c.Rect(x, y, x + 32, y + 32, Shade(base, 0.5f));
+            for (int k = 0; k < 4; ++k) c.Rect(x + 3 + k * 8, y, x + 7 + k * 8, y + 32, base);
+            c.Rect(x, y + 12, x + 32, y + 16, light);
+            break;
+        case Tile::Ladder:  // open: only the rungs and rails, the background shows between
+            c.Rect(x + 5, y, x + 9, y + 32, base), c.Rect(x + 23, y, x + 27, y + 32, base);
+            for (int k = 0; k < 4; ++k) c.Rect(x + 5, y + 3 + k * 8, x + 27, y + 6 + k * 8, light);
+            break;
+        case Tile::Vine:
+            for (int k = 0; k < 3; ++k) c.Line({x + 8.0f + k * 8, float(y)}, {x + 8.0f + k * 8 + (k % 2 ? 3 : -3), y + 32.0f}, 2.5f, base);
+            for (int k = 0; k < 6; ++k) c.Ellipse(x + 6 + (k % 3) * 9.0f, y + 4 + k * 5.0f, 3, 2, light);
+            break;
+        case Tile::Fence:  // open: a faint fence the heroine passes in front of
+            for (int k = 0; k < 4; ++k) c.Rect(x + 2 + k * 8, y + 10, x + 5 + k * 8, y + 32, Mix(base, Mist, 0.4f));
+            c.Rect(x, y + 14, x + 32, y + 16, Mix(base, Mist, 0.4f)), c.Rect(x, y + 24, x + 32, y + 26, Mix(base, Mist, 0.4f));
+            break;
+        case Tile::Crystal:
+            c.Rect(x, y, x + 32, y + 32, Shade(Slate, 0.7f));
+            c.Poly({{x + 8.0f, y + 30.0f}, {x + 14.0f, y + 4.0f}, {x + 20.0f, y + 30.0f}}, base);
+            c.Poly({{x + 18.0f, y + 30.0f}, {x + 25.0f, y + 12.0f}, {x + 30.0f, y + 30.0f}}, light);
+            break;
+        case Tile::Sand: c.Rect(x, y, x + 32, y + 32, base), c.Rect(x, y, x + 32, y + 5, light), speckle(12, dark); break;
+        case Tile::Metal:
+            c.Rect(x, y, x + 32, y + 32, base), c.Frame(x, y, x + 32, y + 32, 2, dark);
+            for (int k = 0; k < 4; ++k) c.Circle(x + 5 + (k % 2) * 22.0f, y + 5 + (k / 2) * 22.0f, 1.5f, light);
+            break;
+        case Tile::Grate:
+            c.Rect(x, y, x + 32, y + 32, Ink);
+            for (int k = 0; k < 4; ++k) c.Rect(x + k * 8, y, x + k * 8 + 3, y + 32, base), c.Rect(x, y + k * 8, x + 32, y + k * 8 + 3, base);
+            break;
+        case Tile::Carpet:
+            c.Rect(x, y, x + 32, y + 32, Shade(Slate, 0.8f)), c.Rect(x, y, x + 32, y + 10, base), c.Rect(x, y + 10, x + 32, y + 12, Gold);
+            break;
+    }
+}
+
+void GroundAtlas(Canvas& c) {
+    // Codes 0-3 village, 5 fence (open), 6 ladder and 7 vine (open, climbable), 8-15 cave and walls,
+    // 16-23 ship and shore, 25-30 tower, 32-37 castle. 4, 24, 31 and 38 up are never drawn.
+    const TileDef tiles[] = {
+        {0, Tile::GrassTop, Leaf}, {1, Tile::Earth, Earth}, {2, Tile::Brick, Stone}, {3, Tile::Plank, Wood},
+        {5, Tile::Fence, Wood}, {6, Tile::Ladder, Bark}, {7, Tile::Vine, Moss},
+        {8, Tile::Rock, Slate}, {9, Tile::Rock, Stone}, {10, Tile::Earth, Shade(Slate, 0.8f)}, {11, Tile::Block, Ochre},
+        {12, Tile::Block, Bark}, {13, Tile::Crystal, Ice}, {14, Tile::Gate, Iron}, {15, Tile::Rock, Earth},
+        {16, Tile::Plank, Ochre}, {17, Tile::Plank, Bark}, {18, Tile::Block, Wood}, {19, Tile::Metal, Iron},
+        {20, Tile::GrassTop, Moss}, {21, Tile::Sand, Sand}, {22, Tile::Earth, Sand}, {23, Tile::Block, Stone},
+        {25, Tile::Brick, Slate}, {26, Tile::Brick, Shade(Slate, 0.7f)}, {27, Tile::Block, Slate}, {28, Tile::Metal, Slate},
+        {29, Tile::Grate, Stone}, {30, Tile::Block, Iron},
+        {32, Tile::Brick, Ash}, {33, Tile::Block, Ash}, {34, Tile::Brick, Shade(Violet, 0.7f)}, {35, Tile::Carpet, Red},
+        {36, Tile::Metal, Gold}, {37, Tile::Grate, Iron},
+    };
+    for (const TileDef& t : tiles) PaintTile(c, (t.code % 8) * 32, (t.code / 8) * 32, t.style, t.base, t.code + 1);
+}
+
+enum class Prop { Save, Flower, Tuft, Window, Lamp, Barrel, Pot, Crate, Trunk, Canopy, Banner, Torch, Chain, Crystal, Rail, Door, Statue, Pillar };
+
+void PaintProp(Canvas& c, int x, int y, Prop p, Color col) {
+    float fx = float(x), fy = float(y);
+    switch (p) {
+        case Prop::Save:  // a glowing crystal on a stone: it must never be taken for decoration
+            c.Circle(fx + 16, fy + 14, 13, Mix(Ice, White, 0.5f));
+            c.Ring(fx + 16, fy + 14, 13, 2, Sky);
+            c.Poly({{fx + 16, fy + 2}, {fx + 24, fy + 14}, {fx + 16, fy + 26}, {fx + 8, fy + 14}}, Sky);
+            c.Poly({{fx + 16, fy + 5}, {fx + 20, fy + 14}, {fx + 16, fy + 22}}, White);
+            c.Rect(fx + 6, fy + 26, fx + 26, fy + 32, Stone), c.Rect(fx + 6, fy + 26, fx + 26, fy + 27, White);
+            for (int k = 0; k < 4; ++k) c.Rect(fx + 3 + k * 8.5f, fy + 2 + (k % 2) * 18, fx + 5 + k * 8.5f, fy + 4 + (k % 2) * 18, Gold);
+            break;
+        case Prop::Flower:
+            for (int k = 0; k < 3; ++k) c.Line({fx + 8 + k * 8, fy + 32}, {fx + 8 + k * 8, fy + 20}, 1.5f, Moss), c.Circle(fx + 8 + k * 8, fy + 19, 3, col);
+            break;
+        case Prop::Tuft:
+            for (int k = 0; k < 6; ++k) c.Line({fx + 4 + k * 5, fy + 32}, {fx + 2 + k * 5 + (k % 2) * 4, fy + 20}, 2, col);
+            break;
+        case Prop::Window: c.Rect(fx + 4, fy + 4, fx + 28, fy + 28, Bark), c.Rect(fx + 7, fy + 7, fx + 25, fy + 25, col), c.Rect(fx + 15, fy + 7, fx + 17, fy + 25, Bark); break;
+        case Prop::Lamp: c.Rect(fx + 15, fy + 12, fx + 17, fy + 32, Iron), c.Circle(fx + 16, fy + 9, 6, col), c.Circle(fx + 16, fy + 9, 3, White); break;
+        case Prop::Barrel: c.Ellipse(fx + 16, fy + 19, 11, 13, col), c.Rect(fx + 5, fy + 11, fx + 27, fy + 13, Iron), c.Rect(fx + 5, fy + 25, fx + 27, fy + 27, Iron); break;
+        case Prop::Pot: c.Ellipse(fx + 16, fy + 22, 10, 10, col), c.Rect(fx + 11, fy + 8, fx + 21, fy + 14, col); break;
+        case Prop::Crate: c.Rect(fx + 3, fy + 8, fx + 29, fy + 32, col), c.Line({fx + 3, fy + 8}, {fx + 29, fy + 32}, 2, Bark), c.Line({fx + 29, fy + 8}, {fx + 3, fy + 32}, 2, Bark); break;
+        case Prop::Trunk: c.Rect(fx + 10, fy, fx + 22, fy + 32, col), c.Rect(fx + 13, fy + 4, fx + 15, fy + 28, Shade(col, 0.7f)); break;
+        case Prop::Canopy: c.Circle(fx + 16, fy + 16, 16, col), c.Circle(fx + 10, fy + 11, 6, Shade(col, 1.2f)); break;
+        case Prop::Banner: c.Rect(fx + 6, fy, fx + 26, fy + 26, col), c.Poly({{fx + 6, fy + 26}, {fx + 16, fy + 32}, {fx + 26, fy + 26}}, col), c.Circle(fx + 16, fy + 12, 5, Gold); break;
+        case Prop::Torch: c.Rect(fx + 14, fy + 14, fx + 18, fy + 32, Bark), c.Poly({{fx + 10, fy + 14}, {fx + 16, fy + 1}, {fx + 22, fy + 14}}, col), c.Circle(fx + 16, fy + 11, 3, Gold); break;
+        case Prop::Chain: for (int k = 0; k < 4; ++k) c.Ring(fx + 16, fy + 4 + k * 8, 4, 1.5f, col); break;
+        case Prop::Crystal: c.Poly({{fx + 6, fy + 32}, {fx + 12, fy + 8}, {fx + 18, fy + 32}}, col), c.Poly({{fx + 15, fy + 32}, {fx + 22, fy + 14}, {fx + 28, fy + 32}}, Shade(col, 1.3f)); break;
+        case Prop::Rail: c.Rect(fx, fy + 10, fx + 32, fy + 14, col); for (int k = 0; k < 4; ++k) c.Rect(fx + 2 + k * 8, fy + 10, fx + 5 + k * 8, fy + 32, col); break;
+        case Prop::Door: c.Rect(fx + 5, fy + 2, fx + 27, fy + 32, col), c.Frame(fx + 5, fy + 2, fx + 27, fy + 32, 2, Bark), c.Circle(fx + 22, fy + 18, 1.8f, Gold), c.Text(fx + 8, fy + 5, "宿", 14, White); break;
+        case Prop::Statue: c.Rect(fx + 8, fy + 26, fx + 24, fy + 32, Slate), c.Ellipse(fx + 16, fy + 17, 6, 9, col), c.Circle(fx + 16, fy + 6, 4.5f, col); break;
+        case Prop::Pillar: c.Rect(fx + 8, fy, fx + 24, fy + 32, col), c.Rect(fx + 11, fy, fx + 13, fy + 32, Shade(col, 1.2f)), c.Rect(fx + 20, fy, fx + 22, fy + 32, Shade(col, 0.8f)); break;
+    }
+}
+
+void ObjectAtlas(Canvas& c) {
+    struct ObjectDef { int code; Prop prop; Color col; };
+    const ObjectDef objects[] = {
+        {1, Prop::Save, Sky}, {2, Prop::Flower, Rose}, {3, Prop::Tuft, Leaf}, {4, Prop::Window, Gold},
+        {5, Prop::Lamp, Gold}, {6, Prop::Barrel, Wood}, {7, Prop::Pot, Ochre}, {8, Prop::Crate, Wood},
+        {9, Prop::Trunk, Bark}, {10, Prop::Canopy, Pine}, {11, Prop::Canopy, Leaf}, {14, Prop::Flower, Gold},
+        {15, Prop::Banner, Red}, {16, Prop::Torch, Ember}, {17, Prop::Chain, Iron}, {18, Prop::Crystal, Ice},
+        {19, Prop::Crystal, Violet}, {20, Prop::Tuft, Moss}, {21, Prop::Rail, Wood}, {22, Prop::Window, Sky},
+        {23, Prop::Barrel, Bark}, {25, Prop::Window, Ink}, {26, Prop::Torch, Gold}, {27, Prop::Pot, Teal},
+        {28, Prop::Door, Wood}, {29, Prop::Pillar, Stone}, {32, Prop::Pillar, Ash}, {36, Prop::Banner, Violet},
+        {37, Prop::Lamp, Ember}, {40, Prop::Tuft, Pine}, {44, Prop::Statue, Stone},
+    };
+    for (const ObjectDef& o : objects) PaintProp(c, (o.code % 8) * 32, (o.code / 8) * 32, o.prop, o.col);
+    c.Outline(0, 0, c.W(), c.H(), Ink);
+    // Map 18's still picture: a house on fire at night, over cells 1-3 of rows 4-5.
+    int x0 = 32, y0 = 128;
+    c.VGradient(x0, y0, x0 + 96, y0 + 64, Night, Blood);
+    c.Rect(x0 + 24, y0 + 30, x0 + 72, y0 + 64, Bark);
+    c.Poly({{x0 + 18.0f, y0 + 32.0f}, {x0 + 48.0f, y0 + 12.0f}, {x0 + 78.0f, y0 + 32.0f}}, Earth);
+    for (int k = 0; k < 5; ++k) c.Poly({{x0 + 20.0f + k * 12, y0 + 34.0f}, {x0 + 26.0f + k * 12, y0 + 4.0f + (k % 2) * 8}, {x0 + 32.0f + k * 12, y0 + 34.0f}}, k % 2 ? Gold : Ember);
+    c.Rect(x0 + 42, y0 + 46, x0 + 54, y0 + 64, Ink);
+}
+
+// ---- Scenes -----------------------------------------------------------------------------------
+
+enum class Feature { Houses, Trees, Sea, Ship, Cave, Tower, Castle, Arena, Walls, Gate, Stars };
+
+struct Scene {
+    Color skyTop, skyBottom, far, near;
+    Feature feature;
+    bool moon;
+    std::uint32_t seed;
+};
+
+void Hills(Canvas& c, float base, float amp, Color col, std::uint32_t seed, int w, int h) {
+    Rng rng(seed);
+    float p1 = rng.Unit() * 6, p2 = rng.Unit() * 6;
+    for (int x = 0; x < w; ++x) {
+        float y = base - amp * (0.6f * std::sin(x / 97.0f + p1) + 0.4f * std::sin(x / 41.0f + p2));
+        c.Rect(x, y, x + 1, h, col);
+    }
+}
+
+void PaintScene(Canvas& c, const Scene& s, int w, int h) {
+    c.VGradient(0, 0, w, h, s.skyTop, s.skyBottom);
+    Rng rng(s.seed);
+    if (s.feature == Feature::Stars || s.moon)
+        for (int k = 0; k < 60; ++k) c.Rect(rng.Below(w), rng.Below(h / 2), 0, 0, White), c.Rect(rng.Below(w), rng.Below(h / 2), 0, 0, White);
+    if (s.moon) {
+        float mx = w * 0.78f, my = h * 0.2f;
+        c.Circle(mx, my, h * 0.07f, Paper);
+    } else {
+        for (int k = 0; k < 4; ++k) {
+            float cx = rng.Below(w), cy = h * (0.1f + rng.Unit() * 0.2f);
+            for (int j = 0; j < 4; ++j) c.Ellipse(cx + j * 22, cy + (j % 2) * 5, 28, 12, Mix(s.skyTop, White, 0.6f));
+        }
+    }
+    if (s.feature == Feature::Cave) {
+        c.Rect(0, 0, w, h, Shade(s.far, 0.6f));
+        for (int k = 0; k < 24; ++k) {
+            float x = rng.Below(w), len = h * (0.08f + rng.Unit() * 0.2f);
+            c.Poly({{x - 14, 0}, {x + 14, 0}, {x, len}}, s.far);
+            c.Poly({{x - 20, float(h)}, {x + 20, float(h)}, {x + 4, h - len}}, s.near);
+        }
+        for (int k = 0; k < 14; ++k) c.Circle(rng.Below(w), rng.Below(h), 2, Ice);
+        return;
+    }
+    Hills(c, h * 0.62f, h * 0.08f, s.far, s.seed, w, h);
+    float ground = h * 0.8f;
+    switch (s.feature) {
+        case Feature::Houses:
+            for (int k = 0; k < 6; ++k) {
+                float x = 30 + k * (w / 6.0f) + rng.Below(30), hw = 34 + rng.Below(16), top = ground - 40 - rng.Below(20);
+                c.Rect(x, top, x + hw * 2, ground, Mix(Paper, s.near, 0.4f));
+                c.Poly({{x - 8, top}, {x + hw, top - 30}, {x + hw * 2 + 8, top}}, Mix(Red, s.near, 0.3f));
+                c.Rect(x + hw - 8, ground - 26, x + hw + 8, ground, Bark);
+                c.Rect(x + 10, top + 10, x + 24, top + 22, Gold);
+            }
+            break;
+        case Feature::Trees:
+            for (int k = 0; k < 14; ++k) {
+                float x = rng.Below(w), th = 70 + rng.Below(90);
+                c.Rect(x - 4, ground - th * 0.4f, x + 4, ground, Bark);
+                c.Poly({{x - 30, ground - th * 0.3f}, {x, ground - th}, {x + 30, ground - th * 0.3f}}, Mix(Pine, s.near, 0.4f));
+            }
+            break;
+        case Feature::Sea:
+        case Feature::Ship:
+            c.Rect(0, h * 0.6f, w, h, Mix(Deep, Sky, 0.35f));
+            for (int k = 0; k < 40; ++k) c.Rect(rng.Below(w), h * 0.62f + rng.Below(h / 3), 0, 0, White), c.Rect(rng.Below(w), h * 0.62f + rng.Below(h / 3), rng.Below(w), 0, Mist);
+            for (int y = int(h * 0.64f); y < h; y += 14) c.Rect(0, y, w, y + 2, Mix(Sky, White, 0.3f));
+            if (s.feature == Feature::Ship) {
+                c.Poly({{w * 0.2f, h * 0.7f}, {w * 0.8f, h * 0.7f}, {w * 0.72f, h * 0.86f}, {w * 0.28f, h * 0.86f}}, Bark);
+                c.Rect(w * 0.49f, h * 0.2f, w * 0.51f, h * 0.7f, Wood);
+                c.Poly({{w * 0.52f, h * 0.24f}, {w * 0.7f, h * 0.44f}, {w * 0.52f, h * 0.62f}}, Paper);
+            } else {
+                Hills(c, h * 0.6f, h * 0.05f, Sand, s.seed + 1, w / 3, h * 3 / 4);
+            }
+            return;
+        case Feature::Tower:
+            for (int k = 0; k < 4; ++k) {
+                float x = w * (0.1f + k * 0.25f), tw = 40 + k * 6;
+                c.Rect(x, h * 0.15f + k * 12, x + tw, ground, s.near);
+                for (int j = 0; j < 5; ++j) c.Rect(x + tw / 2 - 4, h * 0.22f + k * 12 + j * 40, x + tw / 2 + 4, h * 0.22f + k * 12 + j * 40 + 14, Gold);
+            }
+            break;
+        case Feature::Castle: {
+            float x0 = w * 0.25f, x1 = w * 0.75f;
+            c.Rect(x0, h * 0.4f, x1, ground, s.near);
+            for (int k = 0; k < 4; ++k) {
+                float tx = x0 - 20 + k * (x1 - x0) / 3;
+                c.Rect(tx, h * 0.25f, tx + 40, ground, s.near);
+                c.Poly({{tx - 6, h * 0.25f}, {tx + 20, h * 0.1f}, {tx + 46, h * 0.25f}}, Shade(s.near, 0.7f));
+                c.Rect(tx + 16, h * 0.32f, tx + 24, h * 0.38f, Ember);
+            }
+            break;
+        }
+        case Feature::Arena:
+            for (int k = 0; k < 9; ++k) c.Rect(k * w / 8.0f - 14, h * 0.3f, k * w / 8.0f + 14, ground, s.near), c.Rect(k * w / 8.0f - 20, h * 0.28f, k * w / 8.0f + 20, h * 0.32f, Shade(s.near, 1.2f));
+            break;
+        case Feature::Walls:
+            c.Rect(0, h * 0.45f, w, ground, s.near);
+            for (int x = 0; x < w; x += 40) c.Rect(x, h * 0.41f, x + 22, h * 0.45f, s.near);
+            for (int k = 0; k < 5; ++k) c.Rect(40 + k * w / 5.0f, h * 0.55f, 60 + k * w / 5.0f, h * 0.62f, Ember);
+            break;
+        case Feature::Gate:
+            c.Rect(0, h * 0.5f, w, ground, s.near);
+            c.Rect(w * 0.4f, h * 0.35f, w * 0.6f, ground, Shade(s.near, 0.8f));
+            c.Rect(w * 0.45f, h * 0.5f, w * 0.55f, ground, Ink);
+            for (int k = 0; k < 4; ++k) c.Rect(w * 0.455f + k * w * 0.027f, h * 0.5f, w * 0.455f + k * w * 0.027f + 4, ground, Iron);
+            break;
+        case Feature::Stars: case Feature::Cave: break;
+    }
+    c.Rect(0, ground, w, h, s.near);
+}
+
+const std::map<std::string, Scene, std::less<>>& Scenes() {
+    static const std::map<std::string, Scene, std::less<>> scenes = {
+        {"B01", {Sky, Mist, Moss, Leaf, Feature::Houses, false, 1}},
+        {"B02", {Violet, Ember, Shade(Moss, 0.6f), Shade(Leaf, 0.6f), Feature::Houses, false, 2}},
+        {"B03", {Sky, Ice, Teal, Sand, Feature::Sea, false, 3}},
+        {"B04", {Deep, Sky, Slate, Deep, Feature::Ship, false, 4}},
+        {"B05", {Pine, Moss, Shade(Pine, 0.7f), Shade(Moss, 0.7f), Feature::Trees, false, 5}},
+        {"B06", {Ink, Slate, Slate, Iron, Feature::Cave, false, 6}},
+        {"B07", {Blood, Ink, Shade(Violet, 0.5f), Shade(Blood, 0.5f), Feature::Trees, true, 7}},
+        {"B08", {Night, Violet, Shade(Violet, 0.5f), Iron, Feature::Castle, true, 8}},
+        {"B09", {Sky, Paper, Moss, Stone, Feature::Walls, false, 9}},
+        {"B10", {Night, Deep, Slate, Shade(Stone, 0.7f), Feature::Arena, true, 10}},
+        {"B14", {Sky, Mist, Moss, Pine, Feature::Trees, false, 14}},
+        {"B15", {Ink, Night, Iron, Shade(Slate, 0.6f), Feature::Walls, true, 15}},
+        {"L01", {Sky, Paper, Moss, Leaf, Feature::Trees, false, 21}},
+        {"L02", {Sky, Ice, Teal, Sand, Feature::Sea, false, 22}},
+        {"L03", {Ink, Slate, Slate, Iron, Feature::Cave, false, 23}},
+        {"L04", {Ink, Night, Iron, Slate, Feature::Walls, true, 24}},
+        {"L05", {Deep, Sky, Slate, Deep, Feature::Ship, false, 25}},
+        {"L06", {Pine, Leaf, Shade(Pine, 0.7f), Moss, Feature::Trees, false, 26}},
+        {"L07", {Night, Deep, Slate, Iron, Feature::Tower, true, 27}},
+        {"L08", {Sky, Mist, Moss, Leaf, Feature::Houses, false, 28}},
+        {"L09", {Night, Violet, Shade(Violet, 0.5f), Iron, Feature::Castle, true, 29}},
+        {"L10", {Night, Deep, Slate, Deep, Feature::Sea, true, 30}},
+        {"L11", {Ink, Ink, Shade(Night, 0.7f), Night, Feature::Stars, false, 31}},
+        {"L12", {Ember, Paper, Slate, Stone, Feature::Gate, false, 32}},
+        {"L13", {Ice, White, Stone, Slate, Feature::Trees, false, 33}},
+        {"L14", {Ink, Night, Deep, Shade(Night, 0.7f), Feature::Stars, true, 34}},
+        {"L15", {Blood, Ember, Iron, Shade(Iron, 0.7f), Feature::Walls, false, 35}},
+        {"L17", {Ochre, Sand, Earth, Bark, Feature::Arena, false, 37}},
+        {"L18", {Sky, White, Slate, Deep, Feature::Sea, false, 38}},
+        {"L19", {Violet, Rose, Shade(Violet, 0.6f), Night, Feature::Castle, false, 39}},
+    };
+    return scenes;
+}
+
+void LoadingPicture(Canvas& c, const Scene& s, int index) {
+    Canvas scene(640, 440);
+    PaintScene(scene, s, 640, 440);
+    c.Blit(scene, 0, 0);
+    // The heroine on her way, a different stride on every picture.
+    const PoseId poses[] = {WalkA, Idle, Strike, WalkC, HighGuard, Calm, Blink, WindUp, Spin};
+    const Look* looks[] = {&kEarly, &kLater, &kEarly, &kSecond, &kLater};
+    DrawFigure(c, 60 + (index % 5) * 70, 440 - 200, 192, MakePose(poses[index % 9]), *looks[index % 5], index % 2 == 1);
+    // The bottom strip and the right edge stay plain under the game's caption.
+    c.Rect(0, 440, 680, 480, Paper);
+    c.Rect(640, 0, 680, 480, Paper);
+    c.Rect(0, 438, 680, 440, Gold);
+}
+
+// ---- Faces ------------------------------------------------------------------------------------
+
+struct Character {
+    const char* tag;
+    FaceLook look;
+};
+
+struct FaceCell {
+    int sheet, first, last;  // inclusive cells
+    int character;
+};
+
+const Character kCast[] = {
+    {"heroine", {Skin, Hair, Red, Shade(Red, 0.8f), HairStyle::Ponytail, 0}},
+    {"rival", {Skin, Ink, Violet, Shade(Violet, 0.8f), HairStyle::Spiky, 1}},
+    {"intruder", {Ash, Ink, Ember, Ink, HairStyle::Hood, 6}},
+    {"masked", {Skin, Iron, Red, Blood, HairStyle::Short, 3}},
+    {"retainer", {Skin, Earth, Bark, Slate, HairStyle::Short, 0}},
+    {"familiar master", {Ash, Ice, Teal, Deep, HairStyle::Long, 0}},
+    {"swordsman", {Skin, Slate, Ink, Moss, HairStyle::Long, 2}},
+    {"cliff swordsman", {Skin, Bark, Ochre, Sky, HairStyle::Short, 1}},
+    {"deck warrior", {Skin, Ember, Teal, Deep, HairStyle::Spiky, 0}},
+    {"guardian", {Ash, White, Ice, Violet, HairStyle::Hood, 0}},
+    {"watcher", {Skin, Stone, Moss, Pine, HairStyle::Helmet, 0}},
+    {"three-fights", {Skin, Gold, Ember, Red, HairStyle::Spiky, 5}},
+    {"last foe", {Ash, Ink, Red, Ink, HairStyle::Long, 4}},
+    {"guardian two", {Ash, Rose, Rose, Violet, HairStyle::Hood, 0}},
+    {"healer", {Skin, Moss, Leaf, Moss, HairStyle::Long, 0}},
+    {"gatekeeper", {Skin, Iron, Slate, Iron, HairStyle::Helmet, 2}},
+    {"captor", {Skin, Blood, Gold, Blood, HairStyle::Bald, 1}},
+    {"general", {Skin, Ash, Stone, Deep, HairStyle::Helmet, 2}},
+    {"crossing blade", {Skin, Sky, Deep, Sky, HairStyle::Short, 0}},
+    {"duelist", {Skin, Ochre, Ochre, Earth, HairStyle::Short, 5}},
+    {"overseer", {Skin, White, Stone, Blood, HairStyle::Bald, 2}},
+    {"elder", {Skin, White, Earth, Sand, HairStyle::Bald, 2}},
+    {"caption", {Paper, Paper, Ink, Paper, HairStyle::Bald, 0}},
+    {"lord", {Skin, Slate, Bark, Ochre, HairStyle::Short, 2}},
+    {"villager", {Skin, Bark, Moss, Leaf, HairStyle::Short, 0}},
+    {"companion", {Skin, Ochre, Teal, Teal, HairStyle::Long, 0}},
+    {"twins", {Skin, Rose, Violet, Rose, HairStyle::Ponytail, 0}},
+    {"prisoner", {Skin, Earth, Ash, Stone, HairStyle::Short, 1}},
+    {"town villager", {Skin, Wood, Sky, Paper, HairStyle::Ponytail, 0}},
+};
+
+const FaceCell kFaceCells[] = {
+    {0, 0, 31, 0}, {0, 32, 39, 1}, {0, 40, 41, 2}, {0, 42, 43, 3}, {0, 48, 51, 4}, {0, 52, 55, 5}, {0, 56, 59, 6},
+    {1, 0, 3, 7}, {1, 4, 5, 8}, {1, 6, 7, 9}, {1, 8, 10, 10}, {1, 11, 11, 11}, {1, 14, 15, 11}, {1, 12, 13, 12},
+    {1, 16, 18, 13}, {1, 24, 27, 14}, {1, 32, 33, 15}, {1, 40, 41, 16}, {1, 44, 44, 16}, {1, 42, 42, 17},
+    {1, 43, 43, 18}, {1, 48, 49, 19}, {1, 56, 57, 20},
+    {2, 0, 0, 21}, {2, 8, 8, 23}, {2, 9, 9, 24}, {2, 10, 13, 25}, {2, 16, 18, 26}, {2, 19, 20, 27}, {2, 21, 21, 28},
+};
+
+void FaceSheet(Canvas& c, int sheet) {
+    const Mood moods[] = {Mood::Calm, Mood::Smile, Mood::Angry, Mood::Sad, Mood::Shock, Mood::Closed, Mood::Grim};
+    for (const FaceCell& fc : kFaceCells) {
+        if (fc.sheet != sheet) continue;
+        for (int cell = fc.first; cell <= fc.last; ++cell) {
+            FaceLook look = kCast[fc.character].look;
+            if (fc.character == 0 && cell >= 18) look.backdrop = Shade(Violet, 0.8f);  // her later look
+            if (fc.character == 0 && (cell == 2 || cell == 5 || cell == 10)) look.backdrop = Stone;  // the prologue
+            DrawFace(c, (cell % 8) * 96, (cell / 8) * 96, 96, look, moods[(cell - fc.first) % 7]);
+        }
+    }
+    // The notice and caption cells of sheet 2 are plain plates with a mark.
+    if (sheet == 2)
+        for (int cell : {1, 2}) {
+            float x = (cell % 8) * 96.0f, y = 0;
+            c.Rect(x + 1, y + 1, x + 95, y + 95, Paper);
+            c.Frame(x + 1, y + 1, x + 95, y + 95, 3, Ochre);
+            CentreText(c, x + 48, y + 26, cell == 1 ? "記" : "！", 44, cell == 1 ? Deep : Red, Paper);
+        }
+}
+
+// ---- Windows, start screens -------------------------------------------------------------------
+
+void MessageWindow(Canvas& c) {
+    c.VGradient(0, 0, 640, 96, Shade(Night, 1.2f), Ink);
+    c.Frame(0, 0, 640, 96, 3, Gold);
+    c.Frame(4, 4, 636, 92, 1, Ochre);
+    c.Frame(0, 0, 96, 96, 3, Gold);
+    c.Frame(544, 0, 640, 96, 3, Gold);
+}
+
+void TitleScene(Canvas& c, bool cleared) {
+    Scene s = cleared ? Scene{Ember, Paper, Shade(Violet, 0.6f), Night, Feature::Castle, false, 90}
+                      : Scene{Ink, Deep, Shade(Night, 0.8f), Ink, Feature::Castle, true, 91};
+    PaintScene(c, s, 640, 480);
+    c.Poly({{0, 480}, {0, 380}, {260, 360}, {300, 480}}, Shade(s.near, 0.8f));
+    DrawFigure(c, 120, 200, 192, MakePose(cleared ? Calm : HighGuard), cleared ? kLater : kEarly, false);
+    CentreText(c, 400, 70, "Quorrin", 96, Gold);
+    CentreText(c, 400, 175, "クオリン", 32, Paper);
+    if (cleared) CentreText(c, 400, 225, "― 踏破 ―", 24, White, Blood);
+    c.Rect(0, 440, 640, 480, Mix(s.skyBottom, White, 0.6f));  // light ground under the blue credit line
+}
+
+void Splash(Canvas& c) {
+    c.Rect(0, 0, 640, 480, Ink);
+    c.Ring(320, 200, 90, 6, Gold);
+    c.Line({250, 280}, {390, 120}, 8, White);
+    c.Line({236, 268}, {262, 294}, 8, Gold);
+    CentreText(c, 320, 320, "QUORRIN", 48, Paper);
+    CentreText(c, 320, 380, "制作チーム", 22, Stone);
+}
+
+void MenuItem(Canvas& c, const char* label) { RimText(c, 0, 8, label, 14, White); }
+
+void TitleCursor(Canvas& c) {
+    c.Poly({{4, 6}, {28, 16}, {4, 26}, {10, 16}}, Gold);
+    c.Outline(0, 0, 32, 32, Ink);
+}
+
+void PlayerPicture(Canvas& c) {
+    DrawFace(c, 0, 0, 256, {Skin, Deep, Sky, Teal, HairStyle::Short, 0}, Mood::Smile);
+    CentreText(c, 128, 222, "PLAYER", 24, White);
+}
+
+// ---- Placeholders -----------------------------------------------------------------------------
+
+Color SheetColour(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (char ch : name) h = (h ^ static_cast<unsigned char>(ch)) * 16777619u;
+    const Color hues[] = {Red, Ember, Gold, Leaf, Teal, Sky, Violet, Rose, Ochre, Moss, Ice, Blood};
+    return hues[h % 12];
+}
+
+void Placeholder(Canvas& c, const Entry& e) {
+    Color col = SheetColour(e.file);
+    int cw = e.width / e.cols, ch = e.height / e.rows;
+    if (e.cols == 1 && e.rows == 1) {
+        c.Rect(0, 0, e.width, e.height, Shade(col, 0.5f));
+        c.Frame(0, 0, e.width, e.height, std::max(1, e.width / 64), col);
+        int px = std::clamp(e.height / 6, 6, 28);
+        CentreText(c, e.width / 2.0f, e.height / 2.0f - px, std::string(e.file.substr(0, 3)), px, White);
+        return;
+    }
+    for (int r = 0; r < e.rows; ++r)
+        for (int k = 0; k < e.cols; ++k) {
+            int x = k * cw, y = r * ch, n = r * e.cols + k;
+            float cx = x + cw / 2.0f, cy = y + ch / 2.0f;
+            Color tone = Mix(col, White, (n % 4) * 0.12f);
+            c.Ellipse(cx, cy + ch * 0.12f, cw * 0.3f, ch * 0.32f, tone);
+            c.Circle(cx, y + ch * 0.24f, std::min(cw, ch) * 0.16f, tone);
+            // A nose to the right: the way the cell faces unmirrored.
+            c.Poly({{cx + cw * 0.12f, y + ch * 0.18f}, {cx + cw * 0.34f, y + ch * 0.26f}, {cx + cw * 0.12f, y + ch * 0.32f}}, tone);
+            int px = std::clamp(ch / 3, 6, 14);
+            CentreText(c, cx, cy - px / 2.0f + ch * 0.12f, std::to_string(n), px, White);
+            if (e.cells == Cells::Figures) {
+                c.Outline(x, y, x + cw, y + ch, Ink);
+                c.ClearMargin(x, y, x + cw, y + ch);
+            }
+        }
+}
+
+}  // namespace
+
+Canvas MakePicture(const Entry& e) {
+    Canvas c(e.width, e.height);
+    std::string name(e.file.substr(0, 3));
+    if (name == "A19") HeroineSheet(c);
+    else if (name == "A30") AttackSheet(c);
+    else if (name == "G01") HudFrame(c);
+    else if (name == "G02") PlateSheet(c);
+    else if (name == "G06") WeaponPlates(c);
+    else if (name == "G07") Gauge(c);
+    else if (name == "B12") GroundAtlas(c);
+    else if (name == "B13") ObjectAtlas(c);
+    else if (name == "A16" || name == "A17" || name == "A18") FaceSheet(c, name[2] - '6');
+    else if (name == "G00") MessageWindow(c);
+    else if (name == "L16") c.Rect(0, 0, e.width, e.height, 0x000000);
+    else if (name == "B16" || name == "B17") TitleScene(c, name == "B17");
+    else if (name == "B18") Splash(c);
+    else if (name == "B20") MenuItem(c, "はじめから");
+    else if (name == "B19") MenuItem(c, "つづきから");
+    else if (name == "B21") TitleCursor(c);
+    else if (e.file == "Player.png") PlayerPicture(c);
+    else if (auto it = Scenes().find(name); it != Scenes().end()) {
+        if (name[0] == 'L') LoadingPicture(c, it->second, std::stoi(name.substr(1)));
+        else PaintScene(c, it->second, e.width, e.height);
+    } else Placeholder(c, e);
+    return c;
+}
+
+}  // namespace datagen
