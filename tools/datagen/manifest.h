@@ -53,7 +53,7 @@ inline constexpr std::array kManifest = {
     // Effects: short sampled sounds started many times over.
     Effect("A24.html", "explosion"), Effect("A25.html", "heavy slash"), Effect("A26.html", "slash"),
     Effect("A27.html", "swing"), Effect("A28.html", "advance blip"), Effect("A29.html", "hit"),
-    {"A13.html", Kind::Song, 0, 0, 1, 1, Cells::Whole, "the ending song, 360 seconds"},
+    Entry{"A13.html", Kind::Song, 0, 0, 1, 1, Cells::Whole, "the ending song, 360 seconds"},
 
     // Start screens.
     Pic("B18.html", 640, 480, "splash"), Pic("B16.html", 640, 480, "title"), Pic("B17.html", 640, 480, "title, cleared"),

@@ -1,6 +1,8 @@
 // The game's pictures, sheet by sheet, painted from tables of poses, tiles, scenes and faces.
 #include "sheets.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
