@@ -1,0 +1,229 @@
+// Texture slots, their release rows and the fatal-error path.
+#include "render/texture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/headless/gfx_control.h"
+#include "platform/headless/headless.h"
+#include "render/fatal.h"
+#include "shell/app.h"
+#include "support/game_folder.h"
+#include "support/picture_fixtures.h"
+#include "support/program.h"
+
+namespace {
+
+using testing_support::CallsFrom;
+
+class TextureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::FreshPlatform();
+        folder_ = testing_support::MakeGameFolder();
+        window_ = WindowCreate("test", kFrameWidth, kFrameHeight);
+        ASSERT_TRUE(GfxCreateDevice(window_, kGfxTierAccelerated));
+    }
+    void TearDown() override { testing_support::RemoveGameFolder(folder_); }
+
+    void WriteArgb(const std::string& gamePath, int w, int h, const std::vector<std::uint32_t>& argb) {
+        auto bytes = fixtures::MakeArgbPng(w, h, argb);
+        ASSERT_TRUE(FileWriteWhole(gamePath, bytes.data(), bytes.size()));
+    }
+    static int ErrorBoxes() {
+        return static_cast<int>(std::count_if(headless::Dialogs().begin(), headless::Dialogs().end(),
+                                              [](const headless::DialogRecord& d) { return d.title == "ERROR"; }));
+    }
+
+    std::string folder_;
+    PlatformWindow* window_ = nullptr;
+};
+
+TEST_F(TextureTest, ALoadAppliesTheTextureRulesAndSetsAlphaBlending) {
+    WriteArgb("DATA/G01.html", 2, 1, {0xFFFF00FF, 0xFFFE00FF});
+    EXPECT_EQ(GfxGetBlendMode(), kGfxBlendOff);
+    Texture slot = 0;
+    LoadTexture(window_, &slot, "DATA/G01.html");
+    ASSERT_NE(slot, 0u);
+    const Picture* p = headless::TexturePicture(slot);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->argb, (std::vector<std::uint32_t>{0x00000000, 0xFFFF00FF}));
+    EXPECT_EQ(GfxGetBlendMode(), kGfxBlendAlpha);
+    EXPECT_EQ(ErrorBoxes(), 0);
+}
+
+TEST_F(TextureTest, ALoadReplacesAndReleasesWhatTheSlotHeld) {
+    WriteArgb("DATA/G01.html", 1, 1, {0xFF000000});
+    WriteArgb("DATA/G02.html", 2, 2, std::vector<std::uint32_t>(4, 0xFFFFFFFF));
+    Texture slot = 0;
+    LoadTexture(window_, &slot, "DATA/G01.html");
+    const Texture first = slot;
+    const int before = headless::LiveTextures();
+    LoadTexture(window_, &slot, "DATA/G02.html");
+    EXPECT_EQ(headless::LiveTextures(), before) << "the old texture is released";
+    ASSERT_NE(headless::TexturePicture(slot), nullptr);
+    EXPECT_EQ(headless::TexturePicture(slot)->width, 2);
+    auto calls = CallsFrom("GfxTextureRelease");
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "GfxTextureRelease " + std::to_string(first));
+}
+
+TEST_F(TextureTest, DrawSpriteWithAndWithoutATexture) {
+    WriteArgb("DATA/G01.html", 1, 1, {0xFF00FF00});
+    Texture slot = 0;
+    Sprite quad = StartingSprite();
+    SetSpriteRect(quad, 10, 42, 20, 52);
+    SetSpriteARGB(quad, 255, 0, 0, 128);
+    DrawSprite(window_, slot, quad);
+    LoadTexture(window_, &slot, "DATA/G01.html");
+    DrawSprite(window_, slot, quad);
+    const auto& fans = headless::Fans();
+    ASSERT_EQ(fans.size(), 2u);
+    EXPECT_EQ(fans[0].texture, 0u) << "an empty slot draws untextured";
+    EXPECT_EQ(fans[0].mode, kGfxBlendOff);
+    ASSERT_EQ(fans[0].pieces.size(), 1u);
+    EXPECT_EQ(fans[0].pieces[0].v[0].diffuse, 0x80FF0000u);
+    EXPECT_EQ(fans[1].texture, slot);
+    EXPECT_EQ(fans[1].mode, kGfxBlendAlpha);
+    EXPECT_EQ(std::memcmp(fans[1].corners, quad.v, sizeof quad.v), 0);
+}
+
+TEST_F(TextureTest, AMissingPictureShowsOneErrorBoxAndEverythingAfterDoesNothing) {
+    WriteArgb("DATA/G01.html", 1, 1, {0xFF000000});
+    Texture held = 0;
+    LoadTexture(window_, &held, "DATA/G01.html");
+    static Texture s_Listed[1];
+    ListTextureSlots(kReleaseMenu, 0, s_Listed, 1);
+    LoadTexture(window_, &s_Listed[0], "DATA/G01.html");
+
+    Texture slot = 0;
+    LoadTexture(window_, &slot, "DATA/G02.html");
+    ASSERT_EQ(headless::Dialogs().size(), 1u);
+    EXPECT_EQ(headless::Dialogs()[0].title, "ERROR");
+    EXPECT_EQ(headless::Dialogs()[0].text, "DATA/G02.htmlが読み込めませんでした");
+    EXPECT_TRUE(FatalErrorRaised());
+    EXPECT_EQ(slot, 0u);
+    EXPECT_EQ(s_Listed[0], 0u) << "listed slots are released and emptied";
+    EXPECT_FALSE(GfxDeviceExists());
+    EXPECT_FALSE(WindowExists(window_));
+    // Graphics released before the box, the window closed after it.
+    auto calls = CallsFrom("GfxTextureRelease");
+    EXPECT_TRUE(testing_support::InOrder(calls, {"GfxReleaseDevice", "WindowDestroy"}));
+
+    // A second failing load, a good load and a draw of the same frame: no box, no texture, no draw.
+    LoadTexture(window_, &slot, "DATA/G03.html");
+    LoadTexture(window_, &slot, "DATA/G01.html");
+    DrawSprite(window_, held, StartingSprite());
+    FatalError(window_, "again");
+    EXPECT_EQ(ErrorBoxes(), 1);
+    EXPECT_EQ(slot, 0u);
+    EXPECT_TRUE(headless::Fans().empty());
+    ReleaseAllGraphics(1);  // the shutdown's release finds nothing
+    EXPECT_EQ(CallsFrom("WindowDestroy").size(), 1u) << "nothing touched after the window went";
+}
+
+TEST_F(TextureTest, UndecodableAndEmptyFilesFailLikeMissingOnes) {
+    const char junk[] = "<html>not a picture</html>";
+    ASSERT_TRUE(FileWriteWhole("DATA/G05.html", junk, sizeof junk));
+    ASSERT_TRUE(FileWriteWhole("DATA/G06.html", "", 0));
+    for (const char* path : {"DATA/G05.html", "DATA/G06.html"}) {
+        SCOPED_TRACE(path);
+        Texture none = 0;
+        EXPECT_FALSE(CreateTextureFromFile(&none, path));
+        EXPECT_EQ(none, 0u);
+    }
+    Texture slot = 0;
+    LoadTexture(window_, &slot, "DATA/G05.html");
+    ASSERT_EQ(ErrorBoxes(), 1);
+    EXPECT_EQ(headless::Dialogs()[0].text, "DATA/G05.htmlが読み込めませんでした");
+}
+
+TEST_F(TextureTest, TheMessageIsCutAtACharacterBoundary) {
+    // The load message is held to 100 bytes and the box to 128, never ending inside a character.
+    struct Case {
+        std::size_t pathBytes;
+    } cases[] = {{60}, {64}, {65}, {66}, {67}, {80}, {99}, {140}};
+    for (const Case& c : cases) {
+        char buffer[100];
+        const std::string path(c.pathBytes, 'a');
+        FormatCut(buffer, sizeof buffer, "%sが読み込めませんでした", path.c_str());
+        const std::string full = path + "が読み込めませんでした";
+        const std::string got = buffer;
+        ASSERT_LE(got.size(), 99u);
+        EXPECT_EQ(full.compare(0, got.size(), got), 0) << "a prefix of the message";
+        const std::size_t rest = full.size() - got.size();
+        if (rest > 0) {
+            EXPECT_NE(static_cast<unsigned char>(full[got.size()]) & 0xC0, 0x80) << c.pathBytes << ": cut inside a character";
+            EXPECT_GT(got.size() + 3, 99u) << c.pathBytes << ": cut no earlier than needed";
+        }
+    }
+    char exact[8];
+    FormatCut(exact, sizeof exact, "%s", "abcdefg");
+    EXPECT_STREQ(exact, "abcdefg");
+}
+
+TEST(ReleaseAllGraphics, WalksTheRowsInOrderOnceAndTheDeviceBeforeTheTitle) {
+    testing_support::FreshPlatform();
+    ASSERT_TRUE(GfxCreateDevice(nullptr, kGfxTierAccelerated));
+    static Texture s_Title[2], s_Menu[3], s_Shop[1], s_Boss[1];
+    static int s_EndingReleases = 0;
+    // Listed out of order, as separate owners would.
+    ListTextureSlots(kReleaseDeviceAndTitle, 3, s_Title, 2);
+    ListTextureSlots(kReleaseMenu, 0, s_Menu, 3);
+    ListGraphicsRelease(kReleaseEnding, 0, [] { ++s_EndingReleases; });
+    ListTextureSlots(kReleaseBossRecords, 0, s_Boss, 1);
+    ListTextureSlots(kReleaseShopSignInn, 0, s_Shop, 1);
+    Picture one{1, 1, {0xFFFFFFFF}};
+    for (Texture* t : {&s_Title[0], &s_Title[1], &s_Menu[0], &s_Menu[2], &s_Shop[0], &s_Boss[0]})
+        *t = GfxTextureCreate(one);
+
+    ReleaseAllGraphics(0);
+    EXPECT_TRUE(GfxDeviceExists()) << "flag 0 keeps the device and the title";
+    EXPECT_NE(s_Title[0], 0u);
+    EXPECT_EQ(s_Menu[0], 0u);
+    EXPECT_EQ(s_EndingReleases, 1);
+
+    for (Texture* t : {&s_Menu[1], &s_Shop[0], &s_Boss[0]}) *t = GfxTextureCreate(one);
+    const Texture shop = s_Shop[0], menu = s_Menu[1], boss = s_Boss[0], title0 = s_Title[0], title1 = s_Title[1];
+    headless::ClearCalls();
+    ReleaseAllGraphics(1);
+    const std::vector<std::string> expected = {
+        "GfxTextureRelease " + std::to_string(shop),   "GfxTextureRelease " + std::to_string(menu),
+        "GfxTextureRelease " + std::to_string(boss),   "GfxReleaseDevice",
+        "GfxTextureRelease " + std::to_string(title0), "GfxTextureRelease " + std::to_string(title1),
+    };
+    EXPECT_EQ(headless::Calls(), expected);
+    EXPECT_EQ(headless::LiveTextures(), 0);
+
+    headless::ClearCalls();
+    ReleaseAllGraphics(1);
+    EXPECT_TRUE(headless::Calls().empty()) << "a second call finds nothing";
+}
+
+TEST(FatalErrorInTheGame, ClosesTheProgramOnceAndShutsDownOnce) {
+    testing_support::FreshPlatform();
+    const std::string folder = testing_support::MakeGameFolder();
+    headless::SetFrameHook([](int frame) {
+        if (frame != 3) return;
+        static Texture slot = 0;
+        LoadTexture(g_Window, &slot, "DATA/G02.html");
+        LoadTexture(g_Window, &slot, "DATA/G03.html");
+    });
+    const int code = WinMain();
+    int errors = 0;
+    for (const auto& d : headless::Dialogs()) errors += d.title == "ERROR";
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(headless::Dialogs().back().text, "DATA/G02.htmlが読み込めませんでした");
+    EXPECT_LE(headless::FramesStarted(), 5) << "the loop ends at its next pass";
+    EXPECT_NE(code, 0);
+    const auto& calls = headless::Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "GfxReleaseDevice"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "WindowDestroy"), 1);
+    testing_support::RemoveGameFolder(folder);
+}
+
+}  // namespace
