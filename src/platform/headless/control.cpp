@@ -1,4 +1,5 @@
 #include "platform/files_fault.h"
+#include "platform/headless/sound_control.h"
 #include "platform/headless/state.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ bool NextScheduledTime(std::uint32_t* at) {
 void Reset() {
     S() = State{};
     FileSetWriteFault(kFileWriteNoFault);
+    ResetSoundAndText();
 }
 
 void SetClock(std::uint32_t ms) { S().clock = ms; }

@@ -1,14 +1,244 @@
 #include "platform/sound.h"
 
-#include "platform/headless/state.h"
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
 
-using headless::Record;
+#include "platform/debug.h"
+#include "platform/files.h"
+#include "platform/headless/sound_control.h"
+#include "platform/headless/state.h"
+#include "platform/sound_mix.h"
+
+// Sounds are tracked, never heard: which sound is loaded, what plays on which voice and what
+// stops it, recorded call by call. Effects never end by themselves here; an instance sounds
+// until it is stopped or its voice is taken by a newer one.
+
+namespace {
+
+constexpr int kVoices = 62;  // as many effect voices as the real mixer has
+constexpr int kMaxPaths = 8;
+
+struct Sound {
+    std::string file;
+    SoundKind kind = kSoundEffect;
+    int holders = 0;
+    bool live = false;
+};
+
+struct Voice {
+    SoundVoice mix;
+    SoundPath path = 0;
+    int slot = -1;
+};
+
+struct SoundState {
+    bool started = false;
+    bool device = true;
+    bool failStart = false, failOutput = false, failLoader = false;
+    int failPathNth = 0;
+    int pathsMade = 0;
+    std::vector<Sound> sounds;  // id = index + 1
+    Voice voices[kVoices];
+    std::uint32_t voiceCounter = 0;
+    SoundId primary = 0;
+    int primarySlot = -1;
+    std::string media;
+};
+
+SoundState& H() {
+    static SoundState state;
+    return state;
+}
+
+const char* KindName(SoundKind kind) { return kind == kSoundMusic ? "music" : "effect"; }
+
+Sound* Find(SoundId id) {
+    if (id == 0 || id > H().sounds.size() || !H().sounds[id - 1].live) return nullptr;
+    return &H().sounds[id - 1];
+}
+
+bool Playing(SoundId id) {
+    if (H().primary == id) return true;
+    for (const Voice& v : H().voices) {
+        if (v.mix.busy && v.mix.sound == id) return true;
+    }
+    return false;
+}
+
+// A sound nobody holds and nothing plays is gone.
+void Collect() {
+    for (std::size_t i = 0; i < H().sounds.size(); ++i) {
+        Sound& s = H().sounds[i];
+        if (s.live && s.holders == 0 && !Playing(static_cast<SoundId>(i + 1))) s = Sound{};
+    }
+}
+
+std::string Describe(const char* what, int slot, const Sound& s) {
+    return std::string(what) + " slot=" + std::to_string(slot) + " " + s.file + " " + KindName(s.kind);
+}
+
+}  // namespace
+
+namespace headless {
+
+void FailSoundStep(const std::string& step, bool fail, int nth) {
+    if (step == "SoundStart") H().failStart = fail;
+    if (step == "SoundOpenOutput") H().failOutput = fail;
+    if (step == "SoundLoaderStart") H().failLoader = fail;
+    if (step == "SoundCreatePath") H().failPathNth = fail ? nth : 0;
+}
+
+void SetAudioDevice(bool present) { H().device = present; }
+
+std::vector<PlayingSound> PlayingSounds() {
+    std::vector<PlayingSound> out;
+    if (const Sound* s = Find(H().primary)) out.push_back({s->file, s->kind, true, 0, H().primarySlot});
+    std::vector<const Voice*> busy;
+    for (const Voice& v : H().voices) {
+        if (v.mix.busy) busy.push_back(&v);
+    }
+    std::sort(busy.begin(), busy.end(), [](const Voice* a, const Voice* b) {
+        return static_cast<std::int32_t>(a->mix.started - b->mix.started) < 0;
+    });
+    for (const Voice* v : busy) {
+        const Sound* s = Find(v->mix.sound);
+        if (s) out.push_back({s->file, s->kind, false, v->path, v->slot});
+    }
+    return out;
+}
+
+std::string PlayingMedia() { return H().media; }
+
+int LiveSounds() {
+    int n = 0;
+    for (const Sound& s : H().sounds) n += s.live;
+    return n;
+}
+
+void ResetSoundAndText() {
+    H() = SoundState{};
+    ResetText();
+}
+
+}  // namespace headless
 
 bool SoundStart() {
-    Record("SoundStart");
-    return !headless::S().failSoundStart;
+    headless::Record("SoundStart");
+    if (headless::S().failSoundStart || H().failStart) return false;
+    H().started = true;
+    return true;
 }
-void SoundStopAll() { Record("SoundStopAll"); }
-void SoundUnloadAll() { Record("SoundUnloadAll"); }
-void SoundShutdown() { Record("SoundShutdown"); }
-void MediaStop() { Record("MediaStop"); }
+
+bool SoundOpenOutput() {
+    headless::Record("SoundOpenOutput");
+    if (H().failOutput) return false;
+    if (!H().device) DebugOut("No audio device: the game runs silent\n");
+    return true;
+}
+
+SoundPath SoundCreatePath() {
+    int nth = ++H().pathsMade;
+    if (!H().started || nth == H().failPathNth || nth > kMaxPaths) {
+        headless::Record("SoundCreatePath failed");
+        return 0;
+    }
+    headless::Record("SoundCreatePath " + std::to_string(nth));
+    return static_cast<SoundPath>(nth);
+}
+
+bool SoundLoaderStart() {
+    headless::Record("SoundLoaderStart");
+    return !H().failLoader;
+}
+
+void SoundShutdown() {
+    headless::Record("SoundShutdown");
+    bool device = H().device;
+    H() = SoundState{};
+    H().device = device;
+}
+
+SoundId SoundLoad(const char* gamePath, SoundKind kind, int slot) {
+    if (!H().started) return 0;
+    Collect();
+    std::string file = gamePath;
+    for (std::size_t i = 0; i < H().sounds.size(); ++i) {
+        Sound& s = H().sounds[i];
+        if (s.live && s.file == file && s.kind == kind) {
+            ++s.holders;
+            headless::Record(Describe("SoundLoad", slot, s) + " shared");
+            return static_cast<SoundId>(i + 1);
+        }
+    }
+    std::vector<std::uint8_t> head;
+    if (!FileReadPrefix(file, 16, &head) || SniffSound(head.data(), head.size()) == kContentUnknown) {
+        headless::Record(Describe("SoundLoad", slot, Sound{file, kind, 0, false}) + " failed");
+        return 0;
+    }
+    std::size_t index = 0;
+    while (index < H().sounds.size() && H().sounds[index].live) ++index;
+    if (index == H().sounds.size()) H().sounds.emplace_back();
+    H().sounds[index] = Sound{file, kind, 1, true};
+    headless::Record(Describe("SoundLoad", slot, H().sounds[index]));
+    return static_cast<SoundId>(index + 1);
+}
+
+void SoundDrop(SoundId id, int slot) {
+    Sound* s = Find(id);
+    if (!s) return;
+    headless::Record(Describe("SoundDrop", slot, *s));
+    if (s->holders > 0) --s->holders;
+    Collect();
+}
+
+void SoundPlayPrimary(SoundId id, int slot) {
+    const Sound* s = Find(id);
+    if (!s) return;
+    headless::Record(Describe("SoundPlay primary", slot, *s));
+    H().primary = id;
+    H().primarySlot = slot;
+    Collect();
+}
+
+void SoundPlaySecondary(SoundId id, SoundPath path, int slot) {
+    const Sound* s = Find(id);
+    if (!s) return;
+    headless::Record(Describe("SoundPlay secondary", slot, *s) + " path=" + std::to_string(path));
+    SoundVoice mix[kVoices];
+    for (int i = 0; i < kVoices; ++i) mix[i] = H().voices[i].mix;
+    int v = PickSoundVoice(mix, kVoices, id, kMaxInstancesPerSound);
+    H().voices[v] = Voice{SoundVoice{id, ++H().voiceCounter, true}, path, slot};
+    Collect();
+}
+
+void SoundStopAll() {
+    headless::Record("SoundStopAll");
+    H().primary = 0;
+    for (Voice& v : H().voices) v = Voice{};
+    Collect();
+}
+
+void SoundStop(SoundId id, int slot) {
+    const Sound* s = Find(id);
+    if (!s) return;
+    headless::Record(Describe("SoundStop", slot, *s));
+    if (H().primary == id) H().primary = 0;
+    for (Voice& v : H().voices) {
+        if (v.mix.sound == id) v = Voice{};
+    }
+    Collect();
+}
+
+void MediaPlay(const char* gamePath) {
+    std::vector<std::uint8_t> head;
+    bool playable = FileReadPrefix(gamePath, 16, &head) && SniffSound(head.data(), head.size()) == kContentSampled;
+    headless::Record(std::string("MediaPlay ") + gamePath + (playable ? "" : " unplayable"));
+    H().media = playable ? gamePath : "";
+}
+
+void MediaStop() {
+    headless::Record("MediaStop");
+    H().media.clear();
+}

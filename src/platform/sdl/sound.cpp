@@ -1,8 +1,284 @@
 #include "platform/sound.h"
 
-// Silent until the sound layer is built.
-bool SoundStart() { return true; }
-void SoundStopAll() {}
-void SoundUnloadAll() {}
-void SoundShutdown() {}
-void MediaStop() {}
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/debug.h"
+#include "platform/files.h"
+#include "platform/sdl/midi_render.h"
+#include "platform/sound_mix.h"
+
+// Tunes are MIDI through the mixer's music stream (FluidSynth with an explicit General MIDI
+// soundfont) or sampled sounds on the primary voice; effects are sampled sounds on the effect
+// voices; the ending song has a voice of its own. A sound lives while a slot holds it or it still
+// sounds: the mixer stops whatever it frees, and a tune dropped by its slot must play on.
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kVoices = 64;
+constexpr int kMediaVoice = 0;
+constexpr int kPrimaryVoice = 1;
+constexpr int kFirstEffectVoice = 2;
+constexpr int kEffectVoices = kVoices - kFirstEffectVoice;
+constexpr int kMaxPaths = 8;
+constexpr int kLoopForever = -1;
+
+const char* const kSoundfonts[] = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/soundfonts/default.sf2",
+};
+
+struct Sound {
+    bool live = false;
+    std::string file;  // the resolved path
+    SoundKind kind = kSoundEffect;
+    int holders = 0;
+    std::vector<std::uint8_t> bytes;  // a tune's file, read by the music stream
+    Mix_Music* music = nullptr;
+    Mix_Chunk* chunk = nullptr;
+};
+
+bool g_audio = false;   // the audio system is up
+bool g_output = false;  // a device is open; without one every call is silent
+int g_paths = 0;
+std::string g_soundfont;
+std::vector<Sound> g_sounds;  // id = index + 1
+SoundVoice g_voices[kVoices];
+std::uint32_t g_voiceCounter = 0;
+SoundId g_tune = 0;  // what the music stream plays
+Mix_Chunk* g_media = nullptr;
+
+Sound* Find(SoundId id) {
+    if (id == 0 || id > g_sounds.size() || !g_sounds[id - 1].live) return nullptr;
+    return &g_sounds[id - 1];
+}
+
+bool Sounding(SoundId id) {
+    if (g_tune == id && Mix_PlayingMusic()) return true;
+    for (int v = kPrimaryVoice; v < kVoices; ++v) {
+        if (g_voices[v].sound == id && Mix_Playing(v)) return true;
+    }
+    return false;
+}
+
+void Free(Sound& s) {
+    if (s.music) Mix_FreeMusic(s.music);
+    if (s.chunk) Mix_FreeChunk(s.chunk);
+    s = Sound{};
+}
+
+// Frees the sounds nobody holds once they have fallen silent.
+void Collect() {
+    for (std::size_t i = 0; i < g_sounds.size(); ++i) {
+        Sound& s = g_sounds[i];
+        SoundId id = static_cast<SoundId>(i + 1);
+        if (s.live && s.holders == 0 && !Sounding(id)) {
+            if (g_tune == id) g_tune = 0;
+            Free(s);
+        }
+    }
+}
+
+void HaltVoicesOf(SoundId id) {
+    for (int v = kPrimaryVoice; v < kVoices; ++v) {
+        if (g_voices[v].sound == id) Mix_HaltChannel(v);
+    }
+}
+
+void StartVoice(int voice, const Sound& s, SoundId id) {
+    if (Mix_PlayChannel(voice, s.chunk, s.kind == kSoundMusic ? kLoopForever : 0) < 0) return;
+    g_voices[voice] = SoundVoice{id, ++g_voiceCounter, true};
+}
+
+void StartTune(const Sound& s, SoundId id) {
+    if (Mix_PlayMusic(s.music, s.kind == kSoundMusic ? kLoopForever : 1) == 0) g_tune = id;
+}
+
+bool Decode(Sound& s, SoundContent content) {
+    if (content == kContentMidi && s.kind == kSoundMusic) {
+        s.music = Mix_LoadMUS_RW(SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size())), 1);
+        return s.music != nullptr;
+    }
+    if (content == kContentMidi) {
+        // An effect plays over the tune, so a MIDI effect is rendered to samples once; failing
+        // that it plays once on the music stream.
+        s.chunk = RenderMidiToChunk(s.bytes.data(), s.bytes.size(), g_soundfont.c_str(), kRate);
+        if (s.chunk) {
+            s.bytes.clear();
+            return true;
+        }
+        s.music = Mix_LoadMUS_RW(SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size())), 1);
+        return s.music != nullptr;
+    }
+    s.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size())), 1);
+    s.bytes.clear();
+    s.bytes.shrink_to_fit();
+    return s.chunk != nullptr;
+}
+
+}  // namespace
+
+bool SoundStart() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        DebugOut("No audio device: the game runs silent\n");
+        return true;
+    }
+    g_audio = true;
+    Mix_Init(MIX_INIT_MID | MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
+    return true;
+}
+
+bool SoundOpenOutput() {
+    if (!g_audio) return true;
+    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
+        DebugOut("No audio device: the game runs silent\n");
+        return true;
+    }
+    g_output = true;
+    Mix_AllocateChannels(kVoices);
+    Mix_ReserveChannels(kFirstEffectVoice);
+    return true;
+}
+
+SoundPath SoundCreatePath() {
+    if (g_paths >= kMaxPaths) return 0;
+    return static_cast<SoundPath>(++g_paths);
+}
+
+bool SoundLoaderStart() {
+    for (const char* path : kSoundfonts) {
+        if (SDL_RWops* f = SDL_RWFromFile(path, "rb")) {
+            SDL_RWclose(f);
+            g_soundfont = path;
+            if (g_output) Mix_SetSoundFonts(path);
+            return true;
+        }
+    }
+    if (!g_output) return true;  // nothing will sound anyway
+    std::fprintf(stderr, "Quorrin: no General MIDI soundfont found (looked for %s and others); install the "
+                         "package timgm6mb-soundfont\n", kSoundfonts[0]);
+    return false;
+}
+
+void SoundShutdown() {
+    if (g_output) {
+        Mix_HaltMusic();
+        Mix_HaltChannel(-1);
+    }
+    for (Sound& s : g_sounds) Free(s);
+    g_sounds.clear();
+    if (g_media) Mix_FreeChunk(g_media);
+    g_media = nullptr;
+    g_tune = 0;
+    MidiRenderShutdown();
+    for (SoundVoice& v : g_voices) v = SoundVoice{};
+    if (g_output) Mix_CloseAudio();
+    if (g_audio) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    g_output = g_audio = false;
+    g_paths = 0;
+}
+
+SoundId SoundLoad(const char* gamePath, SoundKind kind, int) {
+    Collect();
+    std::string file = FileResolve(gamePath);
+    for (std::size_t i = 0; i < g_sounds.size(); ++i) {
+        Sound& s = g_sounds[i];
+        if (s.live && s.file == file && s.kind == kind) {
+            ++s.holders;
+            return static_cast<SoundId>(i + 1);
+        }
+    }
+    Sound s;
+    s.live = true;
+    s.file = file;
+    s.kind = kind;
+    s.holders = 1;
+    if (!FileReadWhole(gamePath, &s.bytes)) return 0;
+    SoundContent content = SniffSound(s.bytes.data(), s.bytes.size());
+    if (content == kContentUnknown) return 0;
+    if (g_output && !Decode(s, content)) {
+        std::fprintf(stderr, "Quorrin: cannot decode %s: %s\n", file.c_str(), Mix_GetError());
+        Free(s);
+        return 0;
+    }
+    if (!g_output) s.bytes.clear();
+    std::size_t index = 0;
+    while (index < g_sounds.size() && g_sounds[index].live) ++index;
+    if (index == g_sounds.size()) g_sounds.emplace_back();
+    g_sounds[index] = std::move(s);
+    return static_cast<SoundId>(index + 1);
+}
+
+void SoundDrop(SoundId id, int) {
+    Sound* s = Find(id);
+    if (!s) return;
+    if (s->holders > 0) --s->holders;
+    Collect();
+}
+
+void SoundPlayPrimary(SoundId id, int) {
+    const Sound* s = Find(id);
+    if (!s || !g_output) return;
+    Mix_HaltMusic();
+    Mix_HaltChannel(kPrimaryVoice);
+    if (s->music) StartTune(*s, id);
+    if (s->chunk) StartVoice(kPrimaryVoice, *s, id);
+    Collect();
+}
+
+void SoundPlaySecondary(SoundId id, SoundPath, int) {
+    const Sound* s = Find(id);
+    if (!s || !g_output) return;
+    if (s->music) {
+        // The mixer has one music stream: a tune played as an effect takes the tune's place.
+        StartTune(*s, id);
+    } else if (s->chunk) {
+        SoundVoice* effects = g_voices + kFirstEffectVoice;
+        for (int v = 0; v < kEffectVoices; ++v) effects[v].busy = Mix_Playing(kFirstEffectVoice + v) != 0;
+        int v = PickSoundVoice(effects, kEffectVoices, id, kMaxInstancesPerSound);
+        StartVoice(kFirstEffectVoice + v, *s, id);
+    }
+    Collect();
+}
+
+void SoundStopAll() {
+    if (!g_output) return;
+    Mix_HaltMusic();
+    for (int v = kPrimaryVoice; v < kVoices; ++v) Mix_HaltChannel(v);
+    Collect();
+}
+
+void SoundStop(SoundId id, int) {
+    if (!Find(id) || !g_output) return;
+    if (g_tune == id) Mix_HaltMusic();
+    HaltVoicesOf(id);
+    Collect();
+}
+
+void MediaPlay(const char* gamePath) {
+    MediaStop();
+    if (!g_output) return;
+    std::vector<std::uint8_t> bytes;
+    if (!FileReadWhole(gamePath, &bytes) || SniffSound(bytes.data(), bytes.size()) != kContentSampled) return;
+    g_media = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (g_media && Mix_PlayChannel(kMediaVoice, g_media, 0) < 0) MediaStop();
+}
+
+void MediaStop() {
+    if (!g_media) return;
+    Mix_HaltChannel(kMediaVoice);
+    Mix_FreeChunk(g_media);
+    g_media = nullptr;
+}

@@ -1,0 +1,63 @@
+#include "platform/font.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/soft_render.h"
+#include "platform/headless/sound_control.h"
+#include "platform/headless/state.h"
+#include "platform/sdl/glyph_text.h"
+#include "platform/text_layout.h"
+
+// Each line of text is kept for the tests with the corner it starts at, and drawn into the
+// software picture of the frame while that is on.
+
+struct PlatformFont {
+    int cellHeight = 0;
+    GlyphText text;  // the face, opened when it is to hand
+};
+
+namespace {
+
+constexpr std::size_t kKeptLines = 20000;  // a long run keeps its latest lines only
+
+std::vector<headless::TextLine> g_lines;
+int g_liveFonts = 0;
+
+}  // namespace
+
+namespace headless {
+const std::vector<TextLine>& TextLines() { return g_lines; }
+void ClearTextLines() { g_lines.clear(); }
+int LiveFonts() { return g_liveFonts; }
+void ResetText() {
+    g_lines.clear();
+    g_liveFonts = 0;
+}
+}  // namespace headless
+
+PlatformFont* FontCreate(int cellHeight, int averageWidth) {
+    headless::Record("FontCreate " + std::to_string(cellHeight) + " " + std::to_string(averageWidth));
+    ++g_liveFonts;
+    auto* font = new PlatformFont;
+    font->cellHeight = cellHeight;
+    GlyphTextOpen(&font->text, cellHeight, averageWidth);
+    return font;
+}
+
+void FontRelease(PlatformFont* font) {
+    if (!font) return;
+    headless::Record("FontRelease");
+    --g_liveFonts;
+    GlyphTextClose(&font->text, headless::SoftRenderer());
+    delete font;
+}
+
+void FontDraw(PlatformFont* font, const char* utf8, int x, int y, std::uint32_t argb) {
+    if (!font) return;
+    ForEachTextLine(utf8, x, y, font->cellHeight, [&](const char* line, std::size_t length, int lineX, int lineY) {
+        if (g_lines.size() >= kKeptLines) g_lines.erase(g_lines.begin(), g_lines.begin() + kKeptLines / 2);
+        g_lines.push_back({std::string(line, length), lineX, lineY, argb});
+    });
+    if (SDL_Renderer* soft = headless::SoftRenderer()) GlyphTextDraw(&font->text, soft, utf8, x, y, argb);
+}

@@ -1,0 +1,48 @@
+// Control of the headless sound, media and text services: what tests read and the failures they
+// inject. Game code never includes this.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/sound.h"
+
+namespace headless {
+
+// Fails one start-up step of the sound system: "SoundStart", "SoundOpenOutput",
+// "SoundLoaderStart", or "SoundCreatePath" with `nth` counting the path creations from 1.
+void FailSoundStep(const std::string& step, bool fail, int nth = 0);
+// Without a device the sound system starts and everything plays silently.
+void SetAudioDevice(bool present);
+
+// What sounds now: the primary tune (at most one) and every effect instance, oldest first.
+struct PlayingSound {
+    std::string file;
+    SoundKind kind = kSoundEffect;
+    bool primary = false;
+    SoundPath path = 0;
+    int slot = -1;  // the slot it was played from
+};
+std::vector<PlayingSound> PlayingSounds();
+// The ending song that plays; empty when none.
+std::string PlayingMedia();
+// Sounds still alive: held by a slot or playing.
+int LiveSounds();
+
+// Every line a DrawString drew: its text and the top-left corner of the line.
+struct TextLine {
+    std::string text;
+    int x = 0;
+    int y = 0;
+    std::uint32_t argb = 0;
+};
+const std::vector<TextLine>& TextLines();
+void ClearTextLines();
+// Fonts created and not yet released.
+int LiveFonts();
+
+// Back to a fresh process's sound and text state (part of Reset()).
+void ResetSoundAndText();
+void ResetText();
+
+}  // namespace headless

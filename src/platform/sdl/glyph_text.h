@@ -1,0 +1,32 @@
+// Text drawn with SDL_ttf into a renderer: each character rendered once into a white texture and
+// drawn tinted by the text's colour, so drawing known text allocates nothing.
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+struct Glyph {
+    SDL_Texture* texture = nullptr;  // null for blanks and characters the face lacks
+    int left = 0;
+    int width = 0;
+    int height = 0;
+    int advance = 0;
+};
+
+struct GlyphText {
+    TTF_Font* face = nullptr;
+    int cellHeight = 0;
+    SDL_Renderer* renderer = nullptr;  // the one the glyph textures belong to
+    std::unordered_map<char32_t, Glyph> glyphs;
+};
+
+// Opens the game face (TTF_Init included); false when it cannot be had.
+bool GlyphTextOpen(GlyphText* text, int cellHeight, int averageWidth);
+// Closes the face; `live` is the renderer that still exists (its glyph textures are destroyed).
+void GlyphTextClose(GlyphText* text, SDL_Renderer* live);
+// Draws into the renderer's current target; "\n" starts the next line at x, a tab is one blank.
+void GlyphTextDraw(GlyphText* text, SDL_Renderer* renderer, const char* utf8, int x, int y, std::uint32_t argb);
+// The width of the widest line in pixels.
+int GlyphTextWidth(GlyphText* text, SDL_Renderer* renderer, const char* utf8);

@@ -1,0 +1,31 @@
+// What both sound backends share: telling a sound file's content and choosing the voice a new
+// effect instance plays on.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/sound.h"
+
+enum SoundContent : std::uint8_t {
+    kContentUnknown = 0,
+    kContentMidi,     // a standard MIDI file (bare or in a RIFF RMID wrapper)
+    kContentSampled,  // WAV, AIFF, Ogg, FLAC or MP3
+};
+
+SoundContent SniffSound(const std::uint8_t* data, std::size_t size);
+
+// One mixer voice as the picker sees it: the sound it plays, when it was started (a rising
+// counter) and whether it still sounds.
+struct SoundVoice {
+    SoundId sound = 0;
+    std::uint32_t started = 0;
+    bool busy = false;
+};
+
+// At most this many instances of one effect sound at once: the game starts some effects on every
+// tick, and more copies of one sound only make it louder and starve the others.
+constexpr int kMaxInstancesPerSound = 8;
+
+// The voice a new instance of `sound` takes: its own oldest instance once it has `cap` of them,
+// else a free voice, else the oldest voice of all. -1 only when there are no voices.
+int PickSoundVoice(const SoundVoice* voices, int count, SoundId sound, int cap);

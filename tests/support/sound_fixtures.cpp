@@ -1,0 +1,118 @@
+#include "support/sound_fixtures.h"
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace fixtures {
+
+namespace {
+
+constexpr int kTicksPerBeat = 480;
+constexpr int kMsPerBeat = 500;  // 120 beats a minute
+constexpr int kRate = 44100;
+
+void Put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+    for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+void PutLE(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+void PutVarLen(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    std::uint8_t bytes[5];
+    int n = 0;
+    do {
+        bytes[n++] = value & 0x7F;
+        value >>= 7;
+    } while (value);
+    while (n-- > 0) out.push_back(static_cast<std::uint8_t>(bytes[n] | (n ? 0x80 : 0)));
+}
+void Append(std::vector<std::uint8_t>& out, const char* tag) {
+    for (const char* p = tag; *p; ++p) out.push_back(static_cast<std::uint8_t>(*p));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> MakeMidi(const std::vector<int>& notes, int noteMs) {
+    std::vector<std::uint8_t> track;
+    PutVarLen(track, 0);
+    track.insert(track.end(), {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20});  // tempo: 500000 us a beat
+    PutVarLen(track, 0);
+    track.insert(track.end(), {0xC0, 0x00});  // piano
+    std::uint32_t ticks = static_cast<std::uint32_t>(noteMs * kTicksPerBeat / kMsPerBeat);
+    for (int note : notes) {
+        PutVarLen(track, 0);
+        track.insert(track.end(), {0x90, static_cast<std::uint8_t>(note), 0x7F});
+        PutVarLen(track, ticks);
+        track.insert(track.end(), {0x80, static_cast<std::uint8_t>(note), 0x00});
+    }
+    PutVarLen(track, 0);
+    track.insert(track.end(), {0xFF, 0x2F, 0x00});
+
+    std::vector<std::uint8_t> out;
+    Append(out, "MThd");
+    Put(out, 6, 4);
+    Put(out, 0, 2);  // format 0
+    Put(out, 1, 2);  // one track
+    Put(out, kTicksPerBeat, 2);
+    Append(out, "MTrk");
+    Put(out, static_cast<std::uint32_t>(track.size()), 4);
+    out.insert(out.end(), track.begin(), track.end());
+    return out;
+}
+
+std::vector<std::uint8_t> MakeWav(int hertz, int ms) {
+    std::uint32_t frames = static_cast<std::uint32_t>(kRate) * ms / 1000;
+    std::vector<std::uint8_t> out;
+    Append(out, "RIFF");
+    PutLE(out, 36 + frames * 2, 4);
+    Append(out, "WAVEfmt ");
+    PutLE(out, 16, 4);
+    PutLE(out, 1, 2);  // PCM
+    PutLE(out, 1, 2);  // mono
+    PutLE(out, kRate, 4);
+    PutLE(out, kRate * 2, 4);
+    PutLE(out, 2, 2);
+    PutLE(out, 16, 2);
+    Append(out, "data");
+    PutLE(out, frames * 2, 4);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        double s = std::sin(2.0 * M_PI * hertz * i / kRate) * 0.5;
+        PutLE(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(s * 32767)), 2);
+    }
+    return out;
+}
+
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+std::string MakeTempFolder(const std::string& name) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/quorrin-" + name + "-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    return ::mkdtemp(buffer.data()) ? std::string(buffer.data()) : std::string();
+}
+
+const std::string& StartUpDataFolder() {
+    static const std::string folder = [] {
+        std::string root = MakeTempFolder("data");
+        ::mkdir((root + "/DATA").c_str(), 0755);
+        const int tones[] = {440, 523, 659, 784, 880, 988};
+        int i = 0;
+        for (const char* effect : {"A24", "A25", "A26", "A27", "A28", "A29"}) {
+            WriteFile(root + "/DATA/" + effect + ".html", MakeWav(tones[i++], 120));
+        }
+        WriteFile(root + "/DATA/A12.html", MakeMidi({60, 64, 67, 72}, 250));
+        return root;
+    }();
+    return folder;
+}
+
+}  // namespace fixtures
