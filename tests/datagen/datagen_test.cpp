@@ -135,7 +135,9 @@ void CheckPicture(const Entry& e, const std::vector<std::uint8_t>& bytes) {
             bool edge = x % cw == 0 || y % ch == 0 || x % cw == cw - 1 || y % ch == ch - 1;
             if (!Transparent(p, x, y)) ++drawn;
             // Figures drawn one by one keep a transparent ring so neighbours never bleed in.
-            if (e.cells == Cells::Figures && edge) ASSERT_TRUE(Transparent(p, x, y)) << e.file << " margin at " << x << "," << y;
+            if (e.cells == Cells::Figures && edge) {
+                ASSERT_TRUE(Transparent(p, x, y)) << e.file << " margin at " << x << "," << y;
+            }
         }
     EXPECT_GT(drawn, p.width * p.height / 50) << e.file << " is nearly empty";
 }

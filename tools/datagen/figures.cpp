@@ -65,7 +65,7 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
     };
     auto blade = [&](Pt hand, float a) {
         line(Add(hand, Dir(a, -1.5f)), Add(hand, Dir(a, 1)), 2.2f, look.trim);
-        line(Add(hand, Dir(a, 1)), Add(hand, Dir(a, 12.5f)), 1.6f, look.blade);
+        line(Add(hand, Dir(a, 1)), Add(hand, Dir(a, 9.5f)), 1.6f, look.blade);
     };
 
     // Back limbs first, a shade darker, so the silhouette reads in depth.
@@ -90,7 +90,7 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
         case HairStyle::Ponytail:
         case HairStyle::Short:
         case HairStyle::Long:
-            disc(Add(head, Dir(-90 + lean - 35, 1.6f)), 3.9f, look.hair);
+            disc(Add(head, Dir(-90 + lean - 55, 1.8f)), 3.7f, look.hair);
             break;
         case HairStyle::Spiky:
             for (int k = 0; k < 4; ++k) line(head, Add(head, Dir(-170 + k * 40 + lean, 6)), 2.4f, look.hair);
@@ -107,11 +107,13 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
             break;
     }
     // The face: forward-looking eye, the one feature that tells which way the figure faces.
-    Pt eye = Add(head, Dir(-10 + lean, 2.5f));
+    Pt eye = Add(head, Dir(25 + lean, 2.4f));
     if (pose.closedEyes || pose.lying)
         line(Add(eye, {-0.8f, 0}), Add(eye, {0.8f, 0}), 0.9f, pal::Ink);
-    else
-        disc(eye, 0.9f, pal::Ink);
+    else {
+        Pt q = sp(eye);
+        c.Rect(q.x - 0.5f * s, q.y - s, q.x + 0.5f * s + 0.5f, q.y + s, pal::Ink);
+    }
     Pt hand = arm(pose.armFront, tunic);
     if (pose.sword < 900) blade(hand, pose.sword);
 

@@ -450,7 +450,7 @@ void PaintScene(Canvas& c, const Scene& s, int w, int h) {
     if (s.feature == Feature::Stars || s.moon)
         for (int k = 0; k < 60; ++k) c.Rect(rng.Below(w), rng.Below(h / 2), 0, 0, White), c.Rect(rng.Below(w), rng.Below(h / 2), 0, 0, White);
     if (s.moon) {
-        float mx = w * 0.78f, my = h * 0.2f;
+        float mx = w * 0.9f, my = h * 0.12f;
         c.Circle(mx, my, h * 0.07f, Paper);
     } else {
         for (int k = 0; k < 4; ++k) {
@@ -675,7 +675,7 @@ void TitleScene(Canvas& c, bool cleared) {
                       : Scene{Ink, Deep, Shade(Night, 0.8f), Ink, Feature::Castle, true, 91};
     PaintScene(c, s, 640, 480);
     c.Poly({{0, 480}, {0, 380}, {260, 360}, {300, 480}}, Shade(s.near, 0.8f));
-    DrawFigure(c, 120, 200, 192, MakePose(cleared ? Calm : HighGuard), cleared ? kLater : kEarly, false);
+    DrawFigure(c, 120, 200, 192, MakePose(cleared ? Calm : Idle), cleared ? kLater : kEarly, false);
     CentreText(c, 400, 70, "Quorrin", 96, Gold);
     CentreText(c, 400, 175, "クオリン", 32, Paper);
     if (cleared) CentreText(c, 400, 225, "― 踏破 ―", 24, White, Blood);
