@@ -56,6 +56,7 @@ void FontRelease(PlatformFont* font) {
 void FontDraw(PlatformFont* font, const char* utf8, int x, int y, std::uint32_t argb) {
     if (!font) return;
     ForEachTextLine(utf8, x, y, font->cellHeight, [&](const char* line, std::size_t length, int lineX, int lineY) {
+        if (length == 0) return;  // an empty line draws nothing
         if (g_lines.size() >= kKeptLines) g_lines.erase(g_lines.begin(), g_lines.begin() + kKeptLines / 2);
         g_lines.push_back({std::string(line, length), lineX, lineY, argb});
     });

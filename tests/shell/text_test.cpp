@@ -1,0 +1,177 @@
+// The game font: line layout, the font's lifetime, and glyphs in the software picture of the frame.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/gfx.h"
+#include "platform/headless/gfx_control.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/sound_control.h"
+#include "platform/text_layout.h"
+#include "shell/text.h"
+
+namespace {
+
+struct Line {
+    std::string text;
+    int x, y;
+    bool operator==(const Line&) const = default;
+};
+
+std::vector<Line> Drawn() {
+    std::vector<Line> out;
+    for (const auto& l : headless::TextLines()) out.push_back({l.text, l.x, l.y});
+    return out;
+}
+
+void PrintTo(const Line& l, std::ostream* os) { *os << "\"" << l.text << "\" at " << l.x << "," << l.y; }
+
+bool FaceInstalled() {
+    std::FILE* f = std::fopen("/usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf", "rb");
+    if (f) std::fclose(f);
+    return f != nullptr;
+}
+
+// The box of the pixels darker than mid grey in the frame; empty when there are none.
+struct Ink {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    int darkest = 255;
+    bool Any() const { return right >= 0; }
+};
+Ink InkOf(const Picture& p) {
+    Ink ink;
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            int green = (p.argb[y * p.width + x] >> 8) & 0xFF;
+            if (green < ink.darkest) ink.darkest = green;
+            if (green >= 128) continue;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            ink.top = std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y);
+        }
+    }
+    return ink;
+}
+
+class SoftText : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::Reset();
+        if (!FaceInstalled()) GTEST_SKIP() << "IPA P Mincho is not installed";
+        ASSERT_TRUE(headless::EnableSoftRender(true));
+        ASSERT_EQ(CreateTextFont(), 0);
+    }
+    void TearDown() override {
+        ReleaseTextFont();
+        headless::EnableSoftRender(false);
+    }
+    static Ink Draw(const char* text, int x, int y, std::uint32_t argb) {
+        GfxClear(0xFFFFFFFF);
+        DrawString(text, x, y, argb);
+        return InkOf(headless::CurrentFrame());
+    }
+};
+
+}  // namespace
+
+TEST(DrawString, LaysLinesOutEighteenPixelsApartFromX) {
+    struct Case {
+        const char* text;
+        int x, y;
+        std::vector<Line> lines;
+    };
+    const Case cases[] = {
+        {"", 10, 10, {}},
+        {"一行だけ", 100, 150, {{"一行だけ", 100, 150}}},
+        {"一行目\n二行目\n三行目", 40, 300, {{"一行目", 40, 300}, {"二行目", 40, 318}, {"三行目", 40, 336}}},
+        {"左へ\nはみ出す", -25, 0, {{"左へ", -25, 0}, {"はみ出す", -25, 18}}},
+        {"空行\n\nの後", 0, 0, {{"空行", 0, 0}, {"の後", 0, 36}}},
+        {"\tタブ", 5, 5, {{"\tタブ", 5, 5}}},
+    };
+    for (const Case& c : cases) {
+        headless::Reset();
+        ASSERT_EQ(CreateTextFont(), 0);
+        DrawString(c.text, c.x, c.y, 0xFF000000);
+        EXPECT_EQ(Drawn(), c.lines) << c.text;
+        ReleaseTextFont();
+    }
+}
+
+TEST(DrawString, PassesTheColourAndDrawsNothingWithoutAFont) {
+    headless::Reset();
+    DrawString("まだ無い", 0, 0, 0xFF000000);
+    EXPECT_TRUE(headless::TextLines().empty());
+    ASSERT_EQ(CreateTextFont(), 0);
+    DrawString("色", 1, 2, 0x80C80000);
+    ASSERT_EQ(headless::TextLines().size(), 1u);
+    EXPECT_EQ(headless::TextLines()[0].argb, 0x80C80000u);
+    ReleaseTextFont();
+    DrawString("消えた", 0, 0, 0xFF000000);
+    EXPECT_EQ(headless::TextLines().size(), 1u);
+}
+
+TEST(CreateTextFont, CreatingAgainReplacesAndReleasesTheOldFont) {
+    headless::Reset();
+    ASSERT_EQ(CreateTextFont(), 0);
+    ASSERT_EQ(CreateTextFont(), 0);
+    EXPECT_EQ(headless::LiveFonts(), 1);
+    ReleaseTextFont();
+    ReleaseTextFont();  // a second release finds nothing
+    EXPECT_EQ(headless::LiveFonts(), 0);
+    const auto& calls = headless::Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "FontCreate 18 10"), 2);
+}
+
+TEST(NextCharacter, DecodesUtf8AndReplacesWhatIsMalformed) {
+    struct Case {
+        const char* bytes;
+        std::vector<char32_t> characters;
+    };
+    const Case cases[] = {
+        {"Az", {U'A', U'z'}},
+        {"é", {0xE9}},
+        {"明朝", {0x660E, 0x671D}},
+        {"\xF0\x9F\x8E\xB5", {0x1F3B5}},
+        {"\x80x", {kReplacementCharacter, U'x'}},          // a stray continuation byte
+        {"\xE6\x98", {kReplacementCharacter, kReplacementCharacter}},  // cut short
+        {"\xC0\xAF", {kReplacementCharacter, kReplacementCharacter}},  // overlong
+        {"\xED\xA0\x80", {kReplacementCharacter, kReplacementCharacter, kReplacementCharacter}},  // surrogate
+    };
+    for (const Case& c : cases) {
+        std::string s = c.bytes;
+        std::vector<char32_t> got;
+        for (std::size_t at = 0; at < s.size();) got.push_back(NextCharacter(s.data(), s.size(), &at));
+        EXPECT_EQ(got, c.characters) << c.bytes;
+    }
+}
+
+TEST_F(SoftText, GlyphsLandInTheFrameAtTheirLines) {
+    Ink ink = Draw("日本語の文\n二行目", 100, 200, 0xFF000000);
+    ASSERT_TRUE(ink.Any());
+    EXPECT_GE(ink.left, 100);
+    EXPECT_LE(ink.left, 104);
+    EXPECT_GE(ink.top, 200);
+    EXPECT_GT(ink.bottom, 218) << "the second line is drawn below the first";
+    EXPECT_LT(ink.bottom, 200 + 2 * 18);
+}
+
+TEST_F(SoftText, LatinLettersAverageAboutTenPixels) {
+    // 26 letters and a blank at about 10 pixels each.
+    Ink ink = Draw("abcdefghijklmnopqrstuvwxyz m", 0, 0, 0xFF000000);
+    ASSERT_TRUE(ink.Any());
+    EXPECT_NEAR(ink.right, 27 * 10, 27 * 10 / 6);
+    EXPECT_LE(ink.bottom, 20) << "one line fits its 18-pixel cell (a descender may reach one pixel past it)";
+}
+
+TEST_F(SoftText, AlphaFadesTheTextAndNegativeXIsCutOnlyByTheScreen) {
+    EXPECT_FALSE(Draw("見えない", 10, 10, 0x00000000).Any());
+    Ink half = Draw("半分", 10, 10, 0x80000000);
+    EXPECT_GT(half.darkest, 100) << "half alpha over white is grey, not black";
+    EXPECT_LT(half.darkest, 160);
+    Ink cut = Draw("左に切れる文字列", -30, 10, 0xFF000000);
+    ASSERT_TRUE(cut.Any());
+    EXPECT_EQ(cut.left, 0);
+}
