@@ -1,9 +1,99 @@
 #include "shell/scene.h"
 
+#include <cstdio>
+
+#include "field/game_scene.h"
+#include "menus/ending.h"
+#include "platform/clock.h"
+#include "platform/debug.h"
+#include "shell/sound.h"
+#include "shell/splash.h"
+#include "shell/text.h"
+#include "shell/title.h"
+
 std::uint8_t g_FrameNo = 20;
 std::uint32_t g_ClearData[3] = {0, 0, 0};
 
-// The scenes come with the splash and the title; until then a frame stays white.
-void RunSceneStep(PlatformWindow*) {}
+char g_ClockText[100] = "";
+char g_FpsText[100] = "";
+std::int32_t g_FpsFrameCount = 0;
+std::uint32_t g_FpsLastTime = 0;
 
-void DrawClockAndFps() {}
+namespace {
+constexpr std::uint32_t kOverlayColour = 0xFF00C800;
+constexpr std::uint32_t kFpsWindowMs = 1000;
+}  // namespace
+
+// Each scene's enter value runs its set-up, then falls into its run value in the same frame.
+void RunSceneStep(PlatformWindow* window) {
+    switch (g_FrameNo) {
+        case 20:
+            LoadSplashTexture(window);
+            g_FrameNo = 21;
+            CreateTextFont();
+            [[fallthrough]];
+        case 21:
+            FadeInSplash();
+            DrawSplash();
+            break;
+        case 0:
+            startinit(window);
+            DebugOut("startinit関数通過。\n");
+            [[fallthrough]];
+        case 1:
+            InitSelectFirstItem();
+            InitSelectSecondItem();
+            InitSelectBackground();
+            RunTitleMenu(window);
+            DebugOut("startframe関数通過\n");
+            break;
+        case 10:
+            StopAllSound();
+            InitFieldResources(window);
+            g_BgmId = 0;
+            g_FrameNo = 11;
+            [[fallthrough]];
+        case 11:
+            RunGameScene(window);
+            break;
+        case 32:
+            StartEnding(&g_EndingScreen, window);
+            g_FrameNo = 33;
+            [[fallthrough]];
+        case 33:
+            UpdateEnding(&g_EndingScreen, window);
+            DrawEnding(&g_EndingScreen, window);
+            break;
+        case 34:
+            ResetCarryOverOptions(&g_EndingScreen, window);
+            g_FrameNo = 35;
+            [[fallthrough]];
+        case 35:
+            RunCarryOverMenu(&g_EndingScreen, window);
+            break;
+        case 36:
+            LoadSaveSlotNames(&g_EndingScreen, window);
+            g_FrameNo = 37;
+            [[fallthrough]];
+        case 37:
+            RunCarryOverSlotSelect(&g_EndingScreen, window);
+            break;
+        default:
+            DebugOut("g_FrameNoの値が例外です。\n");
+            break;
+    }
+}
+
+void DrawClockAndFps() {
+    std::uint32_t now = ClockNowMs();
+    TimeOfDay t = ClockTimeOfDay();
+    std::snprintf(g_ClockText, sizeof g_ClockText, "%02d時%02d分%02d秒", t.hour, t.minute, t.second);
+    DrawString(g_ClockText, 150, 0, kOverlayColour);
+    ++g_FpsFrameCount;
+    if (now - g_FpsLastTime >= kFpsWindowMs) {
+        std::snprintf(g_FpsText, sizeof g_FpsText, "%04d FPS\n", g_FpsFrameCount);
+        g_FpsFrameCount = 0;
+        g_FpsLastTime = now;
+    }
+    DrawString(g_FpsText, 0, 0, kOverlayColour);
+}

@@ -1,0 +1,3 @@
+#include "field/heroine_state.h"
+
+std::int32_t g_Hp = 0;

@@ -1,0 +1,41 @@
+#include "shell/splash.h"
+
+#include "render/fatal.h"
+#include "shell/scene.h"
+
+namespace {
+
+constexpr std::int32_t kSplashLastStep = 255;
+constexpr const char* kSplashPicture = "DATA/B18.html";
+
+Sprite FullScreenQuad(std::uint32_t argb) {
+    Sprite s = StartingSprite();
+    SetSpriteRect(s, 0, kFrameWidth, 0, kFrameHeight);
+    SetSpriteUV4(s, 0, 1, 1, 0, 0, 0, 1, 1);
+    SetSpriteARGB(s, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, argb >> 24);
+    return s;
+}
+
+}  // namespace
+
+Texture g_SplashTexture = 0;
+Sprite g_SplashQuad = FullScreenQuad(0xFF000000);
+std::int32_t g_SplashCounter = 0;
+
+void LoadSplashTexture(PlatformWindow* window) {
+    if (!CreateTextureFromFile(&g_SplashTexture, kSplashPicture))
+        FatalError(window, "sample2.png をテクスチャとして読み込めませんでした");
+}
+
+void FadeInSplash() {
+    if (g_SplashCounter <= kSplashLastStep) {
+        ++g_SplashCounter;
+    } else {
+        g_FrameNo = 0;
+    }
+    // Past the last step the grey wraps to black: the splash ends on two black frames.
+    int grey = g_SplashCounter & 0xFF;
+    SetSpriteARGB(g_SplashQuad, grey, grey, grey, 0xFF);
+}
+
+void DrawSplash() { DrawSprite(nullptr, g_SplashTexture, g_SplashQuad); }

@@ -1,0 +1,123 @@
+// The replay tool: scripts, checksums, and the stored runs that pin whole scenes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "replay.h"
+#include "script.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A game folder of its own for each run, with the build's DATA, so no saved file of another run
+// can change what the title reads.
+class ReplayRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/quorrin-replay-XXXXXX";
+        folder_ = ::mkdtemp(pattern);
+        fs::create_directory_symlink(std::string(QUORRIN_BINARY_DIR) + "/DATA", folder_ + "/DATA");
+        options_.gameFolder = folder_;
+        options_.outFolder = folder_;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    ReplayScript Script(const std::string& path) {
+        ReplayScript script;
+        std::string error;
+        EXPECT_TRUE(ParseReplayScript(ReadFile(path), &script, &error)) << error;
+        return script;
+    }
+
+    std::string folder_;
+    ReplayOptions options_;
+};
+
+}  // namespace
+
+TEST(ReplayScript, ReadsEveryCommand) {
+    ReplayScript s;
+    std::string error;
+    ASSERT_TRUE(ParseReplayScript("answer yes\nframes 50  # short\nhold 3 X Left\nrelease 9 X\ntap 4 F1\n"
+                                  "pad 5 0x1020\nshot 7 a.png\nuntil frameno 11\n\n",
+                                  &s, &error))
+        << error;
+    EXPECT_EQ(s.answers, (std::vector<bool>{true}));
+    EXPECT_EQ(s.frames, 50);
+    ASSERT_EQ(s.keys.size(), 5u);
+    EXPECT_EQ(s.keys[1].vk, 0x25);
+    EXPECT_FALSE(s.keys[2].held);
+    EXPECT_EQ(s.keys[4].frame, 5) << "a tap lets go the frame after";
+    EXPECT_EQ(s.pad[0].mask, 0x1020u);
+    EXPECT_EQ(s.shots[0].file, "a.png");
+    EXPECT_EQ(s.stops[0].value, 11);
+}
+
+TEST(ReplayScript, NamesTheLineItCannotRead) {
+    ReplayScript s;
+    std::string error;
+    for (const char* bad : {"jump 3\n", "hold 3\n", "hold x X\n", "hold 3 NoSuchKey\n", "answer maybe\n"}) {
+        EXPECT_FALSE(ParseReplayScript(std::string("frames 5\n") + bad, &s, &error)) << bad;
+        EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
+    }
+}
+
+TEST(ReplayCompare, NamesTheFirstFrameThatDiffers) {
+    std::vector<std::uint64_t> sums = {1, 2, 3, 4};
+    std::string text = ChecksumText(sums);
+    EXPECT_EQ(CompareChecksums(sums, text), "");
+    std::vector<std::uint64_t> changed = {1, 2, 9, 4};
+    EXPECT_EQ(CompareChecksums(changed, text), "first difference at frame 2");
+    std::vector<std::uint64_t> shorter = {1, 2};
+    EXPECT_NE(CompareChecksums(shorter, text), "");
+    EXPECT_NE(CompareChecksums(sums, ChecksumText({1, 2, 3})), "");
+}
+
+// The stored runs: each script with the checksums of the run it gave when it was recorded.
+// QUORRIN_UPDATE_REPLAYS=1 records them anew after a change of behaviour that is meant.
+std::vector<std::string> StoredScripts() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(std::string(QUORRIN_SOURCE_DIR) + "/tests/replays")) {
+        if (entry.path().extension() == ".script") names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class StoredReplay : public ReplayRun, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(StoredReplay, StillPlaysTheSame) {
+    const std::string base = std::string(QUORRIN_SOURCE_DIR) + "/tests/replays/" + GetParam();
+    ReplayResult result = RunReplay(Script(base + ".script"), options_);
+    EXPECT_EQ(result.exitCode, 0);
+    if (std::getenv("QUORRIN_UPDATE_REPLAYS")) {
+        std::ofstream(base + ".sums", std::ios::binary) << ChecksumText(result.checksums);
+        return;
+    }
+    ASSERT_TRUE(fs::exists(base + ".sums")) << base << ".sums is missing: record it with QUORRIN_UPDATE_REPLAYS=1";
+    EXPECT_EQ(CompareChecksums(result.checksums, ReadFile(base + ".sums")), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, StoredReplay, ::testing::ValuesIn(StoredScripts()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST_F(ReplayRun, TheTitleRunEntersANewGame) {
+    ReplayResult result = RunReplay(Script(std::string(QUORRIN_SOURCE_DIR) + "/tests/replays/TitleToGame.script"),
+                                    options_);
+    EXPECT_NE(result.finalState.find("frameno 11\n"), std::string::npos) << result.finalState;
+    EXPECT_NE(result.finalState.find("gameframeno 2\n"), std::string::npos);
+    EXPECT_EQ(result.shotsWritten.size(), 2u);
+    EXPECT_EQ(result.frames, 283) << "257 splash frames, the title until the X, then the game";
+}

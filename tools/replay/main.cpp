@@ -1,0 +1,84 @@
+// replay SCRIPT [--game DIR] [--out DIR] [--sums FILE] [--compare FILE] [--state FILE]
+// Runs the game headless as the script plays it; see README.md.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "replay.h"
+
+namespace {
+
+bool ReadText(const std::string& path, std::string* text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    *text = s.str();
+    return true;
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: replay SCRIPT [--game DIR] [--out DIR] [--sums FILE] [--compare FILE] [--state FILE]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    std::string scriptPath = argv[1], sums, compare, statePath;
+    ReplayOptions options;
+    for (int i = 2; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (i + 1 >= argc) return Usage();
+        std::string value = argv[++i];
+        if (arg == "--game") options.gameFolder = value;
+        else if (arg == "--out") options.outFolder = value;
+        else if (arg == "--sums") sums = value;
+        else if (arg == "--compare") compare = value;
+        else if (arg == "--state") statePath = value;
+        else return Usage();
+    }
+    std::string text, error;
+    ReplayScript script;
+    if (!ReadText(scriptPath, &text)) {
+        std::fprintf(stderr, "replay: cannot read %s\n", scriptPath.c_str());
+        return 2;
+    }
+    if (!ParseReplayScript(text, &script, &error)) {
+        std::fprintf(stderr, "replay: %s: %s\n", scriptPath.c_str(), error.c_str());
+        return 2;
+    }
+    ReplayResult result = RunReplay(script, options);
+    for (const std::string& shot : result.shotsWritten) std::printf("wrote %s\n", shot.c_str());
+    if (!sums.empty() && !WriteText(sums, ChecksumText(result.checksums))) return 2;
+    if (!statePath.empty()) {
+        if (!WriteText(statePath, result.finalState)) return 2;
+    } else {
+        std::fputs(result.finalState.c_str(), stdout);
+    }
+    std::printf("frames %d, exit code %d\n", result.frames, result.exitCode);
+    if (!compare.empty()) {
+        std::string expected;
+        if (!ReadText(compare, &expected)) {
+            std::fprintf(stderr, "replay: cannot read %s\n", compare.c_str());
+            return 2;
+        }
+        std::string difference = CompareChecksums(result.checksums, expected);
+        if (!difference.empty()) {
+            std::printf("replay differs: %s\n", difference.c_str());
+            return 1;
+        }
+        std::printf("replay matches %s\n", compare.c_str());
+    }
+    return 0;
+}

@@ -1,0 +1,40 @@
+// Input scripts: what the player does, frame by frame.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ScriptKeyChange {
+    int frame = 0;
+    std::uint8_t vk = 0;
+    bool held = false;
+};
+
+struct ScriptPadChange {
+    int frame = 0;
+    std::uint32_t mask = 0;
+};
+
+struct ScriptShot {
+    int frame = 0;
+    std::string file;
+};
+
+struct ScriptStop {
+    std::string name;  // a value of the state dump: "frameno", "gameframeno"
+    long value = 0;
+};
+
+struct ReplayScript {
+    std::vector<bool> answers;  // start-up questions, in order
+    int frames = 100000;        // the run is closed after this frame
+    std::vector<ScriptKeyChange> keys;
+    std::vector<ScriptPadChange> pad;
+    std::vector<ScriptShot> shots;
+    std::vector<ScriptStop> stops;
+};
+
+// Reads a script; false with a message naming the line on a line it cannot read.
+bool ParseReplayScript(const std::string& text, ReplayScript* out, std::string* error);
+// The virtual-key code of a key name ("X", "Space", "F1", "Up"...); 0 when unknown.
+std::uint8_t KeyFromName(const std::string& name);

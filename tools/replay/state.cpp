@@ -1,0 +1,80 @@
+#include "state.h"
+
+#include <cstring>
+#include <sstream>
+
+#include "field/game_scene.h"
+#include "field/heroine_state.h"
+#include "shell/scene.h"
+#include "shell/splash.h"
+#include "shell/title.h"
+#include "story/event_flags.h"
+
+namespace {
+
+// Every block of game state the checksum watches. A subsystem adds its own rows.
+struct StateBlock {
+    const char* name;
+    const void* data;
+    std::size_t size;
+};
+const StateBlock kBlocks[] = {
+    {"frameno", &g_FrameNo, sizeof g_FrameNo},
+    {"gameframeno", &g_GameFrameNo, sizeof g_GameFrameNo},
+    {"returnframeno", &g_ReturnFrameNo, sizeof g_ReturnFrameNo},
+    {"bgm", &g_BgmId, sizeof g_BgmId},
+    {"hp", &g_Hp, sizeof g_Hp},
+    {"splash", &g_SplashCounter, sizeof g_SplashCounter},
+    {"titlecursor", &g_TitleCursor, sizeof g_TitleCursor},
+    {"titlelatch", &g_TitleKeyLatch, sizeof g_TitleKeyLatch},
+    {"cleardata", g_ClearData, sizeof g_ClearData},
+    {"flags", g_EventFlags, sizeof g_EventFlags},
+    {"steps", g_EventStep, sizeof g_EventStep},
+};
+
+std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+        hash ^= bytes[i];
+        hash *= 0x100000001B3ull;
+    }
+    return hash;
+}
+
+long ScalarValue(const StateBlock& b) {
+    if (b.size == 1) return *static_cast<const std::uint8_t*>(b.data);
+    std::int32_t v;
+    std::memcpy(&v, b.data, sizeof v);
+    return v;
+}
+
+}  // namespace
+
+std::uint64_t GameStateChecksum() {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (const StateBlock& b : kBlocks) hash = Fnv(hash, b.data, b.size);
+    return hash;
+}
+
+bool GameStateValue(const std::string& name, long* value) {
+    for (const StateBlock& b : kBlocks) {
+        if (name == b.name && b.size <= 4) {
+            *value = ScalarValue(b);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string GameStateDump() {
+    std::ostringstream out;
+    for (const StateBlock& b : kBlocks) {
+        if (b.size <= 4) out << b.name << " " << ScalarValue(b) << "\n";
+    }
+    out << "flags set";
+    for (int i = 0; i < kEventCount; ++i) {
+        if (g_EventFlags[i]) out << " " << i;
+    }
+    out << "\n";
+    return out.str();
+}
