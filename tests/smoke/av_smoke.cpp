@@ -1,0 +1,133 @@
+// The real sound and text layers, driven without the game: a looping tune, a one-shot effect,
+// bursts of one effect, and a screen of text for a screenshot. Run by av_check.sh.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "platform/files.h"
+#include "platform/gfx.h"
+#include "platform/window.h"
+#include "render/fatal.h"
+#include "shell/sound.h"
+#include "shell/text.h"
+#include "support/sound_fixtures.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+bool StartSound(const std::string& folder) {
+    ::mkdir((folder + "/DATA").c_str(), 0755);
+    FileSetRoot(folder);
+    return InitDirectMusic(nullptr);
+}
+
+// A 1.5 second tune played as music; at 2 s its slot is loaded with another tune that is not
+// played, which must leave the first one looping.
+int Tune(const std::string& folder) {
+    if (!StartSound(folder)) return 1;
+    fixtures::WriteFile(folder + "/DATA/T1.html", fixtures::MakeMidi({60, 64, 67, 72, 67, 64}, 250));
+    fixtures::WriteFile(folder + "/DATA/T2.html", fixtures::MakeMidi({48}, 250));
+    LoadSoundSegment(0, "DATA/T1.html", true);
+    PlayMusic(0);
+    Wait(2000);
+    LoadSoundSegment(0, "DATA/T2.html", true);
+    Wait(3000);
+    UnloadSoundSegments();
+    CloseDownMusic();
+    return FatalErrorRaised() ? 1 : 0;
+}
+
+// A 300 ms WAV effect played once, then 1.7 s of nothing.
+int Effect(const std::string& folder) {
+    if (!StartSound(folder)) return 1;
+    fixtures::WriteFile(folder + "/DATA/E1.html", fixtures::MakeWav(660, 300));
+    LoadSoundSegment(6, "DATA/E1.html", false);
+    PlayEffect(6, g_SoundPath);
+    Wait(2000);
+    UnloadSoundSegments();
+    CloseDownMusic();
+    return FatalErrorRaised() ? 1 : 0;
+}
+
+// Hundreds of overlapping instances of one short effect, in one go and tick after tick, with a
+// MIDI effect among them: no call may fail or hold the game up.
+int Burst(const std::string& folder) {
+    if (!StartSound(folder)) return 1;
+    fixtures::WriteFile(folder + "/DATA/E1.html", fixtures::MakeWav(990, 200));
+    fixtures::WriteFile(folder + "/DATA/E2.html", fixtures::MakeMidi({76, 79}, 120));
+    fixtures::WriteFile(folder + "/DATA/T1.html", fixtures::MakeMidi({57, 60, 64}, 300));
+    LoadSoundSegment(0, "DATA/T1.html", true);
+    LoadSoundSegment(26, "DATA/E1.html", false);
+    LoadSoundSegment(11, "DATA/E2.html", false);
+    PlayMusic(0);
+    double worstMs = 0;
+    for (int tick = 0; tick < 300; ++tick) {
+        auto start = Clock::now();
+        int calls = tick == 0 ? 500 : 3;
+        for (int i = 0; i < calls; ++i) PlayEffect(26, g_MusicPath);
+        if (tick % 20 == 0) PlayEffect(11, g_SoundPath);
+        double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (ms > worstMs) worstMs = ms;
+        Wait(16);
+    }
+    std::printf("burst: worst tick of effect calls %.3f ms\n", worstMs);
+    UnloadSoundSegments();
+    CloseDownMusic();
+    return FatalErrorRaised() || worstMs > 8.0 ? 1 : 0;
+}
+
+// A dialogue-sized block and the title's notice in the game font, held on screen for 3 s.
+int Text() {
+    if (!WindowSystemStart()) return 1;
+    PlatformWindow* window = WindowCreate("Quorrin text", kFrameWidth, kFrameHeight);
+    if (!window || !GfxCreateDevice(window, kGfxTierAny) || CreateTextFont() != 0) return 1;
+    const char* notice =
+        "この物語は全部フィクションです。\n\t\t\t\t\t\t  実際に団体個人ともに同名の人がいても\n\t\t\t\t\t\t  "
+        "この話とは関係ないです。";
+    const char* dialogue =
+        "【リーネ】\n「ここから先は森の奥だ。日が落ちる前に抜けないと、\n　狼たちが目を覚ます。」\n"
+        "「剣を抜いておけ。気配が近い……」\nABCabc 0123 ！？、。";
+    auto until = Clock::now() + std::chrono::seconds(3);
+    while (Clock::now() < until) {
+        PlatformEvent e;
+        while (WindowPollEvent(&e)) {
+        }
+        GfxClear(0xFFFFFFFF);
+        GfxBeginScene();
+        DrawString(notice, 100, 150, 0xFFC80000);
+        DrawString(dialogue, 110, 370, 0xFF000000);
+        DrawString("薄れる文字（アルファ 0x60）", -20, 20, 0x60000000);
+        DrawString("Quorrin　制作：Quorrin 開発チーム", 100, 450, 0xFF0000FF);
+        GfxEndScene();
+        GfxPresent();
+        Wait(16);
+    }
+    ReleaseTextFont();
+    GfxReleaseDevice();
+    WindowDestroy(window);
+    WindowSystemStop();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: av_smoke tune|effect|burst <folder> | text\n");
+        return 2;
+    }
+    std::string mode = argv[1];
+    std::string folder = argc > 2 ? argv[2] : ".";
+    if (mode == "tune") return Tune(folder);
+    if (mode == "effect") return Effect(folder);
+    if (mode == "burst") return Burst(folder);
+    if (mode == "text") return Text();
+    return 2;
+}
