@@ -22,6 +22,10 @@ Texture g_SplashTexture = 0;
 Sprite g_SplashQuad = FullScreenQuad(0xFF000000);
 std::int32_t g_SplashCounter = 0;
 
+namespace {
+const bool kSplashSlotListed = ListTextureSlots(kReleaseDeviceAndTitle, 0, &g_SplashTexture, 1);
+}  // namespace
+
 void LoadSplashTexture(PlatformWindow* window) {
     if (!CreateTextureFromFile(&g_SplashTexture, kSplashPicture))
         FatalError(window, "sample2.png をテクスチャとして読み込めませんでした");

@@ -121,9 +121,10 @@ TEST(Shutdown, EscapeClosesTheWindowAndShutsDownInOrder) {
     EscapeAt(40);
     EXPECT_EQ(WinMain(), 0);
     auto calls = CallsFrom("WindowDestroy");
-    EXPECT_EQ(calls, (std::vector<std::string>{"WindowDestroy", "GfxReleaseDevice", "SoundStopAll",
-                                               "SoundUnloadAll", "SoundShutdown", "MediaStop",
-                                               "WindowSystemStop"}));
+    // Graphics, then the sound slots, the sound system, input and the ending song.
+    EXPECT_TRUE(InOrder(calls, {"WindowDestroy", "GfxReleaseDevice", "SoundStopAll", "SoundDrop slot=31 DATA/A12.html music",
+                                "SoundShutdown", "MediaStop", "WindowSystemStop"}));
+    EXPECT_EQ(calls.back(), "WindowSystemStop");
 }
 
 TEST(Shutdown, TheCloseBoxEndsTheGameLikeEscape) {

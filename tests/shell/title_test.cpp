@@ -8,6 +8,7 @@
 
 #include "field/game_scene.h"
 #include "field/heroine_state.h"
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"
@@ -32,7 +33,7 @@ class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::FreshPlatform();
-        folder_ = testing_support::MakeGameFolder();
+        folder_ = FileRoot();
         ASSERT_TRUE(WindowSystemStart());
         g_Window = WindowCreate("Quorrin", 640, 480);
         ASSERT_TRUE(GfxCreateDevice(g_Window, kGfxTierAccelerated));
@@ -41,7 +42,6 @@ protected:
         CreateTextFont();
         std::memset(g_KeyState, 0, sizeof g_KeyState);
     }
-    void TearDown() override { testing_support::RemoveGameFolder(folder_); }
 
     void Hold(std::initializer_list<std::uint8_t> keys) {
         std::memset(g_KeyState, 0, sizeof g_KeyState);
@@ -307,7 +307,6 @@ TEST_F(ShellTest, TheOverlayShowsTheClockAndCountsOnlyItsOwnFrames) {
 
 TEST(ShellProgram, RunsFromSplashThroughTheTitleIntoTheGameAndCloses) {
     testing_support::FreshPlatform();
-    std::string folder = testing_support::MakeGameFolder();
     bool sawTitleMusic = false;
     int gameFrames = 0;
     headless::SetFrameHook([&](int frame) {
@@ -319,7 +318,6 @@ TEST(ShellProgram, RunsFromSplashThroughTheTitleIntoTheGameAndCloses) {
         if (g_FrameNo == 11 && ++gameFrames == 3) testing_support::EscapeAt(headless::Clock());
     });
     EXPECT_EQ(WinMain(), 0);
-    testing_support::RemoveGameFolder(folder);
     EXPECT_TRUE(sawTitleMusic);
     EXPECT_EQ(g_FrameNo, 11);
     EXPECT_EQ(g_GameFrameNo, 2);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real program in a real window on a virtual X server: the start-up question answered No (and
-# its notice dismissed), a 640 by 480 window titled "Quorrin" showing white, closed by Escape.
-# Usage: real_window.sh PROGRAM OUTDIR   (writes OUTDIR/real_window.png)
+# The real program in a real window on a virtual X server, with SDL's disk audio driver: the
+# start-up question answered No (and its notice dismissed) by keyboard, a 640 by 480 window titled
+# "Quorrin", the splash and then the title on screen with its music playing, closed by Escape.
+# Usage: real_window.sh PROGRAM OUTDIR   (writes OUTDIR/question.png, splash.png, title.png)
 set -euo pipefail
 program="$1"
 out="$2"
@@ -11,10 +12,11 @@ if [ -z "${SMOKE_IN_XVFB:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
-export SDL_AUDIODRIVER=dummy
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+ln -s "$(dirname "$program")/DATA" "$work/DATA"
 cd "$work"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw"
 "$program" 2>"$out/real_window.stderr" &
 pid=$!
 
@@ -24,26 +26,30 @@ fail() {
   exit 1
 }
 
-# The question: N and Return answer No, which keeps a window; Return dismisses the notice.
-# (Keys that reach the game itself instead do nothing.)
-sleep 1.5
-xdotool key n
-sleep 0.2
-xdotool key Return
-sleep 0.5
-xdotool key Return
-sleep 1
+shot() { import -window "$wid" "$out/$1"; }
+deviation() { convert "$out/$1" -colorspace gray -format '%[fx:standard_deviation]' info:; }
+varied() { awk -v d="$(deviation "$1")" 'BEGIN { exit !(d > 0.02) }'; }
 
+sleep 1.5
 wid="$(xdotool search --name '^Quorrin$' | head -1)" || true
 [ -n "$wid" ] || fail "no window titled Quorrin"
 read -r w h < <(xdotool getwindowgeometry --shell "$wid" | awk -F= '/WIDTH/{w=$2}/HEIGHT/{h=$2}END{print w, h}')
 [ "$w" = 640 ] && [ "$h" = 480 ] || fail "window is ${w}x${h}, not 640x480"
 
-import -window "$wid" "$out/real_window.png"
-mean="$(convert "$out/real_window.png" -colorspace gray -format '%[fx:mean]' info:)"
-awk -v m="$mean" 'BEGIN { exit !(m > 0.95) }' || fail "window is not white (mean $mean)"
+# The question: N and Return answer No, which keeps a window; Return dismisses the notice.
+shot question.png
+xdotool key n
+sleep 0.3
+xdotool key Return
+sleep 0.5
+xdotool key Return
+sleep 2.5
+shot splash.png
+sleep 4
+shot title.png
+varied splash.png || fail "the splash is not on screen"
+varied title.png || fail "the title is not on screen"
 
-xdotool windowfocus --sync "$wid" 2>/dev/null || true
 xdotool key Escape
 for _ in $(seq 50); do
   kill -0 "$pid" 2>/dev/null || break
@@ -51,4 +57,9 @@ for _ in $(seq 50); do
 done
 kill -0 "$pid" 2>/dev/null && fail "Escape did not close the game"
 wait "$pid" || fail "the game exited with code $?"
-echo "real_window: ok (${w}x${h}, mean grey $mean)"
+
+# The title music: the last seconds before Escape are not silent.
+seconds="$(sox -t raw -r 44100 -e signed -b 16 -c 2 audio.raw -n stat 2>&1 | awk '/Length/ {print $3}')"
+level="$(sox -t raw -r 44100 -e signed -b 16 -c 2 audio.raw -n trim "$(awk -v s="$seconds" 'BEGIN{print (s > 3 ? s - 3 : 0)}')" stat 2>&1 | awk '/RMS +amplitude/ {print $3}')"
+awk -v l="${level:-0}" 'BEGIN { exit !(l > 0.002) }' || fail "the title music is silent (rms ${level:-none})"
+echo "real_window: ok (${w}x${h}, title music rms $level)"

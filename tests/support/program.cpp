@@ -1,10 +1,25 @@
 #include "support/program.h"
 
+#include <cstdlib>
+
+#include "support/game_folder.h"
+
 namespace testing_support {
+
+namespace {
+std::string g_folder;
+void RemoveFolderAtExit() {
+    if (!g_folder.empty()) RemoveGameFolder(g_folder);
+}
+}  // namespace
 
 void FreshPlatform(int frameLimit) {
     headless::Reset();
     headless::SetFrameLimit(frameLimit);
+    if (g_folder.empty()) {
+        g_folder = MakeGameFolder();
+        std::atexit(RemoveFolderAtExit);
+    }
 }
 
 void EscapeAt(std::uint32_t atMs) { headless::ScheduleKeyDown(atMs, vk::kEscape); }

@@ -8,7 +8,8 @@
 
 namespace testing_support {
 
-// A fresh headless platform with a frame limit, so a run that never ends fails instead of hanging.
+// A fresh headless platform with a frame limit, so a run that never ends fails instead of hanging,
+// and a throwaway game folder holding the files the start screens load (removed at exit).
 void FreshPlatform(int frameLimit = 20000);
 
 // Posts Escape once the clock reaches atMs.

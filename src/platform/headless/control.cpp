@@ -1,5 +1,6 @@
 #include "platform/files_fault.h"
 #include "platform/headless/sound_control.h"
+#include "platform/headless/gfx_control.h"
 #include "platform/headless/state.h"
 
 #include <algorithm>
@@ -29,6 +30,7 @@ void Reset() {
     S() = State{};
     FileSetWriteFault(kFileWriteNoFault);
     ResetSoundAndText();
+    ResetGraphics();
 }
 
 void SetClock(std::uint32_t ms) { S().clock = ms; }
