@@ -23,7 +23,7 @@ Sprite g_SplashQuad = FullScreenQuad(0xFF000000);
 std::int32_t g_SplashCounter = 0;
 
 namespace {
-const bool kSplashSlotListed = ListTextureSlots(kReleaseDeviceAndTitle, 0, &g_SplashTexture, 1);
+const bool kSplashSlotListed = ListTextureSlots(kReleaseDeviceAndTitle, 5, &g_SplashTexture, 1);
 }  // namespace
 
 void LoadSplashTexture(PlatformWindow* window) {

@@ -2,9 +2,15 @@
 
 #include "platform/font.h"
 #include "render/fatal.h"
+#include "render/texture.h"
 #include "shell/app.h"
 
 PlatformFont* g_Font = nullptr;
+
+namespace {
+// The font goes with the device, before the title's pictures.
+const bool kFontListed = ListGraphicsRelease(kReleaseDeviceAndTitle, 0, ReleaseTextFont);
+}  // namespace
 
 int CreateTextFont() {
     ReleaseTextFont();

@@ -122,7 +122,7 @@ TEST(Shutdown, EscapeClosesTheWindowAndShutsDownInOrder) {
     EXPECT_EQ(WinMain(), 0);
     auto calls = CallsFrom("WindowDestroy");
     // Graphics, then the sound slots, the sound system, input and the ending song.
-    EXPECT_TRUE(InOrder(calls, {"WindowDestroy", "GfxReleaseDevice", "SoundStopAll", "SoundDrop slot=31 DATA/A12.html music",
+    EXPECT_TRUE(InOrder(calls, {"WindowDestroy", "GfxReleaseDevice", "FontRelease", "SoundStopAll", "SoundDrop slot=31 DATA/A12.html music",
                                 "SoundShutdown", "MediaStop", "WindowSystemStop"}));
     EXPECT_EQ(calls.back(), "WindowSystemStop");
 }
