@@ -1,0 +1,31 @@
+#include "story/story_state.h"
+
+std::int32_t g_EventActive = 0;
+std::uint8_t g_OverlayMode = kOverlayNone;
+std::int32_t g_InnPrice = 0;
+std::uint8_t g_BossBattle = 0;
+std::int32_t g_BossMaxHp = 0;
+float g_CameraPanX = 0;
+std::int32_t g_HeroineHomeRequest = 0;
+Sprite g_FadeOverlay = StartingSprite();
+std::int32_t g_AdvanceTimer = 0;
+std::int32_t g_AdvanceLock = 0;
+Sprite g_OpponentFaceQuad = StartingSprite();
+
+Sprite g_EventActorQuads[kEventActorCount];
+ActorPos g_EventActorPos[kEventActorCount];
+Texture g_EventActorTexture = 0;
+Texture g_EventActorTexture2 = 0;
+Texture g_EventTextures[kEventTextureCount] = {};
+Texture g_ShopTextures[3] = {};
+Texture g_SignboardTexture = 0;
+Texture g_InnTextures[2] = {};
+
+namespace {
+const bool kListed = ListTextureSlots(kReleaseShopSignInn, 0, g_ShopTextures, 3) &&
+                     ListTextureSlots(kReleaseShopSignInn, 1, &g_SignboardTexture, 1) &&
+                     ListTextureSlots(kReleaseShopSignInn, 2, g_InnTextures, 2) &&
+                     ListTextureSlots(kReleaseEventActor, 0, &g_EventActorTexture, 1) &&
+                     ListTextureSlots(kReleaseEventActor, 1, &g_EventActorTexture2, 1) &&
+                     ListTextureSlots(kReleaseEventTextures, 0, g_EventTextures, kEventTextureCount);
+}  // namespace
