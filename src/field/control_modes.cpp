@@ -1,0 +1,5 @@
+#include "field/control_modes.h"
+
+void ControlHeroineModeZero() {}
+void ControlHeroineModeOne(PlatformWindow*) {}
+void ControlHeroineModeTwo(PlatformWindow*) {}

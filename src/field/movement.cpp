@@ -1,0 +1,5 @@
+#include "field/movement.h"
+
+void WalkAndBlinkStep() {}
+bool HeroineHitsWall() { return false; }
+void UpdateHeroineGravity() {}
