@@ -2,16 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "enemies/field_enemies.h"  // EnemyStats
 #include "render/sprite.h"
-
-// The combat values at the head of every enemy and boss record.
-struct EnemyStats {
-    std::int32_t hp;
-    std::int32_t attack;       // what the enemy deals; also sets the spirit-gauge gain
-    std::int32_t defence;
-    std::int32_t expReward;
-    std::int32_t moneyReward;
-};
 
 // True when the boxes (corners 0 and 2) overlap or share an edge.
 bool RectsTouch(const Sprite& a, const Sprite& b);

@@ -31,7 +31,6 @@ std::int32_t g_Facing = 0;
 std::int32_t g_WalkTick = 0;
 std::int32_t g_ControlMode = 0;
 std::int32_t g_HurtTimer = 0;
-std::int32_t g_HeroineHomeRequest = 0;
 
 float g_ScrollXBeforeStep = 0;
 std::int32_t g_ScrollBlocked = 0;

@@ -24,7 +24,6 @@ extern std::int32_t g_Facing;     // 0 right, 1 left
 extern std::int32_t g_WalkTick;   // walking animation counter
 extern std::int32_t g_ControlMode;  // 0 early heroine, 1 second playable form, 2 later heroine
 extern std::int32_t g_HurtTimer;    // 30 when hit, counted down; controllable again below 0
-extern std::int32_t g_HeroineHomeRequest;  // 1: her next tick puts her back on the home box
 
 // Walking, blink dash and jump.
 extern float g_ScrollXBeforeStep;   // the scroll as the walking step began

@@ -12,7 +12,7 @@ extern Texture g_WeaponStripTexture;  // "DATA/G06.html"
 extern Texture g_GaugeTexture;        // "DATA/G07.html"
 extern Sprite g_HudFrameQuad;         // (0,384)-(640,480)
 extern Texture g_HudFrameTexture;     // "DATA/G01.html", loaded with the field's pictures
-extern Sprite g_BossNamePlate;        // drawn over the frame during boss fights
+extern Sprite g_BossNamePlate;        // drawn over the frame during boss fights (defined here)
 
 // The values a level brings.
 struct LevelBand {
