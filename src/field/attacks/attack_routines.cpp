@@ -1,41 +1,95 @@
 #include "field/attacks/attack_routines.h"
 
-// First cut: every attack ends at once.
-void SlideBasicSlashRight() {}
-void SlideBasicSlashLeft() {}
-void SpiritBurst() {}
-std::int32_t WeaponOneSlashRight() { return 1; }
-std::int32_t WeaponOneSlashLeft() { return 1; }
-std::int32_t WeaponTwoSlashRight() { return 1; }
-std::int32_t WeaponTwoSlashLeft() { return 1; }
-std::int32_t WeaponThreeSlashRight() { return 1; }
-std::int32_t WeaponThreeSlashLeft() { return 1; }
-std::int32_t WeaponFourSlashRight() { return 1; }
-std::int32_t WeaponFourSlashLeft() { return 1; }
-std::int32_t WeaponFiveSlashRight() { return 1; }
-std::int32_t WeaponFiveSlashLeft() { return 1; }
-std::int32_t WeaponSixSlashRight() { return 1; }
-std::int32_t WeaponSixSlashLeft() { return 1; }
-std::int32_t WeaponSevenSlashRight() { return 1; }
-std::int32_t WeaponSevenSlashLeft() { return 1; }
-std::int32_t WeaponEightSlashRight() { return 1; }
-std::int32_t WeaponEightSlashLeft() { return 1; }
-std::int32_t ModeOneSpecialRight() { return 1; }
-std::int32_t ModeOneSpecialLeft() { return 1; }
-std::int32_t WeaponOneSpecialRight() { return 1; }
-std::int32_t WeaponOneSpecialLeft() { return 1; }
-std::int32_t WeaponTwoSpecialRight() { return 1; }
-std::int32_t WeaponTwoSpecialLeft() { return 1; }
-std::int32_t WeaponThreeSpecialRight() { return 1; }
-std::int32_t WeaponThreeSpecialLeft() { return 1; }
-std::int32_t WeaponFiveSpecialRight() { return 1; }
-std::int32_t WeaponFiveSpecialLeft() { return 1; }
-std::int32_t WeaponSixSpecialRight() { return 1; }
-std::int32_t WeaponSixSpecialLeft() { return 1; }
-std::int32_t WeaponSevenSpecialRight() { return 1; }
-std::int32_t WeaponSevenSpecialLeft() { return 1; }
-std::int32_t WeaponEightSpecialRight() { return 1; }
-std::int32_t WeaponEightSpecialLeft() { return 1; }
-AttackRoutine SlashRoutine(std::int32_t, std::int32_t) { return nullptr; }
-AttackRoutine SpecialRoutine(std::int32_t, std::int32_t) { return nullptr; }
-void DrawAttackEffect(PlatformWindow*) {}
+#include "field/attack_state.h"
+#include "field/heroine.h"
+#include "field/heroine_state.h"
+#include "render/texture.h"
+#include "shell/sound.h"
+#include "story/event_flags.h"
+#include "story/story_state.h"
+
+namespace {
+
+constexpr int kBurstSoundSlot = 1;
+constexpr std::int32_t kBurstRightTicks = 10;  // striking right while the counter is below this
+constexpr std::int32_t kBurstLeftTicks = 20;   // then left while below this; then the end
+
+// The heroine's strike poses of the burst, (column, row) of her body sheet: after the prologue
+// and during it (story flag 0 clear).
+struct BurstPose {
+    int col, row;
+};
+constexpr BurstPose kBurstRightPose = {1, 1}, kBurstRightProloguePose = {5, 1};
+constexpr BurstPose kBurstLeftPose = {3, 1}, kBurstLeftProloguePose = {7, 1};
+
+void SetBodyCell(BurstPose pose) {
+    SetSpriteUV(g_HeroineSprite, pose.col / 8.0f, (pose.col + 1) / 8.0f, pose.row / 16.0f, (pose.row + 1) / 16.0f);
+}
+
+void EmptyGauge() {
+    for (SpriteVertex& corner : g_GaugeBar.v) corner.x = kGaugeEmptyX;
+}
+
+constexpr AttackRoutine kSlashes[][2] = {
+    {nullptr, nullptr},
+    {WeaponOneSlashRight, WeaponOneSlashLeft},
+    {WeaponTwoSlashRight, WeaponTwoSlashLeft},
+    {WeaponThreeSlashRight, WeaponThreeSlashLeft},
+    {WeaponFourSlashRight, WeaponFourSlashLeft},
+    {WeaponFiveSlashRight, WeaponFiveSlashLeft},
+    {WeaponSixSlashRight, WeaponSixSlashLeft},
+    {WeaponSevenSlashRight, WeaponSevenSlashLeft},
+    {WeaponEightSlashRight, WeaponEightSlashLeft},
+};
+constexpr AttackRoutine kSpecials[][2] = {
+    {nullptr, nullptr},
+    {WeaponOneSpecialRight, WeaponOneSpecialLeft},
+    {WeaponTwoSpecialRight, WeaponTwoSpecialLeft},
+    {WeaponThreeSpecialRight, WeaponThreeSpecialLeft},
+    {WeaponThreeSpecialRight, WeaponThreeSpecialLeft},  // weapon 4 borrows weapon 3's
+    {WeaponFiveSpecialRight, WeaponFiveSpecialLeft},
+    {WeaponSixSpecialRight, WeaponSixSpecialLeft},
+    {WeaponSevenSpecialRight, WeaponSevenSpecialLeft},
+    {WeaponEightSpecialRight, WeaponEightSpecialLeft},
+};
+constexpr std::int32_t kRoutineWeapons = sizeof(kSlashes) / sizeof(kSlashes[0]);
+
+AttackRoutine Pick(const AttackRoutine (*table)[2], std::int32_t weapon, std::int32_t facing) {
+    if (weapon < 0 || weapon >= kRoutineWeapons || facing < 0 || facing > 1) return nullptr;
+    return table[weapon][facing];
+}
+
+}  // namespace
+
+void SpiritBurst() {
+    const float l = g_HeroineSprite.v[0].x, r = g_HeroineSprite.v[2].x;
+    const float t = g_HeroineSprite.v[0].y, b = g_HeroineSprite.v[2].y;
+    SetSpriteRect(g_AttackSprite, l, r, t, b);
+    const bool prologue = g_EventFlags[0] == 0;
+    if (g_BurstTick < kBurstRightTicks) {
+        PlayEffect(kBurstSoundSlot, g_MusicPath);
+        g_EventActive = 0;
+        g_AttackHitActive = 1;
+        SetBodyCell(prologue ? kBurstRightProloguePose : kBurstRightPose);
+        SetSpriteRect(g_AttackSprite, r, r + 32, t, b);
+    } else if (g_BurstTick < kBurstLeftTicks) {
+        g_AttackHitActive = 1;
+        SetBodyCell(prologue ? kBurstLeftProloguePose : kBurstLeftPose);
+        SetSpriteRect(g_AttackSprite, l - 32, l, t, b);
+    } else {
+        EmptyGauge();
+        g_AttackHitActive = 0;
+        g_AttackKind = kAttackNone;
+        // She lands on the tile grid; in mid-air the nearest row may be solid.
+        PlaceHeroineClearOfWalls(t);
+        return;
+    }
+    ++g_BurstTick;
+}
+
+AttackRoutine SlashRoutine(std::int32_t weapon, std::int32_t facing) { return Pick(kSlashes, weapon, facing); }
+AttackRoutine SpecialRoutine(std::int32_t weapon, std::int32_t facing) { return Pick(kSpecials, weapon, facing); }
+
+void DrawAttackEffect(PlatformWindow* window) {
+    if (g_AttackTick != 0 && g_AttackHitActive != 0) DrawSprite(window, g_AttackEffectTexture, g_AttackSprite);
+}
