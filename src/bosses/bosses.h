@@ -54,9 +54,6 @@ extern Texture g_Boss00BodyTexture;
 extern Texture g_Boss00SlashTexture;
 extern Texture g_Boss01Texture;
 
-// The boss name plate the HUD shows during a fight; each boss's set-up picks its cell.
-extern Sprite g_BossNamePlate;
-
 constexpr int kBossHitTimerCount = 18;
 extern std::int32_t g_BossHitTimers[kBossHitTimerCount];
 

@@ -5,6 +5,7 @@
 constexpr int kGroundRows = 15;  // rows 12 to 14 are always open
 constexpr int kObjectRows = 12;
 constexpr int kLayerColumns = 250;
+constexpr int kMapRows = 12;     // the rows a map's layers fill
 
 // Ground tile kinds 4 to 7 are open to the wall tests; every other kind is a wall.
 constexpr std::uint8_t kGroundOpen = 4;
@@ -24,3 +25,9 @@ std::uint8_t GroundCell(int row, int column);
 std::uint8_t ObjectCell(int row, int column);
 
 inline bool GroundKindIsOpen(std::uint8_t kind) { return kind >= 4 && kind <= 7; }
+
+// The map's compiled-in layers into the live ones (rows 0 to 11 of the ground; rows 12 to 14 stay
+// open). A map without a ground layer of its own leaves the live layers as they were.
+void CopyMapLayers(int map);
+// The arena's ground and an empty object layer: the music room and the boss test.
+void CopyArenaLayers();

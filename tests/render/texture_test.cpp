@@ -101,10 +101,10 @@ TEST_F(TextureTest, AMissingPictureShowsOneErrorBoxAndEverythingAfterDoesNothing
     LoadTexture(window_, &s_Listed[0], "DATA/G01.html");
 
     Texture slot = 0;
-    LoadTexture(window_, &slot, "DATA/G02.html");
+    LoadTexture(window_, &slot, "DATA/Z02.html");
     ASSERT_EQ(headless::Dialogs().size(), 1u);
     EXPECT_EQ(headless::Dialogs()[0].title, "ERROR");
-    EXPECT_EQ(headless::Dialogs()[0].text, "DATA/G02.htmlが読み込めませんでした");
+    EXPECT_EQ(headless::Dialogs()[0].text, "DATA/Z02.htmlが読み込めませんでした");
     EXPECT_TRUE(FatalErrorRaised());
     EXPECT_EQ(slot, 0u);
     EXPECT_EQ(s_Listed[0], 0u) << "listed slots are released and emptied";
@@ -115,7 +115,7 @@ TEST_F(TextureTest, AMissingPictureShowsOneErrorBoxAndEverythingAfterDoesNothing
     EXPECT_TRUE(testing_support::InOrder(calls, {"GfxReleaseDevice", "WindowDestroy"}));
 
     // A second failing load, a good load and a draw of the same frame: no box, no texture, no draw.
-    LoadTexture(window_, &slot, "DATA/G03.html");
+    LoadTexture(window_, &slot, "DATA/Z03.html");
     LoadTexture(window_, &slot, "DATA/G01.html");
     DrawSprite(window_, held, StartingSprite());
     FatalError(window_, "again");
@@ -210,14 +210,15 @@ TEST(FatalErrorInTheGame, ClosesTheProgramOnceAndShutsDownOnce) {
     headless::SetFrameHook([](int frame) {
         if (frame != 3) return;
         static Texture slot = 0;
-        LoadTexture(g_Window, &slot, "DATA/G02.html");
-        LoadTexture(g_Window, &slot, "DATA/G03.html");
+        // Files no part of the game names, so the game folder never holds them.
+        LoadTexture(g_Window, &slot, "DATA/Z02.html");
+        LoadTexture(g_Window, &slot, "DATA/Z03.html");
     });
     const int code = WinMain();
     int errors = 0;
     for (const auto& d : headless::Dialogs()) errors += d.title == "ERROR";
     EXPECT_EQ(errors, 1);
-    EXPECT_EQ(headless::Dialogs().back().text, "DATA/G02.htmlが読み込めませんでした");
+    EXPECT_EQ(headless::Dialogs().back().text, "DATA/Z02.htmlが読み込めませんでした");
     EXPECT_LE(headless::FramesStarted(), 5) << "the loop ends at its next pass";
     EXPECT_NE(code, 0);
     const auto& calls = headless::Calls();

@@ -117,7 +117,7 @@ TEST_F(ReplayRun, TheTitleRunEntersANewGame) {
     ReplayResult result = RunReplay(Script(std::string(QUORRIN_SOURCE_DIR) + "/tests/replays/TitleToGame.script"),
                                     options_);
     EXPECT_NE(result.finalState.find("frameno 11\n"), std::string::npos) << result.finalState;
-    EXPECT_NE(result.finalState.find("gameframeno 2\n"), std::string::npos);
+    EXPECT_NE(result.finalState.find("gameframeno 3\n"), std::string::npos);
     EXPECT_EQ(result.shotsWritten.size(), 2u);
     EXPECT_EQ(result.frames, 283) << "257 splash frames, the title until the X, then the game";
 }

@@ -320,7 +320,7 @@ TEST(ShellProgram, RunsFromSplashThroughTheTitleIntoTheGameAndCloses) {
     EXPECT_EQ(WinMain(), 0);
     EXPECT_TRUE(sawTitleMusic);
     EXPECT_EQ(g_FrameNo, 11);
-    EXPECT_EQ(g_GameFrameNo, 2);
+    EXPECT_EQ(g_GameFrameNo, 3) << "the prologue map set up and in its tick";
     auto calls = headless::Calls();
     EXPECT_TRUE(InOrder(calls, {"WindowCreate Quorrin 640x480", "GfxCreateDevice 0", "SoundStart", "FontCreate 18 10",
                                 "SoundStopAll", "WindowDestroy", "GfxReleaseDevice", "SoundShutdown",

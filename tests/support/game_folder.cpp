@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "platform/files.h"
@@ -85,6 +87,14 @@ std::string MakeGameFolder() {
         {"B19", 4, 0xFF20A020}, {"B20", 4, 0xFFA02020}, {"B21", 4, 0xFFFFFF00},
     };
     for (const PictureFile& p : pictures) WritePng(root + "/DATA/" + p.name + ".html", p.size, p.size, p.argb);
+    // The field game's pictures, all loaded on the first entry into the game scene or a map.
+    for (const char* name : {"A16", "A17", "A18", "A19", "A20", "A21", "A23", "A30", "G00", "G01", "G02", "G03", "G04",
+                             "G06", "G07", "G13", "G14", "G15", "G16", "G17", "G18", "K01", "K02", "K03", "K04", "K05",
+                             "K06", "K07", "K08", "K09", "K10", "K11", "K13", "K15", "K16", "L16"})
+        WritePng(root + "/DATA/" + name + ".html", 8, 8, 0xFF808080);
+    for (int n = 1; n <= 15; ++n) WritePng(root + "/DATA/B" + (n < 10 ? "0" : "") + std::to_string(n) + ".html", 8, 8, 0xFF8080C0);
+    for (int n = 1; n <= 19; ++n) WritePng(root + "/DATA/L" + (n < 10 ? "0" : "") + std::to_string(n) + ".html", 8, 8, 0xFFC08080);
+    for (const char* tune : {"A11", "G12", "G31"}) WriteBytes(root + "/DATA/" + tune + ".html", TinyMidi());
     for (const char* tune : {"A12"}) WriteBytes(root + "/DATA/" + tune + ".html", TinyMidi());
     for (const char* effect : {"A24", "A25", "A26", "A27", "A28", "A29", "A13"})
         WriteBytes(root + "/DATA/" + effect + ".html", TinyWav());

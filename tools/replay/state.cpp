@@ -3,12 +3,16 @@
 #include <cstring>
 #include <sstream>
 
+#include "field/background.h"
+#include "field/field_resources.h"
 #include "field/game_scene.h"
 #include "field/heroine_state.h"
+#include "field/tile_layers.h"
 #include "shell/scene.h"
 #include "shell/splash.h"
 #include "shell/title.h"
 #include "story/event_flags.h"
+#include "story/story_state.h"
 
 namespace {
 
@@ -23,6 +27,13 @@ const StateBlock kBlocks[] = {
     {"gameframeno", &g_GameFrameNo, sizeof g_GameFrameNo},
     {"returnframeno", &g_ReturnFrameNo, sizeof g_ReturnFrameNo},
     {"bgm", &g_BgmId, sizeof g_BgmId},
+    {"pausedelay", &g_PauseKeyDelay, sizeof g_PauseKeyDelay},
+    {"eventactive", &g_EventActive, sizeof g_EventActive},
+    {"overlay", &g_OverlayMode, sizeof g_OverlayMode},
+    {"background", &g_BackgroundIndex, sizeof g_BackgroundIndex},
+    {"fieldinit", &g_FieldInitCount, sizeof g_FieldInitCount},
+    {"groundmap", g_GroundMap, sizeof g_GroundMap},
+    {"objectmap", g_ObjectMap, sizeof g_ObjectMap},
     {"hp", &g_Hp, sizeof g_Hp},
     {"splash", &g_SplashCounter, sizeof g_SplashCounter},
     {"titlecursor", &g_TitleCursor, sizeof g_TitleCursor},

@@ -1,0 +1,93 @@
+#include "field/background.h"
+
+#include <array>
+#include <initializer_list>
+
+#include "field/game_scene.h"
+#include "story/event_flags.h"
+
+std::uint8_t g_BackgroundIndex = 0;
+Texture g_BackgroundTextures[kBackgroundCount] = {};
+Sprite g_BackgroundSprite = [] {
+    Sprite s = StartingSprite();
+    SetSpriteRect(s, 0, 640, 0, 384);
+    SetSpriteUV(s, 0, 1, 0, 1);
+    return s;
+}();
+
+namespace {
+
+const bool kListed = ListTextureSlots(kReleaseBackgroundAndAtlases, 0, g_BackgroundTextures, kBackgroundCount);
+
+// How a map picks its background from the story so far.
+enum class Rule : std::uint8_t {
+    Keep,      // no background of its own: the one before stays
+    Fixed,     // always `plain`
+    Ruined,    // `ruined` while the land lies ruined (F46 without F50), else `plain`
+    Village,   // the village road's five stages
+    Fortress,  // the fortress coast's three stages
+};
+
+struct Choice {
+    Rule rule = Rule::Keep;
+    std::uint8_t plain = 0;
+    std::uint8_t ruined = 0;
+};
+
+constexpr int kStates = 138;
+
+constexpr std::array<Choice, kStates> BuildTable() {
+    std::array<Choice, kStates> t{};
+    auto set = [&t](std::initializer_list<int> states, Choice c) {
+        for (int s : states) t[s] = c;
+    };
+    set({2}, {Rule::Fixed, 1, 0});
+    set({4, 62, 64, 66, 68, 70, 84}, {Rule::Fixed, 2, 0});
+    set({6, 14, 16, 18, 76}, {Rule::Ruined, 3, 4});
+    set({22, 24, 30, 34, 36, 38, 40, 42, 44, 46, 72}, {Rule::Village, 0, 0});
+    set({28}, {Rule::Fixed, 0, 0});
+    set({32}, {Rule::Fixed, 10, 0});
+    set({48, 82}, {Rule::Ruined, 11, 12});
+    set({50, 52, 94, 96, 98, 104, 106, 108, 112, 114, 116, 118, 120, 122, 124}, {Rule::Ruined, 13, 14});
+    set({54}, {Rule::Ruined, 15, 16});
+    set({56, 58, 60, 74, 78, 80, 90, 100, 102, 110}, {Rule::Fixed, 17, 0});
+    set({86, 88, 92}, {Rule::Fortress, 0, 0});
+    set({126, 128, 130, 132, 134}, {Rule::Fixed, 23, 0});
+    set({136}, {Rule::Fixed, 19, 0});
+    return t;
+}
+constexpr std::array<Choice, kStates> kTable = BuildTable();
+
+bool Flag(int n) { return g_EventFlags[n] != 0; }
+
+std::uint8_t VillageBackground() {
+    if (Flag(50)) return 9;
+    if (Flag(46)) return 8;
+    if (!Flag(17) && !Flag(19)) return 5;
+    if (Flag(21)) return 7;
+    return 6;
+}
+
+std::uint8_t FortressBackground() {
+    if (Flag(50) || !Flag(39)) return 20;
+    if (Flag(46)) return 22;
+    return 21;
+}
+
+}  // namespace
+
+void SelectFieldBackground() {
+    if (g_GameFrameNo < 0 || g_GameFrameNo >= kStates) return;
+    const Choice& c = kTable[g_GameFrameNo];
+    switch (c.rule) {
+        case Rule::Keep: break;
+        case Rule::Fixed: g_BackgroundIndex = c.plain; break;
+        case Rule::Ruined: g_BackgroundIndex = Flag(46) && !Flag(50) ? c.ruined : c.plain; break;
+        case Rule::Village: g_BackgroundIndex = VillageBackground(); break;
+        case Rule::Fortress: g_BackgroundIndex = FortressBackground(); break;
+    }
+}
+
+void DrawFieldBackground(PlatformWindow* window) {
+    DrawSprite(window, g_BackgroundTextures[g_BackgroundIndex], g_BackgroundSprite);
+}

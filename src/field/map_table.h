@@ -1,0 +1,73 @@
+// What each field map puts into the set-up and tick skeleton of the game scene.
+#pragma once
+#include <cstdint>
+
+#include "story/story_state.h"
+
+struct PlatformWindow;
+
+using MapStep = void (*)(PlatformWindow* window);
+using MapTest = bool (*)();
+using TalkStep = void (*)(PlatformWindow* window, std::int32_t slot);
+
+// How an exit tests the (panned) scroll.
+enum class ScrollTest : std::uint8_t {
+    Below,      // scroll < a
+    AtOrBelow,  // scroll <= a
+    Above,      // scroll > a
+    AtOrAbove,  // scroll >= a
+    Window,     // a <= scroll <= b
+    WindowOpen, // a <= scroll < b
+    Exact,      // scroll == a
+};
+
+// Where the heroine stands after an exit.
+enum class Arrival : std::uint8_t {
+    KeepHeight,  // as she was
+    Place,       // PlaceHeroine(y): her top on the 32-pixel row of y
+    Top,         // her box moved to top y exactly, x kept
+};
+
+constexpr std::int32_t kStayOnMap = -1;  // an exit that moves her within the same map
+
+struct MapExit {
+    ScrollTest test;
+    float a;
+    float b;
+    MapTest condition;  // story flags, height, door key; null: none
+    std::int32_t target;  // the set-up state of the map she goes to, or kStayOnMap
+    float arrivalScroll;
+    Arrival arrival;
+    float arrivalY;
+    bool last;  // no further exit is tested this tick when it fires
+};
+
+struct MapEntry {
+    std::int32_t map;          // its set-up state
+    MapStep ownSetUp;          // a set-up of its own in place of the common one (the prologue)
+    std::int32_t fieldInits = 1;  // InitFieldResources calls that open the set-up
+    MapStep setUp;             // the map's extras, music and inn price, after the heroine's update
+    MapTest gate;              // a further condition of the heroine's update; null: none
+    MapStep gateUpdates;       // prop and enemy updates inside the gate
+    MapStep beforeLayers;      // updates outside the gate
+    MapTest layersShown;       // background and layers drawn only while it holds; null: always
+    MapStep betweenLayersAndHud;
+    MapStep betweenHeroineAndStatus;
+    MapStep afterHud;
+    MapTalkState* talk;        // the map's talk requests, run for slots firstTalk to lastTalk
+    TalkStep runTalk;
+    std::int8_t firstTalk;
+    std::int8_t lastTalk;
+    MapStep afterTalk;
+    MapStep events;            // the story events behind their gates
+    MapStep afterAttackEffect;
+    const MapExit* exits;
+    std::int32_t exitCount;
+    bool exitsBeforeEvents;
+};
+
+// The map whose set-up state is given; null for a state that is no map (yet).
+const MapEntry* FindMapEntry(std::int32_t map);
+
+// The map table's pieces that tests reach.
+extern const MapExit kMap4Exits[];

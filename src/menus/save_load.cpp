@@ -1,0 +1,20 @@
+#include "menus/save_load.h"
+
+#include "field/game_scene.h"
+#include "shell/scene.h"
+
+Texture g_SaveScreenTextures[2] = {};
+
+namespace {
+const bool kListed = ListTextureSlots(kReleaseMusicRoomSaveBossTest, 0, g_SaveScreenTextures, 2);
+constexpr std::uint8_t kTitleScene = 0;
+}  // namespace
+
+// Saving and loading come with the menus; until then the save screen closes at once and the load
+// screen backs out to the title.
+void InitSaveScreen(PlatformWindow*) {}
+void UpdateSaveScreen(PlatformWindow*) { g_GameFrameNo = g_ReturnFrameNo; }
+void DrawSaveScreen(PlatformWindow*) {}
+void InitLoadScreen(PlatformWindow*) {}
+void UpdateLoadScreen(PlatformWindow*) { g_FrameNo = kTitleScene; }
+void DrawLoadScreen(PlatformWindow*) {}
