@@ -8,6 +8,7 @@
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
 #include "shell/app.h"
+#include "shell/text.h"
 #include "state.h"
 
 namespace {
@@ -64,6 +65,10 @@ ReplayResult RunReplay(const ReplayScript& script, const ReplayOptions& options)
         if (!closing && (frame >= script.frames || StopReached(script))) {
             closing = true;
             RequestClose();
+        }
+        if (frame == 0 && script.start.enabled) {
+            CreateTextFont();  // the splash, which makes the font, is skipped
+            ApplyFieldStart(script.start);
         }
         for (const ScriptKeyChange& k : script.keys) {
             if (k.frame == frame) headless::SetKey(k.vk, k.held);

@@ -81,6 +81,19 @@ bool ParseReplayScript(const std::string& text, ReplayScript* out, std::string* 
             ScriptStop stop;
             ok = static_cast<bool>(in >> stop.name >> stop.value);
             out->stops.push_back(stop);
+        } else if (word == "map") {
+            ok = static_cast<bool>(in >> out->start.state) && out->start.state >= 0 && out->start.state % 2 == 0;
+            out->start.enabled = true;
+        } else if (word == "flag") {
+            int flag = 0;
+            while (in >> flag) out->start.flags.push_back(flag);
+            ok = in.eof() && !out->start.flags.empty();
+        } else if (word == "scroll") {
+            ok = static_cast<bool>(in >> out->start.scrollX);
+            out->start.setScroll = true;
+        } else if (word == "top") {
+            ok = static_cast<bool>(in >> out->start.heroineTop);
+            out->start.setTop = true;
         } else {
             ok = false;
         }

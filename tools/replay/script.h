@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "field_start.h"
+
 struct ScriptKeyChange {
     int frame = 0;
     std::uint8_t vk = 0;
@@ -32,6 +34,7 @@ struct ReplayScript {
     std::vector<ScriptPadChange> pad;
     std::vector<ScriptShot> shots;
     std::vector<ScriptStop> stops;
+    FieldStart start;  // `map`, `flag`, `scroll`, `top`: start in the game scene instead of the splash
 };
 
 // Reads a script; false with a message naming the line on a line it cannot read.

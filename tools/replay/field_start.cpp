@@ -1,0 +1,32 @@
+#include "field_start.h"
+
+#include "field/game_scene.h"
+#include "field/heroine_state.h"
+#include "field/tile_layers.h"
+#include "render/sprite.h"
+#include "shell/scene.h"
+#include "story/event_flags.h"
+
+namespace {
+constexpr float kHeroineX = 300;
+constexpr float kHeroineSize = 32;
+constexpr std::uint8_t kGameSceneEnter = 10;
+}  // namespace
+
+void ApplyFieldStart(const FieldStart& start) {
+    for (int f : start.flags)
+        if (f >= 0 && f < kEventCount) g_EventFlags[f] = 1;
+    if (start.setScroll) g_ScrollX = start.scrollX;
+    if (start.setTop) {
+        SetSpriteRect(g_HeroineSprite, kHeroineX, kHeroineX + kHeroineSize, start.heroineTop,
+                      start.heroineTop + kHeroineSize);
+        g_HeroineTickX = kHeroineX;
+        g_HeroineTickY = start.heroineTop;
+    }
+    if (start.hp > 0) {
+        g_Hp = g_MaxHp = start.hp;
+        g_HpFilled = 1;
+    }
+    g_GameFrameNo = start.state;
+    g_FrameNo = kGameSceneEnter;
+}

@@ -1,0 +1,20 @@
+// Starting the game scene at any map's set-up state with a chosen story and heroine: the replay
+// tool's map start and the field tests' harness.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+struct FieldStart {
+    bool enabled = false;
+    std::int32_t state = 2;          // the set-up state to enter (a map's even number)
+    std::vector<int> flags;          // story flags set to 1
+    bool setScroll = false;
+    float scrollX = 0;
+    bool setTop = false;
+    float heroineTop = 320;          // her box at x 300 with this top
+    std::int32_t hp = 0;             // hit points and their maximum; 0 keeps the start values
+};
+
+// Writes the story flags, scroll, heroine box and hit points, and sends the top-level scene into
+// the game scene's enter step with g_GameFrameNo at the chosen state.
+void ApplyFieldStart(const FieldStart& start);
