@@ -22,18 +22,18 @@ std::string Signed(float v) {
     return buf;
 }
 
-// An edge as the nearer edge of the heroine box plus pixels ("L-32", "R", "T+5"); on a tie the
-// edge on its own side.
-std::string EdgeText(float x, const char* own, float ownAt, const char* other, float otherAt) {
-    const bool useOther = std::fabs(x - otherAt) < std::fabs(x - ownAt);
-    const float offset = x - (useOther ? otherAt : ownAt);
-    return std::string(useOther ? other : own) + (offset == 0 ? "" : Signed(offset));
+// An edge written against the heroine box: a left edge at or past her right edge against R,
+// otherwise against L ("L-32", "R", "R+32"); the other edges alike.
+std::string EdgeText(float x, const char* own, float ownAt, const char* beyond, float beyondAt, bool beyondIsHigher) {
+    const bool useBeyond = beyondIsHigher ? x >= beyondAt : x <= beyondAt;
+    const float offset = x - (useBeyond ? beyondAt : ownAt);
+    return std::string(useBeyond ? beyond : own) + (offset == 0 ? "" : Signed(offset));
 }
 
 std::string BoxText(float l, float r, float t, float b) {
     const Sprite& a = g_AttackSprite;
-    return EdgeText(a.v[0].x, "L", l, "R", r) + ".." + EdgeText(a.v[2].x, "R", r, "L", l) + " " +
-           EdgeText(a.v[0].y, "T", t, "B", b) + ".." + EdgeText(a.v[2].y, "B", b, "T", t);
+    return EdgeText(a.v[0].x, "L", l, "R", r, true) + ".." + EdgeText(a.v[2].x, "R", r, "L", l, false) + " " +
+           EdgeText(a.v[0].y, "T", t, "B", b, true) + ".." + EdgeText(a.v[2].y, "B", b, "T", t, false);
 }
 
 // One axis of a texture rectangle back to cells: first and last cell, and its reversal mark.

@@ -19,7 +19,7 @@ enum class Caller : std::uint8_t {
 
 struct Tick {
     std::int32_t t = 0;    // g_AttackTick (the burst: g_BurstTick) at the call
-    std::string box;       // "L-32..R+32 T..B": each edge against the nearer heroine edge
+    std::string box;       // "L-32..R+32 T..B", "R..R+32", "L-32..L": against the heroine box
     std::string cell;      // effect cells "c0-c1 r0-r1" with "m", "m+", "f" marks
     std::int32_t live = 0;
     std::string pose;      // "(c,r)" or "(c,r)m"
