@@ -368,3 +368,15 @@ TEST_F(HeroineTest, PlacingClearOfWallsTakesTheOtherRowOrStaysPut) {
     PlaceHeroineClearOfWalls(300);  // both rows in rock: she keeps the top she was given
     EXPECT_EQ(Top(), 300);
 }
+
+TEST_F(HeroineTest, ASaveSpotLeadsToTheSaveScreenAndBackToTheMap) {
+    g_ObjectMap[10][59] = 1;
+    g_GameFrameNo = g_ReturnFrameNo = 15;
+    Hold({vk::kUp});
+    Tick();
+    ASSERT_EQ(g_GameFrameNo, 8);
+    Hold({});
+    for (int i = 0; i < 10 && (g_GameFrameNo == 8 || g_GameFrameNo == 9); ++i) RunGameScene(g_Window);
+    EXPECT_EQ(g_GameFrameNo, 15);
+    EXPECT_EQ(g_SaveResumeFrame, 14);
+}

@@ -6,6 +6,7 @@
 #include "field/background.h"
 #include "field/field_resources.h"
 #include "field/game_scene.h"
+#include "field/game_over.h"
 #include "field/heroine_state.h"
 #include "field/tile_layers.h"
 #include "shell/scene.h"
@@ -35,6 +36,21 @@ const StateBlock kBlocks[] = {
     {"groundmap", g_GroundMap, sizeof g_GroundMap},
     {"objectmap", g_ObjectMap, sizeof g_ObjectMap},
     {"hp", &g_Hp, sizeof g_Hp},
+    {"maxhp", &g_MaxHp, sizeof g_MaxHp},
+    {"level", &g_Level, sizeof g_Level},
+    {"exp", &g_Exp, sizeof g_Exp},
+    {"money", &g_Money, sizeof g_Money},
+    {"controlmode", &g_ControlMode, sizeof g_ControlMode},
+    {"weapon", &g_Weapon, sizeof g_Weapon},
+    {"facing", &g_Facing, sizeof g_Facing},
+    {"walktick", &g_WalkTick, sizeof g_WalkTick},
+    {"hurt", &g_HurtTimer, sizeof g_HurtTimer},
+    {"blinkcooldown", &g_BlinkCooldown, sizeof g_BlinkCooldown},
+    {"jumplatch", &g_JumpLatch, sizeof g_JumpLatch},
+    {"gameover", &g_GameOverTimer, sizeof g_GameOverTimer},
+    {"heroinebox", &g_HeroineSprite, sizeof g_HeroineSprite},
+    {"velocity", &g_VelocityY, sizeof g_VelocityY},
+    {"gauge", &g_GaugeBar, sizeof g_GaugeBar},
     {"splash", &g_SplashCounter, sizeof g_SplashCounter},
     {"titlecursor", &g_TitleCursor, sizeof g_TitleCursor},
     {"titlelatch", &g_TitleKeyLatch, sizeof g_TitleKeyLatch},
