@@ -1,0 +1,93 @@
+// The game scene on the headless backend: enter any map's set-up state with chosen story flags,
+// heroine and scroll, run ticks with chosen keys, read the state and what each tick drew.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "field/field_resources.h"
+#include "field/game_scene.h"
+#include "field_start.h"
+#include "platform/gfx.h"
+#include "platform/headless/gfx_control.h"
+#include "platform/headless/headless.h"
+#include "shell/app.h"
+#include "shell/input.h"
+#include "shell/scene.h"
+#include "shell/sound.h"
+#include "shell/text.h"
+#include "story/event_flags.h"
+#include "story/story_state.h"
+#include "support/program.h"
+
+namespace testing_support {
+
+class FieldScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FreshPlatform();
+        ASSERT_TRUE(WindowSystemStart());
+        g_Window = WindowCreate("Quorrin", 640, 480);
+        ASSERT_TRUE(GfxCreateDevice(g_Window, kGfxTierAccelerated));
+        ASSERT_TRUE(InitDirectMusic(g_Window));
+        LoadSoundEffects(g_Window);
+        CreateTextFont();
+        std::memset(g_KeyState, 0, sizeof g_KeyState);
+        g_PadButtons = 0;
+        ForgetGameState();
+    }
+
+    // A case of a table starts from a fresh run: the story, the pan, and the slots that pointed
+    // into the platform's last life.
+    static void ForgetGameState() {
+        std::memset(g_EventFlags, 0, sizeof g_EventFlags);
+        g_CameraPanX = 0;
+        g_EventActive = 0;
+        g_OverlayMode = 0;
+        g_FieldInitCount = 0;
+        std::memset(g_LoadingPictures, 0, sizeof g_LoadingPictures);
+        g_Segments[0] = 0;
+        g_BgmId = 0;
+    }
+
+    // The scene switch's game entry (the field pictures' first load) into the start's state, and
+    // the frame of that state's set-up and first tick.
+    static void Enter(FieldStart start) {
+        start.enabled = true;
+        ApplyFieldStart(start);
+        Frame();
+    }
+
+    // One frame of the scene switch with these keys held.
+    static void Tick(std::initializer_list<std::uint8_t> keys = {}) {
+        std::memset(g_KeyState, 0, sizeof g_KeyState);
+        for (std::uint8_t k : keys) g_KeyState[k] = kKeyHeld;
+        Frame();
+    }
+
+    static void Frame() {
+        GfxClear(0xFFFFFFFF);
+        GfxBeginScene();
+        RunSceneStep(g_Window);
+        GfxEndScene();
+        GfxPresent();
+    }
+
+    // What the last frame drew.
+    static const std::vector<headless::FanRecord>& Draws() { return headless::PresentedFans(); }
+    static int DrawsWith(GfxTexture texture) {
+        const auto& d = Draws();
+        return static_cast<int>(std::count_if(d.begin(), d.end(), [&](const auto& f) { return f.texture == texture; }));
+    }
+    static int CallsStartingWith(const std::string& prefix) {
+        const auto& c = headless::Calls();
+        return static_cast<int>(
+            std::count_if(c.begin(), c.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
+    }
+};
+
+}  // namespace testing_support
