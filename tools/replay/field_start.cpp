@@ -16,6 +16,8 @@ constexpr std::uint8_t kGameSceneEnter = 10;
 void ApplyFieldStart(const FieldStart& start) {
     for (int f : start.flags)
         if (f >= 0 && f < kEventCount) g_EventFlags[f] = 1;
+    for (int n : start.orbSkills)
+        if (n >= 0 && n < kOrbSkillCount) g_OrbSkillOn[n] = 1;
     if (start.setScroll) g_ScrollX = start.scrollX;
     if (start.setTop) {
         SetSpriteRect(g_HeroineSprite, kHeroineX, kHeroineX + kHeroineSize, start.heroineTop,

@@ -8,6 +8,7 @@ struct FieldStart {
     bool enabled = false;
     std::int32_t state = 2;          // the set-up state to enter (a map's even number)
     std::vector<int> flags;          // story flags set to 1
+    std::vector<int> orbSkills;      // spirit-orb skills switched on
     bool setScroll = false;
     float scrollX = 0;
     bool setTop = false;

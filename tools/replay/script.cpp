@@ -88,6 +88,10 @@ bool ParseReplayScript(const std::string& text, ReplayScript* out, std::string* 
             int flag = 0;
             while (in >> flag) out->start.flags.push_back(flag);
             ok = in.eof() && !out->start.flags.empty();
+        } else if (word == "orb") {
+            int skill = 0;
+            while (in >> skill) out->start.orbSkills.push_back(skill);
+            ok = in.eof() && !out->start.orbSkills.empty();
         } else if (word == "scroll") {
             ok = static_cast<bool>(in >> out->start.scrollX);
             out->start.setScroll = true;
