@@ -1,0 +1,98 @@
+// One map tick of field play on the headless backend: its cost with both layers drawn, and a check
+// that a steady tick allocates nothing.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "field/game_scene.h"
+#include "field/heroine_state.h"
+#include "field/tile_layers.h"
+#include "platform/files.h"
+#include "platform/gfx.h"
+#include "platform/headless/headless.h"
+#include "render/sprite.h"
+#include "shell/app.h"
+#include "shell/scene.h"
+#include "shell/sound.h"
+#include "shell/text.h"
+#include "story/event_flags.h"
+
+namespace {
+std::atomic<long> g_Allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr float kSteadyScroll = -1000;  // the middle of map 4, the heroine on its floor
+
+// The game folder is the build folder, which holds DATA/: the benchmark lives in its bench/.
+void StartOnMap4() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    headless::Reset();
+    FileSetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().string());
+    WindowSystemStart();
+    g_Window = WindowCreate("Quorrin", 640, 480);
+    GfxCreateDevice(g_Window, kGfxTierAccelerated);
+    InitDirectMusic(g_Window);
+    LoadSoundEffects(g_Window);
+    CreateTextFont();
+    g_EventFlags[0] = g_EventFlags[1] = 1;  // the story has begun: map 4 shows its layers
+    g_ScrollX = kSteadyScroll;
+    SetSpriteRect(g_HeroineSprite, 300, 332, 320, 352);
+    g_GameFrameNo = 4;
+    g_FrameNo = 10;
+    RunSceneStep(g_Window);
+}
+
+void Tick() {
+    g_ScrollX = kSteadyScroll;
+    GfxBeginScene();
+    RunGameScene(g_Window);
+    GfxEndScene();
+    GfxPresent();
+}
+
+void BM_Map4Tick(benchmark::State& state) {
+    StartOnMap4();
+    for (auto _ : state) Tick();
+    state.SetLabel("both layers drawn; the headless device records every draw");
+}
+BENCHMARK(BM_Map4Tick);
+
+// The headless device and font record what they are asked (and allocate for it); with them gone
+// the game's own work in a tick is left, and it must allocate nothing.
+void BM_Map4TickAllocations(benchmark::State& state) {
+    StartOnMap4();
+    for (int i = 0; i < 10; ++i) Tick();  // settle
+    ReleaseTextFont();
+    GfxReleaseDevice();
+    long allocations = 0;
+    long ticks = 0;
+    for (auto _ : state) {
+        const long before = g_Allocations.load();
+        g_ScrollX = kSteadyScroll;
+        RunGameScene(g_Window);
+        allocations += g_Allocations.load() - before;
+        ++ticks;
+    }
+    state.counters["allocations_per_tick"] = ticks ? double(allocations) / double(ticks) : 0;
+    if (allocations != 0) state.SkipWithError("a steady map tick allocated");
+    GfxCreateDevice(g_Window, kGfxTierAccelerated);
+    CreateTextFont();
+}
+BENCHMARK(BM_Map4TickAllocations);
+
+}  // namespace
