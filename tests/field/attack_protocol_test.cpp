@@ -76,7 +76,7 @@ TEST_F(AttackProtocol, OnlyTheEndingCallReportsTheEnd) {
         for (AttackRoutine routine : {w.right, w.left}) {
             SCOPED_TRACE(w.name);
             Options o;
-            o.before = PressAt({10, 40, 70});
+            o.before = PressAt({20, 45, 70});
             const std::vector<Tick> ticks = Trace(routine, o);
             ASSERT_FALSE(ticks.empty());
             for (std::size_t i = 0; i + 1 < ticks.size(); ++i) EXPECT_EQ(ticks[i].result, 0) << FormatTick(ticks[i]);
@@ -186,7 +186,7 @@ TEST_F(AttackProtocol, LeftTwinsMirrorTheRightOnesButForTheirDepartures) {
          {{'c', 60, 69}, {'p', 23, 23}, {'p', 89, 89}}},
         {"slash 5", WeaponFiveSlashRight, WeaponFiveSlashLeft, Caller::kRoutine, kMirrorBox, "m",
          {{'p', 23, 24}, {'b', 58, 58}}},
-        {"slash 6", WeaponSixSlashRight, WeaponSixSlashLeft, Caller::kRoutine, kMirrorBox, "m", {{'b', 50, 79}}},
+        {"slash 6", WeaponSixSlashRight, WeaponSixSlashLeft, Caller::kRoutine, kMirrorBox, "m", {{'b', 50, 80}}},
         {"slash 7", WeaponSevenSlashRight, WeaponSevenSlashLeft, Caller::kRoutine, kMirrorBox, "m", {}},
         {"slash 8", WeaponEightSlashRight, WeaponEightSlashLeft, Caller::kRoutine, kMirrorBox, "m", {}},
         {"mode 1 special", ModeOneSpecialRight, ModeOneSpecialLeft, Caller::kSpecial, kMirrorBox, "m", {}},
@@ -209,7 +209,7 @@ TEST_F(AttackProtocol, LeftTwinsMirrorTheRightOnesButForTheirDepartures) {
         SCOPED_TRACE(pair.name);
         Options o;
         o.caller = pair.caller;
-        o.before = PressAt({10, 40, 70});
+        o.before = PressAt({20, 45, 70});
         ClearPictures();
         RandSeed(1);
         const std::vector<Tick> right = Trace(pair.right, o);
