@@ -56,8 +56,7 @@ void SetTopAndBottom(Sprite& s, float top) {
 }
 
 float SnappedTop(float y, bool falling) {
-    const int row = falling ? static_cast<std::int32_t>(std::trunc(y)) / kTileSize
-                            : static_cast<std::int32_t>(std::trunc(y + 31)) / kTileSize;
+    const int row = LayerIndex(falling ? y : y + 31, 0);
     return static_cast<float>(row * kTileSize);
 }
 
