@@ -3,6 +3,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "field/attack_state.h"
 #include "field/background.h"
 #include "field/field_resources.h"
 #include "field/game_scene.h"
@@ -51,6 +52,13 @@ const StateBlock kBlocks[] = {
     {"heroinebox", &g_HeroineSprite, sizeof g_HeroineSprite},
     {"velocity", &g_VelocityY, sizeof g_VelocityY},
     {"gauge", &g_GaugeBar, sizeof g_GaugeBar},
+    {"attackkind", &g_AttackKind, sizeof g_AttackKind},
+    {"attackwindup", &g_AttackWindup, sizeof g_AttackWindup},
+    {"attacktick", &g_AttackTick, sizeof g_AttackTick},
+    {"attackhit", &g_AttackHitActive, sizeof g_AttackHitActive},
+    {"bursttick", &g_BurstTick, sizeof g_BurstTick},
+    {"slashlatch", &g_SlashSoundLatch, sizeof g_SlashSoundLatch},
+    {"attackbox", &g_AttackSprite, sizeof g_AttackSprite},
     {"splash", &g_SplashCounter, sizeof g_SplashCounter},
     {"titlecursor", &g_TitleCursor, sizeof g_TitleCursor},
     {"titlelatch", &g_TitleKeyLatch, sizeof g_TitleKeyLatch},
