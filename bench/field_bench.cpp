@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <new>
 
@@ -15,6 +16,7 @@
 #include "platform/headless/headless.h"
 #include "render/sprite.h"
 #include "shell/app.h"
+#include "shell/input.h"
 #include "shell/scene.h"
 #include "shell/sound.h"
 #include "shell/text.h"
@@ -94,5 +96,54 @@ void BM_Map4TickAllocations(benchmark::State& state) {
     CreateTextFont();
 }
 BENCHMARK(BM_Map4TickAllocations);
+
+// The heroine at work on map 4: walking both ways, jumping, attacking, dashing with the boost.
+void HeroineAtWork(long tick) {
+    std::memset(g_KeyState, 0, sizeof g_KeyState);
+    auto hold = [](std::uint8_t key) { g_KeyState[key] = kKeyHeld; };
+    hold((tick / 60) % 2 ? vk::kLeft : vk::kRight);
+    if (tick % 30 < 2) hold(vk::kC);
+    if (tick % 45 < 2) hold(vk::kZ);
+    if (tick % 50 < 3) hold(vk::kA), hold(vk::kS);
+}
+
+void BM_Map4HeroineAtWork(benchmark::State& state) {
+    StartOnMap4();
+    g_OrbSkillOn[9] = 1;  // the blink dash
+    long tick = 0;
+    for (auto _ : state) {
+        HeroineAtWork(tick++);
+        Tick();
+    }
+    std::memset(g_KeyState, 0, sizeof g_KeyState);
+    state.SetLabel("walking, jumping, attacking and dashing");
+}
+BENCHMARK(BM_Map4HeroineAtWork);
+
+void BM_Map4HeroineAtWorkAllocations(benchmark::State& state) {
+    StartOnMap4();
+    g_OrbSkillOn[9] = 1;
+    for (long i = 0; i < 10; ++i) HeroineAtWork(i), Tick();
+    ReleaseTextFont();
+    GfxReleaseDevice();
+    UnloadSoundSegments();  // the headless sound records every effect played, and allocates for it
+    long allocations = 0;
+    long ticks = 0;
+    for (auto _ : state) {
+        HeroineAtWork(ticks);
+        const long before = g_Allocations.load();
+        g_ScrollX = kSteadyScroll;
+        RunGameScene(g_Window);
+        allocations += g_Allocations.load() - before;
+        ++ticks;
+    }
+    std::memset(g_KeyState, 0, sizeof g_KeyState);
+    state.counters["allocations_per_tick"] = ticks ? double(allocations) / double(ticks) : 0;
+    if (allocations != 0) state.SkipWithError("a map tick with the heroine at work allocated");
+    GfxCreateDevice(g_Window, kGfxTierAccelerated);
+    CreateTextFont();
+    LoadSoundEffects(g_Window);
+}
+BENCHMARK(BM_Map4HeroineAtWorkAllocations);
 
 }  // namespace
