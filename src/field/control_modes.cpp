@@ -55,20 +55,19 @@ constexpr WalkFrame kLaterStride[] = {{4, 0}, {10, 1}, {15, 0}, {20, 2}};
 struct Form {
     int walkRow;
     WalkCycle right, left;
-    bool leftMirrored;  // the left walk shows the right columns flipped
-    Pose idle[2], hurt[2], windup[2], strike[2];  // by facing: right, left
+    bool leftMirrored;  // the left walk and stand show the right columns flipped
+    int idleCol[2];     // standing on the walking row, by facing: right, left
+    Pose hurt[2], windup[2], strike[2];
 };
 
-const Form kEarly = {0, {kEarlyRight, 3}, {kEarlyLeft, 3}, false,
-                     {{0, 0}, {7, 0}}, {{3, 3}, {4, 3}}, {{0, 1}, {2, 1}}, {{1, 1}, {3, 1}}};
-const Form kPrologue = {2, {kEarlyRight, 3}, {kEarlyLeft, 3}, false,
-                        {{0, 2}, {7, 2}}, {{5, 3}, {6, 3}}, {{4, 1}, {6, 1}}, {{5, 1}, {7, 1}}};
-const Form kSecond = {5, {kLaterStride, 4}, {kLaterStride, 4}, true,
-                      {{0, 5}, {0, 5, true}}, {{7, 5}, {7, 5, true}}, {{3, 5}, {3, 5, true}},
-                      {{4, 5}, {4, 5, true, true}}};
-const Form kLater = {6, {kLaterStride, 4}, {kLaterStride, 4}, true,
-                     {{0, 6}, {0, 6, true}}, {{0, 9}, {0, 9, true}}, {{6, 6}, {6, 6, true}},
-                     {{0, 8}, {0, 8, true}}};
+const Form kEarly = {0, {kEarlyRight, 3}, {kEarlyLeft, 3}, false, {0, 7},
+                     {{3, 3}, {4, 3}}, {{0, 1}, {2, 1}}, {{1, 1}, {3, 1}}};
+const Form kPrologue = {2, {kEarlyRight, 3}, {kEarlyLeft, 3}, false, {0, 7},
+                        {{5, 3}, {6, 3}}, {{4, 1}, {6, 1}}, {{5, 1}, {7, 1}}};
+const Form kSecond = {5, {kLaterStride, 4}, {kLaterStride, 4}, true, {0, 0},
+                      {{7, 5}, {7, 5, true}}, {{3, 5}, {3, 5, true}}, {{4, 5}, {4, 5, true, true}}};
+const Form kLater = {6, {kLaterStride, 4}, {kLaterStride, 4}, true, {0, 0},
+                     {{0, 9}, {0, 9, true}}, {{6, 6}, {6, 6, true}}, {{0, 8}, {0, 8, true}}};
 
 bool StoryStarted() { return g_EventFlags[0] != 0; }
 bool Skill(int n) { return g_OrbSkillOn[n] != 0; }
@@ -107,17 +106,13 @@ void WalkingPoses(const Form& form) {
         WalkFrameStep(form, form.right, false);
         g_Facing = 0;
     } else if (g_Facing == 0) {
-        Pose p = form.idle[0];
-        p.row = WalkRow(form);
-        SetPose(p);
+        SetPose({form.idleCol[0], WalkRow(form)});
     }
     if (WalkLeft()) {
         WalkFrameStep(form, form.left, form.leftMirrored);
         g_Facing = 1;
     } else if (g_Facing == 1) {
-        Pose p = form.idle[1];
-        p.row = WalkRow(form);
-        SetPose(p);
+        SetPose({form.idleCol[1], WalkRow(form), form.leftMirrored});
     }
 }
 
