@@ -12,9 +12,10 @@
 
 namespace {
 
-// Edges of quads may fall on either side of a pixel between renderers; the rest must agree.
-constexpr int kChannelTolerance = 12;
-constexpr int kEdgePixelsAllowed = 3000;
+// The headless picture is drawn by the device's own rules: a colour may round the other way,
+// nothing else may differ.
+constexpr int kChannelTolerance = 1;
+constexpr int kEdgePixelsAllowed = 0;
 
 TEST(RealRenderer, MatchesTheHeadlessFrame) {
     const char* path = std::getenv("QUORRIN_REAL_FRAME_PNG");

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "platform/headless/gfx_control.h"
+#include "platform/headless/soft_raster.h"
 #include "platform/headless/soft_render.h"
 #include "platform/headless/state.h"
-#include "platform/sdl/fan_batch.h"
 
 using headless::Record;
 using headless::S;
@@ -15,7 +15,6 @@ namespace {
 struct TextureEntry {
     bool used = false;
     Picture picture;
-    SDL_Texture* soft = nullptr;  // made on first software draw
 };
 
 struct Graphics {
@@ -24,9 +23,10 @@ struct Graphics {
     int failCreates = 0;
     std::vector<headless::FanRecord> fans;
     std::vector<headless::FanRecord> presentedFans;
+    // The software picture: quads are drawn into the surface by our own rasteriser, text by SDL's
+    // software renderer over the same surface, each flushed before the other draws.
     SDL_Surface* surface = nullptr;
     SDL_Renderer* soft = nullptr;
-    SDL_BlendMode sourceOne = SDL_BLENDMODE_BLEND;
     Picture presented;
 };
 
@@ -41,24 +41,12 @@ TextureEntry* Entry(GfxTexture texture) {
     return &list[texture - 1];
 }
 
-void DropSoftTextures() {
-    for (TextureEntry& e : G().textures) {
-        if (e.soft) SDL_DestroyTexture(e.soft);
-        e.soft = nullptr;
-    }
-}
-
-SDL_Texture* SoftTexture(TextureEntry* e) {
-    if (!e || !G().soft) return nullptr;
-    if (!e->soft) {
-        e->soft = SDL_CreateTexture(G().soft, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e->picture.width,
-                                    e->picture.height);
-        if (e->soft) {
-            SDL_UpdateTexture(e->soft, nullptr, e->picture.argb.data(), e->picture.width * 4);
-            SDL_SetTextureScaleMode(e->soft, SDL_ScaleModeNearest);
-        }
-    }
-    return e->soft;
+// The surface ready for direct writes, with the text drawn so far already on it.
+softraster::Target SoftTarget() {
+    Graphics& g = G();
+    SDL_RenderFlush(g.soft);
+    return softraster::Target{static_cast<std::uint32_t*>(g.surface->pixels), g.surface->w, g.surface->h,
+                              g.surface->pitch};
 }
 
 void KeepPiece(void* context, const FanPiece& piece) {
@@ -90,7 +78,6 @@ void FailNextTextureCreates(int count) { G().failCreates = count; }
 bool EnableSoftRender(bool on) {
     Graphics& g = G();
     if (!on) {
-        DropSoftTextures();
         if (g.soft) SDL_DestroyRenderer(g.soft);
         if (g.surface) SDL_FreeSurface(g.surface);
         g.soft = nullptr;
@@ -105,7 +92,6 @@ bool EnableSoftRender(bool on) {
         EnableSoftRender(false);
         return false;
     }
-    g.sourceOne = fanbatch::ProbeSourceOneBlend(g.soft);
     return true;
 }
 
@@ -172,7 +158,7 @@ GfxTexture GfxTextureCreate(const Picture& picture) {
     std::size_t index = 0;
     while (index < g.textures.size() && g.textures[index].used) ++index;
     if (index == g.textures.size()) g.textures.emplace_back();
-    g.textures[index] = TextureEntry{true, picture, nullptr};
+    g.textures[index] = TextureEntry{true, picture};
     const GfxTexture id = static_cast<GfxTexture>(index + 1);
     Record("GfxTextureCreate " + std::to_string(id) + " " + std::to_string(picture.width) + "x" +
            std::to_string(picture.height));
@@ -183,7 +169,6 @@ void GfxTextureRelease(GfxTexture texture) {
     TextureEntry* e = Entry(texture);
     if (!e) return;
     Record("GfxTextureRelease " + std::to_string(texture));
-    if (e->soft) SDL_DestroyTexture(e->soft);
     *e = TextureEntry{};
 }
 
@@ -203,17 +188,21 @@ void GfxDrawFan(GfxTexture texture, const SpriteVertex corners[4]) {
     record.mode = g.mode;
     for (int i = 0; i < 4; ++i) record.corners[i] = corners[i];
     SplitFan(corners, e != nullptr, KeepPiece, &record);
+    if (g.soft) {
+        const softraster::Target target = SoftTarget();
+        for (const FanPiece& piece : record.pieces)
+            softraster::DrawPiece(target, e ? &e->picture : nullptr, g.mode, piece);
+    }
     g.fans.push_back(std::move(record));
-    if (g.soft) fanbatch::Draw(g.soft, SoftTexture(e), g.mode, g.sourceOne, corners);
 }
 
 void GfxClear(std::uint32_t argb) {
     char text[32];
     std::snprintf(text, sizeof text, "GfxClear %08X", argb);
     Record(text);
-    if (SDL_Renderer* soft = G().soft) {
-        SDL_SetRenderDrawColor(soft, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, 0xFF);
-        SDL_RenderClear(soft);
+    if (G().soft) {
+        SDL_RenderFlush(G().soft);
+        SDL_FillRect(G().surface, nullptr, argb | 0xFF000000u);
     }
 }
 

@@ -1,5 +1,5 @@
-// Control of the headless graphics device for tests and tools: what was drawn, and a picture of
-// the frame made with SDL's software renderer. Game code never includes this.
+// Control of the headless graphics device for tests and tools: what was drawn, and a software
+// picture of the frame as the real renderer shows it. Game code never includes this.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
-// Draws the test frame with the real renderer in a real window and writes the 640 by 480 frame,
-// read back from the renderer, to a PNG: render_check <out.png>.
+// Draws the test frames with the real renderer in a real window and writes each 640 by 480 frame,
+// read back from the renderer, to a PNG: render_check <test frame.png> <edge frame.png>.
 #include <cstdio>
 #include <vector>
 
@@ -7,11 +7,29 @@
 #include "platform/picture.h"
 #include "platform/sdl/sdl_state.h"
 #include "platform/window.h"
+#include "smoke/render/edge_frame.h"
 #include "support/test_frame.h"
 
+namespace {
+
+// The frame as drawn so far, presented afterwards so the next one starts afresh.
+bool SaveFrame(const char* path) {
+    Picture frame{kFrameWidth, kFrameHeight, std::vector<std::uint32_t>(kFrameWidth * kFrameHeight)};
+    const bool read = SDL_RenderReadPixels(sdlstate::g_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           frame.argb.data(), kFrameWidth * 4) == 0;
+    GfxPresent();
+    std::vector<std::uint8_t> png;
+    if (!read || !EncodePng(frame, &png)) return false;
+    std::FILE* f = std::fopen(path, "wb");
+    const bool ok = f && std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    return f && std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: render_check <out.png>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: render_check <test frame.png> <edge frame.png>\n");
         return 2;
     }
     if (!WindowSystemStart()) return 3;
@@ -21,19 +39,12 @@ int main(int argc, char** argv) {
     SDL_GetRendererInfo(sdlstate::g_renderer, &info);
     std::fprintf(stderr, "renderer: %s\n", info.name);
 
-    testing_support::TestFrameTextures textures;
-    if (!testing_support::MakeTestFrameTextures(&textures)) return 5;
-    testing_support::DrawTestFrame(textures);
-    Picture frame{kFrameWidth, kFrameHeight, std::vector<std::uint32_t>(kFrameWidth * kFrameHeight)};
-    if (SDL_RenderReadPixels(sdlstate::g_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.argb.data(),
-                             kFrameWidth * 4) != 0)
-        return 6;
-    GfxPresent();
-
-    std::vector<std::uint8_t> png;
-    std::FILE* f = std::fopen(argv[1], "wb");
-    const bool ok = EncodePng(frame, &png) && f && std::fwrite(png.data(), 1, png.size(), f) == png.size();
-    if (f) std::fclose(f);
+    edge_frame::Textures textures;
+    if (!edge_frame::MakeTextures(&textures)) return 5;
+    testing_support::DrawTestFrame(textures.frame);
+    bool ok = SaveFrame(argv[1]);
+    edge_frame::Draw(textures);
+    ok = SaveFrame(argv[2]) && ok;
     GfxReleaseDevice();
     WindowDestroy(window);
     WindowSystemStop();

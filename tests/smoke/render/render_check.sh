@@ -1,11 +1,12 @@
 #!/bin/sh
-# The real renderer under a virtual X server draws the test frame; the headless test then compares
-# it with the software picture of the same frame. Usage: render_check.sh <render_check> <quorrin_tests> <out dir>
+# The real renderer under a virtual X server draws the test frames; the headless tests then compare
+# them with the software pictures of the same frames. Usage: render_check.sh <render_check> <quorrin_tests> <out dir>
 set -eu
 check="$1"
 tests="$2"
 out="$3"
 mkdir -p "$out"
-SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 800x600x24" "$check" "$out/real_frame.png"
+SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 800x600x24" "$check" "$out/real_frame.png" "$out/real_edge_frame.png"
 QUORRIN_REAL_FRAME_PNG="$out/real_frame.png" QUORRIN_TEST_FRAME_PNG="$out/headless_frame.png" \
+QUORRIN_REAL_EDGE_FRAME_PNG="$out/real_edge_frame.png" QUORRIN_EDGE_FRAME_PNG="$out/headless_edge_frame.png" \
   "$tests" --gtest_filter='RealRenderer.*:SoftFrame.PresentKeepsTheFrameAndItsFans'

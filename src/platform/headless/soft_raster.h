@@ -1,0 +1,26 @@
+// The headless picture's drawing of quad pieces, pixel for pixel what the real renderer shows:
+// pixels whose centres lie inside (top-left rule on edges), colour and texture coordinates
+// interpolated linearly on screen, nearest texels, 8-bit blending.
+#pragma once
+#include <cstdint>
+
+#include "platform/fan_geometry.h"
+#include "platform/gfx.h"
+#include "platform/picture.h"
+
+namespace softraster {
+
+// A 32-bit ARGB frame to draw into; `pitch` is the bytes from one row to the next.
+struct Target {
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+};
+
+// Draws a piece as SplitFan gives it (corners as the fan 0, i, i + 1; texture coordinates within
+// 0..1). Without a texture the vertex colours alone are drawn. Vertex alpha counts only under
+// kGfxBlendAlpha, as on the device.
+void DrawPiece(const Target& target, const Picture* texture, GfxBlendMode mode, const FanPiece& piece);
+
+}  // namespace softraster
