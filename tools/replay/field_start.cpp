@@ -29,6 +29,12 @@ void ApplyFieldStart(const FieldStart& start) {
         g_Hp = g_MaxHp = start.hp;
         g_HpFilled = 1;
     }
+    if (start.weapon >= 0 && start.weapon < kWeaponCount) {
+        g_Weapon = start.weapon;
+        g_WeaponOwned[start.weapon] = 1;
+    }
+    if (start.controlMode >= 0) g_ControlMode = start.controlMode;
+    if (start.gaugeX > 0) g_GaugeBar.v[1].x = g_GaugeBar.v[2].x = start.gaugeX;
     g_GameFrameNo = start.state;
     g_FrameNo = kGameSceneEnter;
 }

@@ -14,8 +14,11 @@ struct FieldStart {
     bool setTop = false;
     float heroineTop = 320;          // her box at x 300 with this top
     std::int32_t hp = 0;             // hit points and their maximum; 0 keeps the start values
+    std::int32_t weapon = -1;        // the weapon in hand (and owned); -1 keeps weapon 0
+    std::int32_t controlMode = -1;   // -1 keeps control mode 0
+    float gaugeX = 0;                // the gauge's right edge (106 empty, 250 full); 0 keeps it empty
 };
 
-// Writes the story flags, scroll, heroine box and hit points, and sends the top-level scene into
+// Writes the story flags, scroll, heroine box, hit points, weapon, control mode and gauge, and sends the top-level scene into
 // the game scene's enter step with g_GameFrameNo at the chosen state.
 void ApplyFieldStart(const FieldStart& start);

@@ -95,6 +95,12 @@ bool ParseReplayScript(const std::string& text, ReplayScript* out, std::string* 
         } else if (word == "scroll") {
             ok = static_cast<bool>(in >> out->start.scrollX);
             out->start.setScroll = true;
+        } else if (word == "weapon") {
+            ok = (in >> out->start.weapon) && out->start.weapon >= 0 && out->start.weapon <= 8;
+        } else if (word == "mode") {
+            ok = (in >> out->start.controlMode) && out->start.controlMode >= 0 && out->start.controlMode <= 2;
+        } else if (word == "gauge") {
+            ok = static_cast<bool>(in >> out->start.gaugeX);
         } else if (word == "top") {
             ok = static_cast<bool>(in >> out->start.heroineTop);
             out->start.setTop = true;
