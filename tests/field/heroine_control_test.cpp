@@ -224,6 +224,26 @@ TEST_F(HeroineTest, ASpecialWithoutARoutineOnlyEmptiesTheGauge) {
     for (const SpriteVertex& v : g_GaugeBar.v) EXPECT_EQ(v.x, kGaugeEmptyX);
 }
 
+TEST_F(HeroineTest, TheLaterFormsWeaponFourBorrowsWeaponThreesSpecial) {
+    g_ControlMode = 2;
+    auto specialTicks = [](std::int32_t weapon) {
+        g_Weapon = weapon;
+        g_AttackKind = kAttackNone;
+        g_AttackKeyLatch2 = 0;
+        FillGauge();
+        Hold({vk::kX});
+        Tick();
+        Hold({});
+        int ticks = 0;
+        while (g_AttackKind == kAttackSpecial && ticks < 1000) Tick(), ++ticks;
+        EXPECT_EQ(g_GaugeBar.v[2].x, kGaugeEmptyX);
+        return ticks;
+    };
+    const int three = specialTicks(3);
+    EXPECT_GT(three, 1);
+    EXPECT_EQ(specialTicks(4), three);
+}
+
 TEST_F(HeroineTest, SecondFormStrokeBox) {
     g_ControlMode = 1;
     for (std::int32_t facing : {0, 1}) {
