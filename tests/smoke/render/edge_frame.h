@@ -90,7 +90,11 @@ inline void Draw(const Textures& t) {
     for (int i = 0; i < 4; ++i) turned.v[i].x = xs[i], turned.v[i].y = ys[i];
     SetSpriteARGB(turned, 255, 255, 255, 200);
     GfxDrawFan(t.grid, turned.v);
-    GfxDrawFan(0, Quad(500, 260, 600.5f, 260.4f).v);
+    Sprite sliver = Quad(0, 0, 0, 0);  // half a pixel thick, slanting across pixel centres
+    const float sx[4] = {500.0f, 600.5f, 600.5f, 500.0f}, sy[4] = {260.2f, 272.6f, 273.1f, 260.7f};
+    for (int i = 0; i < 4; ++i) sliver.v[i].x = sx[i], sliver.v[i].y = sy[i];
+    SetSpriteARGB(sliver, 250, 240, 60, 255);
+    GfxDrawFan(0, sliver.v);
 }
 
 }  // namespace edge_frame
