@@ -35,8 +35,6 @@ constexpr std::int32_t kPauseMenuState = 0;
 constexpr std::int32_t kPauseOpenDelay = 29;  // the tail counts the first tick itself
 constexpr std::int32_t kFadeFromState = 50;   // the tail's fade shows only on the later maps
 constexpr std::int32_t kNoFadeState = 87;
-constexpr std::uint32_t kPadPauseBit = 0x1000;
-constexpr std::uint32_t kPadConfirmBit = 0x20;
 constexpr std::uint32_t kBossTestEntryWaitMs = 1000;
 
 float HeroineBottom() { return g_HeroineSprite.v[2].y; }
@@ -77,7 +75,7 @@ void RunBossSelection(PlatformWindow* window) {
     RunBossSelectGrid(window);
     DrawBossSelectCaption(window);
     // A confirm key still held from the entry is ignored until it has been let go once.
-    if (KeyHeld(vk::kX) || (g_PadButtons & kPadConfirmBit) != 0) {
+    if (KeyHeld(vk::kX) || (g_PadButtons & kPadConfirm) != 0) {
         if (g_BossTestKeyLatch == 1) {
             g_GameFrameNo = 28;
             g_BossTestKeyLatch = 0;
@@ -216,7 +214,7 @@ void RunOverlay(PlatformWindow* window) {
 }
 
 bool PauseMayOpen() {
-    const bool pauseKey = KeyHeld(vk::kSpace) || (g_PadButtons & kPadPauseBit) != 0;
+    const bool pauseKey = KeyHeld(vk::kSpace) || (g_PadButtons & kPadPause) != 0;
     const bool screenUp = g_GameFrameNo == 9 || g_GameFrameNo == 11 || g_GameFrameNo == 13;
     return pauseKey && g_PauseKeyDelay == 0 && !screenUp && g_OverlayMode == kOverlayNone &&
            HeroineBottom() < kFieldViewBottom && g_Hp > 0;
@@ -302,16 +300,13 @@ void MapTick(PlatformWindow* window, const MapEntry& m) {
     if (m.exitsBeforeEvents) Call(m.events, window);
 }
 
-bool RunMapExits(PlatformWindow* window, const MapExit* exits, int count) {
-    bool fired = false;
+void RunMapExits(PlatformWindow* window, const MapExit* exits, int count) {
     for (int i = 0; i < count; ++i) {
         const MapExit& e = exits[i];
         if (!ScrollPasses(e) || (e.condition && !e.condition())) continue;
         TakeExit(window, e);
-        fired = true;
-        if (e.last) break;
+        if (e.last) return;
     }
-    return fired;
 }
 
 void RunSceneTail(PlatformWindow* window) {

@@ -26,8 +26,8 @@ void RunSceneTail(PlatformWindow* window);
 // A field map's set-up (state map), ending in its tick state; and one tick of it.
 void MapSetUp(PlatformWindow* window, const MapEntry& map);
 void MapTick(PlatformWindow* window, const MapEntry& map);
-// The map's exits in their order; true when one fired.
-bool RunMapExits(PlatformWindow* window, const MapExit* exits, int count);
+// The map's exits in their order, each seeing the scroll an earlier one wrote.
+void RunMapExits(PlatformWindow* window, const MapExit* exits, int count);
 
 // The music of a map: the tune numbered `tune` from `file` into slot 0 and playing, unless slot 0
 // already holds that tune.

@@ -85,20 +85,20 @@ void RunMap4Events(PlatformWindow* w) {
 
 bool Map4LowerRoadOpen() { return Flag(4); }
 
-const MapEntry kMapTable[] = {
-    {.map = 2, .ownSetUp = SetUpMap2, .gateUpdates = UpdateMap2Roamers,
-     .betweenHeroineAndStatus = DrawMap2Roamers, .afterAttackEffect = RunMap2Prologue},
-    {.map = 4, .fieldInits = 2, .setUp = SetUpMap4, .gateUpdates = UpdateMap4Roamers, .layersShown = Map4Shown,
-     .afterHud = DrawMap4Roamers, .events = RunMap4Events, .exits = kMap4Exits, .exitCount = 2,
-     .exitsBeforeEvents = true},
-};
-
-}  // namespace
-
 const MapExit kMap4Exits[] = {
     {ScrollTest::Below, -5140, 0, nullptr, 6, -128, Arrival::KeepHeight, 0, false},
     {ScrollTest::Window, -100, -84, Map4LowerRoadOpen, 96, -7316, Arrival::KeepHeight, 0, false},
 };
+
+const MapEntry kMapTable[] = {
+    {.map = 2, .ownSetUp = SetUpMap2, .gateUpdates = UpdateMap2Roamers,
+     .betweenHeroineAndStatus = DrawMap2Roamers, .afterAttackEffect = RunMap2Prologue},
+    {.map = 4, .fieldInits = 2, .setUp = SetUpMap4, .gateUpdates = UpdateMap4Roamers, .layersShown = Map4Shown,
+     .afterHud = DrawMap4Roamers, .events = RunMap4Events, .exits = kMap4Exits, .exitCount = std::size(kMap4Exits),
+     .exitsBeforeEvents = true},
+};
+
+}  // namespace
 
 const MapEntry* FindMapEntry(std::int32_t map) {
     for (const MapEntry& m : kMapTable)

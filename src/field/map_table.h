@@ -43,31 +43,28 @@ struct MapExit {
 };
 
 struct MapEntry {
-    std::int32_t map;          // its set-up state
-    MapStep ownSetUp;          // a set-up of its own in place of the common one (the prologue)
-    std::int32_t fieldInits = 1;  // InitFieldResources calls that open the set-up
-    MapStep setUp;             // the map's extras, music and inn price, after the heroine's update
-    MapTest gate;              // a further condition of the heroine's update; null: none
-    MapStep gateUpdates;       // prop and enemy updates inside the gate
-    MapStep beforeLayers;      // updates outside the gate
-    MapTest layersShown;       // background and layers drawn only while it holds; null: always
-    MapStep betweenLayersAndHud;
-    MapStep betweenHeroineAndStatus;
-    MapStep afterHud;
-    MapTalkState* talk;        // the map's talk requests, run for slots firstTalk to lastTalk
-    TalkStep runTalk;
-    std::int8_t firstTalk;
-    std::int8_t lastTalk;
-    MapStep afterTalk;
-    MapStep events;            // the story events behind their gates
-    MapStep afterAttackEffect;
-    const MapExit* exits;
-    std::int32_t exitCount;
-    bool exitsBeforeEvents;
+    std::int32_t map = 0;               // its set-up state
+    MapStep ownSetUp = nullptr;         // a set-up of its own in place of the common one (the prologue)
+    std::int32_t fieldInits = 1;        // InitFieldResources calls that open the set-up
+    MapStep setUp = nullptr;            // the map's extras, music and inn price, after the heroine's update
+    MapTest gate = nullptr;             // a further condition of the heroine's update; null: none
+    MapStep gateUpdates = nullptr;      // prop and enemy updates inside the gate
+    MapStep beforeLayers = nullptr;     // updates outside the gate
+    MapTest layersShown = nullptr;      // background and layers drawn only while it holds; null: always
+    MapStep betweenLayersAndHud = nullptr;
+    MapStep betweenHeroineAndStatus = nullptr;
+    MapStep afterHud = nullptr;
+    MapTalkState* talk = nullptr;       // the map's talk requests, run for slots firstTalk to lastTalk
+    TalkStep runTalk = nullptr;
+    std::int8_t firstTalk = 0;
+    std::int8_t lastTalk = 0;
+    MapStep afterTalk = nullptr;
+    MapStep events = nullptr;           // the story events behind their gates
+    MapStep afterAttackEffect = nullptr;
+    const MapExit* exits = nullptr;
+    std::int32_t exitCount = 0;
+    bool exitsBeforeEvents = false;
 };
 
 // The map whose set-up state is given; null for a state that is no map (yet).
 const MapEntry* FindMapEntry(std::int32_t map);
-
-// The map table's pieces that tests reach.
-extern const MapExit kMap4Exits[];

@@ -241,7 +241,9 @@ TEST_F(FieldScene, TheSceneTailDecidesPauseOverlaysAndGameOver) {
         EXPECT_EQ(g_ReturnFrameNo, c.pauses ? c.state : 77);
         EXPECT_EQ(g_PauseKeyDelay, c.delayAfter);
         EXPECT_EQ(g_OverlayMode, c.overlayAfter);
-        if (c.overlay == 21 || c.overlay == 2) EXPECT_EQ(g_EventActive, 0) << "the closing overlay frees the scene";
+        if (c.overlay == 21 || c.overlay == 2) {
+            EXPECT_EQ(g_EventActive, 0) << "the closing overlay frees the scene";
+        }
         EXPECT_EQ(g_GameOverTimer > 0, c.gameOver);
     }
 }
