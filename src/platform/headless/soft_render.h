@@ -1,5 +1,5 @@
-// The headless backend's software picture of the frame: an SDL software renderer over a
-// 640 by 480 surface. Other headless modules (text) draw into it too.
+// The headless backend's software picture of the frame is a 640 by 480 surface; quads are drawn
+// into it by soft_raster, text through this SDL software renderer over the same surface.
 #pragma once
 #include <SDL.h>
 
