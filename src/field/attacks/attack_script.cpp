@@ -33,6 +33,9 @@ constexpr Pose kFlurryModeZeroPoses[kFlurryChoices] = {P(1, 1), P(0, 4), P(2, 4)
 constexpr Pose kFlurryModeTwoPose = P(0, 8);
 constexpr int kFlurryCellStep = 2;
 
+Row ResolveRow(const Script& script, std::int32_t t);
+void DashHeroine(bool left);
+
 struct HeroineBox {
     float l, r, t, b;
 };
@@ -234,8 +237,8 @@ std::int32_t RunPhaseScript(const Script& script) {
     return 1;
 }
 
-}  // namespace
-
+// The row a routine runs at tick (or phase) t, after mirroring and overrides; a tick without a
+// row does nothing.
 Row ResolveRow(const Script& script, std::int32_t t) {
     const Row* found = FindRow(script.rows, t);
     if (!found) return Row{.box = Stays(), .cell = CellsStay(), .pose = NoPose()};
@@ -243,6 +246,24 @@ Row ResolveRow(const Script& script, std::int32_t t) {
     if (const Row* patch = FindRow(script.overrides, t)) ApplyOverride(row, *patch);
     return row;
 }
+
+// Weapon 5's dash: up to 96 one-pixel steps through the world, none into a wall.
+void DashHeroine(bool left) {
+    const float start = g_ScrollX;
+    const float step = left ? 1.0f : -1.0f;
+    for (int i = 0; i < kDashSteps; ++i) {
+        if (HeroineHitsWall()) continue;
+        g_ScrollX += step;
+        if (HeroineHitsWall()) g_ScrollX -= step;
+    }
+    // Exits and scripted walks wait for exact scroll values on the 4-pixel walking grid: keep
+    // only whole 4-pixel steps of the distance, so the dash never stops past a wall.
+    const float travelled = std::fabs(g_ScrollX - start);
+    const float kept = std::floor(travelled / kScrollGrid) * kScrollGrid;
+    g_ScrollX = start + step * kept;
+}
+
+}  // namespace
 
 std::int32_t RunAttackScript(const Script& script) {
     if (script.phase) return RunPhaseScript(script);
@@ -276,21 +297,6 @@ std::int32_t RunAttackScript(const Script& script) {
     if (combo) combo->latch = keyDown ? 1 : 0;
     if (script.countsTicks) ++g_AttackTick;
     return 0;
-}
-
-void DashHeroine(bool left) {
-    const float start = g_ScrollX;
-    const float step = left ? 1.0f : -1.0f;
-    for (int i = 0; i < kDashSteps; ++i) {
-        if (HeroineHitsWall()) continue;
-        g_ScrollX += step;
-        if (HeroineHitsWall()) g_ScrollX -= step;
-    }
-    // Exits and scripted walks wait for exact scroll values on the 4-pixel walking grid: keep
-    // only whole 4-pixel steps of the distance, so the dash never stops past a wall.
-    const float travelled = std::fabs(g_ScrollX - start);
-    const float kept = std::floor(travelled / kScrollGrid) * kScrollGrid;
-    g_ScrollX = start + step * kept;
 }
 
 }  // namespace attack_script

@@ -177,12 +177,4 @@ struct Script {
 // One call of the routine: performs the row of this tick; 1 on the ending call, else 0.
 std::int32_t RunAttackScript(const Script& script);
 
-// The row a routine runs at tick (or phase) t, after mirroring and overrides; nullptr-free: a
-// tick without a row gives a row that does nothing.
-Row ResolveRow(const Script& script, std::int32_t t);
-
-// The weapon-5 dash: up to 96 one-pixel steps through the world, none into a wall; the scroll
-// then keeps to the 4-pixel grid that exact scroll tests rely on, on the side of the start.
-void DashHeroine(bool left);
-
 }  // namespace attack_script

@@ -98,7 +98,8 @@ std::int32_t g_PhaseSevenRight, g_PhaseSevenLeft, g_PhaseEightRight, g_PhaseEigh
 
 constexpr Twin kMirrorTwin{};
 constexpr Twin kMirrorPlusTwin{true, Mirror::kMirroredPlus};
-// Only the heroine turns: the sweep keeps the right routine's box and picture.
+// Only the heroine turns: the sweep keeps the right routine's box and picture (and its sounds,
+// so a sweep sounds the same whichever way she faces).
 constexpr Twin kPoseOnlyTwin{false, Mirror::kNone};
 
 const Script kModeOneRight{.rows = kModeOne};
