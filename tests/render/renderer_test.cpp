@@ -167,9 +167,8 @@ TEST_F(SoftFrame, NearestSamplingMirroringAndRepeats) {
     GfxSetBlendMode(kGfxBlendAlpha);
     GfxClear(0xFFFFFFFF);
     Sprite mirrored = Quad(0, 0, 64, 64, 0, 1);
-    // The left cell mirrored, 4 texels 16 px each. (SDL's software renderer takes corners to whole
-    // texels, so the game's "edge less 0.001" would lose a column here; the real renderer does not.)
-    SetSpriteUV(mirrored, 0.5f, 0, 0, 1);
+    // The left cell mirrored, 4 texels 16 px each, every column kept.
+    SetSpriteUV(mirrored, 0.5f - 0.001f, 0, 0, 1);
     GfxDrawFan(sheet, mirrored.v);
     Sprite repeated = Quad(100, 0, 164, 64, 2.0f, 2.5f);  // the left cell again, one repeat on
     GfxDrawFan(sheet, repeated.v);
