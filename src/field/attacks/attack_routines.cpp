@@ -1,6 +1,7 @@
 #include "field/attacks/attack_routines.h"
 
 #include "field/attack_state.h"
+#include "field/attacks/attack_script.h"
 #include "field/heroine.h"
 #include "field/heroine_state.h"
 #include "render/texture.h"
@@ -10,21 +11,17 @@
 
 namespace {
 
+using attack_script::P;
+using attack_script::Pose;
+
 constexpr int kBurstSoundSlot = 1;
 constexpr std::int32_t kBurstRightTicks = 10;  // striking right while the counter is below this
 constexpr std::int32_t kBurstLeftTicks = 20;   // then left while below this; then the end
+constexpr float kBurstReach = 32;              // the strike box beside her, as wide as she is
 
-// The heroine's strike poses of the burst, (column, row) of her body sheet: after the prologue
-// and during it (story flag 0 clear).
-struct BurstPose {
-    int col, row;
-};
-constexpr BurstPose kBurstRightPose = {1, 1}, kBurstRightProloguePose = {5, 1};
-constexpr BurstPose kBurstLeftPose = {3, 1}, kBurstLeftProloguePose = {7, 1};
-
-void SetBodyCell(BurstPose pose) {
-    SetSpriteUV(g_HeroineSprite, pose.col / 8.0f, (pose.col + 1) / 8.0f, pose.row / 16.0f, (pose.row + 1) / 16.0f);
-}
+// Her strike poses after the prologue and during it (story flag 0 clear).
+constexpr Pose kBurstRightPose = P(1, 1), kBurstRightProloguePose = P(5, 1);
+constexpr Pose kBurstLeftPose = P(3, 1), kBurstLeftProloguePose = P(7, 1);
 
 void EmptyGauge() {
     for (SpriteVertex& corner : g_GaugeBar.v) corner.x = kGaugeEmptyX;
@@ -70,12 +67,12 @@ void SpiritBurst() {
         PlayEffect(kBurstSoundSlot, g_MusicPath);
         g_EventActive = 0;
         g_AttackHitActive = 1;
-        SetBodyCell(prologue ? kBurstRightProloguePose : kBurstRightPose);
-        SetSpriteRect(g_AttackSprite, r, r + 32, t, b);
+        attack_script::SetPose(prologue ? kBurstRightProloguePose : kBurstRightPose);
+        SetSpriteRect(g_AttackSprite, r, r + kBurstReach, t, b);
     } else if (g_BurstTick < kBurstLeftTicks) {
         g_AttackHitActive = 1;
-        SetBodyCell(prologue ? kBurstLeftProloguePose : kBurstLeftPose);
-        SetSpriteRect(g_AttackSprite, l - 32, l, t, b);
+        attack_script::SetPose(prologue ? kBurstLeftProloguePose : kBurstLeftPose);
+        SetSpriteRect(g_AttackSprite, l - kBurstReach, l, t, b);
     } else {
         EmptyGauge();
         g_AttackHitActive = 0;

@@ -169,18 +169,6 @@ void SetEffectCells(CellRule cell, int columnShift) {
     SetSpriteUV(g_AttackSprite, uLeft, uRight, vTop, vBottom);
 }
 
-void SetPose(Pose p) {
-    const float left = static_cast<float>(p.col) / 8.0f;
-    const float right = static_cast<float>(p.col + 1) / 8.0f;
-    const float top = static_cast<float>(p.row) / 16.0f;
-    const float bottom = static_cast<float>(p.row + 1) / 16.0f;
-    if (p.mirrored) {
-        SetSpriteUV(g_HeroineSprite, right - kEdgeNudge, left, top, bottom);
-    } else {
-        SetSpriteUV(g_HeroineSprite, left, right, top, bottom);
-    }
-}
-
 void ApplyPose(const PoseRule& pose) {
     if (pose.op == PoseOp::kAny) SetPose(pose.first);
     if (pose.op == PoseOp::kByMode) SetPose(g_ControlMode == 0 ? pose.first : pose.m2);
@@ -264,6 +252,18 @@ void DashHeroine(bool left) {
 }
 
 }  // namespace
+
+void SetPose(Pose p) {
+    const float left = static_cast<float>(p.col) / 8.0f;
+    const float right = static_cast<float>(p.col + 1) / 8.0f;
+    const float top = static_cast<float>(p.row) / 16.0f;
+    const float bottom = static_cast<float>(p.row + 1) / 16.0f;
+    if (p.mirrored) {
+        SetSpriteUV(g_HeroineSprite, right - kEdgeNudge, left, top, bottom);
+    } else {
+        SetSpriteUV(g_HeroineSprite, left, right, top, bottom);
+    }
+}
 
 std::int32_t RunAttackScript(const Script& script) {
     if (script.phase) return RunPhaseScript(script);

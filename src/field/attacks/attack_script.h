@@ -177,4 +177,7 @@ struct Script {
 // One call of the routine: performs the row of this tick; 1 on the ending call, else 0.
 std::int32_t RunAttackScript(const Script& script);
 
+// Sets the heroine's body picture to the pose's cell.
+void SetPose(Pose pose);
+
 }  // namespace attack_script
