@@ -7,7 +7,10 @@
 #include "field/attack_state.h"
 #include "field/attacks/attack_routines.h"
 #include "field/heroine_state.h"
+#include "platform/gfx.h"
+#include "platform/headless/gfx_control.h"
 #include "platform/headless/sound_control.h"
+#include "platform/picture.h"
 #include "shell/sound.h"
 #include "story/event_flags.h"
 #include "story/story_state.h"
@@ -198,4 +201,40 @@ TEST_F(WeaponZero, SpiritBurstSetsTheHeroineDownOnTheGrid) {
         EXPECT_EQ(g_HeroineSprite.v[0].y, c.placedTop);
         EXPECT_EQ(g_HeroineSprite.v[2].y, c.placedTop + 32);
     }
+}
+
+// The effect draws with the effect sheet on the slash's live ticks only, and never for the
+// burst, whose box is live on every tick but which leaves the attack tick at 0.
+TEST_F(WeaponZero, TheEffectShowsOnlyOnLiveTicksAfterTheFirst) {
+    ASSERT_TRUE(GfxCreateDevice(nullptr, kGfxTierAccelerated));
+    Picture sheet;
+    sheet.width = sheet.height = 16;
+    sheet.argb.assign(16 * 16, 0xFF4080C0u);
+    g_AttackEffectTexture = GfxTextureCreate(sheet);
+    ASSERT_NE(g_AttackEffectTexture, 0u);
+
+    auto drawsEachCall = [](void (*routine)(), Caller caller) {
+        std::string draws;
+        Options o;
+        o.before = [&](int call) {
+            if (call == 0) return;
+            const std::size_t before = headless::Fans().size();
+            DrawAttackEffect(nullptr);
+            const bool drawn = headless::Fans().size() > before;
+            if (drawn) {
+                const headless::FanRecord& fan = headless::Fans().back();
+                EXPECT_EQ(fan.texture, g_AttackEffectTexture);
+                EXPECT_EQ(fan.corners[0].x, g_AttackSprite.v[0].x);
+                EXPECT_EQ(fan.corners[2].y, g_AttackSprite.v[2].y);
+            }
+            draws += drawn ? "d" : ".";
+        };
+        Trace(routine, caller, o);
+        return draws;
+    };
+    EXPECT_EQ(drawsEachCall(SlideBasicSlashRight, Caller::kBasicSlash), "....dddddd");
+    EXPECT_EQ(drawsEachCall(SpiritBurst, Caller::kSpiritBurst), std::string(20, '.'));
+    GfxTextureRelease(g_AttackEffectTexture);
+    g_AttackEffectTexture = 0;
+    GfxReleaseDevice();
 }
