@@ -245,7 +245,7 @@ void DashHeroine(bool left) {
         if (HeroineHitsWall()) g_ScrollX -= step;
     }
     // Exits and scripted walks wait for exact scroll values on the 4-pixel walking grid: keep
-    // only whole 4-pixel steps of the distance, so the dash never stops past a wall.
+    // only whole 4-pixel steps of the distance, all of them ground she has just crossed.
     const float travelled = std::fabs(g_ScrollX - start);
     const float kept = std::floor(travelled / kScrollGrid) * kScrollGrid;
     g_ScrollX = start + step * kept;
