@@ -260,7 +260,7 @@ void MapSetUp(PlatformWindow* window, const MapEntry& m) {
         return;
     }
     for (int i = 0; i < m.fieldInits; ++i) InitFieldResources(window);
-    if (m.map == 4) g_EventActive = 0;
+    if (m.freesScene) g_EventActive = 0;
     SelectFieldBackground();
     FieldMapHook(window);
     CopyMapLayers(m.map);

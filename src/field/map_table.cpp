@@ -93,7 +93,7 @@ const MapExit kMap4Exits[] = {
 const MapEntry kMapTable[] = {
     {.map = 2, .ownSetUp = SetUpMap2, .gateUpdates = UpdateMap2Roamers,
      .betweenHeroineAndStatus = DrawMap2Roamers, .afterAttackEffect = RunMap2Prologue},
-    {.map = 4, .fieldInits = 2, .setUp = SetUpMap4, .gateUpdates = UpdateMap4Roamers, .layersShown = Map4Shown,
+    {.map = 4, .fieldInits = 2, .freesScene = true, .setUp = SetUpMap4, .gateUpdates = UpdateMap4Roamers, .layersShown = Map4Shown,
      .afterHud = DrawMap4Roamers, .events = RunMap4Events, .exits = kMap4Exits, .exitCount = std::size(kMap4Exits),
      .exitsBeforeEvents = true},
 };

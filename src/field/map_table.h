@@ -46,6 +46,7 @@ struct MapEntry {
     std::int32_t map = 0;               // its set-up state
     MapStep ownSetUp = nullptr;         // a set-up of its own in place of the common one (the prologue)
     std::int32_t fieldInits = 1;        // InitFieldResources calls that open the set-up
+    bool freesScene = false;            // g_EventActive cleared right after them
     MapStep setUp = nullptr;            // the map's extras, music and inn price, after the heroine's update
     MapTest gate = nullptr;             // a further condition of the heroine's update; null: none
     MapStep gateUpdates = nullptr;      // prop and enemy updates inside the gate

@@ -89,7 +89,9 @@ TEST(MapCheck, EveryLayerHasTheShapeAndOnlyCodesWithPictures) {
             for (int column = 0; column < kLayerWidth; ++column) {
                 const int code = CodeAt(f, row, column);
                 EXPECT_TRUE(allowed.count(code)) << "row " << row << " column " << column << " code " << code;
-                if (f.kind == kMapLayerGround && row == 0) EXPECT_NE(code, 40) << "40 repeats the tile above it";
+                if (f.kind == kMapLayerGround && row == 0) {
+                    EXPECT_NE(code, 40) << "40 repeats the tile above it";
+                }
             }
         }
     }
@@ -124,8 +126,11 @@ TEST(MapCheck, SaveSpotsStandExactlyWhereTheGameExpectsThem) {
         auto it = spots.find(f.map);
         EXPECT_EQ(found, it == spots.end() ? std::set<Cell>{} : it->second);
     }
-    for (const auto& entry : spots)
-        if (mapsWithGround.count(entry.first)) EXPECT_TRUE(mapsWithObjects.count(entry.first)) << "map " << entry.first << " has save spots";
+    for (const auto& entry : spots) {
+        if (mapsWithGround.count(entry.first)) {
+            EXPECT_TRUE(mapsWithObjects.count(entry.first)) << "map " << entry.first << " has save spots";
+        }
+    }
 }
 
 TEST(MapCheck, TheArenaIsOneFloorBetweenTwoWalls) {
