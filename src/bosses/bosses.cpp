@@ -6,7 +6,7 @@
 #include "field/status_hud.h"
 #include "field/tile_layers.h"
 
-BossRecord g_BossRec02{};
+Boss02Record g_BossRec02{};
 BossRecord g_BossRec03{};
 BossRecord g_BossRec04{};
 BossRecord g_BossRec05{};
@@ -35,12 +35,13 @@ std::int32_t g_BossHitTimers[kBossHitTimerCount] = {30, 30, 30, 30, 30, 30, 30, 
 
 namespace {
 
-BossRecord* const kAllRecords[] = {&g_BossRec02, &g_BossRec03, &g_BossRec04, &g_BossRec05, &g_BossRec06,
+BossRecord* const kAllRecords[] = {&g_BossRec03, &g_BossRec04, &g_BossRec05, &g_BossRec06,
                                    &g_BossRec07, &g_BossRec08, &g_BossRec09, &g_BossRec10, &g_BossRec11,
                                    &g_BossRec13, &g_BossRec15, &g_BossRec16, &g_BossRec18, &g_BossRec19,
                                    &g_BossRec20, &g_BossRec25, &g_BossRec28};
 
 void ReleaseBossRecordTextures() {
+    ReleaseTexture(&g_BossRec02.texture);
     for (BossRecord* r : kAllRecords) {
         ReleaseTexture(&r->texture);
         ReleaseTexture(&r->texture2);
@@ -64,11 +65,11 @@ void SelectNamePlate(int column, int row) {
 }  // namespace
 
 void InitBoss02(PlatformWindow*) {
-    BossRecord& r = g_BossRec02;
+    Boss02Record& r = g_BossRec02;
     SelectNamePlate(0, 13);
-    for (Sprite* q : {&r.body, &r.attackBox, &r.partA, &r.partB}) InitSprite(*q, kBossSize, kBossSize);
+    for (Sprite* q : {&r.body, &r.quad1, &r.quad2, &r.quad3}) InitSprite(*q, kBossSize, kBossSize);
     SetSpriteUV(r.body, 0.124f, 0, 0, 0.125f);
-    SetSpriteUV(r.attackBox, 0.375f, 0.5f, 0, 0.125f);
+    SetSpriteUV(r.quad1, 0.375f, 0.5f, 0, 0.125f);
     r.worldX = 1600;
     r.worldY = 320;
     r.stats = EnemyStats{40000, 100 * g_Level, 100, 0, 1500};

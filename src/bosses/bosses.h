@@ -6,8 +6,9 @@
 
 struct PlatformWindow;
 
-// The standard record of one or two bosses. The records of the bosses with a layout of their own
-// use it too for now: body, weapons, stats, world position and their picture sheets.
+// The standard record of one or two bosses. The records of bosses 5 and 17, 7, 11, 15, 16 and 28,
+// which have layouts of their own, use it too for now: body, weapons, stats, world position and
+// their picture sheets.
 struct BossRecord {
     Sprite body;
     Sprite attackBox;
@@ -30,7 +31,26 @@ struct BossRecord {
     Texture texture3;  // bosses 25 to 27 only
 };
 
-extern BossRecord g_BossRec02;  // bosses 2, 12
+// The smaller record that bosses 2 and 12 share.
+struct Boss02Record {
+    Sprite body;
+    Sprite quad1;  // boss 2's blade, boss 12's first attack box
+    Sprite quad2;  // boss 2's beam, boss 12's second attack box
+    Sprite quad3;  // placed by boss 12, never drawn
+    Texture texture;
+    EnemyStats stats;
+    std::int32_t state;
+    std::int32_t decisionTimer;
+    std::int32_t attackTick;
+    std::int32_t partFlag1;
+    std::int32_t partFlag2;
+    std::int32_t facing;
+    std::int32_t stunCounter;
+    std::int32_t touchCooldown;
+    float worldX, worldY;
+};
+
+extern Boss02Record g_BossRec02;  // bosses 2, 12
 extern BossRecord g_BossRec03;
 extern BossRecord g_BossRec04;  // bosses 4, 23
 extern BossRecord g_BossRec05;  // bosses 5, 17
