@@ -13,6 +13,7 @@
 #include "field/heroine_state.h"
 #include "field/layers.h"
 #include "field/map_table.h"
+#include "field/status_hud.h"
 #include "field/tile_layers.h"
 #include "platform/headless/sound_control.h"
 #include "shell/sound.h"
@@ -105,6 +106,9 @@ TEST_F(FieldScene, Map4SetUpPlacesItsRoamersAndFigureAndShowsItsLayersOnceTheSto
     EXPECT_EQ(g_BossRec02.worldX, 410);
     EXPECT_EQ(g_BossRec02.worldY, 320);
     EXPECT_FLOAT_EQ(g_BossRec02.body.v[1].u, 0.125f) << "the figure faces right";
+    EXPECT_EQ(g_BossRec02.stats.hp, 40000);
+    EXPECT_EQ(g_BossRec02.stats.attack, 100 * g_Level);
+    EXPECT_FLOAT_EQ(g_BossNamePlate.v[0].v, 13 / 16.0f) << "boss 2's name plate";
     EXPECT_EQ(g_BackgroundIndex, 2);
     EXPECT_EQ(g_ObjectMap[10][20], 1) << "map 4's layers were copied";
     EXPECT_EQ(DrawsWith(g_GroundAtlas), 0) << "before F1 the village is not shown";
