@@ -32,15 +32,8 @@ const std::string kMarkerBytes = "CLR1";
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::FreshPlatform();
+        ASSERT_TRUE(testing_support::StartShell());
         folder_ = FileRoot();
-        ASSERT_TRUE(WindowSystemStart());
-        g_Window = WindowCreate("Quorrin", 640, 480);
-        ASSERT_TRUE(GfxCreateDevice(g_Window, kGfxTierAccelerated));
-        ASSERT_TRUE(InitDirectMusic(g_Window));
-        LoadSoundEffects(g_Window);
-        CreateTextFont();
-        std::memset(g_KeyState, 0, sizeof g_KeyState);
     }
 
     void Hold(std::initializer_list<std::uint8_t> keys) {

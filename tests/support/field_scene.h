@@ -29,15 +29,7 @@ namespace testing_support {
 class FieldScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        FreshPlatform();
-        ASSERT_TRUE(WindowSystemStart());
-        g_Window = WindowCreate("Quorrin", 640, 480);
-        ASSERT_TRUE(GfxCreateDevice(g_Window, kGfxTierAccelerated));
-        ASSERT_TRUE(InitDirectMusic(g_Window));
-        LoadSoundEffects(g_Window);
-        CreateTextFont();
-        std::memset(g_KeyState, 0, sizeof g_KeyState);
-        g_PadButtons = 0;
+        ASSERT_TRUE(testing_support::StartShell());
         ForgetGameState();
     }
 

@@ -31,15 +31,7 @@ constexpr float kStandingTop = 320.0f;
 class HeroineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FreshPlatform();
-        ASSERT_TRUE(WindowSystemStart());
-        g_Window = WindowCreate("Quorrin", 640, 480);
-        ASSERT_TRUE(GfxCreateDevice(g_Window, kGfxTierAccelerated));
-        ASSERT_TRUE(InitDirectMusic(g_Window));
-        LoadSoundEffects(g_Window);
-        CreateTextFont();
-        std::memset(g_KeyState, 0, sizeof g_KeyState);
-        g_PadButtons = 0;
+        ASSERT_TRUE(testing_support::StartShell());
         std::memset(g_GroundMap, kOpen, sizeof g_GroundMap);
         std::memset(g_ObjectMap, 0, sizeof g_ObjectMap);
         for (int c = 0; c < kLayerColumns; ++c) g_GroundMap[kFloorRow][c] = kRock;

@@ -2,6 +2,13 @@
 
 #include <cstdlib>
 
+#include <cstring>
+
+#include "platform/gfx.h"
+#include "shell/app.h"
+#include "shell/input.h"
+#include "shell/sound.h"
+#include "shell/text.h"
 #include "support/game_folder.h"
 
 namespace testing_support {
@@ -20,6 +27,18 @@ void FreshPlatform(int frameLimit) {
         g_folder = MakeGameFolder();
         std::atexit(RemoveFolderAtExit);
     }
+}
+
+bool StartShell() {
+    FreshPlatform();
+    if (!WindowSystemStart()) return false;
+    g_Window = WindowCreate("Quorrin", 640, 480);
+    if (!GfxCreateDevice(g_Window, kGfxTierAccelerated) || !InitDirectMusic(g_Window)) return false;
+    LoadSoundEffects(g_Window);
+    CreateTextFont();
+    std::memset(g_KeyState, 0, sizeof g_KeyState);
+    g_PadButtons = 0;
+    return true;
 }
 
 void EscapeAt(std::uint32_t atMs) { headless::ScheduleKeyDown(atMs, vk::kEscape); }

@@ -12,6 +12,10 @@ namespace testing_support {
 // and a throwaway game folder holding the files the start screens load (removed at exit).
 void FreshPlatform(int frameLimit = 20000);
 
+// A fresh platform and the shell started as the program starts it, without the loop: the window,
+// the device, the sound with its effects, the font; no key or pad button held. False when a step fails.
+bool StartShell();
+
 // Posts Escape once the clock reaches atMs.
 void EscapeAt(std::uint32_t atMs);
 
