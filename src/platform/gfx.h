@@ -15,7 +15,7 @@ enum GfxDeviceTier : std::uint8_t {
     kGfxTierSoftware = 2,     // the software renderer
 };
 
-// The graphics system exists (the Direct3D object of old); false when none is available.
+// The graphics system exists: false when the system has no renderer at all.
 bool GfxSystemAvailable();
 // Creates the device for the window; false when this tier is not available.
 bool GfxCreateDevice(PlatformWindow* window, GfxDeviceTier tier);
