@@ -8,12 +8,7 @@
 
 std::uint8_t g_BackgroundIndex = 0;
 Texture g_BackgroundTextures[kBackgroundCount] = {};
-Sprite g_BackgroundSprite = [] {
-    Sprite s = StartingSprite();
-    SetSpriteRect(s, 0, 640, 0, 384);
-    SetSpriteUV(s, 0, 1, 0, 1);
-    return s;
-}();
+Sprite g_BackgroundSprite = PictureBox(0, 0, 640, 384);
 
 namespace {
 

@@ -20,12 +20,7 @@
 
 std::int32_t g_FieldInitCount = 0;
 Texture g_LoadingPictures[kLoadingPictureSlots] = {};
-Sprite g_LoadingQuad = [] {
-    Sprite s = StartingSprite();
-    SetSpriteRect(s, 0, 680, 0, 480);
-    SetSpriteUV(s, 0, 1, 0, 1);
-    return s;
-}();
+Sprite g_LoadingQuad = PictureBox(0, 0, 680, 480);
 Texture g_PictureA20 = 0;
 
 namespace {

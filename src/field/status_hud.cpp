@@ -12,13 +12,6 @@
 
 namespace {
 
-Sprite StartingBox(float left, float top, float right, float bottom) {
-    Sprite s = StartingSprite();
-    SetSpriteRect(s, left, right, top, bottom);
-    SetSpriteUV(s, 0.0f, 1.0f, 0.0f, 1.0f);
-    return s;
-}
-
 const bool kListed = ListTextureSlots(kReleaseHudAndLoading, 0, &g_HudFrameTexture, 1) &&
                      ListTextureSlots(kReleaseHeroine, 3, &g_WeaponStripTexture, 1) &&
                      ListTextureSlots(kReleaseHeroine, 4, &g_GaugeTexture, 1);
@@ -91,10 +84,10 @@ constexpr StripBand kStripBands[kWeaponCount] = {{0.1f, 0.2f},  {0.21f, 0.3f}, {
 
 }  // namespace
 
-Sprite g_WeaponStripSprite = StartingBox(100, 392, 250, 422);
+Sprite g_WeaponStripSprite = PictureBox(100, 392, 250, 422);
 Texture g_WeaponStripTexture = 0;
 Texture g_GaugeTexture = 0;
-Sprite g_HudFrameQuad = StartingBox(0, 384, 640, 480);
+Sprite g_HudFrameQuad = PictureBox(0, 384, 640, 480);
 Texture g_HudFrameTexture = 0;
 Sprite g_BossNamePlate = {};
 

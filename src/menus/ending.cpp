@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::uint32_t kBlack = 0xFF000000;
 constexpr const char* kEndingSong = "DATA/A13.html";
-constexpr const char* kClearedMarkerFile = "Save/NowData.dat";
 
 bool ConfirmHeld() { return KeyHeld(vk::kX) || (g_PadButtons & kPadConfirm) != 0; }
 
@@ -30,9 +29,8 @@ bool ConfirmPressed(EndingScreen* screen) {
 }
 
 void WriteClearedMarker() {
-    const std::uint8_t bytes[4] = {
-        static_cast<std::uint8_t>(GameClearedMarker & 0xFF), static_cast<std::uint8_t>((GameClearedMarker >> 8) & 0xFF),
-        static_cast<std::uint8_t>((GameClearedMarker >> 16) & 0xFF), static_cast<std::uint8_t>(GameClearedMarker >> 24)};
+    std::uint8_t bytes[4];
+    PutLe32(bytes, GameClearedMarker);
     FileWriteWhole(kClearedMarkerFile, bytes, sizeof bytes);
 }
 

@@ -6,6 +6,15 @@
 #include <string>
 #include <vector>
 
+// Little-endian 32-bit values, as the game's files hold them.
+inline std::uint32_t ReadLe32(const std::uint8_t* bytes) {
+    return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
+           (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
+}
+inline void PutLe32(std::uint8_t* bytes, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
 // The folder game paths are relative to: the working directory unless set.
 void FileSetRoot(const std::string& folder);
 const std::string& FileRoot();

@@ -26,7 +26,15 @@ void SetColour(Sprite& s, std::uint32_t argb) {
 
 Sprite StartingSprite(std::uint8_t alpha) {
     Sprite s{};
+    for (SpriteVertex& v : s.v) v.rhw = 1;
     SetColour(s, Argb(alpha, g_BaseColorR, g_BaseColorG, g_BaseColorB));
+    return s;
+}
+
+Sprite PictureBox(float left, float top, float right, float bottom) {
+    Sprite s = StartingSprite();
+    SetSpriteRect(s, left, right, top, bottom);
+    SetSpriteUV(s, 0, 1, 0, 1);
     return s;
 }
 

@@ -20,6 +20,8 @@ extern std::int32_t g_BaseColorB;
 // starts at 100). Owners initialise their global quads with it.
 Sprite StartingSprite(std::uint8_t alpha = 255);
 constexpr std::uint8_t kHpPlateStartAlpha = 100;
+// A starting quad over the box (left, top)-(right, bottom) showing the whole picture.
+Sprite PictureBox(float left, float top, float right, float bottom);
 
 void MoveSprite(Sprite& s, float dx, float dy);
 // True when the boxes overlap after each is shrunk by one pixel on every side.

@@ -8,18 +8,17 @@ namespace {
 constexpr std::int32_t kSplashLastStep = 255;
 constexpr const char* kSplashPicture = "DATA/B18.html";
 
-Sprite FullScreenQuad(std::uint32_t argb) {
-    Sprite s = StartingSprite();
-    SetSpriteRect(s, 0, kFrameWidth, 0, kFrameHeight);
-    SetSpriteUV4(s, 0, 1, 1, 0, 0, 0, 1, 1);
-    SetSpriteARGB(s, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, argb >> 24);
+// The splash starts black.
+Sprite BlackFullScreenQuad() {
+    Sprite s = PictureBox(0, 0, kFrameWidth, kFrameHeight);
+    SetSpriteARGB(s, 0, 0, 0, 0xFF);
     return s;
 }
 
 }  // namespace
 
 Texture g_SplashTexture = 0;
-Sprite g_SplashQuad = FullScreenQuad(0xFF000000);
+Sprite g_SplashQuad = BlackFullScreenQuad();
 std::int32_t g_SplashCounter = 0;
 
 namespace {

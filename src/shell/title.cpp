@@ -1,6 +1,5 @@
 #include "shell/title.h"
 
-#include <cstring>
 #include <vector>
 
 #include "field/game_scene.h"
@@ -16,7 +15,6 @@
 namespace {
 
 constexpr const char* kTitleMusic = "DATA/A12.html";
-constexpr const char* kClearedMarkerFile = "Save/NowData.dat";
 constexpr std::size_t kClearDataBytes = sizeof g_ClearData;
 
 constexpr float kCursorStep = 32;
@@ -47,16 +45,8 @@ struct TitlePictureLoad {
 enum TitleKey : std::uint8_t { kArmConfirm = 1, kArmF1 = 2, kArmF3 = 4 };
 std::uint8_t g_TitleArmed = 0;
 
-Sprite MenuQuad(float left, float top, float right, float bottom) {
-    Sprite s = StartingSprite();
-    SetSpriteRect(s, left, right, top, bottom);
-    SetSpriteUV4(s, 0, 1, 1, 0, 0, 0, 1, 1);
-    return s;
-}
-
 void RebuildQuad(Sprite& quad, float left, float top, float right, float bottom) {
-    std::memset(&quad, 0, sizeof quad);
-    quad = MenuQuad(left, top, right, bottom);
+    quad = PictureBox(left, top, right, bottom);
     DebugOut("InitSelect OK!\n");
 }
 
@@ -65,9 +55,7 @@ void ReadClearedMarker() {
     if (!FileReadPrefix(kClearedMarkerFile, kClearDataBytes, &bytes)) return;
     // Only whole values are taken; the ones the file is too short for keep what they held.
     for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
-        g_ClearData[i / 4] = static_cast<std::uint32_t>(bytes[i]) | (static_cast<std::uint32_t>(bytes[i + 1]) << 8) |
-                             (static_cast<std::uint32_t>(bytes[i + 2]) << 16) |
-                             (static_cast<std::uint32_t>(bytes[i + 3]) << 24);
+        g_ClearData[i / 4] = ReadLe32(&bytes[i]);
     }
 }
 
@@ -124,7 +112,7 @@ Texture g_TitleCursorTexture = 0;
 Sprite g_TitlePictureQuad = StartingSprite();
 Sprite g_TitleNewGameQuad = StartingSprite();
 Sprite g_TitleLoadQuad = StartingSprite();
-Sprite g_TitleCursorQuad = MenuQuad(465, 353, 497, 385);
+Sprite g_TitleCursorQuad = PictureBox(465, 353, 497, 385);
 std::int32_t g_TitleCursor = 0;
 std::int32_t g_TitleKeyLatch = 0;
 

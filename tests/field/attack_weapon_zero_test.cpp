@@ -90,7 +90,9 @@ TEST_F(WeaponZero, TickNineStopsEverySwingSound) {
     Options stopAt9 = o;
     stopAt9.before = [&](int call) {
         o.before(call);
-        if (call == 9) EXPECT_EQ(PlayingSwings(), 2);
+        if (call == 9) {
+            EXPECT_EQ(PlayingSwings(), 2);
+        }
     };
     Trace(SlideBasicSlashRight, Caller::kBasicSlash, stopAt9);
     EXPECT_EQ(PlayingSwings(), 0);

@@ -13,7 +13,7 @@ namespace {
 
 struct Cell {
     int col, row;
-    bool mirrored;
+    bool mirrored = false;
     bool operator==(const Cell&) const = default;
 };
 void PrintTo(const Cell& c, std::ostream* os) { *os << "(" << c.col << "," << c.row << (c.mirrored ? "m)" : ")"); }
@@ -260,7 +260,9 @@ TEST_F(HeroineTest, SecondFormStrokeBox) {
         EXPECT_EQ(a[0].y, Top() + 8);
         EXPECT_FLOAT_EQ(a[0].u, facing == 0 ? 0.0f : 0.124f);
         EXPECT_EQ(Shown(), (facing == 0 ? Cell{4, 5} : Cell{4, 5, true}));
-        if (facing == 1) EXPECT_FLOAT_EQ(g_HeroineSprite.v[0].u, 0.625f);
+        if (facing == 1) {
+            EXPECT_FLOAT_EQ(g_HeroineSprite.v[0].u, 0.625f);
+        }
     }
 }
 

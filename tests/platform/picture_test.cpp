@@ -69,17 +69,17 @@ TEST(DecodePicture, RgbaPngThroughTheTextureRules) {
 TEST(DecodePicture, PngKinds) {
     struct Case {
         const char* name;
-        fixtures::PngSpec spec;
+        fixtures::PngFixture fixture;
         std::vector<std::uint32_t> argb;
     };
-    fixtures::PngSpec palette{2, 2, 3, 8, false, {0, 1, 2, 1}, {0xFF00FF, 0x102030, 0x405060}, {0, 200}};
-    fixtures::PngSpec palette2bit{4, 1, 3, 2, false, {0, 1, 2, 3}, {0x000000, 0x111111, 0x222222, 0x333333}, {}};
-    fixtures::PngSpec rgb16{2, 1, 2, 16, false, {0x1234, 0x5678, 0x9ABC, 0xFFFF, 0x0000, 0xFF00}, {}, {}};
-    fixtures::PngSpec rgba16{1, 1, 6, 16, false, {0xFFFF, 0x0000, 0xFFFF, 0x7FFF}, {}, {}};
-    fixtures::PngSpec grey{2, 1, 0, 8, false, {0x00, 0x80}, {}, {}};
-    fixtures::PngSpec grey1bit{3, 1, 0, 1, false, {1, 0, 1}, {}, {}};
-    fixtures::PngSpec greyAlpha{1, 1, 4, 8, false, {0x40, 0x90}, {}, {}};
-    fixtures::PngSpec interlaced{3, 3, 2, 8, true, {}, {}, {}};
+    fixtures::PngFixture palette{2, 2, 3, 8, false, {0, 1, 2, 1}, {0xFF00FF, 0x102030, 0x405060}, {0, 200}};
+    fixtures::PngFixture palette2bit{4, 1, 3, 2, false, {0, 1, 2, 3}, {0x000000, 0x111111, 0x222222, 0x333333}, {}};
+    fixtures::PngFixture rgb16{2, 1, 2, 16, false, {0x1234, 0x5678, 0x9ABC, 0xFFFF, 0x0000, 0xFF00}, {}, {}};
+    fixtures::PngFixture rgba16{1, 1, 6, 16, false, {0xFFFF, 0x0000, 0xFFFF, 0x7FFF}, {}, {}};
+    fixtures::PngFixture grey{2, 1, 0, 8, false, {0x00, 0x80}, {}, {}};
+    fixtures::PngFixture grey1bit{3, 1, 0, 1, false, {1, 0, 1}, {}, {}};
+    fixtures::PngFixture greyAlpha{1, 1, 4, 8, false, {0x40, 0x90}, {}, {}};
+    fixtures::PngFixture interlaced{3, 3, 2, 8, true, {}, {}, {}};
     std::vector<std::uint32_t> interlacedArgb;
     for (int i = 0; i < 9; ++i) {
         std::uint32_t r = i * 20, g = 255 - i * 20, b = i * 7;
@@ -98,17 +98,17 @@ TEST(DecodePicture, PngKinds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Picture p = Decode(fixtures::MakePng(c.spec));
-        EXPECT_EQ(p.width, c.spec.width);
-        EXPECT_EQ(p.height, c.spec.height);
+        Picture p = Decode(fixtures::MakePng(c.fixture));
+        EXPECT_EQ(p.width, c.fixture.width);
+        EXPECT_EQ(p.height, c.fixture.height);
         EXPECT_EQ(p.argb, c.argb);
     }
 }
 
 TEST(DecodePicture, PaletteTransparencyBecomesOneBitAlpha) {
     // Palette entry 0 is magenta with tRNS 0 (not the exact opaque key), entry 1 half visible (200).
-    fixtures::PngSpec spec{2, 1, 3, 8, false, {0, 1}, {0xFF00FF, 0x102030}, {0, 200}};
-    Picture p = DecodeForTexture(fixtures::MakePng(spec));
+    fixtures::PngFixture fixture{2, 1, 3, 8, false, {0, 1}, {0xFF00FF, 0x102030}, {0, 200}};
+    Picture p = DecodeForTexture(fixtures::MakePng(fixture));
     EXPECT_EQ(p.argb, (std::vector<std::uint32_t>{0x00FF00FF, 0xFF102131}));
 }
 

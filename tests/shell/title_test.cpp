@@ -270,7 +270,9 @@ TEST_F(ShellTest, FunctionKeysOfAClearedGame) {
         headless::ClearTextLines();
         RunSceneStep(g_Window);
         EXPECT_EQ(g_FrameNo, c.frameNo);
-        if (c.gameFrameNo >= 0) EXPECT_EQ(g_GameFrameNo, c.gameFrameNo);
+        if (c.gameFrameNo >= 0) {
+            EXPECT_EQ(g_GameFrameNo, c.gameFrameNo);
+        }
         bool noticeB = DrewText("\t\t\t\t\t  実際に団体");
         EXPECT_EQ(noticeB, c.frameNo == 32 || c.gameFrameNo == 26);
     }

@@ -11,8 +11,6 @@ namespace testing_support {
 std::string MakeGameFolder();
 void RemoveGameFolder(const std::string& folder);
 
-// A PNG of one colour.
-bool WritePng(const std::string& path, int width, int height, std::uint32_t argb);
 // Writes the game-cleared marker file with these bytes.
 void WriteMarkerFile(const std::string& bytes);
 

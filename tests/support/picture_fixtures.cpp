@@ -26,19 +26,19 @@ int Channels(int colourType) {
 }
 
 // Packs one row of samples at the bit depth, big-endian as PNG stores them.
-std::vector<std::uint8_t> PackRow(const PngSpec& spec, int y) {
-    const int perRow = spec.width * Channels(spec.colourType);
-    std::vector<std::uint8_t> row((perRow * spec.bitDepth + 7) / 8, 0);
+std::vector<std::uint8_t> PackRow(const PngFixture& fixture, int y) {
+    const int perRow = fixture.width * Channels(fixture.colourType);
+    std::vector<std::uint8_t> row((perRow * fixture.bitDepth + 7) / 8, 0);
     for (int i = 0; i < perRow; ++i) {
-        std::uint32_t v = spec.samples[static_cast<std::size_t>(y) * perRow + i];
-        if (spec.bitDepth == 16) {
+        std::uint32_t v = fixture.samples[static_cast<std::size_t>(y) * perRow + i];
+        if (fixture.bitDepth == 16) {
             row[i * 2] = static_cast<std::uint8_t>(v >> 8);
             row[i * 2 + 1] = static_cast<std::uint8_t>(v);
-        } else if (spec.bitDepth == 8) {
+        } else if (fixture.bitDepth == 8) {
             row[i] = static_cast<std::uint8_t>(v);
         } else {
-            int bit = i * spec.bitDepth;
-            row[bit / 8] |= static_cast<std::uint8_t>(v << (8 - spec.bitDepth - bit % 8));
+            int bit = i * fixture.bitDepth;
+            row[bit / 8] |= static_cast<std::uint8_t>(v << (8 - fixture.bitDepth - bit % 8));
         }
     }
     return row;
@@ -46,7 +46,7 @@ std::vector<std::uint8_t> PackRow(const PngSpec& spec, int y) {
 
 }  // namespace
 
-std::vector<std::uint8_t> MakePng(const PngSpec& spec) {
+std::vector<std::uint8_t> MakePng(const PngFixture& fixture) {
     std::vector<std::uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -55,19 +55,19 @@ std::vector<std::uint8_t> MakePng(const PngSpec& spec) {
         throw std::runtime_error("png fixture");
     }
     png_set_write_fn(png, &out, PngAppend, PngFlush);
-    png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colourType,
-                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, fixture.width, fixture.height, fixture.bitDepth, fixture.colourType,
+                 fixture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_color> plte;
-    for (std::uint32_t c : spec.palette)
+    for (std::uint32_t c : fixture.palette)
         plte.push_back(png_color{static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8), static_cast<png_byte>(c)});
     if (!plte.empty()) png_set_PLTE(png, info, plte.data(), static_cast<int>(plte.size()));
-    std::vector<png_byte> trns(spec.paletteAlpha.begin(), spec.paletteAlpha.end());
+    std::vector<png_byte> trns(fixture.paletteAlpha.begin(), fixture.paletteAlpha.end());
     if (!trns.empty()) png_set_tRNS(png, info, trns.data(), static_cast<int>(trns.size()), nullptr);
     png_write_info(png, info);
     std::vector<std::vector<std::uint8_t>> rows;
     std::vector<png_bytep> rowPointers;
-    for (int y = 0; y < spec.height; ++y) rows.push_back(PackRow(spec, y));
+    for (int y = 0; y < fixture.height; ++y) rows.push_back(PackRow(fixture, y));
     for (auto& r : rows) rowPointers.push_back(r.data());
     png_write_image(png, rowPointers.data());
     png_write_end(png, nullptr);
@@ -76,16 +76,16 @@ std::vector<std::uint8_t> MakePng(const PngSpec& spec) {
 }
 
 std::vector<std::uint8_t> MakeArgbPng(int width, int height, const std::vector<std::uint32_t>& argb) {
-    PngSpec spec;
-    spec.width = width;
-    spec.height = height;
+    PngFixture fixture;
+    fixture.width = width;
+    fixture.height = height;
     for (std::uint32_t px : argb) {
-        spec.samples.push_back((px >> 16) & 0xFF);
-        spec.samples.push_back((px >> 8) & 0xFF);
-        spec.samples.push_back(px & 0xFF);
-        spec.samples.push_back(px >> 24);
+        fixture.samples.push_back((px >> 16) & 0xFF);
+        fixture.samples.push_back((px >> 8) & 0xFF);
+        fixture.samples.push_back(px & 0xFF);
+        fixture.samples.push_back(px >> 24);
     }
-    return MakePng(spec);
+    return MakePng(fixture);
 }
 
 std::vector<std::uint8_t> MakeJpeg(int width, int height, const std::vector<std::uint32_t>& rgb, bool grey) {

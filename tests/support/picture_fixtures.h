@@ -8,7 +8,7 @@ namespace fixtures {
 // PNG of the given libpng colour type and bit depth. `samples` holds the channels of each pixel row
 // by row, one value per channel (0..255 or 0..65535 for 16-bit), in the file's channel order.
 // For a palette PNG `samples` are indices and `palette` / `paletteAlpha` fill PLTE and tRNS.
-struct PngSpec {
+struct PngFixture {
     int width = 1;
     int height = 1;
     int colourType = 6;  // PNG_COLOR_TYPE_RGB_ALPHA
@@ -18,7 +18,7 @@ struct PngSpec {
     std::vector<std::uint32_t> palette;  // 0xRRGGBB
     std::vector<std::uint8_t> paletteAlpha;
 };
-std::vector<std::uint8_t> MakePng(const PngSpec& spec);
+std::vector<std::uint8_t> MakePng(const PngFixture& fixture);
 
 // An 8-bit RGBA PNG from 0xAARRGGBB pixels.
 std::vector<std::uint8_t> MakeArgbPng(int width, int height, const std::vector<std::uint32_t>& argb);
