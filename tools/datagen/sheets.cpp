@@ -16,12 +16,6 @@ namespace {
 
 using namespace pal;
 
-std::string Num(const char* fmt, int v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, fmt, v);
-    return buf;
-}
-
 // Text with a dark rim, readable over any picture.
 void RimText(Canvas& c, float x, float y, const std::string& s, int px, Color fill, Color rim = Ink) {
     for (int k = 0; k < 8; ++k) c.Text(x + (k % 3) - 1, y + (k / 3) - 1, s, px, rim);
@@ -219,10 +213,15 @@ void HudFrame(Canvas& c) {
     c.Text(304, 48, "所持金", 14, Paper);
 }
 
-const char* kBossTitles[29] = {"侵入者", "仮面の男", "宿敵", "崖の剣士", "遠見の剣士", "甲板の戦士", "薬師", "門番",
-                               "捕縛者", "決闘者", "剣豪", "異形", "宿敵", "従者", "監督官", "使い魔の主", "双子",
-                               "甲板の戦士", "将軍", "交叉の剣士", "変わり果てた宿敵", "薬師", "捕縛者", "三戦の主",
-                               "守護者・壱", "守護者・弐", "守護者・参", "守護者・肆", "最後の敵"};
+// Each boss's name and title as the story names them (data/story/bible.md).
+const char* kBossNames[29] = {"影法師", "鬼灯", "迅", "斑", "鯨波", "刃鮫", "藍", "岩鉄", "蛇骨", "雷蔵",
+                              "宗玄", "小夜", "迅", "与市", "牙堂", "蒼月", "朝霧・夕霧", "刃鮫", "鬼頭",
+                              "疾風", "迅", "藍", "蛇骨", "千草", "青嵐", "紅蓮", "白露", "黒曜", "虚"};
+const char* kBossTitles[29] = {"砦を破る者", "仮面の男", "宿敵", "猫又の剣士", "海賊船長", "甲板の鮫",
+                               "島の薬師", "関の門番", "妖玉使い", "南浜の荒武者", "老剣士", "異形", "宿敵",
+                               "流れの用心棒", "黒鉄砦の主", "狐面の術師", "洞の双子", "還ってきた鮫", "将軍",
+                               "一閃の剣士", "変わり果てた宿敵", "迷いの薬師", "甦った妖玉使い", "三戦の主",
+                               "第一の番人", "第二の番人", "第三の番人", "第四の番人", "虚ろなるもの"};
 
 void Plate(Canvas& c, int col, int row, Color tone, const std::string& label, const std::string& tag) {
     float x = col * 160.0f, y = row * 32.0f;
@@ -240,8 +239,10 @@ void PlateSheet(Canvas& c) {
     const int bosses[28] = {0, 1, 3, 5, 16, 6, 7, 4, 11, 2, 12, 20, 8, 14, 18, 19, 17, 10, 13, 21, 15, 22, 24, 26, 27, 9, 25, 28};
     for (int k = 0; k < 28; ++k) {
         int b = bosses[k], col = k < 12 ? 0 : 1, row = k < 12 ? k + 4 : k - 12;
-        std::string tag = b == 4 ? "No.4 / 23" : b == 13 ? "No.13" : Num("No.%d", b);
-        Plate(c, col, row, Mix(Blood, Violet, (b % 5) / 5.0f), kBossTitles[b], tag);
+        // Bosses 4 and 23 share one plate cell, as do 13 and 13B (one character).
+        std::string name = b == 4 ? std::string(kBossNames[4]) + "／" + kBossNames[23] : kBossNames[b];
+        std::string title = b == 4 ? std::string(kBossTitles[4]) + "／" + kBossTitles[23] : kBossTitles[b];
+        Plate(c, col, row, Mix(Blood, Violet, (b % 5) / 5.0f), name, title);
     }
 }
 
