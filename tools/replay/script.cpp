@@ -4,9 +4,38 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "field/heroine_state.h"
+#include "field/map_table.h"
 #include "platform/input.h"
+#include "state.h"
+#include "story/event_flags.h"
 
 namespace {
+
+// Long enough for any soak, short enough that a frame number plus one and the checksum list stay
+// well inside their types.
+constexpr int kMaxFrames = 10000000;
+
+bool ReadFrame(std::istringstream& in, int* frame) {
+    return static_cast<bool>(in >> *frame) && *frame >= 0 && *frame < kMaxFrames;
+}
+
+// One or more numbers from 0 to below limit, up to the end of the line.
+bool ReadNumbers(std::istringstream& in, int limit, std::vector<int>* out) {
+    std::size_t before = out->size();
+    int n = 0;
+    while (in >> n) {
+        if (n < 0 || n >= limit) return false;
+        out->push_back(n);
+    }
+    return in.eof() && out->size() > before;
+}
+
+// True when nothing but blanks is left on the line.
+bool AtEnd(std::istringstream& in) {
+    std::string rest;
+    return !(in >> rest);
+}
 
 struct NamedKey {
     const char* name;
@@ -54,61 +83,73 @@ bool ParseReplayScript(const std::string& text, ReplayScript* out, std::string* 
         if (!(in >> word)) continue;
         bool ok = true;
         int frame = 0;
+        std::string why;  // said after the line when it names what is wrong
         if (word == "answer") {
             std::string a;
-            ok = static_cast<bool>(in >> a) && (a == "yes" || a == "no");
+            ok = (in >> a) && (a == "yes" || a == "no") && AtEnd(in);
             out->answers.push_back(a == "yes");
         } else if (word == "frames") {
-            ok = static_cast<bool>(in >> out->frames);
+            ok = ReadFrame(in, &out->frames) && out->frames > 0 && AtEnd(in);
+            if (!ok) why = "frames are counted from 1 to " + std::to_string(kMaxFrames - 1);
         } else if (word == "hold" || word == "release") {
-            ok = (in >> frame) && ReadKeys(in, frame, word == "hold", &out->keys);
+            ok = ReadFrame(in, &frame) && ReadKeys(in, frame, word == "hold", &out->keys);
         } else if (word == "tap") {
             std::vector<ScriptKeyChange> tapped;
-            ok = (in >> frame) && ReadKeys(in, frame, true, &tapped);
+            ok = ReadFrame(in, &frame) && ReadKeys(in, frame, true, &tapped);
             for (const ScriptKeyChange& k : tapped) {
                 out->keys.push_back(k);
                 out->keys.push_back({frame + 1, k.vk, false});
             }
         } else if (word == "pad") {
             std::string mask;
-            ok = static_cast<bool>(in >> frame >> mask);
-            out->pad.push_back({frame, static_cast<std::uint32_t>(std::strtoul(mask.c_str(), nullptr, 0))});
+            char* end = nullptr;
+            ok = ReadFrame(in, &frame) && (in >> mask) && AtEnd(in);
+            unsigned long value = ok ? std::strtoul(mask.c_str(), &end, 0) : 0;
+            ok = ok && end && *end == 0 && value <= 0xFFFFFFFFul;
+            out->pad.push_back({frame, static_cast<std::uint32_t>(value)});
         } else if (word == "shot") {
             ScriptShot shot;
-            ok = static_cast<bool>(in >> shot.frame >> shot.file);
+            ok = ReadFrame(in, &shot.frame) && (in >> shot.file) && AtEnd(in);
             out->shots.push_back(shot);
         } else if (word == "until") {
             ScriptStop stop;
-            ok = static_cast<bool>(in >> stop.name >> stop.value);
+            long ignored = 0;
+            ok = (in >> stop.name >> stop.value) && AtEnd(in);
+            if (ok && !GameStateValue(stop.name, &ignored)) {
+                ok = false;
+                why = "no state value is called \"" + stop.name + "\"";
+            }
             out->stops.push_back(stop);
         } else if (word == "map") {
-            ok = static_cast<bool>(in >> out->start.state) && out->start.state >= 0 && out->start.state % 2 == 0;
+            ok = (in >> out->start.state) && AtEnd(in);
+            if (ok && !FindMapEntry(out->start.state)) {
+                ok = false;
+                why = "no map has the set-up state " + std::to_string(out->start.state);
+            }
             out->start.enabled = true;
         } else if (word == "flag") {
-            int flag = 0;
-            while (in >> flag) out->start.flags.push_back(flag);
-            ok = in.eof() && !out->start.flags.empty();
+            ok = ReadNumbers(in, kEventCount, &out->start.flags);
         } else if (word == "orb") {
-            int skill = 0;
-            while (in >> skill) out->start.orbSkills.push_back(skill);
-            ok = in.eof() && !out->start.orbSkills.empty();
+            ok = ReadNumbers(in, kOrbSkillCount, &out->start.orbSkills);
         } else if (word == "scroll") {
-            ok = static_cast<bool>(in >> out->start.scrollX);
+            ok = (in >> out->start.scrollX) && AtEnd(in);
             out->start.setScroll = true;
         } else if (word == "weapon") {
-            ok = (in >> out->start.weapon) && out->start.weapon >= 0 && out->start.weapon <= 8;
+            ok = (in >> out->start.weapon) && out->start.weapon >= 0 && out->start.weapon <= 8 && AtEnd(in);
         } else if (word == "mode") {
-            ok = (in >> out->start.controlMode) && out->start.controlMode >= 0 && out->start.controlMode <= 2;
+            ok = (in >> out->start.controlMode) && out->start.controlMode >= 0 && out->start.controlMode <= 2 &&
+                 AtEnd(in);
         } else if (word == "gauge") {
-            ok = static_cast<bool>(in >> out->start.gaugeX);
+            ok = (in >> out->start.gaugeX) && AtEnd(in);
         } else if (word == "top") {
-            ok = static_cast<bool>(in >> out->start.heroineTop);
+            ok = (in >> out->start.heroineTop) && AtEnd(in);
             out->start.setTop = true;
         } else {
             ok = false;
         }
         if (!ok) {
             *error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
+            if (!why.empty()) *error += ": " + why;
             return false;
         }
     }

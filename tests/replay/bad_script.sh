@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The replay tool refuses a script it cannot run: exit code 2 and the line named, for each bad line.
+set -u
+replay="$1"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+fail=0
+for bad in "frames -3" "frames 2147483647" "until nosuch 1" "map 2000000000"; do
+  printf 'answer no\n%s\n' "$bad" > "$dir/bad.script"
+  timeout 20 "$replay" "$dir/bad.script" --game "$dir" > "$dir/out" 2> "$dir/err"
+  rc=$?
+  if [ "$rc" -ne 2 ] || ! grep -q "bad.script: line 2: " "$dir/err" || [ "$(wc -l < "$dir/err")" -ne 1 ]; then
+    echo "\"$bad\": exit code $rc, said: $(cat "$dir/err")"
+    fail=1
+  fi
+done
+exit $fail
