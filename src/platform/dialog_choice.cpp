@@ -3,10 +3,15 @@
 void DialogApply(DialogChoice* choice, DialogInput input) {
     if (choice->done) return;
     switch (input) {
-        case kDialogLeft:
-        case kDialogPickYes: choice->yes = true; break;
-        case kDialogRight:
-        case kDialogPickNo: choice->yes = false; break;
+        case kDialogLeft: choice->yes = true; break;
+        case kDialogRight: choice->yes = false; break;
+        case kDialogPickYes:
+        case kDialogPickNo:
+            // Y and N answer a question at once; a notice has no such buttons.
+            if (!choice->question) break;
+            choice->yes = input == kDialogPickYes;
+            choice->done = true;
+            break;
         case kDialogTake: choice->done = true; break;
         case kDialogEscape:
             choice->yes = false;

@@ -77,6 +77,26 @@ protected:
 
 }  // namespace
 
+// The long-vowel mark of "チーム" is one thin stroke: every column between its ends carries ink.
+TEST_F(SoftText, TheLongVowelMarkIsOneStroke) {
+    GfxClear(0xFFFFFFFF);
+    DrawString("ー", 100, 100, 0xFF000000);
+    const Picture& p = headless::CurrentFrame();
+    std::vector<int> inkInColumn(p.width, 255);  // the darkest green of each column
+    for (int y = 100; y < 118; ++y)
+        for (int x = 90; x < 130; ++x)
+            inkInColumn[x] = std::min(inkInColumn[x], static_cast<int>((p.argb[y * p.width + x] >> 8) & 0xFF));
+    int first = -1, last = -1;
+    for (int x = 90; x < 130; ++x) {
+        if (inkInColumn[x] >= 160) continue;
+        if (first < 0) first = x;
+        last = x;
+    }
+    ASSERT_GE(first, 0) << "the mark draws nothing";
+    EXPECT_GE(last - first, 10) << "the mark is a long stroke";
+    for (int x = first; x <= last; ++x) EXPECT_LT(inkInColumn[x], 160) << "a gap in the stroke at column " << x;
+}
+
 TEST(DrawString, LaysLinesOutEighteenPixelsApartFromX) {
     struct Case {
         const char* text;

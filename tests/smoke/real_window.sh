@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program in a real window on a virtual X server, with SDL's disk audio driver: the
-# start-up question answered No (and its notice dismissed) by keyboard, a 640 by 480 window titled
+# start-up question answered No by N (and its notice dismissed) by keyboard, a 640 by 480 window titled
 # "Quorrin", the splash and then the title on screen with its music playing, closed by Escape.
 # Usage: real_window.sh PROGRAM OUTDIR   (writes OUTDIR/question.png, splash.png, title.png)
 set -euo pipefail
@@ -36,11 +36,9 @@ wid="$(xdotool search --name '^Quorrin$' | head -1)" || true
 read -r w h < <(xdotool getwindowgeometry --shell "$wid" | awk -F= '/WIDTH/{w=$2}/HEIGHT/{h=$2}END{print w, h}')
 [ "$w" = 640 ] && [ "$h" = 480 ] || fail "window is ${w}x${h}, not 640x480"
 
-# The question: N and Return answer No, which keeps a window; Return dismisses the notice.
+# The question: N answers No at once, which keeps a window; Return dismisses the notice.
 shot question.png
 xdotool key n
-sleep 0.3
-xdotool key Return
 sleep 0.5
 xdotool key Return
 sleep 2.5

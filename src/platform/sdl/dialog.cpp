@@ -6,6 +6,7 @@
 
 #include "platform/dialog_choice.h"
 #include "platform/gfx.h"
+#include "platform/sdl/dialog_keys.h"
 #include "platform/sdl/glyph_text.h"
 #include "platform/sdl/sdl_state.h"
 
@@ -149,22 +150,6 @@ void Draw(Surface* s, const char* text, const char* title, const DialogChoice& c
     SDL_RenderPresent(r);
 }
 
-DialogInput FromKey(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_LEFT: return kDialogLeft;
-        case SDLK_RIGHT:
-        case SDLK_TAB: return kDialogRight;
-        case SDLK_y: return kDialogPickYes;
-        case SDLK_n: return kDialogPickNo;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-        case SDLK_x:
-        case SDLK_SPACE: return kDialogTake;
-        case SDLK_ESCAPE: return kDialogEscape;
-        default: return kDialogNothing;
-    }
-}
-
 // The pad in the game's layout: the east button (or start) confirms, the D-pad or stick chooses.
 DialogInput FromPad(Surface* s, const SDL_Event& e) {
     switch (e.type) {
@@ -222,7 +207,7 @@ bool RunBox(const char* text, const char* title, bool question) {
             closed = true;
             input = kDialogEscape;
         } else if (e.type == SDL_KEYDOWN) {
-            input = FromKey(e.key.keysym.sym);
+            input = DialogKeyInput(e.key);
         } else {
             input = FromPad(&s, e);
         }

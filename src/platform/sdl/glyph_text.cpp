@@ -41,7 +41,9 @@ bool GlyphTextOpen(GlyphText* text, int cellHeight, int averageWidth) {
         TTF_Quit();
         return false;
     }
-    TTF_SetFontHinting(text->face, TTF_HINTING_NORMAL);
+    // Full hinting snaps the thin, slightly rising stroke of the long-vowel mark to two rows and
+    // draws it as two dashes at 18 px; light hinting keeps it one stroke.
+    TTF_SetFontHinting(text->face, TTF_HINTING_LIGHT);
     text->cellHeight = cellHeight;
     return true;
 }
