@@ -19,14 +19,29 @@ inline void PutLe32(std::uint8_t* bytes, std::uint32_t value) {
 void FileSetRoot(const std::string& folder);
 const std::string& FileRoot();
 
+// A second folder DATA/ is looked up in when the game folder has none of a file (the program's
+// own folder, so the game also starts from elsewhere); empty: none.
+void FileSetDataFallback(const std::string& folder);
+// The folder the running program lies in; empty when it cannot be told.
+std::string FileProgramFolder();
+
 // The real path of a game path, each component matched without regard to case when the exact
-// name is missing. A component that matches nothing is kept as written.
+// name is missing. A component that matches nothing is kept as written. A DATA/ file missing
+// from the game folder resolves in the fallback folder when it is there.
 std::string FileResolve(const std::string& gamePath);
 
-// Reads the whole file; false when it is missing or unreadable.
-bool FileReadWhole(const std::string& gamePath, std::vector<std::uint8_t>* out);
-// Reads at most maxBytes from the start of the file; false when it cannot be opened.
-bool FileReadPrefix(const std::string& gamePath, std::size_t maxBytes, std::vector<std::uint8_t>* out);
+// Reads the whole file; false when it is missing, no regular file (a FIFO, a device, a folder:
+// never waited on) or unreadable, with the reason in *why when given.
+bool FileReadWhole(const std::string& gamePath, std::vector<std::uint8_t>* out, std::string* why = nullptr);
+// Reads at most maxBytes from the start of the file; as FileReadWhole otherwise.
+bool FileReadPrefix(const std::string& gamePath, std::size_t maxBytes, std::vector<std::uint8_t>* out,
+                    std::string* why = nullptr);
+
+// The reason given for a file that is not there.
+inline constexpr const char* kFileMissing = "missing";
+
+// The one standard-error line of a load that failed: the resolved path and the reason.
+void FileReportLoadFailure(const std::string& gamePath, const std::string& why);
 
 // Writes the file whole: to a temporary file beside it, then renamed over the old one, so an
 // interrupted write leaves the old file as it was. Missing folders are created. False on failure.

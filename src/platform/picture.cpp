@@ -9,11 +9,20 @@
 
 namespace {
 
-// Pictures larger than this are refused rather than allocated: no picture of the game comes near
-// it, and a damaged header must not ask for gigabytes.
-constexpr std::uint32_t kMaxPictureSide = 8192;
+// Pictures larger than this a side are refused from their header, before anything is allocated:
+// the largest picture the game ships is 1280 wide, and at 2048 a side the decode needs at most
+// 16 MB for the picture and as much again for its rows, where a damaged or hostile header could
+// otherwise ask for gigabytes from a few hundred bytes of file.
+constexpr std::uint32_t kMaxPictureSide = 2048;
 constexpr std::uint32_t kColourKey = 0xFFFF00FFu;
 constexpr std::uint32_t kAlphaThreshold = 128;
+
+// Why the last decode failed, for the load's error line.
+char g_why[160] = "";
+
+void SetWhy(const char* what, const char* detail = nullptr) {
+    std::snprintf(g_why, sizeof g_why, "%s%s%s", what, detail ? ": " : "", detail ? detail : "");
+}
 
 bool SizeAcceptable(std::uint32_t width, std::uint32_t height) {
     return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
@@ -44,11 +53,16 @@ void PngRead(png_structp png, png_bytep out, png_size_t count) {
 
 void PngWarning(png_structp, png_const_charp) {}
 
+[[noreturn]] void PngFail(png_structp png, png_const_charp message) {
+    SetWhy("damaged PNG", message);
+    png_longjmp(png, 1);
+}
+
 // Decodes to 8-bit RGBA whatever the file holds: palette and transparency chunks become alpha,
 // grey becomes colour, 16-bit channels keep their high byte. No gamma or colour profile is applied.
 // The pixel buffer lives in the caller's frame, out of reach of the error jump.
 bool DecodePng(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>* buffer, Picture* out) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, PngWarning);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFail, PngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info) {
@@ -62,10 +76,11 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, std::vector<std::uint
         return false;
     }
     png_set_read_fn(png, &src, PngRead);
+    png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
     png_read_info(png, info);
     png_uint_32 width = png_get_image_width(png, info);
     png_uint_32 height = png_get_image_height(png, info);
-    if (!SizeAcceptable(width, height)) png_error(png, "size");
+    if (!SizeAcceptable(width, height)) png_error(png, "larger than 2048 pixels a side");
     int colourType = png_get_color_type(png, info);
     int depth = png_get_bit_depth(png, info);
     if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
@@ -109,7 +124,17 @@ struct JpegError {
     std::jmp_buf jump;
 };
 
-void JpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
+void JpegFail(j_common_ptr info) {
+    char message[JMSG_LENGTH_MAX];
+    info->err->format_message(info, message);
+    SetWhy("damaged JPEG", message);
+    std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+}
+
+[[noreturn]] void JpegRefuse(JpegError* error, const char* why) {
+    SetWhy(why);
+    std::longjmp(error->jump, 1);
+}
 void JpegMessage(j_common_ptr) {}
 
 // Colour and grey baseline or progressive JPEG; CMYK pictures are refused.
@@ -126,14 +151,15 @@ bool DecodeJpeg(const std::uint8_t* data, std::size_t size, std::vector<std::uin
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) std::longjmp(error.jump, 1);
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) JpegRefuse(&error, "damaged JPEG: no header");
     if (info.jpeg_color_space != JCS_GRAYSCALE && info.jpeg_color_space != JCS_YCbCr &&
         info.jpeg_color_space != JCS_RGB)
-        std::longjmp(error.jump, 1);
-    if (!SizeAcceptable(info.image_width, info.image_height)) std::longjmp(error.jump, 1);
+        JpegRefuse(&error, "a JPEG in CMYK or another colour space the game does not read");
+    if (!SizeAcceptable(info.image_width, info.image_height))
+        JpegRefuse(&error, "damaged JPEG: larger than 2048 pixels a side");
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    if (info.output_components != 3) std::longjmp(error.jump, 1);
+    if (info.output_components != 3) JpegRefuse(&error, "damaged JPEG: not three colour channels");
     const std::size_t width = info.output_width;
     const std::size_t height = info.output_height;
     rgb.resize(width * height * 3);
@@ -162,14 +188,19 @@ std::uint32_t CutTo5Bits(std::uint32_t c) {
 
 }  // namespace
 
-bool DecodePicture(const std::uint8_t* data, std::size_t size, Picture* out) {
-    if (!data || !out) return false;
+bool DecodePicture(const std::uint8_t* data, std::size_t size, Picture* out, const char** why) {
+    if (!data || size == 0 || !out) {
+        if (why) *why = "empty";
+        return false;
+    }
     Picture decoded;
     std::vector<std::uint8_t> buffer;
     bool ok = false;
+    SetWhy("not a PNG or JPEG picture");
     if (IsPng(data, size)) ok = DecodePng(data, size, &buffer, &decoded);
     else if (IsJpeg(data, size)) ok = DecodeJpeg(data, size, &buffer, &decoded);
     if (ok) *out = std::move(decoded);
+    if (why) *why = ok ? "" : g_why;
     return ok;
 }
 

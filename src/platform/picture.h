@@ -10,8 +10,10 @@ struct Picture {
     std::vector<std::uint32_t> argb;  // row by row from the top, 8 bits a channel
 };
 
-// Decodes the file's bytes as they are; false when they are no picture this game reads.
-bool DecodePicture(const std::uint8_t* data, std::size_t size, Picture* out);
+// Decodes the file's bytes as they are; false when they are no picture this game reads, with what
+// was wrong in *why (valid until the next decode) when why is given. Pictures over 2048 pixels a
+// side are refused from their header.
+bool DecodePicture(const std::uint8_t* data, std::size_t size, Picture* out, const char** why = nullptr);
 
 // The texture rules of every picture the game loads: opaque magenta (0xFF00FF) becomes
 // transparent black, alpha is cut to one bit (128 and above opaque), colour to 5 bits a channel.

@@ -14,6 +14,23 @@ enum SoundContent : std::uint8_t {
 
 SoundContent SniffSound(const std::uint8_t* data, std::size_t size);
 
+// What the structure check of a standard MIDI file found.
+struct MidiCheck {
+    bool ok = false;
+    const char* why = "";            // what is wrong, for the load's error line
+    std::uint64_t lengthTicks = 0;   // the longest track's length
+};
+
+// Reads a MIDI file (bare or in its RIFF wrapper) event by event without playing it: a header of
+// length 6, every track inside the file, every event whole and an end-of-track event in each. A
+// damaged tune handed to the synthesiser can keep the audio thread busy for good, so it is a load
+// failure instead.
+MidiCheck CheckMidi(const std::uint8_t* data, std::size_t size);
+
+// What is wrong with a sound file's bytes for a load of this kind; null when they may be handed to
+// the decoder. A tune of no length is refused too: looped, it would restart without end.
+const char* CheckSoundFile(const std::uint8_t* data, std::size_t size, SoundKind kind, SoundContent* content);
+
 // One mixer voice as the picker sees it: the sound it plays, when it was started (a rising
 // counter) and whether it still sounds.
 struct SoundVoice {

@@ -1,5 +1,6 @@
 #include "render/texture.h"
 
+#include <string>
 #include <vector>
 
 #include "platform/files.h"
@@ -12,7 +13,16 @@ constexpr std::size_t kLoadMessageBytes = 100;
 
 bool ReadPicture(const char* path, Picture* picture) {
     std::vector<std::uint8_t> bytes;
-    if (!FileReadWhole(path, &bytes) || !DecodePicture(bytes.data(), bytes.size(), picture)) return false;
+    std::string why;
+    if (!FileReadWhole(path, &bytes, &why)) {
+        FileReportLoadFailure(path, why);
+        return false;
+    }
+    const char* decodeWhy = "";
+    if (!DecodePicture(bytes.data(), bytes.size(), picture, &decodeWhy)) {
+        FileReportLoadFailure(path, decodeWhy);
+        return false;
+    }
     ApplyTextureRules(picture);
     return true;
 }

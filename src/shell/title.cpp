@@ -1,5 +1,6 @@
 #include "shell/title.h"
 
+#include <string>
 #include <vector>
 
 #include "field/game_scene.h"
@@ -52,7 +53,12 @@ void RebuildQuad(Sprite& quad, float left, float top, float right, float bottom)
 
 void ReadClearedMarker() {
     std::vector<std::uint8_t> bytes;
-    if (!FileReadPrefix(kClearedMarkerFile, kClearDataBytes, &bytes)) return;
+    std::string why;
+    if (!FileReadPrefix(kClearedMarkerFile, kClearDataBytes, &bytes, &why)) {
+        // No marker is a game not yet cleared; anything else in its place is worth a line.
+        if (why != kFileMissing) FileReportLoadFailure(kClearedMarkerFile, why);
+        return;
+    }
     // Only whole values are taken; the ones the file is too short for keep what they held.
     for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
         g_ClearData[i / 4] = ReadLe32(&bytes[i]);

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "platform/files.h"
 #include "platform/headless/headless.h"
 
@@ -21,7 +23,10 @@ protected:
         root_ = ::mkdtemp(pattern);
         FileSetRoot(root_);
     }
-    void TearDown() override { fs::remove_all(root_); }
+    void TearDown() override {
+        FileSetDataFallback("");
+        fs::remove_all(root_);
+    }
 
     std::string ReadText(const std::string& gamePath) {
         std::vector<std::uint8_t> bytes;
@@ -59,12 +64,53 @@ TEST_F(FilesTest, AnInterruptedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(ReadText("Save/save2.dat"), "new");
 }
 
-TEST_F(FilesTest, MissingFilesAndFoldersReadAsFailures) {
-    std::vector<std::uint8_t> bytes{1, 2};
-    EXPECT_FALSE(FileReadWhole("DATA/G02.html", &bytes));
-    EXPECT_TRUE(bytes.empty());
+TEST_F(FilesTest, OnlyRegularFilesAreReadAndEachFailureSaysWhy) {
     fs::create_directories(root_ + "/DATA/B18.html");
-    EXPECT_FALSE(FileReadWhole("DATA/B18.html", &bytes)) << "a folder is no file";
+    fs::create_directories(root_ + "/Save");
+    // A FIFO would block the open (and a read) for as long as nobody writes into it.
+    ASSERT_EQ(::mkfifo((root_ + "/Save/NowData.dat").c_str(), 0644), 0);
+    struct Case {
+        const char* gamePath;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"DATA/G02.html", "missing"},
+        {"DATA/B18.html", "a folder, not a file"},
+        {"Save/NowData.dat", "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bytes{1, 2};
+        std::string why;
+        EXPECT_FALSE(FileReadWhole(c.gamePath, &bytes, &why)) << c.gamePath;
+        EXPECT_TRUE(bytes.empty()) << c.gamePath;
+        EXPECT_EQ(why, c.why) << c.gamePath;
+        EXPECT_FALSE(FileReadPrefix(c.gamePath, 12, &bytes)) << c.gamePath;
+    }
+}
+
+TEST_F(FilesTest, AFailedLoadIsOneLineWithTheResolvedPathAndTheReason) {
+    fs::create_directories(root_ + "/data");
+    ::testing::internal::CaptureStderr();
+    FileReportLoadFailure("DATA/G02.html", "missing");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Quorrin: cannot load " + root_ + "/data/G02.html: missing\n");
+}
+
+TEST_F(FilesTest, DataIsFoundBesideTheProgramWhenTheGameFolderHasNone) {
+    const std::string program = root_ + "/program";
+    fs::create_directories(program + "/DATA");
+    std::ofstream(program + "/DATA/A12.html") << "tune";
+    std::vector<std::uint8_t> bytes;
+    EXPECT_FALSE(FileReadWhole("DATA/A12.html", &bytes)) << "no fallback set";
+    FileSetDataFallback(program);
+    EXPECT_EQ(FileResolve("DATA/A12.html"), program + "/DATA/A12.html");
+    EXPECT_EQ(ReadText("DATA/A12.html"), "tune");
+    EXPECT_EQ(FileResolve("Save/save1.dat"), root_ + "/Save/save1.dat") << "saves stay in the game folder";
+    fs::create_directories(root_ + "/DATA");
+    std::ofstream(root_ + "/DATA/A12.html") << "own";
+    EXPECT_EQ(ReadText("DATA/A12.html"), "own") << "the game folder's DATA comes first";
+    ::testing::internal::CaptureStderr();
+    FileReportLoadFailure("DATA/G02.html", "missing");
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("(nor in " + program + "/DATA)"), std::string::npos);
 }
 
 TEST_F(FilesTest, PrefixReadsStopAtTheLimit) {

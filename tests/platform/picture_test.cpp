@@ -155,15 +155,73 @@ TEST(DecodePicture, ToldByContentAndRefusesDamage) {
     DecodePicture(cut.data(), cut.size(), &p);
 }
 
-TEST(DecodePicture, RefusesHugeDeclaredSize) {
-    // A header that claims 100000 x 100000 pixels must be refused, not allocated.
+// A PNG of one pixel whose header claims width by height.
+std::vector<std::uint8_t> PngClaiming(std::uint32_t width, std::uint32_t height) {
     std::vector<std::uint8_t> png = fixtures::MakeArgbPng(1, 1, {0xFF000000});
-    png[16] = 0x00, png[17] = 0x01, png[18] = 0x86, png[19] = 0xA0;
-    png[20] = 0x00, png[21] = 0x01, png[22] = 0x86, png[23] = 0xA0;
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+        png[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+    }
     std::uint32_t crc = Crc32(&png[12], 17);  // chunk type and data of IHDR
     for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    return png;
+}
+
+// A JPEG whose frame header claims width by height (its data stays that of an 8 by 8 picture).
+std::vector<std::uint8_t> JpegClaiming(std::uint16_t width, std::uint16_t height) {
+    std::vector<std::uint8_t> jpeg = fixtures::MakeJpeg(8, 8, std::vector<std::uint32_t>(64, 0x336699), false);
+    for (std::size_t i = 2; i + 8 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+            jpeg[i + 5] = height >> 8, jpeg[i + 6] = height & 0xFF;
+            jpeg[i + 7] = width >> 8, jpeg[i + 8] = width & 0xFF;
+            break;
+        }
+    }
+    return jpeg;
+}
+
+// Headers that ask for far more than any picture of the game are refused before the pixels are
+// allocated, whatever the file's own size.
+TEST(DecodePicture, RefusesDeclaredSizesOverTheBound) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"PNG of 100000 a side", PngClaiming(100000, 100000)},
+        {"PNG of 8192 a side", PngClaiming(8192, 8192)},
+        {"PNG one wider than 2048", PngClaiming(2049, 1)},
+        {"JPEG of 6156 by 4120", JpegClaiming(6156, 4120)},
+        {"JPEG one taller than 2048", JpegClaiming(8, 2049)},
+    };
+    for (const Case& c : cases) {
+        Picture p;
+        const char* why = "";
+        EXPECT_FALSE(DecodePicture(c.bytes.data(), c.bytes.size(), &p, &why)) << c.what;
+        EXPECT_NE(std::string(why), "") << c.what;
+    }
+    std::vector<std::uint8_t> widest = fixtures::MakeArgbPng(2048, 1, std::vector<std::uint32_t>(2048, 0xFF102030));
     Picture p;
-    EXPECT_FALSE(DecodePicture(png.data(), png.size(), &p));
+    EXPECT_TRUE(DecodePicture(widest.data(), widest.size(), &p)) << "2048 a side is still a picture";
+}
+
+TEST(DecodePicture, SaysWhyItRefused) {
+    std::vector<std::uint8_t> png = fixtures::MakeArgbPng(4, 4, std::vector<std::uint32_t>(16, 0xFF00FF00));
+    struct Case {
+        std::vector<std::uint8_t> bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{}, "empty"},
+        {{'<', 'h', 't', 'm', 'l', '>'}, "not a PNG or JPEG picture"},
+        {std::vector<std::uint8_t>(png.begin(), png.begin() + 40), "damaged PNG: truncated"},
+    };
+    for (const Case& c : cases) {
+        Picture p;
+        const char* why = "";
+        EXPECT_FALSE(DecodePicture(c.bytes.data(), c.bytes.size(), &p, &why));
+        EXPECT_STREQ(why, c.why);
+    }
 }
 
 }  // namespace

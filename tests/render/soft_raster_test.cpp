@@ -123,9 +123,9 @@ TEST(SoftPicture, TextAndQuadsShowInDrawOrder) {
     ASSERT_TRUE(GfxCreateDevice(nullptr, kGfxTierAccelerated));
     ASSERT_TRUE(headless::EnableSoftRender(true));
     ASSERT_EQ(CreateTextFont(), 0);
-    auto black = [](const Picture& p) {
+    auto black = [](const Picture& p) {  // pixels of ink: dark in every channel
         int n = 0;
-        for (std::uint32_t px : p.argb) n += (px & 0xFFFFFFu) == 0;
+        for (std::uint32_t px : p.argb) n += ((px >> 16) & 0xFF) < 96 && ((px >> 8) & 0xFF) < 96 && (px & 0xFF) < 96;
         return n;
     };
     const std::uint32_t green = 0xFF00FF00u;

@@ -241,3 +241,18 @@ TEST_F(SoundSlots, UnloadingEmptiesEverySlotAndStopsTheSound) {
     PlayMusic(0);  // an empty slot plays nothing
     EXPECT_TRUE(Playing().empty());
 }
+
+// A damaged tune never reaches the synthesiser: it is the load failure the game already shows,
+// with a line naming the file and what is wrong with it.
+TEST_F(SoundSlots, ADamagedTuneIsALoadFailureWithItsReason) {
+    std::vector<std::uint8_t> cut = fixtures::MakeMidi({60, 62, 64, 65}, 200);
+    cut.resize(cut.size() / 2);
+    fixtures::WriteFile(FileRoot() + "/cut.mid", cut);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(LoadSoundSegment(0, "cut.mid", true));
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "Quorrin: cannot load " + FileRoot() + "/cut.mid: damaged MIDI file: a track's length runs past "
+                    "the end of the file\n");
+    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"MIDIファイルのロードに失敗"});
+    EXPECT_EQ(g_Segments[0], 0u);
+}

@@ -172,8 +172,17 @@ SoundId SoundLoad(const char* gamePath, SoundKind kind, int slot) {
             return static_cast<SoundId>(i + 1);
         }
     }
-    std::vector<std::uint8_t> head;
-    if (!FileReadPrefix(file, 16, &head) || SniffSound(head.data(), head.size()) == kContentUnknown) {
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    SoundContent content = kContentUnknown;
+    const char* wrong = nullptr;
+    if (!FileReadWhole(file, &bytes, &why)) {
+        wrong = why.c_str();
+    } else {
+        wrong = CheckSoundFile(bytes.data(), bytes.size(), kind, &content);
+    }
+    if (wrong) {
+        FileReportLoadFailure(file, wrong);
         headless::Record(Describe("SoundLoad", slot, Sound{file, kind, 0, false}) + " failed");
         return 0;
     }
@@ -233,7 +242,10 @@ void SoundStop(SoundId id, int slot) {
 
 void MediaPlay(const char* gamePath) {
     std::vector<std::uint8_t> head;
-    bool playable = FileReadPrefix(gamePath, 16, &head) && SniffSound(head.data(), head.size()) == kContentSampled;
+    std::string why;
+    bool readable = FileReadPrefix(gamePath, 16, &head, &why);
+    bool playable = readable && SniffSound(head.data(), head.size()) == kContentSampled;
+    if (!playable) FileReportLoadFailure(gamePath, readable ? "not a sampled sound" : why);
     headless::Record(std::string("MediaPlay ") + gamePath + (playable ? "" : " unplayable"));
     H().media = playable ? gamePath : "";
 }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/dialog_choice.h"
 #include "platform/gfx.h"
+#include "platform/sdl/box_face.h"
 #include "platform/sdl/dialog_keys.h"
 #include "platform/sdl/glyph_text.h"
 #include "platform/sdl/sdl_state.h"
@@ -66,7 +68,7 @@ bool Open(Surface* s, SDL_Window* window) {
     }
     SDL_RenderSetLogicalSize(s->renderer, kFrameWidth, kFrameHeight);
     SDL_SetRenderDrawBlendMode(s->renderer, SDL_BLENDMODE_NONE);
-    GlyphTextOpen(&s->text, kCell, kAverageWidth);  // without the face the box shows no words
+    if (TTF_Init() == 0) GlyphTextAdopt(&s->text, OpenBoxFace(kCell, kAverageWidth), kCell);
     s->padSystem = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (s->padSystem) {
         for (int i = 0; i < SDL_NumJoysticks(); ++i) {
@@ -195,6 +197,11 @@ bool RunBox(const char* text, const char* title, bool question) {
     SDL_Window* window = sdlstate::g_window.sdl;
     Surface s;
     if (!window || !Open(&s, window)) return false;
+    // The title bar shows the box as well: it can be read even when no face draws the words.
+    std::string caption = SDL_GetWindowTitle(window);
+    std::string boxCaption = caption + " - " + title + ": " + text;
+    std::replace(boxCaption.begin(), boxCaption.end(), '\n', ' ');
+    SDL_SetWindowTitle(window, boxCaption.c_str());
     DialogChoice choice;
     choice.question = question;
     bool closed = false;
@@ -214,6 +221,7 @@ bool RunBox(const char* text, const char* title, bool question) {
         DialogApply(&choice, input);
     }
     Close(&s);
+    SDL_SetWindowTitle(window, caption.c_str());
     if (closed) {
         // The player closed the window while the box was up: the game closes as well.
         SDL_Event quit{};

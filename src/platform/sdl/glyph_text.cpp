@@ -36,7 +36,11 @@ const Glyph& GlyphOf(GlyphText* text, char32_t c) {
 
 bool GlyphTextOpen(GlyphText* text, int cellHeight, int averageWidth) {
     if (TTF_Init() != 0) return false;
-    text->face = OpenGameFace(cellHeight, averageWidth);
+    return GlyphTextAdopt(text, OpenGameFace(cellHeight, averageWidth), cellHeight);
+}
+
+bool GlyphTextAdopt(GlyphText* text, TTF_Font* face, int cellHeight) {
+    text->face = face;
     if (!text->face) {
         TTF_Quit();
         return false;

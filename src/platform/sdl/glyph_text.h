@@ -24,6 +24,8 @@ struct GlyphText {
 
 // Opens the game face (TTF_Init included); false when it cannot be had.
 bool GlyphTextOpen(GlyphText* text, int cellHeight, int averageWidth);
+// Takes a face opened after TTF_Init (which it then owns); false, with TTF_Quit, for none.
+bool GlyphTextAdopt(GlyphText* text, TTF_Font* face, int cellHeight);
 // Closes the face; `live` is the renderer that still exists (its glyph textures are destroyed).
 void GlyphTextClose(GlyphText* text, SDL_Renderer* live);
 // Draws into the renderer's current target; "\n" starts the next line at x, a tab is one blank.

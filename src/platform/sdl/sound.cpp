@@ -205,11 +205,18 @@ SoundId SoundLoad(const char* gamePath, SoundKind kind, int) {
     s.file = file;
     s.kind = kind;
     s.holders = 1;
-    if (!FileReadWhole(gamePath, &s.bytes)) return 0;
-    SoundContent content = SniffSound(s.bytes.data(), s.bytes.size());
-    if (content == kContentUnknown) return 0;
+    std::string why;
+    if (!FileReadWhole(gamePath, &s.bytes, &why)) {
+        FileReportLoadFailure(gamePath, why);
+        return 0;
+    }
+    SoundContent content = kContentUnknown;
+    if (const char* wrong = CheckSoundFile(s.bytes.data(), s.bytes.size(), kind, &content)) {
+        FileReportLoadFailure(gamePath, wrong);
+        return 0;
+    }
     if (g_output && !Decode(s, content)) {
-        std::fprintf(stderr, "Quorrin: cannot decode %s: %s\n", file.c_str(), Mix_GetError());
+        FileReportLoadFailure(gamePath, std::string("cannot be decoded: ") + Mix_GetError());
         Free(s);
         return 0;
     }
@@ -271,7 +278,15 @@ void MediaPlay(const char* gamePath) {
     MediaStop();
     if (!g_output) return;
     std::vector<std::uint8_t> bytes;
-    if (!FileReadWhole(gamePath, &bytes) || SniffSound(bytes.data(), bytes.size()) != kContentSampled) return;
+    std::string why;
+    if (!FileReadWhole(gamePath, &bytes, &why)) {
+        FileReportLoadFailure(gamePath, why);
+        return;
+    }
+    if (SniffSound(bytes.data(), bytes.size()) != kContentSampled) {
+        FileReportLoadFailure(gamePath, "not a sampled sound");
+        return;
+    }
     g_media = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (g_media && Mix_PlayChannel(kMediaVoice, g_media, 0) < 0) MediaStop();
 }

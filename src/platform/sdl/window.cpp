@@ -3,7 +3,12 @@
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/sdl_state.h"
 
+#include <cstdio>
+#include <cstring>
 #include <deque>
+#include <string>
+
+#include <sys/stat.h>
 
 namespace sdlstate {
 PlatformWindow g_window;
@@ -26,14 +31,51 @@ PlatformEvent Translate(const SDL_Event& e) {
     return out;
 }
 
+constexpr const char* kNoDisplay =
+    "Quorrin: video start-up failed: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset or "
+    "unreachable)";
+
+bool Set(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value && *value;
+}
+
+// False when nothing names a display: no X display, no Wayland display and no Wayland socket in
+// its usual place. The window system's own probes would only add lines of their own.
+bool DisplayNamed() {
+    if (Set("SDL_VIDEODRIVER") || Set("DISPLAY") || Set("WAYLAND_DISPLAY")) return true;
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) return false;
+    struct stat st;
+    return ::stat((std::string(runtime) + "/wayland-0").c_str(), &st) == 0;
+}
+
+// SDL falls back to drivers that show nothing when no display can be reached: the game would then
+// answer its own boxes and play unseen. They serve only when asked for by name (tests).
+bool InvisibleDriver(const char* driver) {
+    if (!driver) return true;
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || std::strcmp(asked, driver) != 0;
+}
+
 }  // namespace
 
 bool WindowSystemStart() {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!DisplayNamed()) {
+        std::fprintf(stderr, "%s\n", kNoDisplay);
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        SDL_Log("video start-up failed: %s", SDL_GetError());
+        std::fprintf(stderr, "Quorrin: video start-up failed: %s\n", SDL_GetError());
+        return false;
+    }
+    if (InvisibleDriver(SDL_GetCurrentVideoDriver())) {
+        std::fprintf(stderr, "%s\n", kNoDisplay);
+        SDL_Quit();
         return false;
     }
     return true;
