@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,8 @@ using datagen::Cells;
 using datagen::Entry;
 using datagen::Kind;
 using datagen::kManifest;
+using datagen::kSpans;
+using datagen::Span;
 
 const std::filesystem::path kData = std::filesystem::path(QUORRIN_BINARY_DIR) / "DATA";
 
@@ -121,6 +124,15 @@ double WavMilliseconds(const std::vector<std::uint8_t>& b) {
 
 bool Transparent(const Picture& p, int x, int y) { return (p.argb[y * p.width + x] >> 24) == 0; }
 
+// True when one picture of several cells runs from cell (col, row) into (col + dx, row + dy).
+bool OnePicture(const Entry& e, int col, int row, int dx, int dy) {
+    for (const Span& s : kSpans) {
+        auto inside = [&](int c, int r) { return c >= s.col0 && c <= s.col1 && r >= s.row0 && r <= s.row1; };
+        if (s.file == e.file && inside(col, row) && inside(col + dx, row + dy)) return true;
+    }
+    return false;
+}
+
 void CheckPicture(const Entry& e, const std::vector<std::uint8_t>& bytes) {
     Picture p;
     ASSERT_TRUE(DecodePicture(bytes.data(), bytes.size(), &p)) << e.file;
@@ -132,14 +144,31 @@ void CheckPicture(const Entry& e, const std::vector<std::uint8_t>& bytes) {
     int cw = p.width / e.cols, ch = p.height / e.rows, drawn = 0;
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x) {
-            bool edge = x % cw == 0 || y % ch == 0 || x % cw == cw - 1 || y % ch == ch - 1;
             if (!Transparent(p, x, y)) ++drawn;
-            // Figures drawn one by one keep a transparent ring so neighbours never bleed in.
-            if (e.cells == Cells::Figures && edge) {
+            // Figures drawn one by one keep a transparent ring so neighbours never bleed in; a picture of
+            // several cells keeps it round its outside and runs on across its inner edges.
+            int col = x / cw, row = y / ch;
+            bool margin = (x % cw == 0 && !OnePicture(e, col, row, -1, 0)) || (x % cw == cw - 1 && !OnePicture(e, col, row, 1, 0)) ||
+                          (y % ch == 0 && !OnePicture(e, col, row, 0, -1)) || (y % ch == ch - 1 && !OnePicture(e, col, row, 0, 1));
+            if (e.cells == Cells::Figures && margin) {
                 ASSERT_TRUE(Transparent(p, x, y)) << e.file << " margin at " << x << "," << y;
             }
         }
     EXPECT_GT(drawn, p.width * p.height / 50) << e.file << " is nearly empty";
+}
+
+TEST(GameData, PicturesOfSeveralCellsLieInsideTheirFigureSheets) {
+    for (const Span& s : kSpans) {
+        const Entry* e = nullptr;
+        for (const Entry& m : kManifest) {
+            if (m.file == s.file) e = &m;
+        }
+        ASSERT_NE(e, nullptr) << s.file;
+        EXPECT_EQ(e->cells, Cells::Figures) << s.file;
+        EXPECT_TRUE(s.col0 <= s.col1 && s.row0 <= s.row1 && s.col0 >= 0 && s.row0 >= 0 && s.col1 < e->cols && s.row1 < e->rows)
+            << s.file << " (" << s.col0 << "," << s.row0 << ")-(" << s.col1 << "," << s.row1 << ")";
+        EXPECT_TRUE(s.col1 > s.col0 || s.row1 > s.row0) << s.file << ": a single cell needs no listing";
+    }
 }
 
 TEST(GameData, EveryFileDecodesAsTheGameLoadsIt) {
@@ -197,6 +226,43 @@ TEST(GameData, SheetsThatJoinEdgeToEdgeHaveNoGaps) {
             for (int y = 0; y < ch; ++y)
                 for (int x = 0; x < cw; ++x)
                     ASSERT_FALSE(Transparent(p, (cell % e->cols) * cw + x, (cell / e->cols) * ch + y)) << c.file << " cell " << cell;
+    }
+}
+
+// The cells the game draws from each sheet of the cast, row by row ('#' drawn), and the spots it
+// reads expecting nothing there (a quad parked out of sight), as texture coordinates.
+struct CastSheetCase {
+    const char* file;
+    std::vector<std::string> rows;
+    std::vector<std::array<float, 4>> empty;  // u0, u1, v0, v1
+};
+
+TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) {
+    const CastSheetCase cases[] = {
+        {"K09.html", {"########", "#...#...", "########", "########", "########"}, {}},
+        {"K10.html", {"####.##."}, {}},
+        // Boss 1's strike waits in the corner of (7, 0); an event hides it at the sheet's top-left.
+        {"G17.html", {"####....", "..#####.", "#######.", "######..", ".####...", "########", "##......", ".#......"},
+         {{0.95f, 0.96f, 0.045f, 0.055f}, {0.001f, 0.002f, 0.001f, 0.002f}}},
+    };
+    for (const CastSheetCase& c : cases) {
+        std::vector<std::uint8_t> bytes = ReadAll(kData / c.file);
+        Picture p;
+        ASSERT_TRUE(DecodePicture(bytes.data(), bytes.size(), &p)) << c.file;
+        ApplyTextureRules(&p);
+        const int cell = p.width / 8;
+        for (std::size_t row = 0; row < c.rows.size(); ++row)
+            for (int col = 0; col < 8; ++col) {
+                if (c.rows[row][col] != '#') continue;
+                int drawn = 0;
+                for (int y = 0; y < cell; ++y)
+                    for (int x = 0; x < cell; ++x) drawn += !Transparent(p, col * cell + x, static_cast<int>(row) * cell + y);
+                EXPECT_GT(drawn, cell * cell / 20) << c.file << " cell (" << col << "," << row << ") is empty";
+            }
+        for (const auto& [u0, u1, v0, v1] : c.empty)
+            for (int y = static_cast<int>(v0 * p.height); y <= static_cast<int>(v1 * p.height); ++y)
+                for (int x = static_cast<int>(u0 * p.width); x <= static_cast<int>(u1 * p.width); ++x)
+                    EXPECT_TRUE(Transparent(p, x, y)) << c.file << " must stay empty at " << x << "," << y;
     }
 }
 

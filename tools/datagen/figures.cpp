@@ -22,7 +22,26 @@ struct Space {
     }
 };
 
+// The joints every pose hangs from, in the 32-unit box facing right.
+struct Skeleton {
+    float lean;
+    Pt hip, shoulder, head;
+};
+
+Skeleton Bones(const Pose& pose) {
+    Skeleton k;
+    k.lean = pose.lean - (pose.hurt ? 14 : 0);
+    k.hip = {16 + k.lean * 0.04f, 20 + pose.crouch};
+    k.shoulder = Add(k.hip, Dir(-90 + k.lean, 8.5f));
+    k.head = Add(k.shoulder, Dir(-90 + k.lean * 1.2f, 5));
+    return k;
+}
+
+constexpr float kArm = 7.5f;
+
 }  // namespace
+
+Pt FrontHand(const Pose& pose) { return Add(Bones(pose).shoulder, Dir(pose.armFront, kArm)); }
 
 void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Look& look, bool mirror) {
     Canvas c(size, size);
@@ -35,7 +54,8 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
     };
     Color tunic = pose.hurt ? Mix(look.tunic, pal::White, 0.45f) : look.tunic;
     Color skin = pose.hurt ? Mix(look.skin, pal::Red, 0.3f) : look.skin;
-    float lean = pose.lean - (pose.hurt ? 14 : 0);
+    const Skeleton bones = Bones(pose);
+    const float lean = bones.lean, bulk = look.bulk;
 
     Color aura = pose.aura != kClear ? pose.aura : look.aura;
     if (aura != kClear) {
@@ -46,28 +66,59 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
     for (int k = 0; k < 3 && pose.dash > 0; ++k)
         line({14 - pose.dash - k * 2, 14.0f + k * 5}, {10 - pose.dash * 2 - k * 2, 14.0f + k * 5}, 1.2f, pal::Mist);
 
-    Pt hip{16 + lean * 0.04f, 20 + pose.crouch};
+    const Pt hip = bones.hip, shoulder = bones.shoulder, head = bones.head;
     float knee = pose.knee + pose.crouch * 9;
     auto leg = [&](float a, Color col) {
         Pt k = Add(hip, Dir(90 - a, 6));
         Pt f = Add(k, Dir(90 - a + knee, 5.5f));
-        line(hip, k, 3.2f, col);
-        line(k, f, 2.8f, col);
-        line(f, Add(f, {1.6f, 0}), 2.4f, Shade(col, 0.6f));
+        line(hip, k, 3.2f * bulk, col);
+        line(k, f, 2.8f * bulk, col);
+        line(f, Add(f, {1.6f, 0}), 2.4f * bulk, Shade(col, 0.6f));
     };
-    Pt shoulder = Add(hip, Dir(-90 + lean, 8.5f));
-    Pt head = Add(shoulder, Dir(-90 + lean * 1.2f, 5));
     auto arm = [&](float a, Color col) {
-        Pt h = Add(shoulder, Dir(a, 7.5f));
-        line(shoulder, h, 2.4f, col);
+        Pt h = Add(shoulder, Dir(a, kArm));
+        line(shoulder, h, 2.4f * bulk, col);
         disc(h, 1.3f, skin);
         return h;
     };
     auto blade = [&](Pt hand, float a) {
-        line(Add(hand, Dir(a, -1.5f)), Add(hand, Dir(a, 1)), 2.2f, look.trim);
-        line(Add(hand, Dir(a, 1)), Add(hand, Dir(a, 9.5f)), 1.6f, look.blade);
+        Pt at = Add(hand, Dir(a, 1));
+        switch (look.gear) {
+            case Gear::Blade:
+                line(Add(hand, Dir(a, -1.5f)), at, 2.2f, look.trim);
+                line(at, Add(hand, Dir(a, 9.5f)), 1.6f, look.blade);
+                break;
+            case Gear::Greatsword:
+                line(Add(hand, Dir(a, -2)), at, 2.4f, look.trim);
+                line(Add(at, Dir(a + 90, 1.8f)), Add(at, Dir(a - 90, 1.8f)), 1.2f, look.trim);
+                line(at, Add(hand, Dir(a, 13)), 2.6f, look.blade);
+                line(Add(hand, Dir(a, 2)), Add(hand, Dir(a, 12)), 0.8f, Mix(look.blade, pal::White, 0.6f));
+                break;
+            case Gear::Dagger:
+                line(Add(hand, Dir(a, -1)), at, 2, look.trim);
+                line(at, Add(hand, Dir(a, 5.5f)), 1.5f, look.blade);
+                break;
+            case Gear::Gun:
+                line(Add(hand, Dir(a, -4)), at, 2.6f, pal::Wood);
+                line(at, Add(hand, Dir(a, 11)), 1.7f, look.blade);
+                line(Add(hand, Dir(a, 10)), Add(hand, Dir(a, 11)), 2.3f, look.trim);
+                break;
+            case Gear::Spear:
+                line(Add(hand, Dir(a, -7)), Add(hand, Dir(a, 10)), 1.3f, pal::Wood);
+                c.Poly({sp(Add(hand, Dir(a, 15))), sp(Add(Add(hand, Dir(a, 9.5f)), Dir(a + 90, 1.8f))),
+                        sp(Add(Add(hand, Dir(a, 9.5f)), Dir(a - 90, 1.8f)))},
+                       look.blade);
+                break;
+        }
     };
 
+    // A cloak hangs behind everything, streaming further on a dash.
+    if (look.cape != kClear) {
+        std::vector<Pt> cloak = {Add(shoulder, {0.5f, -0.6f}), Add(shoulder, {-3.2f, 0}),
+                                 Add(hip, {-6.5f - pose.dash * 1.5f, 7.5f}), Add(hip, {-0.5f, 8.5f})};
+        for (Pt& p : cloak) p = sp(p);
+        c.Poly(cloak, look.cape);
+    }
     // Back limbs first, a shade darker, so the silhouette reads in depth.
     Pt backHand = arm(pose.armBack, Shade(tunic, 0.7f));
     if (pose.twoBlades && pose.sword < 900) blade(backHand, pose.sword + 150);
@@ -77,9 +128,9 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
         line(Add(head, Dir(-90 + lean - 60, 3)), Add(head, Dir(flow + lean, look.style == HairStyle::Long ? 9 : 8)),
              look.style == HairStyle::Long ? 4.5f : 2.6f, look.hair);
     }
-    Pt perpS = Dir(lean, 3.0f), perpH = Dir(lean, 3.4f);
+    Pt perpS = Dir(lean, 3.0f * bulk), perpH = Dir(lean, 3.4f * bulk);
     std::vector<Pt> torso = {Add(shoulder, {-perpS.x, -perpS.y}), Add(shoulder, perpS), Add(hip, perpH),
-                             Add(Add(hip, Dir(90, 3.5f)), Dir(0, 4.6f)), Add(Add(hip, Dir(90, 3.5f)), Dir(180, 4.6f)),
+                             Add(Add(hip, Dir(90, 3.5f)), Dir(0, 4.6f * bulk)), Add(Add(hip, Dir(90, 3.5f)), Dir(180, 4.6f * bulk)),
                              Add(hip, {-perpH.x, -perpH.y})};
     for (Pt& p : torso) p = sp(p);
     c.Poly(torso, tunic);
@@ -108,11 +159,12 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
     }
     // The face: forward-looking eye, the one feature that tells which way the figure faces.
     Pt eye = Add(head, Dir(25 + lean, 2.4f));
+    if (look.mask != kClear) line(Add(eye, Dir(180 + lean, 5.5f)), Add(eye, Dir(lean, 1.6f)), 2.4f, look.mask);
     if (pose.closedEyes || pose.lying)
         line(Add(eye, {-0.8f, 0}), Add(eye, {0.8f, 0}), 0.9f, pal::Ink);
     else {
         Pt q = sp(eye);
-        c.Rect(q.x - 0.5f * s, q.y - s, q.x + 0.5f * s + 0.5f, q.y + s, pal::Ink);
+        c.Rect(q.x - 0.5f * s, q.y - s, q.x + 0.5f * s + 0.5f, q.y + s, look.mask != kClear ? pal::Gold : pal::Ink);
     }
     Pt hand = arm(pose.armFront, tunic);
     if (pose.sword < 900) blade(hand, pose.sword);

@@ -6,10 +6,17 @@ namespace datagen {
 
 enum class HairStyle { Ponytail, Short, Long, Bald, Hood, Helmet, Spiky };
 
+// What the front hand holds: the blade colour paints its metal.
+enum class Gear { Blade, Greatsword, Dagger, Gun, Spear };
+
 struct Look {
     Color skin, hair, tunic, trim, legs, blade;
     HairStyle style;
     Color aura = kClear;  // a glow behind the figure (the heroine's full gauge)
+    Gear gear = Gear::Blade;
+    float bulk = 1;       // torso and limb breadth: heavy armour above 1
+    Color cape = kClear;  // a cloak hanging from the shoulders
+    Color mask = kClear;  // a band across the eyes
 };
 
 // Angles in degrees: 0 points forward (to the right before mirroring), 90 down, -90 up.
@@ -30,6 +37,10 @@ struct Pose {
 
 // Draws the figure in the size x size box at (x, y), feet on its bottom edge; mirror faces it left.
 void DrawFigure(Canvas& c, int x, int y, int size, const Pose& pose, const Look& look, bool mirror);
+
+// Where the front hand of an upright pose lies in the figure's 32-unit box, facing right: weapons
+// drawn in a neighbouring cell start from it.
+Pt FrontHand(const Pose& pose);
 
 enum class Mood { Calm, Smile, Angry, Sad, Shock, Closed, Grim };
 

@@ -93,10 +93,13 @@ inline constexpr std::array kManifest = {
     Sheet("A18.html", 768, 768, 8, 8, Cells::Figures, "faces 2: companions, villagers, notices"),
     Pic("G00.html", 640, 96, "message window"),
 
-    // Placeholders until their screens are built: right size and grid, numbered cells.
+    // Field enemies and bosses: posed figures and their attacks' effects, cell by cell.
     Cast("K09.html", "swordsman, patroller, slow guard"), Cast("K10.html", "gunner and charger"),
-    Cast("G17.html", "roamers, bosses 0 and 1, event figures"), Cast("G13.html", "bosses 4, 23 and 7"),
-    Cast("G14.html", "bosses 6 and 21"), Cast("G15.html", "bosses 3 and 10"), Cast("G16.html", "bosses 2 and 12"),
+    Cast("G17.html", "roamers, bosses 0 and 1, event figures"), Cast("G15.html", "bosses 3 and 10"),
+    Cast("G16.html", "bosses 2 and 12"),
+
+    // Placeholders until their screens are built: right size and grid, numbered cells.
+    Cast("G13.html", "bosses 4, 23 and 7"), Cast("G14.html", "bosses 6 and 21"),
     Cast("G18.html", "boss 11 and the companion"), Cast("K01.html", "bosses 8 and 22"),
     Cast("K02.html", "boss 16, the twins"), Cast("K03.html", "bosses 18 and 19"), Cast("K04.html", "boss 15"),
     Cast("K05.html", "bosses 13 and 13B, the prologue actor"), Cast("K06.html", "boss 20"),
@@ -117,6 +120,24 @@ inline constexpr std::array kManifest = {
     Ending("E16.html"), Ending("E17.html"), Ending("E18.html"),
     // The default main-player picture of the staff roll, copied to Save/ when the player has none.
     Pic("Player.png", 256, 256, "default main player"),
+};
+
+// Pictures of a figure sheet that run over several cells (inclusive cell ranges): drawn as one, with
+// the transparent margin round their outside only.
+struct Span {
+    std::string_view file;
+    int col0, row0, col1, row1;
+};
+
+inline constexpr std::array kSpans = {
+    Span{"K09.html", 5, 4, 6, 4},  // the slow guard's long blade
+    // Roamers and bosses 0 and 1: boss 0's scripted strike, boss 1's thrust.
+    Span{"G17.html", 4, 1, 6, 1}, Span{"G17.html", 0, 6, 1, 6},
+    // Boss 3: the high slash, the dash trail, the follow-up blade, the shot.
+    Span{"G15.html", 7, 0, 7, 1}, Span{"G15.html", 3, 1, 4, 1}, Span{"G15.html", 5, 1, 6, 1}, Span{"G15.html", 2, 2, 4, 2},
+    // Boss 2's beam; boss 12's combo pictures.
+    Span{"G16.html", 4, 1, 7, 1}, Span{"G16.html", 0, 5, 1, 6}, Span{"G16.html", 2, 5, 2, 6},
+    Span{"G16.html", 3, 5, 4, 6}, Span{"G16.html", 5, 5, 7, 5},
 };
 
 }  // namespace datagen

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "cast.h"
 #include "figures.h"
 
 namespace datagen {
@@ -766,7 +767,7 @@ Canvas MakePicture(const Entry& e) {
     else if (auto it = Scenes().find(name); it != Scenes().end()) {
         if (name[0] == 'L') LoadingPicture(c, it->second, std::stoi(name.substr(1)));
         else PaintScene(c, it->second, e.width, e.height);
-    } else Placeholder(c, e);
+    } else if (!PaintEnemySheet(c, name) && !PaintBossSheet(c, name)) Placeholder(c, e);
     return c;
 }
 
