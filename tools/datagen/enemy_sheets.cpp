@@ -18,10 +18,12 @@ const Look kPatroller{Skin, Earth, Moss, Shade(Moss, 0.6f), Earth, Ash, HairStyl
 const Look kGuard{Skin, Hair, Slate, Stone, Iron, Ice, HairStyle::Helmet, kClear, Gear::Greatsword, 1.35f, kClear, Ink};
 const Look kGunner{Skin, Hair, Bark, Ochre, Earth, Iron, HairStyle::Helmet, kClear, Gear::Gun};
 const Look kCharger{Skin, Hair, Blood, Iron, Slate, Ash, HairStyle::Helmet, kClear, Gear::Spear};
-// The raiders of the first maps and the two who lead them.
-const Look kRoamer{Ash, Ink, Night, Blood, Ink, Stone, HairStyle::Hood, kClear, Gear::Dagger};
+// The black-iron fortress's guards, let loose on the heroine in the first maps.
+const Look kRoamer{Skin, Ink, Iron, Slate, Ink, Stone, HairStyle::Helmet, kClear, Gear::Dagger};
+// The hollow warrior who breaks into the fortress: a hooded shadow with one glowing eye and a red blade.
 const Look kIntruder{Ash, Ink, Ink, Iron, Night, Red, HairStyle::Hood, kClear, Gear::Blade, 1, Blood, Ink};
-const Look kMasked{Skin, Iron, Blood, Iron, Ink, White, HairStyle::Short, kClear, Gear::Blade, 1.1f, kClear, Iron};
+// The masked orb-hunter of the burning farmhouse: dark clothes, a lantern-orange mask, a red cloak.
+const Look kMasked{Skin, Iron, Night, Ember, Ink, White, HairStyle::Short, kClear, Gear::Blade, 1.1f, Red, Ember};
 const Look kVillageChild{Skin, Bark, Leaf, Sand, Earth, Mist, HairStyle::Short};
 
 Pose With(Pose p, float lean, float armFront, float armBack, float legFront, float legBack, float sword, float crouch) {
