@@ -1,0 +1,205 @@
+// The story texts against the events' step tables: every line step of a written event has its
+// text, nothing is left over, and every text fits the message window in the game's own font.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/story_texts.h"
+#include "platform/sdl/glyph_text.h"
+#include "platform/text_layout.h"
+#include "shell/text.h"
+
+namespace {
+
+struct Face {
+    int sheet;
+    int cell;
+};
+
+constexpr std::uint32_t kBlack = 0xFF000000;
+
+enum Layout { kPlain, kIndent4, kIndent5 };
+
+// One line step of an event's step table: where it stands, the face it shows, its colour and layout,
+// how many texts it chooses from, and the label when it is not the face's own.
+struct LineStep {
+    int event;
+    int step;
+    Face face;
+    std::uint32_t colour = kBlack;
+    Layout layout = kPlain;
+    int variants = 1;
+    const char* label = nullptr;
+};
+
+// Who speaks with which face (data/story/bible.md).
+struct Speaker {
+    Face first;
+    Face last;
+    const char* label;
+};
+const Speaker kSpeakers[] = {
+    {{0, 0}, {0, 20}, "鴇羽"},  {{0, 32}, {0, 38}, "迅"},   {{0, 40}, {0, 41}, "影法師"}, {{0, 42}, {0, 43}, "鬼灯"},
+    {{0, 48}, {0, 50}, "与市"}, {{0, 52}, {0, 53}, "蒼月"}, {{0, 56}, {0, 59}, "宗玄"},   {{1, 0}, {1, 3}, "斑"},
+    {{1, 4}, {1, 5}, "刃鮫"},   {{1, 6}, {1, 7}, "青嵐"},   {{1, 8}, {1, 10}, "鯨波"},    {{1, 11}, {1, 11}, "千草"},
+    {{1, 12}, {1, 13}, "虚"},   {{1, 14}, {1, 14}, "千草"}, {{1, 16}, {1, 16}, "紅蓮"},   {{1, 17}, {1, 17}, "白露"},
+    {{1, 18}, {1, 18}, "黒曜"}, {{1, 24}, {1, 26}, "藍"},   {{1, 32}, {1, 33}, "岩鉄"},   {{1, 40}, {1, 41}, "蛇骨"},
+    {{1, 42}, {1, 42}, "鬼頭"}, {{1, 43}, {1, 43}, "疾風"}, {{1, 44}, {1, 44}, "蛇骨"},   {{1, 48}, {1, 49}, "雷蔵"},
+    {{1, 56}, {1, 57}, "牙堂"}, {{2, 0}, {2, 0}, "千鶴"},   {{2, 1}, {2, 2}, ""},         {{2, 8}, {2, 8}, "頼綱"},
+    {{2, 9}, {2, 9}, "権六"},   {{2, 10}, {2, 12}, "小夜"}, {{2, 16}, {2, 16}, "朝霧・夕霧"}, {{2, 17}, {2, 17}, "朝霧"},
+    {{2, 18}, {2, 18}, "夕霧"}, {{2, 19}, {2, 20}, "囚人"}, {{2, 21}, {2, 21}, "お糸"},
+};
+
+const char* LabelOf(Face f) {
+    for (const Speaker& s : kSpeakers)
+        if (s.first.sheet == f.sheet && f.cell >= s.first.cell && f.cell <= s.last.cell) return s.label;
+    return nullptr;
+}
+
+LineStep Line(int event, int step, int sheet, int cell) { return {event, step, {sheet, cell}}; }
+LineStep Labelled(int event, int step, int sheet, int cell, const char* label) {
+    return {event, step, {sheet, cell}, kBlack, kPlain, 1, label};
+}
+LineStep Choice(int event, int step, int sheet, int cell, int variants) {
+    return {event, step, {sheet, cell}, kBlack, kPlain, variants};
+}
+
+// The step tables of the events written so far.
+std::vector<LineStep> WrittenLineSteps() {
+    std::vector<LineStep> steps;
+    auto lines = [&](int event, int from, std::initializer_list<Face> faces) {
+        int step = from;
+        for (Face f : faces) steps.push_back(Line(event, step++, f.sheet, f.cell));
+    };
+    // The prologue; steps 1 to 6 and 71, 72 are on a black screen.
+    lines(1, 1, {{1, 56}, {0, 48}, {1, 56}, {2, 19}, {2, 19}, {1, 56}, {1, 56}, {0, 2}, {1, 56}, {2, 20}});
+    lines(1, 13, {{1, 56}, {0, 48}, {1, 56}});
+    lines(1, 17, {{0, 48}});
+    lines(1, 19, {{0, 48}});
+    steps.push_back(Labelled(1, 22, 0, 40, "　　"));
+    lines(1, 23, {{0, 10}, {0, 50}});
+    steps.push_back(Labelled(1, 25, 0, 40, "　　"));
+    lines(1, 26, {{0, 2}, {0, 2}, {0, 40}, {0, 49}});
+    lines(1, 31, {{1, 56}, {0, 50}, {1, 56}, {0, 10}, {0, 48}});
+    lines(1, 37, {{0, 2}});
+    lines(1, 41, {{0, 2}});
+    lines(1, 43, {{0, 2}});
+    lines(1, 45, {{1, 56}, {0, 2}, {1, 56}, {0, 10}});
+    lines(1, 50, {{1, 56}, {0, 10}, {1, 56}, {0, 2}});
+    steps.push_back(Choice(1, 54, 0, 41, 3));  // the slow speech, one text after the other
+    lines(1, 56, {{0, 41}, {0, 50}});
+    lines(1, 60, {{0, 50}, {0, 5}, {0, 48}, {0, 48}, {0, 5}});
+    lines(1, 68, {{0, 48}, {1, 56}});
+    lines(1, 71, {{0, 48}, {1, 56}});
+    return steps;
+}
+
+constexpr int kTextLeft = 100;   // where a line step draws its text
+constexpr int kWindowRight = 630;  // the last column a line may reach inside the window frame
+constexpr int kMostLines = 4;
+
+const char* IndentOf(Layout layout) { return layout == kIndent4 ? "\t\t\t\t " : layout == kIndent5 ? "\t\t\t\t\t " : ""; }
+
+std::vector<std::string> SplitLines(const char* text) {
+    std::vector<std::string> lines;
+    ForEachTextLine(text, 0, 0, 0, [&](const char* line, std::size_t length, int, int) { lines.emplace_back(line, length); });
+    return lines;
+}
+
+bool IsUtf8(const std::string& s) {
+    for (std::size_t at = 0; at < s.size();)
+        if (NextCharacter(s.data(), s.size(), &at) == kReplacementCharacter) return false;
+    return true;
+}
+
+// The game's own face, measured the way the game draws it.
+class StoryTexts : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        opened_ = renderer_ && GlyphTextOpen(&face_, kFontCellHeight, kFontAverageWidth);
+    }
+    static void TearDownTestSuite() {
+        if (opened_) GlyphTextClose(&face_, renderer_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+        opened_ = false;
+        renderer_ = nullptr;
+        surface_ = nullptr;
+    }
+    static int Width(const std::string& line) { return GlyphTextWidth(&face_, renderer_, line.c_str()); }
+
+    static inline SDL_Surface* surface_ = nullptr;
+    static inline SDL_Renderer* renderer_ = nullptr;
+    static inline GlyphText face_{};
+    static inline bool opened_ = false;
+};
+
+// Each text of a line step: the label its face speaks with, at most four lines in the step's
+// layout, every line inside the window.
+TEST_F(StoryTexts, EveryLineStepHasAFittingTextInItsSpeakersVoice) {
+    ASSERT_TRUE(opened_) << "the game's font face cannot be opened, so the texts cannot be measured";
+    for (const LineStep& row : WrittenLineSteps()) {
+        for (int v = 0; v < row.variants; ++v) {
+            std::string where = "event " + std::to_string(row.event) + " step " + std::to_string(row.step) +
+                                (row.variants > 1 ? " variant " + std::to_string(v) : "");
+            const StoryText* t = FindStoryText(row.event, row.step, v);
+            if (!t) {
+                ADD_FAILURE() << where << ": no text written";
+                continue;
+            }
+            where = std::string(t->file) + ":" + std::to_string(t->line) + " (" + where + ")";
+            const char* label = row.label ? row.label : LabelOf(row.face);
+            ASSERT_NE(label, nullptr) << where << ": face " << row.face.sheet << ":" << row.face.cell << " has no speaker";
+            EXPECT_STREQ(t->label, label) << where << ": the face " << row.face.sheet << ":" << row.face.cell << " speaks";
+            std::vector<std::string> lines = SplitLines(t->text);
+            ASSERT_FALSE(lines.empty()) << where;
+            EXPECT_EQ(lines[0], std::string(t->label) + "：") << where << ": the label's own line";
+            EXPECT_GE(lines.size(), 2u) << where << ": a text has at least one line after its label";
+            EXPECT_LE(lines.size() - 1, static_cast<std::size_t>(kMostLines)) << where << ": more than four lines";
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                EXPECT_TRUE(IsUtf8(lines[i])) << where << ": line " << i << " is not UTF-8";
+                if (i > 0) {
+                    EXPECT_EQ(lines[i].rfind(IndentOf(row.layout), 0), 0u) << where << ": line " << i << " lacks its indentation";
+                }
+                int right = kTextLeft + Width(lines[i]);
+                EXPECT_LE(right, kWindowRight) << where << ": \"" << lines[i] << "\" runs to x " << right;
+            }
+        }
+    }
+}
+
+// A text that no line step shows is a text in the wrong place.
+TEST_F(StoryTexts, NoTextIsLeftOver) {
+    std::vector<LineStep> steps = WrittenLineSteps();
+    for (int i = 0; i < g_StoryTextCount; ++i) {
+        const StoryText& t = g_StoryTexts[i];
+        bool shown = false;
+        for (const LineStep& row : steps)
+            shown = shown || (row.event == t.event && row.step == t.step && t.variant < row.variants);
+        EXPECT_TRUE(shown) << t.file << ":" << t.line << ": event " << t.event << " step " << t.step << " variant "
+                           << int{t.variant} << " is no line step";
+    }
+}
+
+// The table is sorted and looked up by event, step and variant; what is not written is not found.
+TEST(StoryTextLookup, FindsEachTextByItsKeyAndNothingElse) {
+    ASSERT_GT(g_StoryTextCount, 0);
+    for (int i = 0; i < g_StoryTextCount; ++i) {
+        const StoryText& t = g_StoryTexts[i];
+        EXPECT_EQ(FindStoryText(t.event, t.step, t.variant), &t);
+        EXPECT_EQ(StoryTextOf(t.event, t.step, t.variant), t.text);
+    }
+    EXPECT_EQ(FindStoryText(1, 0), nullptr);      // the prologue's first step shows step 1's text itself
+    EXPECT_EQ(FindStoryText(1, 54, 3), nullptr);  // the slow speech has three parts
+    EXPECT_EQ(StoryTextOf(999, 0), nullptr);
+    EXPECT_EQ(FindStoryText(0, 0), nullptr);
+}
+
+}  // namespace
