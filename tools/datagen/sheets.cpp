@@ -366,7 +366,8 @@ void GroundAtlas(Canvas& c) {
     for (const TileDef& t : tiles) PaintTile(c, (t.code % 8) * 32, (t.code / 8) * 32, t.style, t.base, t.code + 1);
 }
 
-enum class Prop { Save, Flower, Tuft, Window, Lamp, Barrel, Pot, Crate, Trunk, Canopy, Banner, Torch, Chain, Crystal, Rail, Door, Statue, Pillar };
+enum class Prop { Save, Flower, Tuft, Window, Lamp, Barrel, Pot, Crate, Trunk, Canopy, Banner, Torch, Chain, Crystal, Rail, Door, Statue, Pillar,
+                  RoofLeft, Roof, RoofRight, HouseWall, HouseWindow, HouseDoor };
 
 void PaintProp(Canvas& c, int x, int y, Prop p, Color col) {
     float fx = float(x), fy = float(y);
@@ -399,6 +400,38 @@ void PaintProp(Canvas& c, int x, int y, Prop p, Color col) {
         case Prop::Rail: c.Rect(fx, fy + 10, fx + 32, fy + 14, col); for (int k = 0; k < 4; ++k) c.Rect(fx + 2 + k * 8, fy + 10, fx + 5 + k * 8, fy + 32, col); break;
         case Prop::Door: c.Rect(fx + 5, fy + 2, fx + 27, fy + 32, col), c.Frame(fx + 5, fy + 2, fx + 27, fy + 32, 2, Bark), c.Circle(fx + 22, fy + 18, 1.8f, Gold), c.Text(fx + 8, fy + 5, "宿", 14, White); break;
         case Prop::Statue: c.Rect(fx + 8, fy + 26, fx + 24, fy + 32, Slate), c.Ellipse(fx + 16, fy + 17, 6, 9, col), c.Circle(fx + 16, fy + 6, 4.5f, col); break;
+        // House fronts are built of these cells side by side, so each fills its cell to the edges.
+        case Prop::RoofLeft:
+            c.Poly({{fx, fy + 32}, {fx + 32, fy + 6}, {fx + 32, fy + 32}}, col);
+            c.Line({fx, fy + 31}, {fx + 32, fy + 5}, 2, Shade(col, 0.7f));
+            c.Rect(fx + 16, fy + 26, fx + 32, fy + 32, Paper);
+            break;
+        case Prop::Roof:
+            c.Rect(fx, fy + 6, fx + 32, fy + 32, col);
+            for (int k = 0; k < 3; ++k) c.Rect(fx, fy + 12 + k * 7, fx + 32, fy + 13 + k * 7, Shade(col, 0.7f));
+            c.Rect(fx, fy + 5, fx + 32, fy + 7, Shade(col, 0.6f));
+            break;
+        case Prop::RoofRight:
+            c.Poly({{fx, fy + 6}, {fx + 32, fy + 32}, {fx, fy + 32}}, col);
+            c.Line({fx, fy + 5}, {fx + 32, fy + 31}, 2, Shade(col, 0.7f));
+            c.Rect(fx, fy + 26, fx + 16, fy + 32, Paper);
+            break;
+        case Prop::HouseWall:
+            c.Rect(fx, fy, fx + 32, fy + 32, col);
+            c.Rect(fx, fy, fx + 3, fy + 32, Bark), c.Rect(fx, fy + 29, fx + 32, fy + 32, Bark);
+            break;
+        case Prop::HouseWindow:
+            c.Rect(fx, fy, fx + 32, fy + 32, col);
+            c.Rect(fx, fy, fx + 3, fy + 32, Bark), c.Rect(fx, fy + 29, fx + 32, fy + 32, Bark);
+            c.Rect(fx + 8, fy + 7, fx + 26, fy + 23, Bark), c.Rect(fx + 10, fy + 9, fx + 24, fy + 21, Gold);
+            c.Rect(fx + 16, fy + 9, fx + 18, fy + 21, Bark);
+            break;
+        case Prop::HouseDoor:
+            c.Rect(fx, fy, fx + 32, fy + 32, col);
+            c.Rect(fx, fy, fx + 3, fy + 32, Bark);
+            c.Rect(fx + 6, fy + 4, fx + 26, fy + 32, Bark), c.Rect(fx + 9, fy + 7, fx + 23, fy + 32, Wood);
+            c.Circle(fx + 20, fy + 20, 1.8f, Gold);
+            break;
         case Prop::Pillar: c.Rect(fx + 8, fy, fx + 24, fy + 32, col), c.Rect(fx + 11, fy, fx + 13, fy + 32, Shade(col, 1.2f)), c.Rect(fx + 20, fy, fx + 22, fy + 32, Shade(col, 0.8f)); break;
     }
 }
@@ -408,12 +441,12 @@ void ObjectAtlas(Canvas& c) {
     const ObjectDef objects[] = {
         {1, Prop::Save, Sky}, {2, Prop::Flower, Rose}, {3, Prop::Tuft, Leaf}, {4, Prop::Window, Gold},
         {5, Prop::Lamp, Gold}, {6, Prop::Barrel, Wood}, {7, Prop::Pot, Ochre}, {8, Prop::Crate, Wood},
-        {9, Prop::Trunk, Bark}, {10, Prop::Canopy, Pine}, {11, Prop::Canopy, Leaf}, {14, Prop::Flower, Gold},
+        {9, Prop::Trunk, Bark}, {10, Prop::Canopy, Pine}, {11, Prop::Canopy, Leaf}, {14, Prop::RoofLeft, Red},
         {15, Prop::Banner, Red}, {16, Prop::Torch, Ember}, {17, Prop::Chain, Iron}, {18, Prop::Crystal, Ice},
-        {19, Prop::Crystal, Violet}, {20, Prop::Tuft, Moss}, {21, Prop::Rail, Wood}, {22, Prop::Window, Sky},
-        {23, Prop::Barrel, Bark}, {25, Prop::Window, Ink}, {26, Prop::Torch, Gold}, {27, Prop::Pot, Teal},
-        {28, Prop::Door, Wood}, {29, Prop::Pillar, Stone}, {32, Prop::Pillar, Ash}, {36, Prop::Banner, Violet},
-        {37, Prop::Lamp, Ember}, {40, Prop::Tuft, Pine}, {44, Prop::Statue, Stone},
+        {19, Prop::Crystal, Violet}, {20, Prop::Tuft, Moss}, {21, Prop::Rail, Wood}, {22, Prop::HouseWindow, Paper},
+        {23, Prop::Barrel, Bark}, {25, Prop::HouseWall, Paper}, {26, Prop::Torch, Gold}, {27, Prop::Pot, Teal},
+        {28, Prop::Door, Wood}, {29, Prop::Pillar, Stone}, {32, Prop::Pillar, Ash}, {36, Prop::Roof, Red},
+        {37, Prop::HouseDoor, Paper}, {40, Prop::RoofRight, Red}, {44, Prop::Statue, Stone},
     };
     for (const ObjectDef& o : objects) PaintProp(c, (o.code % 8) * 32, (o.code / 8) * 32, o.prop, o.col);
     c.Outline(0, 0, c.W(), c.H(), Ink);
