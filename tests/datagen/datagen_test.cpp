@@ -244,6 +244,8 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
         // Boss 1's strike waits in the corner of (7, 0); an event hides it at the sheet's top-left.
         {"G17.html", {"####....", "..#####.", "#######.", "######..", ".####...", "########", "##......", ".#......"},
          {{0.95f, 0.96f, 0.045f, 0.055f}, {0.001f, 0.002f, 0.001f, 0.002f}}},
+        {"G15.html", {"#..#####", "########", "#####...", "#.......", "########", "#####...", "########", "########"}, {}},
+        {"G16.html", {"########", "########", "#.##.###", "###.....", "########", "########", "########"}, {}},
     };
     for (const CastSheetCase& c : cases) {
         std::vector<std::uint8_t> bytes = ReadAll(kData / c.file);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "manifest.h"
 
@@ -100,6 +101,16 @@ void BladeLine(Canvas& c, Pt hilt, Pt point, float width, Color metal, Color gri
     c.Line(hilt, point, width, metal);
     c.Line({hilt.x + dir.x, hilt.y + dir.y - width * 0.25f}, {point.x - dir.x * 2, point.y - dir.y * 2 - width * 0.25f},
            std::max(0.8f, width * 0.3f), Mix(metal, pal::White, 0.6f));
+}
+
+void SweptBlade(Canvas& c, Pt hilt, Pt point, float from, float width, Color metal, Color grip, Color wake) {
+    float to = std::atan2(point.y - hilt.y, point.x - hilt.x) / kDeg, len = std::hypot(point.x - hilt.x, point.y - hilt.y);
+    std::vector<Pt> fan = {hilt};
+    const int steps = 16;
+    for (int k = 0; k <= steps; ++k) fan.push_back(Around(hilt, from + (to - from) * k / steps, len));
+    c.Poly(fan, Mix(wake, pal::White, 0.35f));
+    Sweep(c, hilt, len, from, to, 4, wake);
+    BladeLine(c, hilt, point, width, metal, grip);
 }
 
 void Lance(Canvas& c, Pt from, Pt to, float width, Color col) {

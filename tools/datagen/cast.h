@@ -52,6 +52,9 @@ void Orb(Canvas& c, Pt centre, float r, Color col);
 void Glint(Canvas& c, Pt centre, float r, Color col);
 // A straight blade from its hilt to its point.
 void BladeLine(Canvas& c, Pt hilt, Pt point, float width, Color metal, Color grip);
+// A blade at the end of its swing with the fan (in colour wake) it swept, starting from angle `from`
+// (degrees).
+void SweptBlade(Canvas& c, Pt hilt, Pt point, float from, float width, Color metal, Color grip, Color wake);
 // A thrust or a beam: full width at from, narrowing to a point at to, with a bright core.
 void Lance(Canvas& c, Pt from, Pt to, float width, Color col);
 

@@ -1,6 +1,5 @@
 // The field enemies' sheets (K09, K10) and the roamers' sheet with the prologue's foes (G17).
 #include <cmath>
-#include <vector>
 
 #include "cast.h"
 
@@ -106,12 +105,7 @@ void SlowGuards(CastSheet& s) {
     s.Figure(3, 4, first, kGuard);
     s.Figure(4, 4, second, kGuard);
     s.Effect(5, 4, 6, 4, [&](Canvas& c, float w, float) {
-        // The fan the blade swept on its way down onto its level.
-        std::vector<Pt> fan = {hilt};
-        for (float a = -32; a <= -2; a += 2) fan.push_back({hilt.x + std::cos(a * 0.01745f) * 38, hilt.y + std::sin(a * 0.01745f) * 38});
-        c.Poly(fan, Mix(Ice, White, 0.35f));
-        Sweep(c, hilt, 38, -32, -2, 4, Ice);
-        BladeLine(c, hilt, {w - 3, hilt.y - 1}, 3.4f, kGuard.blade, kGuard.trim);
+        SweptBlade(c, hilt, {w - 3, hilt.y - 1}, -32, 3.4f, kGuard.blade, kGuard.trim, Ice);  // swung down onto its level
     }, false, Deep);
     s.Figure(7, 4, Hurt(-60), kGuard);
     s.Figure(7, 3, Down(kNoBlade), kGuard);

@@ -119,6 +119,11 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
         for (Pt& p : cloak) p = sp(p);
         c.Poly(cloak, look.cape);
     }
+    if (look.tail != kClear) {
+        Pt base = Add(hip, {-2.5f, 1.5f}), mid = Add(hip, {-8 - pose.dash, 0.5f}), tip = Add(hip, {-10 - pose.dash * 1.5f, -6});
+        line(base, mid, 1.8f, look.tail);
+        line(mid, tip, 1.6f, look.tail);
+    }
     // Back limbs first, a shade darker, so the silhouette reads in depth.
     Pt backHand = arm(pose.armBack, Shade(tunic, 0.7f));
     if (pose.twoBlades && pose.sword < 900) blade(backHand, pose.sword + 150);
@@ -153,6 +158,15 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
         case HairStyle::Helmet:
             disc(Add(head, Dir(-90 + lean, 1.2f)), 4.4f, look.trim);
             line(Add(head, Dir(-20 + lean, 1)), Add(head, Dir(-20 + lean, 4.5f)), 1.2f, pal::Ink);
+            break;
+        case HairStyle::Cat:
+            disc(Add(head, Dir(-90 + lean - 55, 1.8f)), 3.7f, look.hair);
+            for (float side : {-40.0f, 20.0f}) {
+                Pt root = Add(head, Dir(-90 + lean + side, 3.4f));
+                c.Poly({sp(Add(root, Dir(-90 + lean + side - 35, 1.8f))), sp(Add(root, Dir(-90 + lean + side * 0.5f, 4.2f))),
+                        sp(Add(root, Dir(-90 + lean + side + 35, 1.8f)))},
+                       look.hair);
+            }
             break;
         case HairStyle::Bald:
             break;
@@ -191,9 +205,11 @@ void DrawFace(Canvas& out, int x, int y, int size, const FaceLook& f, Mood mood)
         case HairStyle::Ponytail:
         case HairStyle::Long:
         case HairStyle::Short:
+        case HairStyle::Cat:
             c.Poly({P(24, 44), P(28, 24), P(48, 16), P(68, 24), P(72, 44), P(64, 32), P(52, 36), P(42, 30), P(32, 38)},
                    f.hair);
             if (f.style == HairStyle::Ponytail) line(68, 26, 84, 56, 9, f.hair);
+            if (f.style == HairStyle::Cat) c.Poly({P(26, 30), P(24, 6), P(40, 20)}, f.hair), c.Poly({P(70, 30), P(72, 6), P(56, 20)}, f.hair);
             break;
         case HairStyle::Spiky:
             for (int k = 0; k < 6; ++k)

@@ -4,7 +4,7 @@
 
 namespace datagen {
 
-enum class HairStyle { Ponytail, Short, Long, Bald, Hood, Helmet, Spiky };
+enum class HairStyle { Ponytail, Short, Long, Bald, Hood, Helmet, Spiky, Cat };
 
 // What the front hand holds: the blade colour paints its metal.
 enum class Gear { Blade, Greatsword, Dagger, Gun, Spear };
@@ -17,6 +17,7 @@ struct Look {
     float bulk = 1;       // torso and limb breadth: heavy armour above 1
     Color cape = kClear;  // a cloak hanging from the shoulders
     Color mask = kClear;  // a band across the eyes
+    Color tail = kClear;  // a cat's tail behind the hips
 };
 
 // Angles in degrees: 0 points forward (to the right before mirroring), 90 down, -90 up.

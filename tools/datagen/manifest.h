@@ -133,8 +133,10 @@ inline constexpr std::array kSpans = {
     Span{"K09.html", 5, 4, 6, 4},  // the slow guard's long blade
     // Roamers and bosses 0 and 1: boss 0's scripted strike, boss 1's thrust.
     Span{"G17.html", 4, 1, 6, 1}, Span{"G17.html", 0, 6, 1, 6},
-    // Boss 3: the high slash, the dash trail, the follow-up blade, the shot.
+    // Boss 3: the high slash, the dash trail, the follow-up blade, the shot; boss 10: the strike blade
+    // and the two flurry blades.
     Span{"G15.html", 7, 0, 7, 1}, Span{"G15.html", 3, 1, 4, 1}, Span{"G15.html", 5, 1, 6, 1}, Span{"G15.html", 2, 2, 4, 2},
+    Span{"G15.html", 0, 6, 1, 7}, Span{"G15.html", 2, 6, 7, 6}, Span{"G15.html", 2, 7, 7, 7},
     // Boss 2's beam; boss 12's combo pictures.
     Span{"G16.html", 4, 1, 7, 1}, Span{"G16.html", 0, 5, 1, 6}, Span{"G16.html", 2, 5, 2, 6},
     Span{"G16.html", 3, 5, 4, 6}, Span{"G16.html", 5, 5, 7, 5},
