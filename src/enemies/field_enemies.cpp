@@ -1,12 +1,32 @@
 #include "enemies/field_enemies.h"
 
+#include <cstring>
+
+#include "field/attack_state.h"
+#include "field/combat.h"
+#include "field/heroine_state.h"
 #include "field/tile_layers.h"
+#include "story/event_flags.h"
+#include "story/story_state.h"
 
 FootSoldier g_FootSoldiers[kEnemyRecords];
 Patroller g_Patrollers[kEnemyRecords];
 SlowGuard g_SlowGuards[kEnemyRecords];
 
+std::int32_t g_FootSoldierContactCooldown = 0;
+std::int32_t g_FootSoldierPlainContactCooldown = 0;
+std::int32_t g_PatrollerContactCooldown = 0;
+std::int32_t g_PatrollerChaserContactCooldown = 0;
+std::int32_t g_PatrollerJumperContactCooldown = 0;
+
 namespace {
+
+constexpr float kCell = 1.0f / 8.0f;
+constexpr float kEdgeInset = 0.001f;
+constexpr float kScreenWidth = 640.0f;
+constexpr float kWindowMargin = 64.0f;
+constexpr float kFallStep = 4.0f;
+constexpr float kFallOutTop = 352.0f;
 
 void ReleaseEnemyTextures() {
     for (FootSoldier& e : g_FootSoldiers) {
@@ -46,4 +66,104 @@ bool EnemyHitsSolidTile(const Sprite& s) {
     const SpriteVertex* c = s.v;
     return PointOnSolid(c[0].x, c[0].y) || PointOnSolid(c[1].x - 1, c[1].y) || PointOnSolid(c[2].x - 1, c[2].y - 1) ||
            PointOnSolid(c[3].x, c[3].y - 1);
+}
+
+void ResetEnemyState() {
+    ReleaseEnemyTextures();
+    std::memset(static_cast<void*>(g_FootSoldiers), 0, sizeof g_FootSoldiers);
+    std::memset(static_cast<void*>(g_Patrollers), 0, sizeof g_Patrollers);
+    std::memset(static_cast<void*>(g_SlowGuards), 0, sizeof g_SlowGuards);
+    g_FootSoldierContactCooldown = 0;
+    g_FootSoldierPlainContactCooldown = 0;
+    g_PatrollerContactCooldown = 0;
+    g_PatrollerChaserContactCooldown = 0;
+    g_PatrollerJumperContactCooldown = 0;
+}
+
+EnemyStats StatsForLevel(const StatTable& table) {
+    if (table.toughRule && g_EventFlags[kFlagToughEnemies] != 0) return table.top;
+    for (int i = 0; i < table.bandCount; ++i)
+        if (g_Level < table.bands[i].levelBelow) return table.bands[i].stats;
+    return table.top;
+}
+
+void SetEnemyCells(Sprite& s, int first, int last, int row, Mirror mirror, bool flipped) {
+    const float left = first * kCell;
+    const float right = (last + 1) * kCell;
+    float top = row * kCell;
+    float bottom = (row + 1) * kCell;
+    if (flipped) {
+        top = bottom - kEdgeInset;
+        bottom = row * kCell;
+    }
+    switch (mirror) {
+        case Mirror::None: SetSpriteUV(s, left, right, top, bottom); break;
+        case Mirror::Inset: SetSpriteUV(s, right - kEdgeInset, left, top, bottom); break;
+        case Mirror::Exact: SetSpriteUV(s, right, left, top, bottom); break;
+        case Mirror::Overreach: SetSpriteUV(s, right + kEdgeInset, left, top, bottom); break;
+    }
+}
+
+void SetEnemyCell(Sprite& s, int column, int row, Mirror mirror, bool flipped) {
+    SetEnemyCells(s, column, column, row, mirror, flipped);
+}
+
+void PlaceEnemy(Sprite& body, float worldX, float worldY, bool withPan) {
+    SetSpritePos(body, worldX + g_ScrollX + (withPan ? g_CameraPanX : 0.0f), worldY);
+}
+
+bool EnemyOffScreen(const Sprite& body) { return body.v[0].x > kScreenWidth || body.v[2].x < 0; }
+
+bool EnemyInWindow(const Sprite& body) {
+    return body.v[0].x < kScreenWidth + kWindowMargin && body.v[2].x > -kWindowMargin;
+}
+
+void EnemyFallStep(Sprite& body, float worldX, float& worldY, bool withPan) {
+    if (EnemyHitsSolidTile(body)) return;
+    worldY += kFallStep;
+    PlaceEnemy(body, worldX, worldY, withPan);
+    if (EnemyHitsSolidTile(body)) {
+        worldY -= kFallStep;
+        PlaceEnemy(body, worldX, worldY, withPan);
+    }
+}
+
+void SharedContact(const Sprite& weapon, bool inPlay, std::int32_t attack, std::int32_t& cooldown,
+                   std::int32_t afterHit) {
+    if (inPlay && cooldown <= 0 && RectsTouch(weapon, g_HeroineHurtbox)) {
+        DamageHeroine(attack);
+        cooldown = afterHit;
+    }
+    if (cooldown >= 0) --cooldown;
+}
+
+bool StruckByHeroine(const Sprite& body) { return g_AttackHitActive == 1 && RectsTouch(body, g_AttackSprite); }
+
+bool FellOutOfMap(const Sprite& body) { return body.v[0].y >= kFallOutTop; }
+
+float HeroineLeft() { return g_HeroineSprite.v[0].x; }
+float HeroineRight() { return g_HeroineSprite.v[2].x; }
+
+void UpdateEnemySetWindowed(PlatformWindow* window, int first, int last, EnemySetKinds kinds) {
+    for (int i = first; i <= last; ++i) {
+        const EnemySetRow row = kinds(i);
+        FootSoldier& f = g_FootSoldiers[i];
+        Patroller& p = g_Patrollers[i];
+        SlowGuard& g = g_SlowGuards[i];
+        if (row.foot) PlaceEnemy(f.body, f.worldX, f.worldY, false);
+        if (row.patroller) PlaceEnemy(p.body, p.worldX, p.worldY, false);
+        if (row.guard) PlaceEnemy(g.body, g.worldX, g.worldY, false);
+        if (row.foot && EnemyInWindow(f.body)) row.foot->update(f, window);
+        if (row.patroller && EnemyInWindow(p.body)) row.patroller->update(p, window);
+        if (row.guard && EnemyInWindow(g.body)) row.guard->update(g, window);
+    }
+}
+
+void DrawEnemySetWindowed(PlatformWindow* window, int first, int last, EnemySetKinds kinds) {
+    for (int i = first; i <= last; ++i) {
+        const EnemySetRow row = kinds(i);
+        if (row.foot && EnemyInWindow(g_FootSoldiers[i].body)) row.foot->draw(g_FootSoldiers[i], window);
+        if (row.patroller && EnemyInWindow(g_Patrollers[i].body)) row.patroller->draw(g_Patrollers[i], window);
+        if (row.guard && EnemyInWindow(g_SlowGuards[i].body)) row.guard->draw(g_SlowGuards[i], window);
+    }
 }

@@ -1,4 +1,5 @@
-// The roamers of the first maps: two on the prologue map, six on map 4.
+// The roamers of the first maps: two on the prologue map, six on map 4. They live in screen
+// pixels, walk at the heroine from afar and, near her, pick a short walk or a long lunging attack.
 #pragma once
 #include <cstdint>
 
@@ -12,15 +13,19 @@ struct Roamer {
     Texture bodyTexture;
     Texture attackTexture;
     EnemyStats stats;
-    std::int32_t facing;
-    std::int32_t action;
-    std::int32_t actionLatch;
+    std::int32_t facing;       // 0 walking right, 1 walking left
+    std::int32_t action;       // the current random action, 0 to 4
+    std::int32_t actionLatch;  // 1 while an action runs
     std::int32_t actionTimer;
-    std::int32_t attackCounter;
+    std::int32_t attackCounter;  // the attack's clock, 0 to 210
     std::int32_t contactCooldown;
-    std::int32_t numberTimer;
-    std::int32_t hitLatch;
+    std::int32_t numberTimer;  // its damage number shows while 2 or more
+    std::int32_t hitLatch;     // 1 from a strike until the number has run out
     std::int32_t dead;
+    // The world under the roamer moves with the scroll: the scroll its body was last placed for,
+    // and whether it has been placed for one since it was parked on the screen.
+    float scrollSeen;
+    std::int32_t scrollSynced;
 };
 
 constexpr int kRoamerCount = 6;  // roamers A and B first
@@ -36,3 +41,11 @@ void DrawRoamerB(PlatformWindow* window);
 void SetupRoamers4(PlatformWindow* window);
 void UpdateRoamers4(PlatformWindow* window);
 void DrawRoamers4(PlatformWindow* window);
+
+void UpdateRoamer(PlatformWindow* window, Roamer& r);
+void DrawRoamer(PlatformWindow* window, Roamer& r);
+// The 4-pixel fall step of a quad, undone when it lands in a solid tile.
+void DropRoamer(Sprite& s);
+
+// Every roamer and the kill count as at program start.
+void ResetRoamerState();
