@@ -2,12 +2,12 @@
 // that a steady tick allocates nothing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <new>
 
+#include "allocation_counter.h"
 #include "field/game_scene.h"
 #include "field/heroine_state.h"
 #include "field/tile_layers.h"
@@ -22,22 +22,6 @@
 #include "shell/text.h"
 #include "story/event_flags.h"
 
-namespace {
-std::atomic<long> g_Allocations{0};
-}  // namespace
-
-// Every allocation of the program is counted; the pair stays malloc and free underneath (the
-// compiler cannot see that the two belong together once they are inlined).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -89,10 +73,10 @@ void BM_Map4TickAllocations(benchmark::State& state) {
     long allocations = 0;
     long ticks = 0;
     for (auto _ : state) {
-        const long before = g_Allocations.load();
+        const long before = AllocationCount();
         g_ScrollX = kSteadyScroll;
         RunGameScene(g_Window);
-        allocations += g_Allocations.load() - before;
+        allocations += AllocationCount() - before;
         ++ticks;
     }
     state.counters["allocations_per_tick"] = ticks ? double(allocations) / double(ticks) : 0;
@@ -136,10 +120,10 @@ void BM_Map4HeroineAtWorkAllocations(benchmark::State& state) {
     long ticks = 0;
     for (auto _ : state) {
         HeroineAtWork(ticks);
-        const long before = g_Allocations.load();
+        const long before = AllocationCount();
         g_ScrollX = kSteadyScroll;
         RunGameScene(g_Window);
-        allocations += g_Allocations.load() - before;
+        allocations += AllocationCount() - before;
         ++ticks;
     }
     std::memset(g_KeyState, 0, sizeof g_KeyState);

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <sstream>
 
+#include "enemies/field_enemies.h"
+#include "enemies/roamers.h"
 #include "field/attack_state.h"
 #include "field/background.h"
 #include "field/field_resources.h"
@@ -65,6 +67,12 @@ const StateBlock kBlocks[] = {
     {"cleardata", g_ClearData, sizeof g_ClearData},
     {"flags", g_EventFlags, sizeof g_EventFlags},
     {"steps", g_EventStep, sizeof g_EventStep},
+    {"soldiercooldown", &g_FootSoldierContactCooldown, sizeof g_FootSoldierContactCooldown},
+    {"plaincooldown", &g_FootSoldierPlainContactCooldown, sizeof g_FootSoldierPlainContactCooldown},
+    {"patrollercooldown", &g_PatrollerContactCooldown, sizeof g_PatrollerContactCooldown},
+    {"chasercooldown", &g_PatrollerChaserContactCooldown, sizeof g_PatrollerChaserContactCooldown},
+    {"jumpercooldown", &g_PatrollerJumperContactCooldown, sizeof g_PatrollerJumperContactCooldown},
+    {"roamerkills", &g_RoamerKills, sizeof g_RoamerKills},
 };
 
 std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
@@ -74,6 +82,39 @@ std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
         hash *= 0x100000001B3ull;
     }
     return hash;
+}
+
+// An enemy record as the checksum sees it: everything but its texture slots, whose numbers depend
+// on what the device happened to hand out.
+template <typename Record, typename... Slots>
+std::uint64_t FnvRecords(std::uint64_t hash, const Record* records, int count, Slots... slots) {
+    for (int i = 0; i < count; ++i) {
+        Record r;
+        std::memcpy(static_cast<void*>(&r), static_cast<const void*>(&records[i]), sizeof r);
+        ((r.*slots = 0), ...);
+        hash = Fnv(hash, &r, sizeof r);
+    }
+    return hash;
+}
+
+std::uint64_t FnvEnemies(std::uint64_t hash) {
+    hash = FnvRecords(hash, g_FootSoldiers, kEnemyRecords, &FootSoldier::bodyTexture, &FootSoldier::altTexture,
+                      &FootSoldier::weaponTexture);
+    hash = FnvRecords(hash, g_Patrollers, kEnemyRecords, &Patroller::bodyTexture, &Patroller::altTexture);
+    hash = FnvRecords(hash, g_SlowGuards, kEnemyRecords, &SlowGuard::texture);
+    return FnvRecords(hash, g_Roamers, kRoamerCount, &Roamer::bodyTexture, &Roamer::attackTexture);
+}
+
+// For the dump: the life state and hit points of every record in play, and of the roamers.
+void DumpEnemies(std::ostringstream& out) {
+    auto line = [&](const char* kind, int i, std::int32_t state, std::int32_t hp) {
+        if (state != kEnemyAbsent) out << "enemy " << kind << " " << i << " state " << state << " hp " << hp << "\n";
+    };
+    for (int i = 0; i < kEnemyRecords; ++i) line("foot", i, g_FootSoldiers[i].state, g_FootSoldiers[i].stats.hp);
+    for (int i = 0; i < kEnemyRecords; ++i) line("patroller", i, g_Patrollers[i].state, g_Patrollers[i].stats.hp);
+    for (int i = 0; i < kEnemyRecords; ++i) line("guard", i, g_SlowGuards[i].state, g_SlowGuards[i].stats.hp);
+    for (int i = 0; i < kRoamerCount; ++i)
+        out << "roamer " << i << " dead " << g_Roamers[i].dead << " hp " << g_Roamers[i].stats.hp << "\n";
 }
 
 long ScalarValue(const StateBlock& b) {
@@ -88,7 +129,7 @@ long ScalarValue(const StateBlock& b) {
 std::uint64_t GameStateChecksum() {
     std::uint64_t hash = 0xCBF29CE484222325ull;
     for (const StateBlock& b : kBlocks) hash = Fnv(hash, b.data, b.size);
-    return hash;
+    return FnvEnemies(hash);
 }
 
 bool GameStateValue(const std::string& name, long* value) {
@@ -111,5 +152,6 @@ std::string GameStateDump() {
         if (g_EventFlags[i]) out << " " << i;
     }
     out << "\n";
+    DumpEnemies(out);
     return out.str();
 }
