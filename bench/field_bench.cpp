@@ -70,6 +70,7 @@ void BM_Map4TickAllocations(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) Tick();  // settle
     ReleaseTextFont();
     GfxReleaseDevice();
+    UnloadSoundSegments();  // the roamers' lunges play effects, which the headless sound records
     long allocations = 0;
     long ticks = 0;
     for (auto _ : state) {
@@ -83,6 +84,7 @@ void BM_Map4TickAllocations(benchmark::State& state) {
     if (allocations != 0) state.SkipWithError("a steady map tick allocated");
     GfxCreateDevice(g_Window, kGfxTierAccelerated);
     CreateTextFont();
+    LoadSoundEffects(g_Window);
 }
 BENCHMARK(BM_Map4TickAllocations);
 
