@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "allocation_counter.h"
+#include "bench_support.h"
 #include "enemies/charger.h"
 #include "enemies/field_enemies.h"
 #include "enemies/gunner.h"
@@ -38,14 +38,7 @@ void StartSixtyEnemies() {
     static bool started = false;
     if (!started) {
         started = true;
-        headless::Reset();
-        FileSetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().string());
-        WindowSystemStart();
-        g_Window = WindowCreate("Quorrin", 640, 480);
-        GfxCreateDevice(g_Window, kGfxTierAccelerated);
-        InitDirectMusic(g_Window);
-        LoadSoundEffects(g_Window);
-        CreateTextFont();
+        StartHeadlessGame();
     }
     std::memset(g_GroundMap, kGroundOpen, sizeof g_GroundMap);
     for (int c = 0; c < kLayerColumns; ++c) g_GroundMap[11][c] = kGroundWall;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <new>
 
-#include "allocation_counter.h"
+#include "bench_support.h"
 #include "field/game_scene.h"
 #include "field/heroine_state.h"
 #include "field/tile_layers.h"
@@ -27,19 +27,11 @@ namespace {
 
 constexpr float kSteadyScroll = -1000;  // the middle of map 4, the heroine on its floor
 
-// The game folder is the build folder, which holds DATA/: the benchmark lives in its bench/.
 void StartOnMap4() {
     static bool started = false;
     if (started) return;
     started = true;
-    headless::Reset();
-    FileSetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().string());
-    WindowSystemStart();
-    g_Window = WindowCreate("Quorrin", 640, 480);
-    GfxCreateDevice(g_Window, kGfxTierAccelerated);
-    InitDirectMusic(g_Window);
-    LoadSoundEffects(g_Window);
-    CreateTextFont();
+    StartHeadlessGame();
     g_EventFlags[0] = g_EventFlags[1] = 1;  // the story has begun: map 4 shows its layers
     g_ScrollX = kSteadyScroll;
     SetSpriteRect(g_HeroineSprite, 300, 332, 320, 352);

@@ -101,16 +101,7 @@ void UpdateCharger(Patroller& e, PlatformWindow*) {
         e.contactCooldown = kCooldownAfterHit;
     }
     if (e.contactCooldown >= 0) --e.contactCooldown;
-    if (FellOutOfMap(e.body)) {
-        e.weaponActive = 0;
-        e.state = kEnemyAbsent;
-        return;
-    }
-    if (e.stats.hp <= 0) {
-        e.state = kEnemyDefeated;
-        GrantEnemyReward(e.stats);
-        e.weaponActive = 0;
-    }
+    if (FallOutOrDefeat(e.body, e.stats, e.state, e.weaponActive)) return;
     if (e.hitFlash < 1 && StruckByHeroine(e.body)) {
         StrikeEnemy(e.stats, &e.body.v[0].x, &e.body.v[0].y);
         e.hitFlash = kFlashTicks;

@@ -141,6 +141,20 @@ bool StruckByHeroine(const Sprite& body) { return g_AttackHitActive == 1 && Rect
 
 bool FellOutOfMap(const Sprite& body) { return body.v[0].y >= kFallOutTop; }
 
+bool FallOutOrDefeat(const Sprite& body, EnemyStats& stats, std::int32_t& state, std::int32_t& weaponInPlay) {
+    if (FellOutOfMap(body)) {
+        state = kEnemyAbsent;
+        weaponInPlay = 0;
+        return true;
+    }
+    if (stats.hp <= 0) {
+        state = kEnemyDefeated;
+        GrantEnemyReward(stats);
+        weaponInPlay = 0;
+    }
+    return false;
+}
+
 float HeroineLeft() { return g_HeroineSprite.v[0].x; }
 float HeroineRight() { return g_HeroineSprite.v[2].x; }
 

@@ -147,6 +147,9 @@ void SharedContact(const Sprite& weapon, bool inPlay, std::int32_t attack, std::
 bool StruckByHeroine(const Sprite& body);
 // A body that has fallen to y 352 or below is out of the map.
 bool FellOutOfMap(const Sprite& body);
+// Fallen out of the map: absent, its weapon out of play, no pay, and true (its tick ends there).
+// Otherwise, at 0 hit points or less: defeated, paid once, its weapon out of play.
+bool FallOutOrDefeat(const Sprite& body, EnemyStats& stats, std::int32_t& state, std::int32_t& weaponInPlay);
 
 // The heroine's box edges, read by every kind.
 float HeroineLeft();

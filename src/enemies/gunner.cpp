@@ -97,17 +97,8 @@ void UpdateGunner(FootSoldier& e, PlatformWindow*) {
         if (EnemyOffScreen(e.body)) e.state = kEnemyAbsent;
         return;
     }
-    if (FellOutOfMap(e.body)) {
-        // Out of the map: nothing of it acts any more, its shot included.
-        e.weaponOut = 0;
-        e.state = kEnemyAbsent;
-        return;
-    }
-    if (e.stats.hp <= 0) {
-        e.state = kEnemyDefeated;
-        GrantEnemyReward(e.stats);
-        e.weaponOut = 0;
-    }
+    // Out of the map, nothing of it acts any more, its shot included.
+    if (FallOutOrDefeat(e.body, e.stats, e.state, e.weaponOut)) return;
     PlaceBody(e, false);
     if (EnemyOffScreen(e.body)) return;
     FlyShot(e);

@@ -114,21 +114,6 @@ void Attack(Patroller& e, Variant variant) {
     ++e.attackTimer;
 }
 
-void FallOutOrDefeat(Patroller& e, bool& gone) {
-    gone = false;
-    if (FellOutOfMap(e.body)) {
-        e.weaponActive = 0;
-        e.state = kEnemyAbsent;
-        gone = true;
-        return;
-    }
-    if (e.stats.hp <= 0) {
-        e.state = kEnemyDefeated;
-        GrantEnemyReward(e.stats);
-        e.weaponActive = 0;
-    }
-}
-
 void Struck(Patroller& e) {
     if (!StruckByHeroine(e.body)) return;
     StrikeEnemy(e.stats, &e.body.v[0].x, &e.body.v[0].y);
@@ -178,11 +163,9 @@ void PatrollerTick(Patroller& e, const PatrollerRules& rules) {
     if (e.mode == 2) Attack(e, rules.variant);
     Place(e);
     ++e.tick;
-    bool gone = false;
     if (rules.variant == Variant::Chaser) {
         SharedContact(e.weapon, e.weaponActive == 1, e.stats.attack, *rules.cooldown, kCooldownAfterHit);
-        FallOutOrDefeat(e, gone);
-        if (gone) return;
+        if (FallOutOrDefeat(e.body, e.stats, e.state, e.weaponActive)) return;
         EnemyFallStep(e.body, e.worldX, e.worldY, false);
         Place(e, false);
         Struck(e);
@@ -191,8 +174,7 @@ void PatrollerTick(Patroller& e, const PatrollerRules& rules) {
     EnemyFallStep(e.body, e.worldX, e.worldY, true);
     Place(e);
     SharedContact(e.weapon, e.weaponActive == 1, e.stats.attack, *rules.cooldown, kCooldownAfterHit);
-    FallOutOrDefeat(e, gone);
-    if (gone) return;
+    if (FallOutOrDefeat(e.body, e.stats, e.state, e.weaponActive)) return;
     Struck(e);
     if (rules.variant == Variant::Jumper) JumperGravity(e);
 }

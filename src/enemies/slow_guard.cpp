@@ -155,14 +155,8 @@ void UpdateSlowGuard(SlowGuard& e, PlatformWindow*) {
         e.strikeCooldown = 0;
         e.direction = HeroineRight() - 16 <= X0(e) + 16 ? 1 : kRight;
     }
-    if (FellOutOfMap(e.body)) {
-        e.state = kEnemyAbsent;
-        return;
-    }
-    if (e.stats.hp <= 0) {
-        e.state = kEnemyDefeated;
-        GrantEnemyReward(e.stats);
-    }
+    std::int32_t noWeaponFlag = 0;  // its blade is in play by its phase alone
+    if (FallOutOrDefeat(e.body, e.stats, e.state, noWeaponFlag)) return;
     if (e.strikeCooldown < kReady) {
         // Frozen where it was struck; a blade out in its strike stays out and still hurts.
         Cell(e, e.body, kStruckColumn);

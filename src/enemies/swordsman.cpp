@@ -166,15 +166,7 @@ void SwordsmanTick(FootSoldier& e, const SwordsmanRules& rules) {
     EnemyFallStep(e.body, e.worldX, e.worldY, true);
     Place(e, rules.panAfterFall);
     SharedContact(e.weapon, e.weaponOut == 1, e.stats.attack, *rules.cooldown, kCooldownAfterHit);
-    if (FellOutOfMap(e.body)) {
-        e.state = kEnemyAbsent;
-        e.weaponOut = 0;
-        return;
-    }
-    if (e.stats.hp <= 0) {
-        e.state = kEnemyDefeated;
-        GrantEnemyReward(e.stats);
-    }
+    if (FallOutOrDefeat(e.body, e.stats, e.state, e.weaponOut)) return;
     if (StruckByHeroine(e.body)) {
         StrikeEnemy(e.stats, &e.body.v[0].x, &e.body.v[0].y);
         e.hitTimer = kFlashTicks;

@@ -1,14 +1,33 @@
-#include "allocation_counter.h"
+#include "bench_support.h"
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
+
+#include "platform/files.h"
+#include "platform/gfx.h"
+#include "platform/headless/headless.h"
+#include "shell/app.h"
+#include "shell/sound.h"
+#include "shell/text.h"
 
 namespace {
 std::atomic<long> g_Allocations{0};
 }  // namespace
 
 long AllocationCount() { return g_Allocations.load(); }
+
+void StartHeadlessGame() {
+    headless::Reset();
+    FileSetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().string());
+    WindowSystemStart();
+    g_Window = WindowCreate("Quorrin", 640, 480);
+    GfxCreateDevice(g_Window, kGfxTierAccelerated);
+    InitDirectMusic(g_Window);
+    LoadSoundEffects(g_Window);
+    CreateTextFont();
+}
 
 // The pair stays malloc and free underneath (the compiler cannot see that the two belong together
 // once they are inlined).

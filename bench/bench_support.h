@@ -1,0 +1,8 @@
+// What the benchmarks share: every allocation of the program counted, so a benchmark can show a
+// tick allocates nothing, and the headless game started as the program starts it.
+#pragma once
+
+long AllocationCount();
+// The window, device, sound with its effects and the font on the headless backend, with the build
+// folder (which holds DATA/) as the game folder: the benchmark lives in its bench/.
+void StartHeadlessGame();
