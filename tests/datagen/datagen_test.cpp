@@ -246,6 +246,8 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
          {{0.95f, 0.96f, 0.045f, 0.055f}, {0.001f, 0.002f, 0.001f, 0.002f}}},
         {"G15.html", {"#..#####", "########", "#####...", "#.......", "########", "#####...", "########", "########"}, {}},
         {"G16.html", {"########", "########", "#.##.###", "###.....", "########", "########", "########"}, {}},
+        // Boss 21's blow is a crescent round an open middle.
+        {"G14.html", {"#.######", "###.#.##", "########", "###.####", "........", "########", "#####..#", "#####..#"}, {}},
     };
     for (const CastSheetCase& c : cases) {
         std::vector<std::uint8_t> bytes = ReadAll(kData / c.file);

@@ -1,4 +1,5 @@
 // The bosses' sheets: each boss's figure in every pose its fight shows, and its attacks' effects.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -100,13 +101,9 @@ void Boss10(CastSheet& s) {
     // they grow, so every left part reads as a sweep on its own; one rides high, the other low.
     for (int row : {6, 7}) {
         s.Effect(2, row, 7, row, [row](Canvas& c, float w, float h) {
-            for (int x = 1; x < static_cast<int>(w) - 1; ++x) {
-                float t = x / w, arch = std::sin(t * 3.14159f) * 7 * (row == 6 ? 1 : -1);
-                float mid = h * 0.5f - arch, half = 4 + 1.5f * std::sin(t * 40);
-                c.Rect(x, mid - half, x + 1, mid + half, row == 6 ? Mist : Ice);
-                c.Rect(x, mid - half * 0.35f, x + 1, mid + half * 0.35f, White);
-            }
-            for (int k = 1; k < 6; ++k) Glint(c, {k * w / 6, h * 0.5f - std::sin(k / 6.0f * 3.14159f) * 7 * (row == 6 ? 1 : -1)}, 5, White);
+            const float bend = row == 6 ? 7 : -7;
+            Band(c, 1, w - 1, {h / 2, bend, 4, 4, false, 1.5f}, row == 6 ? Mist : Ice, Mix(Ice, White, 0.5f));
+            for (int k = 1; k < 6; ++k) Glint(c, {k * w / 6, h / 2 - std::sin(k / 6.0f * 3.14159f) * bend}, 5, White);
         }, false, Deep);
     }
 }
@@ -114,6 +111,124 @@ void Boss10(CastSheet& s) {
 void G15(CastSheet& s) {
     Boss03(s);
     Boss10(s);
+}
+
+// ---- G14: bosses 6 and 21, the herbalist and the herbalist gone astray ----------------------------
+
+// One person: her green vines in the first fight, purple thorns in the second.
+const Look kHerbalist{Skin, Deep, Teal, Paper, Pine, Ash, HairStyle::Long};
+
+// A vine from a to b, waving wave pixels to either side, with leaves (or thorns) along it.
+void Vine(Canvas& c, Pt a, Pt b, float width, float wave, Color stem, Color leaf, bool thorns) {
+    float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    if (len <= 0) return;
+    Pt n{-dy / len, dx / len};
+    const int steps = std::max(6, static_cast<int>(len / 3));
+    Pt prev = a;
+    for (int k = 1; k <= steps; ++k) {
+        float t = static_cast<float>(k) / steps, off = std::sin(t * 9) * wave * std::sin(t * 3.14159f);
+        Pt p{a.x + dx * t + n.x * off, a.y + dy * t + n.y * off};
+        c.Line(prev, p, width * (1.15f - 0.5f * t), stem);
+        if (k % 4 == 2) {
+            float side = (k / 4) % 2 ? 1.0f : -1.0f;
+            Pt tip{p.x + n.x * side * (thorns ? 3.5f : 4.5f), p.y + n.y * side * (thorns ? 3.5f : 4.5f)};
+            if (thorns) c.Poly({{p.x - dx / len * 1.5f, p.y - dy / len * 1.5f}, tip, {p.x + dx / len * 1.5f, p.y + dy / len * 1.5f}}, leaf);
+            else c.Ellipse((p.x + tip.x) / 2, (p.y + tip.y) / 2, 2.6f, 1.6f, leaf);
+        }
+        prev = p;
+    }
+}
+
+void Herbalist(CastSheet& s) {
+    s.Figure(0, 0, Stand(70), kHerbalist);
+    s.Figure(2, 0, Walk(0, 70), kHerbalist);
+    s.Figure(3, 0, Walk(2, 70), kHerbalist);
+    s.Figure(4, 0, With({}, -8, -130, 150, 22, -18, -150, 1.5f), kHerbalist);
+    s.Figure(5, 0, With({}, 20, 10, 165, 38, -34, 20, 2.5f), kHerbalist);
+    s.Figure(6, 0, With({}, 10, -20, 160, 30, -26, -20, 1), kHerbalist);
+    Pose rise = With({}, 0, -100, -80, 30, -10, -100, 0);
+    rise.knee = 50;
+    s.Figure(7, 0, rise, kHerbalist);
+    s.Figure(6, 1, Hurt(-40), kHerbalist);
+    Pose slam = With({}, 10, 90, -90, 20, -20, 90, 2);
+    slam.knee = 30;
+    s.Figure(7, 1, slam, kHerbalist);
+}
+
+void Boss06Effects(CastSheet& s) {
+    const Color rim = Pine;
+    // The swing sweeps from behind her, over her, to a body's width in front; its left cell is drawn
+    // alone beside her as it starts.
+    s.Effect(0, 1, 2, 1, [](Canvas& c, float w, float h) {
+        Band(c, 2, w - 2, {h * 0.6f, 8, 2.5f, 6, false}, Leaf, Mix(Leaf, White, 0.45f));
+        for (int k = 1; k < 6; ++k) c.Ellipse(k * w / 6, h * 0.6f + 7 - (k % 2) * 14, 2.5f, 1.5f, Moss);
+    }, false, rim);
+    // The pillar of vines in front of her, drawn from its root up as it grows.
+    s.Effect(4, 1, 4, 3, [](Canvas& c, float w, float h) {
+        for (int k = 0; k < 3; ++k) Vine(c, {8.0f + k * 8, h - 2}, {10.0f + k * 6, 6}, 3.5f, 3, Moss, Leaf, false);
+        for (int k = 0; k < 3; ++k) c.Ellipse(w / 2 + (k - 1) * 7, 7, 4, 3, Leaf);
+        Glint(c, {w / 2, 6}, 5, Gold);
+    }, false, rim);
+    // The grab: vines coil round her and lash out forward and up.
+    s.Effect(0, 2, 1, 3, [](Canvas& c, float, float h) {
+        c.Ring(16, h - 16, 11, 3, Moss);
+        for (Pt tip : {Pt{58, 20}, Pt{52, h - 10}, Pt{40, 6}}) Vine(c, {20, h - 18}, tip, 3, 3, Moss, Leaf, false);
+    }, false, rim);
+    // The thrown leaf-blade: a green crescent riding its own wind; it is drawn squeezed to 20 high.
+    s.Effect(2, 2, 3, 2, [](Canvas& c, float w, float h) {
+        Band(c, 2, w - 14, {h / 2, 0, 3, 10, false}, Leaf, Mix(Leaf, White, 0.5f));
+        Sweep(c, {w - 24, h / 2}, 18, -75, 75, 8, Leaf);
+    }, false, rim);
+    // Her blade spinning through the air (a story scene).
+    s.Effect(2, 3, 2, 3, [](Canvas& c, float, float) {
+        Sweep(c, {16, 16}, 14, -170, -100, 3, Mix(Ash, White, 0.4f));
+        Sweep(c, {16, 16}, 14, 10, 80, 3, Mix(Ash, White, 0.4f));
+        BladeLine(c, {9, 23}, {25, 7}, 2.2f, kHerbalist.blade, kHerbalist.trim);
+    }, false, rim);
+    // The slam: vines burst from the ground round her as she lands, the same both ways.
+    s.Effect(5, 2, 7, 3, [](Canvas& c, float w, float h) {
+        for (int k = 0; k < 7; ++k) {
+            float a = (-170 + k * 26.7f) * 0.01745f, reach = k == 3 ? 40 : 58;
+            Vine(c, {w / 2, h - 4}, {w / 2 + std::cos(a) * reach, h - 4 + std::sin(a) * reach}, 3.5f, 2.5f, Moss, Leaf, false);
+        }
+        c.Ellipse(w / 2, h - 5, 40, 4, Mix(Earth, Sand, 0.4f));
+    }, false, rim);
+}
+
+void Boss21Effects(CastSheet& s) {
+    const Color thorn = Violet, rim = Night, barb = Rose;
+    s.Effect(0, 5, 2, 5, [&](Canvas& c, float w, float h) {
+        Band(c, 2, w - 2, {h * 0.6f, 8, 3, 7, false}, thorn, Mix(thorn, White, 0.45f));
+        for (int k = 1; k < 8; ++k) c.Poly({{k * w / 8 - 2, h * 0.6f - 8}, {k * w / 8, h * 0.6f - 14}, {k * w / 8 + 2, h * 0.6f - 8}}, barb);
+    }, false, rim);
+    // The grab: a coil of thorns behind her (drawn alone over her at first) lashing over and ahead.
+    s.Effect(0, 6, 2, 7, [&](Canvas& c, float, float h) {
+        c.Ring(16, h - 16, 11, 3.5f, thorn);
+        for (Pt tip : {Pt{6, 4}, Pt{50, 6}, Pt{90, 26}, Pt{84, h - 8}}) Vine(c, {20, h - 18}, tip, 3.5f, 4, thorn, barb, true);
+    }, false, rim);
+    // The thorn pillar that rises under her jump, drawn from its root up.
+    s.Effect(3, 5, 4, 7, [&](Canvas& c, float w, float h) {
+        for (int k = 0; k < 4; ++k) Vine(c, {10.0f + k * 14, h - 2}, {14.0f + k * 12, 8}, 4.5f, 4, thorn, barb, true);
+        for (int k = 0; k < 4; ++k) c.Poly({{8.0f + k * 14, 12}, {14.0f + k * 12, 1.5f}, {20.0f + k * 12, 12}}, barb);
+        (void)w;
+    }, false, rim);
+    // The blow: from high behind her down to the ground in front; its top-left cell starts alone.
+    s.Effect(5, 5, 7, 7, [&](Canvas& c, float, float) {
+        Sweep(c, {40, 60}, 50, -150, 30, 14, thorn);
+        Glint(c, {8, 26}, 7, White);
+        Glint(c, {72, 86}, 8, barb);
+        for (int k = 0; k < 7; ++k) {
+            float a = (-140 + k * 25) * 0.01745f;
+            Pt p{40 + std::cos(a) * 54, 60 + std::sin(a) * 54};
+            c.Poly({{p.x - 2, p.y}, {p.x + std::cos(a) * 5, p.y + std::sin(a) * 5}, {p.x + 2, p.y}}, barb);
+        }
+    }, false, rim);
+}
+
+void G14(CastSheet& s) {
+    Herbalist(s);
+    Boss06Effects(s);
+    Boss21Effects(s);
 }
 
 // ---- G16: boss 2 and boss 12, the rival and the rival grown hard ------------------------------
@@ -159,12 +274,7 @@ void Boss02(CastSheet& s) {
     }, true, Night);
     // The beam itself, drawn leftward from his body: the plain picture points left.
     s.Effect(4, 1, 7, 1, [](Canvas& c, float w, float h) {
-        for (int x = 1; x < static_cast<int>(w) - 1; ++x) {
-            float t = x / w, half = 8 + 2.5f * std::sin(t * 30) * (1 - t * 0.5f);
-            c.Rect(x, h / 2 - half, x + 1, h / 2 + half, Violet);
-            c.Rect(x, h / 2 - half * 0.55f, x + 1, h / 2 + half * 0.55f, Rose);
-            c.Rect(x, h / 2 - half * 0.2f, x + 1, h / 2 + half * 0.2f, White);
-        }
+        Band(c, 1, w - 1, {h / 2, 0, 9, 7, false, 2}, Violet, Rose);
         Orb(c, {10, h / 2}, 10, Violet);
         Orb(c, {w - 10, h / 2}, 8, Rose);
     }, true, Night);
@@ -235,7 +345,8 @@ void G16(CastSheet& s) {
 
 bool PaintBossSheet(Canvas& c, std::string_view name) {
     CastSheet sheet(c, std::string(name) + ".html");
-    if (name == "G15") G15(sheet);
+    if (name == "G14") G14(sheet);
+    else if (name == "G15") G15(sheet);
     else if (name == "G16") G16(sheet);
     else return false;
     return true;

@@ -113,6 +113,19 @@ void SweptBlade(Canvas& c, Pt hilt, Pt point, float from, float width, Color met
     BladeLine(c, hilt, point, width, metal, grip);
 }
 
+void Band(Canvas& c, float x0, float x1, const BandShape& b, Color outer, Color core) {
+    for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x) {
+        float t = (x - x0) / (x1 - x0), arch = std::sin(t * 3.14159f);
+        float half = b.half0 + (b.half1 - b.half0) * t;
+        if (b.tapered) half *= arch;
+        half = std::max(0.6f, half + b.ripple * std::sin(t * 30));
+        float mid = b.y - b.bend * arch;
+        c.Rect(x, mid - half, x + 1, mid + half, outer);
+        c.Rect(x, mid - half * 0.55f, x + 1, mid + half * 0.55f, core);
+        c.Rect(x, mid - half * 0.2f, x + 1, mid + half * 0.2f, pal::White);
+    }
+}
+
 void Lance(Canvas& c, Pt from, Pt to, float width, Color col) {
     float dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
     if (len <= 0) return;

@@ -55,6 +55,15 @@ void BladeLine(Canvas& c, Pt hilt, Pt point, float width, Color metal, Color gri
 // A blade at the end of its swing with the fan (in colour wake) it swept, starting from angle `from`
 // (degrees).
 void SweptBlade(Canvas& c, Pt hilt, Pt point, float from, float width, Color metal, Color grip, Color wake);
+// A horizontal band from x0 to x1 (a beam, a flat sweep): its middle line sits at y and arches `bend`
+// pixels up at the centre (down when negative); its half-width runs from half0 to half1, pinched to
+// points at both ends when tapered, wavering by ripple; a lighter core and a white heart.
+struct BandShape {
+    float y, bend = 0, half0 = 4, half1 = 4;
+    bool tapered = false;
+    float ripple = 0;
+};
+void Band(Canvas& c, float x0, float x1, const BandShape& shape, Color outer, Color core);
 // A thrust or a beam: full width at from, narrowing to a point at to, with a bright core.
 void Lance(Canvas& c, Pt from, Pt to, float width, Color col);
 

@@ -180,13 +180,8 @@ void Boss00(CastSheet& s) {
     s.Figure(1, 4, blow, kIntruder, true);
     s.Figure(2, 4, Stand(80), kIntruder, true);
     s.Effect(4, 1, 6, 1, [](Canvas& c, float w, float h) {
-        // A long thin crescent, thickest where the blade moved fastest, with a white leading edge.
-        for (int x = 1; x < static_cast<int>(w) - 1; ++x) {
-            float t = x / w, bulge = std::sin(t * 3.14159f), top = h * 0.62f - 12 * bulge;
-            float thick = 1 + 6 * bulge * (0.4f + 0.6f * t);
-            c.Rect(x, top, x + 1, top + thick, Red);
-            c.Rect(x, top, x + 1, top + std::max(1.0f, thick * 0.3f), Mix(Red, White, 0.7f));
-        }
+        // A long thin crescent, thickest where the blade moved fastest.
+        Band(c, 1, w - 1, {h * 0.66f, 12, 2, 5, true}, Red, Mix(Red, White, 0.5f));
     }, true);
 }
 
