@@ -16,6 +16,7 @@
 #include "shell/text.h"
 #include "story/event_flags.h"
 #include "story/loaders.h"
+#include "story/mechanism/dialogue.h"
 #include "story/story_state.h"
 
 std::int32_t g_FieldInitCount = 0;

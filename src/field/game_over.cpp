@@ -8,6 +8,7 @@
 #include "shell/scene.h"
 #include "shell/text.h"
 #include "story/event_flags.h"
+#include "story/mechanism/story_reset.h"
 #include "story/story_state.h"
 
 std::int32_t g_GameOverTimer = 0;
@@ -37,12 +38,9 @@ void Timeline() {
         t += 1;
     } else {
         ClockSleepMs(3000);
-        for (int i = 0; i < kEventCount; ++i) {
-            g_EventFlags[i] = 0;
-            g_EventStep[i] = 0;
-        }
+        // The whole story starts again, private counters too, so the next game plays as the first.
+        ResetStoryState();
         t = 0;
-        g_EventActive = 0;
         g_BgmId = 0;
         // The next game fills her hit points again, whatever she had when she fell.
         g_HpFilled = 0;

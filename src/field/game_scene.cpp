@@ -17,6 +17,7 @@
 #include "shell/input.h"
 #include "shell/sound.h"
 #include "story/loaders.h"
+#include "story/mechanism/dialogue.h"
 #include "story/story_state.h"
 
 std::int32_t g_GameFrameNo = 2;

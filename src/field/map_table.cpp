@@ -12,6 +12,7 @@
 #include "field/tile_layers.h"
 #include "story/event_flags.h"
 #include "story/loaders.h"
+#include "story/mechanism/dialogue.h"
 #include "story/story_events.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "shell/scene.h"
 #include "shell/sound.h"
 #include "shell/text.h"
+#include "story/mechanism/story_reset.h"
 
 namespace {
 
@@ -169,6 +170,8 @@ void RunTitleMenu(PlatformWindow*) {
     bool f1 = TitleKeyTaken(kArmF1, KeyHeld(vk::kF1));
     bool f3 = TitleKeyTaken(kArmF3, KeyHeld(vk::kF3));
     if (confirm) {
+        // A new game finds the story as at program start, whatever an earlier game left.
+        if (g_TitleCursor == 0) ResetStoryState();
         LeaveTitle(10, g_TitleCursor == 0 ? kNewGameState : kLoadScreenState);
         DrawString(kNoticeA, kNoticeX, kNoticeY, kNoticeColour);
         return;

@@ -8,3 +8,4 @@ extern std::int32_t g_EventFlags[kEventCount];  // 0 not done, 1 done; 0 to 99 a
 extern std::int32_t g_EventStep[kEventCount];
 
 void ClearEventFlags();
+void ClearEventSteps();

@@ -1,14 +1,9 @@
-// The story's pictures and screens that field play opens: event pictures, the fade overlay, the
-// signboard, inn and shop.
+// The story's screens that field play opens: the signboard, inn and shop.
 #pragma once
 #include <cstdint>
 
 struct PlatformWindow;
 
-// The event pictures and the prologue tune (into sound slot 0, not started); loads again each call.
-void LoadEventResources(PlatformWindow* window);
-// The fade overlay over the whole screen in its own vertex colour.
-void DrawFadeOverlay(PlatformWindow* window);
 // Each loads its pictures only while they are not loaded yet.
 void LoadSignboardTexture(PlatformWindow* window);
 void LoadInnTextures(PlatformWindow* window);

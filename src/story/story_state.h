@@ -12,10 +12,15 @@ extern std::uint8_t g_BossBattle;         // 1 while a boss fight runs (the HUD 
 extern std::int32_t g_BossMaxHp;          // the hit points the boss of a story fight started with
 extern float g_CameraPanX;                // extra horizontal camera offset set by events
 extern std::int32_t g_HeroineHomeRequest; // 1: the next heroine update puts her on her home box
-extern Sprite g_FadeOverlay;              // full screen; its vertex colour is the fade
-extern std::int32_t g_AdvanceTimer;       // gate of the events' advance key
+extern Sprite g_FadeOverlay;              // full screen, opaque black at start; its vertex colour is the fade
+extern std::int32_t g_AdvanceTimer;       // timed events count ticks in it, press-edge events latch the key in it
 extern std::int32_t g_AdvanceLock;        // 1: the advance key does not move a dialogue on
-extern Sprite g_OpponentFaceQuad;         // (544, 384)-(640, 480)
+
+// The fade overlay's colour: black at this alpha (0 clear, 255 a black screen).
+void SetFadeAlpha(int alpha);
+// Back to the values of program start: no event holds the scene, no fight, no pan, the advance
+// key's gate and lock at 0, the overlay opaque black. Pictures, actors and overlays stay.
+void ResetStorySharedState();
 
 // Overlay modes.
 constexpr std::uint8_t kOverlayNone = 0;

@@ -1,0 +1,20 @@
+#include "story/mechanism/event_state.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "enemies/roamers.h"
+
+std::int32_t g_EventScratch[kEventScratchCount] = {};
+std::int32_t g_EventFadeAlpha[kEventFadeCount] = {255, 255, 255, 255, 255, 255};
+std::int32_t g_EventFadeCountdown[kEventFadeCount] = {255, 255, 255, 255, 255, 255};
+std::int32_t g_BossMaxHpEarly = 0;
+std::int32_t g_PrologueRoamerBase = 0;
+
+void ResetEventState() {
+    std::fill(std::begin(g_EventScratch), std::end(g_EventScratch), 0);
+    std::fill(std::begin(g_EventFadeAlpha), std::end(g_EventFadeAlpha), kFadeCounterStart);
+    std::fill(std::begin(g_EventFadeCountdown), std::end(g_EventFadeCountdown), kFadeCounterStart);
+    g_BossMaxHpEarly = 0;
+    g_PrologueRoamerBase = g_RoamerKills;
+}

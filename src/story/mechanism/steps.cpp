@@ -1,0 +1,93 @@
+#include "story/mechanism/steps.h"
+
+#include <cstdio>
+
+#include "field/game_scene.h"
+#include "field/tile_layers.h"
+#include "platform/clock.h"
+#include "shell/sound.h"
+#include "shell/text.h"
+#include "story/event_flags.h"
+#include "story/mechanism/dialogue.h"
+#include "story/story_state.h"
+
+namespace {
+constexpr int kReadoutX = 365;
+constexpr int kReadoutY = 455;
+constexpr int kReadoutSize = 32;
+}  // namespace
+
+bool CountPast(std::int32_t& counter, std::int32_t n) {
+    bool past = counter > n;
+    counter += 1;
+    return past;
+}
+
+bool StepFade(std::int32_t& alpha, std::int32_t by, std::int32_t target) {
+    if (alpha < target) alpha = alpha + by < target ? alpha + by : target;
+    else if (alpha > target) alpha = alpha - by > target ? alpha - by : target;
+    SetFadeAlpha(alpha);
+    return alpha == target;
+}
+
+bool StepCameraPan(float target, float speed) {
+    bool short_of = speed > 0 ? g_CameraPanX < target : g_CameraPanX > target;
+    if (short_of) {
+        g_CameraPanX += speed;
+        return false;
+    }
+    g_CameraPanX = target;
+    return true;
+}
+
+void StopEventMusic() {
+    StopAllSound();
+    g_BgmId = kEventTune;
+}
+
+void RestartEventTune(const char* file) {
+    LoadSoundSegment(0, file, true);
+    PlayMusic(0);
+    StopAllSound();
+    PlayMusic(0);
+}
+
+void FightStart(std::int32_t& step, const char* tune, std::int32_t bossHp, std::int32_t& maxHp, std::int32_t bgmId) {
+    g_BossBattle = 1;
+    RestartEventTune(tune);
+    g_BgmId = bgmId;
+    maxHp = bossHp;
+    step += 1;
+    ClockSleepMs(kFightStartPauseMs);
+}
+
+void DrawFightReadout(std::int32_t hp, std::int32_t maxHp, Readout form) {
+    char text[kReadoutSize];
+    int a = static_cast<int>(hp), b = static_cast<int>(maxHp);
+    switch (form) {
+    case Readout::kColumns: std::snprintf(text, sizeof text, "%5d/%5d", a, b); break;
+    case Readout::kDot: std::snprintf(text, sizeof text, "%d・%d", a, b); break;
+    case Readout::kPlain: std::snprintf(text, sizeof text, "%d/%d", a, b); break;
+    }
+    DrawString(text, kReadoutX, kReadoutY, kTextBlack);
+}
+
+bool FightTick(PlatformWindow* window, std::int32_t hp, std::int32_t maxHp, Readout form, int sheet, int cell) {
+    g_EventActive = 0;
+    g_AdvanceLock = 1;
+    DrawFightReadout(hp, maxHp, form);
+    DrawOpponentFace(window, sheet, cell);
+    return hp < 1;
+}
+
+void EndEvent(int flag) {
+    g_EventFlags[flag] = 1;
+    g_EventActive = 0;
+    g_AdvanceLock = 1;
+}
+
+void PlaceActor(int i) {
+    SetSpritePos(g_EventActorQuads[i], g_EventActorPos[i].x + g_ScrollX, g_EventActorPos[i].y);
+}
+
+void DrawActor(PlatformWindow* window, int i) { DrawSprite(window, g_EventActorTexture, g_EventActorQuads[i]); }

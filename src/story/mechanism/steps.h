@@ -1,0 +1,47 @@
+// The kinds of step every event is made of, as small pieces the events put together: waits on a
+// counter, fades, camera pans, the fight start and the fight with its readout, the end, and the
+// actors placed in the world.
+#pragma once
+#include <cstdint>
+
+struct PlatformWindow;
+
+// A tune number no map uses: a map set-up after an event changed or stopped the tune plays its own.
+constexpr std::int32_t kEventTune = -1;
+constexpr std::uint32_t kFightStartPauseMs = 3000;
+
+// "Wait until the counter is above n": true on the first tick that finds it above n; the counter
+// is counted up by 1 on every tick, that one included.
+bool CountPast(std::int32_t& counter, std::int32_t n);
+// One tick of a fade: the alpha moves `by` toward `target` (landing on it) and the overlay takes
+// it; true once the alpha is at the target.
+bool StepFade(std::int32_t& alpha, std::int32_t by, std::int32_t target);
+// One tick of a camera pan: while the pan has not reached the target it moves by `speed` (signed
+// toward the target); the tick after, it is set to the target and the pan is done (true).
+bool StepCameraPan(float target, float speed);
+
+// Every tune and effect stops; the next map set-up brings its own tune back.
+void StopEventMusic();
+// The tune file into sound slot 0 as music, started from its beginning.
+void RestartEventTune(const char* file);
+// The one tick of a fight start: the name plate on, the fight's tune from its beginning, the
+// opponent's hit points as the readout's denominator, the step on, then the three-second pause.
+// bgmId is the tune's number where the fight gives one, kEventTune otherwise.
+void FightStart(std::int32_t& step, const char* tune, std::int32_t bossHp, std::int32_t& maxHp,
+                std::int32_t bgmId = kEventTune);
+
+// How a fight's readout writes the opponent's hit points and their start: plain, in five
+// columns each (the first fights), or with a middle dot between (the hostage fight).
+enum class Readout { kPlain, kColumns, kDot };
+void DrawFightReadout(std::int32_t hp, std::int32_t maxHp, Readout form);
+// A fight step's part for every tick: the player fights (no event holds the scene, the advance key
+// is locked), the readout and the opponent's face; true once the opponent's hit points are below 1.
+// The event runs the boss's update and draw before it.
+bool FightTick(PlatformWindow* window, std::int32_t hp, std::int32_t maxHp, Readout form, int sheet, int cell);
+
+// An end step: the event's flag set, the scene given back, the advance key locked.
+void EndEvent(int flag);
+
+// Actor i placed at its world position as the view stands this tick, and drawn with the actor sheet.
+void PlaceActor(int i);
+void DrawActor(PlatformWindow* window, int i);

@@ -1,0 +1,75 @@
+#include "story/mechanism/walk_cycles.h"
+
+#include "field/heroine_state.h"
+
+namespace {
+
+// A frame shows while the counter is at most `last`; past the last frame the counter starts
+// again from 0 and the picture stays as it was for that tick.
+struct WalkFrame {
+    std::int32_t last;
+    SheetCell cell;
+};
+
+template <int N>
+void StepWalk(Sprite& s, std::int32_t& counter, const WalkFrame (&frames)[N]) {
+    if (counter > frames[N - 1].last) {
+        counter = 0;
+    } else {
+        for (const WalkFrame& f : frames) {
+            if (counter <= f.last) {
+                SetSpriteUV(s, f.cell.u0, f.cell.u1, f.cell.v0, f.cell.v1);
+                break;
+            }
+        }
+    }
+    counter += 1;
+}
+
+constexpr float kLaterTop = 0.375f, kLaterBottom = 0.4375f;
+// Facing left the cells are mirrored from just inside their right edge.
+constexpr WalkFrame kLaterRight[] = {
+    {4, {0.0f, 0.125f, kLaterTop, kLaterBottom}},
+    {10, {0.125f, 0.25f, kLaterTop, kLaterBottom}},
+    {15, {0.0f, 0.125f, kLaterTop, kLaterBottom}},
+    {20, {0.25f, 0.375f, kLaterTop, kLaterBottom}},
+};
+constexpr WalkFrame kLaterLeft[] = {
+    {4, {0.124f, 0.0f, kLaterTop, kLaterBottom}},
+    {10, {0.249f, 0.125f, kLaterTop, kLaterBottom}},
+    {15, {0.124f, 0.0f, kLaterTop, kLaterBottom}},
+    {20, {0.374f, 0.25f, kLaterTop, kLaterBottom}},
+};
+
+constexpr float kEarlyTop = 0.0f, kEarlyBottom = 0.0625f;
+// The left-facing frames are one tick shorter from the second on, and the walk starts again a
+// tick sooner.
+constexpr WalkFrame kEarlyRight[] = {
+    {4, {0.125f, 0.25f, kEarlyTop, kEarlyBottom}},
+    {10, {0.25f, 0.375f, kEarlyTop, kEarlyBottom}},
+    {15, {0.375f, 0.5f, kEarlyTop, kEarlyBottom}},
+};
+constexpr WalkFrame kEarlyLeft[] = {
+    {4, {0.5f, 0.625f, kEarlyTop, kEarlyBottom}},
+    {9, {0.625f, 0.75f, kEarlyTop, kEarlyBottom}},
+    {14, {0.75f, 0.875f, kEarlyTop, kEarlyBottom}},
+};
+
+}  // namespace
+
+void WalkHeroine(std::int32_t facing) {
+    if (facing == kFacingLeft) StepWalk(g_HeroineSprite, g_WalkTick, kLaterLeft);
+    else StepWalk(g_HeroineSprite, g_WalkTick, kLaterRight);
+    g_Facing = facing;
+}
+
+void WalkEarlyHeroine(std::int32_t facing) {
+    if (facing == kFacingLeft) StepWalk(g_HeroineSprite, g_WalkTick, kEarlyLeft);
+    else StepWalk(g_HeroineSprite, g_WalkTick, kEarlyRight);
+    g_Facing = facing;
+}
+
+void WalkActor(Sprite& actor, std::int32_t& counter, SheetCell first, SheetCell second, SheetCell third) {
+    const WalkFrame frames[] = {{9, first}, {19, second}, {29, first}, {39, third}};
+    StepWalk(actor, counter, frames);
+}

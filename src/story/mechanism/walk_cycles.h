@@ -1,0 +1,23 @@
+// The walks the events script: the heroine's two looks walking on her sheet, and an actor or
+// posed figure walking on its own counter. Each picks its frame from the counter, then counts it.
+#pragma once
+#include <cstdint>
+
+#include "render/sprite.h"
+
+constexpr std::int32_t kFacingRight = 0;
+constexpr std::int32_t kFacingLeft = 1;
+
+// One picture of a sheet: texture u from u0 to u1 (u0 > u1 draws it mirrored), v from v0 to v1.
+struct SheetCell {
+    float u0, u1, v0, v1;
+};
+
+// The later heroine (her row v 0.375 to 0.4375), four frames on g_WalkTick, mirrored to the left;
+// sets g_Facing.
+void WalkHeroine(std::int32_t facing);
+// The heroine of the first chapters (the sheet's first row), three frames each way, unmirrored;
+// sets g_Facing.
+void WalkEarlyHeroine(std::int32_t facing);
+// An actor's walk on its own counter: first, second, first, third frame, ten ticks each.
+void WalkActor(Sprite& actor, std::int32_t& counter, SheetCell first, SheetCell second, SheetCell third);
