@@ -9,6 +9,7 @@
 #include "field/status_hud.h"
 #include "platform/headless/sound_control.h"
 #include "shell/scene.h"
+#include "story/mechanism/event_state.h"
 #include "support/heroine_fixture.h"
 
 using testing_support::HeroineTest;
@@ -91,6 +92,8 @@ TEST_F(HeroineTest, GameOverTimeline) {
 
 TEST_F(HeroineTest, GameOverEndsAtTheTitleWithTheStoryCleared) {
     for (int i = 0; i < kEventCount; ++i) g_EventFlags[i] = 1, g_EventStep[i] = i;
+    g_EventScratch[13] = 1;  // the prologue's strike sound played once
+    g_EventFadeCountdown[0] = 1;
     g_BgmId = 7;
     g_Hp = -3;
     g_HpFilled = 1;
@@ -107,6 +110,8 @@ TEST_F(HeroineTest, GameOverEndsAtTheTitleWithTheStoryCleared) {
     EXPECT_EQ(g_BgmId, 0);
     EXPECT_TRUE(std::all_of(g_EventFlags, g_EventFlags + kEventCount, [](int f) { return f == 0; }));
     EXPECT_TRUE(std::all_of(g_EventStep, g_EventStep + kEventCount, [](int s) { return s == 0; }));
+    EXPECT_EQ(g_EventScratch[13], 0) << "the next game's events find their counters as the first did";
+    EXPECT_EQ(g_EventFadeCountdown[0], 255);
     EXPECT_EQ(g_HeroineSprite.v[0].x, 300);
     EXPECT_EQ(Top(), 1) << "placed at the top, then her gravity step";
     EXPECT_EQ(g_Level, 12);
