@@ -247,6 +247,8 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
         {"G15.html", {"#..#####", "########", "#####...", "#.......", "########", "#####...", "########", "########"}, {}},
         {"G16.html", {"########", "########", "#.##.###", "###.....", "########", "########", "########"}, {}},
         // Boss 21's blow is a crescent round an open middle.
+        // Boss 22's slam leaves its body's own cell, (6, 4), to the body.
+        {"K01.html", {"#..#..##", "########", "########", "######..", "######.#", "########"}, {}},
         {"G14.html", {"#.######", "###.#.##", "########", "###.####", "........", "########", "#####..#", "#####..#"}, {}},
     };
     for (const CastSheetCase& c : cases) {

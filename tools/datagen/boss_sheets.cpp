@@ -341,11 +341,99 @@ void G16(CastSheet& s) {
     Boss12(s);
 }
 
+// ---- K01: bosses 8 and 22, the orb sorcerer and the sorcerer risen again -------------------------
+
+// A pale, snake-eyed man with long oiled hair, a green robe and a bone staff.
+const Look kSorcerer{Mix(Ash, Leaf, 0.25f), Ink, Pine, Moss, Night, Paper, HairStyle::Long, kClear, Gear::Spear, 1, Shade(Pine, 0.7f)};
+
+void Sorcerer(CastSheet& s) {
+    s.Figure(0, 0, Stand(80), kSorcerer);
+    s.Figure(3, 0, Stand(80), kSorcerer, true);
+    // The wind-up and the walk are drawn for each facing in cells of their own.
+    const Pose coil = With({}, -10, 150, -120, 22, -20, 170, 2);
+    s.Figure(6, 0, coil, kSorcerer);
+    s.Figure(7, 0, coil, kSorcerer, true);
+    const Pose steps[3] = {Walk(1, 80), Walk(0, 80), Walk(2, 80)};
+    for (int k = 0; k < 3; ++k) {
+        s.Figure(k, 1, steps[k], kSorcerer);
+        s.Figure(3 + k, 1, steps[k], kSorcerer, true);
+    }
+    s.Figure(6, 1, Hurt(-40), kSorcerer);
+    s.Figure(7, 1, Down(20), kSorcerer);
+}
+
+void Boss08(CastSheet& s) {
+    const Color venom = Leaf, rim = Pine;
+    // The thrust: the staff's venom shoots two bodies' widths ahead as a striking serpent.
+    const Pose thrust = With({}, 20, 0, 165, 40, -36, 0, 3);
+    s.Figure(0, 2, thrust, kSorcerer);
+    const float y = FrontHand(thrust).y;
+    s.Effect(1, 2, 2, 2, [&](Canvas& c, float w, float) {
+        Band(c, 0, w - 10, {y, 0, 2.5f, 4.5f, false, 1.5f}, venom, Gold);
+        Orb(c, {w - 10, y}, 6.5f, venom);
+        c.Poly({{w - 6, y - 2}, {w - 1, y}, {w - 6, y + 2}}, Red);  // its tongue
+    }, false, rim);
+    // Through her and out the other side, he swings back at her: the sweep runs behind him.
+    s.Figure(3, 2, With({}, -10, 170, 20, 20, -30, 180, 1.5f), kSorcerer);
+    s.Effect(4, 2, 6, 2, [&](Canvas& c, float w, float h) {
+        Band(c, 2, w - 8, {h * 0.55f, 7, 7, 2, false}, venom, Mix(venom, White, 0.5f));
+    }, false, rim);
+    // The last blow: the staff brought down just beside her.
+    s.Figure(7, 2, With({}, 24, 40, 160, 36, -30, 50, 3), kSorcerer);
+    s.Effect(0, 3, 0, 3, [&](Canvas& c, float, float) {
+        Sweep(c, {6, 8}, 20, -30, 80, 7, venom);
+        Glint(c, {18, 24}, 8, Gold);
+    }, false, rim);
+}
+
+void Boss22(CastSheet& s) {
+    const Color ghost = Teal, rim = Night;
+    s.Figure(1, 3, With({}, 18, 0, 160, 36, -30, -10, 2), kSorcerer);
+    Pose upper = With({}, -6, -80, 150, 20, -20, -85, 0);
+    upper.knee = 20;
+    s.Figure(2, 3, upper, kSorcerer);
+    Pose slam = With({}, 10, 90, -90, 20, -20, 90, 2);
+    slam.knee = 30;
+    s.Figure(5, 3, slam, kSorcerer);
+    // The strike: a flare on the body first, then ghost-fire two widths ahead and rising.
+    s.Effect(0, 4, 2, 5, [&](Canvas& c, float w, float h) {
+        Lance(c, {14, h - 16}, {w - 2, h - 16}, 9, ghost);
+        Sweep(c, {16, h - 12}, 40, -85, 15, 12, ghost);
+        for (int k = 0; k < 3; ++k) Lance(c, {64.0f + k * 9, h - 18}, {68.0f + k * 8, 8.0f + k * 6}, 5, ghost);
+        Glint(c, {20, h - 16}, 8, White);
+    }, false, rim);
+    // The uppercut: a column of ghost-fire in front of him, from the ground to three heights up.
+    s.Effect(3, 3, 4, 5, [&](Canvas& c, float, float h) {
+        c.Ellipse(32, h - 12, 28, 8, ghost);
+        c.Ellipse(32, h - 12, 18, 4, Mix(ghost, White, 0.6f));
+        for (int k = 0; k < 4; ++k) Lance(c, {38.0f + k * 6, h - 10}, {40.0f + k * 5, 6.0f + (k % 2) * 14}, 5, ghost);
+        for (int k = 0; k < 3; ++k) Lance(c, {10.0f + k * 8, h - 10}, {12.0f + k * 7, 36.0f + (k % 2) * 8}, 5, ghost);
+        Sweep(c, {10, h - 36}, 44, -75, 25, 10, Mix(ghost, Ice, 0.5f));
+    }, false, rim);
+    // The slam drives her to the ground: flames burst up from where she lands, the same both ways.
+    s.Effect(5, 4, 7, 5, [&](Canvas& c, float w, float h) {
+        c.Ellipse(w / 2, h - 6, 44, 5, ghost);
+        Sweep(c, {w / 2, h}, 56, -160, -105, 9, Mix(ghost, Ice, 0.5f));
+        Sweep(c, {w / 2, h}, 56, -75, -20, 9, Mix(ghost, Ice, 0.5f));
+        for (int k = 0; k < 7; ++k) {
+            float x = 8 + k * (w - 16) / 6, top = h - 20 - 16 * std::sin((k + 0.5f) / 7 * 3.14159f);
+            Lance(c, {x, h - 4}, {x + (k - 3) * 1.5f, top}, 6, ghost);
+        }
+    }, false, rim);
+}
+
+void K01(CastSheet& s) {
+    Sorcerer(s);
+    Boss08(s);
+    Boss22(s);
+}
+
 }  // namespace
 
 bool PaintBossSheet(Canvas& c, std::string_view name) {
     CastSheet sheet(c, std::string(name) + ".html");
     if (name == "G14") G14(sheet);
+    else if (name == "K01") K01(sheet);
     else if (name == "G15") G15(sheet);
     else if (name == "G16") G16(sheet);
     else return false;

@@ -96,11 +96,11 @@ inline constexpr std::array kManifest = {
     // Field enemies and bosses: posed figures and their attacks' effects, cell by cell.
     Cast("K09.html", "swordsman, patroller, slow guard"), Cast("K10.html", "gunner and charger"),
     Cast("G17.html", "roamers, bosses 0 and 1, event figures"), Cast("G15.html", "bosses 3 and 10"),
-    Cast("G16.html", "bosses 2 and 12"), Cast("G14.html", "bosses 6 and 21"),
+    Cast("G16.html", "bosses 2 and 12"), Cast("G14.html", "bosses 6 and 21"), Cast("K01.html", "bosses 8 and 22"),
 
     // Placeholders until their screens are built: right size and grid, numbered cells.
     Cast("G13.html", "bosses 4, 23 and 7"),
-    Cast("G18.html", "boss 11 and the companion"), Cast("K01.html", "bosses 8 and 22"),
+    Cast("G18.html", "boss 11 and the companion"),
     Cast("K02.html", "boss 16, the twins"), Cast("K03.html", "bosses 18 and 19"), Cast("K04.html", "boss 15"),
     Cast("K05.html", "bosses 13 and 13B, the prologue actor"), Cast("K06.html", "boss 20"),
     Cast("K07.html", "bosses 14 and 9"), Cast("K08.html", "bosses 5 and 17"), Cast("K13.html", "bosses 24 to 27"),
@@ -145,6 +145,9 @@ inline constexpr std::array kSpans = {
     Span{"G14.html", 0, 1, 2, 1}, Span{"G14.html", 4, 1, 4, 3}, Span{"G14.html", 0, 2, 1, 3}, Span{"G14.html", 2, 2, 3, 2},
     Span{"G14.html", 5, 2, 7, 3}, Span{"G14.html", 0, 5, 2, 5}, Span{"G14.html", 0, 6, 2, 7}, Span{"G14.html", 3, 5, 4, 7},
     Span{"G14.html", 5, 5, 7, 7},
+    // Boss 8's thrust and back swing; boss 22's strike, uppercut and slam.
+    Span{"K01.html", 1, 2, 2, 2}, Span{"K01.html", 4, 2, 6, 2}, Span{"K01.html", 0, 4, 2, 5}, Span{"K01.html", 3, 3, 4, 5},
+    Span{"K01.html", 5, 4, 7, 5},
 };
 
 }  // namespace datagen
