@@ -1,0 +1,161 @@
+#include "bosses/boss_protocol.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "bosses/boss03.h"
+#include "bosses/bosses00_01.h"
+#include "bosses/bosses02_12.h"
+#include "bosses/pending_records.h"
+#include "field/attack_state.h"
+#include "field/combat.h"
+#include "field/heroine_state.h"
+#include "field/tile_layers.h"
+#include "field/status_hud.h"
+#include "story/story_state.h"
+
+std::int32_t g_BossHitTimers[kBossHitTimerCount] = {30, 30, 30, 30, 30, 30, 30, 30, 30,
+                                                    30, 30, 30, 30, 30, 30, 30, 30, 30};
+
+namespace {
+
+constexpr float kSheetCells = 8;
+constexpr float kMirrorInset = 0.001f;
+constexpr float kPlateRows = 16;
+constexpr float kBossSize = 32;
+constexpr float kBossStartX = 1800;
+constexpr float kBossStartY = 320;
+constexpr float kFacingSlack = 16;  // the facing tests compare edges 16 px in from each box
+constexpr float kOnScreenLeft = -32;
+constexpr float kOnScreenRight = 672;
+
+const BossEntry kBossTable[kBossEntries] = {
+    {"0", InitBoss00, UpdateBoss00, DrawBoss00, &g_Boss00Stats, true},
+    {"1", InitBoss01, UpdateBoss01, DrawBoss01, &g_Boss01Stats, true},
+    {"2", InitBoss02, UpdateBoss02, DrawBoss02, &g_BossRec02.stats, true},
+    {"3", InitBoss03, UpdateBoss03, [](PlatformWindow* w) { DrawBoss03(g_BossRec03, w); }, &g_BossRec03.stats,
+     false},
+    {"4", nullptr, nullptr, nullptr, &g_BossRec04.stats, false},
+    {"5", nullptr, nullptr, nullptr, &g_BossRec05.stats, false},
+    {"6", nullptr, nullptr, nullptr, &g_BossRec06.stats, false},
+    {"7", nullptr, nullptr, nullptr, &g_BossRec07.stats, false},
+    {"8", nullptr, nullptr, nullptr, &g_BossRec08.stats, false},
+    {"9", nullptr, nullptr, nullptr, &g_BossRec09.stats, false},
+    {"10", nullptr, nullptr, nullptr, &g_BossRec10.stats, false},
+    {"11", nullptr, nullptr, nullptr, &g_BossRec11.stats, false},
+    {"12", InitBoss12, UpdateBoss12, DrawBoss12, &g_BossRec02.stats, true},
+    {"13", nullptr, nullptr, nullptr, &g_BossRec13.stats, false},
+    {"14", nullptr, nullptr, nullptr, &g_BossRec09.stats, false},
+    {"15", nullptr, nullptr, nullptr, &g_BossRec15.stats, false},
+    {"16", nullptr, nullptr, nullptr, &g_BossRec16.gunnerStats, false},
+    {"17", nullptr, nullptr, nullptr, &g_BossRec05.stats, false},
+    {"18", nullptr, nullptr, nullptr, &g_BossRec18.stats, false},
+    {"19", nullptr, nullptr, nullptr, &g_BossRec19.stats, false},
+    {"20", nullptr, nullptr, nullptr, &g_BossRec20.stats, false},
+    {"21", nullptr, nullptr, nullptr, &g_BossRec06.stats, false},
+    {"22", nullptr, nullptr, nullptr, &g_BossRec08.stats, false},
+    {"23", nullptr, nullptr, nullptr, &g_BossRec04.stats, false},
+    {"24", nullptr, nullptr, nullptr, &g_BossRec20.stats, false},
+    {"25", nullptr, nullptr, nullptr, &g_BossRec25.stats, false},
+    {"26", nullptr, nullptr, nullptr, &g_BossRec25.stats, false},
+    {"27", nullptr, nullptr, nullptr, &g_BossRec25.stats, false},
+    {"28", nullptr, nullptr, nullptr, &g_BossRec28.stats, false},
+    {"13B", nullptr, nullptr, nullptr, &g_BossRec13.stats, false},
+};
+
+void DamageOnTouch(const BossWeapon& w, std::int32_t attack, std::int32_t& touch) {
+    if (!w.live || w.quad == nullptr) return;
+    const Sprite& target = w.wholeBox ? g_HeroineSprite : g_HeroineHurtbox;
+    if (RectsTouch(target, *w.quad) && touch >= kBossHitLockTicks) {
+        DamageHeroine(attack);
+        touch = 0;
+    }
+}
+
+}  // namespace
+
+void SetBossCells(Sprite& s, int c0, int r0, int c1, int r1, Mirror mirror) {
+    const float left = c0 / kSheetCells;
+    const float right = (c1 + 1) / kSheetCells;
+    const float top = r0 / kSheetCells;
+    const float bottom = (r1 + 1) / kSheetCells;
+    switch (mirror) {
+        case Mirror::kPlain: SetSpriteUV(s, left, right, top, bottom); break;
+        case Mirror::kMirrored: SetSpriteUV(s, right - kMirrorInset, left, top, bottom); break;
+        case Mirror::kMirroredAtEdge: SetSpriteUV(s, right, left, top, bottom); break;
+    }
+}
+
+void SelectNamePlate(int column, int row) {
+    const float left = column == 0 ? 0.0f : 0.5f;
+    SetSpriteUV(g_BossNamePlate, left, left + 0.5f, row / kPlateRows, (row + 1) / kPlateRows);
+}
+
+void PlaceBossBody(Sprite& body, float worldX, float worldY) { SetSpritePos(body, worldX + g_ScrollX, worldY); }
+
+bool HeroineWithin(const Sprite& body, float d) {
+    return BoxRight(g_HeroineSprite) >= BoxLeft(body) - d && BoxLeft(g_HeroineSprite) <= BoxRight(body) + d;
+}
+
+std::int32_t FacingToHeroine(const Sprite& body) {
+    return BoxLeft(g_HeroineSprite) + kFacingSlack <= BoxRight(body) - kFacingSlack ? kBossFacingLeft
+                                                                                     : kBossFacingRight;
+}
+
+std::int32_t FacingAfterStrike(const Sprite& body) {
+    return BoxRight(g_HeroineSprite) - kFacingSlack <= BoxLeft(body) + kFacingSlack ? kBossFacingLeft
+                                                                                    : kBossFacingRight;
+}
+
+void SetUpStandardBoss(BossRecord& r, const EnemyStats& stats) {
+    for (Sprite* q : {&r.body, &r.attackBox, &r.partA, &r.partB}) InitSprite(*q, kBossSize, kBossSize);
+    r.worldX = kBossStartX;
+    r.worldY = kBossStartY;
+    r.stats = stats;
+    std::fill(std::begin(r.partLive), std::end(r.partLive), 0);
+    r.stunCounter = kBossHitLockTicks;
+    r.touchCooldown = kBossHitLockTicks;
+    r.auxFlag = 0;
+}
+
+bool RunBossHitExchange(BossRecord& r, const BossHitRules& rules, const BossWeapon (&weapons)[3],
+                        std::int32_t& stun, std::int32_t& touch) {
+    PlaceBossBody(r.body, r.worldX, r.worldY);
+    if (g_EventActive != 0) return false;
+    for (const BossWeapon& w : weapons) DamageOnTouch(w, r.stats.attack, touch);
+    if (touch < kBossHitLockTicks) ++touch;
+    if (stun < kBossHitLockTicks + 1) ++stun;
+    if (RectsTouch(g_AttackSprite, r.body) && g_AttackHitActive == 1 && stun >= kBossHitLockTicks) {
+        StrikeEnemy(r.stats, &r.body.v[0].x, &r.body.v[0].y);
+        stun = 0;
+        if (rules.turnOnStrike) r.facing = FacingAfterStrike(r.body);
+    }
+    if (stun < kBossHitLockTicks) {
+        const int f = r.facing == kBossFacingLeft ? 1 : 0;
+        SetSpriteUV(r.body, rules.hurtU[f][0], rules.hurtU[f][1], rules.hurtTop, rules.hurtBottom);
+        if (rules.neutralWhileStunned) r.aiState = 0;
+        return false;
+    }
+    return true;
+}
+
+bool BossBodyOnScreen(const Sprite& body) {
+    return BoxRight(body) > kOnScreenLeft && BoxLeft(body) < kOnScreenRight;
+}
+
+void DrawBossBodyIfOnScreen(PlatformWindow* window, Texture texture, const Sprite& body) {
+    if (BossBodyOnScreen(body)) DrawSprite(window, texture, body);
+}
+
+const BossEntry* FindBoss(int number) {
+    if (number < 0 || number >= kBossEntries) return nullptr;
+    return &kBossTable[number];
+}
+
+void ResetBossState() {
+    std::fill(std::begin(g_BossHitTimers), std::end(g_BossHitTimers), kBossHitLockTicks);
+    ResetBosses00And01();
+    ResetBosses02And12();
+    ResetBoss03();
+    ResetPendingBossRecords();
+}

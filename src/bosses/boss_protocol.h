@@ -1,0 +1,146 @@
+// What every boss fight shares: the standard record, the hit counters of the bosses whose records
+// keep none, the hit exchange and hurt freeze that open a standard boss's tick, the drawing rule,
+// the name plate, picture cells, and the table of every boss by its number.
+#pragma once
+#include <cstdint>
+
+#include "enemies/field_enemies.h"
+#include "render/sprite.h"
+#include "render/texture.h"
+#include "render/wall.h"
+
+struct PlatformWindow;
+
+// The standard record of one or two bosses (screen pixels for the quads, world pixels for the
+// position: screen x = world x + g_ScrollX). Records with values of their own extend it.
+struct BossRecord {
+    Sprite body;       // 32 by 32; what the heroine's attack hits
+    Sprite attackBox;  // the main weapon
+    Sprite partA;      // a further weapon, effect or projectile
+    Sprite partB;
+    EnemyStats stats;
+    FallState fall;    // the jumping bosses only
+    std::int32_t auxCounter;
+    std::int32_t aiState;      // 0 is always the neutral state (approach or idle)
+    std::int32_t animCounter;  // walk cycle; story events step it for figures
+    std::int32_t stateTimer;
+    std::int32_t facing;       // 1: the heroine is on the boss's left (pictures mirrored)
+    float worldX, worldY;      // top-left of the body
+    std::int32_t partLive[3];  // attackBox, partA, partB live: drawn and able to hurt
+    std::int32_t stunCounter;    // ticks since the last strike; 30 or more: not stunned
+    std::int32_t touchCooldown;  // ticks since the boss last hurt her; 30 or more: may hurt
+    std::int32_t auxFlag;
+    Texture texture;           // the boss's sheet of 8 by 8 cells
+};
+
+constexpr std::int32_t kBossFacingRight = 0;  // the heroine on the boss's right
+constexpr std::int32_t kBossFacingLeft = 1;
+
+// A strike freezes a boss and a touch locks its weapons for this many ticks.
+constexpr std::int32_t kBossHitLockTicks = 30;
+
+// Strike locks and touch cooldowns of the bosses whose records keep none. All 30 at program start
+// and never reset by a set-up, so they carry over from one fight to the next.
+constexpr int kBossHitTimerCount = 18;
+extern std::int32_t g_BossHitTimers[kBossHitTimerCount];
+enum BossHitTimer : int {
+    kBoss01StrikeLock = 0,
+    kBoss01TouchCooldown = 1,
+    kBoss16BrawlerStun = 2,
+    kBoss16GunnerStun = 3,
+    kBoss16TouchCooldown = 4,
+    kBoss05Stun = 5,
+    kBoss05TouchCooldown = 6,
+    kBoss17Stun = 7,
+    kBoss17TouchCooldown = 8,
+    kBoss07Stun = 9,
+    kBoss07TouchCooldown = 10,
+    kBoss11HostageLock = 11,
+    kBoss11Stun = 12,
+    kBoss11TouchCooldown = 13,
+    kBoss19Stun = 14,
+    kBoss19TouchCooldown = 15,
+    kBoss13BStun = 16,
+    kBoss13BTouchCooldown = 17,
+};
+
+// Picture cells of a boss sheet (8 by 8). A mirrored cell runs from its right edge to its left;
+// most places write the right edge 0.001 short of the cell's edge, some the edge itself.
+enum class Mirror { kPlain, kMirrored, kMirroredAtEdge };
+// The picture over the block of cells (c0, r0) to (c1, r1).
+void SetBossCells(Sprite& s, int c0, int r0, int c1, int r1, Mirror mirror = Mirror::kPlain);
+inline void SetBossCell(Sprite& s, int column, int row, Mirror mirror = Mirror::kPlain) {
+    SetBossCells(s, column, row, column, row, mirror);
+}
+// Mirrored while the boss faces left (standard facing).
+inline Mirror MirrorFor(std::int32_t facing, Mirror mirrored = Mirror::kMirrored) {
+    return facing == kBossFacingLeft ? mirrored : Mirror::kPlain;
+}
+
+// Selects the boss's cell (column 0 or 1, row 0 to 15) of the name plate sheet.
+void SelectNamePlate(int column, int row);
+
+// Box helpers in screen pixels.
+inline float BoxLeft(const Sprite& s) { return s.v[0].x; }
+inline float BoxTop(const Sprite& s) { return s.v[0].y; }
+inline float BoxRight(const Sprite& s) { return s.v[2].x; }
+inline float BoxBottom(const Sprite& s) { return s.v[2].y; }
+// Places the body at screen (worldX + g_ScrollX, worldY).
+void PlaceBossBody(Sprite& body, float worldX, float worldY);
+
+// The heroine (her whole box) is within d pixels of the body on either side, whatever her height.
+bool HeroineWithin(const Sprite& body, float d);
+// Turning to her: 1 when her left edge + 16 is at or left of the body's right edge - 16.
+std::int32_t FacingToHeroine(const Sprite& body);
+// The skeleton's strike turn: 1 when her right edge - 16 is at or left of the body's left edge + 16.
+std::int32_t FacingAfterStrike(const Sprite& body);
+
+// The standard set-up: the four quads 32 by 32 at the screen's top-left, the world position
+// (1800, 320), the stats, no live parts, both counters at 30 and auxFlag 0. The behaviour state,
+// animation counter, state timer and facing are left as they stand.
+void SetUpStandardBoss(BossRecord& r, const EnemyStats& stats);
+
+// One weapon quad's part in the touch test of a tick.
+struct BossWeapon {
+    const Sprite* quad = nullptr;
+    bool live = false;
+    bool wholeBox = false;  // tested against her whole box, not her hurtbox
+};
+
+// What differs between the standard bosses in the opening of their tick.
+struct BossHitRules {
+    bool turnOnStrike = true;
+    bool neutralWhileStunned = false;  // the attack is abandoned: aiState 0 while frozen
+    float hurtU[2][2] = {};            // hurt picture by facing: u left, u right
+    float hurtTop = 0, hurtBottom = 0;
+};
+
+// The opening of a standard boss's tick: place the body, stop while an event holds the scene,
+// touch damage through the live weapons, the two counters, being struck, the hurt freeze.
+// True when the behaviour runs this tick. The counters are the record's own or, for the bosses
+// that keep theirs in g_BossHitTimers, those.
+bool RunBossHitExchange(BossRecord& r, const BossHitRules& rules, const BossWeapon (&weapons)[3],
+                        std::int32_t& stun, std::int32_t& touch);
+
+// The drawing rule: the body while at least partly on screen (right edge above -32, left edge
+// below 672).
+bool BossBodyOnScreen(const Sprite& body);
+void DrawBossBodyIfOnScreen(PlatformWindow* window, Texture texture, const Sprite& body);
+
+// Every boss fight by its boss-test number (0 to 28), and the story's repeat fight 13B.
+struct BossEntry {
+    const char* name;
+    void (*setUp)(PlatformWindow*);
+    void (*update)(PlatformWindow*);
+    void (*draw)(PlatformWindow*);  // the draw the boss test uses, on the boss's record
+    EnemyStats* stats;               // the hit points that end the fight
+    bool updateBeforeTest;           // the boss test runs its update before testing the hit points
+};
+constexpr int kBossTestBosses = 29;
+constexpr int kBoss13B = kBossTestBosses;  // the table's entry after boss 28
+constexpr int kBossEntries = kBossTestBosses + 1;
+// The boss's entry; its operations are null until the boss is built. Nullptr outside the table.
+const BossEntry* FindBoss(int number);
+
+// Program-start values of the shared boss state and of every boss record.
+void ResetBossState();

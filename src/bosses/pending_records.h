@@ -1,0 +1,198 @@
+// The records of the bosses whose fights are still to be written. Each moves into its own boss
+// file, beside its set-up, update and draw, when that fight is written.
+#pragma once
+#include <cstdint>
+
+#include "bosses/boss_protocol.h"
+
+// Bosses 4 and 23: the standard record and a walk counter for each.
+struct Boss04Record : BossRecord {
+    std::int32_t walkCounter4;
+    std::int32_t walkCounter23;
+};
+
+// Bosses 6 and 21: the standard record, the projectile and the ground line each rises from.
+struct Boss06Record : BossRecord {
+    std::int32_t projectileDirection;  // 0 flies right, 1 flies left
+    float projectileX, projectileY;    // world top-left
+    float groundLine6;
+    float groundLine21;
+};
+
+// Boss 9: the leap height (the body's screen top as its leap starts).
+struct Boss09Record : BossRecord {
+    float leapTop;
+};
+
+// Boss 19: the weapon's world position during the leaping strike and the thrust.
+struct Boss19Record : BossRecord {
+    float blowX, blowY;
+};
+
+// Bosses 20 and 24: three part quads (sword and orbs) moving in world pixels, a second sheet.
+struct Boss20Record : BossRecord {
+    Sprite part2, part3, part4;
+    std::int32_t idleCounter;
+    float partX[3], partY[3];
+    float partVX[3], partVY[3];
+    std::int32_t partCounter[3];
+    std::int32_t partFlags[3];
+    Texture texture2;
+};
+
+// Bosses 25, 26 and 27: three shots, three sheets.
+struct Boss25Record : BossRecord {
+    Sprite shot[3];
+    std::int32_t idleCounter;
+    float shotX[3], shotY[3];
+    std::int32_t shotFlags[3];
+    std::int32_t shotDirection[3];
+    Texture texture2;
+    Texture texture3;
+};
+
+// Bosses 5 and 17: the small record (facing 0: the heroine on the right).
+struct Boss05Record {
+    Sprite body;
+    Sprite part;  // the spear
+    Sprite dart;  // boss 17's thrown dart, 8 by 8
+    Texture texture;
+    EnemyStats stats;
+    std::int32_t approachTimer;
+    std::int32_t state;
+    std::int32_t animCounter;
+    std::int32_t stateTimer;
+    std::int32_t dartDirection;
+    std::int32_t facing;
+    float worldX, worldY;
+    float dartX, dartY;
+    std::int32_t partActive;
+    std::int32_t dartActive;
+};
+
+// Boss 7.
+struct Boss07Record {
+    Sprite body;
+    Sprite blade;
+    Texture texture;
+    EnemyStats stats;
+    std::int32_t idleTimer;
+    std::int32_t state;
+    std::int32_t animCounter;
+    std::int32_t stateTimer;
+    std::int32_t facing;
+    float worldX, worldY;
+    std::int32_t bladeActive;
+};
+
+// Boss 11 and the hostage it holds.
+struct Boss11Record {
+    Sprite body;     // 64 by 64 in a fight
+    Sprite attack;   // 96 by 64
+    Sprite hostage;  // the hostage's hit box, not drawn
+    Texture texture;
+    EnemyStats stats;
+    EnemyStats hostageStats;
+    std::int32_t animCounter;
+    std::int32_t state;
+    std::int32_t idleCounter;
+    std::int32_t stateTimer;
+    std::int32_t facing;
+    float worldX, worldY;
+    std::int32_t attackActive;
+};
+
+// Boss 15 and its two familiars.
+struct Boss15Record {
+    Sprite body;
+    Sprite sword;
+    Sprite familiar[2];
+    Sprite familiarShot[2];
+    Texture texture;
+    EnemyStats stats;
+    std::int32_t idleCounter;
+    std::int32_t state;
+    std::int32_t animCounter;
+    std::int32_t stateTimer;
+    std::int32_t facing;
+    std::int32_t familiarFacing[2];
+    std::int32_t shotDirection[2];
+    float worldX, worldY;
+    float partX[5], partY[5], partVX[5], partVY[5];  // sword, familiars, shots
+    std::int32_t fireTimer[2];
+    std::int32_t flags[3];
+    std::int32_t stunCounter;
+    std::int32_t touchCooldown;
+};
+
+// Boss 16, the twins: a gunner and a brawler.
+struct Boss16Record {
+    Sprite gunnerBody;
+    Sprite brawlerBody;
+    Sprite shot;
+    Sprite strike;
+    Sprite spare;
+    Texture texture;
+    EnemyStats gunnerStats;
+    std::int32_t gunnerDefeated;
+    float gunnerHome[2];
+    EnemyStats brawlerStats;
+    std::int32_t brawlerDefeated;
+    float brawlerHome[2];
+    std::int32_t gunnerState;
+    std::int32_t gunnerAnimCounter;
+    std::int32_t countdown;
+    std::int32_t shotActive;
+    std::int32_t gunnerFacing;
+    float gunnerX, gunnerY;
+    std::int32_t shotDirection;
+    float shotX, shotY;
+    std::int32_t brawlerState;
+    std::int32_t brawlerAnimCounter;
+    std::int32_t brawlerTick;
+    std::int32_t brawlerFacing;
+    float brawlerX, brawlerY;
+};
+
+// Boss 28 and its twenty parts (hit flash, beam, shots).
+constexpr int kBoss28Parts = 20;
+struct Boss28Record {
+    Sprite body;
+    Sprite hitBox;
+    Sprite part[kBoss28Parts];
+    Texture texture;
+    EnemyStats stats;
+    std::int32_t barrageCounter;
+    std::int32_t state;
+    std::int32_t animCounter;
+    std::int32_t stateTimer;
+    std::int32_t facing;
+    std::int32_t partAnimCounter[kBoss28Parts];
+    std::int32_t partLive[kBoss28Parts];
+    std::int32_t stunCounter;
+    std::int32_t touchCooldown;
+    float worldX, worldY;
+    float partX[kBoss28Parts], partY[kBoss28Parts];
+    std::int32_t nextShot;
+    std::int32_t partXDirection[kBoss28Parts];
+    std::int32_t partYDirection[kBoss28Parts];
+};
+
+extern Boss04Record g_BossRec04;  // bosses 4, 23
+extern Boss05Record g_BossRec05;  // bosses 5, 17
+extern Boss06Record g_BossRec06;  // bosses 6, 21
+extern Boss07Record g_BossRec07;
+extern BossRecord g_BossRec08;    // bosses 8, 22
+extern Boss09Record g_BossRec09;  // bosses 9, 14
+extern BossRecord g_BossRec10;
+extern Boss11Record g_BossRec11;
+extern BossRecord g_BossRec13;    // bosses 13, 13B
+extern Boss15Record g_BossRec15;
+extern Boss16Record g_BossRec16;
+extern BossRecord g_BossRec18;
+extern Boss19Record g_BossRec19;
+extern Boss20Record g_BossRec20;  // bosses 20, 24
+extern Boss25Record g_BossRec25;  // bosses 25, 26, 27
+extern Boss28Record g_BossRec28;
+
+void ResetPendingBossRecords();
