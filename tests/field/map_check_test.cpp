@@ -133,18 +133,38 @@ TEST(MapCheck, SaveSpotsStandExactlyWhereTheGameExpectsThem) {
     }
 }
 
-TEST(MapCheck, TheArenaIsOneFloorBetweenTwoWalls) {
+// The boss fights' room: a floor without pits under every boss's reach and thick walls on both
+// sides, so no body falls out of a fight and no dash, shot or push leaves it.
+TEST(MapCheck, TheArenaIsOneRoomBetweenThickWalls) {
     const MapLayer& arena = *CompiledGroundLayer(kArenaLayerMap);
-    auto solid = [&](int row, int column) {
-        const int kind = arena[row * kLayerWidth + column];
-        return kind < 4 || kind > 7;
-    };
-    for (int column = 0; column < kLayerWidth; ++column) EXPECT_TRUE(solid(11, column)) << column;
+    auto kind = [&](int row, int column) { return arena[row * kLayerWidth + column]; };
+    auto wall = [&](int row, int column) { return kind(row, column) < 4 || kind(row, column) > 7; };
+    for (int column = 0; column < kLayerWidth; ++column) EXPECT_TRUE(wall(11, column)) << "floor, column " << column;
+    int firstOpen = -1, lastOpen = -1;
+    for (int column = 0; column < kLayerWidth; ++column) {
+        if (!wall(10, column)) {
+            if (firstOpen < 0) firstOpen = column;
+            lastOpen = column;
+        }
+    }
+    ASSERT_GE(firstOpen, 2) << "the left wall is at least two tiles thick";
+    ASSERT_LE(lastOpen, kLayerWidth - 3) << "so is the right wall";
+    // A boss pushed out of a wall goes left beyond world x 672: the room's left wall must lie
+    // at or before it so the push drives the boss back into the room.
+    EXPECT_LE(firstOpen * 32, 672);
     for (int row = 0; row < 11; ++row) {
-        EXPECT_TRUE(solid(row, 0));
-        EXPECT_TRUE(solid(row, 249));
-        for (int column = 812 / 32; column <= (1800 + 31) / 32; ++column)
-            EXPECT_FALSE(solid(row, column)) << "the fight ground, row " << row << " column " << column;
+        for (int column = 0; column < kLayerWidth; ++column) {
+            const bool inside = column >= firstOpen && column <= lastOpen;
+            EXPECT_EQ(wall(row, column), !inside) << "row " << row << " column " << column;
+            if (inside) {
+                EXPECT_EQ(kind(row, column), 4) << "plain air, row " << row << " column " << column;
+            }
+        }
+    }
+    // The heroine's start and every boss's start lie in the room.
+    for (int worldX : {812, 992, 1000, 1600, 1800}) {
+        EXPECT_GE(worldX / 32, firstOpen) << worldX;
+        EXPECT_LE((worldX + 31) / 32, lastOpen) << worldX;
     }
 }
 
