@@ -134,6 +134,7 @@ struct BossEntry {
     void (*update)(PlatformWindow*);
     void (*draw)(PlatformWindow*);  // the draw the boss test uses, on the boss's record
     EnemyStats* stats;               // the hit points that end the fight
+    const Sprite* body;              // where the boss stands
     bool updateBeforeTest;           // the boss test runs its update before testing the hit points
 };
 constexpr int kBossTestBosses = 29;

@@ -138,6 +138,8 @@ void InitBossTestFight(PlatformWindow* window) {
         for (int w = 0; w < kWeaponCount; ++w) g_WeaponOwned[w] = w <= p.lastWeapon ? 1 : 0;
         g_SpiritOrbLevel = p.orbLevel;
         g_ControlMode = p.controlMode;
+        // Her stats as the preset level gives them, so that she starts the fight at full strength.
+        RecomputeLevelStats();
     } else {
         g_FrameNo = kTitleScene;
         GiveBackGameSide();  // leaving, the game's prologue flag stays as it was

@@ -3,6 +3,8 @@
 #include "field/game_scene.h"
 #include "field/heroine_state.h"
 #include "field/tile_layers.h"
+#include "menus/extras.h"
+#include "shell/app.h"
 #include "render/sprite.h"
 #include "shell/scene.h"
 #include "story/event_flags.h"
@@ -11,6 +13,7 @@ namespace {
 constexpr float kHeroineX = 300;
 constexpr float kHeroineSize = 32;
 constexpr std::uint8_t kGameSceneEnter = 10;
+constexpr std::int32_t kBossTestFightSetUp = 28;
 }  // namespace
 
 void ApplyFieldStart(const FieldStart& start) {
@@ -36,5 +39,11 @@ void ApplyFieldStart(const FieldStart& start) {
     if (start.controlMode >= 0) g_ControlMode = start.controlMode;
     if (start.gaugeX > 0) g_GaugeBar.v[1].x = g_GaugeBar.v[2].x = start.gaugeX;
     g_GameFrameNo = start.state;
+    if (start.boss >= 0) {
+        // The portraits come with the test's entry, which this start skips.
+        LoadBossPortraitSheets(g_Window);
+        g_BossTestNo = start.boss;
+        g_GameFrameNo = kBossTestFightSetUp;
+    }
     g_FrameNo = kGameSceneEnter;
 }

@@ -17,8 +17,10 @@ struct FieldStart {
     std::int32_t weapon = -1;        // the weapon in hand (and owned); -1 keeps weapon 0
     std::int32_t controlMode = -1;   // -1 keeps control mode 0
     float gaugeX = 0;                // the gauge's right edge (106 empty, 250 full); 0 keeps it empty
+    std::int32_t boss = -1;          // 0 to 28: a boss-test fight against this boss on the arena
 };
 
 // Writes the story flags, scroll, heroine box, hit points, weapon, control mode and gauge, and sends the top-level scene into
-// the game scene's enter step with g_GameFrameNo at the chosen state.
+// the game scene's enter step with g_GameFrameNo at the chosen state. A boss fight enters the
+// boss test's fight set-up (its preset heroine, the arena) for the chosen boss.
 void ApplyFieldStart(const FieldStart& start);

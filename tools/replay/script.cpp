@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "bosses/boss_protocol.h"
 #include "field/heroine_state.h"
 #include "field/map_table.h"
 #include "platform/input.h"
@@ -141,6 +142,10 @@ bool ParseReplayScript(const std::string& text, ReplayScript* out, std::string* 
                  AtEnd(in);
         } else if (word == "gauge") {
             ok = (in >> out->start.gaugeX) && AtEnd(in);
+        } else if (word == "boss") {
+            ok = (in >> out->start.boss) && out->start.boss >= 0 && out->start.boss < kBossTestBosses && AtEnd(in);
+            if (!ok) why = "bosses are numbered 0 to " + std::to_string(kBossTestBosses - 1);
+            out->start.enabled = true;
         } else if (word == "top") {
             ok = (in >> out->start.heroineTop) && AtEnd(in);
             out->start.setTop = true;

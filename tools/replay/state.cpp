@@ -3,6 +3,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "bosses/bosses.h"
 #include "enemies/field_enemies.h"
 #include "enemies/roamers.h"
 #include "field/attack_state.h"
@@ -12,6 +13,7 @@
 #include "field/game_over.h"
 #include "field/heroine_state.h"
 #include "field/tile_layers.h"
+#include "menus/extras.h"
 #include "shell/scene.h"
 #include "shell/splash.h"
 #include "shell/title.h"
@@ -73,6 +75,39 @@ const StateBlock kBlocks[] = {
     {"chasercooldown", &g_PatrollerChaserContactCooldown, sizeof g_PatrollerChaserContactCooldown},
     {"jumpercooldown", &g_PatrollerJumperContactCooldown, sizeof g_PatrollerJumperContactCooldown},
     {"roamerkills", &g_RoamerKills, sizeof g_RoamerKills},
+    {"bossbattle", &g_BossBattle, sizeof g_BossBattle},
+    {"bosstestno", &g_BossTestNo, sizeof g_BossTestNo},
+    {"bosshittimers", g_BossHitTimers, sizeof g_BossHitTimers},
+    {"boss00hp", &g_Boss00Stats.hp, sizeof g_Boss00Stats.hp},
+    {"boss00body", &g_Boss00Body, sizeof g_Boss00Body},
+    {"boss00slash", &g_Boss00Slash, sizeof g_Boss00Slash},
+    {"boss00", &g_Boss00, sizeof g_Boss00},
+    {"boss01hp", &g_Boss01Stats.hp, sizeof g_Boss01Stats.hp},
+    {"boss01body", &g_Boss01Body, sizeof g_Boss01Body},
+    {"boss01attack", &g_Boss01Attack, sizeof g_Boss01Attack},
+    {"boss01", &g_Boss01, sizeof g_Boss01},
+    {"boss02hp", &g_BossRec02.stats.hp, sizeof g_BossRec02.stats.hp},
+    {"boss02state", &g_BossRec02.state, sizeof g_BossRec02.state},
+    {"bossrec02", &g_BossRec02, sizeof g_BossRec02},
+    {"boss03hp", &g_BossRec03.stats.hp, sizeof g_BossRec03.stats.hp},
+    {"boss03state", &g_BossRec03.aiState, sizeof g_BossRec03.aiState},
+    {"bossrec03", &g_BossRec03, sizeof g_BossRec03},
+    {"bossrec04", &g_BossRec04, sizeof g_BossRec04},
+    {"bossrec05", &g_BossRec05, sizeof g_BossRec05},
+    {"bossrec06", &g_BossRec06, sizeof g_BossRec06},
+    {"bossrec07", &g_BossRec07, sizeof g_BossRec07},
+    {"bossrec08", &g_BossRec08, sizeof g_BossRec08},
+    {"bossrec09", &g_BossRec09, sizeof g_BossRec09},
+    {"bossrec10", &g_BossRec10, sizeof g_BossRec10},
+    {"bossrec11", &g_BossRec11, sizeof g_BossRec11},
+    {"bossrec13", &g_BossRec13, sizeof g_BossRec13},
+    {"bossrec15", &g_BossRec15, sizeof g_BossRec15},
+    {"bossrec16", &g_BossRec16, sizeof g_BossRec16},
+    {"bossrec18", &g_BossRec18, sizeof g_BossRec18},
+    {"bossrec19", &g_BossRec19, sizeof g_BossRec19},
+    {"bossrec20", &g_BossRec20, sizeof g_BossRec20},
+    {"bossrec25", &g_BossRec25, sizeof g_BossRec25},
+    {"bossrec28", &g_BossRec28, sizeof g_BossRec28},
 };
 
 std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {

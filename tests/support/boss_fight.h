@@ -1,0 +1,117 @@
+// Boss fights on the headless backend: start the boss test's fight against any boss on the arena
+// with the fight's preset heroine, run ticks with chosen keys, set the boss's hit points and read
+// its record. Every tick also checks that the boss has not fallen out of the fight.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "bosses/bosses.h"
+#include "field/attack_state.h"
+#include "field/heroine_state.h"
+#include "field/tile_layers.h"
+#include "menus/extras.h"
+#include "platform/random.h"
+#include "support/field_scene.h"
+
+namespace testing_support {
+
+class BossFight : public FieldScene {
+protected:
+    void SetUp() override {
+        // Slots that still name the sounds of the platform's last life would not play.
+        std::fill(std::begin(g_Segments), std::end(g_Segments), 0);
+        FieldScene::SetUp();
+        ForgetFightState();
+    }
+
+    // The bosses, the boss test and the heroine's running attack as at program start.
+    static void ForgetFightState() {
+        ResetBossState();
+        ResetBossTest();
+        RandSeed(1);
+        g_AttackKind = g_AttackHitActive = g_AttackTick = g_AttackWindup = 0;
+        g_HurtTimer = 0;
+        g_ScrollX = -512;
+    }
+
+    // The frame of the boss test's fight set-up (arena, presets, the boss's set-up) and its first tick.
+    void StartFight(int boss) {
+        boss_ = boss;
+        FieldStart start;
+        start.state = kFightSetUp;
+        start.boss = boss;
+        Enter(start);
+    }
+
+    // One frame with these keys held; a boss body below the view means it fell out of the fight.
+    void Tick(std::initializer_list<std::uint8_t> keys = {}) {
+        FieldScene::Tick(keys);
+        const BossEntry* b = FindBoss(boss_);
+        if (b && b->body) {
+            EXPECT_LT(b->body->v[0].y, 480) << "boss " << b->name << " fell out of the fight";
+        }
+    }
+    void Ticks(int n, std::initializer_list<std::uint8_t> keys = {}) {
+        for (int i = 0; i < n; ++i) Tick(keys);
+    }
+
+    EnemyStats& Stats() const { return *FindBoss(boss_)->stats; }
+    void SetBossHp(std::int32_t hp) const { Stats().hp = hp; }
+    static bool Fighting() { return g_GameFrameNo == kFightTick; }
+
+    // The heroine's world x (her box stays at screen x 300).
+    static float HeroineWorldX() { return 300 - g_ScrollX; }
+    static void PutHeroineAtWorldX(float x) { g_ScrollX = 300 - x; }
+
+    static constexpr std::int32_t kFightSetUp = 28;
+    static constexpr std::int32_t kFightTick = 29;
+    static constexpr std::int32_t kSelectGrid = 27;
+    int boss_ = 0;
+};
+
+// A boss's own operations called tick by tick, without the scene: the arena's ground, the
+// heroine standing at screen (300, 320) with world x 812, her attack and stats fixed.
+class BossTicks : public BossFight {
+protected:
+    void SetUp() override {
+        BossFight::SetUp();
+        CopyArenaLayers();
+        PutHeroineAtWorldX(812);
+        SetSpriteRect(g_HeroineSprite, 300, 332, 320, 352);
+        SetSpriteRect(g_HeroineHurtbox, 312, 320, 320, 352);
+        g_Level = 20;
+        g_Attack = 1000;
+        g_Defence = 0;
+        g_Hp = g_MaxHp = 100000;
+        g_EventActive = 0;
+        headless::ClearCalls();
+    }
+
+    // Her attack box over a screen box, striking.
+    static void AttackOver(float left, float top, float right, float bottom) {
+        SetSpriteRect(g_AttackSprite, left, right, top, bottom);
+        g_AttackKind = kAttackNormal;
+        g_AttackHitActive = 1;
+    }
+    static void StopAttacking() {
+        g_AttackKind = kAttackNone;
+        g_AttackHitActive = 0;
+    }
+    // Seeds the generator so that its next value passes the test.
+    template <typename Pred>
+    static void SeedSoNextRand(Pred pred) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            RandSeed(seed);
+            if (pred(RandNext())) {
+                RandSeed(seed);
+                return;
+            }
+        }
+    }
+    static int EffectsPlayed(int slot) { return CallsStartingWith("SoundPlay secondary slot=" + std::to_string(slot) + " "); }
+};
+
+}  // namespace testing_support
