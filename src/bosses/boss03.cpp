@@ -89,7 +89,7 @@ void Walk(Boss03Record& r, float startX) {
 }
 
 void WindUp(Boss03Record& r) {
-    SetBossCell(r.body, 3, 0, MirrorFor(r.facing, Mirror::kMirroredAtEdge));
+    SetBossCell(r.body, 3, 0, MirrorFor(r.facing, Mirror::Exact));
     BoxInFront(r.attackBox, r.body, FacesRight(r), kWeaponReach, BoxTop(r.body));
     if (r.stateTimer > kWindUpEnds) r.aiState = kBoss03Dash;
 }
@@ -102,8 +102,8 @@ void Dash(Boss03Record& r) {
     }
     Place(r);
     BoxBehind(r.attackBox, r.body, FacesRight(r), kWeaponReach);
-    SetBossCell(r.body, 4, 0, MirrorFor(r.facing, Mirror::kMirroredAtEdge));
-    SetBossCells(r.attackBox, 3, 1, 4, 1, MirrorFor(r.facing, Mirror::kMirroredAtEdge));
+    SetBossCell(r.body, 4, 0, MirrorFor(r.facing, Mirror::Exact));
+    SetBossCells(r.attackBox, 3, 1, 4, 1, MirrorFor(r.facing, Mirror::Exact));
     if (r.stateTimer > kDashEnds) {
         // Only a trail that caught her leads on to the follow-up.
         if (RectsTouch(r.attackBox, g_HeroineSprite)) {
@@ -136,9 +136,9 @@ void FollowUp(Boss03Record& r) {
 
 void HighSlash(Boss03Record& r) {
     Place(r);
-    SetBossCell(r.body, 6, 0, MirrorFor(r.facing, Mirror::kMirroredAtEdge));
+    SetBossCell(r.body, 6, 0, MirrorFor(r.facing, Mirror::Exact));
     BoxInFront(r.attackBox, r.body, FacesRight(r), kCellSize, BoxTop(r.body) - kCellSize);
-    SetBossCells(r.attackBox, 7, 0, 7, 1, MirrorFor(r.facing, Mirror::kMirroredAtEdge));
+    SetBossCells(r.attackBox, 7, 0, 7, 1, MirrorFor(r.facing, Mirror::Exact));
     PlayEffect(kSoundSlash, g_MusicPath);
     if (r.stateTimer > kHighSlashEnds) {
         r.aiState = kBoss03Walk;
@@ -149,7 +149,7 @@ void HighSlash(Boss03Record& r) {
 // Aim and recover count their own ticks, after their end test.
 void Aim(Boss03Record& r) {
     Place(r);
-    SetBossCell(r.body, 0, 2, MirrorFor(r.facing, Mirror::kMirroredAtEdge));
+    SetBossCell(r.body, 0, 2, MirrorFor(r.facing, Mirror::Exact));
     if (r.stateTimer > kAimEnds) {
         r.aiState = kBoss03Fire;
         r.stateTimer = 0;
@@ -171,7 +171,7 @@ void Fire(Boss03Record& r) {
 
 void Recover(Boss03Record& r) {
     Place(r);
-    SetBossCell(r.body, 1, 2, MirrorFor(r.facing, Mirror::kMirroredAtEdge));
+    SetBossCell(r.body, 1, 2, MirrorFor(r.facing, Mirror::Exact));
     if (r.stateTimer > kRecoverEnds) {
         r.aiState = kBoss03Walk;
         r.stateTimer = 0;
@@ -197,7 +197,7 @@ void RunState(Boss03Record& r, float startX) {
 void MoveShot(Boss03Record& r) {
     if (r.partLive[0] != 1) return;
     const bool left = r.shotDirection == kBossFacingLeft;
-    SetBossCells(r.partA, 2, 2, 4, 2, left ? Mirror::kMirrored : Mirror::kPlain);
+    SetBossCells(r.partA, 2, 2, 4, 2, left ? Mirror::Inset : Mirror::None);
     r.shotX += left ? -kShotSpeed : kShotSpeed;
     if (SpriteHitsWall(r.partA)) r.partLive[0] = 0;
     SetSpritePos(r.partA, r.shotX + g_ScrollX, BoxTop(r.partA));
@@ -213,7 +213,7 @@ void InitBoss03(PlatformWindow*) {
     Boss03Record& r = g_BossRec03;
     SelectNamePlate(kPlateColumn, kPlateRow);
     SetUpStandardBoss(r, kStats);
-    SetBossCell(r.body, 0, 0, Mirror::kMirrored);
+    SetBossCell(r.body, 0, 0, Mirror::Inset);
 }
 
 void UpdateBoss03(PlatformWindow*) {

@@ -20,7 +20,6 @@ std::int32_t g_BossHitTimers[kBossHitTimerCount] = {30, 30, 30, 30, 30, 30, 30, 
 namespace {
 
 constexpr float kSheetCells = 8;
-constexpr float kMirrorInset = 0.001f;
 constexpr float kPlateRows = 16;
 constexpr float kBossSize = 32;
 constexpr float kBossStartX = 1800;
@@ -75,15 +74,8 @@ void DamageOnTouch(const BossWeapon& w, std::int32_t attack, std::int32_t& touch
 }  // namespace
 
 void SetBossCells(Sprite& s, int c0, int r0, int c1, int r1, Mirror mirror) {
-    const float left = c0 / kSheetCells;
-    const float right = (c1 + 1) / kSheetCells;
-    const float top = r0 / kSheetCells;
-    const float bottom = (r1 + 1) / kSheetCells;
-    switch (mirror) {
-        case Mirror::kPlain: SetSpriteUV(s, left, right, top, bottom); break;
-        case Mirror::kMirrored: SetSpriteUV(s, right - kMirrorInset, left, top, bottom); break;
-        case Mirror::kMirroredAtEdge: SetSpriteUV(s, right, left, top, bottom); break;
-    }
+    SetEnemyCells(s, c0, c1, r0, mirror, false);
+    s.v[2].v = s.v[3].v = (r1 + 1) / kSheetCells;
 }
 
 void SelectNamePlate(int column, int row) {

@@ -64,17 +64,16 @@ enum BossHitTimer : int {
     kBoss13BTouchCooldown = 17,
 };
 
-// Picture cells of a boss sheet (8 by 8). A mirrored cell runs from its right edge to its left;
-// most places write the right edge 0.001 short of the cell's edge, some the edge itself.
-enum class Mirror { kPlain, kMirrored, kMirroredAtEdge };
+// Picture cells of a boss sheet (8 by 8), mirrored as the enemies' cells are: most places write
+// the right edge 0.001 short of the cell's edge (Inset), some the edge itself (Exact).
 // The picture over the block of cells (c0, r0) to (c1, r1).
-void SetBossCells(Sprite& s, int c0, int r0, int c1, int r1, Mirror mirror = Mirror::kPlain);
-inline void SetBossCell(Sprite& s, int column, int row, Mirror mirror = Mirror::kPlain) {
+void SetBossCells(Sprite& s, int c0, int r0, int c1, int r1, Mirror mirror = Mirror::None);
+inline void SetBossCell(Sprite& s, int column, int row, Mirror mirror = Mirror::None) {
     SetBossCells(s, column, row, column, row, mirror);
 }
 // Mirrored while the boss faces left (standard facing).
-inline Mirror MirrorFor(std::int32_t facing, Mirror mirrored = Mirror::kMirrored) {
-    return facing == kBossFacingLeft ? mirrored : Mirror::kPlain;
+inline Mirror MirrorFor(std::int32_t facing, Mirror mirrored = Mirror::Inset) {
+    return facing == kBossFacingLeft ? mirrored : Mirror::None;
 }
 
 // Selects the boss's cell (column 0 or 1, row 0 to 15) of the name plate sheet.
