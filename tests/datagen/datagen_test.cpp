@@ -249,6 +249,7 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
         // Boss 21's blow is a crescent round an open middle.
         // Boss 22's slam leaves its body's own cell, (6, 4), to the body.
         {"K01.html", {"#..#..##", "########", "########", "######..", "######.#", "########"}, {}},
+        {"K03.html", {"########", "########", "########", "########", "......##"}, {}},
         {"G14.html", {"#.######", "###.#.##", "########", "###.####", "........", "########", "#####..#", "#####..#"}, {}},
     };
     for (const CastSheetCase& c : cases) {

@@ -428,12 +428,83 @@ void K01(CastSheet& s) {
     Boss22(s);
 }
 
+// ---- K03: boss 18, the general, and boss 19, his duelist ---------------------------------------
+
+const Look kGeneral{Skin, Ash, Deep, Gold, Iron, Mist, HairStyle::Helmet, kClear, Gear::Spear, 1.2f, Red};
+const Look kDuelist{Skin, Ash, Night, Sky, Ink, White, HairStyle::Long};
+
+void Boss18(CastSheet& s) {
+    const Color edge = Mist, rim = Deep;
+    const Pose steps[3] = {Walk(0, -70), Walk(1, -70), Walk(2, -70)};
+    for (int k = 0; k < 3; ++k) s.Figure(k, 0, steps[k], kGeneral);
+    s.Figure(3, 0, With({}, -6, 150, 120, 26, -22, -5, 2), kGeneral);  // the spear drawn back
+    const Pose thrust = With({}, 22, 0, 30, 42, -38, 0, 3);
+    s.Figure(4, 0, thrust, kGeneral);
+    s.Figure(5, 0, With({}, -4, 180, 60, 30, -30, 180, 2), kGeneral);  // swung round behind him
+    s.Figure(7, 0, Hurt(-60), kGeneral);
+    s.Figure(7, 1, Down(20), kGeneral);
+    const float y = FrontHand(thrust).y;
+    // The short thrust: the point jabs ahead, then flicks up over her head.
+    s.Effect(6, 0, 6, 1, [&](Canvas& c, float w, float h) {
+        Lance(c, {0, h - 32 + y}, {w - 3, h - 32 + y}, 6, edge);
+        Sweep(c, {-6, h - 32 + y}, 30, -80, -8, 7, edge);
+    }, false, rim);
+    // The long thrust: three bodies' reach of shaft and point; its first cell alone is the jab's flash.
+    s.Effect(0, 1, 2, 1, [&](Canvas& c, float w, float) {
+        Streaks(c, 2, w - 30, y, 12, 4, edge);
+        c.Line({0, y}, {w - 18, y}, 1.8f, Wood);
+        c.Poly({{w - 20, y - 4.5f}, {w - 2, y}, {w - 20, y + 4.5f}, {w - 16, y}}, kGeneral.blade);
+        Glint(c, {20, y}, 7, White);
+    }, false, rim);
+    // The sweep round behind him and on through the front, thickest where it starts behind.
+    s.Effect(3, 1, 5, 1, [&](Canvas& c, float w, float h) { Band(c, 2, w - 2, {h * 0.55f, 6, 6, 3, false}, edge, Mix(edge, White, 0.5f)); }, false, rim);
+}
+
+void Boss19(CastSheet& s) {
+    const Color edge = Ice, rim = Deep;
+    s.Figure(0, 2, Walk(0, 150), kDuelist);
+    s.Figure(1, 2, Walk(2, 150), kDuelist);
+    s.Figure(2, 2, With({}, 14, 140, 120, 30, -26, 195, 3.5f), kDuelist);  // hand on the hilt, crouched
+    s.Figure(3, 2, With({}, -10, -140, 140, 24, -24, -160, 3), kDuelist);  // she got behind him
+    Pose lunge = With({}, 30, 150, 170, 44, -44, 185, 3);
+    lunge.dash = 4;
+    s.Figure(4, 2, lunge, kDuelist);
+    s.Figure(5, 2, With({}, 10, 175, 20, 36, -34, 180, 2), kDuelist);  // driving the blade back past himself
+    Pose leap = With({}, 0, -90, -60, 30, -10, -95, 0);
+    leap.knee = 50;
+    s.Figure(6, 2, leap, kDuelist);
+    s.Figure(7, 2, Hurt(-40), kDuelist);
+    // The pass: one clean line from behind him through the body and on; its first two cells alone
+    // are the line as he lunges.
+    s.Effect(0, 3, 2, 3, [&](Canvas& c, float w, float h) {
+        Streaks(c, 2, w * 0.6f, h / 2 + 5, 8, 3, Mist);
+        Band(c, 2, w - 2, {h / 2 - 2, 0, 2, 3.5f, false}, edge, White);
+    }, false, rim);
+    // The back thrust, driven behind him.
+    s.Effect(3, 3, 5, 3, [&](Canvas& c, float w, float h) {
+        Streaks(c, 20, w - 24, h / 2, 12, 3, Mist);
+        Lance(c, {w - 18, h / 2}, {2, h / 2}, 9, edge);
+    }, false, rim);
+    // The leap: a flash where he takes off, and the rising cut he leaves behind in the air.
+    s.Effect(6, 3, 7, 4, [&](Canvas& c, float, float h) {
+        Sweep(c, {14, h - 8}, 44, -100, 5, 12, edge);
+        c.Ellipse(16, h - 4, 14, 3, Mix(edge, White, 0.4f));
+        Glint(c, {16, h - 16}, 9, White);
+    }, false, rim);
+}
+
+void K03(CastSheet& s) {
+    Boss18(s);
+    Boss19(s);
+}
+
 }  // namespace
 
 bool PaintBossSheet(Canvas& c, std::string_view name) {
     CastSheet sheet(c, std::string(name) + ".html");
     if (name == "G14") G14(sheet);
     else if (name == "K01") K01(sheet);
+    else if (name == "K03") K03(sheet);
     else if (name == "G15") G15(sheet);
     else if (name == "G16") G16(sheet);
     else return false;

@@ -97,11 +97,12 @@ inline constexpr std::array kManifest = {
     Cast("K09.html", "swordsman, patroller, slow guard"), Cast("K10.html", "gunner and charger"),
     Cast("G17.html", "roamers, bosses 0 and 1, event figures"), Cast("G15.html", "bosses 3 and 10"),
     Cast("G16.html", "bosses 2 and 12"), Cast("G14.html", "bosses 6 and 21"), Cast("K01.html", "bosses 8 and 22"),
+    Cast("K03.html", "bosses 18 and 19"),
 
     // Placeholders until their screens are built: right size and grid, numbered cells.
     Cast("G13.html", "bosses 4, 23 and 7"),
     Cast("G18.html", "boss 11 and the companion"),
-    Cast("K02.html", "boss 16, the twins"), Cast("K03.html", "bosses 18 and 19"), Cast("K04.html", "boss 15"),
+    Cast("K02.html", "boss 16, the twins"), Cast("K04.html", "boss 15"),
     Cast("K05.html", "bosses 13 and 13B, the prologue actor"), Cast("K06.html", "boss 20"),
     Cast("K07.html", "bosses 14 and 9"), Cast("K08.html", "bosses 5 and 17"), Cast("K13.html", "bosses 24 to 27"),
     Cast("K16.html", "boss 28"), Cast("K11.html", "villagers, companions, statues"),
@@ -148,6 +149,9 @@ inline constexpr std::array kSpans = {
     // Boss 8's thrust and back swing; boss 22's strike, uppercut and slam.
     Span{"K01.html", 1, 2, 2, 2}, Span{"K01.html", 4, 2, 6, 2}, Span{"K01.html", 0, 4, 2, 5}, Span{"K01.html", 3, 3, 4, 5},
     Span{"K01.html", 5, 4, 7, 5},
+    // Boss 18's short thrust, long thrust and sweep; boss 19's pass, back thrust and leap.
+    Span{"K03.html", 6, 0, 6, 1}, Span{"K03.html", 0, 1, 2, 1}, Span{"K03.html", 3, 1, 5, 1}, Span{"K03.html", 0, 3, 2, 3},
+    Span{"K03.html", 3, 3, 5, 3}, Span{"K03.html", 6, 3, 7, 4},
 };
 
 }  // namespace datagen
