@@ -250,6 +250,7 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
         // Boss 22's slam leaves its body's own cell, (6, 4), to the body.
         {"K01.html", {"#..#..##", "########", "########", "######..", "######.#", "########"}, {}},
         {"K03.html", {"########", "########", "########", "########", "......##"}, {}},
+        {"K07.html", {"...###..", "#######.", "########", "########", "###.....", "###....."}, {}},
         {"G14.html", {"#.######", "###.#.##", "########", "###.####", "........", "########", "#####..#", "#####..#"}, {}},
     };
     for (const CastSheetCase& c : cases) {

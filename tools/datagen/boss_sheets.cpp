@@ -498,6 +498,88 @@ void K03(CastSheet& s) {
     Boss19(s);
 }
 
+// ---- K07: boss 14, the fortress's overseer, and boss 9, the thunder lancer ------------------------
+
+const Look kOverseer{Skin, Ash, Iron, Gold, Ink, Stone, HairStyle::Bald, kClear, Gear::Spear, 1.4f, Blood};
+const Look kThunder{Skin, Ember, Night, Gold, Deep, Gold, HairStyle::Spiky, kClear, Gear::Spear, 1.15f};
+
+// A bolt of lightning from a to b: a zigzag of `bends` kinks, jittering `jitter` pixels aside.
+void Bolt(Canvas& c, Pt a, Pt b, int bends, float jitter, float width, Color col) {
+    float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    if (len <= 0) return;
+    Pt n{-dy / len, dx / len}, prev = a;
+    for (int k = 1; k <= bends; ++k) {
+        float t = static_cast<float>(k) / bends, off = k == bends ? 0 : (k % 2 ? jitter : -jitter) * (0.6f + 0.4f * std::sin(k * 2.3f));
+        Pt p{a.x + dx * t + n.x * off, a.y + dy * t + n.y * off};
+        c.Line(prev, p, width, col);
+        c.Line(prev, p, std::max(0.8f, width * 0.4f), White);
+        prev = p;
+    }
+}
+
+// A levelled lance from x0 to its point at x1, at height y.
+void LanceShaft(Canvas& c, float x0, float x1, float y, Color metal) {
+    c.Line({x0, y}, {x1 - 16, y}, 2, Wood);
+    c.Poly({{x1 - 18, y - 4}, {x1, y}, {x1 - 18, y + 4}, {x1 - 14, y}}, metal);
+    c.Line({x1 - 16, y - 0.5f}, {x1 - 4, y}, 0.9f, White);
+}
+
+void Boss14(CastSheet& s) {
+    const Color edge = Blood, rim = Ink;
+    for (int k = 0; k < 3; ++k) s.Figure(k, 1, Walk(k, -70), kOverseer);
+    const Pose drawBack = With({}, -6, 150, 120, 26, -22, -5, 2);
+    s.Figure(3, 0, drawBack, kOverseer);
+    const Pose thrust = With({}, 22, 0, 30, 42, -38, 0, 3);
+    s.Figure(4, 0, thrust, kOverseer);
+    s.Figure(5, 0, Hurt(-60), kOverseer);
+    // The lance: its butt drawn back behind him, then run out two bodies' widths in front.
+    const float y = FrontHand(thrust).y;
+    s.Effect(3, 1, 6, 1, [&](Canvas& c, float w, float) {
+        Streaks(c, 30, w - 40, y, 14, 4, Mix(edge, White, 0.5f));
+        LanceShaft(c, 2, w - 2, y, kOverseer.blade);
+        c.Circle(6, y, 3, kOverseer.trim);  // the butt's brass cap
+    }, false, rim);
+}
+
+void Boss09(CastSheet& s) {
+    const Color spark = Gold, rim = Deep;
+    s.Figure(0, 2, Walk(1, -70), kThunder);
+    s.Figure(1, 2, Walk(0, -70), kThunder);
+    s.Figure(2, 2, Walk(2, -70), kThunder);
+    s.Figure(3, 2, With({}, -4, 40, 60, 16, -14, -60, 1.5f), kThunder);  // lance across him, on guard
+    const Pose thrust = With({}, 22, 0, 30, 42, -38, 0, 3);
+    s.Figure(4, 2, thrust, kThunder);
+    s.Figure(5, 2, With({}, -4, 180, 60, 30, -30, 180, 2), kThunder);
+    Pose leap = With({}, 0, -90, -60, 30, -10, -95, 0);
+    leap.knee = 50;
+    s.Figure(6, 2, leap, kThunder);
+    s.Figure(7, 2, Hurt(-60), kThunder);
+    const float y = FrontHand(thrust).y;
+    // The thrust crackles from the lance on his body to three widths ahead.
+    s.Effect(0, 3, 3, 3, [&](Canvas& c, float w, float) {
+        LanceShaft(c, 6, w * 0.45f, y, kThunder.blade);
+        Bolt(c, {w * 0.45f, y}, {w - 2, y}, 7, 4, 2.2f, spark);
+        Glint(c, {16, y}, 7, White);
+    }, false, rim);
+    // The sweep starts behind him and lashes round to two widths in front.
+    s.Effect(4, 3, 7, 3, [&](Canvas& c, float w, float h) {
+        Band(c, 2, w - 2, {h * 0.55f, 6, 6, 3, false}, spark, Mix(spark, White, 0.5f));
+        Bolt(c, {4, h * 0.3f}, {w - 6, h * 0.35f}, 9, 3, 1.4f, Mix(spark, White, 0.3f));
+    }, false, rim);
+    // The leap: bolts burst from the ground where he sprang, the first one behind him alone.
+    s.Effect(0, 4, 2, 5, [&](Canvas& c, float w, float h) {
+        c.Ellipse(w / 2, h - 4, 44, 4, Mix(spark, White, 0.3f));
+        Bolt(c, {10, h - 2}, {14, h - 30}, 4, 3, 2.4f, spark);
+        for (int k = 0; k < 5; ++k) Bolt(c, {w / 2, h - 4}, {10.0f + k * 19, 4.0f + (k % 2) * 10}, 5, 4, 2.2f, spark);
+        Glint(c, {16, h - 18}, 7, White);
+    }, false, rim);
+}
+
+void K07(CastSheet& s) {
+    Boss14(s);
+    Boss09(s);
+}
+
 }  // namespace
 
 bool PaintBossSheet(Canvas& c, std::string_view name) {
@@ -505,6 +587,7 @@ bool PaintBossSheet(Canvas& c, std::string_view name) {
     if (name == "G14") G14(sheet);
     else if (name == "K01") K01(sheet);
     else if (name == "K03") K03(sheet);
+    else if (name == "K07") K07(sheet);
     else if (name == "G15") G15(sheet);
     else if (name == "G16") G16(sheet);
     else return false;
