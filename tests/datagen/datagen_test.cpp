@@ -5,6 +5,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 
 #include "../../tools/datagen/manifest.h"
 #include "platform/picture.h"
+#include "support/midi_facts.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ using datagen::Kind;
 using datagen::kManifest;
 using datagen::kSpans;
 using datagen::Span;
+using fixtures::MidiFacts;
+using fixtures::ReadMidi;
 
 const std::filesystem::path kData = std::filesystem::path(QUORRIN_BINARY_DIR) / "DATA";
 
@@ -68,50 +72,6 @@ std::uint32_t Le(const std::vector<std::uint8_t>& b, std::size_t at, int n) {
     std::uint32_t v = 0;
     for (int k = n - 1; k >= 0; --k) v = v << 8 | b.at(at + k);
     return v;
-}
-
-struct MidiFacts {
-    double seconds = 0;
-    int notes = 0, hanging = 0;
-};
-
-// Reads the header and track chunks; times the tune through its tempo events.
-MidiFacts ReadMidi(const std::vector<std::uint8_t>& b) {
-    MidiFacts f;
-    if (b.size() < 14 || Be(b, 0, 4) != 0x4D546864 || Be(b, 4, 4) != 6) return {};
-    int tracks = static_cast<int>(Be(b, 10, 2)), division = static_cast<int>(Be(b, 12, 2));
-    std::size_t at = 14;
-    for (int t = 0; t < tracks; ++t) {
-        if (Be(b, at, 4) != 0x4D54726B) return {};
-        std::size_t end = at + 8 + Be(b, at + 4, 4);
-        at += 8;
-        double seconds = 0, usPerQuarter = 500000;
-        std::uint8_t status = 0;
-        std::map<int, int> on;
-        while (at < end) {
-            std::uint32_t delta = 0;
-            std::uint8_t c;
-            do c = b.at(at++), delta = delta << 7 | (c & 0x7F);
-            while (c & 0x80);
-            seconds += delta * usPerQuarter / 1e6 / division;
-            if (b.at(at) & 0x80) status = b.at(at++);
-            if (status == 0xFF) {
-                std::uint8_t type = b.at(at++), len = b.at(at++);
-                if (type == 0x51) usPerQuarter = Be(b, at, 3);
-                at += len;
-            } else {
-                int kind = status & 0xF0, key = (status & 0x0F) << 8 | b.at(at);
-                int vel = kind == 0xC0 || kind == 0xD0 ? 0 : b.at(at + 1);
-                at += kind == 0xC0 || kind == 0xD0 ? 1 : 2;
-                if (kind == 0x90 && vel > 0) ++on[key], ++f.notes;
-                if (kind == 0x80 || (kind == 0x90 && vel == 0)) --on[key];
-            }
-        }
-        for (auto& [key, n] : on) f.hanging += n;
-        f.seconds = std::max(f.seconds, seconds);
-        at = end;
-    }
-    return f;
 }
 
 double WavMilliseconds(const std::vector<std::uint8_t>& b) {
@@ -272,6 +232,64 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
                 for (int x = static_cast<int>(u0 * p.width); x <= static_cast<int>(u1 * p.width); ++x)
                     EXPECT_TRUE(Transparent(p, x, y)) << c.file << " must stay empty at " << x << "," << y;
     }
+}
+
+Picture TextureOf(const char* file) {
+    std::vector<std::uint8_t> bytes = ReadAll(kData / file);
+    Picture p;
+    EXPECT_TRUE(DecodePicture(bytes.data(), bytes.size(), &p)) << file;
+    ApplyTextureRules(&p);
+    return p;
+}
+
+double Luminance(std::uint32_t argb) {
+    auto lin = [](std::uint32_t c) {
+        double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(argb >> 16 & 0xFF) + 0.7152 * lin(argb >> 8 & 0xFF) + 0.0722 * lin(argb & 0xFF);
+}
+
+// The HUD writes hit points, money and a boss's hit points in opaque black (the field's fixed
+// colours): the frame, with the translucent plate laid over it where there is one, must be light
+// under every one of those texts.
+TEST(GameData, HudTextsInBlackSitOnALightGround) {
+    const Picture frame = TextureOf("G01.html"), plates = TextureOf("G02.html");
+    ASSERT_EQ(frame.width, 640);
+    constexpr double kPlateAlpha = 100 / 255.0;  // the plates are drawn translucent
+    constexpr double kMinContrast = 4.5;          // black text on it stays readable
+    struct TextBox {
+        const char* what;
+        int x0, y0, x1, y1;  // frame pixels (the frame's top is screen y 384)
+        int plateX, plateY;  // the plate's top-left on the frame, or -1 for none
+        std::vector<int> plateCells;
+    };
+    std::vector<int> bossCells;
+    for (int cell = 0; cell < 32; ++cell) bossCells.push_back(cell);
+    const TextBox boxes[] = {
+        {"hit points", 324, 19, 460, 37, 322, 12, {0, 2, 4, 6}},  // rows 0-3 of column 0
+        {"money", 119, 49, 225, 67, -1, -1, {-1}},
+        {"boss hit points", 365, 71, 480, 89, 365, 61, bossCells},
+    };
+    for (const TextBox& b : boxes)
+        for (int cell : b.plateCells)
+            for (int y = b.y0; y < b.y1; ++y)
+                for (int x = b.x0; x < b.x1; ++x) {
+                    std::uint32_t ground = frame.argb[y * frame.width + x];
+                    double lum = Luminance(ground);
+                    if (cell >= 0) {
+                        int px = (cell % 2) * 160 + (x - b.plateX), py = (cell / 2) * 32 + (y - b.plateY);
+                        std::uint32_t plate = plates.argb[py * plates.width + px];
+                        if (plate >> 24) {
+                            auto mix = [&](int shift) {
+                                return static_cast<std::uint32_t>(std::lround(
+                                    kPlateAlpha * (plate >> shift & 0xFF) + (1 - kPlateAlpha) * (ground >> shift & 0xFF)));
+                            };
+                            lum = Luminance(mix(16) << 16 | mix(8) << 8 | mix(0));
+                        }
+                    }
+                    ASSERT_GE((lum + 0.05) / 0.05, kMinContrast) << b.what << " at " << x << "," << y + 384 << ", plate cell " << cell;
+                }
 }
 
 TEST(GameData, ToolWritesTheSameBytesEveryRun) {

@@ -36,14 +36,17 @@ struct StyleDef {
     int lead, pad, bass;  // General MIDI programs
     int drums;            // 0 none, 1 light, 2 driving
     int density;          // melody notes a bar, about
+    float level;          // the style's mix level, scaling every channel's volume (1 keeps it)
 };
 
+// The levels keep the loudest tune of each style near -3 dBFS at the mixer's output, as the game's
+// synthesiser plays it with its soundfont: the busy choir of the title and the driving fights sit lower.
 const std::map<Style, StyleDef> kStyles = {
-    {Style::Title, {false, 96, 48, 52, 32, 1, 4}},  {Style::Village, {false, 104, 73, 46, 32, 1, 5}},
-    {Style::Field, {false, 120, 68, 48, 33, 1, 6}}, {Style::Cave, {true, 80, 11, 89, 35, 0, 3}},
-    {Style::Ship, {false, 112, 21, 24, 32, 1, 6}},  {Style::Castle, {true, 100, 19, 49, 34, 1, 5}},
-    {Style::Fight, {true, 152, 29, 48, 33, 2, 8}},  {Style::LastFight, {true, 168, 61, 52, 38, 2, 8}},
-    {Style::Event, {true, 84, 0, 49, 32, 0, 3}},    {Style::Calm, {false, 76, 0, 49, 32, 0, 3}},
+    {Style::Title, {false, 96, 48, 52, 32, 1, 4, 0.7f}},   {Style::Village, {false, 104, 73, 46, 32, 1, 5, 1.0f}},
+    {Style::Field, {false, 120, 68, 48, 33, 1, 6, 0.85f}}, {Style::Cave, {true, 80, 11, 89, 35, 0, 3, 1.0f}},
+    {Style::Ship, {false, 112, 21, 24, 32, 1, 6, 1.0f}},   {Style::Castle, {true, 100, 19, 49, 34, 1, 5, 1.0f}},
+    {Style::Fight, {true, 152, 29, 48, 33, 2, 8, 0.8f}},   {Style::LastFight, {true, 168, 61, 52, 38, 2, 8, 1.0f}},
+    {Style::Event, {true, 84, 0, 49, 32, 0, 3, 1.0f}},     {Style::Calm, {false, 76, 0, 49, 32, 0, 3, 1.0f}},
 };
 
 struct TuneDef {
@@ -164,8 +167,12 @@ std::vector<std::uint8_t> MakeTune(const Entry& e) {
     for (int ch = 0; ch < 3; ++ch) {
         PutVar(track, 0);
         track.insert(track.end(), {static_cast<std::uint8_t>(0xC0 | ch), static_cast<std::uint8_t>(programs[ch])});
+    }
+    // Channel volumes: lead over pad and bass, drums under the lead, all scaled by the style's level.
+    const int volumes[4][2] = {{0, 100}, {1, 80}, {2, 80}, {9, 100}};
+    for (const auto& [ch, volume] : volumes) {
         PutVar(track, 0);
-        track.insert(track.end(), {static_cast<std::uint8_t>(0xB0 | ch), 7, static_cast<std::uint8_t>(ch == 0 ? 100 : 80)});
+        track.insert(track.end(), {static_cast<std::uint8_t>(0xB0 | ch), 7, static_cast<std::uint8_t>(std::lround(volume * st.level))});
     }
     int last = 0;
     for (const Ev& x : ev) {
@@ -188,6 +195,7 @@ std::vector<std::uint8_t> MakeTune(const Entry& e) {
 namespace {
 
 constexpr int kRate = 22050;
+constexpr float kEffectPeak = 0.7f;  // of full scale: -3 dBFS
 
 Bytes Wav(const std::vector<float>& s) {
     auto le = [](Bytes& b, std::uint32_t v, int n) {
@@ -240,6 +248,12 @@ std::vector<std::uint8_t> MakeEffect(const Entry& e) {
         float tone = name == "A28" ? (std::sin(phase) > 0 ? 1.0f : -1.0f) : std::sin(phase);
         s[i] = d.gain * env * (d.noise * low * 2 + d.tone * tone);
     }
+    // Headroom: a loud effect is turned down whole (never cut off at full scale), so that it
+    // peaks near -3 dBFS like the tunes.
+    float peak = 0;
+    for (float v : s) peak = std::max(peak, std::fabs(v));
+    if (peak > kEffectPeak)
+        for (float& v : s) v *= kEffectPeak / peak;
     return Wav(s);
 }
 

@@ -195,21 +195,38 @@ void AttackSheet(Canvas& c) {
 
 // ---- HUD --------------------------------------------------------------------------------------
 
+// A dark well in the frame, for what is drawn over it (the faces, the weapon strip).
 void Recess(Canvas& c, float x0, float y0, float x1, float y1) {
     c.Rect(x0 - 2, y0 - 2, x1 + 2, y1 + 2, Gold);
     c.Rect(x0, y0, x1, y1, Ink);
 }
 
+// A paper slip for the black texts the field writes on the frame (money, hit points, a boss's
+// hit points): light, with a shadow along its top and left edges as if set into the frame.
+void Slip(Canvas& c, float x0, float y0, float x1, float y1) {
+    c.Rect(x0 - 2, y0 - 2, x1 + 2, y1 + 2, Gold);
+    c.VGradient(x0, y0, x1, y1, White, Paper);
+    c.Rect(x0, y0, x1, y0 + 1, Sand), c.Rect(x0, y0, x0 + 1, y1, Sand);
+}
+
 void HudFrame(Canvas& c) {
     c.VGradient(0, 0, 640, 96, Deep, Night);
     c.Rect(0, 0, 640, 3, Gold);
-    Recess(c, 2, 5, 94, 94);      // the portrait
-    Recess(c, 100, 8, 250, 38);   // the weapon plate
-    Recess(c, 112, 46, 300, 68);  // money
-    Recess(c, 106, 74, 250, 89);  // the gauge trough
-    Recess(c, 322, 12, 481, 44);  // HP plate
-    Recess(c, 365, 61, 524, 93);  // boss plate
-    Recess(c, 546, 5, 638, 94);   // the opponent's portrait
+    Recess(c, 2, 5, 94, 94);     // the portrait
+    Recess(c, 100, 8, 250, 38);  // the weapon plate
+    Slip(c, 112, 46, 300, 68);   // money
+    Slip(c, 322, 12, 481, 44);   // hit points, under their translucent plate
+    // The gauge trough: quarter marks show the empty gauge as a measure waiting to fill.
+    Recess(c, 106, 74, 250, 89);
+    for (int k = 1; k < 4; ++k) c.Rect(106 + k * 36 - 1, 76, 106 + k * 36, 87, Slate);
+    // A boss's slip: blank between fights, its name plate and hit points laid on it during one.
+    Slip(c, 365, 61, 524, 93);
+    c.Rect(371, 88, 518, 89, Sand);
+    // The opponent's portrait: a crest of crossed blades until a face is drawn there.
+    Recess(c, 546, 5, 638, 94);
+    c.Ring(592, 49.5f, 30, 2, Iron);
+    c.Line({572, 70}, {612, 28}, 3, Slate), c.Line({612, 70}, {572, 28}, 3, Slate);
+    c.Line({576, 59}, {582, 65}, 3, Iron), c.Line({608, 59}, {602, 65}, 3, Iron);
     c.Text(258, 72, "妖力", 14, Paper);
     c.Text(304, 48, "所持金", 14, Paper);
 }
@@ -224,13 +241,16 @@ const char* kBossTitles[29] = {"砦を破る者", "仮面の男", "宿敵", "猫
                                "一閃の剣士", "変わり果てた宿敵", "迷いの薬師", "甦った妖玉使い", "三戦の主",
                                "第一の番人", "第二の番人", "第三の番人", "第四の番人", "虚ろなるもの"};
 
+// Plates are drawn translucent over the paper slips of the frame, with black text on top: they
+// tint the slip and carry their label in dark ink at the top right, clear of that text.
 void Plate(Canvas& c, int col, int row, Color tone, const std::string& label, const std::string& tag) {
     float x = col * 160.0f, y = row * 32.0f;
-    c.VGradient(x, y, x + 160, y + 32, Shade(tone, 1.3f), Shade(tone, 0.7f));
-    c.Frame(x, y, x + 160, y + 32, 2, Ink);
-    int w = Canvas::TextWidth(label, 12);
-    c.Text(x + 156 - w, y + 3, label, 12, White);
-    if (!tag.empty()) c.Text(x + 156 - Canvas::TextWidth(tag, 10), y + 19, tag, 10, Paper);
+    c.VGradient(x, y, x + 160, y + 32, Mix(White, tone, 0.25f), Mix(White, tone, 0.45f));
+    c.Frame(x, y, x + 160, y + 32, 2, Shade(tone, 0.7f));
+    Color ink = Shade(tone, 0.35f);
+    int w = Canvas::TextWidth(label, 11);
+    for (int k = 0; k < 2; ++k) c.Text(x + 155 - w + k, y + 1, label, 11, ink);  // doubled: it shows through at a third
+    if (!tag.empty()) c.Text(x + 155 - Canvas::TextWidth(tag, 10), y + 19, tag, 10, ink);
 }
 
 void PlateSheet(Canvas& c) {
