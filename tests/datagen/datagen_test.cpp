@@ -211,6 +211,9 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
         {"K01.html", {"#..#..##", "########", "########", "######..", "######.#", "########"}, {}},
         {"K03.html", {"########", "########", "########", "########", "......##"}, {}},
         {"K07.html", {"...###..", "#######.", "########", "########", "###.....", "###....."}, {}},
+        // Boss 13's first slash rises ahead of him, clear of the air over his head (0, 2); the second
+        // leaves its body's own cell, (4, 3), to the body.
+        {"K05.html", {"####.###", "########", ".#######", "####.#.."}, {}},
         {"G14.html", {"#.######", "###.#.##", "########", "###.####", "........", "########", "#####..#", "#####..#"}, {}},
     };
     for (const CastSheetCase& c : cases) {

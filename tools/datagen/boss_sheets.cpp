@@ -580,6 +580,48 @@ void K07(CastSheet& s) {
     Boss09(s);
 }
 
+// ---- K05: bosses 13 and 13B, the overseer's man turned sell-sword (also the prologue's actor) ----
+
+const Look kSellSword{Skin, Earth, Ochre, Bark, Earth, Ash, HairStyle::Short};
+
+void K05(CastSheet& s) {
+    const Color edge = Ice, rim = Bark;
+    // In the prologue he walks in, flinches at the blasts, and later comes to bind her.
+    s.Figure(0, 0, Walk(1, kNoBlade), kSellSword);
+    s.Figure(1, 0, Walk(0, kNoBlade), kSellSword);
+    s.Figure(2, 0, Walk(2, kNoBlade), kSellSword);
+    Pose flinch = With({}, -14, -120, -150, 14, 10, kNoBlade, 2);
+    flinch.closedEyes = true;
+    s.Figure(5, 0, flinch, kSellSword);
+    s.Figure(3, 0, Stand(80), kSellSword);  // years later, at the chained gate
+    const Pose backStep = With({}, -12, 120, 60, -10, 24, 150, 1.5f);
+    s.Figure(6, 0, backStep, kSellSword);
+    s.Figure(7, 2, backStep, kSellSword, true);
+    Pose dash = With({}, 30, 160, 170, 44, -44, 185, 3);
+    dash.dash = 5;
+    s.Figure(7, 0, dash, kSellSword);
+    // His walk is drawn for each facing in cells of its own.
+    const Pose steps[3] = {Walk(1, 60), Walk(0, 60), Walk(2, 60)};
+    for (int k = 0; k < 3; ++k) {
+        s.Figure(k, 1, steps[k], kSellSword);
+        s.Figure(5 - k, 1, steps[k], kSellSword, true);
+    }
+    s.Figure(6, 1, With({}, 12, -40, 160, 34, -30, -50, 2), kSellSword);
+    s.Figure(7, 1, With({}, 24, 50, 170, 40, -36, 70, 3), kSellSword);
+    s.Figure(6, 2, Hurt(-40), kSellSword);
+    // The first slash: a flash off the body, then a cut rising two widths ahead.
+    s.Effect(0, 2, 2, 3, [&](Canvas& c, float, float h) {
+        Lance(c, {14, h - 16}, {90, h - 18}, 7, edge);
+        Sweep(c, {20, h - 12}, 60, -75, 12, 13, edge);
+        Glint(c, {22, h - 16}, 7, White);
+    }, false, rim);
+    // The second: from high behind him down through the front, starting as its front cell alone.
+    s.Effect(3, 2, 5, 3, [&](Canvas& c, float, float h) {
+        Sweep(c, {48, h - 8}, 40, -160, 20, 11, edge);
+        Glint(c, {82, h - 14}, 7, White);
+    }, false, rim);
+}
+
 }  // namespace
 
 bool PaintBossSheet(Canvas& c, std::string_view name) {
@@ -587,6 +629,7 @@ bool PaintBossSheet(Canvas& c, std::string_view name) {
     if (name == "G14") G14(sheet);
     else if (name == "K01") K01(sheet);
     else if (name == "K03") K03(sheet);
+    else if (name == "K05") K05(sheet);
     else if (name == "K07") K07(sheet);
     else if (name == "G15") G15(sheet);
     else if (name == "G16") G16(sheet);

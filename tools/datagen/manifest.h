@@ -98,12 +98,13 @@ inline constexpr std::array kManifest = {
     Cast("G17.html", "roamers, bosses 0 and 1, event figures"), Cast("G15.html", "bosses 3 and 10"),
     Cast("G16.html", "bosses 2 and 12"), Cast("G14.html", "bosses 6 and 21"), Cast("K01.html", "bosses 8 and 22"),
     Cast("K03.html", "bosses 18 and 19"), Cast("K07.html", "bosses 14 and 9"),
+    Cast("K05.html", "bosses 13 and 13B, the prologue actor"),
 
     // Placeholders until their screens are built: right size and grid, numbered cells.
     Cast("G13.html", "bosses 4, 23 and 7"),
     Cast("G18.html", "boss 11 and the companion"),
     Cast("K02.html", "boss 16, the twins"), Cast("K04.html", "boss 15"),
-    Cast("K05.html", "bosses 13 and 13B, the prologue actor"), Cast("K06.html", "boss 20"),
+    Cast("K06.html", "boss 20"),
     Cast("K08.html", "bosses 5 and 17"), Cast("K13.html", "bosses 24 to 27"),
     Cast("K16.html", "boss 28"), Cast("K11.html", "villagers, companions, statues"),
     Cast("K12.html", "doors and the gate switch"), Pic("A20.html", 64, 64, "spare picture"),
@@ -154,6 +155,8 @@ inline constexpr std::array kSpans = {
     Span{"K03.html", 3, 3, 5, 3}, Span{"K03.html", 6, 3, 7, 4},
     // Boss 14's lance; boss 9's thrust, sweep and leaping strike.
     Span{"K07.html", 3, 1, 6, 1}, Span{"K07.html", 0, 3, 3, 3}, Span{"K07.html", 4, 3, 7, 3}, Span{"K07.html", 0, 4, 2, 5},
+    // Boss 13's two slashes.
+    Span{"K05.html", 0, 2, 2, 3}, Span{"K05.html", 3, 2, 5, 3},
 };
 
 }  // namespace datagen
