@@ -69,7 +69,7 @@ bool EnemyHitsSolidTile(const Sprite& s) {
 }
 
 void ResetEnemyState() {
-    ReleaseEnemyTextures();
+    // The slots are emptied, not released: their textures go with the platform's own reset.
     std::memset(static_cast<void*>(g_FootSoldiers), 0, sizeof g_FootSoldiers);
     std::memset(static_cast<void*>(g_Patrollers), 0, sizeof g_Patrollers);
     std::memset(static_cast<void*>(g_SlowGuards), 0, sizeof g_SlowGuards);

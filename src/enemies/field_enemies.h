@@ -100,7 +100,7 @@ void ReviveEnemy(std::int32_t* hp, std::int32_t value, std::int32_t* state);
 // The enemies' floor test: like the wall test, but ground kinds 6 and 7 hold them up.
 bool EnemyHitsSolidTile(const Sprite& s);
 
-// Every record as at program start (absent, no textures), and the shared cooldowns at 0.
+// Every record as at program start (all zero, the texture slots empty), and the shared cooldowns at 0.
 void ResetEnemyState();
 
 // ---- What the kinds share -------------------------------------------------------------------

@@ -201,7 +201,7 @@ Roamer g_Roamers[kRoamerCount] = {StartingRoamer(), StartingRoamer(), StartingRo
 std::int32_t g_RoamerKills = 0;
 
 void ResetRoamerState() {
-    ReleaseRoamerTextures();
+    // As at program start, the texture slots empty (their textures go with the platform's reset).
     for (Roamer& r : g_Roamers) r = StartingRoamer();
     g_RoamerKills = 0;
     g_RoamerNumberRise = 0;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "enemies/field_enemies.h"
+#include "enemies/roamers.h"
 #include "field/field_resources.h"
 #include "field/game_scene.h"
 #include "field_start.h"
@@ -44,6 +46,8 @@ protected:
         std::memset(g_LoadingPictures, 0, sizeof g_LoadingPictures);
         g_Segments[0] = 0;
         g_BgmId = 0;
+        ResetEnemyState();
+        ResetRoamerState();
     }
 
     // The scene switch's game entry (the field pictures' first load) into the start's state, and
