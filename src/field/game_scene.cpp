@@ -163,6 +163,7 @@ bool RunScreenState(PlatformWindow* window, std::int32_t state) {
 bool ScrollPasses(const MapExit& e) {
     const float s = g_ScrollX;
     switch (e.test) {
+        case ScrollTest::Anywhere: return true;
         case ScrollTest::Below: return s < e.a;
         case ScrollTest::AtOrBelow: return s <= e.a;
         case ScrollTest::Above: return s > e.a;
@@ -174,18 +175,46 @@ bool ScrollPasses(const MapExit& e) {
     return false;
 }
 
+bool HeightPasses(HeightTest test) {
+    const float top = g_HeroineSprite.v[0].y;
+    switch (test) {
+        case HeightTest::Any: return true;
+        case HeightTest::OutOfTheTop: return top <= 0;
+        case HeightTest::Exactly320: return top == 320;
+        case HeightTest::AtLeast320: return top >= 320;
+    }
+    return false;
+}
+
+bool UpHeld() { return KeyHeld(vk::kUp) || (g_PadButtons & kPadUp) != 0; }
+
+bool ExitFires(const MapExit& e) {
+    if (e.request && e.request->request[e.requestSlot] != 1) return false;
+    return ScrollPasses(e) && FlagGateHolds(e.flags) && (!e.upKey || UpHeld()) && HeightPasses(e.height) &&
+           (!e.condition || e.condition());
+}
+
 void TakeExit(PlatformWindow* window, const MapExit& e) {
     if (e.target != kStayOnMap) g_GameFrameNo = e.target;
     g_ScrollX = e.arrivalScroll;
     if (e.arrival == Arrival::Place) PlaceHeroine(e.arrivalY);
     if (e.arrival == Arrival::Top) SetSpritePos(g_HeroineSprite, g_HeroineSprite.v[0].x, e.arrivalY);
+    if (e.request) e.request->request[e.requestSlot] = 0;
+    Call(e.alsoDoes, window);
     DrawLoadingScreen(window, nullptr);
 }
 
+void RunMapEvents(PlatformWindow* window, const MapEntry& m) {
+    for (int i = 0; i < m.eventCount; ++i) {
+        const MapEvent& e = m.events[i];
+        if (!FlagGateHolds(e.flags) || (e.condition && !e.condition())) continue;
+        e.run(window);
+        if (m.firstEventOnly) return;
+    }
+}
+
 void RunTalkRequests(PlatformWindow* window, const MapEntry& m) {
-    if (!m.talk || !m.runTalk) return;
-    for (int slot = m.firstTalk; slot <= m.lastTalk; ++slot)
-        if (m.talk->request[slot] == 1) m.runTalk(window, slot);
+    if (m.talk && m.runTalk) RunTalkSlots(window, *m.talk, m.runTalk, m.firstTalk, m.lastTalk);
 }
 
 void RunOverlay(PlatformWindow* window) {
@@ -265,6 +294,7 @@ void MapSetUp(PlatformWindow* window, const MapEntry& m) {
     SelectFieldBackground();
     FieldMapHook(window);
     CopyMapLayers(m.map);
+    Call(m.patchLayers, window);
     UpdateHeroine(window);
     UpdatePortrait();
     LoadHeroineTextures(window);
@@ -274,13 +304,13 @@ void MapSetUp(PlatformWindow* window, const MapEntry& m) {
 }
 
 void MapTick(PlatformWindow* window, const MapEntry& m) {
-    if (g_EventActive == 0 && (!m.gate || m.gate())) {
+    if (g_EventActive == 0 && FlagGateHolds(m.gate)) {
         UpdateHeroine(window);
         UpdatePortrait();
         Call(m.gateUpdates, window);
     }
     Call(m.beforeLayers, window);
-    if (!m.layersShown || m.layersShown()) {
+    if (FlagGateHolds(m.layersShown)) {
         DrawFieldBackground(window);
         ScrollAndDrawGroundLayer(window);
         DrawObjectLayer(window);
@@ -294,20 +324,25 @@ void MapTick(PlatformWindow* window, const MapEntry& m) {
     Call(m.afterHud, window);
     RunTalkRequests(window, m);
     Call(m.afterTalk, window);
-    if (!m.exitsBeforeEvents) Call(m.events, window);
+    if (!m.exitsBeforeEvents) RunMapEvents(window, m);
     DrawAttackEffect(window);
     Call(m.afterAttackEffect, window);
     RunMapExits(window, m.exits, m.exitCount);
-    if (m.exitsBeforeEvents) Call(m.events, window);
+    if (m.exitsBeforeEvents) RunMapEvents(window, m);
 }
 
 void RunMapExits(PlatformWindow* window, const MapExit* exits, int count) {
     for (int i = 0; i < count; ++i) {
         const MapExit& e = exits[i];
-        if (!ScrollPasses(e) || (e.condition && !e.condition())) continue;
+        if (!ExitFires(e)) continue;
         TakeExit(window, e);
         if (e.last) return;
     }
+}
+
+void RunTalkSlots(PlatformWindow* window, MapTalkState& talk, TalkStep run, int first, int last) {
+    for (int slot = first; slot <= last; ++slot)
+        if (talk.request[slot] == 1) run(window, slot);
 }
 
 void RunSceneTail(PlatformWindow* window) {

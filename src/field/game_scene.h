@@ -7,6 +7,7 @@
 struct PlatformWindow;
 struct MapEntry;
 struct MapExit;
+struct MapTalkState;
 
 extern std::int32_t g_GameFrameNo;      // even: a map's set-up; odd: its tick; 2 is the prologue's set-up
 extern std::int32_t g_ReturnFrameNo;    // the tick state of the map being played
@@ -28,6 +29,9 @@ void MapSetUp(PlatformWindow* window, const MapEntry& map);
 void MapTick(PlatformWindow* window, const MapEntry& map);
 // The map's exits in their order, each seeing the scroll an earlier one wrote.
 void RunMapExits(PlatformWindow* window, const MapExit* exits, int count);
+// The talk requests of slots first to last, in rising order: each slot that holds 1 runs its talk.
+void RunTalkSlots(PlatformWindow* window, MapTalkState& talk, void (*run)(PlatformWindow*, std::int32_t), int first,
+                  int last);
 
 // The music of a map: the tune numbered `tune` from `file` into slot 0 and playing, unless slot 0
 // already holds that tune.

@@ -295,7 +295,7 @@ TEST_F(FieldScene, SpaceHeldThroughThePauseDoesNotReopenItInTheFrameItCloses) {
 
 TEST_F(FieldScene, StatesOutsideTheTableOnlyWriteTheMessage) {
     Enter(Map4());
-    for (std::int32_t state : {20, 21, 138, -2, 6}) {
+    for (std::int32_t state : {20, 21, 138, 139, -2}) {
         SCOPED_TRACE(state);
         g_GameFrameNo = state;
         const float scroll = g_ScrollX;

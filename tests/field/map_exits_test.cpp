@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "field/game_scene.h"
+#include "field/heroine_state.h"
+#include "field/map_stand_ins.h"
+#include "field/map_table.h"
+#include "field/tile_layers.h"
+#include "shell/input.h"
+#include "story/event_flags.h"
+#include "support/field_scene.h"
+
+namespace {
+
+using testing_support::FieldScene;
+
+constexpr std::initializer_list<int> kStoryUnderWay = {0, 1};
+
+FieldStart StartAt(int map, std::vector<int> flags, float scroll, float top) {
+    FieldStart s;
+    s.state = map;
+    s.flags = kStoryUnderWay;
+    s.flags.insert(s.flags.end(), flags.begin(), flags.end());
+    s.setScroll = true;
+    s.scrollX = scroll;
+    s.setTop = true;
+    s.heroineTop = top;
+    return s;
+}
+
+// An exit tested once, in the first tick of its map, with the heroine where the case puts her.
+struct Probe {
+    int map;
+    std::vector<int> flags;
+    float scroll, top;
+    bool up;
+    int target;  // -1: no exit fires
+    float arrival;
+};
+
+class MapExits : public FieldScene {
+protected:
+    void ExpectProbes(const std::vector<Probe>& probes);
+
+    void SetUp() override {
+        FieldScene::SetUp();
+        stand_in::ResetStandIns();
+        g_VelocityY = 0;
+        g_JumpLatch = 0;
+        std::memset(g_KeyState, 0, sizeof g_KeyState);
+    }
+
+    // Ticks without keys until she stands still where the map put her.
+    static void Settle() {
+        for (int i = 0; i < 120; ++i) {
+            const float top = g_HeroineSprite.v[0].y;
+            Tick();
+            if (g_VelocityY == 0 && g_HeroineSprite.v[0].y == top) return;
+        }
+    }
+};
+
+// A walk from an arrival to an exit: runs of ticks, each a letter for the keys held and a count.
+// L/R walk left or right, N stands, and the lower-case letters hold the jump key with them.
+struct Walk {
+    int map;
+    std::vector<int> flags;
+    float scroll, top;  // the arrival
+    const char* keys;
+    bool upAtTheEnd;    // the door key on the last tick
+    int target;         // the set-up state she leaves for
+    float arrival;
+};
+
+const Walk kWalks[] = {
+    {6, {2}, -128, 320, "L11", false, 4, -5104},
+    {6, {2, 45}, -7284, 320, "R12", false, 98, -84},
+    {14, {}, -7252, 0, "R8", false, 16, -128},
+    {14, {45}, -150, 320, "L5", false, 94, -7244},
+    {16, {}, -128, 320, "L19", false, 14, -7252},
+    {16, {6}, -2516, 0, "R16", false, 18, -352},
+    {18, {47}, -352, 0, "L15", false, 16, -2516},
+    {18, {47}, -1364, 0, "R12", false, 96, -84},
+    {22, {}, -52, 0, "L8", false, 24, -5556},
+    {22, {12}, -116, 320, "R2", true, 34, -7092},
+    {24, {}, -180, 0, "L8", false, 30, -7252},
+    {24, {}, -5556, 0, "R24", false, 22, -52},
+    {30, {}, -404, 0, "L15", false, 36, -5236},
+    {30, {}, -7252, 0, "R8", false, 24, -180},
+    {32, {}, 236, 320, "L8", false, 24, -3796},
+    {32, {}, -1268, 0, "L8", false, 42, -2160},
+    {34, {}, -7092, 0, "R16", false, 22, -116},
+    {34, {}, -280, 0, "L9", false, 36, -4788},
+    {36, {}, -5236, 0, "R15", false, 30, -404},
+    {36, {}, -5236, 0, "L112", true, 34, -280},
+    {36, {}, -308, 0, "L8", false, 36, -7188},
+    {36, {}, -7188, 0, "R16", false, 36, -308},
+    {36, {19}, -7188, 0, "L200", false, 38, -7252},
+    {38, {}, -7252, 224, "R7", false, 36, -404},
+    {38, {}, -84, 0, "L7", false, 40, -7252},};
+
+std::vector<std::uint8_t> KeysOf(char c) {
+    std::vector<std::uint8_t> keys;
+    switch (c) {
+        case 'L': case 'l': keys.push_back(vk::kLeft); break;
+        case 'R': case 'r': keys.push_back(vk::kRight); break;
+        default: break;
+    }
+    if (c == 'l' || c == 'r' || c == 'n') keys.push_back(vk::kC);
+    return keys;
+}
+
+TEST_F(MapExits, EveryExitOfTheFirstMapsIsTakenOnFootFromAnArrival) {
+    for (const Walk& w : kWalks) {
+        SCOPED_TRACE("map " + std::to_string(w.map) + " to " + std::to_string(w.target) + " by " + w.keys);
+        ForgetGameState();
+        stand_in::ResetStandIns();
+        g_VelocityY = 0;
+        g_JumpLatch = 0;
+        std::memset(g_KeyState, 0, sizeof g_KeyState);
+        Enter(StartAt(w.map, w.flags, w.scroll, w.top));
+        Settle();
+        ASSERT_EQ(g_GameFrameNo, w.map + 1) << "left before walking";
+        std::istringstream in(w.keys);
+        std::vector<std::vector<std::uint8_t>> ticks;
+        for (std::string run; in >> run;)
+            for (int n = std::stoi(run.substr(1)); n > 0; --n) ticks.push_back(KeysOf(run[0]));
+        ASSERT_FALSE(ticks.empty());
+        if (w.upAtTheEnd) ticks.back().push_back(vk::kUp);
+        for (std::size_t t = 0; t < ticks.size(); ++t) {
+            const float before = g_ScrollX;
+            std::memset(g_KeyState, 0, sizeof g_KeyState);
+            for (std::uint8_t k : ticks[t]) g_KeyState[k] = kKeyHeld;
+            Frame();
+            const bool left = g_GameFrameNo % 2 == 0 || g_ScrollX - before > 40 || before - g_ScrollX > 40;
+            ASSERT_EQ(left, t + 1 == ticks.size()) << "tick " << t + 1 << " of " << ticks.size();
+        }
+        EXPECT_EQ(g_GameFrameNo, w.target);
+        EXPECT_EQ(g_ScrollX, w.arrival);
+    }
+}
+
+void MapExits::ExpectProbes(const std::vector<Probe>& probes) {
+    for (const Probe& p : probes) {
+        SCOPED_TRACE("map " + std::to_string(p.map) + " at scroll " + std::to_string(p.scroll) + " top " +
+                     std::to_string(p.top) + (p.up ? " with Up" : ""));
+        ForgetGameState();
+        stand_in::ResetStandIns();
+        std::memset(g_KeyState, 0, sizeof g_KeyState);
+        if (p.up) g_KeyState[vk::kUp] = kKeyHeld;
+        g_VelocityY = 0;
+        Enter(StartAt(p.map, p.flags, p.scroll, p.top));
+        if (p.target < 0) {
+            EXPECT_EQ(g_GameFrameNo, p.map + 1);
+            EXPECT_EQ(g_ScrollX, p.scroll);
+        } else {
+            EXPECT_EQ(g_GameFrameNo, p.target);
+            EXPECT_EQ(g_ScrollX, p.arrival);
+        }
+    }
+}
+
+TEST_F(MapExits, WindowsHoldBothBoundsAndNothingBeyond) {
+    ExpectProbes({
+        {24, {}, -150, 320, false, 30, -7252}, {24, {}, -148, 320, false, 30, -7252},
+        {24, {}, -151, 320, false, -1, 0},     {24, {}, -147, 320, false, -1, 0},
+        {62, {}, -7316, 320, false, 64, -52},  {62, {}, -7300, 320, false, 64, -52},
+        {62, {}, -7317, 320, false, -1, 0},    {62, {}, -7299, 320, false, -1, 0},
+        // The door to the hill road holds from -148 to -122 only; both arrivals of the map lie
+        // beyond it, so Up held on arriving does not skip the map.
+        {22, {12}, -148, 320, true, 34, -7092}, {22, {12}, -122, 320, true, 34, -7092},
+        {22, {12}, -121, 320, true, -1, 0},     {22, {12}, -52, 320, true, -1, 0},
+        {22, {12}, -116, 320, true, -1, 0},     {22, {12}, 122, 320, true, -1, 0},
+        {22, {12}, -130, 320, false, -1, 0},
+        // The warp at the left of the hill road holds from -278 to -276 only.
+        {36, {}, -278, 320, false, 36, -7188}, {36, {}, -276, 320, false, 36, -7188},
+        {36, {}, -275, 320, false, -1, 0},     {36, {}, 200, 320, false, -1, 0},
+        {14, {}, -7284, 320, false, 16, -128}, {14, {}, -7280, 320, false, -1, 0},
+        {16, {}, -52, 320, false, 14, -7252},  {16, {}, -56, 320, false, -1, 0},
+        {6, {2}, -84, 320, false, 4, -5104},    {6, {2}, -88, 320, false, -1, 0},
+    });
+}
+
+TEST_F(MapExits, ExactExitsNeedTheExactScrollAndHeight) {
+    ExpectProbes({
+        {60, {27}, -820, 320, false, 54, -2488}, {60, {27}, -816, 320, false, -1, 0},
+        {60, {27}, -824, 320, false, -1, 0},     {60, {27}, -820, 288, false, -1, 0},
+        {36, {}, -4788, 320, true, 34, -280},    {36, {}, -4788, 320, false, -1, 0},
+        {36, {}, -4784, 320, true, -1, 0},       {36, {}, -4788, 288, true, -1, 0},
+    });
+}
+
+TEST_F(MapExits, ExitsShutByTheStoryLetHerWalkOn) {
+    ExpectProbes({
+        {6, {2}, -7340, 320, false, -1, 0},        {6, {2, 45}, -7340, 320, false, 98, -84},
+        {42, {}, -20, 320, false, -1, 0},          {42, {21}, -20, 320, false, 44, -3316},
+        {42, {21}, -3664, 320, false, -1, 0},      {42, {}, -3664, 320, false, 40, -116},
+        {42, {21}, -2168, 320, true, -1, 0},       {62, {}, -6196, 288, true, -1, 0},
+        {62, {34}, -6196, 288, true, 84, -52},     {18, {}, -1420, 320, false, -1, 0},
+        {18, {47}, -1420, 320, false, 96, -84},    {16, {50}, -52, 320, false, -1, 0},
+        {50, {27}, -2704, 320, false, -1, 0},      {50, {27, 28}, -2704, 320, false, 52, -84},
+        {58, {}, -3000, -8, false, -1, 0},         {58, {26}, -3000, -8, false, 60, -156},
+        // Once the newcomer's scene is over the village gate sends her on wherever she stands.
+        {32, {21}, -600, 320, false, 42, -2160},
+    });
+}
+
+TEST_F(MapExits, TheCliffPathLeadsOnOnlyOnceTheStoryOpensIt) {
+    Enter(StartAt(36, {}, -6388, 320));
+    EXPECT_EQ(g_GameFrameNo, 37) << "no map change before the story opens the path";
+    EXPECT_EQ(g_ScrollX, -7252);
+    EXPECT_EQ(g_HeroineSprite.v[0].y, 224);
+    Tick();
+    EXPECT_EQ(g_GameFrameNo, 36) << "the warp at the road's end takes her round";
+    EXPECT_EQ(g_ScrollX, -308);
+
+    ForgetGameState();
+    Enter(StartAt(36, {19}, -6388, 320));
+    EXPECT_EQ(g_GameFrameNo, 38);
+    EXPECT_EQ(g_ScrollX, -7252);
+}
+
+TEST_F(MapExits, DoorRequestsLeadThroughAndAreUsedUp) {
+    Enter(StartAt(58, {}, -1356, 320));
+    stand_in::g_Map58Talk.request[1] = 1;
+    Tick();
+    EXPECT_EQ(g_GameFrameNo, 60);
+    EXPECT_EQ(g_ScrollX, -2036);
+    EXPECT_EQ(stand_in::g_Map58Talk.request[1], 0);
+
+    ForgetGameState();
+    Enter(StartAt(60, {}, -2736, 320));
+    stand_in::g_Map60Doors.request[0] = 2;  // only a request of exactly 1 opens the door
+    Tick();
+    EXPECT_EQ(g_GameFrameNo, 61);
+    stand_in::g_Map60Doors.request[0] = 1;
+    Tick();
+    EXPECT_EQ(g_GameFrameNo, 58);
+    EXPECT_EQ(g_ScrollX, -2824);
+    EXPECT_EQ(stand_in::g_Map60Doors.request[0], 0);
+}
+
+TEST_F(MapExits, TheRestDoorBehindTheGateAnswersInsideItsHalfOpenWindow) {
+    struct Case {
+        float scroll;
+        std::vector<int> flags;
+        bool asks;
+    };
+    for (const Case& c : {Case{-5368, {12}, true}, Case{-5360, {12}, true}, Case{-5356, {12}, false},
+                          Case{-5369, {12}, false}, Case{-5360, {12, 14}, false}, Case{-5360, {}, false}}) {
+        SCOPED_TRACE(c.scroll);
+        ForgetGameState();
+        stand_in::ResetStandIns();
+        std::memset(g_KeyState, 0, sizeof g_KeyState);
+        g_KeyState[vk::kUp] = kKeyHeld;
+        Enter(StartAt(24, c.flags, c.scroll, 320));
+        EXPECT_EQ(stand_in::g_Map24Talk.request[4], c.asks ? 1 : 0);
+        EXPECT_EQ(g_EventActive, c.asks ? 1 : 0);
+    }
+}
+
+TEST_F(MapExits, TheTwinsHallOpensOnlyWhileTheStoryKeepsItOpen) {
+    struct Case {
+        std::vector<int> flags;
+        bool open;
+    };
+    for (const Case& c : {Case{{}, false}, Case{{27}, true}, Case{{27, 63}, false}, Case{{27, 63, 65}, true}}) {
+        SCOPED_TRACE(c.flags.size());
+        ForgetGameState();
+        Enter(StartAt(60, c.flags, -156, 320));
+        for (int row = 0; row < 10; ++row) EXPECT_EQ(g_GroundMap[row][34] == kGroundOpen, c.open) << row;
+        EXPECT_EQ(g_GroundMap[10][35] == kGroundOpen, c.open);
+        EXPECT_EQ(g_GroundMap[10][34], 11) << "the step stays";
+    }
+}
+
+}  // namespace
