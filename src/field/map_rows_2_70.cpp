@@ -3,7 +3,10 @@
 #include <iterator>
 
 #include "bosses/bosses.h"
+#include "bosses/bosses00_01.h"
+#include "bosses/bosses02_12.h"
 #include "enemies/roamers.h"
+#include "enemies/sets/sets_62_to_112.h"
 #include "field/background.h"
 #include "field/combat.h"
 #include "field/field_resources.h"
@@ -196,7 +199,7 @@ void SetUpMap18(W w) {
         Place(g_BossRec13, 1200, 320);
     }
     si::InitMap18Props(w);
-    if (!Flag(7)) si::InitBoss01(w);
+    if (!Flag(7)) InitBoss01(w);
     MapTune(kTuneG38);
 }
 bool Map18FireStarts() { return g_ScrollX < -504 || Step(7) > 0; }
@@ -388,7 +391,7 @@ const MapEvent kMap46Events[] = {{.flags = {.clear = 22}, .run = si::StoryEvent1
 void SetUpMap48(W w) {
     si::InitBoss05(w);
     InitSprite(g_BossRec05.body, kSmallFigure, kSmallFigure);
-    InitSprite(g_BossRec05.partA, kSmallFigure, kSmallFigure);
+    InitSprite(g_BossRec05.part, kSmallFigure, kSmallFigure);
     // The deck's tune waits in slot 0 for the fight to start it.
     LoadTune("DATA/G50.html");
 }
@@ -522,11 +525,11 @@ const MapExit kMap60Exits[] = {
 
 // ---- maps 62 to 70: the forests -----------------------------------------------------------------
 void SetUpMap62(W w) {
-    si::SetupEnemies62(w);
+    SetupEnemies62(w);
     si::InitMap62Props(w);
     MapTune(kTuneG36);
 }
-void Map62PropsAndEnemies(W w) { si::UpdateMap62Props(w), si::UpdateEnemies62(w), si::DrawMap62Props(w); }
+void Map62PropsAndEnemies(W w) { si::UpdateMap62Props(w), UpdateEnemies62(w), si::DrawMap62Props(w); }
 const MapExit kMap62Exits[] = {
     {.a = -28, .b = -20, .target = 50, .arrivalScroll = -2188},
     {.a = -7316, .b = -7300, .target = 64, .arrivalScroll = -52},
@@ -644,15 +647,15 @@ extern const MapEntry g_MapRows2To70[] = {
      .afterHud = DrawMap58, EXITS(kMap58Exits)},
     {.map = 60, .patchLayers = PatchMap60, .setUp = SetUpMap60, .betweenLayersAndHud = Map60Props,
      EVENTS(kMap60Events), EXITS(kMap60Exits)},
-    {.map = 62, .setUp = SetUpMap62, .betweenLayersAndHud = Map62PropsAndEnemies, .afterHud = si::DrawEnemies62,
+    {.map = 62, .setUp = SetUpMap62, .betweenLayersAndHud = Map62PropsAndEnemies, .afterHud = DrawEnemies62,
      .talk = &si::g_Map62Talk, .runTalk = si::RunMap62Talk, EXITS(kMap62Exits)},
-    {.map = 64, .setUp = SetUpMap64, .betweenLayersAndHud = si::UpdateEnemies62, .afterHud = si::DrawEnemies62,
+    {.map = 64, .setUp = SetUpMap64, .betweenLayersAndHud = UpdateEnemies62, .afterHud = DrawEnemies62,
      EXITS(kMap64Exits)},
     {.map = 66, .setUp = SetUpMap66, .betweenLayersAndHud = Map66Props, .talk = &si::g_Map66Talk,
      .runTalk = si::RunMap66Talk, EVENTS(kMap66Events), EXITS(kMap66Exits)},
     {.map = 68, .setUp = SetUpMap68, .betweenLayersAndHud = Map68Props, .talk = &si::g_Map68Talk,
      .runTalk = RunMap68Talk, EVENTS(kMap68Events), EXITS(kMap68Exits)},
-    {.map = 70, .setUp = SetUpMap70, .betweenLayersAndHud = si::UpdateEnemies62, .afterHud = si::DrawEnemies62,
+    {.map = 70, .setUp = SetUpMap70, .betweenLayersAndHud = UpdateEnemies62, .afterHud = DrawEnemies62,
      EXITS(kMap70Exits)},
 };
 extern const int g_MapRows2To70Count = static_cast<int>(std::size(g_MapRows2To70));

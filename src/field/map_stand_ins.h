@@ -16,8 +16,8 @@ namespace stand_in {
     X(SetupEnemies36) X(UpdateEnemies36) X(DrawEnemies36) X(SetupEnemies38) X(SetupEnemies40)                 \
     X(SetupEnemies44) X(SetupEnemies46) X(UpdateEnemies46) X(DrawEnemies46) X(SetupEnemies52)                 \
     X(SetupEnemies54) X(UpdateEnemies54) X(SetupEnemies56) X(UpdateEnemies56) X(UpdateEnemies58)              \
-    X(SetupEnemies62) X(UpdateEnemies62) X(DrawEnemies62) X(SetupEnemies64) X(SetupEnemies70)                 \
-    X(InitBoss01) X(InitBoss04) X(InitBoss05) X(InitBoss06) X(InitBoss08) X(InitBoss10) X(InitBoss13)          \
+    X(SetupEnemies64) X(SetupEnemies70)                 \
+    X(InitBoss04) X(InitBoss05) X(InitBoss06) X(InitBoss08) X(InitBoss10) X(InitBoss13)          \
     X(InitBoss16) X(InitBoss18) X(InitBoss20) X(InitBoss22)                                                    \
     X(InitMap6Props) X(UpdateMap6Props) X(DrawMap6Props) X(InitMap16Props) X(UpdateMap16Props)                \
     X(DrawMap16Props) X(InitMap18Props) X(UpdateMap18Props) X(DrawMap18Props) X(InitMap22Props)               \
