@@ -22,6 +22,7 @@
 #include "story/event_flags.h"
 #include "story/loaders.h"
 #include "story/mechanism/dialogue.h"
+#include "story/events/prologue.h"
 #include "story/story_events.h"
 
 namespace {

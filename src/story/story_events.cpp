@@ -1,8 +1,5 @@
 #include "story/story_events.h"
 
-#include "story/story_state.h"
-
-// The events themselves come with the story; until then only the prologue's advance timer runs.
-void RunPrologueEvent(PlatformWindow*) { ++g_AdvanceTimer; }
+// The events of map 4 come with their own group.
 void StoryEvent02(PlatformWindow*) {}
 void StoryEvent04(PlatformWindow*) {}

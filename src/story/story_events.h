@@ -3,7 +3,5 @@
 
 struct PlatformWindow;
 
-// The prologue's event for this tick, then the advance timer.
-void RunPrologueEvent(PlatformWindow* window);
 void StoryEvent02(PlatformWindow* window);
 void StoryEvent04(PlatformWindow* window);

@@ -717,12 +717,15 @@ void FaceSheet(Canvas& c, int sheet) {
 
 // ---- Windows, start screens -------------------------------------------------------------------
 
+// Black text runs from x 100 to the right edge, its label and four lines filling the window down to
+// its last row of pixels: a light page, framed at the top and the sides only, with the face's box.
 void MessageWindow(Canvas& c) {
-    c.VGradient(0, 0, 640, 96, Shade(Night, 1.2f), Ink);
-    c.Frame(0, 0, 640, 96, 3, Gold);
-    c.Frame(4, 4, 636, 92, 1, Ochre);
-    c.Frame(0, 0, 96, 96, 3, Gold);
-    c.Frame(544, 0, 640, 96, 3, Gold);
+    c.VGradient(0, 0, 640, 96, White, Paper);
+    c.Rect(0, 0, 640, 3, Bark);
+    c.Rect(0, 0, 3, 96, Bark);
+    c.Rect(637, 0, 640, 96, Bark);
+    c.Rect(3, 3, 637, 4, Ochre);
+    c.Frame(0, 0, 97, 96, 3, Bark);
 }
 
 void TitleScene(Canvas& c, bool cleared) {
