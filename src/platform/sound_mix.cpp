@@ -42,8 +42,12 @@ bool ReadVarLen(const std::uint8_t*& p, const std::uint8_t* end, std::uint32_t* 
     return false;
 }
 
-// One track's events up to its end-of-track event; the reason on failure.
-const char* CheckTrack(const std::uint8_t* p, const std::uint8_t* end, std::uint64_t* ticks) {
+constexpr std::uint32_t kDefaultTempo = 500000;  // microseconds a beat until a tempo event says otherwise
+constexpr std::uint64_t kShortestTuneMicros = 10000;
+
+// One track's events up to its end-of-track event; the reason on failure. *fastest keeps the
+// smallest tempo (microseconds a beat) met.
+const char* CheckTrack(const std::uint8_t* p, const std::uint8_t* end, std::uint64_t* ticks, std::uint32_t* fastest) {
     std::uint8_t running = 0;
     *ticks = 0;
     while (p < end) {
@@ -64,6 +68,10 @@ const char* CheckTrack(const std::uint8_t* p, const std::uint8_t* end, std::uint
             std::uint8_t type = *p++;
             std::uint32_t length = 0;
             if (!ReadVarLen(p, end, &length) || length > std::size_t(end - p)) return "a meta event runs past its track";
+            if (type == 0x51 && length == 3) {
+                std::uint32_t tempo = Be(p, 3);
+                if (tempo < *fastest) *fastest = tempo;
+            }
             p += length;
             if (type == 0x2F) return nullptr;
             running = 0;
@@ -114,6 +122,7 @@ MidiCheck CheckMidi(const std::uint8_t* data, std::size_t size) {
         return check;
     }
     std::size_t at = 14;
+    std::uint32_t fastest = kDefaultTempo;
     for (std::uint32_t found = 0; found < tracks;) {
         if (size - at < 8) {
             check.why = "the file ends before its last track";
@@ -126,7 +135,7 @@ MidiCheck CheckMidi(const std::uint8_t* data, std::size_t size) {
         }
         if (Starts(data, size, at, "MTrk")) {
             std::uint64_t ticks = 0;
-            if (const char* why = CheckTrack(data + at + 8, data + at + 8 + length, &ticks)) {
+            if (const char* why = CheckTrack(data + at + 8, data + at + 8 + length, &ticks, &fastest)) {
                 check.why = why;
                 return check;
             }
@@ -134,6 +143,14 @@ MidiCheck CheckMidi(const std::uint8_t* data, std::size_t size) {
             ++found;
         }
         at += 8 + length;  // chunks of other kinds are skipped, as readers do
+    }
+    // Beats of `division` ticks at the fastest tempo, or SMPTE frames of ticks.
+    if (division & 0x8000) {
+        std::uint64_t framesPerSecond = std::uint64_t(-static_cast<std::int8_t>(division >> 8));
+        std::uint64_t ticksPerSecond = framesPerSecond * (division & 0xFF);
+        check.leastMicros = ticksPerSecond ? check.lengthTicks * 1000000 / ticksPerSecond : 0;
+    } else {
+        check.leastMicros = check.lengthTicks * fastest / division;
     }
     check.ok = true;
     return check;
@@ -150,7 +167,7 @@ const char* CheckSoundFile(const std::uint8_t* data, std::size_t size, SoundKind
         std::snprintf(why, sizeof why, "damaged MIDI file: %s", check.why);
         return why;
     }
-    if (kind == kSoundMusic && check.lengthTicks == 0) return "damaged MIDI file: a tune of no length";
+    if (kind == kSoundMusic && check.leastMicros < kShortestTuneMicros) return "damaged MIDI file: a tune of no length";
     return nullptr;
 }
 

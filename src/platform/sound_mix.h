@@ -19,6 +19,7 @@ struct MidiCheck {
     bool ok = false;
     const char* why = "";            // what is wrong, for the load's error line
     std::uint64_t lengthTicks = 0;   // the longest track's length
+    std::uint64_t leastMicros = 0;   // a pass plays at least this long (at the fastest tempo it sets)
 };
 
 // Reads a MIDI file (bare or in its RIFF wrapper) event by event without playing it: a header of
@@ -28,7 +29,8 @@ struct MidiCheck {
 MidiCheck CheckMidi(const std::uint8_t* data, std::size_t size);
 
 // What is wrong with a sound file's bytes for a load of this kind; null when they may be handed to
-// the decoder. A tune of no length is refused too: looped, it would restart without end.
+// the decoder. A tune that plays for less than 10 ms is refused too: the synthesiser loops it inside
+// one audio callback, so a pass that takes no time would repeat there without end.
 const char* CheckSoundFile(const std::uint8_t* data, std::size_t size, SoundKind kind, SoundContent* content);
 
 // One mixer voice as the picker sees it: the sound it plays, when it was started (a rising

@@ -67,63 +67,12 @@ namespace {
 
 using Bytes8 = std::vector<std::uint8_t>;
 
-void PutBe32(Bytes8& b, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
-}
-
-// A one-track file of the given track bytes.
-Bytes8 OneTrack(const Bytes8& track) {
-    Bytes8 out = Bytes("MThd\0\0\0\x06\0\0\0\x01\x01\xE0MTrk\0\0\0\0");
-    PutBe32(out, 18, static_cast<std::uint32_t>(track.size()));
-    out.insert(out.end(), track.begin(), track.end());
-    return out;
-}
-
-// Damaged copies of a real tune, each as a reader meets it in a broken install.
-struct DamagedTune {
-    const char* what;
-    Bytes8 bytes;
-};
-std::vector<DamagedTune> DamagedTunes() {
-    const Bytes8 tune = fixtures::MakeMidi({60, 64, 67, 72}, 200);
-    std::vector<DamagedTune> out;
-    out.push_back({"cut in half", Bytes8(tune.begin(), tune.begin() + tune.size() / 2)});
-    Bytes8 noise(tune.begin(), tune.begin() + 14);
-    std::uint32_t seed = 12345;
-    for (std::size_t i = 14; i < tune.size(); ++i) {
-        seed = seed * 1103515245u + 12345u;
-        noise.push_back(static_cast<std::uint8_t>(seed >> 16));
-    }
-    out.push_back({"header kept, the rest noise", noise});
-    Bytes8 huge = tune;
-    PutBe32(huge, 18, 0x7FFFFFF0u);
-    out.push_back({"a track length of 0x7FFFFFF0", huge});
-    Bytes8 header = tune;
-    header[7] = 7;
-    out.push_back({"a header of length 7", header});
-    Bytes8 noEnd(tune.begin(), tune.end() - 4);  // the last delta and its end-of-track event
-    PutBe32(noEnd, 18, static_cast<std::uint32_t>(noEnd.size() - 22));
-    out.push_back({"no end-of-track event", noEnd});
-    out.push_back({"no tracks", Bytes("MThd\0\0\0\x06\0\0\0\0\x01\xE0")});
-    out.push_back({"two tracks declared, one there", [&] {
-                       Bytes8 b = tune;
-                       b[11] = 2;
-                       return b;
-                   }()});
-    out.push_back({"a status byte where a note belongs", OneTrack({0x00, 0x90, 0x90, 0x40, 0x00, 0xFF, 0x2F, 0x00})});
-    out.push_back({"data without any status", OneTrack({0x00, 0x40, 0x40, 0x00, 0xFF, 0x2F, 0x00})});
-    out.push_back({"an endless event time", OneTrack({0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0x2F, 0x00})});
-    out.push_back({"a meta event longer than its track", OneTrack({0x00, 0xFF, 0x01, 0x7F, 'a', 0xFF, 0x2F, 0x00})});
-    return out;
-}
+Bytes8 OneTrack(const Bytes8& track) { return fixtures::MidiOfTrack(track); }
 
 }  // namespace
 
-TEST(CheckMidi, RefusesEveryDamagedTune) {
-    for (const DamagedTune& t : DamagedTunes()) {
-        MidiCheck check = CheckMidi(t.bytes.data(), t.bytes.size());
-        EXPECT_FALSE(check.ok) << t.what;
-        EXPECT_STRNE(check.why, "") << t.what;
+TEST(CheckSoundFile, RefusesEveryDamagedTuneAsMusic) {
+    for (const fixtures::DamagedTune& t : fixtures::DamagedTunes(fixtures::MakeMidi({60, 64, 67, 72}, 200))) {
         SoundContent content;
         EXPECT_NE(CheckSoundFile(t.bytes.data(), t.bytes.size(), kSoundMusic, &content), nullptr) << t.what;
     }
@@ -151,10 +100,19 @@ TEST(CheckMidi, TakesWholeTunesWithRunningStatusWrappersAndOtherChunks) {
 }
 
 TEST(CheckSoundFile, RefusesATuneOfNoLengthButNotSuchAnEffect) {
-    const Bytes8 silent = OneTrack({0x00, 0xFF, 0x2F, 0x00});
+    // Each would loop inside the synthesiser without taking any time.
+    const Bytes8 noLength[] = {
+        OneTrack({0x00, 0xFF, 0x2F, 0x00}),
+        OneTrack({0x00, 0x90, 60, 100, 0x01, 0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00}),  // one tick: 1 ms
+    };
     SoundContent content;
-    EXPECT_NE(CheckSoundFile(silent.data(), silent.size(), kSoundMusic, &content), nullptr) << "it would loop at once";
-    EXPECT_EQ(CheckSoundFile(silent.data(), silent.size(), kSoundEffect, &content), nullptr);
+    for (const Bytes8& silent : noLength) {
+        EXPECT_NE(CheckSoundFile(silent.data(), silent.size(), kSoundMusic, &content), nullptr);
+        EXPECT_EQ(CheckSoundFile(silent.data(), silent.size(), kSoundEffect, &content), nullptr);
+    }
+    const Bytes8 beat = OneTrack({0x00, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00});
+    EXPECT_EQ(CheckMidi(beat.data(), beat.size()).leastMicros, 500000u) << "one beat at the default tempo";
+    EXPECT_EQ(CheckSoundFile(beat.data(), beat.size(), kSoundMusic, &content), nullptr);
     EXPECT_STREQ(CheckSoundFile(nullptr, 0, kSoundEffect, &content), "empty");
     const Bytes8 wav = fixtures::MakeWav(440, 10);
     EXPECT_EQ(CheckSoundFile(wav.data(), wav.size(), kSoundMusic, &content), nullptr);

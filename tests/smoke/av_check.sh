@@ -49,6 +49,17 @@ grep -h "burst:" "$work/burst.out"
 level=$(rms "$work/burst.raw" 0.5 3)
 louder "${level:-0}" $silence || fail "burst silent (rms ${level:-none})"
 
+# Damaged tunes (made from the game's title tune): each refused, or played, stopped and let go
+# within a second; the watchdog in the program fails the run on a step that hangs, and the
+# synthesiser must not flood standard error.
+title_tune="$(dirname "$program")/../../DATA/A12.html"
+[ -f "$title_tune" ] || title_tune=""
+mkdir -p "$work/damaged"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/damaged.raw" timeout 60 "$program" damaged "$work/damaged" $title_tune \
+    >"$work/damaged.out" 2>"$work/damaged.err" || fail "damaged tunes: $(tail -3 "$work/damaged.err")"
+grep -h "damaged:" "$work/damaged.out" | tail -1
+[ "$(wc -c <"$work/damaged.err")" -lt 65536 ] || fail "damaged tunes flood standard error ($(wc -c <"$work/damaged.err") bytes)"
+
 # Text on screen, captured while it is held there.
 xvfb-run -a -s "-screen 0 640x480x24" bash -c "
     '$program' text >'$work/text.out' 2>&1 &

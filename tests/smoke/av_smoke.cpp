@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,6 +13,7 @@
 
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "platform/sound.h"
 #include "platform/window.h"
 #include "render/fatal.h"
 #include "shell/sound.h"
@@ -83,6 +87,92 @@ int Burst(const std::string& folder) {
     return FatalErrorRaised() || worstMs > 8.0 ? 1 : 0;
 }
 
+// Fails the run when a step takes longer than a second: a damaged tune once held the audio thread,
+// and with it every later sound call, for good.
+class Watchdog {
+public:
+    Watchdog() : thread_([this] { Watch(); }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            quit_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    void Arm(const std::string& what) {
+        std::lock_guard<std::mutex> hold(lock_);
+        what_ = what;
+        deadline_ = Clock::now() + std::chrono::seconds(1);
+        armed_ = true;
+        wake_.notify_all();
+    }
+
+private:
+    void Watch() {
+        std::unique_lock<std::mutex> hold(lock_);
+        while (!quit_) {
+            if (armed_ && Clock::now() > deadline_) {
+                std::fprintf(stderr, "damaged: stuck for a second at: %s\n", what_.c_str());
+                std::fflush(stderr);
+                std::_Exit(3);
+            }
+            wake_.wait_for(hold, std::chrono::milliseconds(20));
+        }
+    }
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::string what_;
+    Clock::time_point deadline_{};
+    bool armed_ = false, quit_ = false;
+    std::thread thread_;
+};
+
+// Every damaged tune of the table, made from the game's title tune when its path is given: each is
+// refused, or plays, stops and is let go, each step within a second; then the sound system closes
+// within a second.
+int Damaged(const std::string& folder, const std::string& titleTune) {
+    ::mkdir((folder + "/DATA").c_str(), 0755);
+    FileSetRoot(folder);
+    if (!SoundStart() || !SoundOpenOutput() || !SoundLoaderStart()) return 1;
+    std::vector<std::uint8_t> tune = fixtures::MakeMidi({60, 64, 67, 72, 67, 64}, 250);
+    if (!titleTune.empty()) {
+        std::FILE* f = std::fopen(titleTune.c_str(), "rb");
+        if (!f) return 1;
+        tune.clear();
+        for (int c; (c = std::fgetc(f)) != EOF;) tune.push_back(static_cast<std::uint8_t>(c));
+        std::fclose(f);
+    }
+    Watchdog dog;
+    int index = 0, refused = 0;
+    for (const fixtures::DamagedTune& t : fixtures::DamagedTunes(tune)) {
+        std::string path = "DATA/D" + std::to_string(index++) + ".html";
+        fixtures::WriteFile(folder + "/" + path, t.bytes);
+        for (SoundKind kind : {kSoundMusic, kSoundEffect}) {
+            std::string what = std::string(t.what) + (kind == kSoundMusic ? " as music" : " as an effect");
+            dog.Arm(what + ": load");
+            SoundId id = SoundLoad(path.c_str(), kind, 0);
+            if (!id) {
+                ++refused;
+                continue;
+            }
+            dog.Arm(what + ": play");
+            if (kind == kSoundMusic) SoundPlayPrimary(id, 0);
+            else SoundPlaySecondary(id, 1, 0);
+            Wait(300);
+            dog.Arm(what + ": stop");
+            SoundStopAll();
+            SoundDrop(id, 0);
+            std::printf("damaged: %s plays and stops\n", what.c_str());
+        }
+    }
+    dog.Arm("shutdown");
+    SoundShutdown();
+    dog.Arm("done");
+    std::printf("damaged: %d of %d loads refused\n", refused, index * 2);
+    return 0;
+}
+
 // A dialogue-sized block and the title's notice in the game font, held on screen for 3 s.
 int Text() {
     if (!WindowSystemStart()) return 1;
@@ -120,7 +210,7 @@ int Text() {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: av_smoke tune|effect|burst <folder> | text\n");
+        std::fprintf(stderr, "usage: av_smoke tune|effect|burst <folder> | damaged <folder> [tune] | text\n");
         return 2;
     }
     std::string mode = argv[1];
@@ -129,5 +219,6 @@ int main(int argc, char** argv) {
     if (mode == "effect") return Effect(folder);
     if (mode == "burst") return Burst(folder);
     if (mode == "text") return Text();
+    if (mode == "damaged") return Damaged(folder, argc > 3 ? argv[3] : "");
     return 2;
 }

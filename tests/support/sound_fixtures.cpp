@@ -63,6 +63,53 @@ std::vector<std::uint8_t> MakeMidi(const std::vector<int>& notes, int noteMs) {
     return out;
 }
 
+std::vector<std::uint8_t> MidiOfTrack(const std::vector<std::uint8_t>& track) {
+    std::vector<std::uint8_t> out;
+    Append(out, "MThd");
+    Put(out, 6, 4);
+    Put(out, 0, 2);
+    Put(out, 1, 2);
+    Put(out, kTicksPerBeat, 2);
+    Append(out, "MTrk");
+    Put(out, static_cast<std::uint32_t>(track.size()), 4);
+    out.insert(out.end(), track.begin(), track.end());
+    return out;
+}
+
+std::vector<DamagedTune> DamagedTunes(const std::vector<std::uint8_t>& tune) {
+    auto putBe32 = [](std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+    };
+    std::vector<DamagedTune> out;
+    out.push_back({"cut in half", std::vector<std::uint8_t>(tune.begin(), tune.begin() + tune.size() / 2)});
+    std::vector<std::uint8_t> noise(tune.begin(), tune.begin() + 14);
+    std::uint32_t seed = 12345;
+    for (std::size_t i = 14; i < tune.size(); ++i) {
+        seed = seed * 1103515245u + 12345u;
+        noise.push_back(static_cast<std::uint8_t>(seed >> 16));
+    }
+    out.push_back({"header kept, the rest noise", noise});
+    std::vector<std::uint8_t> huge = tune;
+    putBe32(huge, 18, 0x7FFFFFF0u);
+    out.push_back({"a track length of 0x7FFFFFF0", huge});
+    std::vector<std::uint8_t> header = tune;
+    header[7] = 7;
+    out.push_back({"a header of length 7", header});
+    std::vector<std::uint8_t> twoTracks = tune;
+    twoTracks[11] = 2;
+    out.push_back({"two tracks declared, one there", twoTracks});
+    out.push_back({"no tracks", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 0, 1, 0xE0}});
+    out.push_back({"no end-of-track event", MidiOfTrack({0x00, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0})});
+    out.push_back({"a status byte where a note belongs", MidiOfTrack({0x00, 0x90, 0x90, 0x40, 0x00, 0xFF, 0x2F, 0x00})});
+    out.push_back({"data without any status", MidiOfTrack({0x00, 0x40, 0x40, 0x00, 0xFF, 0x2F, 0x00})});
+    out.push_back({"an endless event time", MidiOfTrack({0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0x2F, 0x00})});
+    out.push_back({"a meta event longer than its track", MidiOfTrack({0x00, 0xFF, 0x01, 0x7F, 'a', 0xFF, 0x2F, 0x00})});
+    out.push_back({"nothing but its end", MidiOfTrack({0x00, 0xFF, 0x2F, 0x00})});
+    out.push_back({"a tempo of zero", MidiOfTrack({0x00, 0xFF, 0x51, 0x03, 0, 0, 0, 0x00, 0x90, 60, 100, 0x83, 0x60,
+                                                   0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00})});
+    return out;
+}
+
 std::vector<std::uint8_t> MakeWav(int hertz, int ms) {
     std::uint32_t frames = static_cast<std::uint32_t>(kRate) * ms / 1000;
     std::vector<std::uint8_t> out;

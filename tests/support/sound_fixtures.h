@@ -11,6 +11,18 @@ namespace fixtures {
 // piano (program 0) at full velocity.
 std::vector<std::uint8_t> MakeMidi(const std::vector<int>& notes, int noteMs);
 
+// A format-0 file of one track holding exactly these bytes (events, end-of-track included or not).
+std::vector<std::uint8_t> MidiOfTrack(const std::vector<std::uint8_t>& track);
+
+// Damaged copies of a tune as a broken install holds them (cut short, noise after the header, a
+// track length past the file, a missing end-of-track event, events that cannot be read...) and
+// tunes that take no time to play: every one must be refused as music.
+struct DamagedTune {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+};
+std::vector<DamagedTune> DamagedTunes(const std::vector<std::uint8_t>& tune);
+
 // A 16-bit mono WAV: a sine of `hertz` for `ms` milliseconds at 44100 Hz.
 std::vector<std::uint8_t> MakeWav(int hertz, int ms);
 
