@@ -147,6 +147,8 @@ bool FileReadWhole(const std::string& gamePath, std::vector<std::uint8_t>* out, 
 
 void FileReportLoadFailure(const std::string& gamePath, const std::string& why) {
     std::string path = FileResolve(gamePath);
+    char cwd[4096];
+    if (path.rfind("./", 0) == 0 && ::getcwd(cwd, sizeof cwd)) path = cwd + path.substr(1);
     std::string where;
     if (!g_dataFallback.empty() && IsDataPath(gamePath) && why == kFileMissing)
         where = " (nor in " + g_dataFallback + "/DATA)";

@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# The real program in a broken install, under a virtual X server with SDL's disk audio driver:
+# no display (one clear line, exit code 1); SIGTERM and SIGINT close it like the close box at the
+# start-up question, at the title and at an "ERROR" box; DATA missing (the box, and a line naming
+# the file); started from another folder (DATA found beside the program); a FIFO in the place of
+# Save/NowData.dat (the title still loads); and the game's face hidden in a private mount
+# namespace (the box drawn in another face, its text also in the title bar).
+# Usage: broken_install.sh PROGRAM OUTDIR   (writes OUTDIR/error-box.png, error-box-no-font.png)
+set -uo pipefail
+program="$(readlink -f "$1")"
+out="$2"
+mkdir -p "$out"
+if [ -z "${SMOKE_IN_XVFB:-}" ]; then
+  export SMOKE_IN_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+work="$(mktemp -d)"
+trap 'kill "${pid:-0}" 2>/dev/null; rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+# The sanitizer build runs slower: give every wait more room there.
+slow="${SMOKE_SLOW:-1}"
+failures=0
+fail() {
+  echo "broken_install: $*" >&2
+  failures=$((failures + 1))
+}
+pause() { sleep "$(awk -v s="$1" -v k="$slow" 'BEGIN { print s * k }')"; }
+
+# start FOLDER PROGRAM [launcher...]: runs the program in FOLDER, stderr to FOLDER/stderr.
+start() {
+  local folder="$1" prog="$2"
+  shift 2
+  (cd "$folder" && exec "$@" "$prog" 2>"$folder/stderr") &
+  pid=$!
+}
+window() {
+  local wid=""
+  for _ in $(seq $((40 * slow))); do
+    wid="$(xdotool search --name '^Quorrin' 2>/dev/null | head -1)"
+    [ -n "$wid" ] && break
+    sleep 0.25
+  done
+  echo "$wid"
+}
+# ends_within SECONDS: code is the exit code, or "hung" after that long.
+ends_within() {
+  for _ in $(seq $(($1 * slow * 10))); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      code=$?
+      return
+    fi
+    sleep 0.1
+  done
+  kill -9 "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  code=hung
+}
+answer_no() {
+  xdotool key n
+  pause 0.5
+  xdotool key Return
+}
+varied() { awk -v d="$(convert "$1" -colorspace gray -format '%[fx:standard_deviation]' info:)" 'BEGIN { exit !(d > 0.02) }'; }
+
+# A copy of the program with no DATA beside it, for the installs that lack one.
+mkdir -p "$work/bin"
+cp "$program" "$work/bin/quorrin"
+lone="$work/bin/quorrin"
+
+# 1. No display: refused at once, one line, exit code 1.
+mkdir -p "$work/nodisplay"
+(cd "$work/nodisplay" && env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work/nodisplay" \
+  timeout 20 "$program" >/dev/null 2>"$work/nodisplay/stderr")
+code=$?
+[ "$code" = 1 ] || fail "without a display the exit code is $code, not 1"
+grep -v '^==' "$work/nodisplay/stderr" > "$work/nodisplay/lines"
+[ "$(wc -l < "$work/nodisplay/lines")" = 1 ] && grep -q "video start-up failed" "$work/nodisplay/lines" ||
+  fail "without a display it said: $(cat "$work/nodisplay/stderr")"
+
+# 2. SIGTERM at the start-up question closes the game as the close box does.
+mkdir -p "$work/question"
+ln -s "$(dirname "$program")/DATA" "$work/question/DATA"
+start "$work/question" "$program"
+[ -n "$(window)" ] || fail "no window for the question"
+pause 0.5
+kill -TERM "$pid"
+ends_within 5
+[ "$code" = 0 ] || fail "SIGTERM at the question: $code"
+
+# 3. SIGINT at the title, started from another folder: DATA is found beside the program.
+mkdir -p "$work/elsewhere"
+start "$work/elsewhere" "$program"
+wid="$(window)"
+[ -n "$wid" ] || fail "no window when started from another folder"
+pause 0.5
+answer_no
+pause 6
+import -window "$wid" "$out/elsewhere-title.png" 2>/dev/null
+varied "$out/elsewhere-title.png" || fail "started from another folder the title is not on screen"
+kill -INT "$pid"
+ends_within 5
+[ "$code" = 0 ] || fail "SIGINT at the title: $code ($(tail -2 "$work/elsewhere/stderr"))"
+
+# 4. A FIFO as Save/NowData.dat: the title loads past it, with a line naming it.
+mkdir -p "$work/fifo/Save"
+ln -s "$(dirname "$program")/DATA" "$work/fifo/DATA"
+mkfifo "$work/fifo/Save/NowData.dat"
+start "$work/fifo" "$program"
+wid="$(window)"
+pause 0.5
+answer_no
+pause 6
+import -window "$wid" "$out/fifo-title.png" 2>/dev/null
+varied "$out/fifo-title.png" || fail "with a FIFO as NowData.dat the title is not on screen"
+grep -q "NowData.dat: not a regular file" "$work/fifo/stderr" || fail "no line names the FIFO"
+xdotool key Escape
+ends_within 5
+[ "$code" = 0 ] || fail "Escape with a FIFO as NowData.dat: $code"
+
+# 5. DATA missing: the "ERROR" box, a line naming the file, SIGTERM closes it.
+mkdir -p "$work/nodata"
+start "$work/nodata" "$lone"
+wid="$(window)"
+pause 0.5
+answer_no
+pause 1.5
+import -window "$wid" "$out/error-box.png" 2>/dev/null
+grep -q "cannot load $work/nodata/DATA/A26.html: missing (nor in $work/bin/DATA)" "$work/nodata/stderr" ||
+  fail "no line names the missing file: $(cat "$work/nodata/stderr")"
+xdotool getwindowname "$wid" | grep -q "ERROR: MIDIファイルのロードに失敗" || fail "the title bar does not show the box"
+kill -TERM "$pid"
+ends_within 5
+[ "$code" = 1 ] || fail "SIGTERM at the error box: $code"
+
+# 6. The game's face hidden: the boxes are drawn in another face and say so.
+if unshare -m true 2>/dev/null; then
+  face_dir=/usr/share/fonts/opentype/ipafont-mincho
+  mkdir -p "$work/noface" "$work/fonts"
+  cp "$face_dir"/ipam.ttf "$work/fonts/" 2>/dev/null || true
+  cat > "$work/hide-face" <<HIDE
+#!/bin/sh
+mount -t tmpfs none "$face_dir" && cp "$work"/fonts/* "$face_dir"/ 2>/dev/null
+exec "\$@"
+HIDE
+  chmod +x "$work/hide-face"
+  start "$work/noface" "$lone" unshare -m "$work/hide-face"
+  wid="$(window)"
+  pause 1
+  answer_no
+  pause 1.5
+  import -window "$wid" "$out/error-box-no-font.png" 2>/dev/null
+  grep -q "the boxes are drawn in" "$work/noface/stderr" || fail "the stand-in face is not said: $(head -3 "$work/noface/stderr")"
+  kill -TERM "$pid"
+  ends_within 5
+  [ "$code" = 1 ] || fail "SIGTERM at the error box without the face: $code"
+else
+  echo "broken_install: no private mount namespace here; the hidden-face case is left out"
+fi
+
+[ "$failures" = 0 ] && echo "broken_install: ok"
+exit "$failures"
