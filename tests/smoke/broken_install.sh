@@ -16,7 +16,8 @@ if [ -z "${SMOKE_IN_XVFB:-}" ]; then
 fi
 
 work="$(mktemp -d)"
-trap 'kill "${pid:-0}" 2>/dev/null; rm -rf "$work"' EXIT
+pid=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 # The sanitizer build runs slower: give every wait more room there.
 slow="${SMOKE_SLOW:-1}"
@@ -49,12 +50,14 @@ ends_within() {
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$pid"
       code=$?
+      pid=""
       return
     fi
     sleep 0.1
   done
   kill -9 "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
+  pid=""
   code=hung
 }
 answer_no() {

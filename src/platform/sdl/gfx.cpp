@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
 #include "platform/fan_geometry.h"
 #include "platform/picture.h"
 #include "platform/sdl/fan_batch.h"
@@ -35,6 +38,27 @@ Uint32 RendererFlags(GfxDeviceTier tier) {
         case kGfxTierAny: return SDL_RENDERER_TARGETTEXTURE;
         default: return SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
     }
+}
+
+// SDL takes a full-screen window to be as large as the desktop as soon as it asks for it; without
+// a window manager to carry the request out the window keeps its old size, and a picture laid out
+// for the desktop would show cropped. Then the window is given that size itself (nothing stops a
+// client from placing its own windows when no manager runs), and no frame is shown until it has it.
+bool WindowHasItsSize() {
+    SDL_Window* window = SDL_RenderGetWindow(g_renderer);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    XWindowAttributes real;
+    if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &real)) return true;
+    int w = 0, h = 0, x = 0, y = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (real.width == w && real.height == h) return true;
+    SDL_GetWindowPosition(window, &x, &y);
+    XMoveResizeWindow(info.info.x11.display, info.info.x11.window, x, y, static_cast<unsigned>(w),
+                      static_cast<unsigned>(h));
+    XFlush(info.info.x11.display);
+    return false;
 }
 
 // The whole frame scaled into the window as large as it fits, centred, with black bars.
@@ -164,6 +188,7 @@ void GfxEndScene() {}
 
 bool GfxPresent() {
     if (!g_renderer) return true;
+    if (!WindowHasItsSize()) return !g_deviceLost;  // the window is still on its way to its size
     SDL_SetRenderTarget(g_renderer, nullptr);
     SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 0xFF);
     SDL_RenderClear(g_renderer);
