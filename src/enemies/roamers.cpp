@@ -261,7 +261,8 @@ void DrawRoamer(PlatformWindow* window, Roamer& r) {
         --r.numberTimer;
     }
     if (r.numberTimer < 2) r.hitLatch = 0;
-    if (r.attackCounter > kLungeHurtsAfter && r.stats.hp >= 0) {
+    // A roamer that falls mid-lunge takes its lunge with it, even when the blow left it at 0.
+    if (r.attackCounter > kLungeHurtsAfter && r.stats.hp >= 0 && r.dead != 1) {
         Sprite lunge = r.attackSprite;
         MoveSprite(lunge, shift, 0);
         DrawSprite(window, r.attackTexture, lunge);

@@ -132,7 +132,8 @@ TEST_F(RoamerTest, StruckAgainOnlyOnceItsNumberHasRunOut) {
 TEST_F(RoamerTest, DefeatedItPaysExperienceEvenAtTheLevelCapAndCountsTheKill) {
     g_Level = 130;
     Put(500, 320);
-    r.stats.hp = 50;
+    r.stats.hp = 99;  // left at exactly 0, in the middle of a lunge
+    r.attackCounter = 207;
     AttackBox(500, 320, 532, 352);
     Tick();
     EXPECT_EQ(r.dead, 1);
@@ -145,7 +146,7 @@ TEST_F(RoamerTest, DefeatedItPaysExperienceEvenAtTheLevelCapAndCountsTheKill) {
     GfxBeginScene();
     const std::size_t before = headless::Fans().size();
     DrawRoamer(g_Window, r);
-    EXPECT_EQ(headless::Fans().size(), before);
+    EXPECT_EQ(headless::Fans().size(), before) << "neither its body nor its lunge";
     GfxEndScene();
 }
 
