@@ -214,6 +214,9 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
         // Boss 13's first slash rises ahead of him, clear of the air over his head (0, 2); the second
         // leaves its body's own cell, (4, 3), to the body.
         {"K05.html", {"####.###", "########", ".#######", "####.#.."}, {}},
+        // Boss 23's high sweep is an arch: open over its two ends and under its middle.
+        {"G13.html", {"########", "...#####", "######..", "#######.", "#####...", "########", ".######.", "###..###"}, {}},
+        {"G18.html", {"###....#", "########", "########", "#######.", "#######."}, {}},
         {"G14.html", {"#.######", "###.#.##", "########", "###.####", "........", "########", "#####..#", "#####..#"}, {}},
     };
     for (const CastSheetCase& c : cases) {

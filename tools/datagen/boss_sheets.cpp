@@ -622,17 +622,135 @@ void K05(CastSheet& s) {
     }, false, rim);
 }
 
+// ---- G13: boss 4, the pirate captain; boss 23, the keeper of orb lore; boss 7, the gatekeeper -----
+
+const Look kCaptain{Skin, Bark, Blood, Gold, Ink, Mist, HairStyle::Short, kClear, Gear::Greatsword, 1.4f, Ink};
+const Look kLoreKeeper{Skin, Ink, Teal, Paper, Night, Ice, HairStyle::Long, kClear, Gear::Blade, 1, Deep};
+const Look kGatekeeper{Skin, Hair, Slate, Iron, Iron, Stone, HairStyle::Helmet, kClear, Gear::Greatsword, 1.55f};
+
+void Boss04(CastSheet& s) {
+    const Color edge = Mist, rim = Deep;
+    for (int k = 0; k < 3; ++k) s.Figure(k, 0, Walk(k, 60), kCaptain);
+    s.Figure(3, 0, With({}, -8, -130, 150, 22, -18, -150, 1.5f), kCaptain);
+    Pose dash = With({}, 28, 0, 165, 44, -40, 0, 3);
+    dash.dash = 4;
+    s.Figure(4, 0, dash, kCaptain);
+    Pose leap = With({}, -10, 170, 30, 30, -10, 200, 0);
+    leap.knee = 40;
+    s.Figure(5, 0, leap, kCaptain);
+    s.Figure(7, 0, With({}, -14, 120, 60, -10, 24, 150, 2), kCaptain);  // backing past her again
+    s.Figure(0, 2, With({}, -6, -20, -160, 20, -16, kNoBlade, 1.5f), kCaptain);  // the booming shout
+    s.Figure(5, 2, With({}, 10, 0, 10, 30, -26, kNoBlade, 2), kCaptain);
+    s.Figure(4, 2, Hurt(-40), kCaptain);
+    // The dash: a rush of wind over three cells, read both ahead of him and trailing behind.
+    s.Effect(3, 1, 5, 1, [&](Canvas& c, float w, float h) {
+        for (int k = 0; k < 5; ++k) c.Line({4.0f + (k % 3) * 10, h * (0.2f + 0.15f * k)}, {w - 4 - (k % 2) * 12, h * (0.2f + 0.15f * k)}, k % 2 ? 1.4f : 2.4f, k % 2 ? White : edge);
+    }, false, rim);
+    // The leap's slash behind him, rising over his head.
+    s.Effect(6, 0, 6, 1, [&](Canvas& c, float, float h) { Sweep(c, {36, h - 20}, 30, -220, -70, 9, edge); }, false, rim);
+    // The cut he leaves in the air as he backs past her: an X, the same both ways.
+    s.Effect(7, 1, 7, 1, [&](Canvas& c, float, float) {
+        c.Line({5, 5}, {27, 27}, 3, edge), c.Line({27, 5}, {5, 27}, 3, edge);
+        c.Line({5, 5}, {27, 27}, 1, White), c.Line({27, 5}, {5, 27}, 1, White);
+    }, false, rim);
+    // The shout's blast: a cone of air three widths ahead that throws her back; drawn flipped too.
+    s.Effect(1, 2, 3, 2, [&](Canvas& c, float w, float h) {
+        c.Poly({{2, h / 2 - 4}, {w - 2, 2}, {w - 2, h - 2}, {2, h / 2 + 4}}, Mix(Sky, White, 0.55f));
+        for (int k = 0; k < 4; ++k) c.Ring(-10, h / 2, 24.0f + k * 22, 3, k % 2 ? White : Sky);
+    }, false, rim);
+}
+
+void Boss23(CastSheet& s) {
+    for (int k = 0; k < 3; ++k) s.Figure(k, 3, Walk(k, 60), kLoreKeeper);
+    s.Figure(3, 3, With({}, 12, 150, 120, 30, -26, 190, 3), kLoreKeeper);
+    s.Figure(4, 3, With({}, 20, 20, 170, 40, -36, 20, 3.5f), kLoreKeeper);     // the low sweep
+    s.Figure(5, 3, With({}, -6, -60, 150, 24, -20, -70, 0.5f), kLoreKeeper);   // the high sweep
+    s.Figure(6, 3, Hurt(-40), kLoreKeeper);
+    // The high sweep: an arc over 256 pixels, from three widths behind her to four in front; its
+    // first 96 pixels are drawn alone as it starts.
+    s.Effect(0, 6, 7, 7, [&](Canvas& c, float w, float h) {
+        Band(c, 2, w - 2, {h - 14, 26, 6, 8, false}, Ice, Mix(Ice, White, 0.5f));
+        for (int k = 1; k < 8; ++k) Glint(c, {k * w / 8, h - 14 - std::sin(k / 8.0f * 3.14159f) * 26}, 5, White);
+    }, false, Deep);
+}
+
+void Boss07(CastSheet& s) {
+    s.Figure(0, 4, Walk(0, 70), kGatekeeper);
+    s.Figure(1, 4, Walk(2, 70), kGatekeeper);
+    s.Figure(2, 4, With({}, -10, -140, 130, 24, -18, -170, 2), kGatekeeper);  // the chain swung up behind
+    s.Figure(3, 4, With({}, 16, 0, 170, 36, -30, kNoBlade, 2.5f), kGatekeeper);
+    s.Figure(4, 4, Hurt(-60), kGatekeeper);
+    // One 256-pixel chain-blade: links from its left end, the body's place at the fourth cell, the
+    // blade at the far right. Its left 96 and 128 pixels are drawn alone as it lengthens.
+    s.Effect(0, 5, 7, 5, [](Canvas& c, float w, float h) {
+        for (float x = 4; x < w - 30; x += 7) {
+            c.Ellipse(x, h / 2, 4, 2.6f, Stone);
+            c.Ellipse(x, h / 2, 2, 1, kClear);
+        }
+        Streaks(c, 4, w - 40, h / 2 + 8, 6, 2, Mist);
+        c.Poly({{w - 34, h / 2 - 6}, {w - 2, h / 2}, {w - 34, h / 2 + 6}, {w - 28, h / 2}}, Mist);
+        c.Line({w - 30, h / 2 - 1}, {w - 6, h / 2}, 1, White);
+    }, false, Iron);
+}
+
+void G13(CastSheet& s) {
+    Boss04(s);
+    Boss23(s);
+    Boss07(s);
+}
+
+// ---- G18: boss 11, the companion's orb turned monster with the girl held inside ---------------------
+
+const Look kCompanion{Skin, Ochre, Teal, Paper, Deep, Ice, HairStyle::Long};
+const Look kOrbBeast{Mix(Violet, Ash, 0.3f), Night, Shade(Violet, 0.7f), Rose, Night, Rose, HairStyle::Spiky, kClear, Gear::Dagger, 1.7f, kClear, Blood};
+
+// A 64 by 64 picture of the beast with the girl curled in its lower half, on the side behind it.
+void Beast(CastSheet& s, int col, int row, const Pose& pose, bool hurtGirl) {
+    s.Effect(col, row, col + 1, row + 1, [&](Canvas& c, float w, float h) {
+        DrawFigure(c, 0, 0, static_cast<int>(w), pose, kOrbBeast, false);
+        Canvas girl(24, 24);
+        Pose curled = With({}, 20, 110, 80, 60, 10, kNoBlade, 5);
+        curled.knee = 60, curled.closedEyes = true, curled.hurt = hurtGirl;
+        DrawFigure(girl, 0, 0, 24, curled, kCompanion, false);
+        c.Circle(18, h - 18, 13, Mix(Violet, Rose, 0.5f));  // the orb's glow round her
+        c.Blit(girl, 6, static_cast<int>(h) - 30);
+    }, false, Night);
+}
+
+void G18(CastSheet& s) {
+    s.Figure(0, 0, Stand(kNoBlade), kCompanion);
+    s.Figure(1, 0, Walk(0, kNoBlade), kCompanion);
+    s.Figure(2, 0, Walk(2, kNoBlade), kCompanion);
+    Pose pray = With({}, 4, 60, 60, 40, -10, kNoBlade, 4);
+    pray.knee = 50, pray.closedEyes = true;
+    s.Figure(7, 0, pray, kCompanion);
+    Beast(s, 0, 1, Walk(0, 20), false);
+    Beast(s, 2, 1, Walk(2, 20), false);
+    Beast(s, 4, 1, With({}, -10, -120, 150, 20, -16, -110, 2), false);
+    Beast(s, 6, 1, With({}, 20, 0, 160, 36, -30, 0, 3), false);
+    Pose hurt = Hurt(-40);
+    Beast(s, 3, 3, hurt, true);
+    Beast(s, 5, 3, hurt, false);
+    // The claws rake 96 wide in front: the top half alone first, then down to the ground.
+    s.Effect(0, 3, 2, 4, [](Canvas& c, float w, float) {
+        for (int k = 0; k < 3; ++k) Band(c, 2, w - 2, {12.0f + k * 19, -5, 5, 5, true}, k == 1 ? Rose : Violet, Mix(Rose, White, 0.4f));
+        Glint(c, {w - 16, 10}, 6, White);
+    }, false, Night);
+}
+
 }  // namespace
 
 bool PaintBossSheet(Canvas& c, std::string_view name) {
     CastSheet sheet(c, std::string(name) + ".html");
-    if (name == "G14") G14(sheet);
+    if (name == "G13") G13(sheet);
+    else if (name == "G14") G14(sheet);
     else if (name == "K01") K01(sheet);
     else if (name == "K03") K03(sheet);
     else if (name == "K05") K05(sheet);
     else if (name == "K07") K07(sheet);
     else if (name == "G15") G15(sheet);
     else if (name == "G16") G16(sheet);
+    else if (name == "G18") G18(sheet);
     else return false;
     return true;
 }

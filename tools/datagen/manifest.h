@@ -98,11 +98,10 @@ inline constexpr std::array kManifest = {
     Cast("G17.html", "roamers, bosses 0 and 1, event figures"), Cast("G15.html", "bosses 3 and 10"),
     Cast("G16.html", "bosses 2 and 12"), Cast("G14.html", "bosses 6 and 21"), Cast("K01.html", "bosses 8 and 22"),
     Cast("K03.html", "bosses 18 and 19"), Cast("K07.html", "bosses 14 and 9"),
-    Cast("K05.html", "bosses 13 and 13B, the prologue actor"),
+    Cast("K05.html", "bosses 13 and 13B, the prologue actor"), Cast("G13.html", "bosses 4, 23 and 7"),
+    Cast("G18.html", "boss 11 and the companion"),
 
     // Placeholders until their screens are built: right size and grid, numbered cells.
-    Cast("G13.html", "bosses 4, 23 and 7"),
-    Cast("G18.html", "boss 11 and the companion"),
     Cast("K02.html", "boss 16, the twins"), Cast("K04.html", "boss 15"),
     Cast("K06.html", "boss 20"),
     Cast("K08.html", "bosses 5 and 17"), Cast("K13.html", "bosses 24 to 27"),
@@ -157,6 +156,13 @@ inline constexpr std::array kSpans = {
     Span{"K07.html", 3, 1, 6, 1}, Span{"K07.html", 0, 3, 3, 3}, Span{"K07.html", 4, 3, 7, 3}, Span{"K07.html", 0, 4, 2, 5},
     // Boss 13's two slashes.
     Span{"K05.html", 0, 2, 2, 3}, Span{"K05.html", 3, 2, 5, 3},
+    // Boss 4's dash, leap slash and blast; boss 7's chain-blade (also boss 23's low sweep), boss 23's
+    // high sweep.
+    Span{"G13.html", 3, 1, 5, 1}, Span{"G13.html", 6, 0, 6, 1}, Span{"G13.html", 1, 2, 3, 2}, Span{"G13.html", 0, 5, 7, 5},
+    Span{"G13.html", 0, 6, 7, 7},
+    // Boss 11's 64 by 64 pictures and its claws' sweep.
+    Span{"G18.html", 0, 1, 1, 2}, Span{"G18.html", 2, 1, 3, 2}, Span{"G18.html", 4, 1, 5, 2}, Span{"G18.html", 6, 1, 7, 2},
+    Span{"G18.html", 0, 3, 2, 4}, Span{"G18.html", 3, 3, 4, 4}, Span{"G18.html", 5, 3, 6, 4},
 };
 
 }  // namespace datagen
