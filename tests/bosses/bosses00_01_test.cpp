@@ -1,0 +1,281 @@
+// Bosses 0 and 1: their own hit counters, no freeze, boss 0's pause and slash, its reward and the
+// prologue's step, the scroll it keeps to; boss 1's wind-up, strike and fall.
+#include <gtest/gtest.h>
+
+#include "story/event_flags.h"
+#include "support/boss_fight.h"
+
+namespace {
+
+using testing_support::BossFight;
+using testing_support::BossTicks;
+
+class Boss00 : public BossTicks {
+protected:
+    void SetUp() override {
+        BossTicks::SetUp();
+        boss_ = 0;
+        SetSpritePos(g_Boss00Body, 100, 320);  // on the arena's floor, left of her
+    }
+    static void Update() { UpdateBoss00(g_Window); }
+    static void UpdateAndDraw() {
+        UpdateBoss00(g_Window);
+        GfxBeginScene();
+        DrawBoss00(g_Window);
+        GfxEndScene();
+    }
+    static float BodyX() { return g_Boss00Body.v[0].x; }
+    // Standing in a long pause: neither walking nor slashing.
+    static void HoldInPause() {
+        g_Boss00.walkTimer = 0;
+        g_Boss00.pauseStarted = 1;
+        g_Boss00.pauseCountdown = 1000;
+    }
+};
+
+TEST_F(Boss00, WalksAtHerThenPausesThenSlashes) {
+    SeedSoNextRand([](int) { return true; });
+    const int pause = RandNext() % 60 + 60;
+    RandSeed(1);
+    for (int t = 0; t < 30; ++t) Update();
+    EXPECT_FLOAT_EQ(BodyX(), 100 + 30 * 3) << "a fresh boss walks 3 px a tick for its first 30 ticks";
+    EXPECT_EQ(g_Boss00.facing, kBoss00FacesRight);
+    EXPECT_EQ(g_Boss00.walkTimer, 0);
+    headless::ClearCalls();
+    int paused = 0;
+    while (g_Boss00.slashing == 0 && paused < 200) {
+        Update();
+        ++paused;
+        EXPECT_FLOAT_EQ(BodyX(), 190);
+    }
+    EXPECT_EQ(paused - 1, pause) << "the pause, then the slash on the tick after it";
+    EXPECT_EQ(EffectsPlayed(21), 1);
+    int slashTicks = 1;
+    while (g_Boss00.slashing != 0 && slashTicks < 50) {
+        if (slashTicks >= 2 && slashTicks <= 10) {
+            EXPECT_FLOAT_EQ(g_Boss00Slash.v[0].x, BodyX() + 50) << "50 px in front, slash tick " << slashTicks - 1;
+        }
+        Update();
+        ++slashTicks;
+    }
+    EXPECT_EQ(slashTicks, 14);
+    EXPECT_GE(g_Boss00.walkTimer, 59);
+}
+
+TEST_F(Boss00, AHeroineOnItsLeftEdgeChangesNothing) {
+    SetSpritePos(g_Boss00Body, 300, 320);
+    g_Boss00.facing = kBoss00FacesLeft;
+    g_Boss00.walkCycle = 17;
+    SetSpriteUV(g_Boss00Body, 0.5f, 0.625f, 0, 0.125f);
+    Update();
+    EXPECT_EQ(g_Boss00.facing, kBoss00FacesLeft);
+    EXPECT_EQ(g_Boss00.walkCycle, 17);
+    EXPECT_FLOAT_EQ(g_Boss00Body.v[0].u, 0.5f);
+    EXPECT_FLOAT_EQ(BodyX(), 300);
+}
+
+TEST_F(Boss00, ItsSlashHurtsOncePerSlash) {
+    SetSpritePos(g_Boss00Body, 250, 320);  // the slash 50 px in front covers her
+    g_Boss00.walkTimer = 0;
+    g_Boss00.pauseStarted = 1;
+    g_Boss00.pauseCountdown = 0;
+    int hits = 0;
+    for (int t = 0; t < 14; ++t) {
+        SetSpriteRect(g_HeroineSprite, 300, 332, 320, 352);
+        SetSpriteRect(g_HeroineHurtbox, 312, 320, 320, 352);
+        const std::int32_t before = g_Hp;
+        Update();
+        if (g_Hp != before) ++hits;
+    }
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(100000 - g_Hp, 50 - g_Defence);
+}
+
+// Its hit lock counts down in its draw: drawn every tick, strikes land 14 ticks apart; an
+// update run without its draw takes one strike and then none.
+TEST_F(Boss00, StrikesWaitForTheDrawnHitLock) {
+    for (bool drawn : {true, false}) {
+        SetUp();
+        HoldInPause();
+        std::vector<int> strikes;
+        for (int t = 0; t < 40; ++t) {
+            AttackOver(BodyX(), 320, BodyX() + 32, 352);
+            const std::int32_t hp = g_Boss00Stats.hp;
+            drawn ? UpdateAndDraw() : Update();
+            if (g_Boss00Stats.hp != hp) strikes.push_back(t);
+        }
+        const std::vector<int> want = drawn ? std::vector<int>{0, 14, 28} : std::vector<int>{0};
+        EXPECT_EQ(strikes, want) << drawn;
+    }
+}
+
+TEST_F(Boss00, BeatenItPaysAndMovesThePrologueOnEveryTick) {
+    HoldInPause();
+    g_Boss00Stats.hp = 0;
+    g_Exp = 0;
+    g_EventStep[1] = 3;
+    g_Boss00.slashing = 1;
+    for (std::int32_t hp : {0, -1}) {
+        g_Boss00Stats.hp = hp;
+        const std::size_t before = [] {
+            GfxBeginScene();
+            return headless::Fans().size();
+        }();
+        DrawBoss00(g_Window);
+        EXPECT_EQ(headless::Fans().size(), before + (hp == 0 ? 2 : 1)) << "its slash is drawn at 0, hidden below";
+        GfxEndScene();
+    }
+    g_Boss00.slashing = 0;
+    Update();
+    Update();
+    EXPECT_EQ(g_Exp, 2000);
+    EXPECT_EQ(g_EventStep[1], 5);
+}
+
+// It keeps to the ground: every change of the scroll since its last update moves it, whatever
+// made it (walking, the dash, a knockback), and the walking keys alone do not.
+TEST_F(Boss00, ItFollowsTheScrollNotTheKeys) {
+    HoldInPause();
+    Update();
+    const float x = BodyX();
+    g_ScrollX -= 40;  // a blink dash to the right
+    Update();
+    EXPECT_FLOAT_EQ(BodyX(), x - 40);
+    g_KeyState[vk::kRight] = kKeyHeld;
+    Update();
+    g_KeyState[vk::kRight] = 0;
+    EXPECT_FLOAT_EQ(BodyX(), x - 40) << "the key alone moves nothing";
+    // Placed anew by a caller, it stands where it was put.
+    SetSpritePos(g_Boss00Body, 200, 320);
+    g_ScrollX += 12;
+    Update();
+    EXPECT_FLOAT_EQ(BodyX(), 200);
+}
+
+class Boss01 : public BossTicks {
+protected:
+    void SetUp() override {
+        BossTicks::SetUp();
+        boss_ = 1;
+        InitBoss01(g_Window);
+    }
+    static void Update() { UpdateBoss01(g_Window); }
+    static void StandLeftOfHer(float gap) { g_Boss01.worldX = HeroineWorldX() - 32 - gap; }
+};
+
+TEST_F(Boss01, ItsSetUpPlacesItAndKeepsItsState) {
+    g_Boss01.state = kBoss01Strike;
+    g_Boss01Stats.hp = -3;
+    InitBoss01(g_Window);
+    EXPECT_FLOAT_EQ(g_Boss01Body.v[0].x, 896);
+    EXPECT_FLOAT_EQ(g_Boss01.worldX, 992);
+    EXPECT_FLOAT_EQ(g_Boss01.worldY, 320);
+    EXPECT_EQ(g_Boss01.state, kBoss01Strike);
+    EXPECT_EQ(g_Boss01Stats.hp, -3) << "its hit points are not reset";
+}
+
+TEST_F(Boss01, TheWindUpEndsOnTheFirstTickItsTimerReachesThatTicksLimit) {
+    for (std::uint32_t seed : {1u, 7u, 12345u}) {
+        SetUp();
+        StandLeftOfHer(40);
+        RandSeed(seed);
+        int expected = -1;
+        for (int k = 0; expected < 0; ++k)
+            if (k >= RandNext() % 30 + 50) expected = k;
+        RandSeed(seed);
+        int ticks = 0;
+        Update();  // it walks into range and starts winding up in the same tick
+        while (g_Boss01.state == kBoss01WindUp && ticks < 200) {
+            ++ticks;
+            Update();
+        }
+        EXPECT_EQ(ticks, expected) << seed;
+        EXPECT_GE(ticks, 50);
+        EXPECT_LE(ticks, 79);
+    }
+}
+
+TEST_F(Boss01, TheFirstStrikeLastsTenTicksLaterOnesNine) {
+    StandLeftOfHer(40);
+    std::vector<int> strikes;
+    int run = 0;
+    for (int t = 0; t < 400; ++t) {
+        Update();
+        if (g_Boss01.state == kBoss01Strike) {
+            ++run;
+        } else if (run > 0) {
+            strikes.push_back(run);
+            run = 0;
+        }
+    }
+    ASSERT_GE(strikes.size(), 2u);
+    EXPECT_EQ(strikes[0], 10);
+    EXPECT_EQ(strikes[1], 9);
+    EXPECT_EQ(EffectsPlayed(21), static_cast<int>(strikes.size()) + (run > 0 ? 1 : 0));
+}
+
+TEST_F(Boss01, StruckOftenItTakesOneStrikePerThirtyTicksAndFightsOn) {
+    StandLeftOfHer(40);
+    int strikes = 0;
+    bool attacked = false;
+    for (int t = 0; t < 120; ++t) {
+        const float x = g_Boss01.worldX + g_ScrollX;
+        AttackOver(x, 320, x + 32, 352);
+        const std::int32_t hp = g_Boss01Stats.hp;
+        Update();
+        if (g_Boss01Stats.hp != hp) {
+            ++strikes;
+            EXPECT_EQ(t % 30, 0) << t;
+        }
+        attacked = attacked || g_Boss01.state == kBoss01Strike;
+    }
+    EXPECT_EQ(strikes, 4);
+    EXPECT_TRUE(attacked) << "no freeze";
+}
+
+TEST_F(Boss01, ItFallsFourPixelsATickOntoTheFloor) {
+    StandLeftOfHer(300);
+    g_Boss01.worldY = 300;
+    std::vector<float> ys;
+    for (int t = 0; t < 7; ++t) {
+        Update();
+        ys.push_back(g_Boss01.worldY);
+    }
+    EXPECT_EQ(ys, (std::vector<float>{304, 308, 312, 316, 320, 320, 320}));
+}
+
+// The boss test starts both afresh and gives the game back their values, the prologue's step
+// and its flag when the fight ends.
+TEST_F(BossFight, TheTestLeavesTheFirstBossesAndThePrologueAsTheGameHadThem) {
+    StartFight(3);  // the run's first field load clears the story's steps; later ones keep them
+    for (int boss : {0, 1}) {
+        g_Boss00Stats.hp = -100;
+        g_Boss00.walkTimer = 77;
+        g_Boss01Stats.hp = -200;
+        g_Boss01.state = kBoss01Strike;
+        g_EventStep[1] = 9;
+        g_EventFlags[0] = 1;
+        StartFight(boss);
+        EXPECT_EQ(Stats().hp, boss == 0 ? 2000 : 4000) << boss;
+        EXPECT_EQ(g_BossTestStartHp, boss == 0 ? 2000 : 4000) << boss;
+        EXPECT_EQ(g_EventFlags[0], boss == 0 ? 0 : 1);
+        SetBossHp(0);
+        Tick();
+        ASSERT_EQ(g_GameFrameNo, kSelectGrid) << boss;
+        EXPECT_EQ(g_Boss00Stats.hp, -100) << boss;
+        EXPECT_EQ(g_Boss00.walkTimer, 77) << boss;
+        EXPECT_EQ(g_Boss01Stats.hp, -200) << boss;
+        EXPECT_EQ(g_Boss01.state, kBoss01Strike) << boss;
+        EXPECT_EQ(g_EventStep[1], 9) << boss << ": the won fight's step is not the prologue's";
+        EXPECT_EQ(g_EventFlags[0], 1) << boss;
+    }
+}
+
+TEST_F(BossFight, TheLeaveCellKeepsThePrologueFlag) {
+    g_EventFlags[0] = 0;
+    StartFight(kBossTestLeaveCell);
+    EXPECT_EQ(g_FrameNo, 0) << "back to the title";
+    EXPECT_EQ(g_EventFlags[0], 0);
+}
+
+}  // namespace
