@@ -134,6 +134,7 @@ void InitBossTestFight(PlatformWindow* window) {
         g_BossTestStartHp = boss->stats->hp;
         LoadTune(p.tune);
         g_Level = p.level;
+        g_Exp = 0;  // experience left from the game would level the preset heroine up
         for (int i = 0; i < kPresetItems; ++i) g_ItemCount[i] = kPresetItemCount;
         for (int w = 0; w < kWeaponCount; ++w) g_WeaponOwned[w] = w <= p.lastWeapon ? 1 : 0;
         g_SpiritOrbLevel = p.orbLevel;

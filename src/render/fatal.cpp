@@ -55,3 +55,5 @@ void FatalError(PlatformWindow* window, const char* format, ...) {
 }
 
 bool FatalErrorRaised() { return g_FatalErrorRaised; }
+
+void ResetFatalError() { g_FatalErrorRaised = false; }

@@ -15,6 +15,8 @@ void FatalError(PlatformWindow* window, const char* format, ...) __attribute__((
 
 // True once FatalError has run: the game is closing.
 bool FatalErrorRaised();
+// Its program-start value: no error raised.
+void ResetFatalError();
 
 // printf into a buffer of `capacity` bytes; a longer text is cut so that it never ends inside a
 // UTF-8 character.

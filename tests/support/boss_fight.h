@@ -34,6 +34,8 @@ protected:
         RandSeed(1);
         g_AttackKind = g_AttackHitActive = g_AttackTick = g_AttackWindup = 0;
         g_HurtTimer = 0;
+        g_VelocityY = 0;
+        g_GravityPause = 0;
         g_ScrollX = -512;
     }
 

@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "platform/files.h"
 #include "platform/gfx.h"
+#include "render/fatal.h"
 #include "shell/app.h"
 #include "shell/input.h"
 #include "shell/sound.h"
@@ -27,6 +29,9 @@ void FreshPlatform(int frameLimit) {
         g_folder = MakeGameFolder();
         std::atexit(RemoveFolderAtExit);
     }
+    // A test before may have pointed the game elsewhere or ended it through a fatal error.
+    FileSetRoot(g_folder);
+    ResetFatalError();
 }
 
 bool StartShell() {
