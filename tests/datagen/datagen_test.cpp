@@ -217,6 +217,7 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
         // Boss 23's high sweep is an arch: open over its two ends and under its middle.
         {"G13.html", {"########", "...#####", "######..", "#######.", "#####...", "########", ".######.", "###..###"}, {}},
         {"G18.html", {"###....#", "########", "########", "#######.", "#######."}, {}},
+        {"K02.html", {"####.#.#", "########", ".#......"}, {}},
         {"G14.html", {"#.######", "###.#.##", "########", "###.####", "........", "########", "#####..#", "#####..#"}, {}},
     };
     for (const CastSheetCase& c : cases) {

@@ -738,6 +738,45 @@ void G18(CastSheet& s) {
     }, false, Night);
 }
 
+// ---- K02: boss 16, the twin sisters of the caves ---------------------------------------------------
+
+// Morning mist keeps her distance with a hand-gun; evening mist comes in with her fists.
+const Look kTwinShooter{Skin, Rose, Sky, Mist, Deep, Iron, HairStyle::Ponytail, kClear, Gear::Gun};
+const Look kTwinBrawler{Skin, Rose, Violet, Rose, Night, Ash, HairStyle::Ponytail, kClear, Gear::Dagger};
+
+void K02(CastSheet& s) {
+    const Color rim = Night;
+    s.Figure(0, 0, Walk(1, 80), kTwinShooter);
+    Pose back = Walk(2, 80);
+    back.lean = -8;  // she backs away, still facing the heroine
+    s.Figure(1, 0, back, kTwinShooter);
+    back = Walk(0, 80), back.lean = -8;
+    s.Figure(2, 0, back, kTwinShooter);
+    s.Figure(3, 0, With({}, 4, 25, 35, 14, -12, -4, 0), kTwinShooter);
+    s.Figure(5, 0, Hurt(-40), kTwinShooter);
+    // The shot is drawn squeezed to 6 by 6: a ball that fills its cell.
+    s.Effect(7, 0, 7, 0, [](Canvas& c, float, float) { Orb(c, {16, 16}, 14.5f, Rose); }, false, Blood);
+    s.Figure(0, 1, Walk(0, kNoBlade), kTwinBrawler);
+    s.Figure(1, 1, Walk(2, kNoBlade), kTwinBrawler);
+    const Pose coil = With({}, 10, 160, 40, 30, -26, kNoBlade, 3);
+    s.Figure(2, 1, coil, kTwinBrawler);
+    const Pose punch = With({}, 24, 0, 170, 42, -38, kNoBlade, 2.5f);
+    s.Figure(3, 1, punch, kTwinBrawler);
+    s.Figure(4, 1, Hurt(kNoBlade), kTwinBrawler);
+    // Her strike: a spark at the drawn-back fist, the blow bursting a width ahead, its fading ring.
+    const Pt fist = FrontHand(coil), hit = FrontHand(punch);
+    s.Effect(7, 1, 7, 1, [&](Canvas& c, float, float) { Glint(c, fist, 7, Rose); }, false, rim);
+    s.Effect(5, 1, 6, 1, [&](Canvas& c, float, float) {
+        Streaks(c, hit.x - 8, hit.x + 14, hit.y, 10, 3, Mix(Rose, White, 0.4f));
+        c.Ring(hit.x + 22, hit.y, 9, 2.5f, Rose);
+        Glint(c, {hit.x + 22, hit.y}, 8, White);
+    }, false, rim);
+    s.Effect(1, 2, 1, 2, [&](Canvas& c, float, float) {
+        c.Ring(hit.x - 4, hit.y, 5, 1.6f, Mix(Rose, White, 0.3f));
+        Glint(c, {hit.x - 4, hit.y}, 4, White);
+    }, false, rim);
+}
+
 }  // namespace
 
 bool PaintBossSheet(Canvas& c, std::string_view name) {
@@ -745,6 +784,7 @@ bool PaintBossSheet(Canvas& c, std::string_view name) {
     if (name == "G13") G13(sheet);
     else if (name == "G14") G14(sheet);
     else if (name == "K01") K01(sheet);
+    else if (name == "K02") K02(sheet);
     else if (name == "K03") K03(sheet);
     else if (name == "K05") K05(sheet);
     else if (name == "K07") K07(sheet);
