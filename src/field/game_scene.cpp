@@ -4,6 +4,7 @@
 #include "field/background.h"
 #include "field/game_over.h"
 #include "field/heroine.h"
+#include "field/heroine_keys.h"
 #include "field/heroine_state.h"
 #include "field/layers.h"
 #include "field/map_table.h"
@@ -160,37 +161,10 @@ bool RunScreenState(PlatformWindow* window, std::int32_t state) {
     }
 }
 
-bool ScrollPasses(const MapExit& e) {
-    const float s = g_ScrollX;
-    switch (e.test) {
-        case ScrollTest::Anywhere: return true;
-        case ScrollTest::Below: return s < e.a;
-        case ScrollTest::AtOrBelow: return s <= e.a;
-        case ScrollTest::Above: return s > e.a;
-        case ScrollTest::AtOrAbove: return s >= e.a;
-        case ScrollTest::Window: return e.a <= s && s <= e.b;
-        case ScrollTest::WindowOpen: return e.a <= s && s < e.b;
-        case ScrollTest::Exact: return s == e.a;
-    }
-    return false;
-}
-
-bool HeightPasses(HeightTest test) {
-    const float top = g_HeroineSprite.v[0].y;
-    switch (test) {
-        case HeightTest::Any: return true;
-        case HeightTest::OutOfTheTop: return top <= 0;
-        case HeightTest::Exactly320: return top == 320;
-        case HeightTest::AtLeast320: return top >= 320;
-    }
-    return false;
-}
-
-bool UpHeld() { return KeyHeld(vk::kUp) || (g_PadButtons & kPadUp) != 0; }
-
 bool ExitFires(const MapExit& e) {
     if (e.request && e.request->request[e.requestSlot] != 1) return false;
-    return ScrollPasses(e) && FlagGateHolds(e.flags) && (!e.upKey || UpHeld()) && HeightPasses(e.height) &&
+    return ExitScrollPasses(e, g_ScrollX) && FlagGateHolds(e.flags) && (!e.upKey || heroine_keys::UpHeld()) &&
+           ExitHeightPasses(e.height, g_HeroineSprite.v[0].y) &&
            (!e.condition || e.condition());
 }
 

@@ -12,6 +12,7 @@
 #include "field/field_resources.h"
 #include "field/game_scene.h"
 #include "field/heroine.h"
+#include "field/heroine_keys.h"
 #include "field/heroine_state.h"
 #include "field/map_stand_ins.h"
 #include "field/map_table.h"
@@ -246,7 +247,7 @@ void UpdateMap24(W w) {
     else si::UpdateEnemies24(w);
 }
 void Map24RestDoorAndProps(W w) {
-    if (g_ScrollX >= -5368 && g_ScrollX < -5356 && (KeyHeld(vk::kUp) || (g_PadButtons & kPadUp) != 0) && Map24Guarded()) {
+    if (g_ScrollX >= -5368 && g_ScrollX < -5356 && heroine_keys::UpHeld() && Map24Guarded()) {
         si::g_Map24Talk.request[kMap24RestDoorSlot] = 1;
         g_EventActive = 1;
     } else if (!Flag(12)) {
@@ -562,7 +563,7 @@ void SetUpMap66(W w) {
 }
 void Map66Props(W w) { si::UpdateMap66Props(w), si::DrawMap66Props(w); }
 bool Map66CompanionsAsked() {
-    const bool up = KeyHeld(vk::kUp) || (g_PadButtons & kPadUp) != 0;
+    const bool up = heroine_keys::UpHeld();
     return (up && (RectsTouch(g_HeroineSprite, g_EventActorQuads[0]) || RectsTouch(g_HeroineSprite, g_EventActorQuads[1]))) ||
            Step(23) != 0;
 }

@@ -64,6 +64,10 @@ struct MapExit {
     bool last = false;                   // no further exit is tested this tick when it fires
 };
 
+// An exit's scroll and height tests against a scroll and the heroine's top.
+bool ExitScrollPasses(const MapExit& exit, float scroll);
+bool ExitHeightPasses(HeightTest test, float top);
+
 // A story event of a map's tick behind its gate.
 struct MapEvent {
     FlagGate flags{};

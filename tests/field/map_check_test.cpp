@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -301,29 +302,9 @@ std::optional<Pose> Arrive(const Start& s, std::string* why) {
     return p;
 }
 
-bool ScrollIn(const MapExit& e, float s) {
-    switch (e.test) {
-        case ScrollTest::Anywhere: return true;
-        case ScrollTest::Below: return s < e.a;
-        case ScrollTest::AtOrBelow: return s <= e.a;
-        case ScrollTest::Above: return s > e.a;
-        case ScrollTest::AtOrAbove: return s >= e.a;
-        case ScrollTest::Window: return e.a <= s && s <= e.b;
-        case ScrollTest::WindowOpen: return e.a <= s && s < e.b;
-        case ScrollTest::Exact: return s == e.a;
-    }
-    return false;
+bool Takes(const MapExit& e, const Pose& p) {
+    return ExitScrollPasses(e, static_cast<float>(p.scroll)) && ExitHeightPasses(e.height, static_cast<float>(p.top));
 }
-bool HeightIn(HeightTest h, int top) {
-    switch (h) {
-        case HeightTest::Any: return true;
-        case HeightTest::OutOfTheTop: return top <= 0;
-        case HeightTest::Exactly320: return top == 320;
-        case HeightTest::AtLeast320: return top >= 320;
-    }
-    return false;
-}
-bool Takes(const MapExit& e, const Pose& p) { return ScrollIn(e, static_cast<float>(p.scroll)) && HeightIn(e.height, p.top); }
 // An exit that nothing but her position holds shut fires as soon as she is inside it.
 bool AlwaysOpen(const MapExit& e) {
     return e.flags.set < 0 && e.flags.clear < 0 && !e.upKey && !e.condition && !e.request;
@@ -331,19 +312,21 @@ bool AlwaysOpen(const MapExit& e) {
 // Exits taken by a door request or a story flag alone: not a place she walks to.
 bool WalkedTo(const MapExit& e) { return !e.request && !(e.test == ScrollTest::Anywhere && e.height == HeightTest::Any); }
 
-// A search over every pose she can reach from `from` with the arrows and the jump key, until one
-// takes `goal`; exits that are always open end the walk where they fire.
-bool Reaches(const Pose& from, const MapEntry& m, const MapExit& goal) {
+// A search over every pose she can reach from `from` with the arrows and the jump key: the exits
+// she takes on the way, adding to `reached` until it holds every exit of `wanted`. Exits that are
+// always open end the walk where they fire.
+void ExitsReached(const Pose& from, const MapEntry& m, const std::set<int>& wanted, std::set<int>& reached) {
     std::unordered_set<Pose, PoseHash> seen{from};
     std::deque<Pose> queue{from};
-    while (!queue.empty()) {
+    while (!queue.empty() && !std::includes(reached.begin(), reached.end(), wanted.begin(), wanted.end())) {
         const Pose p = queue.front();
         queue.pop_front();
-        if (Takes(goal, p)) return true;
-        if (p.top >= 352 || p.top < -96) continue;
-        bool gone = false;
-        for (int k = 0; k < m.exitCount; ++k)
-            if (&m.exits[k] != &goal && AlwaysOpen(m.exits[k]) && Takes(m.exits[k], p)) gone = true;
+        bool gone = p.top >= 352 || p.top < -96;
+        for (int k = 0; k < m.exitCount; ++k) {
+            if (!Takes(m.exits[k], p)) continue;
+            reached.insert(k);
+            if (AlwaysOpen(m.exits[k])) gone = true;
+        }
         if (gone) continue;
         for (int direction : {-1, 0, 1})
             for (bool jump : {false, true}) {
@@ -351,7 +334,6 @@ bool Reaches(const Pose& from, const MapEntry& m, const MapExit& goal) {
                 if (seen.insert(n).second) queue.push_back(n);
             }
     }
-    return false;
 }
 
 // The live layers of a map as its set-up leaves them, with the story's opening of its passages
@@ -386,22 +368,19 @@ TEST(MapCheck, EveryExitIsReachedFromAnArrivalWalkingAndJumping) {
     const auto arrivals = ArrivalsByMap();
     for (int i = 0; i < g_MapRows2To70Count; ++i) {
         const MapEntry& m = g_MapRows2To70[i];
-        for (int k = 0; k < m.exitCount; ++k) {
-            const MapExit& e = m.exits[k];
-            if (!WalkedTo(e)) continue;
-            SCOPED_TRACE("map " + std::to_string(m.map) + " exit " + std::to_string(k + 1));
-            bool reached = false;
-            for (const auto& layers : LayerStates(m)) {
-                layers();
-                for (const Start& s : arrivals.at(m.map)) {
-                    std::string why;
-                    if (auto p = Arrive(s, &why); p && Reaches(*p, m, e)) reached = true;
-                    if (reached) break;
-                }
-                if (reached) break;
+        std::set<int> wanted, reached;
+        for (int k = 0; k < m.exitCount; ++k)
+            if (WalkedTo(m.exits[k])) wanted.insert(k);
+        const auto in = arrivals.find(m.map);
+        if (in == arrivals.end()) continue;  // the prologue stages her itself, and has no exits
+        for (const auto& layers : LayerStates(m)) {
+            layers();
+            for (const Start& s : in->second) {
+                std::string why;
+                if (auto p = Arrive(s, &why)) ExitsReached(*p, m, wanted, reached);
             }
-            EXPECT_TRUE(reached) << "no arrival of the map leads there";
         }
+        for (int k : wanted) EXPECT_TRUE(reached.count(k)) << "map " << m.map << " exit " << k + 1 << ": no arrival leads there";
     }
 }
 
@@ -431,8 +410,11 @@ TEST(MapCheck, TheTilesTheScenesChangeOrStandOnAreWhereTheyAct) {
         const MapLayer& ground = *CompiledGroundLayer(f.map);
         const std::uint8_t code = ground[f.row * kLayerWidth + f.column];
         SCOPED_TRACE("map " + std::to_string(f.map) + " row " + std::to_string(f.row) + " column " + std::to_string(f.column));
-        if (f.code == 0) EXPECT_FALSE(GroundKindIsOpen(code)) << "floor";
-        else EXPECT_EQ(code, f.code);
+        if (f.code == 0) {
+            EXPECT_FALSE(GroundKindIsOpen(code)) << "floor";
+        } else {
+            EXPECT_EQ(code, f.code);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/field_enemies.h"
 #include "field/game_scene.h"
 #include "field/heroine_state.h"
 #include "field/map_stand_ins.h"
@@ -54,6 +55,13 @@ protected:
         std::memset(g_KeyState, 0, sizeof g_KeyState);
     }
 
+    // The walks test the ground, not the fights on it.
+    static void SendTheEnemiesAway() {
+        for (FootSoldier& e : g_FootSoldiers) e.state = kEnemyAbsent;
+        for (Patroller& e : g_Patrollers) e.state = kEnemyAbsent;
+        for (SlowGuard& e : g_SlowGuards) e.state = kEnemyAbsent;
+    }
+
     // Ticks without keys until she stands still where the map put her.
     static void Settle() {
         for (int i = 0; i < 120; ++i) {
@@ -77,6 +85,8 @@ struct Walk {
 };
 
 const Walk kWalks[] = {
+    {4, {45}, -5104, 0, "R10", false, 6, -128},
+    {4, {4, 45}, -128, 0, "L7", false, 96, -7316},
     {6, {2}, -128, 320, "L11", false, 4, -5104},
     {6, {2, 45}, -7284, 320, "R12", false, 98, -84},
     {14, {}, -7252, 0, "R8", false, 16, -128},
@@ -96,12 +106,42 @@ const Walk kWalks[] = {
     {34, {}, -7092, 0, "R16", false, 22, -116},
     {34, {}, -280, 0, "L9", false, 36, -4788},
     {36, {}, -5236, 0, "R15", false, 30, -404},
-    {36, {}, -5236, 0, "L112", true, 34, -280},
     {36, {}, -308, 0, "L8", false, 36, -7188},
     {36, {}, -7188, 0, "R16", false, 36, -308},
     {36, {19}, -7188, 0, "L200", false, 38, -7252},
+    {36, {}, -5236, 0, "L112", true, 34, -280},
     {38, {}, -7252, 224, "R7", false, 36, -404},
-    {38, {}, -84, 0, "L7", false, 40, -7252},};
+    {38, {}, -84, 0, "L7", false, 40, -7252},
+    {40, {}, -7252, 0, "R7", false, 38, -84},
+    {40, {}, -116, 0, "L15", false, 42, -3604},
+    {42, {}, -3604, 0, "R15", false, 40, -116},
+    {42, {}, -2160, 320, "R1", true, 32, -1268},
+    {42, {21}, -84, 0, "L16", false, 44, -3316},
+    {44, {}, -3316, 0, "L823", false, 46, -3060},
+    {44, {}, -3316, 0, "R12", false, 42, -84},
+    {50, {}, -2640, 0, "R15", false, 52, -84},
+    {50, {28}, -2640, 0, "L109", true, 62, -84},
+    {52, {}, -84, 0, "L14", false, 50, -2640},
+    {52, {}, -7252, 0, "R14", false, 54, -84},
+    {52, {45}, -7244, 0, "L580", true, 94, -84},
+    {54, {}, -84, 0, "L14", false, 52, -7252},
+    {54, {}, -2488, 0, "R13", false, 56, -56},
+    {56, {}, -56, 0, "R1169 r1 R23 r1 R23 r1 R23 r1 R5 L13 R1 N2 l1 L6", false, 58, -3668},
+    {58, {26}, -3668, 320, "R10 r1 R23 r1 R23 r1 R23 r1 R5 L13 R1 N2 l1 L6", false, 60, -156},
+    {60, {27}, -156, 320, "R142 r1 R23 L4", false, 54, -2488},
+    {62, {}, -84, 0, "L14", false, 50, -2188},
+    {62, {}, -7236, 0, "R16", false, 64, -52},
+    {62, {}, -7236, 0, "L33", true, 66, -52},
+    {62, {34}, -7088, 0, "L157 l1 L47 l1 L13", true, 84, -52},
+    {64, {}, -52, 0, "L4", false, 62, -7236},
+    {66, {}, -52, 0, "L4", false, 62, -7088},
+    {66, {}, -7220, 128, "R28", false, 68, -84},
+    {66, {29}, -52, 0, "R572", true, 70, -84},
+    {68, {}, -84, 0, "L12", false, 66, -7220},
+    {68, {76}, -7204, 320, "R16", false, 136, -84},
+    {70, {}, -84, 0, "L12", false, 66, -2340},
+    {70, {}, -7308, 0, "R4", false, 72, -116},
+};
 
 std::vector<std::uint8_t> KeysOf(char c) {
     std::vector<std::uint8_t> keys;
@@ -123,6 +163,7 @@ TEST_F(MapExits, EveryExitOfTheFirstMapsIsTakenOnFootFromAnArrival) {
         g_JumpLatch = 0;
         std::memset(g_KeyState, 0, sizeof g_KeyState);
         Enter(StartAt(w.map, w.flags, w.scroll, w.top));
+        SendTheEnemiesAway();
         Settle();
         ASSERT_EQ(g_GameFrameNo, w.map + 1) << "left before walking";
         std::istringstream in(w.keys);

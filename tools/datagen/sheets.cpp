@@ -468,8 +468,13 @@ void ObjectAtlas(Canvas& c) {
         {28, Prop::Door, Wood}, {29, Prop::Pillar, Stone}, {32, Prop::Pillar, Ash}, {36, Prop::Roof, Red},
         {37, Prop::HouseDoor, Paper}, {40, Prop::RoofRight, Red}, {44, Prop::Statue, Stone},
     };
-    for (const ObjectDef& o : objects) PaintProp(c, (o.code % 8) * 32, (o.code / 8) * 32, o.prop, o.col);
-    c.Outline(0, 0, c.W(), c.H(), Ink);
+    // Each cell is outlined on its own, so that no shape's outline leaks into the cell beside it
+    // and stacked trunks, pillars and house fronts join without marks.
+    for (const ObjectDef& o : objects) {
+        const int x = (o.code % 8) * 32, y = (o.code / 8) * 32;
+        PaintProp(c, x, y, o.prop, o.col);
+        c.Outline(x, y, x + 32, y + 32, Ink);
+    }
     // Map 18's still picture: a house on fire at night, over cells 1-3 of rows 4-5.
     int x0 = 32, y0 = 128;
     c.VGradient(x0, y0, x0 + 96, y0 + 64, Night, Blood);
