@@ -232,10 +232,7 @@ void UpdateBoss03(PlatformWindow*) {
 }
 
 void DrawBoss03(const Boss03Record& r, PlatformWindow* window) {
-    DrawBossBodyIfOnScreen(window, r.texture, r.body);
-    if (BladeOut(r.aiState)) DrawSprite(window, r.texture, r.attackBox);
-    if (r.partLive[0] == 1) DrawSprite(window, r.texture, r.partA);
-    if (r.partLive[1] == 1) DrawSprite(window, r.texture, r.partB);
+    DrawBossParts(window, r, BladeOut(r.aiState), r.partLive[0] == 1, r.partLive[1] == 1);
 }
 
 void ResetBoss03() { g_BossRec03 = {}; }

@@ -34,32 +34,32 @@ const BossEntry kBossTable[kBossEntries] = {
     {"2", InitBoss02, UpdateBoss02, DrawBoss02, &g_BossRec02.stats, &g_BossRec02.body, true},
     {"3", InitBoss03, UpdateBoss03, [](PlatformWindow* w) { DrawBoss03(g_BossRec03, w); }, &g_BossRec03.stats,
      &g_BossRec03.body, false},
-    {"4", nullptr, nullptr, nullptr, &g_BossRec04.stats, &g_BossRec04.body, false},
+    {"4", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss04(g_BossRec04, w); }, &g_BossRec04.stats, &g_BossRec04.body, false},
     {"5", nullptr, nullptr, nullptr, &g_BossRec05.stats, &g_BossRec05.body, false},
-    {"6", nullptr, nullptr, nullptr, &g_BossRec06.stats, &g_BossRec06.body, false},
+    {"6", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss06(g_BossRec06, w); }, &g_BossRec06.stats, &g_BossRec06.body, false},
     {"7", nullptr, nullptr, nullptr, &g_BossRec07.stats, &g_BossRec07.body, false},
-    {"8", nullptr, nullptr, nullptr, &g_BossRec08.stats, &g_BossRec08.body, false},
-    {"9", nullptr, nullptr, nullptr, &g_BossRec09.stats, &g_BossRec09.body, false},
-    {"10", nullptr, nullptr, nullptr, &g_BossRec10.stats, &g_BossRec10.body, false},
+    {"8", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss08(g_BossRec08, w); }, &g_BossRec08.stats, &g_BossRec08.body, false},
+    {"9", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec09, w); }, &g_BossRec09.stats, &g_BossRec09.body, false},
+    {"10", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss10(g_BossRec10, w); }, &g_BossRec10.stats, &g_BossRec10.body, false},
     {"11", nullptr, nullptr, nullptr, &g_BossRec11.stats, &g_BossRec11.body, false},
     {"12", InitBoss12, UpdateBoss12, DrawBoss12, &g_BossRec02.stats, &g_BossRec02.body, true},
-    {"13", nullptr, nullptr, nullptr, &g_BossRec13.stats, &g_BossRec13.body, false},
-    {"14", nullptr, nullptr, nullptr, &g_BossRec09.stats, &g_BossRec09.body, false},
+    {"13", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec13, w); }, &g_BossRec13.stats, &g_BossRec13.body, false},
+    {"14", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec09, w); }, &g_BossRec09.stats, &g_BossRec09.body, false},
     {"15", nullptr, nullptr, nullptr, &g_BossRec15.stats, &g_BossRec15.body, false},
     {"16", nullptr, nullptr, nullptr, &g_BossRec16.gunnerStats, &g_BossRec16.gunnerBody, false},
     {"17", nullptr, nullptr, nullptr, &g_BossRec05.stats, &g_BossRec05.body, false},
-    {"18", nullptr, nullptr, nullptr, &g_BossRec18.stats, &g_BossRec18.body, false},
-    {"19", nullptr, nullptr, nullptr, &g_BossRec19.stats, &g_BossRec19.body, false},
+    {"18", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec18, w); }, &g_BossRec18.stats, &g_BossRec18.body, false},
+    {"19", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss19(g_BossRec19, w); }, &g_BossRec19.stats, &g_BossRec19.body, false},
     {"20", nullptr, nullptr, nullptr, &g_BossRec20.stats, &g_BossRec20.body, false},
-    {"21", nullptr, nullptr, nullptr, &g_BossRec06.stats, &g_BossRec06.body, false},
-    {"22", nullptr, nullptr, nullptr, &g_BossRec08.stats, &g_BossRec08.body, false},
-    {"23", nullptr, nullptr, nullptr, &g_BossRec04.stats, &g_BossRec04.body, false},
+    {"21", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss06(g_BossRec06, w); }, &g_BossRec06.stats, &g_BossRec06.body, false},
+    {"22", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss08(g_BossRec08, w); }, &g_BossRec08.stats, &g_BossRec08.body, false},
+    {"23", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss04(g_BossRec04, w); }, &g_BossRec04.stats, &g_BossRec04.body, false},
     {"24", nullptr, nullptr, nullptr, &g_BossRec20.stats, &g_BossRec20.body, false},
     {"25", nullptr, nullptr, nullptr, &g_BossRec25.stats, &g_BossRec25.body, false},
     {"26", nullptr, nullptr, nullptr, &g_BossRec25.stats, &g_BossRec25.body, false},
     {"27", nullptr, nullptr, nullptr, &g_BossRec25.stats, &g_BossRec25.body, false},
     {"28", nullptr, nullptr, nullptr, &g_BossRec28.stats, &g_BossRec28.body, false},
-    {"13B", nullptr, nullptr, nullptr, &g_BossRec13.stats, &g_BossRec13.body, false},
+    {"13B", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec13, w); }, &g_BossRec13.stats, &g_BossRec13.body, false},
 };
 
 void DamageOnTouch(const BossWeapon& w, std::int32_t attack, std::int32_t& touch) {
@@ -138,6 +138,29 @@ bool BossBodyOnScreen(const Sprite& body) {
 void DrawBossBodyIfOnScreen(PlatformWindow* window, Texture texture, const Sprite& body) {
     if (BossBodyOnScreen(body)) DrawSprite(window, texture, body);
 }
+
+void DrawBossParts(PlatformWindow* window, const BossRecord& r, bool attackBox, bool partA, bool partB) {
+    DrawBossBodyIfOnScreen(window, r.texture, r.body);
+    if (attackBox) DrawSprite(window, r.texture, r.attackBox);
+    if (partA) DrawSprite(window, r.texture, r.partA);
+    if (partB) DrawSprite(window, r.texture, r.partB);
+}
+
+void DrawBoss04(const BossRecord& r, PlatformWindow* window) {
+    DrawBossParts(window, r, r.aiState == 2 && r.stateTimer > 1, false, false);
+}
+
+void DrawBoss06(BossRecord& r, PlatformWindow* window) {
+    PlaceBossBody(r.body, r.worldX, r.worldY);
+    DrawBossParts(window, r, r.partLive[0] == 1, r.partLive[1] == 1, r.partLive[2] == 1);
+}
+
+void DrawBoss08(const BossRecord& r, PlatformWindow* window) { DrawBossParts(window, r, r.partLive[0] != 0, false, false); }
+void DrawBoss09(const BossRecord& r, PlatformWindow* window) { DrawBossParts(window, r, r.partLive[0] == 1, false, false); }
+void DrawBoss10(const BossRecord& r, PlatformWindow* window) {
+    DrawBossParts(window, r, r.partLive[0] == 1, r.partLive[1] == 1, false);
+}
+void DrawBoss19(const BossRecord& r, PlatformWindow* window) { DrawBossParts(window, r, r.partLive[0] != 0, false, false); }
 
 const BossEntry* FindBoss(int number) {
     if (number < 0 || number >= kBossEntries) return nullptr;

@@ -125,6 +125,17 @@ bool RunBossHitExchange(BossRecord& r, const BossHitRules& rules, const BossWeap
 // below 672).
 bool BossBodyOnScreen(const Sprite& body);
 void DrawBossBodyIfOnScreen(PlatformWindow* window, Texture texture, const Sprite& body);
+// The body by that rule, then the weapon quads named live, all with the record's sheet.
+void DrawBossParts(PlatformWindow* window, const BossRecord& r, bool attackBox, bool partA, bool partB);
+
+// The draws that serve the standard records, each for the bosses of its record (boss 3 has its own):
+// the body by the rule above, then the weapon quads that are live, wherever they are.
+void DrawBoss04(const BossRecord& r, PlatformWindow* window);  // 4, 23: attackBox late in state 2
+void DrawBoss06(BossRecord& r, PlatformWindow* window);        // 6, 21: placed first; three flags
+void DrawBoss08(const BossRecord& r, PlatformWindow* window);  // 8, 22
+void DrawBoss09(const BossRecord& r, PlatformWindow* window);  // 9, 13, 13B, 14, 18
+void DrawBoss10(const BossRecord& r, PlatformWindow* window);  // 10: attackBox and partA
+void DrawBoss19(const BossRecord& r, PlatformWindow* window);  // 19; story event 53 draws 23 with it
 
 // Every boss fight by its boss-test number (0 to 28), and the story's repeat fight 13B.
 struct BossEntry {

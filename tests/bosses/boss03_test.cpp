@@ -180,25 +180,33 @@ TEST_F(Boss03, FarFromHerItAimsFiresAndRecoversWithoutWalking) {
     EXPECT_EQ(R().shotDirection, 1);
 }
 
-TEST_F(Boss03, TheShotFliesThroughHerUntilAWall) {
-    R().aiState = kBoss03Fire;
-    R().facing = kBossFacingLeft;
-    Update();
-    ASSERT_EQ(R().partLive[0], 1);
-    // Its box starts 96 px left of the body, its x 64 px: on its first move it jumps.
-    EXPECT_FLOAT_EQ(R().partA.v[0].x, 1800 - 64 - 10 + g_ScrollX);
-    float lastLeft = 0;
-    int t = 0;
-    for (; t < 300 && R().partLive[0] == 1; ++t) {
-        lastLeft = R().partA.v[0].x - g_ScrollX;
-        R().aiState = kBoss03Recover;  // keep it from firing again
-        R().stateTimer = 0;
+// The shot flies through her until its quad, at its last place, lies on a wall: the arena's
+// left wall, or with that wall gone, the end of the map, which reads as wall.
+TEST_F(Boss03, TheShotFliesThroughHerUntilAWallOrTheMapsEnd) {
+    for (bool wallGone : {false, true}) {
+        SetUp();
+        if (wallGone)
+            for (int row = 0; row < 11; ++row)
+                for (int column = 0; column < 10; ++column) g_GroundMap[row][column] = 4;
+        const float stopsBelow = wallGone ? 0 : 320;
+        R().aiState = kBoss03Fire;
+        R().facing = kBossFacingLeft;
         Update();
+        ASSERT_EQ(R().partLive[0], 1);
+        // Its box starts 96 px left of the body, its x 64 px: on its first move it jumps.
+        EXPECT_FLOAT_EQ(R().partA.v[0].x, 1800 - 64 - 10 + g_ScrollX);
+        float lastLeft = 0;
+        for (int t = 0; t < 300 && R().partLive[0] == 1; ++t) {
+            lastLeft = R().partA.v[0].x - g_ScrollX;
+            R().aiState = kBoss03Recover;  // keep it from firing again
+            R().stateTimer = 0;
+            Update();
+        }
+        ASSERT_EQ(R().partLive[0], 0) << wallGone;
+        EXPECT_LT(lastLeft, stopsBelow) << "its quad lay on the wall at its last place";
+        EXPECT_GE(lastLeft, stopsBelow - 10 - (wallGone ? 32 : 0));
+        EXPECT_LT(g_Hp, 100000) << "it passed through her and hurt her";
     }
-    ASSERT_EQ(R().partLive[0], 0) << "stopped by the arena's left wall";
-    EXPECT_LT(lastLeft, 320) << "its quad lay on the wall at its last place";
-    EXPECT_GE(lastLeft, 320 - 10);
-    EXPECT_LT(g_Hp, 100000) << "it passed through her and hurt her";
 }
 
 TEST_F(Boss03, InRangeItWalksAtHerUntilAWall) {

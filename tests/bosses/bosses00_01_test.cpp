@@ -152,6 +152,24 @@ TEST_F(Boss00, ItFollowsTheScrollNotTheKeys) {
     EXPECT_FLOAT_EQ(BodyX(), 200);
 }
 
+// Pressed into a wall it climbs 20 px a tick; once clear it rises on, slowing by 2, and stops.
+TEST_F(Boss00, PressedIntoAWallItClimbs) {
+    HoldInPause();
+    SetSpritePos(g_Boss00Body, 300 - 32, 320);
+    const int column = static_cast<int>((BoxLeft(g_Boss00Body) - g_ScrollX) / 32);
+    g_GroundMap[10][column] = 0;  // a block in its body's row
+    Update();
+    EXPECT_FLOAT_EQ(BoxTop(g_Boss00Body), 300) << "still pressed in: speed 20 again next tick";
+    EXPECT_FLOAT_EQ(g_Boss00.riseSpeed, 0);
+    Update();
+    EXPECT_FLOAT_EQ(BoxTop(g_Boss00Body), 300 - 20 + 4) << "up 20, then its 4-px fall step";
+    EXPECT_FLOAT_EQ(g_Boss00.riseSpeed, 18);
+    for (int t = 0; t < 40; ++t) Update();
+    EXPECT_FLOAT_EQ(g_Boss00.riseSpeed, -2) << "the climb has stopped";
+    EXPECT_GT(BoxTop(g_Boss00Body), 320 - 32 - 4) << "resting on the block, by its fall steps";
+    EXPECT_LE(BoxTop(g_Boss00Body), 320 - 32);
+}
+
 class Boss01 : public BossTicks {
 protected:
     void SetUp() override {
