@@ -777,6 +777,73 @@ void K02(CastSheet& s) {
     }, false, rim);
 }
 
+// ---- K08: boss 5, the sea raider with his green-gold blade, and boss 17, the raider back from the sea
+
+const Color kGreenGold = Mix(Leaf, Gold, 0.5f);
+const Look kRaider{Skin, Ink, Teal, Ice, Deep, kGreenGold, HairStyle::Spiky, kClear, Gear::Greatsword, 1.2f};
+const Look kRaiderBack{Skin, Ink, Shade(Teal, 0.7f), Iron, Night, Ash, HairStyle::Spiky, kClear, Gear::Spear, 1.2f};
+
+void Boss05(CastSheet& s) {
+    const Color rim = Deep;
+    s.Figure(0, 0, Walk(0, 60), kRaider);
+    s.Figure(1, 0, Walk(2, 60), kRaider);
+    s.Figure(2, 0, With({}, -8, -130, 150, 22, -18, -150, 1.5f), kRaider);
+    const Pose thrust = With({}, 20, 5, 165, 40, -36, kNoBlade, 3);
+    s.Figure(3, 0, thrust, kRaider);
+    s.Figure(4, 0, With({}, -6, -80, 160, 24, -20, kNoBlade, 1), kRaider);  // the blade flung up
+    s.Figure(5, 0, Hurt(-40), kRaider);
+    // Walking off without his blade (a story scene).
+    s.Figure(6, 0, Walk(0, kNoBlade), kRaider);
+    s.Figure(7, 0, Walk(2, kNoBlade), kRaider);
+    // The thrust: the blade on his body, run out a width ahead, then the cut widened up above him.
+    const Pt hilt = FrontHand(thrust);
+    s.Effect(0, 1, 1, 3, [&](Canvas& c, float w, float h) {
+        const Pt base{hilt.x, h - 32 + hilt.y};
+        Sweep(c, {base.x - 10, base.y}, 70, -86, -20, 14, kGreenGold);
+        Sweep(c, {base.x - 10, base.y}, 42, -92, -4, 9, Mix(kGreenGold, White, 0.3f));
+        SweptBlade(c, base, {w - 3, base.y}, -12, 3, kRaider.blade, kRaider.trim, kGreenGold);
+    }, false, rim);
+    // The rising strike: a column of the blade's light, stretched as it climbs from the ground.
+    s.Effect(2, 1, 2, 3, [&](Canvas& c, float w, float h) {
+        for (int k = 0; k < 3; ++k) Lance(c, {8.0f + k * 8, h - 2}, {10.0f + k * 6, 10.0f + (k % 2) * 12}, 7, kGreenGold);
+        Sweep(c, {-4, 20}, 22, -80, 20, 7, kGreenGold);
+        (void)w;
+    }, false, rim);
+    // The blade he leaves on the deck.
+    s.Effect(4, 1, 4, 1, [&](Canvas& c, float, float) { BladeLine(c, {7, 24}, {27, 8}, 3, kRaider.blade, kRaider.trim); }, false, rim);
+}
+
+void Boss17(CastSheet& s) {
+    const Color edge = Ice, rim = Deep;
+    s.Figure(0, 4, Walk(0, -70), kRaiderBack);
+    s.Figure(1, 4, Walk(2, -70), kRaiderBack);
+    const Pose hold = With({}, 4, 10, 30, 20, -16, 0, 1.5f);  // spear held out at her
+    s.Figure(2, 4, hold, kRaiderBack);
+    const float y = FrontHand(hold).y;
+    s.Effect(3, 4, 3, 4, [&](Canvas& c, float, float) {
+        c.Line({0, y}, {14, y}, 1.4f, Wood);
+        c.Poly({{12, y - 4}, {29, y}, {12, y + 4}, {15, y}}, kRaiderBack.blade);
+    }, false, rim);
+    const Pose sweep = With({}, 18, 20, 170, 38, -34, 20, 2.5f);
+    s.Figure(4, 4, sweep, kRaiderBack);
+    // The sweep: a flash on his body first, then the spear's arc two widths ahead.
+    s.Effect(5, 4, 7, 4, [&](Canvas& c, float w, float h) {
+        Band(c, 14, w - 2, {h * 0.6f, 8, 3, 6, false}, edge, Mix(edge, White, 0.5f));
+        Glint(c, {18, h * 0.55f}, 7, White);
+    }, false, rim);
+    // His spear's picture before it is first drawn, and the dart he throws (drawn squeezed to 8 by 8).
+    s.Effect(0, 5, 0, 5, [&](Canvas& c, float, float) {
+        c.Line({2, 16}, {16, 16}, 1.4f, Wood);
+        c.Poly({{14, 12}, {30, 16}, {14, 20}, {17, 16}}, kRaiderBack.blade);
+    }, false, rim);
+    s.Effect(1, 5, 1, 5, [&](Canvas& c, float, float) { c.Poly({{1, 9}, {30, 16}, {1, 23}, {8, 16}}, kRaiderBack.blade); }, false, rim);
+}
+
+void K08(CastSheet& s) {
+    Boss05(s);
+    Boss17(s);
+}
+
 }  // namespace
 
 bool PaintBossSheet(Canvas& c, std::string_view name) {
@@ -788,6 +855,7 @@ bool PaintBossSheet(Canvas& c, std::string_view name) {
     else if (name == "K03") K03(sheet);
     else if (name == "K05") K05(sheet);
     else if (name == "K07") K07(sheet);
+    else if (name == "K08") K08(sheet);
     else if (name == "G15") G15(sheet);
     else if (name == "G16") G16(sheet);
     else if (name == "G18") G18(sheet);

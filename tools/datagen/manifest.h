@@ -100,11 +100,12 @@ inline constexpr std::array kManifest = {
     Cast("K03.html", "bosses 18 and 19"), Cast("K07.html", "bosses 14 and 9"),
     Cast("K05.html", "bosses 13 and 13B, the prologue actor"), Cast("G13.html", "bosses 4, 23 and 7"),
     Cast("G18.html", "boss 11 and the companion"), Cast("K02.html", "boss 16, the twins"),
+    Cast("K08.html", "bosses 5 and 17"),
 
     // Placeholders until their screens are built: right size and grid, numbered cells.
     Cast("K04.html", "boss 15"),
     Cast("K06.html", "boss 20"),
-    Cast("K08.html", "bosses 5 and 17"), Cast("K13.html", "bosses 24 to 27"),
+    Cast("K13.html", "bosses 24 to 27"),
     Cast("K16.html", "boss 28"), Cast("K11.html", "villagers, companions, statues"),
     Cast("K12.html", "doors and the gate switch"), Pic("A20.html", 64, 64, "spare picture"),
     Pic("G03.html", 512, 128, "signboard"), Pic("K15.html", 256, 256, "innkeeper"), Pic("A23.html", 640, 384, "shop window"),
@@ -164,6 +165,8 @@ inline constexpr std::array kSpans = {
     Span{"G18.html", 0, 1, 1, 2}, Span{"G18.html", 2, 1, 3, 2}, Span{"G18.html", 4, 1, 5, 2}, Span{"G18.html", 6, 1, 7, 2},
     Span{"G18.html", 0, 3, 2, 4}, Span{"G18.html", 3, 3, 4, 4}, Span{"G18.html", 5, 3, 6, 4},
     Span{"K02.html", 5, 1, 6, 1},  // the brawling twin's blow
+    // Boss 5's widened thrust and rising strike; boss 17's sweep.
+    Span{"K08.html", 0, 1, 1, 3}, Span{"K08.html", 2, 1, 2, 3}, Span{"K08.html", 5, 4, 7, 4},
 };
 
 }  // namespace datagen
