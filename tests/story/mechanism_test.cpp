@@ -15,6 +15,7 @@
 #include "shell/app.h"
 #include "shell/input.h"
 #include "shell/sound.h"
+#include "bosses/bosses00_01.h"
 #include "enemies/roamers.h"
 #include "story/event_flags.h"
 #include "story/mechanism/advance.h"
@@ -401,6 +402,8 @@ TEST_F(StoryMechanism, TheResetBringsBackEverythingAFinishedGameLeft) {
     MoveSprite(g_PrologueActorQuad, 300, 0);
     SetSpriteRect(g_EventEffectQuad, 0, 32, 0, 32);
     g_RoamerKills = 7;
+    g_Boss00Stats.hp = -40;  // the prologue's intruder fell
+    g_Boss01Stats.hp = 0;
 
     ResetStoryState();
 
@@ -424,6 +427,10 @@ TEST_F(StoryMechanism, TheResetBringsBackEverythingAFinishedGameLeft) {
     EXPECT_EQ(g_PrologueActorQuad.v[2].y, 352.0f);
     EXPECT_EQ(g_EventEffectQuad.v[0].x, 2.0f);
     EXPECT_EQ(g_EventEffectQuad.v[2].y, 478.0f);
+    EXPECT_EQ(g_Boss00Stats.hp, 2000) << "the next prologue's intruder fights again";
+    EXPECT_EQ(g_Boss00Stats.expReward, 1000);
+    EXPECT_EQ(g_Boss01Stats.hp, 4000);
+    EXPECT_EQ(g_Boss01Stats.moneyReward, 1500);
     EXPECT_EQ(g_RoamerKills, 7) << "the saved count stays";
     EXPECT_EQ(g_PrologueRoamerBase, 7) << "the prologue counts its roamers from here";
     g_RoamerKills = 0;

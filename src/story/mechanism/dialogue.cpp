@@ -1,5 +1,6 @@
 #include "story/mechanism/dialogue.h"
 
+#include "bosses/bosses00_01.h"
 #include "data/story_texts.h"
 #include "render/texture.h"
 #include "shell/sound.h"
@@ -21,11 +22,12 @@ Sprite PrologueActorStart() {
 
 Sprite EffectStart() { return PictureBox(2, 388, 91, 478); }
 
-// Where each event picture comes from; map 22's slot is its props' own.
+// Where each event picture comes from; map 22's slot is its props' own, slot 6 is free.
 const char* const kEventPictureFiles[kEventTextureCount] = {
     "DATA/L16.html", "DATA/G00.html", "DATA/A16.html", "DATA/A17.html", "DATA/A18.html",
-    "DATA/K05.html", "DATA/G17.html", nullptr,         "DATA/L11.html",
+    "DATA/K05.html", nullptr,         nullptr,         "DATA/L11.html",
 };
+constexpr const char* kBoss00Picture = "DATA/G17.html";
 constexpr const char* kPrologueTune = "DATA/G12.html";
 
 void DrawFace(PlatformWindow* window, Sprite& box, int sheet, int cell) {
@@ -45,6 +47,7 @@ Sprite g_PrologueActorQuad = PrologueActorStart();
 void LoadEventResources(PlatformWindow* window) {
     for (int i = 0; i < kEventTextureCount; ++i)
         if (kEventPictureFiles[i]) LoadTexture(window, &g_EventTextures[i], kEventPictureFiles[i]);
+    LoadTexture(window, &g_Boss00BodyTexture, kBoss00Picture);
     LoadSoundSegment(0, kPrologueTune, true);
 }
 

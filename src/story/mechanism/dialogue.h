@@ -20,7 +20,6 @@ enum EventTextureSlot : int {
     kEventTextureWindow = 1,
     kEventTextureFaceSheet0 = 2,  // the face sheets 0, 1 and 2 follow each other
     kEventTexturePrologueActor = 5,
-    kEventTextureBoss00 = 6,
     kEventTextureMap22 = 7,  // map 22's props load their own sheet here
 };
 
@@ -30,7 +29,7 @@ constexpr std::uint32_t kTextGrey = 0xFF3C3C3C;  // the heroine's unspoken thoug
 constexpr int kTextX = 100;
 constexpr int kTextY = 390;
 
-// The event pictures and boss 0's, and the prologue's tune into sound slot 0 (not started);
+// The event pictures and boss 0's (into its own slot), and the prologue's tune into sound slot 0 (not started);
 // loads again on every call, replacing what the slots held.
 void LoadEventResources(PlatformWindow* window);
 void DrawMessageWindow(PlatformWindow* window);

@@ -1,5 +1,6 @@
 #include "story/mechanism/story_reset.h"
 
+#include "bosses/bosses00_01.h"
 #include "story/event_flags.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
@@ -11,4 +12,6 @@ void ResetStoryState() {
     ResetStorySharedState();
     ResetEventState();
     ResetDialogueQuads();
+    // The first two foes keep their hit points from fight to fight; a new story meets them whole.
+    StartBosses00And01Afresh();
 }
