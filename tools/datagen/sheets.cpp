@@ -241,16 +241,20 @@ const char* kBossTitles[29] = {"砦を破る者", "仮面の男", "宿敵", "猫
                                "一閃の剣士", "変わり果てた宿敵", "迷いの薬師", "甦った妖玉使い", "三戦の主",
                                "第一の番人", "第二の番人", "第三の番人", "第四の番人", "虚ろなるもの"};
 
-// Plates are drawn translucent over the paper slips of the frame, with black text on top: they
-// tint the slip and carry their label in dark ink at the top right, clear of that text.
-void Plate(Canvas& c, int col, int row, Color tone, const std::string& label, const std::string& tag) {
+// Plates are drawn translucent over the paper slips of the frame, with black text on top (the hit
+// points, and a boss's hit points along the plate's lower left): they tint the slip and carry their
+// label on one line along the top right in dark ink, a title in smaller letters before the name.
+void Plate(Canvas& c, int col, int row, Color tone, const std::string& name, const std::string& title) {
     float x = col * 160.0f, y = row * 32.0f;
     c.VGradient(x, y, x + 160, y + 32, Mix(White, tone, 0.25f), Mix(White, tone, 0.45f));
     c.Frame(x, y, x + 160, y + 32, 2, Shade(tone, 0.7f));
     Color ink = Shade(tone, 0.35f);
-    int w = Canvas::TextWidth(label, 11);
-    for (int k = 0; k < 2; ++k) c.Text(x + 155 - w + k, y + 1, label, 11, ink);  // doubled: it shows through at a third
-    if (!tag.empty()) c.Text(x + 155 - Canvas::TextWidth(tag, 10), y + 19, tag, 10, ink);
+    float right = x + 155 - Canvas::TextWidth(name, 11);
+    for (int k = 0; k < 2; ++k) c.Text(right + k, y + 1, name, 11, ink);  // doubled: it shows through at a third
+    if (title.empty()) return;
+    int px = 10;
+    while (px > 8 && right - 4 - Canvas::TextWidth(title, px) < x + 3) --px;  // the longest titles step down
+    c.Text(right - 4 - Canvas::TextWidth(title, px), y + 2 + (10 - px), title, px, ink);
 }
 
 void PlateSheet(Canvas& c) {
