@@ -265,19 +265,22 @@ TEST(GameData, HudTextsInBlackSitOnALightGround) {
     const Picture frame = TextureOf("G01.html"), plates = TextureOf("G02.html");
     ASSERT_EQ(frame.width, 640);
     constexpr double kPlateAlpha = 100 / 255.0;  // the plates are drawn translucent
-    constexpr double kMinContrast = 4.5;          // black text on it stays readable
+    constexpr double kMinContrast = 7;            // black text on it reads easily, and no plate ink runs into it
     struct TextBox {
         const char* what;
-        int x0, y0, x1, y1;  // frame pixels (the frame's top is screen y 384)
+        int x0, y0, x1, y1;  // where the text's letters lie, in frame pixels (the frame's top is screen y 384)
         int plateX, plateY;  // the plate's top-left on the frame, or -1 for none
         std::vector<int> plateCells;
     };
     std::vector<int> bossCells;
-    for (int cell = 0; cell < 32; ++cell) bossCells.push_back(cell);
+    for (int cell = 0; cell < 32; ++cell) {
+        if (cell % 2 == 1 || cell >= 8) bossCells.push_back(cell);  // all but the heroine's four
+    }
     const TextBox boxes[] = {
-        {"hit points", 324, 19, 460, 37, 322, 12, {0, 2, 4, 6}},  // rows 0-3 of column 0
-        {"money", 119, 49, 225, 67, -1, -1, {-1}},
-        {"boss hit points", 365, 71, 480, 89, 365, 61, bossCells},
+        // A line of the game font at y has its letters from y + 2 to y + 16.
+        {"hit points", 324, 21, 460, 35, 322, 12, {0, 2, 4, 6}},  // rows 0-3 of column 0
+        {"money", 119, 51, 225, 65, -1, -1, {-1}},
+        {"boss hit points", 367, 73, 480, 87, 365, 61, bossCells},  // its first letter's left edge
     };
     for (const TextBox& b : boxes)
         for (int cell : b.plateCells)

@@ -250,11 +250,11 @@ void Plate(Canvas& c, int col, int row, Color tone, const std::string& name, con
     c.Frame(x, y, x + 160, y + 32, 2, Shade(tone, 0.7f));
     Color ink = Shade(tone, 0.35f);
     float right = x + 155 - Canvas::TextWidth(name, 11);
-    for (int k = 0; k < 2; ++k) c.Text(right + k, y + 1, name, 11, ink);  // doubled: it shows through at a third
+    for (int k = 0; k < 2; ++k) c.Text(right + k, y, name, 11, ink);  // doubled: it shows through at a third
     if (title.empty()) return;
     int px = 10;
     while (px > 8 && right - 4 - Canvas::TextWidth(title, px) < x + 3) --px;  // the longest titles step down
-    c.Text(right - 4 - Canvas::TextWidth(title, px), y + 2 + (10 - px), title, px, ink);
+    c.Text(right - 4 - Canvas::TextWidth(title, px), y + 1 + (10 - px), title, px, ink);
 }
 
 void PlateSheet(Canvas& c) {
