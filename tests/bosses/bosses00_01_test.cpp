@@ -251,6 +251,29 @@ TEST_F(Boss01, StruckOftenItTakesOneStrikePerThirtyTicksAndFightsOn) {
     EXPECT_TRUE(attacked) << "no freeze";
 }
 
+// Its strike lock lives in g_BossHitTimers, which no set-up resets: a fight begun right after
+// the killing strike of the last one waits out that lock before the first strike lands.
+TEST_F(Boss01, ItsStrikeLockCarriesIntoTheNextFight) {
+    StandLeftOfHer(100);
+    const auto attack = [] {
+        const float x = g_Boss01.worldX + g_ScrollX;
+        AttackOver(x, 320, x + 32, 352);
+    };
+    attack();
+    Update();
+    ASSERT_EQ(g_BossHitTimers[kBoss01StrikeLock], 1);
+    InitBoss01(g_Window);
+    StandLeftOfHer(100);
+    g_Boss01Stats.hp = 4000;
+    int first = -1;
+    for (int t = 0; t < 40 && first < 0; ++t) {
+        attack();
+        Update();
+        if (g_Boss01Stats.hp != 4000) first = t;
+    }
+    EXPECT_EQ(first, 29);
+}
+
 TEST_F(Boss01, ItFallsFourPixelsATickOntoTheFloor) {
     StandLeftOfHer(300);
     g_Boss01.worldY = 300;
