@@ -844,6 +844,114 @@ void K08(CastSheet& s) {
     Boss17(s);
 }
 
+// ---- K06: boss 20, the rival eaten by his orb, and the rival at peace --------------------------------
+
+const Look kRivalLost{Mix(Ash, Violet, 0.2f), Ink, Blood, Violet, Ink, Red, HairStyle::Spiky, kClear, Gear::Blade, 1.1f, Night, Violet};
+
+void K06(CastSheet& s) {
+    const Color blade = Red, rim = Ink;
+    s.Figure(0, 0, Walk(0, 60), kRivalLost);
+    s.Figure(1, 0, Walk(2, 60), kRivalLost);
+    Pose arrive = With({}, 10, 150, 160, 30, -26, 190, 3);
+    arrive.dash = 3;
+    // The teleport and the combo face left in the sheet: they are drawn plain with her on his left.
+    s.Figure(2, 0, arrive, kRivalLost, true);
+    const Pose cut = With({}, 20, 0, 165, 38, -34, kNoBlade, 2.5f);
+    s.Figure(3, 0, cut, kRivalLost, true);
+    s.Figure(4, 0, With({}, 0, -60, 160, 24, -20, kNoBlade, 1), kRivalLost, true);
+    s.Figure(5, 0, With({}, 24, 40, 170, 36, -30, kNoBlade, 3), kRivalLost, true);
+    s.Figure(6, 0, With({}, 18, 0, 170, 40, -36, kNoBlade, 2), kRivalLost, true);  // the long cut, and the orb's release
+    s.Figure(7, 0, With({}, -4, -110, 150, 24, -18, kNoBlade, 1), kRivalLost, true);
+    s.Figure(7, 1, Hurt(-40), kRivalLost, true);
+    // His copy-blade's cuts, painted facing right and turned to face left like his body.
+    const Pt hand = FrontHand(cut);
+    s.Effect(0, 1, 2, 1, [&](Canvas& c, float w, float h) {
+        Band(c, 8, w - 2, {h * 0.55f, 5, 3, 7, false}, blade, Ember);
+        BladeLine(c, hand, {hand.x + 40, hand.y}, 2.2f, kRivalLost.blade, kRivalLost.trim);
+    }, true, rim);
+    s.Effect(3, 1, 3, 3, [&](Canvas& c, float, float h) {
+        for (int k = 0; k < 3; ++k) Lance(c, {8.0f + k * 8, h - 2}, {10.0f + k * 6, 8.0f + (k % 2) * 14}, 7, blade);
+        Sweep(c, {-6, 24}, 24, -80, 10, 7, Ember);
+    }, true, rim);
+    s.Effect(4, 1, 6, 2, [&](Canvas& c, float, float h) {
+        BladeLine(c, {20, h - 14}, {22, 6}, 2.4f, kRivalLost.blade, kRivalLost.trim);
+        Sweep(c, {16, h}, 68, -96, -12, 14, blade);
+        Glint(c, {22, 8}, 7, White);
+    }, true, rim);
+    s.Effect(0, 2, 1, 3, [&](Canvas& c, float, float) {
+        Lance(c, {10, 16}, {56, 18}, 7, Ember);
+        Sweep(c, {4, 8}, 44, -8, 95, 12, blade);
+    }, true, rim);
+    s.Effect(4, 3, 7, 3, [&](Canvas& c, float w, float h) {
+        Band(c, 1, w - 1, {h / 2, 0, 8, 5, false, 2}, blade, Ember);
+        Orb(c, {10, h / 2}, 9, blade);
+    }, true, rim);
+    // His orbs: dim as they kindle, bright in flight.
+    s.Effect(2, 2, 2, 2, [](Canvas& c, float, float) { Orb(c, {16, 16}, 9, Shade(Violet, 0.8f)); }, false, Night);
+    s.Effect(2, 3, 2, 3, [](Canvas& c, float, float) {
+        c.Ring(16, 16, 13, 2, Rose);
+        Orb(c, {16, 16}, 10, Violet);
+    }, false, Night);
+    // The sword's flash as he lands behind her, one cell for each side.
+    s.Effect(0, 6, 0, 6, [](Canvas& c, float, float) { Glint(c, {10, 16}, 9, Rose); }, false, Night);
+    s.Effect(1, 6, 1, 6, [](Canvas& c, float, float) { Glint(c, {22, 16}, 9, Rose); }, false, Night);
+    // The rival himself again, walking home.
+    s.Figure(0, 4, Stand(60), kRival);
+    s.Figure(1, 4, Walk(0, 60), kRival);
+    s.Figure(2, 4, Walk(2, 60), kRival);
+}
+
+// ---- K13: bosses 24 to 27, the four guardians of the hollow castle ----------------------------------
+
+struct Guardian {
+    Look look;
+    Color shot;
+};
+
+const Guardian kBlueStorm{{Skin, Deep, Sky, Ice, Deep, Sky, HairStyle::Long, kClear, Gear::Spear, 1.1f, Deep}, Sky};
+const Guardian kCrimson{{Skin, Blood, Ember, Gold, Blood, Gold, HairStyle::Spiky, kClear, Gear::Spear, 1.1f, Blood}, Ember};
+const Guardian kWhiteDew{{Skin, White, Paper, Ice, Stone, Ice, HairStyle::Long, kClear, Gear::Spear, 1, Mist}, Ice};
+const Guardian kObsidian{{Ash, Ink, Ink, Violet, Night, Violet, HairStyle::Hood, kClear, Gear::Spear, 1.1f, Violet}, Violet};
+
+const Pose kStaffRaised = With({}, -6, -100, 130, 14, -12, -100, 0.5f);
+const Pose kStaffForward = With({}, 14, 0, 160, 30, -26, 0, 1.5f);
+
+void GuardianRow(CastSheet& s, int row, const Guardian& g, bool separateFire) {
+    for (int k = 0; k < 3; ++k) s.Figure(k, row, Walk(k, -70), g.look);
+    s.Figure(3, row, kStaffRaised, g.look);
+    if (separateFire) s.Figure(4, row, kStaffForward, g.look);
+    s.Figure(5, row, Hurt(-60), g.look);
+}
+
+void K13(CastSheet& s) {
+    // The first guardian releases orbs: his release pose, hurt on the fifth cell, the orb on the sixth.
+    for (int k = 0; k < 3; ++k) s.Figure(k, 0, Walk(k, -70), kBlueStorm.look);
+    Pose release = With({}, 0, -60, -120, 12, -12, -70, 0);
+    release.aura = Sky;
+    s.Figure(3, 0, release, kBlueStorm.look);
+    s.Figure(4, 0, Hurt(-60), kBlueStorm.look);
+    s.Effect(5, 0, 5, 0, [](Canvas& c, float, float) {
+        c.Ring(16, 16, 13, 2, Ice);
+        Orb(c, {16, 16}, 10, Sky);
+    }, false, Deep);
+    GuardianRow(s, 1, kCrimson, true);
+    GuardianRow(s, 2, kWhiteDew, true);
+    GuardianRow(s, 3, kObsidian, false);
+    // The crimson guardian's bolt, a flame riding ahead of its tail.
+    s.Effect(7, 1, 7, 1, [](Canvas& c, float, float) {
+        Streaks(c, 2, 18, 16, 12, 3, Gold);
+        Orb(c, {20, 16}, 10, Ember);
+    }, false, Blood);
+    // The white guardian's pellet, also stretched into the bars of the fourth: a shard filling its cell.
+    s.Effect(6, 2, 6, 2, [](Canvas& c, float, float) {
+        c.Rect(1, 3, 31, 29, Ice);
+        c.Rect(3, 7, 29, 20, Mix(Ice, White, 0.6f));
+        c.Rect(5, 10, 27, 14, White);
+    }, false, Deep);
+    // The crimson guardian's picture before his first step.
+    s.Figure(0, 4, Stand(-70), kCrimson.look, true);
+}
+
 }  // namespace
 
 bool PaintBossSheet(Canvas& c, std::string_view name) {
@@ -854,8 +962,10 @@ bool PaintBossSheet(Canvas& c, std::string_view name) {
     else if (name == "K02") K02(sheet);
     else if (name == "K03") K03(sheet);
     else if (name == "K05") K05(sheet);
+    else if (name == "K06") K06(sheet);
     else if (name == "K07") K07(sheet);
     else if (name == "K08") K08(sheet);
+    else if (name == "K13") K13(sheet);
     else if (name == "G15") G15(sheet);
     else if (name == "G16") G16(sheet);
     else if (name == "G18") G18(sheet);
