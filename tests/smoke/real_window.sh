@@ -30,9 +30,14 @@ shot() { import -window "$wid" "$out/$1"; }
 deviation() { convert "$out/$1" -colorspace gray -format '%[fx:standard_deviation]' info:; }
 varied() { awk -v d="$(deviation "$1")" 'BEGIN { exit !(d > 0.02) }'; }
 
-sleep 1.5
-# While a box is up the title also shows its text.
-wid="$(xdotool search --name '^Quorrin' | head -1)" || true
+# While a box is up the title also shows its text. The sanitizer build starts slower.
+wid=""
+for _ in $(seq $((40 * ${SMOKE_SLOW:-1}))); do
+  wid="$(xdotool search --name '^Quorrin' 2>/dev/null | head -1)" || true
+  [ -n "$wid" ] && break
+  sleep 0.25
+done
+sleep 0.5
 [ -n "$wid" ] || fail "no window titled Quorrin"
 read -r w h < <(xdotool getwindowgeometry --shell "$wid" | awk -F= '/WIDTH/{w=$2}/HEIGHT/{h=$2}END{print w, h}')
 [ "$w" = 640 ] && [ "$h" = 480 ] || fail "window is ${w}x${h}, not 640x480"

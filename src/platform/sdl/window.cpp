@@ -8,6 +8,7 @@
 #include <deque>
 #include <string>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 namespace sdlstate {
@@ -59,9 +60,22 @@ bool InvisibleDriver(const char* driver) {
     return !asked || std::strcmp(asked, driver) != 0;
 }
 
+// The sanitizer build's leak check runs after SDL has unloaded the system libraries it opened
+// itself (D-Bus, the GL driver, FluidSynth), and what they keep could then not be told by library
+// from the game's own leaks. Kept loaded to the end, they can be named in the suppression file.
+void KeepSystemLibrariesLoaded() {
+#ifdef QUORRIN_SANITIZE
+    for (const char* library : {"libdbus-1.so.3", "libGL.so.1", "libGLX_mesa.so.0", "libfluidsynth.so.3",
+                                "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+        ::dlopen(library, RTLD_NOW | RTLD_NODELETE);
+    }
+#endif
+}
+
 }  // namespace
 
 bool WindowSystemStart() {
+    KeepSystemLibrariesLoaded();
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
