@@ -9,8 +9,8 @@
 #include "platform/gfx.h"
 #include "platform/headless/headless.h"
 #include "shell/app.h"
-#include "shell/sound.h"
-#include "shell/text.h"
+#include "engine/sound.h"
+#include "engine/text.h"
 
 namespace {
 std::atomic<long> g_Allocations{0};

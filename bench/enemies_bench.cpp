@@ -14,15 +14,15 @@
 #include "enemies/patroller.h"
 #include "enemies/slow_guard.h"
 #include "enemies/swordsman.h"
-#include "field/heroine_state.h"
-#include "field/tile_layers.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/headless/headless.h"
 #include "platform/random.h"
 #include "shell/app.h"
-#include "shell/sound.h"
-#include "shell/text.h"
+#include "engine/sound.h"
+#include "engine/text.h"
 
 namespace {
 

@@ -8,19 +8,19 @@
 #include <new>
 
 #include "bench_support.h"
-#include "field/game_scene.h"
-#include "field/heroine_state.h"
-#include "field/tile_layers.h"
+#include "scene/game_scene.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/headless/headless.h"
-#include "render/sprite.h"
+#include "engine/sprite.h"
 #include "shell/app.h"
-#include "shell/input.h"
+#include "engine/input.h"
 #include "shell/scene.h"
-#include "shell/sound.h"
-#include "shell/text.h"
-#include "story/event_flags.h"
+#include "engine/sound.h"
+#include "engine/text.h"
+#include "state/event_flags.h"
 
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "enemies/field_enemies.h"
-#include "render/sprite.h"
-#include "render/texture.h"
-#include "render/wall.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
+#include "state/wall.h"
 
 struct PlatformWindow;
 

@@ -5,14 +5,14 @@
 
 #include "bosses/boss_protocol.h"
 #include "enemies/roamers.h"
-#include "field/attack_state.h"
+#include "state/attack_state.h"
 #include "field/combat.h"
-#include "field/heroine_state.h"
-#include "field/tile_layers.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 #include "platform/random.h"
-#include "shell/sound.h"
-#include "shell/text.h"
-#include "story/event_flags.h"
+#include "engine/sound.h"
+#include "engine/text.h"
+#include "state/event_flags.h"
 
 Sprite g_Boss00Body{};
 Sprite g_Boss00Slash{};

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "enemies/field_enemies.h"
-#include "render/sprite.h"
-#include "render/texture.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
 
 struct PlatformWindow;
 

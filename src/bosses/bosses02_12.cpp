@@ -3,15 +3,15 @@
 #include <initializer_list>
 
 #include "bosses/boss_protocol.h"
-#include "field/attack_state.h"
+#include "state/attack_state.h"
 #include "field/combat.h"
-#include "field/heroine_state.h"
-#include "field/tile_layers.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 #include "field/movement.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "shell/sound.h"
-#include "story/story_state.h"
+#include "engine/sound.h"
+#include "state/story_state.h"
 
 Boss02Record g_BossRec02{};
 

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "field/attack_state.h"
+#include "state/attack_state.h"
 #include "field/combat.h"
-#include "field/heroine_state.h"
-#include "field/tile_layers.h"
-#include "story/event_flags.h"
-#include "story/story_state.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
+#include "state/event_flags.h"
+#include "state/story_state.h"
 
 FootSoldier g_FootSoldiers[kEnemyRecords];
 Patroller g_Patrollers[kEnemyRecords];

@@ -3,9 +3,9 @@
 #pragma once
 #include <cstdint>
 
-#include "render/sprite.h"
-#include "render/texture.h"
-#include "render/wall.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
+#include "state/wall.h"
 
 struct PlatformWindow;
 

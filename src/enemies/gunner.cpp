@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "field/combat.h"
-#include "field/heroine_state.h"
-#include "field/tile_layers.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 #include "platform/random.h"
-#include "shell/text.h"
-#include "story/story_state.h"
+#include "engine/text.h"
+#include "state/story_state.h"
 
 namespace {
 

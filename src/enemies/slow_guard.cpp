@@ -1,10 +1,10 @@
 #include "enemies/slow_guard.h"
 
 #include "field/combat.h"
-#include "field/heroine_state.h"
-#include "field/tile_layers.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 #include "platform/random.h"
-#include "story/story_state.h"
+#include "state/story_state.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "enemies/swordsman.h"
 
 #include "field/combat.h"
-#include "field/heroine_state.h"
-#include "field/tile_layers.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "shell/sound.h"
-#include "story/story_state.h"
+#include "engine/sound.h"
+#include "state/story_state.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <initializer_list>
 
-#include "field/game_scene.h"
-#include "story/event_flags.h"
+#include "scene/game_scene.h"
+#include "state/event_flags.h"
 
 std::uint8_t g_BackgroundIndex = 0;
 Texture g_BackgroundTextures[kBackgroundCount] = {};

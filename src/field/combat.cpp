@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "field/attack_state.h"
-#include "field/heroine_state.h"
+#include "state/attack_state.h"
+#include "state/heroine_state.h"
 #include "field/movement.h"
-#include "field/tile_layers.h"
-#include "shell/sound.h"
+#include "state/tile_layers.h"
+#include "engine/sound.h"
 
 namespace {
 

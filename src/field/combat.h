@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "enemies/field_enemies.h"  // EnemyStats
-#include "render/sprite.h"
+#include "engine/sprite.h"
 
 // True when the boxes (corners 0 and 2) overlap or share an edge.
 bool RectsTouch(const Sprite& a, const Sprite& b);

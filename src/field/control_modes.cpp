@@ -1,14 +1,14 @@
 #include "field/control_modes.h"
 
-#include "field/attack_state.h"
+#include "state/attack_state.h"
 #include "field/attacks/attack_routines.h"
-#include "field/game_scene.h"
+#include "scene/game_scene.h"
 #include "field/heroine.h"
 #include "field/heroine_keys.h"
-#include "field/heroine_state.h"
+#include "state/heroine_state.h"
 #include "field/movement.h"
-#include "story/event_flags.h"
-#include "story/story_state.h"
+#include "state/event_flags.h"
+#include "state/story_state.h"
 
 using namespace heroine_keys;
 

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "field/attack_state.h"
+#include "state/attack_state.h"
 #include "field/control_modes.h"
 #include "field/heroine_keys.h"
-#include "field/heroine_state.h"
+#include "state/heroine_state.h"
 #include "field/movement.h"
-#include "field/tile_layers.h"
-#include "render/wall.h"
-#include "story/event_flags.h"
-#include "story/story_state.h"
+#include "state/tile_layers.h"
+#include "state/wall.h"
+#include "state/event_flags.h"
+#include "state/story_state.h"
 
 namespace {
 

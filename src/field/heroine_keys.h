@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/input.h"
+#include "engine/input.h"
 
 namespace heroine_keys {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "field/movement.h"
-#include "field/tile_layers.h"
-#include "story/story_state.h"
+#include "state/tile_layers.h"
+#include "state/story_state.h"
 
 Texture g_GroundAtlas = 0;
 Texture g_ObjectAtlas = 0;

@@ -1,8 +1,8 @@
 // The ground and object layers of the field view, drawn over the background.
 #pragma once
 
-#include "render/sprite.h"
-#include "render/texture.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
 
 struct PlatformWindow;
 

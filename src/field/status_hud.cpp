@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "field/heroine_keys.h"
-#include "field/heroine_state.h"
+#include "state/heroine_state.h"
 #include "platform/random.h"
-#include "shell/text.h"
-#include "story/event_flags.h"
-#include "story/story_state.h"
+#include "engine/text.h"
+#include "state/event_flags.h"
+#include "state/story_state.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
-#include "shell/input.h"
+#include "engine/input.h"
 #include "shell/scene.h"
-#include "shell/sound.h"
+#include "engine/sound.h"
 
 // The ending's pictures, captions and the carry-over choices come with the menus; for now the
 // ending plays its song over black for its full length, writes the game-cleared marker, and the

@@ -5,17 +5,17 @@
 #include <iterator>
 
 #include "bosses/bosses.h"
-#include "field/game_scene.h"
+#include "scene/game_scene.h"
 #include "field/heroine.h"
-#include "field/heroine_state.h"
-#include "field/tile_layers.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 #include "field/status_hud.h"
-#include "shell/input.h"
+#include "engine/input.h"
 #include "shell/scene.h"
-#include "shell/sound.h"
-#include "shell/text.h"
-#include "story/event_flags.h"
-#include "story/story_state.h"
+#include "engine/sound.h"
+#include "engine/text.h"
+#include "state/event_flags.h"
+#include "state/story_state.h"
 
 Texture g_MusicRoomTextures[12] = {};
 Texture g_BossPortraitSheets[3] = {};

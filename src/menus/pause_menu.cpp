@@ -1,7 +1,7 @@
 #include "menus/pause_menu.h"
 
-#include "field/game_scene.h"
-#include "shell/input.h"
+#include "scene/game_scene.h"
+#include "engine/input.h"
 
 Texture g_MenuTextures[kMenuTextureCount] = {};
 

@@ -1,6 +1,6 @@
 // The pause menu over a map.
 #pragma once
-#include "render/texture.h"
+#include "engine/texture.h"
 
 struct PlatformWindow;
 

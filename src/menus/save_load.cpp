@@ -1,6 +1,6 @@
 #include "menus/save_load.h"
 
-#include "field/game_scene.h"
+#include "scene/game_scene.h"
 #include "shell/scene.h"
 
 Texture g_SaveScreenTextures[2] = {};

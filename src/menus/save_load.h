@@ -1,6 +1,6 @@
 // The save screen (a save spot's) and the load screen.
 #pragma once
-#include "render/texture.h"
+#include "engine/texture.h"
 
 struct PlatformWindow;
 

@@ -4,11 +4,11 @@
 #include "platform/debug.h"
 #include "platform/dialog.h"
 #include "platform/gfx.h"
-#include "render/fatal.h"
-#include "shell/input.h"
+#include "engine/fatal.h"
+#include "engine/input.h"
 #include "shell/scene.h"
-#include "shell/sound.h"
-#include "story/event_flags.h"
+#include "engine/sound.h"
+#include "state/event_flags.h"
 
 PlatformWindow* g_Window = nullptr;
 PresentParams g_PresentParams;

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "field/game_scene.h"
+#include "scene/game_scene.h"
 #include "menus/ending.h"
 #include "platform/clock.h"
 #include "platform/debug.h"
-#include "shell/sound.h"
+#include "engine/sound.h"
 #include "shell/splash.h"
-#include "shell/text.h"
+#include "engine/text.h"
 #include "shell/title.h"
 
 std::uint8_t g_FrameNo = 20;

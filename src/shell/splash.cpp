@@ -1,6 +1,6 @@
 #include "shell/splash.h"
 
-#include "render/fatal.h"
+#include "engine/fatal.h"
 #include "shell/scene.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
-#include "render/sprite.h"
-#include "render/texture.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
 
 struct PlatformWindow;
 

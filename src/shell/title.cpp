@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "field/game_scene.h"
-#include "field/heroine_state.h"
+#include "scene/game_scene.h"
+#include "state/heroine_state.h"
 #include "platform/debug.h"
 #include "platform/files.h"
-#include "render/fatal.h"
-#include "shell/input.h"
+#include "engine/fatal.h"
+#include "engine/input.h"
 #include "shell/scene.h"
-#include "shell/sound.h"
-#include "shell/text.h"
+#include "engine/sound.h"
+#include "engine/text.h"
 #include "story/mechanism/story_reset.h"
 
 namespace {

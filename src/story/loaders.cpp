@@ -1,6 +1,6 @@
 #include "story/loaders.h"
 
-#include "story/story_state.h"
+#include "state/story_state.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "field/status_hud.h"
-#include "shell/sound.h"
-#include "story/event_flags.h"
-#include "story/story_state.h"
+#include "engine/sound.h"
+#include "state/event_flags.h"
+#include "state/story_state.h"
 #include "support/boss_fight.h"
 
 namespace {

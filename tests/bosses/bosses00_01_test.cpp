@@ -2,7 +2,7 @@
 // prologue's step, the scroll it keeps to; boss 1's wind-up, strike and fall.
 #include <gtest/gtest.h>
 
-#include "story/event_flags.h"
+#include "state/event_flags.h"
 #include "support/boss_fight.h"
 
 namespace {

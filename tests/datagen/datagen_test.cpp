@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "../../tools/datagen/manifest.h"
-#include "platform/picture.h"
+#include "platform/common/picture.h"
 #include "support/midi_facts.h"
 
 namespace {

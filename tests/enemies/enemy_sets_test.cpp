@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/sets/sets_62_to_112.h"
-#include "story/event_flags.h"
+#include "state/event_flags.h"
 #include "support/enemy_fixture.h"
 
 using testing_support::EnemyTest;

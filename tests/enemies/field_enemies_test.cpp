@@ -9,7 +9,7 @@
 #include "enemies/patroller.h"
 #include "enemies/slow_guard.h"
 #include "enemies/swordsman.h"
-#include "story/event_flags.h"
+#include "state/event_flags.h"
 #include "support/enemy_fixture.h"
 
 using testing_support::EnemyTest;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "field/attack_state.h"
+#include "state/attack_state.h"
 #include "field/attacks/attack_routines.h"
-#include "field/heroine_state.h"
+#include "state/heroine_state.h"
 #include "platform/random.h"
 #include "support/attack_trace.h"
 

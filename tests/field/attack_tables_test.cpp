@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "field/attack_state.h"
+#include "state/attack_state.h"
 #include "field/attacks/attack_routines.h"
-#include "field/heroine_state.h"
-#include "field/tile_layers.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 #include "platform/random.h"
 #include "support/attack_trace.h"
 

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "field/attack_state.h"
+#include "state/attack_state.h"
 #include "field/attacks/attack_routines.h"
-#include "field/heroine_state.h"
+#include "state/heroine_state.h"
 #include "support/attack_trace.h"
 
 using namespace attack_trace;

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "field/attack_state.h"
+#include "state/attack_state.h"
 #include "field/attacks/attack_routines.h"
-#include "field/heroine_state.h"
+#include "state/heroine_state.h"
 #include "platform/gfx.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/sound_control.h"
-#include "platform/picture.h"
-#include "shell/sound.h"
-#include "story/event_flags.h"
-#include "story/story_state.h"
+#include "platform/common/picture.h"
+#include "engine/sound.h"
+#include "state/event_flags.h"
+#include "state/story_state.h"
 #include "support/attack_trace.h"
 
 using namespace attack_trace;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "field/game_scene.h"
+#include "scene/game_scene.h"
 #include "support/heroine_fixture.h"
 
 using testing_support::HeroineTest;

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "field/game_over.h"
-#include "field/game_scene.h"
+#include "scene/game_over.h"
+#include "scene/game_scene.h"
 #include "field/status_hud.h"
 #include "platform/headless/sound_control.h"
 #include "shell/scene.h"

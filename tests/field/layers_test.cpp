@@ -5,15 +5,15 @@
 #include <set>
 
 #include "field/background.h"
-#include "field/field_resources.h"
-#include "field/game_scene.h"
+#include "scene/field_resources.h"
+#include "scene/game_scene.h"
 #include "field/layers.h"
-#include "field/tile_layers.h"
+#include "state/tile_layers.h"
 #include "enemies/field_enemies.h"
-#include "render/wall.h"
+#include "state/wall.h"
 #include "shell/scene.h"
-#include "story/event_flags.h"
-#include "story/story_state.h"
+#include "state/event_flags.h"
+#include "state/story_state.h"
 #include "platform/headless/sound_control.h"
 #include "support/field_scene.h"
 

@@ -17,17 +17,17 @@
 #include <utility>
 #include <vector>
 
-#include "data/map_layers.h"
-#include "field/attack_state.h"
-#include "field/heroine_state.h"
-#include "field/map_table.h"
+#include "state/map_layers.h"
+#include "state/attack_state.h"
+#include "state/heroine_state.h"
+#include "scene/map_table.h"
 #include "field/movement.h"
-#include "field/tile_layers.h"
-#include "render/sprite.h"
-#include "render/wall.h"
-#include "shell/input.h"
-#include "story/event_flags.h"
-#include "story/story_state.h"
+#include "state/tile_layers.h"
+#include "engine/sprite.h"
+#include "state/wall.h"
+#include "engine/input.h"
+#include "state/event_flags.h"
+#include "state/story_state.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "enemies/field_enemies.h"
-#include "field/game_scene.h"
-#include "field/heroine_state.h"
-#include "field/map_stand_ins.h"
-#include "field/map_table.h"
-#include "field/tile_layers.h"
-#include "shell/input.h"
-#include "story/event_flags.h"
+#include "scene/game_scene.h"
+#include "state/heroine_state.h"
+#include "scene/map_stand_ins.h"
+#include "scene/map_table.h"
+#include "state/tile_layers.h"
+#include "engine/input.h"
+#include "state/event_flags.h"
 #include "support/field_scene.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/dialog.h"
-#include "platform/dialog_choice.h"
+#include "platform/common/dialog_choice.h"
 #include "platform/headless/headless.h"
 
 TEST(DialogChoice, KeysChooseAndTakeTheAnswer) {

@@ -1,4 +1,4 @@
-#include "platform/picture.h"
+#include "platform/common/picture.h"
 
 #include <gtest/gtest.h>
 

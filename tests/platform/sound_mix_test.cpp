@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound_mix.h"
+#include "platform/common/sound_mix.h"
 #include "support/sound_fixtures.h"
 
 namespace {

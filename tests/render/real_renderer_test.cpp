@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
-#include "platform/picture.h"
+#include "platform/common/picture.h"
 #include "support/test_frame.h"
 
 namespace {

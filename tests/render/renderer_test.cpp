@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/fan_geometry.h"
+#include "platform/common/fan_geometry.h"
 #include "platform/gfx.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
-#include "render/sprite.h"
+#include "engine/sprite.h"
 #include "support/picture_fixtures.h"
 #include "support/test_frame.h"
 

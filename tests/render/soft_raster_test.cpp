@@ -9,7 +9,7 @@
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/soft_raster.h"
-#include "shell/text.h"
+#include "engine/text.h"
 
 namespace {
 

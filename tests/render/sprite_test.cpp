@@ -1,4 +1,4 @@
-#include "render/sprite.h"
+#include "engine/sprite.h"
 
 #include <gtest/gtest.h>
 

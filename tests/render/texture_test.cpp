@@ -1,5 +1,5 @@
 // Texture slots, their release rows and the fatal-error path.
-#include "render/texture.h"
+#include "engine/texture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "platform/files.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
-#include "render/fatal.h"
+#include "engine/fatal.h"
 #include "shell/app.h"
 #include "support/game_folder.h"
 #include "support/picture_fixtures.h"

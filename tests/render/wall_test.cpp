@@ -1,10 +1,10 @@
-#include "render/wall.h"
+#include "state/wall.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "field/tile_layers.h"
+#include "state/tile_layers.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/gfx.h"
 #include "platform/headless/headless.h"
 #include "shell/app.h"
-#include "shell/input.h"
+#include "engine/input.h"
 #include "support/program.h"
 
 using testing_support::CallsFrom;

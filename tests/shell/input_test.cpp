@@ -3,7 +3,7 @@
 
 #include "platform/headless/headless.h"
 #include "shell/app.h"
-#include "shell/input.h"
+#include "engine/input.h"
 #include "support/program.h"
 
 namespace {

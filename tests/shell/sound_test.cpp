@@ -8,10 +8,10 @@
 #include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"
-#include "platform/sound_mix.h"
-#include "render/fatal.h"
+#include "platform/common/sound_mix.h"
+#include "engine/fatal.h"
 #include "shell/app.h"
-#include "shell/sound.h"
+#include "engine/sound.h"
 #include "support/program.h"
 #include "support/sound_fixtures.h"
 

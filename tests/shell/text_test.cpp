@@ -9,8 +9,8 @@
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"
-#include "platform/text_layout.h"
-#include "shell/text.h"
+#include "platform/common/text_layout.h"
+#include "engine/text.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "platform/gfx.h"
 #include "platform/sound.h"
 #include "platform/window.h"
-#include "render/fatal.h"
-#include "shell/sound.h"
-#include "shell/text.h"
+#include "engine/fatal.h"
+#include "engine/sound.h"
+#include "engine/text.h"
 #include "support/sound_fixtures.h"
 
 namespace {

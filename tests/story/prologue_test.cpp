@@ -2,11 +2,11 @@
 // ticks while the advance key is held, then the fight against the fortress's two guards.
 #include <gtest/gtest.h>
 
-#include "data/story_texts.h"
+#include "state/story_texts.h"
 #include "enemies/roamers.h"
-#include "field/attack_state.h"
-#include "field/heroine_state.h"
-#include "field/tile_layers.h"
+#include "state/attack_state.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 #include "platform/headless/sound_control.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"

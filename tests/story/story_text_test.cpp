@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "data/story_texts.h"
-#include "platform/sdl/glyph_text.h"
-#include "platform/text_layout.h"
-#include "shell/text.h"
+#include "state/story_texts.h"
+#include "platform/common/glyph_text.h"
+#include "platform/common/text_layout.h"
+#include "engine/text.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "field/attack_state.h"
-#include "field/heroine_state.h"
-#include "field/tile_layers.h"
+#include "state/attack_state.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
-#include "shell/input.h"
-#include "shell/sound.h"
+#include "engine/input.h"
+#include "engine/sound.h"
 #include "support/program.h"
 #include "support/sound_fixtures.h"
 

@@ -9,9 +9,9 @@
 #include <iterator>
 
 #include "bosses/bosses.h"
-#include "field/attack_state.h"
-#include "field/heroine_state.h"
-#include "field/tile_layers.h"
+#include "state/attack_state.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 #include "menus/extras.h"
 #include "platform/random.h"
 #include "support/field_scene.h"

@@ -7,7 +7,7 @@
 
 #include "enemies/field_enemies.h"
 #include "enemies/roamers.h"
-#include "field/attack_state.h"
+#include "state/attack_state.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/sound_control.h"
 #include "platform/random.h"

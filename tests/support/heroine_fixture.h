@@ -6,19 +6,19 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "field/attack_state.h"
+#include "state/attack_state.h"
 #include "field/heroine.h"
-#include "field/heroine_state.h"
+#include "state/heroine_state.h"
 #include "field/movement.h"
-#include "field/tile_layers.h"
+#include "state/tile_layers.h"
 #include "platform/gfx.h"
 #include "platform/headless/headless.h"
 #include "shell/app.h"
-#include "shell/input.h"
-#include "shell/sound.h"
-#include "shell/text.h"
-#include "story/event_flags.h"
-#include "story/story_state.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "engine/text.h"
+#include "state/event_flags.h"
+#include "state/story_state.h"
 #include "support/program.h"
 
 namespace testing_support {

@@ -6,11 +6,11 @@
 
 #include "platform/files.h"
 #include "platform/gfx.h"
-#include "render/fatal.h"
+#include "engine/fatal.h"
 #include "shell/app.h"
-#include "shell/input.h"
-#include "shell/sound.h"
-#include "shell/text.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "engine/text.h"
 #include "support/game_folder.h"
 
 namespace testing_support {

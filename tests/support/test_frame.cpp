@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "render/sprite.h"
+#include "engine/sprite.h"
 
 namespace testing_support {
 

@@ -3,7 +3,7 @@
 // that must not show. Drawn the same way by the real renderer and by the headless one.
 #pragma once
 #include "platform/gfx.h"
-#include "platform/picture.h"
+#include "platform/common/picture.h"
 
 namespace testing_support {
 

@@ -1,13 +1,13 @@
 #include "field_start.h"
 
-#include "field/game_scene.h"
-#include "field/heroine_state.h"
-#include "field/tile_layers.h"
+#include "scene/game_scene.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 #include "menus/extras.h"
 #include "shell/app.h"
-#include "render/sprite.h"
+#include "engine/sprite.h"
 #include "shell/scene.h"
-#include "story/event_flags.h"
+#include "state/event_flags.h"
 
 namespace {
 constexpr float kHeroineX = 300;

@@ -8,7 +8,7 @@
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
 #include "shell/app.h"
-#include "shell/text.h"
+#include "engine/text.h"
 #include "state.h"
 
 namespace {

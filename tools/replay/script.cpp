@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "bosses/boss_protocol.h"
-#include "field/heroine_state.h"
-#include "field/map_table.h"
+#include "state/heroine_state.h"
+#include "scene/map_table.h"
 #include "platform/input.h"
 #include "state.h"
-#include "story/event_flags.h"
+#include "state/event_flags.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "enemies/patroller.h"
 #include "enemies/slow_guard.h"
 #include "enemies/swordsman.h"
-#include "story/event_flags.h"
+#include "state/event_flags.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "field/attacks/attack_routines.h"
 
-#include "field/attack_state.h"
+#include "state/attack_state.h"
 #include "field/attacks/attack_script.h"
 #include "field/heroine.h"
-#include "field/heroine_state.h"
-#include "render/texture.h"
-#include "shell/sound.h"
-#include "story/event_flags.h"
-#include "story/story_state.h"
+#include "state/heroine_state.h"
+#include "engine/texture.h"
+#include "engine/sound.h"
+#include "state/event_flags.h"
+#include "state/story_state.h"
 
 namespace {
 

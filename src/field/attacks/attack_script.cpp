@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "field/attack_state.h"
+#include "state/attack_state.h"
 #include "field/heroine_keys.h"
-#include "field/heroine_state.h"
+#include "state/heroine_state.h"
 #include "field/movement.h"
-#include "field/tile_layers.h"
+#include "state/tile_layers.h"
 #include "platform/random.h"
-#include "render/sprite.h"
-#include "shell/sound.h"
+#include "engine/sprite.h"
+#include "engine/sound.h"
 
 namespace attack_script {
 namespace {

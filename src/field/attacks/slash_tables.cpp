@@ -1,6 +1,6 @@
 // The normal attacks of weapons 0 to 8, right-facing, as scripts by tick; the left routines run
 // their right twin's rows mirrored, with their departures as override rows.
-#include "field/attack_state.h"
+#include "state/attack_state.h"
 #include "field/attacks/attack_routines.h"
 #include "field/attacks/attack_script.h"
 

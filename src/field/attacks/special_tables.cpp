@@ -1,6 +1,6 @@
 // The gauge specials of control mode 1 and weapons 1 to 8, right-facing, as scripts; weapons 5
 // to 8 run by their own phase counters, which no use resets.
-#include "field/attack_state.h"
+#include "state/attack_state.h"
 #include "field/attacks/attack_routines.h"
 #include "field/attacks/attack_script.h"
 

@@ -1,4 +1,4 @@
-#include "platform/files_fault.h"
+#include "platform/common/files_fault.h"
 #include "platform/headless/sound_control.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/state.h"

@@ -6,8 +6,8 @@
 #include "platform/headless/soft_render.h"
 #include "platform/headless/sound_control.h"
 #include "platform/headless/state.h"
-#include "platform/sdl/glyph_text.h"
-#include "platform/text_layout.h"
+#include "platform/common/glyph_text.h"
+#include "platform/common/text_layout.h"
 
 // Each line of text is kept for the tests with the corner it starts at, and drawn into the
 // software picture of the frame while that is on.

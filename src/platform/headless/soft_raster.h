@@ -4,9 +4,9 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/fan_geometry.h"
+#include "platform/common/fan_geometry.h"
 #include "platform/gfx.h"
-#include "platform/picture.h"
+#include "platform/common/picture.h"
 
 namespace softraster {
 

@@ -9,7 +9,7 @@
 #include "platform/files.h"
 #include "platform/headless/sound_control.h"
 #include "platform/headless/state.h"
-#include "platform/sound_mix.h"
+#include "platform/common/sound_mix.h"
 
 // Sounds are tracked, never heard: which sound is loaded, what plays on which voice and what
 // stops it, recorded call by call. Effects never end by themselves here; an instance sounds

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform/sdl/font_face.h"
+#include "platform/common/font_face.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog_choice.h"
+#include "platform/common/dialog_choice.h"
 #include "platform/gfx.h"
 #include "platform/sdl/box_face.h"
 #include "platform/sdl/dialog_keys.h"
-#include "platform/sdl/glyph_text.h"
+#include "platform/common/glyph_text.h"
 #include "platform/sdl/sdl_state.h"
 
 // The boxes are drawn inside the game window with a font of their own, on the game's renderer

@@ -3,7 +3,7 @@
 #pragma once
 #include <SDL.h>
 
-#include "platform/fan_geometry.h"
+#include "platform/common/fan_geometry.h"
 #include "platform/gfx.h"
 
 namespace fanbatch {

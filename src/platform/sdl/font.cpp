@@ -1,6 +1,6 @@
 #include "platform/font.h"
 
-#include "platform/sdl/glyph_text.h"
+#include "platform/common/glyph_text.h"
 #include "platform/sdl/sdl_state.h"
 
 struct PlatformFont {

@@ -5,8 +5,8 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
-#include "platform/fan_geometry.h"
-#include "platform/picture.h"
+#include "platform/common/fan_geometry.h"
+#include "platform/common/picture.h"
 #include "platform/sdl/fan_batch.h"
 #include "platform/sdl/sdl_state.h"
 

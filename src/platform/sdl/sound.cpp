@@ -10,7 +10,7 @@
 #include "platform/debug.h"
 #include "platform/files.h"
 #include "platform/sdl/midi_render.h"
-#include "platform/sound_mix.h"
+#include "platform/common/sound_mix.h"
 
 // Tunes are MIDI through the mixer's music stream (FluidSynth with an explicit General MIDI
 // soundfont) or sampled sounds on the primary voice; effects are sampled sounds on the effect

@@ -3,16 +3,16 @@
 #include <cstdint>
 
 #include "enemies/roamers.h"
-#include "field/attack_state.h"
+#include "state/attack_state.h"
 #include "field/heroine.h"
-#include "field/heroine_state.h"
-#include "field/tile_layers.h"
-#include "shell/sound.h"
-#include "story/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
+#include "engine/sound.h"
+#include "state/event_flags.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
-#include "story/story_state.h"
+#include "state/story_state.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "story/mechanism/advance.h"
 
-#include "shell/input.h"
-#include "shell/sound.h"
-#include "story/story_state.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "state/story_state.h"
 
 namespace {
 

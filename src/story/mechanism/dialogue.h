@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "render/sprite.h"
+#include "engine/sprite.h"
 
 struct PlatformWindow;
 

@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
-#include "field/game_scene.h"
-#include "field/tile_layers.h"
+#include "scene/game_scene.h"
+#include "state/tile_layers.h"
 #include "platform/clock.h"
-#include "shell/sound.h"
-#include "shell/text.h"
-#include "story/event_flags.h"
+#include "engine/sound.h"
+#include "engine/text.h"
+#include "state/event_flags.h"
 #include "story/mechanism/dialogue.h"
-#include "story/story_state.h"
+#include "state/story_state.h"
 
 namespace {
 constexpr int kReadoutX = 365;

@@ -1,10 +1,10 @@
 #include "story/mechanism/story_reset.h"
 
 #include "bosses/bosses00_01.h"
-#include "story/event_flags.h"
+#include "state/event_flags.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
-#include "story/story_state.h"
+#include "state/story_state.h"
 
 void ResetStoryState() {
     ClearEventFlags();

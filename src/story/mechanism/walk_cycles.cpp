@@ -1,6 +1,6 @@
 #include "story/mechanism/walk_cycles.h"
 
-#include "field/heroine_state.h"
+#include "state/heroine_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "render/sprite.h"
+#include "engine/sprite.h"
 
 constexpr std::int32_t kFacingRight = 0;
 constexpr std::int32_t kFacingLeft = 1;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/gfx.h"
-#include "platform/picture.h"
-#include "render/sprite.h"
+#include "platform/common/picture.h"
+#include "engine/sprite.h"
 #include "support/test_frame.h"
 
 namespace edge_frame {

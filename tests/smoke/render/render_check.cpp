@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/gfx.h"
-#include "platform/picture.h"
+#include "platform/common/picture.h"
 #include "platform/sdl/sdl_state.h"
 #include "platform/window.h"
 #include "smoke/render/edge_frame.h"

@@ -1,0 +1,29 @@
+#include "engine/text.h"
+
+#include "platform/font.h"
+#include "engine/fatal.h"
+#include "engine/texture.h"
+#include "shell/app.h"
+
+PlatformFont* g_Font = nullptr;
+
+namespace {
+// The font goes with the device, before the title's pictures.
+const bool kFontListed = ListGraphicsRelease(kReleaseDeviceAndTitle, 0, ReleaseTextFont);
+}  // namespace
+
+int CreateTextFont() {
+    ReleaseTextFont();
+    if (FatalErrorRaised()) return kE_FAIL;
+    g_Font = FontCreate(kFontCellHeight, kFontAverageWidth);
+    return g_Font ? 0 : kE_FAIL;
+}
+
+void DrawString(const char* text, int x, int y, std::uint32_t colour) {
+    if (g_Font && text) FontDraw(g_Font, text, x, y, colour);
+}
+
+void ReleaseTextFont() {
+    FontRelease(g_Font);
+    g_Font = nullptr;
+}

@@ -1,0 +1,50 @@
+// Pictures as textures: the slots that hold them, loading, drawing, and releasing them all.
+#pragma once
+#include <cstdint>
+
+#include "platform/gfx.h"
+#include "engine/sprite.h"
+
+struct PlatformWindow;
+
+// A texture slot: 0 while empty.
+using Texture = GfxTexture;
+
+// Loads the picture file into the slot, replacing (and releasing) what it held, and sets the
+// drawing state of textured, alpha-blended quads. A file that cannot be read as a picture ends
+// the game through FatalError with "<path>が読み込めませんでした".
+void LoadTexture(PlatformWindow* window, Texture* slot, const char* path);
+// Loads the picture file into the slot, replacing (and releasing) what it held, without touching
+// the drawing state; false (the slot unchanged) when the file cannot be read as a picture, for the
+// loads that report their own failure.
+bool CreateTextureFromFile(Texture* slot, const char* path);
+// Releases the slot's texture, if any, and empties it.
+void ReleaseTexture(Texture* slot);
+// Draws the quad with the slot's texture; an empty slot draws it in its vertex colours.
+void DrawSprite(PlatformWindow* window, Texture texture, const Sprite& sprite);
+
+// The order in which ReleaseAllGraphics empties the game's texture slots.
+enum ReleaseRow : std::uint8_t {
+    kReleaseShopSignInn = 1,
+    kReleaseHudAndLoading,
+    kReleaseEventActor,
+    kReleaseEventTextures,
+    kReleaseMusicRoomSaveBossTest,
+    kReleasePictureA20,
+    kReleaseHeroine,
+    kReleaseBackgroundAndAtlases,
+    kReleaseMenu,
+    kReleaseRoamers,
+    kReleaseFieldEnemies,
+    kReleaseBosses01,
+    kReleaseBossRecords,
+    kReleaseEnding,
+    kReleaseDeviceAndTitle,  // only when the device goes too: after it, the font and the title
+};
+
+// Each owner lists its slots once, e.g. at static initialisation:
+//   static const bool kListed = ListTextureSlots(kReleaseMenu, 0, g_MenuTextures, 7);
+// Within a row, lower positions go first. Returns true so it can initialise a constant.
+bool ListTextureSlots(ReleaseRow row, int position, Texture* slots, int count);
+// The same for an owner that releases its own (the ending's pictures, the font).
+bool ListGraphicsRelease(ReleaseRow row, int position, void (*release)());

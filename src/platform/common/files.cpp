@@ -1,0 +1,185 @@
+#include "platform/files.h"
+
+#include "platform/common/files_fault.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+
+namespace {
+
+std::string g_root = ".";
+std::string g_dataFallback;  // a second home of DATA/: the program's own folder
+FileWriteFault g_writeFault = kFileWriteNoFault;
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool IsDirectory(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The entry of folder whose name equals name without regard to ASCII case; name itself if none.
+std::string MatchEntry(const std::string& folder, const std::string& name) {
+    if (Exists(folder + "/" + name)) return name;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return name;
+    std::string found = name;
+    while (dirent* entry = ::readdir(dir)) {
+        if (::strcasecmp(entry->d_name, name.c_str()) == 0) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+bool IsDataPath(const std::string& gamePath) {
+    return gamePath.size() > 5 && ::strncasecmp(gamePath.c_str(), "DATA", 4) == 0 &&
+           (gamePath[4] == '/' || gamePath[4] == '\\');
+}
+
+std::string ResolveUnder(const std::string& root, const std::string& gamePath) {
+    std::string path = root;
+    std::size_t start = 0;
+    while (start <= gamePath.size()) {
+        std::size_t end = gamePath.find_first_of("/\\", start);
+        if (end == std::string::npos) end = gamePath.size();
+        std::string part = gamePath.substr(start, end - start);
+        if (!part.empty() && part != ".") path += "/" + MatchEntry(path, part);
+        start = end + 1;
+    }
+    return path;
+}
+
+// Opens a regular file for reading without waiting: a FIFO or a device in the place of a game
+// file would otherwise hold the game up at its open or its first read.
+std::FILE* OpenRegular(const std::string& path, std::string* why) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *why = errno == ENOENT ? kFileMissing : std::string("cannot be opened: ") + std::strerror(errno);
+        return nullptr;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        *why = S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file";
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        *why = std::string("cannot be opened: ") + std::strerror(errno);
+        ::close(fd);
+    }
+    return file;
+}
+
+bool MakeFolders(const std::string& path) {
+    // Creates every missing folder on the way to the file at path.
+    for (std::size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {
+        std::string folder = path.substr(0, pos);
+        if (IsDirectory(folder)) continue;
+        if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+bool WriteAll(std::FILE* file, const void* data, std::size_t size) {
+    return size == 0 || std::fwrite(data, 1, size, file) == size;
+}
+
+}  // namespace
+
+void FileSetRoot(const std::string& folder) { g_root = folder.empty() ? "." : folder; }
+
+const std::string& FileRoot() { return g_root; }
+
+void FileSetDataFallback(const std::string& folder) { g_dataFallback = folder; }
+
+std::string FileResolve(const std::string& gamePath) {
+    std::string path = ResolveUnder(g_root, gamePath);
+    if (g_dataFallback.empty() || !IsDataPath(gamePath) || Exists(path)) return path;
+    std::string beside = ResolveUnder(g_dataFallback, gamePath);
+    return Exists(beside) ? beside : path;
+}
+
+bool FileReadPrefix(const std::string& gamePath, std::size_t maxBytes, std::vector<std::uint8_t>* out,
+                    std::string* why) {
+    out->clear();
+    std::string path = FileResolve(gamePath);
+    std::string reason;
+    std::FILE* file = OpenRegular(path, &reason);
+    if (!file) {
+        if (why) *why = reason;
+        return false;
+    }
+    std::uint8_t buffer[65536];
+    bool ok = true;
+    while (out->size() < maxBytes) {
+        std::size_t want = std::min(sizeof buffer, maxBytes - out->size());
+        std::size_t got = std::fread(buffer, 1, want, file);
+        out->insert(out->end(), buffer, buffer + got);
+        if (got < want) {
+            ok = !std::ferror(file);
+            break;
+        }
+    }
+    if (!ok && why) *why = std::string("cannot be read: ") + std::strerror(errno);
+    std::fclose(file);
+    return ok;
+}
+
+bool FileReadWhole(const std::string& gamePath, std::vector<std::uint8_t>* out, std::string* why) {
+    return FileReadPrefix(gamePath, static_cast<std::size_t>(-1), out, why);
+}
+
+void FileReportLoadFailure(const std::string& gamePath, const std::string& why) {
+    std::string path = FileResolve(gamePath);
+    char cwd[4096];
+    if (path.rfind("./", 0) == 0 && ::getcwd(cwd, sizeof cwd)) path = cwd + path.substr(1);
+    std::string where;
+    if (!g_dataFallback.empty() && IsDataPath(gamePath) && why == kFileMissing)
+        where = " (nor in " + g_dataFallback + "/DATA)";
+    std::fprintf(stderr, "Quorrin: cannot load %s: %s%s\n", path.c_str(), why.c_str(), where.c_str());
+}
+
+std::string FileProgramFolder() {
+    char self[4096];
+    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return "";
+    self[n] = 0;
+    std::string path = self;
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos || slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool FileWriteWhole(const std::string& gamePath, const void* data, std::size_t size) {
+    std::string path = FileResolve(gamePath);
+    if (!MakeFolders(path)) return false;
+    std::string temp = path + ".tmp";
+    if (g_writeFault == kFileWriteFailOpen) return false;
+    std::FILE* file = std::fopen(temp.c_str(), "wb");
+    if (!file) return false;
+    bool ok = WriteAll(file, data, size) && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    ok = (std::fclose(file) == 0) && ok;
+    if (g_writeFault == kFileWriteFailBeforeRename) return false;
+    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+void FileSetWriteFault(FileWriteFault fault) { g_writeFault = fault; }

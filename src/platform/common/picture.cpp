@@ -1,0 +1,250 @@
+#include "platform/common/picture.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <jpeglib.h>
+#include <png.h>
+
+namespace {
+
+// Pictures larger than this a side are refused from their header, before anything is allocated:
+// the largest picture the game ships is 1280 wide, and at 2048 a side the decode needs at most
+// 16 MB for the picture and as much again for its rows, where a damaged or hostile header could
+// otherwise ask for gigabytes from a few hundred bytes of file.
+constexpr std::uint32_t kMaxPictureSide = 2048;
+constexpr std::uint32_t kColourKey = 0xFFFF00FFu;
+constexpr std::uint32_t kAlphaThreshold = 128;
+
+// Why the last decode failed, for the load's error line.
+char g_why[160] = "";
+
+void SetWhy(const char* what, const char* detail = nullptr) {
+    std::snprintf(g_why, sizeof g_why, "%s%s%s", what, detail ? ": " : "", detail ? detail : "");
+}
+
+bool SizeAcceptable(std::uint32_t width, std::uint32_t height) {
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
+}
+
+bool IsPng(const std::uint8_t* data, std::size_t size) {
+    return size >= 8 && png_sig_cmp(data, 0, 8) == 0;
+}
+
+bool IsJpeg(const std::uint8_t* data, std::size_t size) {
+    return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+}
+
+// ---- PNG -----------------------------------------------------------------------------------
+
+struct PngSource {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t at;
+};
+
+void PngRead(png_structp png, png_bytep out, png_size_t count) {
+    auto* src = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > src->size - src->at) png_error(png, "truncated");
+    std::memcpy(out, src->data + src->at, count);
+    src->at += count;
+}
+
+void PngWarning(png_structp, png_const_charp) {}
+
+[[noreturn]] void PngFail(png_structp png, png_const_charp message) {
+    SetWhy("damaged PNG", message);
+    png_longjmp(png, 1);
+}
+
+// Decodes to 8-bit RGBA whatever the file holds: palette and transparency chunks become alpha,
+// grey becomes colour, 16-bit channels keep their high byte. No gamma or colour profile is applied.
+// The pixel buffer lives in the caller's frame, out of reach of the error jump.
+bool DecodePng(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>* buffer, Picture* out) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFail, PngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    PngSource src{data, size, 0};
+    std::vector<std::uint8_t>& rgba = *buffer;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &src, PngRead);
+    png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+    png_read_info(png, info);
+    png_uint_32 width = png_get_image_width(png, info);
+    png_uint_32 height = png_get_image_height(png, info);
+    if (!SizeAcceptable(width, height)) png_error(png, "larger than 2048 pixels a side");
+    int colourType = png_get_color_type(png, info);
+    int depth = png_get_bit_depth(png, info);
+    if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colourType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (depth == 16) png_set_strip_16(png);
+    if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4) png_error(png, "layout");
+
+    rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    // Rows one at a time, as many passes as the interlacing has.
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, rgba.data() + std::size_t{y} * width * 4, nullptr);
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+
+    out->width = static_cast<int>(width);
+    out->height = static_cast<int>(height);
+    out->argb.resize(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < out->argb.size(); ++i) {
+        const std::uint8_t* p = &rgba[i * 4];
+        out->argb[i] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+    }
+    return true;
+}
+
+void PngAppend(png_structp png, png_bytep data, png_size_t size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + size);
+}
+
+void PngFlush(png_structp) {}
+
+// ---- JPEG ----------------------------------------------------------------------------------
+
+struct JpegError {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+void JpegFail(j_common_ptr info) {
+    char message[JMSG_LENGTH_MAX];
+    info->err->format_message(info, message);
+    SetWhy("damaged JPEG", message);
+    std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+}
+
+[[noreturn]] void JpegRefuse(JpegError* error, const char* why) {
+    SetWhy(why);
+    std::longjmp(error->jump, 1);
+}
+void JpegMessage(j_common_ptr) {}
+
+// Colour and grey baseline or progressive JPEG; CMYK pictures are refused.
+bool DecodeJpeg(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>* buffer, Picture* out) {
+    jpeg_decompress_struct info;
+    JpegError error;
+    info.err = jpeg_std_error(&error.base);
+    error.base.error_exit = JpegFail;
+    error.base.output_message = JpegMessage;
+    std::vector<std::uint8_t>& rgb = *buffer;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) JpegRefuse(&error, "damaged JPEG: no header");
+    if (info.jpeg_color_space != JCS_GRAYSCALE && info.jpeg_color_space != JCS_YCbCr &&
+        info.jpeg_color_space != JCS_RGB)
+        JpegRefuse(&error, "a JPEG in CMYK or another colour space the game does not read");
+    if (!SizeAcceptable(info.image_width, info.image_height))
+        JpegRefuse(&error, "damaged JPEG: larger than 2048 pixels a side");
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    if (info.output_components != 3) JpegRefuse(&error, "damaged JPEG: not three colour channels");
+    const std::size_t width = info.output_width;
+    const std::size_t height = info.output_height;
+    rgb.resize(width * height * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = rgb.data() + static_cast<std::size_t>(info.output_scanline) * width * 3;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+
+    out->width = static_cast<int>(width);
+    out->height = static_cast<int>(height);
+    out->argb.resize(width * height);
+    for (std::size_t i = 0; i < out->argb.size(); ++i) {
+        const std::uint8_t* p = &rgb[i * 3];
+        out->argb[i] = 0xFF000000u | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+    }
+    return true;
+}
+
+// A channel kept to 5 bits and spread back over 8, as a 16-bit texture shows it.
+std::uint32_t CutTo5Bits(std::uint32_t c) {
+    std::uint32_t c5 = c >> 3;
+    return (c5 << 3) | (c5 >> 2);
+}
+
+}  // namespace
+
+bool DecodePicture(const std::uint8_t* data, std::size_t size, Picture* out, const char** why) {
+    if (!data || size == 0 || !out) {
+        if (why) *why = "empty";
+        return false;
+    }
+    Picture decoded;
+    std::vector<std::uint8_t> buffer;
+    bool ok = false;
+    SetWhy("not a PNG or JPEG picture");
+    if (IsPng(data, size)) ok = DecodePng(data, size, &buffer, &decoded);
+    else if (IsJpeg(data, size)) ok = DecodeJpeg(data, size, &buffer, &decoded);
+    if (ok) *out = std::move(decoded);
+    if (why) *why = ok ? "" : g_why;
+    return ok;
+}
+
+void ApplyTextureRules(Picture* picture) {
+    if (!picture) return;
+    for (std::uint32_t& px : picture->argb) {
+        if (px == kColourKey) {
+            px = 0;
+            continue;
+        }
+        std::uint32_t a = (px >> 24) >= kAlphaThreshold ? 0xFFu : 0u;
+        std::uint32_t r = CutTo5Bits((px >> 16) & 0xFF);
+        std::uint32_t g = CutTo5Bits((px >> 8) & 0xFF);
+        std::uint32_t b = CutTo5Bits(px & 0xFF);
+        px = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+}
+
+bool EncodePng(const Picture& picture, std::vector<std::uint8_t>* out) {
+    if (!out || picture.width <= 0 || picture.height <= 0 ||
+        picture.argb.size() != std::size_t(picture.width) * std::size_t(picture.height))
+        return false;
+    std::vector<std::uint8_t> rgba(picture.argb.size() * 4);
+    for (std::size_t i = 0; i < picture.argb.size(); ++i) {
+        const std::uint32_t px = picture.argb[i];
+        rgba[i * 4 + 0] = std::uint8_t(px >> 16);
+        rgba[i * 4 + 1] = std::uint8_t(px >> 8);
+        rgba[i * 4 + 2] = std::uint8_t(px);
+        rgba[i * 4 + 3] = std::uint8_t(px >> 24);
+    }
+    out->clear();
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, PngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, out, PngAppend, PngFlush);
+    png_set_IHDR(png, info, picture.width, picture.height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < picture.height; ++y) png_write_row(png, rgba.data() + std::size_t(y) * picture.width * 4);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}

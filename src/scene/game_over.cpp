@@ -1,0 +1,67 @@
+#include "scene/game_over.h"
+
+#include "scene/game_scene.h"
+#include "field/heroine.h"
+#include "state/heroine_state.h"
+#include "field/movement.h"
+#include "platform/clock.h"
+#include "shell/scene.h"
+#include "engine/text.h"
+#include "state/event_flags.h"
+#include "story/mechanism/story_reset.h"
+#include "state/story_state.h"
+
+std::int32_t g_GameOverTimer = 0;
+
+namespace {
+
+constexpr std::int32_t kFadeStart = 245;
+constexpr std::int32_t kCaptionStart = 500;
+constexpr std::int32_t kEnd = 750;
+constexpr float kDeathHop = -10.0f;
+constexpr std::uint8_t kTitleScene = 0;
+
+void Timeline() {
+    std::int32_t& t = g_GameOverTimer;
+    if (t < kFadeStart) {
+        if (t == 0) {
+            ClockSleepMs(1000);
+            if (g_Hp <= 0) g_VelocityY = kDeathHop;  // a fall into a pit keeps its speed
+        }
+        t += 1;
+    } else if (t < kCaptionStart) {
+        SetSpriteARGB(g_FadeOverlay, 0, 0, 0, t - kFadeStart);
+        t += 1;
+    } else if (t < kEnd) {
+        const std::uint32_t level = static_cast<std::uint32_t>(t + 12) % 256;
+        DrawString("ゲームオーバー", 200, t - kCaptionStart, level << 24 | level << 16);
+        t += 1;
+    } else {
+        ClockSleepMs(3000);
+        // The whole story starts again, private counters too, so the next game plays as the first.
+        ResetStoryState();
+        t = 0;
+        g_BgmId = 0;
+        // The next game fills her hit points again, whatever she had when she fell.
+        g_HpFilled = 0;
+        PlaceHeroine(0);
+        g_FrameNo = kTitleScene;
+    }
+}
+
+void DeadPose() {
+    Sprite& s = g_HeroineSprite;
+    if (g_EventFlags[0] == 0) SetSpriteUV(s, 0.0f, 0.125f, 0.1875f, 0.25f);
+    else if (g_ControlMode == 0) SetSpriteUV(s, 0.125f, 0.25f, 0.1875f, 0.25f);
+    if (g_ControlMode == 1) SetSpriteUV(s, 0.375f, 0.5f, 0.5625f, 0.625f);
+    else if (g_ControlMode == 2) SetSpriteUV(s, 0.125f, 0.25f, 0.5625f, 0.625f);
+}
+
+}  // namespace
+
+void RunGameOver(PlatformWindow*) {
+    g_EventActive = 1;
+    Timeline();
+    DeadPose();
+    UpdateHeroineGravity();
+}

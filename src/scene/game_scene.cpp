@@ -1,0 +1,343 @@
+#include "scene/game_scene.h"
+
+#include "field/attacks/attack_routines.h"
+#include "field/background.h"
+#include "scene/game_over.h"
+#include "field/heroine.h"
+#include "field/heroine_keys.h"
+#include "state/heroine_state.h"
+#include "field/layers.h"
+#include "scene/map_table.h"
+#include "field/status_hud.h"
+#include "state/tile_layers.h"
+#include "menus/extras.h"
+#include "menus/pause_menu.h"
+#include "menus/save_load.h"
+#include "platform/clock.h"
+#include "platform/debug.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "story/loaders.h"
+#include "story/mechanism/dialogue.h"
+#include "state/story_state.h"
+
+std::int32_t g_GameFrameNo = 2;
+std::int32_t g_ReturnFrameNo = 0;
+std::int32_t g_PauseKeyDelay = 30;
+std::int32_t g_BgmId = 0;
+std::int32_t g_BossTestKeyLatch = 0;
+std::int32_t g_TowerFloor = 0;
+std::int32_t g_FloorCaptionTimer = 0;
+
+namespace {
+
+constexpr const char* kOutOfTable = "g_GameFrameNoの値が例外です。\n";
+constexpr int kTuneSlot = 0;
+constexpr std::int32_t kPauseMenuState = 0;
+constexpr std::int32_t kPauseOpenDelay = 29;  // the tail counts the first tick itself
+constexpr std::int32_t kFadeFromState = 50;   // the tail's fade shows only on the later maps
+constexpr std::int32_t kNoFadeState = 87;
+constexpr std::uint32_t kBossTestEntryWaitMs = 1000;
+
+float HeroineBottom() { return g_HeroineSprite.v[2].y; }
+
+void Call(MapStep step, PlatformWindow* window) {
+    if (step) step(window);
+}
+
+// The music room and the boss test stand on the arena with the heroine ready.
+void SetUpArena(PlatformWindow* window) {
+    SelectFieldBackground();
+    FieldMapHook(window);
+    CopyArenaLayers();
+    UpdateHeroine(window);
+    UpdatePortrait();
+    LoadHeroineTextures(window);
+    LoadHudTextures(window);
+}
+
+void DrawFieldAndHud(PlatformWindow* window) {
+    DrawFieldBackground(window);
+    ScrollAndDrawGroundLayer(window);
+    DrawObjectLayer(window);
+    DrawHudFrame(window);
+    DrawHeroine(window);
+    UpdateStatusAndDrawHud(window);
+    DrawWeaponPanelAndGauge(window);
+}
+
+void ReleaseTuneSlot() {
+    if (g_Segments[kTuneSlot] != 0) {
+        SoundDrop(g_Segments[kTuneSlot], kTuneSlot);
+        g_Segments[kTuneSlot] = 0;
+    }
+}
+
+void RunBossSelection(PlatformWindow* window) {
+    RunBossSelectGrid(window);
+    DrawBossSelectCaption(window);
+    // A confirm key still held from the entry is ignored until it has been let go once.
+    if (KeyHeld(vk::kX) || (g_PadButtons & kPadConfirm) != 0) {
+        if (g_BossTestKeyLatch == 1) {
+            g_GameFrameNo = 28;
+            g_BossTestKeyLatch = 0;
+        }
+    } else {
+        g_BossTestKeyLatch = 1;
+    }
+}
+
+void RunBossTestFight(PlatformWindow* window) {
+    UpdateBossTestFight(window);
+    UpdateHeroine(window);
+    UpdatePortrait();
+    DrawFieldAndHud(window);
+    DrawBossTestFight(window);
+    DrawAttackEffect(window);
+}
+
+// The in-game screens; false for a state that is not one of them.
+bool RunScreenState(PlatformWindow* window, std::int32_t state) {
+    switch (state) {
+        case 0:
+            OpenPauseMenu(window);
+            DrawControlsPage(window);
+            g_GameFrameNo = 1;
+            [[fallthrough]];
+        case 1:
+            RunPauseMenu(window);
+            DrawPauseMenuCaption(window);
+            FieldMapHook(window);
+            return true;
+        case 8:
+            InitSaveScreen(window);
+            g_GameFrameNo = 9;
+            [[fallthrough]];
+        case 9:
+            UpdateSaveScreen(window);
+            DrawSaveScreen(window);
+            return true;
+        case 10:
+            InitLoadScreen(window);
+            g_GameFrameNo = 11;
+            [[fallthrough]];
+        case 11:
+            UpdateLoadScreen(window);
+            DrawLoadScreen(window);
+            return true;
+        case 12:
+            InitFieldResources(window);
+            InitMusicRoom(window);
+            g_GameFrameNo = 13;
+            InitFieldResources(window);
+            SetUpArena(window);
+            [[fallthrough]];
+        case 13:
+            UpdateMusicRoom(window);
+            DrawMusicRoom(window);
+            return true;
+        case 26:
+            InitFieldResources(window);
+            LoadBossPortraitSheets(window);
+            g_GameFrameNo = 27;
+            ClockSleepMs(kBossTestEntryWaitMs);
+            LoadTune("DATA/G31.html");
+            PlayMusic(kTuneSlot);
+            [[fallthrough]];
+        case 27:
+            RunBossSelection(window);
+            return true;
+        case 28:
+            InitFieldResources(window);
+            SetUpArena(window);
+            InitBossTestFight(window);
+            g_GameFrameNo = 29;
+            [[fallthrough]];
+        case 29:
+            RunBossTestFight(window);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool ExitFires(const MapExit& e) {
+    if (e.request && e.request->request[e.requestSlot] != 1) return false;
+    return ExitScrollPasses(e, g_ScrollX) && FlagGateHolds(e.flags) && (!e.upKey || heroine_keys::UpHeld()) &&
+           ExitHeightPasses(e.height, g_HeroineSprite.v[0].y) &&
+           (!e.condition || e.condition());
+}
+
+void TakeExit(PlatformWindow* window, const MapExit& e) {
+    if (e.target != kStayOnMap) g_GameFrameNo = e.target;
+    g_ScrollX = e.arrivalScroll;
+    if (e.arrival == Arrival::Place) PlaceHeroine(e.arrivalY);
+    if (e.arrival == Arrival::Top) SetSpritePos(g_HeroineSprite, g_HeroineSprite.v[0].x, e.arrivalY);
+    if (e.request) e.request->request[e.requestSlot] = 0;
+    Call(e.alsoDoes, window);
+    DrawLoadingScreen(window, nullptr);
+}
+
+void RunMapEvents(PlatformWindow* window, const MapEntry& m) {
+    for (int i = 0; i < m.eventCount; ++i) {
+        const MapEvent& e = m.events[i];
+        if (!FlagGateHolds(e.flags) || (e.condition && !e.condition())) continue;
+        e.run(window);
+        if (m.firstEventOnly) return;
+    }
+}
+
+void RunTalkRequests(PlatformWindow* window, const MapEntry& m) {
+    if (m.talk && m.runTalk) RunTalkSlots(window, *m.talk, m.runTalk, m.firstTalk, m.lastTalk);
+}
+
+void RunOverlay(PlatformWindow* window) {
+    switch (g_OverlayMode) {
+        case kOverlayInnOpening:
+            LoadInnTextures(window);
+            g_OverlayMode = kOverlayInn;
+            break;
+        case kOverlayInn:
+            if (!RunInn(window, g_InnPrice)) {
+                g_EventActive = 0;
+                g_OverlayMode = kOverlayNone;
+            }
+            break;
+        case kOverlayShopOpening:
+            LoadShopTextures(window);
+            g_OverlayMode = kOverlayShop;
+            break;
+        case kOverlayShop:
+            if (RunShop(window) != 0) {
+                g_EventActive = 0;
+                g_OverlayMode = kOverlayNone;
+            }
+            break;
+        default: break;
+    }
+}
+
+bool PauseMayOpen() {
+    const bool pauseKey = KeyHeld(vk::kSpace) || (g_PadButtons & kPadPause) != 0;
+    const bool screenUp = g_GameFrameNo == 9 || g_GameFrameNo == 11 || g_GameFrameNo == 13;
+    return pauseKey && g_PauseKeyDelay == 0 && !screenUp && g_OverlayMode == kOverlayNone &&
+           HeroineBottom() < kFieldViewBottom && g_Hp > 0;
+}
+
+void RunState(PlatformWindow* window) {
+    const std::int32_t state = g_GameFrameNo;
+    if (static_cast<std::uint32_t>(state) > kLastGameState || state == 20 || state == 21) {
+        DebugOut(kOutOfTable);
+        return;
+    }
+    if (RunScreenState(window, state)) return;
+    const MapEntry* map = FindMapEntry(state & ~1);
+    if (!map) {
+        DebugOut(kOutOfTable);
+        return;
+    }
+    if ((state & 1) == 0) MapSetUp(window, *map);
+    MapTick(window, *map);
+}
+
+}  // namespace
+
+void LoadTune(const char* file) {
+    ReleaseTuneSlot();
+    LoadSoundSegment(kTuneSlot, file, true);
+}
+
+void StartTune(std::int32_t tune) {
+    PlayMusic(kTuneSlot);
+    g_BgmId = tune;
+}
+
+void ApplyMusicRule(std::int32_t tune, const char* file) {
+    if (g_BgmId == tune) return;
+    LoadTune(file);
+    StartTune(tune);
+}
+
+void MapSetUp(PlatformWindow* window, const MapEntry& m) {
+    if (m.ownSetUp) {
+        m.ownSetUp(window);
+        return;
+    }
+    for (int i = 0; i < m.fieldInits; ++i) InitFieldResources(window);
+    if (m.freesScene) g_EventActive = 0;
+    SelectFieldBackground();
+    FieldMapHook(window);
+    CopyMapLayers(m.map);
+    Call(m.patchLayers, window);
+    UpdateHeroine(window);
+    UpdatePortrait();
+    LoadHeroineTextures(window);
+    LoadHudTextures(window);
+    Call(m.setUp, window);
+    g_GameFrameNo = g_ReturnFrameNo = m.map + 1;
+}
+
+void MapTick(PlatformWindow* window, const MapEntry& m) {
+    if (g_EventActive == 0 && FlagGateHolds(m.gate)) {
+        UpdateHeroine(window);
+        UpdatePortrait();
+        Call(m.gateUpdates, window);
+    }
+    Call(m.beforeLayers, window);
+    if (FlagGateHolds(m.layersShown)) {
+        DrawFieldBackground(window);
+        ScrollAndDrawGroundLayer(window);
+        DrawObjectLayer(window);
+    }
+    Call(m.betweenLayersAndHud, window);
+    DrawHudFrame(window);
+    DrawHeroine(window);
+    Call(m.betweenHeroineAndStatus, window);
+    UpdateStatusAndDrawHud(window);
+    DrawWeaponPanelAndGauge(window);
+    Call(m.afterHud, window);
+    RunTalkRequests(window, m);
+    Call(m.afterTalk, window);
+    if (!m.exitsBeforeEvents) RunMapEvents(window, m);
+    DrawAttackEffect(window);
+    Call(m.afterAttackEffect, window);
+    RunMapExits(window, m.exits, m.exitCount);
+    if (m.exitsBeforeEvents) RunMapEvents(window, m);
+}
+
+void RunMapExits(PlatformWindow* window, const MapExit* exits, int count) {
+    for (int i = 0; i < count; ++i) {
+        const MapExit& e = exits[i];
+        if (!ExitFires(e)) continue;
+        TakeExit(window, e);
+        if (e.last) return;
+    }
+}
+
+void RunTalkSlots(PlatformWindow* window, MapTalkState& talk, TalkStep run, int first, int last) {
+    for (int slot = first; slot <= last; ++slot)
+        if (talk.request[slot] == 1) run(window, slot);
+}
+
+void RunSceneTail(PlatformWindow* window) {
+    if (g_GameFrameNo > kFadeFromState && g_GameFrameNo != kNoFadeState && g_FadeOverlay.v[0].diffuse != 0)
+        DrawFadeOverlay(window);
+    if (PauseMayOpen()) {
+        g_ReturnFrameNo = g_GameFrameNo;
+        g_GameFrameNo = kPauseMenuState;
+        g_PauseKeyDelay = kPauseOpenDelay;
+    } else {
+        RunOverlay(window);
+        g_PauseKeyDelay = g_PauseKeyDelay > 0 ? g_PauseKeyDelay - 1 : 0;
+    }
+    if (HeroineBottom() >= kFieldViewBottom || g_Hp <= 0) RunGameOver(window);
+}
+
+void RunGameScene(PlatformWindow* window) {
+    // The camera pan shifts the whole tick; an arrival written during it is shifted back too.
+    const float entryPan = g_CameraPanX;
+    g_ScrollX += entryPan;
+    RunState(window);
+    RunSceneTail(window);
+    g_ScrollX -= entryPan;
+}

@@ -1,0 +1,663 @@
+// The rows of the map table for maps 2 to 70: the prologue, the villages, the road over the hills,
+// the quay and the deck, the island, the coast, the caves and the forests.
+#include <iterator>
+
+#include "bosses/bosses.h"
+#include "bosses/bosses00_01.h"
+#include "bosses/bosses02_12.h"
+#include "enemies/roamers.h"
+#include "enemies/sets/sets_62_to_112.h"
+#include "field/background.h"
+#include "field/combat.h"
+#include "scene/field_resources.h"
+#include "scene/game_scene.h"
+#include "field/heroine.h"
+#include "field/heroine_keys.h"
+#include "state/heroine_state.h"
+#include "scene/map_stand_ins.h"
+#include "scene/map_table.h"
+#include "field/status_hud.h"
+#include "state/tile_layers.h"
+#include "engine/sprite.h"
+#include "engine/input.h"
+#include "state/event_flags.h"
+#include "story/loaders.h"
+#include "story/mechanism/dialogue.h"
+#include "story/events/prologue.h"
+#include "story/story_events.h"
+
+namespace {
+
+namespace si = stand_in;
+using W = PlatformWindow*;
+
+bool Flag(int n) { return g_EventFlags[n] != 0; }
+std::int32_t Step(int n) { return g_EventStep[n]; }
+float Top() { return g_HeroineSprite.v[0].y; }
+
+void MapTune(const Tune& t) { ApplyMusicRule(t.id, t.file); }
+// The tune loaded whenever it is not held yet, but started only while `play` holds; its number is
+// written either way, so it stays silent until an event starts it.
+void TuneSilentUnless(const Tune& t, bool play) {
+    if (g_BgmId == t.id) return;
+    LoadTune(t.file);
+    if (play) StartTune(t.id);
+    g_BgmId = t.id;
+}
+
+// A boss record set up by its own operation, then placed as one of the map's figures.
+template <typename Record>
+void Place(Record& r, float x, float y) {
+    r.worldX = x;
+    r.worldY = y;
+}
+template <typename Record>
+void Cell(Record& r, float u0, float u1, float v0, float v1) {
+    SetSpriteUV(r.body, u0, u1, v0, v1);
+}
+constexpr float kSmallFigure = 32;
+
+// ---- map 2, the prologue: the heroine is staged by the prologue's event, not placed by the map --
+void SetUpMap2(W w) {
+    InitFieldResources(w);
+    SelectFieldBackground();
+    LoadHeroineTextures(w);
+    FieldMapHook(w);
+    LoadHudTextures(w);
+    LoadRoamerA(w);
+    LoadRoamerB(w);
+    g_GameFrameNo = g_ReturnFrameNo = 3;
+    LoadEventResources(w);
+    CopyMapLayers(2);
+    SetSpriteARGB(g_FadeOverlay, 0, 0, 0, 255);
+}
+void UpdateMap2Roamers(W w) { UpdateRoamerA(w), UpdateRoamerB(w); }
+void DrawMap2Roamers(W w) { DrawRoamerA(w), DrawRoamerB(w); }
+void RunMap2Prologue(W w) {
+    if (!Flag(0)) RunPrologueEvent(w);
+}
+
+// ---- map 4, the village road --------------------------------------------------------------------
+constexpr std::int32_t kMap4RoamerHp = 500;
+void SetUpMap4(W w) {
+    if (!Flag(45)) {
+        SetupRoamers4(w);
+        for (Roamer& r : g_Roamers) ReviveEnemy(&r.stats.hp, kMap4RoamerHp, &r.dead);
+    }
+    if (Flag(2) && !Flag(3)) {
+        InitBoss02(w);
+        Place(g_BossRec02, 410, 320);
+        Cell(g_BossRec02, 0, 0.125f, 0, 0.125f);
+    }
+    // The village tune is loaded at every visit but only plays once the story has begun.
+    LoadTune(kTuneA11.file);
+    if (Flag(1)) StartTune(kTuneA11.id);
+    DrawSprite(w, g_EventTextures[kEventTextureMap4Overlay], g_FadeOverlay);
+}
+void UpdateMap4Roamers(W w) {
+    if (!Flag(45)) UpdateRoamers4(w);
+}
+void DrawMap4Roamers(W w) {
+    if (!Flag(45)) DrawRoamers4(w);
+}
+const MapEvent kMap4Events[] = {
+    {.flags = {.clear = 1}, .run = StoryEvent02},
+    {.flags = {.set = 2, .clear = 3}, .run = StoryEvent04},
+};
+const MapExit kMap4Exits[] = {
+    {.test = ScrollTest::Below, .a = -5140, .target = 6, .arrivalScroll = -128},
+    {.a = -100, .b = -84, .flags = {.set = 4}, .target = 96, .arrivalScroll = -7316},
+};
+
+// ---- map 6, the first village ------------------------------------------------------------------
+// Its inn charges what the second village's does; it wrote no price of its own, so the inn took
+// whatever price the last map had left.
+constexpr std::int32_t kMap6InnPrice = 100;
+void SetUpMap6(W w) {
+    PlaceHeroine(320);
+    si::InitMap6Props(w);
+    if (!Flag(2)) {
+        InitBoss02(w);
+        Place(g_BossRec02, 700, 320);
+        Cell(g_BossRec02, 0, 0.125f, 0, 0.125f);
+    }
+    if (Flag(79)) {
+        si::InitBoss20(w);
+        Cell(g_BossRec20, 0.124f, 0, 0.5f, 0.625f);
+        Place(g_BossRec20, 1652, 288);
+        si::InitBoss04(w);
+        Cell(g_BossRec04, 0, 0.125f, 0.375f, 0.5f);
+        Place(g_BossRec04, 1544, 288);
+    }
+    if (!Flag(78)) TuneSilentUnless(kTuneG26, Flag(45) || Flag(1));
+    g_InnPrice = kMap6InnPrice;
+}
+const MapEvent kMap6Events[] = {
+    {.flags = {.clear = 2}, .run = si::StoryEvent03},
+    {.flags = {.set = 79}, .run = si::StoryEvent67},
+};
+const MapExit kMap6Exits[] = {
+    {.test = ScrollTest::Above, .a = -88, .target = 4, .arrivalScroll = -5104, .last = true},
+    {.a = -7348, .b = -7332, .flags = {.set = 45}, .target = 98, .arrivalScroll = -84, .arrival = Arrival::Place,
+     .arrivalY = 320},
+};
+
+// ---- map 14, the outskirts ----------------------------------------------------------------------
+void SetUpMap14(W w) {
+    si::SetupEnemies14(w);
+    TuneSilentUnless(kTuneG25, Flag(4));
+}
+const MapEvent kMap14Events[] = {{.flags = {.clear = 4}, .run = si::StoryEvent05}};
+const MapExit kMap14Exits[] = {
+    {.test = ScrollTest::AtOrBelow, .a = -7284, .target = 16, .arrivalScroll = -128, .arrival = Arrival::Place,
+     .arrivalY = 320},
+    {.a = -132, .b = -116, .flags = {.set = 45}, .target = 94, .arrivalScroll = -7244},
+};
+
+// ---- map 16, the second village -----------------------------------------------------------------
+constexpr std::int32_t kMap16InnPrice = 100;
+bool Map16Props() { return !Flag(50) || Flag(51); }
+void SetUpMap16(W w) {
+    if (!Flag(79)) MapTune(kTuneG38);
+    if (Map16Props()) si::InitMap16Props(w);
+    if (Flag(50) && !Flag(51)) {
+        si::InitBoss18(w);
+        Place(g_BossRec18, 1308, 320);
+        Cell(g_BossRec18, 0.124f, 0, 0, 0.125f);
+    }
+    if (Flag(79)) {
+        si::InitBoss08(w);
+        Place(g_BossRec08, 1120, 320);
+        si::InitBoss06(w);
+        Cell(g_BossRec06, 0.124f, 0, 0, 0.125f);
+        Place(g_BossRec06, 1204, 320);
+    }
+    g_InnPrice = kMap16InnPrice;
+}
+void UpdateMap16(W w) {
+    if (Map16Props()) si::UpdateMap16Props(w);
+}
+void DrawMap16(W w) {
+    if (Map16Props()) si::DrawMap16Props(w);
+}
+bool Map16ExitsOpen() { return Map16Props(); }
+const MapEvent kMap16Events[] = {
+    {.flags = {.set = 5, .clear = 6}, .run = si::StoryEvent06},
+    {.flags = {.set = 50, .clear = 51}, .run = si::StoryEvent40},
+    {.flags = {.set = 79}, .run = si::StoryEvent66},
+};
+const MapExit kMap16Exits[] = {
+    {.test = ScrollTest::AtOrAbove, .a = -52, .condition = Map16ExitsOpen, .target = 14, .arrivalScroll = -7252},
+    {.test = ScrollTest::AtOrBelow, .a = -2580, .flags = {.set = 6}, .condition = Map16ExitsOpen, .target = 18,
+     .arrivalScroll = -352},
+};
+
+// ---- map 18, the night of the fire --------------------------------------------------------------
+void SetUpMap18(W w) {
+    if (Flag(45) && !Flag(46)) {
+        si::InitBoss10(w);
+        g_BossRec10.worldY = 320;
+        si::InitBoss13(w);
+        Place(g_BossRec13, 1200, 320);
+    }
+    si::InitMap18Props(w);
+    if (!Flag(7)) InitBoss01(w);
+    MapTune(kTuneG38);
+}
+bool Map18FireStarts() { return g_ScrollX < -504 || Step(7) > 0; }
+const MapEvent kMap18Events[] = {
+    {.flags = {.clear = 7}, .condition = Map18FireStarts, .run = si::StoryEvent07},
+    {.flags = {.set = 45, .clear = 46}, .run = si::StoryEvent35},
+    {.flags = {.set = 46, .clear = 47}, .run = si::StoryEvent36},
+};
+const MapExit kMap18Exits[] = {
+    {.a = -292, .b = -276, .flags = {.set = 47}, .target = 16, .arrivalScroll = -2516},
+    {.a = -1428, .b = -1412, .flags = {.set = 47}, .target = 96, .arrivalScroll = -84},
+};
+
+// ---- map 22, the road with the pit --------------------------------------------------------------
+void SetUpMap22(W w) {
+    SetSpritePos(g_HeroineSprite, 300, Top());
+    si::InitMap22Props(w);
+    MapTune(Flag(12) ? kTuneG29 : kTuneG38);
+}
+bool Map22CaptivesSeen() {
+    return (g_ScrollX < -408 && Top() == 320 && Flag(17) && !Flag(18)) || Step(12) >= 18;
+}
+const MapEvent kMap22Events[] = {{.flags = {.clear = 19}, .condition = Map22CaptivesSeen, .run = si::StoryEvent12}};
+const MapExit kMap22Exits[] = {
+    {.a = -20, .b = -18, .target = 24, .arrivalScroll = -5556},
+    // The door to the hill road stands just left of both arrivals, so that Up held on arriving
+    // does not carry her through it.
+    {.a = -148, .b = -122, .flags = {.set = 12}, .upKey = true, .target = 34, .arrivalScroll = -7092},
+};
+
+// ---- map 24, the village behind the gate --------------------------------------------------------
+constexpr std::int32_t kMap24InnPrice = 150;
+constexpr int kMap24RestDoorSlot = 4;
+bool Map24Guarded() { return Flag(12) && !Flag(14); }
+void SetUpMap24(W w) {
+    if (Map24Guarded()) si::SetupEnemies24(w);
+    else si::InitMap24Props(w);
+    MapTune(Flag(12) ? kTuneG29 : kTuneG38);
+    g_InnPrice = kMap24InnPrice;
+}
+void UpdateMap24(W w) {
+    if (!Map24Guarded()) si::UpdateMap24Props(w);
+    else si::UpdateEnemies24(w);
+}
+void Map24RestDoorAndProps(W w) {
+    if (g_ScrollX >= -5368 && g_ScrollX < -5356 && heroine_keys::UpHeld() && Map24Guarded()) {
+        si::g_Map24Talk.request[kMap24RestDoorSlot] = 1;
+        g_EventActive = 1;
+    } else if (!Flag(12)) {
+        si::DrawMap24Props(w);
+    }
+}
+void DrawMap24Enemies(W w) {
+    if (Map24Guarded()) si::DrawEnemies24(w);
+}
+const MapEvent kMap24Events[] = {{.flags = {.clear = 8}, .run = si::StoryEvent08}};
+const MapExit kMap24Exits[] = {
+    {.a = -150, .b = -148, .target = 30, .arrivalScroll = -7252},
+    {.a = -5652, .b = -5650, .target = 22, .arrivalScroll = -52},
+};
+
+// ---- map 30, the lookout post -------------------------------------------------------------------
+void SetUpMap30(W w) {
+    si::SetupEnemies30(w);
+    si::InitMap30Props(w);
+    MapTune(Flag(12) ? kTuneG29 : kTuneG25);
+}
+void UpdateMap30(W w) { si::UpdateMap30Props(w), si::UpdateEnemies24(w); }
+void DrawMap30(W w) { si::DrawEnemies24(w), si::DrawMap30Props(w); }
+const MapExit kMap30Exits[] = {
+    {.a = -344, .b = -340, .target = 36, .arrivalScroll = -5236, .last = true},
+    {.a = -7294, .b = -7284, .target = 24, .arrivalScroll = -180},
+};
+
+// ---- map 32, inside the gate --------------------------------------------------------------------
+void SetUpMap32(W w) {
+    si::InitMap32Props(w);
+    g_AdvanceTimer = 0;
+    MapTune(kTuneG25);
+    SetSpriteARGB(g_FadeOverlay, 0, 0, 0, 0);
+}
+bool Map32NewcomerWaits() { return (Flag(20) && g_ScrollX < -1444 && Top() >= 320) || Step(15) > 1; }
+const MapEvent kMap32Events[] = {
+    {.flags = {.set = 11, .clear = 12}, .run = si::StoryEvent09},
+    {.flags = {.set = 15, .clear = 16}, .run = si::StoryEvent11},
+    {.flags = {.set = 18, .clear = 19}, .run = si::StoryEvent13},
+    {.condition = Map32NewcomerWaits, .run = si::StoryEvent15},
+};
+const MapExit kMap32Exits[] = {
+    {.a = 266, .b = 268, .target = 24, .arrivalScroll = -3796, .arrival = Arrival::Top, .arrivalY = 192},
+    {.a = -1236, .b = -1232, .target = 42, .arrivalScroll = -2160, .arrival = Arrival::Top, .arrivalY = 320},
+    {.test = ScrollTest::Anywhere, .flags = {.set = 21}, .target = 42, .arrivalScroll = -2160, .arrival = Arrival::Top,
+     .arrivalY = 320},
+};
+
+// ---- map 34, the argument on the hill road ------------------------------------------------------
+void SetUpMap34(W w) {
+    si::SetupEnemies34(w);
+    si::InitMap34Props(w);
+    g_AdvanceTimer = 0;
+    MapTune(kTuneG25);
+}
+void UpdateMap34(W w) { si::UpdateMap34Props(w), si::UpdateEnemies34(w); }
+void DrawMap34(W w) { si::DrawEnemies34(w), si::DrawMap34Props(w); }
+const MapExit kMap34Exits[] = {
+    {.a = -7156, .b = -7154, .target = 22, .arrivalScroll = -116, .arrival = Arrival::Top, .arrivalY = 320},
+    {.a = -246, .b = -244, .target = 36, .arrivalScroll = -4788, .arrival = Arrival::Top, .arrivalY = 320},
+};
+
+// ---- map 36, the hill road and the cliff --------------------------------------------------------
+void SetUpMap36(W w) {
+    if (!Flag(14)) si::SetupEnemies36(w);
+    si::InitMap36Props(w);
+    g_AdvanceTimer = 0;
+    MapTune(kTuneG29);
+}
+void UpdateMap36(W w) {
+    si::UpdateMap36Props(w);
+    if (!Flag(14)) si::UpdateEnemies36(w);
+}
+void DrawMap36(W w) {
+    if (!Flag(14)) si::DrawEnemies36(w);
+    si::DrawMap36Props(w);
+}
+bool Map36SpiritMet() { return g_ScrollX >= -6676 && g_ScrollX <= -6400 && Top() == 320; }
+// The cliff path leads on only once the story has opened it; before, the warp to the road's end
+// brings her back round to the start of the map.
+void Map36CliffPath(W) {
+    if (Flag(19)) g_GameFrameNo = 38;
+}
+const MapEvent kMap36Events[] = {{.flags = {.clear = 14}, .condition = Map36SpiritMet, .run = si::StoryEvent10}};
+const MapExit kMap36Exits[] = {
+    {.a = -5300, .b = -5296, .target = 30, .arrivalScroll = -404},
+    {.test = ScrollTest::Exact, .a = -4788, .upKey = true, .height = HeightTest::Exactly320, .target = 34,
+     .arrivalScroll = -280},
+    {.a = -278, .b = -276, .target = 36, .arrivalScroll = -7188},
+    {.a = -7252, .b = -7250, .target = 36, .arrivalScroll = -308},
+    {.a = -6390, .b = -6388, .arrivalScroll = -7252, .arrival = Arrival::Top, .arrivalY = 224,
+     .alsoDoes = Map36CliffPath},
+};
+
+// ---- maps 38, 40, 44: the road to the harbour ---------------------------------------------------
+void SetUpMap38(W w) {
+    si::SetupEnemies38(w);
+    MapTune(kTuneG29);
+}
+void SetUpMap40(W w) {
+    si::SetupEnemies40(w);
+    MapTune(kTuneG29);
+}
+void SetUpMap44(W w) {
+    si::SetupEnemies44(w);
+    MapTune(kTuneG29);
+}
+const MapExit kMap38Exits[] = {
+    {.a = -7284, .b = -7280, .target = 36, .arrivalScroll = -404},
+    {.a = -56, .b = -52, .target = 40, .arrivalScroll = -7252},
+};
+const MapExit kMap40Exits[] = {
+    {.a = -7284, .b = -7280, .target = 38, .arrivalScroll = -84},
+    {.a = -56, .b = -52, .target = 42, .arrivalScroll = -3604},
+};
+const MapExit kMap44Exits[] = {
+    {.a = -24, .b = -20, .target = 46, .arrivalScroll = -3060},
+    {.a = -3380, .b = -3364, .target = 42, .arrivalScroll = -84},
+};
+
+// ---- map 42, the town of the sage ---------------------------------------------------------------
+constexpr std::int32_t kMap42InnPrice = 200;
+void SetUpMap42(W w) {
+    si::InitMap42Props(w);
+    MapTune(kTuneG29);
+    g_InnPrice = kMap42InnPrice;
+}
+const MapEvent kMap42Events[] = {{.flags = {.clear = 20}, .run = si::StoryEvent14}};
+const MapExit kMap42Exits[] = {
+    {.a = -3668, .b = -3664, .flags = {.clear = 21}, .target = 40, .arrivalScroll = -116},
+    {.a = -2172, .b = -2164, .flags = {.clear = 21}, .upKey = true, .target = 32, .arrivalScroll = -1268},
+    {.a = -22, .b = -20, .flags = {.set = 21}, .target = 44, .arrivalScroll = -3316},
+};
+
+// ---- map 46, the quay; map 48, the deck ---------------------------------------------------------
+void SetUpMap46(W w) {
+    si::SetupEnemies46(w);
+    MapTune(kTuneG29);
+    si::InitBoss04(w);
+}
+const MapEvent kMap46Events[] = {{.flags = {.clear = 22}, .run = si::StoryEvent16}};
+void SetUpMap48(W w) {
+    si::InitBoss05(w);
+    InitSprite(g_BossRec05.body, kSmallFigure, kSmallFigure);
+    InitSprite(g_BossRec05.part, kSmallFigure, kSmallFigure);
+    // The deck's tune waits in slot 0 for the fight to start it.
+    LoadTune("DATA/G50.html");
+}
+const MapEvent kMap48Events[] = {{.flags = {.clear = 23}, .run = si::StoryEvent17}};
+
+// ---- map 50, the island village -----------------------------------------------------------------
+constexpr std::int32_t kMap50InnPrice = 0;
+void SetUpMap50(W w) {
+    if (Flag(27) && !Flag(28)) si::InitBoss06(w);
+    si::InitMap50Props(w);
+    if (g_BgmId != kTuneG21.id) {
+        LoadTune(kTuneG21.file);
+        if (Flag(24)) StartTune(kTuneG21.id);
+    }
+    g_InnPrice = kMap50InnPrice;
+}
+bool Map50Beyond628() { return g_ScrollX < -628; }
+bool Map50RetainerWaits() { return (Flag(27) && Top() == 320 && !Flag(28) && g_ScrollX >= -1872) || Step(22) != 0; }
+bool Map50HarbourOpen() { return !Flag(27) || Flag(28); }
+const MapEvent kMap50Events[] = {
+    {.flags = {.clear = 24}, .run = si::StoryEvent18},
+    {.flags = {.clear = 25}, .condition = Map50Beyond628, .run = si::StoryEvent19},
+    {.condition = Map50RetainerWaits, .run = si::StoryEvent22},
+};
+const MapExit kMap50Exits[] = {
+    {.a = -2708, .b = -2700, .condition = Map50HarbourOpen, .target = 52, .arrivalScroll = -84},
+    {.a = -2204, .b = -2188, .flags = {.set = 28}, .upKey = true, .target = 62, .arrivalScroll = -84},
+};
+
+// ---- map 52, the harbour town; map 54, the forest edge ------------------------------------------
+void SetUpMap52(W w) {
+    si::SetupEnemies52(w);
+    FieldMapHook(w);
+    MapTune(kTuneG32);
+}
+void UpdateMap52(W w) { si::UpdateMap52ShopDoor(w), si::UpdateEnemies34(w); }
+void DrawMap52(W w) { si::DrawEnemies34(w), FieldMapHook(w); }
+const MapExit kMap52Exits[] = {
+    {.a = -28, .b = -20, .target = 50, .arrivalScroll = -2640},
+    {.a = -7316, .b = -7308, .target = 54, .arrivalScroll = -84},
+    {.a = -4924, .b = -4908, .flags = {.set = 45}, .upKey = true, .target = 94, .arrivalScroll = -84,
+     .arrival = Arrival::Place, .arrivalY = 320},
+};
+void SetUpMap54(W w) {
+    if (!Flag(27)) si::SetupEnemies54(w);
+    MapTune(kTuneG28);
+}
+void UpdateMap54(W w) {
+    if (!Flag(27)) si::UpdateEnemies54(w);
+}
+void DrawMap54(W w) {
+    if (!Flag(27)) si::DrawEnemies34(w);
+}
+const MapExit kMap54Exits[] = {
+    {.a = -28, .b = -20, .target = 52, .arrivalScroll = -7252},
+    {.a = -2548, .b = -2540, .target = 56, .arrivalScroll = -56},
+};
+
+// ---- maps 56, 58 and 60: the caves --------------------------------------------------------------
+void SetUpMap56(W w) {
+    if (!Flag(27)) si::SetupEnemies56(w);
+    MapTune(kTuneG28);
+}
+void UpdateMap56(W w) {
+    if (!Flag(27)) si::UpdateEnemies56(w);
+}
+void DrawMap56(W w) {
+    if (!Flag(27)) si::DrawEnemies46(w);
+}
+const MapExit kMap56Exits[] = {
+    {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .target = 58, .arrivalScroll = -3668,
+     .arrival = Arrival::Top, .arrivalY = 320},
+};
+void SetUpMap58(W w) {
+    if (!Flag(27)) si::SetupEnemies56(w);
+    si::InitMap58Props(w);
+    MapTune(kTuneG28);
+}
+void UpdateMap58(W w) {
+    si::UpdateMap58Props(w);
+    if (!Flag(27)) si::UpdateEnemies58(w);
+}
+// The doors' talk step runs before the HUD and before the exits that follow the doors.
+void Map58DoorsAndTalk(W w) {
+    si::DrawFirstTwoProps(w);
+    RunTalkSlots(w, si::g_Map58Talk, si::AdvanceMap58Talk, 0, 9);
+}
+void DrawMap58(W w) { si::DrawEnemies46(w); }
+const MapExit kMap58Exits[] = {
+    {.test = ScrollTest::Anywhere, .flags = {.set = 26}, .height = HeightTest::OutOfTheTop, .target = 60,
+     .arrivalScroll = -156, .arrival = Arrival::Top, .arrivalY = 320},
+    {.test = ScrollTest::Anywhere, .request = &si::g_Map58Talk, .requestSlot = 0, .target = 60, .arrivalScroll = -2736},
+    {.test = ScrollTest::Anywhere, .request = &si::g_Map58Talk, .requestSlot = 1, .target = 60, .arrivalScroll = -2036},
+};
+
+// Where the twins' hall opens towards the forest edge: the wall's column and the lid beside its step.
+constexpr int kMap60WallColumn = 34;
+constexpr int kMap60LidColumn = 35;
+constexpr int kMap60StepRow = 10;
+void OpenMap60Passage() {
+    for (int row = 0; row < kMap60StepRow; ++row) g_GroundMap[row][kMap60WallColumn] = kGroundOpen;
+    g_GroundMap[kMap60StepRow][kMap60LidColumn] = kGroundOpen;
+}
+void PatchMap60(W) {
+    if (Flag(27) && (!Flag(63) || Flag(65))) OpenMap60Passage();
+}
+void SetUpMap60(W w) {
+    si::InitMap60Props(w);
+    if (!Flag(27)) si::InitBoss16(w);
+    if (Flag(63) && !Flag(65)) {
+        si::InitBoss22(w);
+        Place(g_BossRec08, 1056, 320);
+    }
+    MapTune(kTuneG28);
+}
+void Map60Props(W w) { si::UpdateMap60Props(w), si::DrawMap60Props(w); }
+bool Map60GuardianSeen() { return g_ScrollX >= -2064 && g_ScrollX <= -1500; }
+bool Map60TwinsSeen() { return g_ScrollX >= -756 && g_ScrollX <= -84; }
+bool Map60ReturnSeen() { return g_ScrollX >= -852 && g_ScrollX <= -84; }
+const MapEvent kMap60Events[] = {
+    {.flags = {.clear = 26}, .condition = Map60GuardianSeen, .run = si::StoryEvent20},
+    {.flags = {.clear = 27}, .condition = Map60TwinsSeen, .run = si::StoryEvent21},
+    {.flags = {.set = 63, .clear = 65}, .condition = Map60ReturnSeen, .run = si::StoryEvent52},
+};
+const MapExit kMap60Exits[] = {
+    {.test = ScrollTest::Exact, .a = -820, .height = HeightTest::AtLeast320, .target = 54, .arrivalScroll = -2488,
+     .arrival = Arrival::Place, .arrivalY = 0},
+    {.test = ScrollTest::Anywhere, .request = &si::g_Map60Doors, .requestSlot = 0, .target = 58, .arrivalScroll = -2824},
+    {.test = ScrollTest::Anywhere, .request = &si::g_Map60Doors, .requestSlot = 1, .target = 58, .arrivalScroll = -1356},
+};
+
+// ---- maps 62 to 70: the forests -----------------------------------------------------------------
+void SetUpMap62(W w) {
+    SetupEnemies62(w);
+    si::InitMap62Props(w);
+    MapTune(kTuneG36);
+}
+void Map62PropsAndEnemies(W w) { si::UpdateMap62Props(w), UpdateEnemies62(w), si::DrawMap62Props(w); }
+const MapExit kMap62Exits[] = {
+    {.a = -28, .b = -20, .target = 50, .arrivalScroll = -2188},
+    {.a = -7316, .b = -7300, .target = 64, .arrivalScroll = -52},
+    {.a = -7104, .b = -7088, .upKey = true, .target = 66, .arrivalScroll = -52},
+    {.a = -6212, .b = -6184, .flags = {.set = 34}, .upKey = true, .target = 84, .arrivalScroll = -52,
+     .arrival = Arrival::Place, .arrivalY = 320},
+};
+void SetUpMap64(W w) {
+    si::SetupEnemies64(w);
+    MapTune(kTuneG36);
+}
+void SetUpMap70(W w) {
+    si::SetupEnemies70(w);
+    MapTune(kTuneG36);
+}
+const MapExit kMap64Exits[] = {{.a = -36, .b = -20, .target = 62, .arrivalScroll = -7236}};
+const MapExit kMap70Exits[] = {
+    {.a = -36, .b = -20, .target = 66, .arrivalScroll = -2340},
+    {.a = -7340, .b = -7324, .target = 72, .arrivalScroll = -116},
+};
+void SetUpMap66(W w) {
+    si::InitMap66Props(w);
+    if (Flag(48) && !Flag(49)) {
+        si::InitBoss18(w);
+        Place(g_BossRec18, 1052, 320);
+        Cell(g_BossRec18, 0.124f, 0, 0, 0.125f);
+    }
+    MapTune(kTuneG36);
+}
+void Map66Props(W w) { si::UpdateMap66Props(w), si::DrawMap66Props(w); }
+bool Map66CompanionsAsked() {
+    const bool up = heroine_keys::UpHeld();
+    return (up && (RectsTouch(g_HeroineSprite, g_EventActorQuads[0]) || RectsTouch(g_HeroineSprite, g_EventActorQuads[1]))) ||
+           Step(23) != 0;
+}
+const MapEvent kMap66Events[] = {
+    {.flags = {.clear = 29}, .condition = Map66CompanionsAsked, .run = si::StoryEvent23},
+    {.flags = {.set = 48, .clear = 49}, .run = si::StoryEvent38},
+};
+const MapExit kMap66Exits[] = {
+    {.a = -36, .b = -20, .target = 62, .arrivalScroll = -7088},
+    {.a = -2368, .b = -2340, .flags = {.set = 29}, .upKey = true, .target = 70, .arrivalScroll = -84},
+    {.a = -7348, .b = -7332, .target = 68, .arrivalScroll = -84},
+};
+void SetUpMap68(W w) {
+    if (Flag(76)) si::InitMap68Props(w);
+    si::InitBoss20(w);
+    Place(g_BossRec20, 6860, 320);
+    MapTune(Flag(76) ? kTuneG41 : kTuneG36);
+}
+void Map68Props(W w) {
+    if (Flag(76)) si::UpdateMap68Props(w), si::DrawMap68Props(w);
+}
+void RunMap68Talk(W w, std::int32_t slot) {
+    if (Flag(76)) si::RunMap68Talk(w, slot);
+}
+bool Map68StatueNear() { return g_ScrollX <= -6260; }
+const MapEvent kMap68Events[] = {{.flags = {.clear = 67}, .condition = Map68StatueNear, .run = si::StoryEvent54}};
+const MapExit kMap68Exits[] = {
+    {.a = -36, .b = -20, .target = 66, .arrivalScroll = -7220, .arrival = Arrival::Place, .arrivalY = 128},
+    {.a = -7284, .b = -7268, .flags = {.set = 76}, .target = 136, .arrivalScroll = -84, .arrival = Arrival::Place,
+     .arrivalY = 320},
+};
+
+#define EVENTS(list) .events = list, .eventCount = static_cast<std::int32_t>(std::size(list))
+#define EXITS(list) .exits = list, .exitCount = static_cast<std::int32_t>(std::size(list))
+
+}  // namespace
+
+extern const MapEntry g_MapRows2To70[] = {
+    {.map = 2, .ownSetUp = SetUpMap2, .gateUpdates = UpdateMap2Roamers, .betweenHeroineAndStatus = DrawMap2Roamers,
+     .afterAttackEffect = RunMap2Prologue},
+    {.map = 4, .fieldInits = 2, .freesScene = true, .setUp = SetUpMap4, .gateUpdates = UpdateMap4Roamers,
+     .layersShown = {.set = 1}, .afterHud = DrawMap4Roamers, EVENTS(kMap4Events), EXITS(kMap4Exits),
+     .exitsBeforeEvents = true},
+    {.map = 6, .fieldInits = 2, .setUp = SetUpMap6, .gate = {.set = 2}, .beforeLayers = si::UpdateMap6Props,
+     .betweenLayersAndHud = si::DrawMap6Props, .talk = &si::g_Map6Talk, .runTalk = si::RunMap6Talk,
+     EVENTS(kMap6Events), .firstEventOnly = true, EXITS(kMap6Exits)},
+    {.map = 14, .setUp = SetUpMap14, .gateUpdates = si::UpdateEnemies14, .afterHud = si::DrawEnemies14,
+     EVENTS(kMap14Events), EXITS(kMap14Exits), .exitsBeforeEvents = true},
+    {.map = 16, .setUp = SetUpMap16, .gateUpdates = UpdateMap16, .betweenLayersAndHud = DrawMap16, EVENTS(kMap16Events),
+     .firstEventOnly = true, EXITS(kMap16Exits)},
+    {.map = 18, .setUp = SetUpMap18, .beforeLayers = si::UpdateMap18Props, .betweenLayersAndHud = si::DrawMap18Props,
+     EVENTS(kMap18Events), EXITS(kMap18Exits)},
+    {.map = 22, .setUp = SetUpMap22, .beforeLayers = si::UpdateMap22Props, .betweenLayersAndHud = si::DrawMap22Props,
+     EVENTS(kMap22Events), EXITS(kMap22Exits)},
+    {.map = 24, .setUp = SetUpMap24, .gateUpdates = UpdateMap24, .afterHud = Map24RestDoorAndProps,
+     .talk = &si::g_Map24Talk, .runTalk = si::RunMap24Talk, .afterTalk = DrawMap24Enemies, EVENTS(kMap24Events),
+     EXITS(kMap24Exits)},
+    {.map = 30, .setUp = SetUpMap30, .gateUpdates = UpdateMap30, .afterHud = DrawMap30, .talk = &si::g_Map30Talk,
+     .runTalk = si::RunMap30Talk, EXITS(kMap30Exits)},
+    {.map = 32, .setUp = SetUpMap32, .gateUpdates = si::UpdateMap32Props, .afterHud = si::DrawMap32Props,
+     .talk = &si::g_Map32Talk, .runTalk = si::RunMap32Talk, EVENTS(kMap32Events), EXITS(kMap32Exits)},
+    {.map = 34, .setUp = SetUpMap34, .gateUpdates = UpdateMap34, .afterHud = DrawMap34, .talk = &si::g_Map34Talk,
+     .runTalk = si::RunMap34Talk, EXITS(kMap34Exits)},
+    {.map = 36, .setUp = SetUpMap36, .gateUpdates = UpdateMap36, .afterHud = DrawMap36, EVENTS(kMap36Events),
+     EXITS(kMap36Exits)},
+    {.map = 38, .setUp = SetUpMap38, .gateUpdates = si::UpdateEnemies34, .afterHud = si::DrawEnemies34,
+     EXITS(kMap38Exits)},
+    {.map = 40, .setUp = SetUpMap40, .gateUpdates = si::UpdateEnemies34, .afterHud = si::DrawEnemies34,
+     EXITS(kMap40Exits)},
+    {.map = 42, .setUp = SetUpMap42, .gateUpdates = si::UpdateMap42Props, .afterHud = si::DrawMap42Props,
+     EVENTS(kMap42Events), EXITS(kMap42Exits)},
+    {.map = 44, .setUp = SetUpMap44, .gateUpdates = si::UpdateEnemies34, .afterHud = si::DrawEnemies34,
+     EXITS(kMap44Exits)},
+    {.map = 46, .setUp = SetUpMap46, .beforeLayers = si::UpdateEnemies46, .afterHud = si::DrawEnemies46,
+     EVENTS(kMap46Events)},
+    {.map = 48, .setUp = SetUpMap48, EVENTS(kMap48Events)},
+    {.map = 50, .setUp = SetUpMap50, .beforeLayers = si::UpdateMap50Props, .afterHud = si::DrawMap50Props,
+     .talk = &si::g_Map50Talk, .runTalk = si::RunMap50Talk, EVENTS(kMap50Events), EXITS(kMap50Exits)},
+    {.map = 52, .setUp = SetUpMap52, .beforeLayers = UpdateMap52, .afterHud = DrawMap52, EXITS(kMap52Exits)},
+    {.map = 54, .setUp = SetUpMap54, .beforeLayers = UpdateMap54, .afterHud = DrawMap54, EXITS(kMap54Exits)},
+    {.map = 56, .setUp = SetUpMap56, .beforeLayers = UpdateMap56, .afterHud = DrawMap56, EXITS(kMap56Exits)},
+    {.map = 58, .setUp = SetUpMap58, .beforeLayers = UpdateMap58, .betweenLayersAndHud = Map58DoorsAndTalk,
+     .afterHud = DrawMap58, EXITS(kMap58Exits)},
+    {.map = 60, .patchLayers = PatchMap60, .setUp = SetUpMap60, .betweenLayersAndHud = Map60Props,
+     EVENTS(kMap60Events), EXITS(kMap60Exits)},
+    {.map = 62, .setUp = SetUpMap62, .betweenLayersAndHud = Map62PropsAndEnemies, .afterHud = DrawEnemies62,
+     .talk = &si::g_Map62Talk, .runTalk = si::RunMap62Talk, EXITS(kMap62Exits)},
+    {.map = 64, .setUp = SetUpMap64, .betweenLayersAndHud = UpdateEnemies62, .afterHud = DrawEnemies62,
+     EXITS(kMap64Exits)},
+    {.map = 66, .setUp = SetUpMap66, .betweenLayersAndHud = Map66Props, .talk = &si::g_Map66Talk,
+     .runTalk = si::RunMap66Talk, EVENTS(kMap66Events), EXITS(kMap66Exits)},
+    {.map = 68, .setUp = SetUpMap68, .betweenLayersAndHud = Map68Props, .talk = &si::g_Map68Talk,
+     .runTalk = RunMap68Talk, EVENTS(kMap68Events), EXITS(kMap68Exits)},
+    {.map = 70, .setUp = SetUpMap70, .betweenLayersAndHud = UpdateEnemies62, .afterHud = DrawEnemies62,
+     EXITS(kMap70Exits)},
+};
+extern const int g_MapRows2To70Count = static_cast<int>(std::size(g_MapRows2To70));

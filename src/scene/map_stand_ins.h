@@ -1,0 +1,66 @@
+// Stand-ins for the enemy sets, boss set-ups, props, talks and story events that the maps' rows
+// call and that the enemies, bosses and story do not provide yet. Each does nothing; the rows name
+// them with this namespace, so a real one replaces its stand-in by dropping the prefix.
+#pragma once
+#include <cstdint>
+
+#include "state/story_state.h"
+
+struct PlatformWindow;
+
+namespace stand_in {
+
+#define QUORRIN_STAND_IN_STEPS(X)                                                                            \
+    X(SetupEnemies14) X(UpdateEnemies14) X(DrawEnemies14) X(SetupEnemies24) X(UpdateEnemies24)                \
+    X(DrawEnemies24) X(SetupEnemies30) X(SetupEnemies34) X(UpdateEnemies34) X(DrawEnemies34)                  \
+    X(SetupEnemies36) X(UpdateEnemies36) X(DrawEnemies36) X(SetupEnemies38) X(SetupEnemies40)                 \
+    X(SetupEnemies44) X(SetupEnemies46) X(UpdateEnemies46) X(DrawEnemies46) X(SetupEnemies52)                 \
+    X(SetupEnemies54) X(UpdateEnemies54) X(SetupEnemies56) X(UpdateEnemies56) X(UpdateEnemies58)              \
+    X(SetupEnemies64) X(SetupEnemies70)                 \
+    X(InitBoss04) X(InitBoss05) X(InitBoss06) X(InitBoss08) X(InitBoss10) X(InitBoss13)          \
+    X(InitBoss16) X(InitBoss18) X(InitBoss20) X(InitBoss22)                                                    \
+    X(InitMap6Props) X(UpdateMap6Props) X(DrawMap6Props) X(InitMap16Props) X(UpdateMap16Props)                \
+    X(DrawMap16Props) X(InitMap18Props) X(UpdateMap18Props) X(DrawMap18Props) X(InitMap22Props)               \
+    X(UpdateMap22Props) X(DrawMap22Props) X(InitMap24Props) X(UpdateMap24Props) X(DrawMap24Props)             \
+    X(InitMap30Props) X(UpdateMap30Props) X(DrawMap30Props) X(InitMap32Props) X(UpdateMap32Props)             \
+    X(DrawMap32Props) X(InitMap34Props) X(UpdateMap34Props) X(DrawMap34Props) X(InitMap36Props)               \
+    X(UpdateMap36Props) X(DrawMap36Props) X(InitMap42Props) X(UpdateMap42Props) X(DrawMap42Props)             \
+    X(InitMap50Props) X(UpdateMap50Props) X(DrawMap50Props) X(UpdateMap52ShopDoor) X(InitMap58Props)          \
+    X(UpdateMap58Props) X(DrawFirstTwoProps) X(InitMap60Props) X(UpdateMap60Props) X(DrawMap60Props)          \
+    X(InitMap62Props) X(UpdateMap62Props) X(DrawMap62Props) X(InitMap66Props) X(UpdateMap66Props)             \
+    X(DrawMap66Props) X(InitMap68Props) X(UpdateMap68Props) X(DrawMap68Props)                                 \
+    X(StoryEvent03) X(StoryEvent05) X(StoryEvent06) X(StoryEvent07) X(StoryEvent08) X(StoryEvent09)           \
+    X(StoryEvent10) X(StoryEvent11) X(StoryEvent12) X(StoryEvent13) X(StoryEvent14) X(StoryEvent15)           \
+    X(StoryEvent16) X(StoryEvent17) X(StoryEvent18) X(StoryEvent19) X(StoryEvent20) X(StoryEvent21)           \
+    X(StoryEvent22) X(StoryEvent23) X(StoryEvent35) X(StoryEvent36) X(StoryEvent38) X(StoryEvent40)           \
+    X(StoryEvent52) X(StoryEvent54) X(StoryEvent66) X(StoryEvent67)
+
+#define QUORRIN_STAND_IN_TALKS(X)                                                                            \
+    X(Map6) X(Map24) X(Map30) X(Map32) X(Map34) X(Map50) X(Map62) X(Map66) X(Map68)
+
+#define QUORRIN_STAND_IN_STEP(name) \
+    inline void name(PlatformWindow*) {}
+QUORRIN_STAND_IN_STEPS(QUORRIN_STAND_IN_STEP)
+#undef QUORRIN_STAND_IN_STEP
+
+#define QUORRIN_STAND_IN_TALK(name) \
+    inline MapTalkState g_##name##Talk;  \
+    inline void Run##name##Talk(PlatformWindow*, std::int32_t) {}
+QUORRIN_STAND_IN_TALKS(QUORRIN_STAND_IN_TALK)
+#undef QUORRIN_STAND_IN_TALK
+
+// Map 58's talk step and the door requests of the two cave maps.
+inline MapTalkState g_Map58Talk;
+inline MapTalkState g_Map60Doors;
+inline void AdvanceMap58Talk(PlatformWindow*, std::int32_t) {}
+
+// Their program-start state.
+inline void ResetStandIns() {
+#define QUORRIN_STAND_IN_RESET(name) g_##name##Talk = MapTalkState{};
+    QUORRIN_STAND_IN_TALKS(QUORRIN_STAND_IN_RESET)
+#undef QUORRIN_STAND_IN_RESET
+    g_Map58Talk = MapTalkState{};
+    g_Map60Doors = MapTalkState{};
+}
+
+}  // namespace stand_in

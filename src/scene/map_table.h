@@ -1,0 +1,137 @@
+// What each field map puts into the set-up and tick skeleton of the game scene.
+#pragma once
+#include <cstdint>
+
+#include "state/story_state.h"
+
+struct PlatformWindow;
+
+using MapStep = void (*)(PlatformWindow* window);
+using MapTest = bool (*)();
+using TalkStep = void (*)(PlatformWindow* window, std::int32_t slot);
+
+// The story test most gates make: flag `set` is 1 and flag `clear` is 0; -1 leaves either out.
+struct FlagGate {
+    std::int16_t set = -1;
+    std::int16_t clear = -1;
+};
+bool FlagGateHolds(const FlagGate& gate);
+
+// How an exit tests the (panned) scroll.
+enum class ScrollTest : std::uint8_t {
+    Anywhere,   // no scroll test
+    Below,      // scroll < a
+    AtOrBelow,  // scroll <= a
+    Above,      // scroll > a
+    AtOrAbove,  // scroll >= a
+    Window,     // a <= scroll <= b
+    WindowOpen, // a <= scroll < b
+    Exact,      // scroll == a
+};
+
+// The heroine's height an exit asks for, by the top of her box.
+enum class HeightTest : std::uint8_t {
+    Any,
+    OutOfTheTop,  // top at 0 or above: she climbed out of the view
+    Exactly320,   // standing on the lowest floor
+    AtLeast320,
+};
+
+// Where the heroine stands after an exit.
+enum class Arrival : std::uint8_t {
+    KeepHeight,  // as she was
+    Place,       // PlaceHeroine(y): her top on the 32-pixel row of y
+    Top,         // her box moved to top y exactly, x kept
+};
+
+constexpr std::int32_t kStayOnMap = -1;  // an exit that moves her within the same map
+
+struct MapExit {
+    ScrollTest test = ScrollTest::Window;
+    float a = 0;
+    float b = 0;
+    FlagGate flags{};
+    bool upKey = false;                  // Up held (a door)
+    HeightTest height = HeightTest::Any;
+    MapTest condition = nullptr;         // what a few exits test beyond the above
+    MapTalkState* request = nullptr;     // a door request: fires on slot value 1 and clears it
+    std::int8_t requestSlot = 0;
+    std::int32_t target = kStayOnMap;    // the set-up state of the map she goes to
+    float arrivalScroll = 0;
+    Arrival arrival = Arrival::KeepHeight;
+    float arrivalY = 0;
+    MapStep alsoDoes = nullptr;          // what some exits also write, after the arrival
+    bool last = false;                   // no further exit is tested this tick when it fires
+};
+
+// An exit's scroll and height tests against a scroll and the heroine's top.
+bool ExitScrollPasses(const MapExit& exit, float scroll);
+bool ExitHeightPasses(HeightTest test, float top);
+
+// A story event of a map's tick behind its gate.
+struct MapEvent {
+    FlagGate flags{};
+    MapTest condition = nullptr;  // scroll windows, steps, height: what the gate tests beyond flags
+    MapStep run = nullptr;
+};
+
+struct MapEntry {
+    std::int32_t map = 0;               // its set-up state
+    MapStep ownSetUp = nullptr;         // a set-up of its own in place of the common one (the prologue)
+    std::int32_t fieldInits = 1;        // InitFieldResources calls that open the set-up
+    bool freesScene = false;            // g_EventActive cleared right after them
+    MapStep patchLayers = nullptr;      // changes to the live layers right after their copy
+    MapStep setUp = nullptr;            // the map's extras, music and inn price, after the heroine's update
+    FlagGate gate{};                    // a further condition of the heroine's update
+    MapStep gateUpdates = nullptr;      // prop and enemy updates inside the gate
+    MapStep beforeLayers = nullptr;     // updates outside the gate
+    FlagGate layersShown{};             // background and layers drawn only while it holds
+    MapStep betweenLayersAndHud = nullptr;
+    MapStep betweenHeroineAndStatus = nullptr;
+    MapStep afterHud = nullptr;
+    MapTalkState* talk = nullptr;       // the map's talk requests, run for slots firstTalk to lastTalk
+    TalkStep runTalk = nullptr;
+    std::int8_t firstTalk = 0;
+    std::int8_t lastTalk = 9;
+    MapStep afterTalk = nullptr;
+    const MapEvent* events = nullptr;   // the story events in their order
+    std::int32_t eventCount = 0;
+    bool firstEventOnly = false;        // only the first event whose gate holds runs
+    MapStep afterAttackEffect = nullptr;
+    const MapExit* exits = nullptr;
+    std::int32_t exitCount = 0;
+    bool exitsBeforeEvents = false;
+};
+
+// The rows of maps 2 to 70.
+extern const MapEntry g_MapRows2To70[];
+extern const int g_MapRows2To70Count;
+
+// The map whose set-up state is given; null for a state that is no map (yet).
+const MapEntry* FindMapEntry(std::int32_t map);
+
+// Tune numbers as g_BgmId holds them, each with its file.
+struct Tune {
+    std::int32_t id;
+    const char* file;
+};
+inline constexpr Tune kTuneA11{0, "DATA/A11.html"};
+inline constexpr Tune kTuneG12{1, "DATA/G12.html"};
+inline constexpr Tune kTuneG21{3, "DATA/G21.html"};
+inline constexpr Tune kTuneG22{4, "DATA/G22.html"};
+inline constexpr Tune kTuneG23{5, "DATA/G23.html"};
+inline constexpr Tune kTuneG25{7, "DATA/G25.html"};
+inline constexpr Tune kTuneG26{8, "DATA/G26.html"};
+inline constexpr Tune kTuneG29{11, "DATA/G29.html"};
+inline constexpr Tune kTuneG32{14, "DATA/G32.html"};
+inline constexpr Tune kTuneG33{15, "DATA/G33.html"};
+inline constexpr Tune kTuneG28{18, "DATA/G28.html"};
+// The deep forest's tune has a number of its own, so that a set-up never takes the cave's tune,
+// which once shared 18 with it, for its own.
+inline constexpr Tune kTuneG36{19, "DATA/G36.html"};
+inline constexpr Tune kTuneG38{20, "DATA/G38.html"};
+inline constexpr Tune kTuneG39{21, "DATA/G39.html"};
+inline constexpr Tune kTuneG41{24, "DATA/G41.html"};
+inline constexpr Tune kTuneG42{26, "DATA/G42.html"};
+inline constexpr Tune kTuneG43{27, "DATA/G43.html"};
+inline constexpr Tune kTuneG27{120, "DATA/G27.html"};

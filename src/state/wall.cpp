@@ -1,0 +1,51 @@
+#include "state/wall.h"
+
+#include <cmath>
+
+#include "state/tile_layers.h"
+
+float g_Gravity = 1.0f;
+
+namespace {
+
+// The cell under a screen point: the offset from the world origin truncated toward zero, then
+// divided by the tile size toward zero, so points up to 31 pixels left of the origin read column 0.
+// Far-off points are held to the 32-bit range first: they read as off the layer either way.
+int TileIndex(float screen, float scroll) {
+    double offset = static_cast<double>(screen) - static_cast<double>(scroll);
+    if (!(offset > -2147483648.0)) offset = -2147483648.0;  // NaN too
+    if (offset > 2147483647.0) offset = 2147483647.0;
+    return static_cast<std::int32_t>(offset) / kTileSize;
+}
+
+bool PointOnWall(float x, float y) {
+    return !GroundKindIsOpen(GroundCell(TileIndex(y, g_ScrollY), TileIndex(x, g_ScrollX)));
+}
+
+}  // namespace
+
+bool SpriteHitsWall(const Sprite& s) {
+    const SpriteVertex* c = s.v;
+    return PointOnWall(c[0].x, c[0].y) || PointOnWall(c[1].x - 1, c[1].y) || PointOnWall(c[2].x - 1, c[2].y - 1) ||
+           PointOnWall(c[3].x, c[3].y - 1);
+}
+
+void ApplyGravity(Sprite& s, float& y, FallState& fall) {
+    if (fall.jumpRequest != 0 && fall.grounded == 1) {
+        fall.vy = fall.jumpSpeed;
+        fall.grounded = 0;
+    }
+    fall.vy = fall.vy + g_Gravity;
+    if (fall.vy > kFallSpeedCap) fall.vy = kFallSpeedCap;
+    y = y + std::floor(fall.vy);
+    SetSpritePos(s, s.v[0].x, y);
+    if (SpriteHitsWall(s)) {
+        if (fall.vy > 0)
+            y = static_cast<float>(static_cast<std::int32_t>((y - 1) / kTileSize) * kTileSize);
+        else
+            y = static_cast<float>(static_cast<std::int32_t>(y + 31) / kTileSize * kTileSize);
+        fall.grounded = 1;
+        fall.vy = 0;
+    }
+    SetSpritePos(s, s.v[0].x, y);
+}
