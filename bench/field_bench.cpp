@@ -36,7 +36,7 @@ void StartOnMap4() {
     g_ScrollX = kSteadyScroll;
     SetSpriteRect(g_HeroineSprite, 300, 332, 320, 352);
     g_GameFrameNo = 4;
-    g_FrameNo = 10;
+    g_FrameNo = kGameScene;
     RunSceneStep(g_Window);
 }
 

@@ -1,7 +1,7 @@
 #include "engine/sound.h"
 
 #include "engine/fatal.h"
-#include "shell/app.h"
+#include "engine/window.h"
 
 SoundId g_Segments[kSoundSlots] = {};
 SoundPath g_DefaultAudioPath = 0;

@@ -3,7 +3,7 @@
 #include "platform/font.h"
 #include "engine/fatal.h"
 #include "engine/texture.h"
-#include "shell/app.h"
+#include "engine/window.h"
 
 PlatformFont* g_Font = nullptr;
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "scene/game_scene.h"
+#include "state/scene_state.h"
 #include "state/event_flags.h"
 
 std::uint8_t g_BackgroundIndex = 0;

@@ -2,7 +2,7 @@
 
 #include "state/attack_state.h"
 #include "field/attacks/attack_routines.h"
-#include "scene/game_scene.h"
+#include "state/scene_state.h"
 #include "field/heroine.h"
 #include "field/heroine_keys.h"
 #include "state/heroine_state.h"
@@ -14,7 +14,6 @@ using namespace heroine_keys;
 
 namespace {
 
-constexpr std::int32_t kSaveScreenState = 8;
 constexpr std::int32_t kModeOneWindup = 30;
 constexpr std::int32_t kPrologueWindup = 30;
 constexpr int kSkillWindup5 = 4, kSkillWindup10 = 5, kSkillWindup20 = 8;

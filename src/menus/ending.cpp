@@ -4,7 +4,7 @@
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "engine/input.h"
-#include "shell/scene.h"
+#include "state/scene_state.h"
 #include "engine/sound.h"
 
 // The ending's pictures, captions and the carry-over choices come with the menus; for now the
@@ -47,7 +47,7 @@ void UpdateEnding(EndingScreen* screen, PlatformWindow*) {
     GfxClear(kBlack);
     if (ClockNowMs() - screen->startMs >= kEndingLengthMs) {
         StopMediaFile();
-        g_FrameNo = 34;
+        g_FrameNo = kCarryOverScene;
     }
 }
 
@@ -62,12 +62,12 @@ void ResetCarryOverOptions(EndingScreen* screen, PlatformWindow*) {
 
 void RunCarryOverMenu(EndingScreen* screen, PlatformWindow*) {
     GfxClear(kBlack);
-    if (ConfirmPressed(screen)) g_FrameNo = 20;
+    if (ConfirmPressed(screen)) g_FrameNo = kSplashScene;
 }
 
 void LoadSaveSlotNames(EndingScreen* screen, PlatformWindow*) { screen->confirmLatch = true; }
 
 void RunCarryOverSlotSelect(EndingScreen* screen, PlatformWindow*) {
     GfxClear(kBlack);
-    if (ConfirmPressed(screen)) g_FrameNo = 20;
+    if (ConfirmPressed(screen)) g_FrameNo = kSplashScene;
 }

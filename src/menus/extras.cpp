@@ -5,17 +5,17 @@
 #include <iterator>
 
 #include "bosses/bosses.h"
-#include "scene/game_scene.h"
+#include "state/scene_state.h"
 #include "field/heroine.h"
 #include "state/heroine_state.h"
 #include "state/tile_layers.h"
 #include "field/status_hud.h"
 #include "engine/input.h"
-#include "shell/scene.h"
 #include "engine/sound.h"
 #include "engine/text.h"
 #include "state/event_flags.h"
 #include "state/story_state.h"
+#include "state/tune.h"
 
 Texture g_MusicRoomTextures[12] = {};
 Texture g_BossPortraitSheets[3] = {};
@@ -27,12 +27,9 @@ Sprite g_BossTestPortraitQuad = PictureBox(0, 0, 96, 96);
 namespace {
 const bool kListed = ListTextureSlots(kReleaseMusicRoomSaveBossTest, 1, g_MusicRoomTextures, 12) &&
                      ListTextureSlots(kReleaseMusicRoomSaveBossTest, 2, g_BossPortraitSheets, 3);
-constexpr std::uint8_t kTitleScene = 0;
-constexpr std::int32_t kBossSelectState = 27;
 constexpr float kArenaScroll = -512;
 constexpr float kArenaFloorTop = 320;
 constexpr float kHeroineX = 300;
-constexpr int kTuneSlot = 0;
 constexpr float kPortraitSize = 96;
 constexpr int kReadoutX = 365;
 constexpr int kReadoutY = 455;

@@ -1,6 +1,6 @@
 #include "menus/pause_menu.h"
 
-#include "scene/game_scene.h"
+#include "state/scene_state.h"
 #include "engine/input.h"
 
 Texture g_MenuTextures[kMenuTextureCount] = {};

@@ -1,13 +1,11 @@
 #include "menus/save_load.h"
 
-#include "scene/game_scene.h"
-#include "shell/scene.h"
+#include "state/scene_state.h"
 
 Texture g_SaveScreenTextures[2] = {};
 
 namespace {
 const bool kListed = ListTextureSlots(kReleaseMusicRoomSaveBossTest, 0, g_SaveScreenTextures, 2);
-constexpr std::uint8_t kTitleScene = 0;
 }  // namespace
 
 // Saving and loading come with the menus; until then the save screen closes at once and the load

@@ -12,7 +12,7 @@
 #include "field/status_hud.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "shell/scene.h"
+#include "state/scene_state.h"
 #include "engine/text.h"
 #include "state/event_flags.h"
 #include "story/loaders.h"
@@ -130,7 +130,7 @@ void InitFieldResources(PlatformWindow* window) {
     else
         ClockSleepMs(kMapChangeWaitMs);
     // Maps 2 and 4 keep the prologue's fade; the last fight's fade stays too.
-    if (g_EventFlags[kFlagEndingFight] == 0 && g_GameFrameNo != 2 && g_GameFrameNo != 4)
+    if (g_EventFlags[kFlagEndingFight] == 0 && g_GameFrameNo != kNewGameState && g_GameFrameNo != 4)
         SetSpriteARGB(g_FadeOverlay, 0, 0, 0, 0);
     MarkAbsent(g_FootSoldiers);
     MarkAbsent(g_Patrollers);

@@ -5,7 +5,7 @@
 #include "state/heroine_state.h"
 #include "field/movement.h"
 #include "platform/clock.h"
-#include "shell/scene.h"
+#include "state/scene_state.h"
 #include "engine/text.h"
 #include "state/event_flags.h"
 #include "story/mechanism/story_reset.h"
@@ -19,7 +19,6 @@ constexpr std::int32_t kFadeStart = 245;
 constexpr std::int32_t kCaptionStart = 500;
 constexpr std::int32_t kEnd = 750;
 constexpr float kDeathHop = -10.0f;
-constexpr std::uint8_t kTitleScene = 0;
 
 void Timeline() {
     std::int32_t& t = g_GameOverTimer;

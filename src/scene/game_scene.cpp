@@ -20,11 +20,8 @@
 #include "story/loaders.h"
 #include "story/mechanism/dialogue.h"
 #include "state/story_state.h"
+#include "state/tune.h"
 
-std::int32_t g_GameFrameNo = 2;
-std::int32_t g_ReturnFrameNo = 0;
-std::int32_t g_PauseKeyDelay = 30;
-std::int32_t g_BgmId = 0;
 std::int32_t g_BossTestKeyLatch = 0;
 std::int32_t g_TowerFloor = 0;
 std::int32_t g_FloorCaptionTimer = 0;
@@ -32,8 +29,6 @@ std::int32_t g_FloorCaptionTimer = 0;
 namespace {
 
 constexpr const char* kOutOfTable = "g_GameFrameNoの値が例外です。\n";
-constexpr int kTuneSlot = 0;
-constexpr std::int32_t kPauseMenuState = 0;
 constexpr std::int32_t kPauseOpenDelay = 29;  // the tail counts the first tick itself
 constexpr std::int32_t kFadeFromState = 50;   // the tail's fade shows only on the later maps
 constexpr std::int32_t kNoFadeState = 87;
@@ -66,20 +61,13 @@ void DrawFieldAndHud(PlatformWindow* window) {
     DrawWeaponPanelAndGauge(window);
 }
 
-void ReleaseTuneSlot() {
-    if (g_Segments[kTuneSlot] != 0) {
-        SoundDrop(g_Segments[kTuneSlot], kTuneSlot);
-        g_Segments[kTuneSlot] = 0;
-    }
-}
-
 void RunBossSelection(PlatformWindow* window) {
     RunBossSelectGrid(window);
     DrawBossSelectCaption(window);
     // A confirm key still held from the entry is ignored until it has been let go once.
     if (KeyHeld(vk::kX) || (g_PadButtons & kPadConfirm) != 0) {
         if (g_BossTestKeyLatch == 1) {
-            g_GameFrameNo = 28;
+            g_GameFrameNo = kBossFightState;
             g_BossTestKeyLatch = 0;
         }
     } else {
@@ -99,61 +87,61 @@ void RunBossTestFight(PlatformWindow* window) {
 // The in-game screens; false for a state that is not one of them.
 bool RunScreenState(PlatformWindow* window, std::int32_t state) {
     switch (state) {
-        case 0:
+        case kPauseMenuState:
             OpenPauseMenu(window);
             DrawControlsPage(window);
-            g_GameFrameNo = 1;
+            g_GameFrameNo = kPauseMenuRunState;
             [[fallthrough]];
-        case 1:
+        case kPauseMenuRunState:
             RunPauseMenu(window);
             DrawPauseMenuCaption(window);
             FieldMapHook(window);
             return true;
-        case 8:
+        case kSaveScreenState:
             InitSaveScreen(window);
-            g_GameFrameNo = 9;
+            g_GameFrameNo = kSaveScreenRunState;
             [[fallthrough]];
-        case 9:
+        case kSaveScreenRunState:
             UpdateSaveScreen(window);
             DrawSaveScreen(window);
             return true;
-        case 10:
+        case kLoadScreenState:
             InitLoadScreen(window);
-            g_GameFrameNo = 11;
+            g_GameFrameNo = kLoadScreenRunState;
             [[fallthrough]];
-        case 11:
+        case kLoadScreenRunState:
             UpdateLoadScreen(window);
             DrawLoadScreen(window);
             return true;
-        case 12:
+        case kMusicRoomState:
             InitFieldResources(window);
             InitMusicRoom(window);
-            g_GameFrameNo = 13;
+            g_GameFrameNo = kMusicRoomRunState;
             InitFieldResources(window);
             SetUpArena(window);
             [[fallthrough]];
-        case 13:
+        case kMusicRoomRunState:
             UpdateMusicRoom(window);
             DrawMusicRoom(window);
             return true;
-        case 26:
+        case kBossTestState:
             InitFieldResources(window);
             LoadBossPortraitSheets(window);
-            g_GameFrameNo = 27;
+            g_GameFrameNo = kBossSelectState;
             ClockSleepMs(kBossTestEntryWaitMs);
             LoadTune("DATA/G31.html");
             PlayMusic(kTuneSlot);
             [[fallthrough]];
-        case 27:
+        case kBossSelectState:
             RunBossSelection(window);
             return true;
-        case 28:
+        case kBossFightState:
             InitFieldResources(window);
             SetUpArena(window);
             InitBossTestFight(window);
-            g_GameFrameNo = 29;
+            g_GameFrameNo = kBossFightRunState;
             [[fallthrough]];
-        case 29:
+        case kBossFightRunState:
             RunBossTestFight(window);
             return true;
         default:
@@ -219,7 +207,8 @@ void RunOverlay(PlatformWindow* window) {
 
 bool PauseMayOpen() {
     const bool pauseKey = KeyHeld(vk::kSpace) || (g_PadButtons & kPadPause) != 0;
-    const bool screenUp = g_GameFrameNo == 9 || g_GameFrameNo == 11 || g_GameFrameNo == 13;
+    const bool screenUp = g_GameFrameNo == kSaveScreenRunState || g_GameFrameNo == kLoadScreenRunState ||
+                          g_GameFrameNo == kMusicRoomRunState;
     return pauseKey && g_PauseKeyDelay == 0 && !screenUp && g_OverlayMode == kOverlayNone &&
            HeroineBottom() < kFieldViewBottom && g_Hp > 0;
 }
@@ -241,22 +230,6 @@ void RunState(PlatformWindow* window) {
 }
 
 }  // namespace
-
-void LoadTune(const char* file) {
-    ReleaseTuneSlot();
-    LoadSoundSegment(kTuneSlot, file, true);
-}
-
-void StartTune(std::int32_t tune) {
-    PlayMusic(kTuneSlot);
-    g_BgmId = tune;
-}
-
-void ApplyMusicRule(std::int32_t tune, const char* file) {
-    if (g_BgmId == tune) return;
-    LoadTune(file);
-    StartTune(tune);
-}
 
 void MapSetUp(PlatformWindow* window, const MapEntry& m) {
     if (m.ownSetUp) {

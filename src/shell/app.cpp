@@ -10,7 +10,6 @@
 #include "engine/sound.h"
 #include "state/event_flags.h"
 
-PlatformWindow* g_Window = nullptr;
 PresentParams g_PresentParams;
 std::uint32_t g_LastFrameTime = 0;
 

@@ -2,10 +2,10 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/window.h"
 #include "platform/window.h"
 
 constexpr std::uint32_t kFrameMs = 16;
-constexpr int kE_FAIL = static_cast<int>(0x80004005u);
 
 // What the device was created with; kept for the reset after a lost present.
 struct PresentParams {
@@ -14,7 +14,6 @@ struct PresentParams {
     bool windowed = true;
 };
 
-extern PlatformWindow* g_Window;
 extern PresentParams g_PresentParams;
 extern std::uint32_t g_LastFrameTime;  // clock reading of the loop pass that ran the last frame
 

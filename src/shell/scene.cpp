@@ -11,8 +11,6 @@
 #include "engine/text.h"
 #include "shell/title.h"
 
-std::uint8_t g_FrameNo = 20;
-std::uint32_t g_ClearData[3] = {0, 0, 0};
 
 char g_ClockText[100] = "";
 char g_FpsText[100] = "";
@@ -27,55 +25,55 @@ constexpr std::uint32_t kFpsWindowMs = 1000;
 // Each scene's enter value runs its set-up, then falls into its run value in the same frame.
 void RunSceneStep(PlatformWindow* window) {
     switch (g_FrameNo) {
-        case 20:
+        case kSplashScene:
             LoadSplashTexture(window);
-            g_FrameNo = 21;
+            g_FrameNo = kSplashRunScene;
             CreateTextFont();
             [[fallthrough]];
-        case 21:
+        case kSplashRunScene:
             FadeInSplash();
             DrawSplash();
             break;
-        case 0:
+        case kTitleScene:
             startinit(window);
             DebugOut("startinit関数通過。\n");
             [[fallthrough]];
-        case 1:
+        case kTitleRunScene:
             InitSelectFirstItem();
             InitSelectSecondItem();
             InitSelectBackground();
             RunTitleMenu(window);
             DebugOut("startframe関数通過\n");
             break;
-        case 10:
+        case kGameScene:
             StopAllSound();
             InitFieldResources(window);
             g_BgmId = 0;
-            g_FrameNo = 11;
+            g_FrameNo = kGameRunScene;
             [[fallthrough]];
-        case 11:
+        case kGameRunScene:
             RunGameScene(window);
             break;
-        case 32:
+        case kEndingScene:
             StartEnding(&g_EndingScreen, window);
-            g_FrameNo = 33;
+            g_FrameNo = kEndingRunScene;
             [[fallthrough]];
-        case 33:
+        case kEndingRunScene:
             UpdateEnding(&g_EndingScreen, window);
             DrawEnding(&g_EndingScreen, window);
             break;
-        case 34:
+        case kCarryOverScene:
             ResetCarryOverOptions(&g_EndingScreen, window);
-            g_FrameNo = 35;
+            g_FrameNo = kCarryOverRunScene;
             [[fallthrough]];
-        case 35:
+        case kCarryOverRunScene:
             RunCarryOverMenu(&g_EndingScreen, window);
             break;
-        case 36:
+        case kCarryOverSlotScene:
             LoadSaveSlotNames(&g_EndingScreen, window);
-            g_FrameNo = 37;
+            g_FrameNo = kCarryOverSlotRunScene;
             [[fallthrough]];
-        case 37:
+        case kCarryOverSlotRunScene:
             RunCarryOverSlotSelect(&g_EndingScreen, window);
             break;
         default:

@@ -34,7 +34,7 @@ void FadeInSplash() {
     if (g_SplashCounter <= kSplashLastStep) {
         ++g_SplashCounter;
     } else {
-        g_FrameNo = 0;
+        g_FrameNo = kTitleScene;
     }
     // Past the last step the grey wraps to black: the splash ends on two black frames.
     int grey = g_SplashCounter & 0xFF;

@@ -31,11 +31,6 @@ constexpr const char* kNoticeA =
 constexpr const char* kNoticeB =
     "この物語は全部フィクションです。\n\t\t\t\t\t  実際に団体個人ともに同名の人がいても\n\t\t\t\t\t  この話とは関係ないです。";
 
-// Where a new game and the load screen begin.
-constexpr std::int32_t kNewGameState = 2;
-constexpr std::int32_t kLoadScreenState = 10;
-constexpr std::int32_t kBossTestState = 26;
-
 struct TitlePictureLoad {
     const char* path;
     Texture* slot;
@@ -100,7 +95,7 @@ void MoveCursor(float dy) { SetSpritePos(g_TitleCursorQuad, g_TitleCursorQuad.v[
 void LeaveTitle(std::uint8_t frameNo, std::int32_t gameFrameNo) {
     StopAllSound();
     g_FrameNo = frameNo;
-    if (frameNo == 10) g_GameFrameNo = gameFrameNo;
+    if (frameNo == kGameScene) g_GameFrameNo = gameFrameNo;
 }
 
 void DrawTitleQuads() {
@@ -140,7 +135,7 @@ void startinit(PlatformWindow* window) {
     LoadTitlePictures(window);
     if (GfxGetBlendMode() == kGfxBlendOff) GfxSetBlendMode(kGfxBlendSourceOne);
     g_TitleArmed = 0;
-    g_FrameNo = 1;
+    g_FrameNo = kTitleRunScene;
 }
 
 void InitSelectFirstItem() { RebuildQuad(g_TitleNewGameQuad, 500, 350, 570, 382); }
@@ -172,7 +167,7 @@ void RunTitleMenu(PlatformWindow*) {
     if (confirm) {
         // A new game finds the story as at program start, whatever an earlier game left.
         if (g_TitleCursor == 0) ResetStoryState();
-        LeaveTitle(10, g_TitleCursor == 0 ? kNewGameState : kLoadScreenState);
+        LeaveTitle(kGameScene, g_TitleCursor == 0 ? kNewGameState : kLoadScreenState);
         DrawString(kNoticeA, kNoticeX, kNoticeY, kNoticeColour);
         return;
     }
@@ -180,12 +175,12 @@ void RunTitleMenu(PlatformWindow*) {
     if (f1) {
         StopAllSound();
         DrawString(kNoticeB, kNoticeX, kNoticeY, kNoticeColour);
-        LeaveTitle(10, kBossTestState);
+        LeaveTitle(kGameScene, kBossTestState);
     }
     if (f3) {
         // F3 wins over F1: the ending replaces the boss test chosen a moment before.
         StopAllSound();
-        g_FrameNo = 32;
+        g_FrameNo = kEndingScene;
         DrawString(kNoticeB, kNoticeX, kNoticeY, kNoticeColour);
     }
 }

@@ -58,7 +58,7 @@ TEST_F(HeroineTest, GameOverDeathHopOnlyWithoutHitPoints) {
 
 TEST_F(HeroineTest, GameOverTimeline) {
     g_Hp = 0;
-    g_FrameNo = 10;
+    g_FrameNo = kGameScene;
     const std::uint32_t overlay = g_FadeOverlay.v[0].diffuse;
     RunUntil(244);
     RunGameOver(g_Window);
@@ -87,7 +87,7 @@ TEST_F(HeroineTest, GameOverTimeline) {
         EXPECT_EQ(line->y, s.y);
         EXPECT_EQ(line->argb, s.argb) << s.t;
     }
-    EXPECT_EQ(g_FrameNo, 10);
+    EXPECT_EQ(g_FrameNo, kGameScene);
 }
 
 TEST_F(HeroineTest, GameOverEndsAtTheTitleWithTheStoryCleared) {
@@ -99,12 +99,12 @@ TEST_F(HeroineTest, GameOverEndsAtTheTitleWithTheStoryCleared) {
     g_HpFilled = 1;
     g_Level = 12;
     g_Money = 4321;
-    g_FrameNo = 10;
+    g_FrameNo = kGameScene;
     RunUntil(750);
     headless::ClearCalls();
     RunGameOver(g_Window);
     EXPECT_EQ(Sleeps(3000), 1);
-    EXPECT_EQ(g_FrameNo, 0);
+    EXPECT_EQ(g_FrameNo, kTitleScene);
     EXPECT_EQ(g_GameOverTimer, 0);
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_BgmId, 0);
@@ -144,7 +144,7 @@ TEST_F(HeroineTest, GameOverDeadPoses) {
 
 TEST_F(HeroineTest, FallingOutOfTheViewStartsTheGameOverAndEndsAtTheTitle) {
     g_GameFrameNo = 15;
-    g_FrameNo = 11;
+    g_FrameNo = kGameRunScene;
     g_Hp = 40;
     StandAt(300);
     RunSceneTail(g_Window);
@@ -158,6 +158,6 @@ TEST_F(HeroineTest, FallingOutOfTheViewStartsTheGameOverAndEndsAtTheTitle) {
     EXPECT_GE(g_HeroineSprite.v[2].y, 384);
     EXPECT_EQ(g_EventActive, 1);
     for (int i = 0; i < 800 && g_FrameNo != 0; ++i) RunSceneTail(g_Window);
-    EXPECT_EQ(g_FrameNo, 0);
+    EXPECT_EQ(g_FrameNo, kTitleScene);
     EXPECT_EQ(g_GameOverTimer, 0);
 }

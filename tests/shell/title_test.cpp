@@ -51,7 +51,7 @@ protected:
     }
 
     void EnterTitle() {
-        g_FrameNo = 0;
+        g_FrameNo = kTitleScene;
         Step();
     }
 
@@ -83,14 +83,14 @@ TEST_F(ShellTest, ScenesOutsideTheTableOnlyWriteTheirLine) {
 TEST_F(ShellTest, TheSplashFadesInOverItsFramesThenGoesToTheTitle) {
     std::vector<std::uint32_t> greys;
     int frames = 0;
-    while (g_FrameNo == 20 || g_FrameNo == 21) {
+    while (g_FrameNo == kSplashScene || g_FrameNo == kSplashRunScene) {
         Step();
         greys.push_back(Grey(g_SplashQuad));
         ++frames;
         ASSERT_LT(frames, 400);
     }
     EXPECT_EQ(frames, 257);
-    EXPECT_EQ(g_FrameNo, 0);
+    EXPECT_EQ(g_FrameNo, kTitleScene);
     EXPECT_EQ(greys[0], 0xFF010101u);
     EXPECT_EQ(greys[127], 0xFF808080u);
     EXPECT_EQ(greys[254], 0xFFFFFFFFu);
@@ -99,16 +99,16 @@ TEST_F(ShellTest, TheSplashFadesInOverItsFramesThenGoesToTheTitle) {
     EXPECT_TRUE(headless::PlayingSounds().empty()) << "the splash is silent";
 
     // A later visit loads the picture again and shows one black frame.
-    g_FrameNo = 20;
+    g_FrameNo = kSplashScene;
     Step();
-    EXPECT_EQ(g_FrameNo, 0);
+    EXPECT_EQ(g_FrameNo, kTitleScene);
     EXPECT_EQ(Grey(g_SplashQuad), 0xFF000000u);
 }
 
 TEST_F(ShellTest, TheTitleLoadPlaysItsMusicAndResetsHitPoints) {
     g_Hp = 50;
     EnterTitle();
-    EXPECT_EQ(g_FrameNo, 1);
+    EXPECT_EQ(g_FrameNo, kTitleRunScene);
     EXPECT_EQ(g_Hp, 1);
     auto playing = headless::PlayingSounds();
     ASSERT_EQ(playing.size(), 1u);
@@ -174,7 +174,7 @@ TEST_F(ShellTest, ConfirmStartsANewGameOrOpensTheLoadScreen) {
         g_EventFlags[0] = 1;
         g_EventScratch[13] = 1;
         Step({vk::kX});
-        EXPECT_EQ(g_FrameNo, 10);
+        EXPECT_EQ(g_FrameNo, kGameScene);
         EXPECT_EQ(g_GameFrameNo, c.gameFrameNo);
         EXPECT_EQ(g_EventFlags[0], c.row == 0 ? 0 : 1);
         EXPECT_EQ(g_EventScratch[13], c.row == 0 ? 0 : 1);
@@ -187,21 +187,21 @@ TEST_F(ShellTest, ConfirmStartsANewGameOrOpensTheLoadScreen) {
 TEST_F(ShellTest, TheCursorRowSurvivesAReturnToTheTitle) {
     EnterTitle();
     Step({vk::kDown});
-    g_FrameNo = 0;
+    g_FrameNo = kTitleScene;
     Step();
     EXPECT_EQ(g_TitleCursor, 1);
     EXPECT_EQ(g_TitleCursorQuad.v[0].y, 385.0f);
 }
 
 TEST_F(ShellTest, AKeyHeldIntoTheTitleActsOnlyAfterItIsLetGo) {
-    g_FrameNo = 0;
+    g_FrameNo = kTitleScene;
     Step({vk::kX});  // still held from the screen before the title
-    EXPECT_EQ(g_FrameNo, 1);
+    EXPECT_EQ(g_FrameNo, kTitleRunScene);
     Step({vk::kX});
-    EXPECT_EQ(g_FrameNo, 1);
+    EXPECT_EQ(g_FrameNo, kTitleRunScene);
     Step();
     Step({vk::kX});
-    EXPECT_EQ(g_FrameNo, 10);
+    EXPECT_EQ(g_FrameNo, kGameScene);
 }
 
 TEST_F(ShellTest, PadConfirmWorksLikeX) {
@@ -210,7 +210,7 @@ TEST_F(ShellTest, PadConfirmWorksLikeX) {
     g_PadButtons = kPadConfirm;
     Step();
     g_PadButtons = 0;
-    EXPECT_EQ(g_FrameNo, 10);
+    EXPECT_EQ(g_FrameNo, kGameScene);
     EXPECT_EQ(g_GameFrameNo, 2);
 }
 
@@ -312,16 +312,16 @@ TEST(ShellProgram, RunsFromSplashThroughTheTitleIntoTheGameAndCloses) {
     bool sawTitleMusic = false;
     int gameFrames = 0;
     headless::SetFrameHook([&](int frame) {
-        if (g_FrameNo == 1) {
+        if (g_FrameNo == kTitleRunScene) {
             auto playing = headless::PlayingSounds();
             sawTitleMusic |= !playing.empty() && playing[0].slot == kTitleMusicSlot && playing[0].primary;
         }
         headless::SetKey(vk::kX, frame == 262);
-        if (g_FrameNo == 11 && ++gameFrames == 3) testing_support::EscapeAt(headless::Clock());
+        if (g_FrameNo == kGameRunScene && ++gameFrames == 3) testing_support::EscapeAt(headless::Clock());
     });
     EXPECT_EQ(WinMain(), 0);
     EXPECT_TRUE(sawTitleMusic);
-    EXPECT_EQ(g_FrameNo, 11);
+    EXPECT_EQ(g_FrameNo, kGameRunScene);
     EXPECT_EQ(g_GameFrameNo, 3) << "the prologue map set up and in its tick";
     auto calls = headless::Calls();
     EXPECT_TRUE(InOrder(calls, {"WindowCreate Quorrin 640x480", "GfxCreateDevice 0", "SoundStart", "FontCreate 18 10",

@@ -12,7 +12,6 @@
 namespace {
 constexpr float kHeroineX = 300;
 constexpr float kHeroineSize = 32;
-constexpr std::uint8_t kGameSceneEnter = 10;
 constexpr std::int32_t kBossTestFightSetUp = 28;
 }  // namespace
 
@@ -45,5 +44,5 @@ void ApplyFieldStart(const FieldStart& start) {
         g_BossTestNo = start.boss;
         g_GameFrameNo = kBossTestFightSetUp;
     }
-    g_FrameNo = kGameSceneEnter;
+    g_FrameNo = kGameScene;
 }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "scene/game_scene.h"
+#include "state/scene_state.h"
 #include "state/tile_layers.h"
 #include "platform/clock.h"
 #include "engine/sound.h"

@@ -1,0 +1,3 @@
+#include "engine/window.h"
+
+PlatformWindow* g_Window = nullptr;
