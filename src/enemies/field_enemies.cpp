@@ -42,16 +42,9 @@ void ReleaseEnemyTextures() {
 }
 const bool kListed = ListGraphicsRelease(kReleaseFieldEnemies, 0, ReleaseEnemyTextures);
 
-int TileIndex(float screen, float scroll) {
-    double offset = static_cast<double>(screen) - static_cast<double>(scroll);
-    if (!(offset > -2147483648.0)) offset = -2147483648.0;
-    if (offset > 2147483647.0) offset = 2147483647.0;
-    return static_cast<std::int32_t>(offset) / kTileSize;
-}
-
 // Kinds 4 and 5 are open air to a walking enemy; everything else holds it up.
 bool PointOnSolid(float x, float y) {
-    std::uint8_t kind = GroundCell(TileIndex(y, g_ScrollY), TileIndex(x, g_ScrollX));
+    std::uint8_t kind = GroundCell(TileOfScreen(y, g_ScrollY), TileOfScreen(x, g_ScrollX));
     return kind != 4 && kind != 5;
 }
 

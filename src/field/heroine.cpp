@@ -32,20 +32,13 @@ const bool kListed = ListTextureSlots(kReleaseHeroine, 0, &g_HeroineBodyTexture,
 
 bool StoryStarted() { return g_EventFlags[0] != 0; }
 
-int LayerIndex(float screen, float scroll) {
-    double offset = static_cast<double>(screen) - static_cast<double>(scroll);
-    if (!(offset > -2147483648.0)) offset = -2147483648.0;
-    if (offset > 2147483647.0) offset = 2147483647.0;
-    return static_cast<std::int32_t>(offset) / kTileSize;
-}
-
 // The four corners her wall test uses, on the object layer.
 bool OnObjectTile(std::uint8_t code) {
     const SpriteVertex* c = g_HeroineSprite.v;
     const float points[4][2] = {
         {c[0].x, c[0].y}, {c[1].x - 1, c[1].y}, {c[2].x - 1, c[2].y - 1}, {c[3].x, c[3].y - 1}};
     for (const auto& p : points) {
-        if (ObjectCell(LayerIndex(p[1], g_ScrollY), LayerIndex(p[0], g_ScrollX)) == code) return true;
+        if (ObjectCell(TileOfScreen(p[1], g_ScrollY), TileOfScreen(p[0], g_ScrollX)) == code) return true;
     }
     return false;
 }
@@ -56,7 +49,7 @@ void SetTopAndBottom(Sprite& s, float top) {
 }
 
 float SnappedTop(float y, bool falling) {
-    const int row = LayerIndex(falling ? y : y + 31, 0);
+    const int row = TileOfPixel(falling ? y : y + 31);
     return static_cast<float>(row * kTileSize);
 }
 

@@ -101,21 +101,13 @@ void BlinkDash() {
     if (!blinkLeft && g_BlinkCooldown > 0) g_BlinkCooldown -= 1;
 }
 
-// The tile of a pixel offset from the world origin, toward zero; far-off offsets are held to the
-// 32-bit range first (they read as off the layer either way).
-int TileIndexOf(double offset) {
-    if (!(offset > -2147483648.0)) offset = -2147483648.0;  // NaN too
-    if (offset > 2147483647.0) offset = 2147483647.0;
-    return static_cast<std::int32_t>(offset) / kTileSize;
-}
-
 bool OpenBelow(std::uint8_t kind) { return kind == 4 || kind == 5; }
 
 // Kinds 6 and 7 are open to the wall test but carry her here.
 bool Standing() {
-    const int row = TileIndexOf(g_HeroineTickY) + 1;
-    const int left = TileIndexOf(static_cast<double>(g_HeroineTickX) - g_ScrollX);
-    const int right = TileIndexOf(static_cast<double>(g_HeroineTickX) + 31 - g_ScrollX);
+    const int row = TileOfPixel(g_HeroineTickY) + 1;
+    const int left = TileOfPixel(static_cast<double>(g_HeroineTickX) - g_ScrollX);
+    const int right = TileOfPixel(static_cast<double>(g_HeroineTickX) + 31 - g_ScrollX);
     return !(OpenBelow(GroundCell(row, left)) && OpenBelow(GroundCell(row, right)));
 }
 
@@ -149,7 +141,7 @@ void UpdateHeroineGravity() {
     MoveSprite(g_HeroineSprite, 0, std::floor(g_VelocityY));
     if (HeroineHitsWall()) {
         const float top = g_HeroineSprite.v[0].y;
-        const int row = g_VelocityY > 0 ? TileIndexOf(top) : TileIndexOf(static_cast<double>(top) + 31);
+        const int row = g_VelocityY > 0 ? TileOfPixel(top) : TileOfPixel(static_cast<double>(top) + 31);
         const float snapped = static_cast<float>(row * kTileSize);
         g_HeroineTickY = snapped;
         g_VelocityY = 0;

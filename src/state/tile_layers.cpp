@@ -39,6 +39,12 @@ const bool kGroundReady = [] {
 }();
 }  // namespace
 
+int TileOfPixel(double offset) {
+    if (!(offset > -2147483648.0)) offset = -2147483648.0;  // NaN too
+    if (offset > 2147483647.0) offset = 2147483647.0;
+    return static_cast<std::int32_t>(offset) / kTileSize;
+}
+
 std::uint8_t GroundCell(int row, int column) {
     if (!ColumnOnLayer(column)) return kGroundWall;
     if (row < 0 || row >= kGroundRows) return kGroundOpen;

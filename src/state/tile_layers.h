@@ -6,6 +6,7 @@ constexpr int kGroundRows = 15;  // rows 12 to 14 are always open
 constexpr int kObjectRows = 12;
 constexpr int kLayerColumns = 250;
 constexpr int kMapRows = 12;     // the rows a map's layers fill
+constexpr int kTileSize = 32;    // pixels a side
 
 // Ground tile kinds 4 to 7 are open to the wall tests; every other kind is a wall.
 constexpr std::uint8_t kGroundOpen = 4;
@@ -23,6 +24,15 @@ extern float g_ScrollY;
 std::uint8_t GroundCell(int row, int column);
 // Off the layer the object layer is empty (0).
 std::uint8_t ObjectCell(int row, int column);
+
+// The cell of a pixel offset from the world origin: the offset truncated toward zero, then divided
+// by the tile size toward zero, so offsets up to 31 pixels left of the origin read column 0.
+// Far-off offsets are held to the 32-bit range first: they read as off the layer either way.
+int TileOfPixel(double offset);
+// The cell under a screen point at this scroll.
+inline int TileOfScreen(float screen, float scroll) {
+    return TileOfPixel(static_cast<double>(screen) - static_cast<double>(scroll));
+}
 
 inline bool GroundKindIsOpen(std::uint8_t kind) { return kind >= 4 && kind <= 7; }
 

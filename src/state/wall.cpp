@@ -8,18 +8,8 @@ float g_Gravity = 1.0f;
 
 namespace {
 
-// The cell under a screen point: the offset from the world origin truncated toward zero, then
-// divided by the tile size toward zero, so points up to 31 pixels left of the origin read column 0.
-// Far-off points are held to the 32-bit range first: they read as off the layer either way.
-int TileIndex(float screen, float scroll) {
-    double offset = static_cast<double>(screen) - static_cast<double>(scroll);
-    if (!(offset > -2147483648.0)) offset = -2147483648.0;  // NaN too
-    if (offset > 2147483647.0) offset = 2147483647.0;
-    return static_cast<std::int32_t>(offset) / kTileSize;
-}
-
 bool PointOnWall(float x, float y) {
-    return !GroundKindIsOpen(GroundCell(TileIndex(y, g_ScrollY), TileIndex(x, g_ScrollX)));
+    return !GroundKindIsOpen(GroundCell(TileOfScreen(y, g_ScrollY), TileOfScreen(x, g_ScrollX)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/sprite.h"
+#include "state/tile_layers.h"
 
 // The vertical motion of one body.
 struct FallState {
@@ -14,7 +15,6 @@ struct FallState {
 
 extern float g_Gravity;  // 1.0: speed added per tick
 constexpr float kFallSpeedCap = 10.0f;
-constexpr int kTileSize = 32;
 
 // True when one of the quad's four test points lies on a wall tile of the ground layer.
 bool SpriteHitsWall(const Sprite& s);
