@@ -1,0 +1,151 @@
+// The folders of src/ include only their own level and the levels below (src/layers.txt).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Folder {
+    std::string path;  // relative to src/, without a trailing slash
+    int level = 0;
+    int apartGroup = -1;  // folders with the same level and different groups never include each other
+};
+
+std::vector<Folder> ParseLayers(const std::string& text) {
+    std::vector<Folder> folders;
+    std::istringstream lines(text);
+    std::string line;
+    int level = 0;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string word;
+        int group = 0;
+        while (words >> word) {
+            if (word == "|") {
+                ++group;
+                continue;
+            }
+            folders.push_back({word, level, group});
+        }
+        ++level;
+    }
+    return folders;
+}
+
+// The longest declared folder holding the file, if any.
+std::optional<Folder> FolderOf(const std::vector<Folder>& folders, const std::string& file) {
+    std::optional<Folder> best;
+    for (const Folder& f : folders) {
+        const bool holds = file == f.path || file.rfind(f.path + "/", 0) == 0;
+        if (holds && (!best || f.path.size() > best->path.size())) best = f;
+    }
+    return best;
+}
+
+// Every include of a file above its own level, or into a folder of its level kept apart from it,
+// and every file outside the declared folders. `sources` maps paths relative to src/ to contents.
+std::vector<std::string> IncludeViolations(const std::vector<Folder>& folders,
+                                           const std::map<std::string, std::string>& sources) {
+    static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::vector<std::string> found;
+    for (const auto& [file, text] : sources) {
+        const std::optional<Folder> from = FolderOf(folders, file);
+        if (!from) {
+            found.push_back(file + " lies in no declared folder");
+            continue;
+        }
+        std::istringstream lines(text);
+        std::string line;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            std::smatch m;
+            if (!std::regex_search(line, m, kInclude)) continue;
+            const std::string target = m[1];
+            const std::string where = file + ":" + std::to_string(number) + " includes " + target;
+            const std::optional<Folder> to = FolderOf(folders, target);
+            if (!to) {
+                found.push_back(where + ", which lies in no declared folder");
+            } else if (to->level > from->level) {
+                found.push_back(where + ": " + to->path + " lies above " + from->path);
+            } else if (to->level == from->level && to->apartGroup != from->apartGroup) {
+                found.push_back(where + ": " + to->path + " and " + from->path + " are kept apart");
+            }
+        }
+    }
+    return found;
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& l : lines) all += l + "\n";
+    return all;
+}
+
+const char* const kSmallOrder =
+    "# a comment\n"
+    "platform\n"
+    "platform/sdl | platform/headless\n"
+    "engine\n"
+    "field menus\n"
+    "shell\n";
+
+TEST(IncludeOrder, TheCheckFindsEveryKindOfFault) {
+    const std::vector<Folder> folders = ParseLayers(kSmallOrder);
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* fault;  // a part of the one line expected, or nullptr for none
+    };
+    const Case cases[] = {
+        {"engine/a.cpp", "#include \"engine/a.h\"\n#include \"platform/gfx.h\"\n#include <vector>\n", nullptr},
+        {"field/a.cpp", "#include \"menus/b.h\"\n", nullptr},  // one level, not apart
+        {"platform/sdl/x.cpp", "#include \"platform/gfx.h\"\n", nullptr},
+        {"engine/b.cpp", "  #  include \"field/heroine.h\"\n", "field lies above engine"},
+        {"platform/gfx.h", "#include \"platform/sdl/x.h\"\n", "platform/sdl lies above platform"},
+        {"platform/headless/y.cpp", "#include \"platform/sdl/x.h\"\n", "are kept apart"},
+        {"field/c.cpp", "#include \"tools/x.h\"\n", "lies in no declared folder"},
+        {"other/d.cpp", "", "other/d.cpp lies in no declared folder"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> found = IncludeViolations(folders, {{c.file, c.text}});
+        if (c.fault == nullptr) {
+            EXPECT_TRUE(found.empty()) << c.file << ":\n" << Joined(found);
+        } else {
+            ASSERT_EQ(found.size(), 1u) << c.file << ":\n" << Joined(found);
+            EXPECT_NE(found[0].find(c.fault), std::string::npos) << found[0];
+        }
+    }
+}
+
+TEST(IncludeOrder, NoFileOfTheGameIncludesAFolderAboveIt) {
+    const fs::path src = fs::path(QUORRIN_SOURCE_DIR) / "src";
+    const std::vector<Folder> folders = ParseLayers(ReadText(src / "layers.txt"));
+    ASSERT_FALSE(folders.empty());
+    std::map<std::string, std::string> sources;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        const std::string ext = entry.path().extension().string();
+        if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h"))
+            sources[fs::relative(entry.path(), src).generic_string()] = ReadText(entry.path());
+    }
+    ASSERT_GT(sources.size(), 50u);  // the tree was found
+    const std::vector<std::string> found = IncludeViolations(folders, sources);
+    EXPECT_TRUE(found.empty()) << Joined(found);
+}
+
+}  // namespace
