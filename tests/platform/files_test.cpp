@@ -25,6 +25,7 @@ protected:
     }
     void TearDown() override {
         FileSetDataFallback("");
+        FileSetRoot(".");
         fs::remove_all(root_);
     }
 

@@ -44,16 +44,30 @@ Uint32 RendererFlags(GfxDeviceTier tier) {
 // a window manager to carry the request out the window keeps its old size, and a picture laid out
 // for the desktop would show cropped. Then the window is given that size itself (nothing stops a
 // client from placing its own windows when no manager runs), and no frame is shown until it has it.
+// Should the window still not have it after a while, the game goes back to its window.
+constexpr int kFramesToReachFullScreen = 90;
+int g_framesOffSize = 0;
+
 bool WindowHasItsSize() {
     SDL_Window* window = SDL_RenderGetWindow(g_renderer);
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    if (!window || !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) || !SDL_GetWindowWMInfo(window, &info) ||
+        info.subsystem != SDL_SYSWM_X11)
+        return true;
     XWindowAttributes real;
     if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &real)) return true;
     int w = 0, h = 0, x = 0, y = 0;
     SDL_GetWindowSize(window, &w, &h);
-    if (real.width == w && real.height == h) return true;
+    if (real.width == w && real.height == h) {
+        g_framesOffSize = 0;
+        return true;
+    }
+    if (++g_framesOffSize > kFramesToReachFullScreen) {
+        g_framesOffSize = 0;
+        SDL_SetWindowFullscreen(window, 0);
+        return true;
+    }
     SDL_GetWindowPosition(window, &x, &y);
     XMoveResizeWindow(info.info.x11.display, info.info.x11.window, x, y, static_cast<unsigned>(w),
                       static_cast<unsigned>(h));
