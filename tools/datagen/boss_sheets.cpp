@@ -952,6 +952,94 @@ void K13(CastSheet& s) {
     s.Figure(0, 4, Stand(-70), kCrimson.look, true);
 }
 
+// ---- K04: boss 15, the fox-masked sorcerer, and his familiars ---------------------------------------
+
+const Look kFoxMask{Skin, Ash, Deep, Paper, Night, Ice, HairStyle::Long, kClear, Gear::Blade, 1, Sky, White};
+
+// One of his fox spirits: a pale body with ears and a flame of a tail, facing right.
+void Familiar(Canvas& c) {
+    c.Poly({{4, 22}, {1, 10}, {10, 18}}, Mix(Ice, Sky, 0.4f));  // the tail's flame behind
+    c.Ellipse(15, 19, 9, 6, White);
+    c.Circle(22, 13, 5.5f, White);
+    c.Poly({{18, 10}, {19, 3}, {22, 8}}, White);
+    c.Poly({{23, 8}, {27, 3}, {26, 10}}, White);
+    c.Poly({{26, 13}, {31, 15}, {26, 16}}, White);
+    c.Rect(23, 12, 25, 14, Red);
+}
+
+void K04(CastSheet& s) {
+    const Color edge = Ice, rim = Deep;
+    for (int k = 0; k < 3; ++k) s.Figure(k, 0, Walk(k, 60), kFoxMask);
+    s.Figure(3, 0, Stand(kNoBlade), kFoxMask);
+    s.Figure(4, 0, Walk(0, kNoBlade), kFoxMask);
+    s.Figure(5, 0, Walk(2, kNoBlade), kFoxMask);
+    s.Figure(6, 0, Hurt(-40), kFoxMask);
+    Pose dash = With({}, 30, 160, 170, 44, -44, 185, 3);
+    dash.dash = 5;
+    s.Figure(7, 0, dash, kFoxMask);
+    s.Figure(0, 1, With({}, 12, 150, 120, 30, -26, kNoBlade, 3), kFoxMask);
+    s.Figure(1, 1, With({}, 18, -40, 170, 36, -30, kNoBlade, 2), kFoxMask);
+    s.Figure(0, 2, With({}, 24, 0, 170, 42, -38, kNoBlade, 3), kFoxMask);
+    s.Figure(1, 2, With({}, -6, -110, 150, 24, -18, kNoBlade, 1), kFoxMask);
+    // The great sweep: rising in front of him (its last column alone), over him, round behind him.
+    s.Effect(2, 1, 6, 2, [&](Canvas& c, float w, float h) {
+        Band(c, 4, w - 40, {h - 12, 26, 8, 5, false}, edge, Mix(edge, White, 0.5f));
+        Sweep(c, {w - 48, h - 10}, 40, -95, 20, 12, edge);
+        BladeLine(c, {w - 40, h - 18}, {w - 20, h - 50}, 2.2f, kFoxMask.blade, kFoxMask.trim);
+    }, false, rim);
+    // The thrust, four widths out from his body.
+    s.Effect(2, 3, 6, 3, [&](Canvas& c, float w, float h) {
+        Streaks(c, 20, w - 40, h / 2, 16, 5, Mist);
+        Lance(c, {14, h / 2}, {w - 2, h / 2}, 12, edge);
+    }, false, rim);
+    // The overhead cut from behind him over to three widths in front; its first column alone rises
+    // behind him.
+    s.Effect(0, 4, 4, 6, [&](Canvas& c, float, float h) {
+        Lance(c, {16, h - 2}, {16, 10}, 10, edge);
+        Sweep(c, {72, h + 4}, 84, -150, -8, 16, edge);
+        Glint(c, {16, 12}, 8, White);
+    }, false, rim);
+    s.Effect(0, 3, 0, 3, [](Canvas& c, float, float) { Familiar(c); }, false, Deep);
+    // A familiar's shot, drawn squeezed to 16 by 16: a blue flame that fills its cell.
+    s.Effect(1, 3, 1, 3, [](Canvas& c, float, float) { Orb(c, {16, 16}, 14.5f, Sky); }, false, Deep);
+}
+
+// ---- K16: boss 28, the hollow one --------------------------------------------------------------------
+
+const Look kHollow{White, Ink, Ink, Violet, Night, Violet, HairStyle::Long, kClear, Gear::Blade, 1.15f, Night, Ink};
+
+void K16(CastSheet& s) {
+    const Color beam = Violet, rim = Ink;
+    for (int k = 0; k < 3; ++k) s.Figure(k, 0, Walk(k, kNoBlade), kHollow);
+    Pose barrage = With({}, -4, -60, -120, 12, -12, kNoBlade, 0);
+    barrage.aura = Violet;
+    s.Figure(3, 0, barrage, kHollow);
+    s.Figure(5, 0, With({}, 6, 160, 120, 24, -20, kNoBlade, 2), kHollow);
+    s.Figure(7, 0, Hurt(kNoBlade), kHollow);
+    const Pose cast = With({}, 16, 0, 20, 36, -30, kNoBlade, 2);
+    s.Figure(0, 1, cast, kHollow);
+    s.Figure(0, 2, cast, kHollow);
+    // A shot, spun plain, mirrored and upside down: a comet with a hook, so each turn shows.
+    s.Effect(4, 0, 4, 0, [](Canvas& c, float, float) {
+        Lance(c, {22, 10}, {2, 28}, 12, Violet);
+        Orb(c, {21, 11}, 9, Rose);
+        c.Poly({{24, 4}, {31, 1}, {28, 9}}, White);
+    }, false, Night);
+    // The flash laid over the heroine when she is hit, grown and faded by the game.
+    s.Effect(6, 0, 6, 0, [](Canvas& c, float, float) {
+        c.Circle(16, 16, 12, Mist);
+        Glint(c, {16, 16}, 15, White);
+    }, false, Ash);
+    // The beams run through his body: the short one mostly ahead, the long one further still.
+    for (int row : {1, 2}) {
+        const float body = row == 1 ? 64 - kCell : 32 - kCell;  // his body's place, counted from the cells' left
+        s.Effect(1, row, 7, row, [&](Canvas& c, float w, float h) {
+            Band(c, 1, w - 1, {h / 2, 0, row == 1 ? 7.0f : 9.0f, 5, false, 2}, beam, Rose);
+            Orb(c, {body + 16, h / 2}, 10, beam);
+        }, false, rim);
+    }
+}
+
 }  // namespace
 
 bool PaintBossSheet(Canvas& c, std::string_view name) {
@@ -961,11 +1049,13 @@ bool PaintBossSheet(Canvas& c, std::string_view name) {
     else if (name == "K01") K01(sheet);
     else if (name == "K02") K02(sheet);
     else if (name == "K03") K03(sheet);
+    else if (name == "K04") K04(sheet);
     else if (name == "K05") K05(sheet);
     else if (name == "K06") K06(sheet);
     else if (name == "K07") K07(sheet);
     else if (name == "K08") K08(sheet);
     else if (name == "K13") K13(sheet);
+    else if (name == "K16") K16(sheet);
     else if (name == "G15") G15(sheet);
     else if (name == "G16") G16(sheet);
     else if (name == "G18") G18(sheet);

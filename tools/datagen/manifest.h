@@ -101,9 +101,10 @@ inline constexpr std::array kManifest = {
     Cast("K05.html", "bosses 13 and 13B, the prologue actor"), Cast("G13.html", "bosses 4, 23 and 7"),
     Cast("G18.html", "boss 11 and the companion"), Cast("K02.html", "boss 16, the twins"),
     Cast("K08.html", "bosses 5 and 17"), Cast("K06.html", "boss 20"), Cast("K13.html", "bosses 24 to 27"),
+    Cast("K04.html", "boss 15"), Cast("K16.html", "boss 28"),
 
     // Placeholders until their screens are built: right size and grid, numbered cells.
-    Cast("K04.html", "boss 15"), Cast("K16.html", "boss 28"), Cast("K11.html", "villagers, companions, statues"),
+    Cast("K11.html", "villagers, companions, statues"),
     Cast("K12.html", "doors and the gate switch"), Pic("A20.html", 64, 64, "spare picture"),
     Pic("G03.html", 512, 128, "signboard"), Pic("K15.html", 256, 256, "innkeeper"), Pic("A23.html", 640, 384, "shop window"),
     Sheet("A21.html", 64, 512, 2, 16, Cells::Figures, "item icons"), Pic("G04.html", 32, 32, "shop and save cursor"),
@@ -167,6 +168,9 @@ inline constexpr std::array kSpans = {
     // Boss 20's five cuts.
     Span{"K06.html", 0, 1, 2, 1}, Span{"K06.html", 3, 1, 3, 3}, Span{"K06.html", 4, 1, 6, 2}, Span{"K06.html", 0, 2, 1, 3},
     Span{"K06.html", 4, 3, 7, 3},
+    // Boss 15's sweep, thrust and overhead cut; boss 28's two beams.
+    Span{"K04.html", 2, 1, 6, 2}, Span{"K04.html", 2, 3, 6, 3}, Span{"K04.html", 0, 4, 4, 6},
+    Span{"K16.html", 1, 1, 7, 1}, Span{"K16.html", 1, 2, 7, 2},
 };
 
 }  // namespace datagen
