@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "state/tile_layers.h"
 #include "engine/input.h"
 #include "state/event_flags.h"
+#include "platform/headless/headless.h"
 #include "support/field_scene.h"
 
 namespace {
@@ -317,6 +319,55 @@ TEST_F(MapExits, TheTwinsHallOpensOnlyWhileTheStoryKeepsItOpen) {
         EXPECT_EQ(g_GroundMap[10][35] == kGroundOpen, c.open);
         EXPECT_EQ(g_GroundMap[10][34], 11) << "the step stays";
     }
+}
+
+}  // namespace
+
+namespace {
+
+class MapRows : public FieldScene {};
+
+// Every inn of the first maps charges its own price; a map without an inn leaves the last one.
+TEST_F(MapRows, InnsChargeTheirOwnPrice) {
+    struct Case {
+        int map;
+        std::int32_t price;
+    };
+    constexpr std::int32_t kLeftOver = 500;
+    for (const Case& c : {Case{6, 100}, Case{16, 100}, Case{24, 150}, Case{42, 200}, Case{50, 0}, Case{14, kLeftOver},
+                          Case{52, kLeftOver}}) {
+        SCOPED_TRACE(c.map);
+        ForgetGameState();
+        g_InnPrice = kLeftOver;
+        Enter(StartAt(c.map, {2}, -200, 320));
+        EXPECT_EQ(g_InnPrice, c.price);
+    }
+}
+
+// The caves' tune and the deep forest's are two tunes with two numbers: crossing from one region
+// to the other changes the tune, moving within a region lets it play on.
+TEST_F(MapRows, TheCavesAndTheDeepForestKeepTheirOwnTunes) {
+    const auto loads = [](const char* file) {
+        const auto& c = headless::Calls();
+        return std::count_if(c.begin(), c.end(), [&](const std::string& s) {
+            return s.rfind("SoundLoad slot=0 ", 0) == 0 && s.find(file) != std::string::npos;
+        });
+    };
+    Enter(StartAt(58, {}, -3668, 320));
+    EXPECT_EQ(g_BgmId, kTuneG28.id);
+    g_GameFrameNo = 62;
+    Frame();
+    EXPECT_EQ(g_BgmId, kTuneG36.id);
+    EXPECT_EQ(loads("G36"), 1);
+    for (int map : {64, 66, 70, 62}) {
+        g_GameFrameNo = map;
+        Frame();
+    }
+    EXPECT_EQ(loads("G36"), 1) << "the forest's tune plays on through the forest";
+    g_GameFrameNo = 56;
+    Frame();
+    EXPECT_EQ(g_BgmId, kTuneG28.id);
+    EXPECT_EQ(loads("G28"), 2);
 }
 
 }  // namespace
