@@ -449,8 +449,9 @@ TEST(MapCheck, EnemiesAndBossesHaveGroundUnderTheirSpawns) {
             SCOPED_TRACE("map " + std::to_string(map) + " at " + std::to_string(x) + "," + std::to_string(y));
             const int row = y / 32, left = x / 32, right = (x + 31) / 32;
             EXPECT_TRUE(!Solid(row, left) && !Solid(row, right)) << "the body stands in a wall";
-            const auto holds = [](std::uint8_t kind) { return kind != 4 && kind != 5; };
-            EXPECT_TRUE(holds(GroundCell(row + 1, left)) || holds(GroundCell(row + 1, right))) << "nothing underfoot";
+            // Solid ground, not a ladder or vine: the kinds that fall by the common gravity step
+            // (gunners, chargers, bosses) go through those.
+            EXPECT_TRUE(Solid(row + 1, left) || Solid(row + 1, right)) << "nothing underfoot";
         }
     }
     for (const auto& [map, stretch] : kRespawnStretches) {
