@@ -7,24 +7,24 @@
 #include <string>
 #include <vector>
 
-#include "scene/game_scene.h"
-#include "state/heroine_state.h"
+#include "bosses/bosses00_01.h"
+#include "enemies/roamers.h"
+#include "engine/input.h"
+#include "engine/sound.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"
+#include "scene/game_scene.h"
 #include "shell/app.h"
-#include "engine/input.h"
-#include "engine/sound.h"
-#include "bosses/bosses00_01.h"
-#include "enemies/roamers.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/story_state.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/story_reset.h"
 #include "story/mechanism/walk_cycles.h"
-#include "state/story_state.h"
 #include "support/program.h"
 
 namespace {

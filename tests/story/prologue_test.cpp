@@ -2,12 +2,12 @@
 // ticks while the advance key is held, then the fight against the fortress's two guards.
 #include <gtest/gtest.h>
 
-#include "state/story_texts.h"
 #include "enemies/roamers.h"
+#include "platform/headless/sound_control.h"
 #include "state/attack_state.h"
 #include "state/heroine_state.h"
+#include "state/story_texts.h"
 #include "state/tile_layers.h"
-#include "platform/headless/sound_control.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/story_reset.h"

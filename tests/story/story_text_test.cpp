@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "state/story_texts.h"
+#include "engine/text.h"
 #include "platform/common/glyph_text.h"
 #include "platform/common/text_layout.h"
-#include "engine/text.h"
+#include "state/story_texts.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <cstdint>
 
 #include "enemies/roamers.h"
-#include "state/attack_state.h"
-#include "field/heroine.h"
-#include "state/heroine_state.h"
-#include "state/tile_layers.h"
 #include "engine/sound.h"
+#include "field/heroine.h"
+#include "state/attack_state.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/story_state.h"
+#include "state/tile_layers.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
-#include "state/story_state.h"
 
 namespace {
 

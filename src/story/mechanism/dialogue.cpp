@@ -1,11 +1,11 @@
 #include "story/mechanism/dialogue.h"
 
 #include "bosses/bosses00_01.h"
-#include "state/story_texts.h"
-#include "engine/texture.h"
 #include "engine/sound.h"
 #include "engine/text.h"
+#include "engine/texture.h"
 #include "state/story_state.h"
+#include "state/story_texts.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
-#include "state/scene_state.h"
-#include "state/tile_layers.h"
-#include "platform/clock.h"
 #include "engine/sound.h"
 #include "engine/text.h"
+#include "platform/clock.h"
 #include "state/event_flags.h"
-#include "story/mechanism/dialogue.h"
+#include "state/scene_state.h"
 #include "state/story_state.h"
+#include "state/tile_layers.h"
+#include "story/mechanism/dialogue.h"
 
 namespace {
 constexpr int kReadoutX = 365;

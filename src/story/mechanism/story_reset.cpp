@@ -2,9 +2,9 @@
 
 #include "bosses/bosses00_01.h"
 #include "state/event_flags.h"
+#include "state/story_state.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
-#include "state/story_state.h"
 
 void ResetStoryState() {
     ClearEventFlags();
