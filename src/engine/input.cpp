@@ -46,6 +46,9 @@ void PollJoypad() {
     if (result == kPadReadOk) g_PadButtons = PadMaskFromSample(sample);
 }
 
+// The pad is closed here, not left to the end of the process: a start-up that fails after input
+// came up, and the tests that start the game many times in one process, would otherwise keep it
+// open. A pad opened again afterwards is whichever pad comes first then, maybe another one.
 bool ReleaseInput() {
     JoypadClose();
     return true;

@@ -34,7 +34,8 @@ Sprite StartingSprite(std::uint8_t alpha) {
 Sprite PictureBox(float left, float top, float right, float bottom) {
     Sprite s = StartingSprite();
     SetSpriteRect(s, left, right, top, bottom);
-    SetSpriteUV(s, 0, 1, 0, 1);
+    // Set as given: the edge offset belongs to SetSpriteUV, and these quads never went through it.
+    SetSpriteUV4(s, 0, 1, 1, 0, 0, 0, 1, 1);
     return s;
 }
 

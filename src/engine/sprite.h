@@ -20,7 +20,8 @@ extern std::int32_t g_BaseColorB;
 // starts at 100). Owners initialise their global quads with it.
 Sprite StartingSprite(std::uint8_t alpha = 255);
 constexpr std::uint8_t kHpPlateStartAlpha = 100;
-// A starting quad over the box (left, top)-(right, bottom) showing the whole picture.
+// A starting quad over the box (left, top)-(right, bottom) showing the whole picture, texture
+// coordinates exactly 0 to 1 wherever the box lies.
 Sprite PictureBox(float left, float top, float right, float bottom);
 
 void MoveSprite(Sprite& s, float dx, float dy);

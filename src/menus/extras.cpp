@@ -25,7 +25,7 @@ std::int32_t g_BossTestStartHp = 0;
 Sprite g_BossTestPortraitQuad = PictureBox(0, 0, 96, 96);
 
 namespace {
-const bool kListed = ListTextureSlots(kReleaseMusicRoomSaveBossTest, 1, g_MusicRoomTextures, 12) &&
+const bool kListed = ListTextureSlots(kReleaseMusicRoomSaveBossTest, 0, g_MusicRoomTextures, 12) &&
                      ListTextureSlots(kReleaseMusicRoomSaveBossTest, 2, g_BossPortraitSheets, 3);
 constexpr float kArenaScroll = -512;
 constexpr float kArenaFloorTop = 320;

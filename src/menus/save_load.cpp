@@ -5,7 +5,7 @@
 Texture g_SaveScreenTextures[2] = {};
 
 namespace {
-const bool kListed = ListTextureSlots(kReleaseMusicRoomSaveBossTest, 0, g_SaveScreenTextures, 2);
+const bool kListed = ListTextureSlots(kReleaseMusicRoomSaveBossTest, 1, g_SaveScreenTextures, 2);
 }  // namespace
 
 // Saving and loading come with the menus; until then the save screen closes at once and the load

@@ -173,9 +173,8 @@ void RunTitleMenu(PlatformWindow*) {
     }
     if (!GameCleared()) return;
     if (f1) {
-        StopAllSound();
+        LeaveTitle(kGameScene, kBossTestState);  // stops all sound, once
         DrawString(kNoticeB, kNoticeX, kNoticeY, kNoticeColour);
-        LeaveTitle(kGameScene, kBossTestState);
     }
     if (f3) {
         // F3 wins over F1: the ending replaces the boss test chosen a moment before.

@@ -70,12 +70,16 @@ TEST(Joypad, IsPolledEveryFrameAndALostReadGivesNothing) {
         return s;
     }());
     std::vector<std::uint32_t> masks;
+    bool openWhilePlaying = true;
     headless::SetFrameHook([&](int frame) {
         if (frame > 0) masks.push_back(g_PadButtons);
         if (frame == 2) headless::SetPadReadResult(kPadReadLost);
+        openWhilePlaying = openWhilePlaying && headless::PadOpen();
     });
     testing_support::EscapeAt(70);
     WinMain();
+    EXPECT_TRUE(openWhilePlaying);
+    EXPECT_FALSE(headless::PadOpen()) << "the shutdown closes the pad";
     EXPECT_EQ(g_JoypadPresent, 1);
     EXPECT_EQ(headless::PadReads(), 4);
     EXPECT_EQ(masks, (std::vector<std::uint32_t>{0x20, 0x20, 0}));

@@ -178,6 +178,23 @@ TEST(StartingSprite, OpaqueWhiteOrTheHpPlateAlpha) {
     EXPECT_EQ(StartingSprite().v[2].x, 0);
 }
 
+TEST(PictureBox, ShowsTheWholePictureEvenWhereItSticksOutOfTheScreen) {
+    // The starting quads take their texture rectangle as given: no offset for a quad wider than
+    // the screen (the loading picture) or one starting left of it.
+    const float boxes[][4] = {{0, 0, 640, 480}, {0, 0, 680, 480}, {-20, 10, 100, 50}, {600, 0, 660, 32}};
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const auto& b : boxes) {
+        Sprite s = PictureBox(b[0], b[1], b[2], b[3]);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(s.v[i].u, uv[i][0]) << b[0] << "," << b[1] << " corner " << i;
+            EXPECT_EQ(s.v[i].v, uv[i][1]) << b[0] << "," << b[1] << " corner " << i;
+        }
+        EXPECT_EQ(s.v[2].x, b[2]);
+        EXPECT_EQ(s.v[2].y, b[3]);
+        EXPECT_EQ(s.v[1].diffuse, 0xFFFFFFFFu);
+    }
+}
+
 TEST(MoveSprite, MovesAllCorners) {
     Sprite s = Box(0, 0, 10, 20);
     MoveSprite(s, 2.5f, -4);

@@ -11,6 +11,8 @@
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
 #include "engine/fatal.h"
+#include "menus/extras.h"
+#include "menus/save_load.h"
 #include "shell/app.h"
 #include "support/game_folder.h"
 #include "support/picture_fixtures.h"
@@ -202,6 +204,29 @@ TEST(ReleaseAllGraphics, WalksTheRowsInOrderOnceAndTheDeviceBeforeTheTitle) {
     headless::ClearCalls();
     ReleaseAllGraphics(1);
     EXPECT_TRUE(headless::Calls().empty()) << "a second call finds nothing";
+}
+
+// One release row holds three screens' pictures: the music room's go first, then the save
+// screen's, then the boss test's portraits.
+TEST(ReleaseAllGraphics, FreesTheMusicRoomThenTheSaveScreenThenTheBossPortraits) {
+    testing_support::FreshPlatform();
+    ASSERT_TRUE(GfxCreateDevice(nullptr, kGfxTierAccelerated));
+    Picture one{1, 1, {0xFFFFFFFF}};
+    Texture* const order[] = {&g_MusicRoomTextures[0], &g_MusicRoomTextures[11], &g_SaveScreenTextures[0],
+                              &g_SaveScreenTextures[1], &g_BossPortraitSheets[0], &g_BossPortraitSheets[2]};
+    std::vector<std::string> expected;
+    for (Texture* t : order) {
+        *t = GfxTextureCreate(one);
+        expected.push_back("GfxTextureRelease " + std::to_string(*t));
+    }
+    headless::ClearCalls();
+    ReleaseAllGraphics(0);
+    std::vector<std::string> released;
+    for (const std::string& call : headless::Calls()) {
+        if (call.rfind("GfxTextureRelease", 0) == 0) released.push_back(call);
+    }
+    EXPECT_EQ(released, expected);
+    for (Texture* t : order) EXPECT_EQ(*t, 0u);
 }
 
 TEST(FatalErrorInTheGame, ClosesTheProgramOnceAndShutsDownOnce) {

@@ -150,6 +150,48 @@ TEST_F(AttackTables, RoutinesDrawTheirRowsTickByTick) {
     }
 }
 
+// A decision tick without a press: only what the table gives "with a request" waits for it.
+// Weapon 1 takes its tick-25 pose either way (its box and sound wait); weapons 5 to 8 take their
+// decision tick's pose and cells on the ending call; weapons 3 and 4 keep their pose for the press.
+TEST_F(AttackTables, DecisionTicksWithoutAPressSetOnlyWhatNeedsNoRequest) {
+    struct Case {
+        const char* routine;
+        AttackRoutine run;
+        int mode;
+        std::vector<int> presses;
+        int call;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"w1 right", WeaponOneSlashRight, 0, {}, 25, "t=25 box L+22..R+22 T..B cell 2-2 2-2 live 0 pose (1,1)"},
+        {"w1 right", WeaponOneSlashRight, 0, {}, 26, "t=61 box L+22..R+22 T..B cell 2-2 2-2 live 0 pose (1,1) END"},
+        {"w1 right", WeaponOneSlashRight, 2, {}, 25, "t=25 box L+22..R+22 T..B cell 2-2 2-2 live 0 pose (0,8)"},
+        {"w1 left", WeaponOneSlashLeft, 0, {}, 25, "t=25 box L-22..R-22 T..B cell 2-2 2-2 m+ live 0 pose (3,1)"},
+        {"w1 left", WeaponOneSlashLeft, 2, {}, 26, "t=61 box L-22..R-22 T..B cell 2-2 2-2 m+ live 0 pose (0,8) END"},
+        {"w3 right", WeaponThreeSlashRight, 0, {}, 23, "t=23 box R..R+32 T..B cell 1-1 4-4 live 0 pose (1,1)"},
+        {"w4 right", WeaponFourSlashRight, 0, {10, 40}, 89, "t=89 box R..R+64 T..B cell 6-7 4-4 live 0 pose (2,8)m"},
+        {"w5 right", WeaponFiveSlashRight, 2, {}, 29, "t=29 box R+32..R+64 T..B cell 10-10 1-1 live 0 pose (2,8) END"},
+        {"w5 right", WeaponFiveSlashRight, 2, {10}, 50, "t=50 box L..R+64 T..B cell 10-10 1-1 live 0 pose (6,6) END"},
+        {"w5 left", WeaponFiveSlashLeft, 2, {}, 29, "t=29 box L-64..L-32 T..B cell 10-10 1-1 m live 0 pose (2,8)m END"},
+        {"w6 right", WeaponSixSlashRight, 2, {}, 29, "t=29 box L-32..R+64 T..B cell 4-8 5-5 live 0 pose (3,8) END"},
+        {"w6 right", WeaponSixSlashRight, 2, {15}, 50, "t=50 box L-64..R+64 T..B cell 9-15 5-5 live 0 pose (4,8) END"},
+        {"w7 right", WeaponSevenSlashRight, 2, {}, 29, "t=29 box L..R+96 T-32..B cell 0-0 7-7 f live 0 pose (2,8) END"},
+        {"w7 right", WeaponSevenSlashRight, 2, {5}, 59, "t=59 box L..R+96 T-32..B cell 4-5 8-8 live 0 pose (3,8) END"},
+        {"w8 right", WeaponEightSlashRight, 2, {}, 29, "t=29 box L-128..R+128 T-32..B cell 0-2 8-11 live 0 pose (6,8) END"},
+        {"w8 right", WeaponEightSlashRight, 2, {5}, 59, "t=59 box L-32..R+32 T-64..B cell 7-7 11-11 live 0 pose (6,8) END"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.routine) + " in control mode " + std::to_string(c.mode));
+        ClearPictures();
+        g_ControlMode = c.mode;
+        Options o;
+        o.before = PressAt(c.presses);
+        std::vector<Tick> ticks = Trace(c.run, o);
+        ASSERT_LT(c.call, static_cast<int>(ticks.size()));
+        EXPECT_EQ(FormatTick(ticks[c.call]), c.line);
+    }
+}
+
 // Every special runs its length with the gauge left to the caller; its hits are special hits.
 TEST_F(AttackTables, SpecialsRunTheirLengthAndLeaveTheGaugeToTheirEnd) {
     struct Case {

@@ -262,6 +262,12 @@ TEST_F(LayerWalk, TheLoadingPictureFollowsTheStory) {
             auto last = std::find_if(fans.rbegin(), fans.rend(), [](const auto& f) { return f.corners[2].x == 680; });
             ASSERT_NE(last, fans.rend());
             EXPECT_EQ(last->texture, g_LoadingPictures[1]);
+            // 40 pixels wider than the screen, and still the whole picture from its top row.
+            const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_EQ(last->corners[k].u, uv[k][0]) << "corner " << k;
+                EXPECT_EQ(last->corners[k].v, uv[k][1]) << "corner " << k;
+            }
         }
     }
     EXPECT_EQ(headless::TextLines().back().text, "ロード中…");

@@ -259,12 +259,13 @@ TEST_F(ShellTest, FunctionKeysOfAClearedGame) {
         std::vector<std::uint8_t> keys;
         std::uint8_t frameNo;
         std::int32_t gameFrameNo;
+        int stops;  // StopAllSound: once for each key step that leaves
     };
     const Case cases[] = {
-        {{vk::kF1}, 10, 26},
-        {{vk::kF3}, 32, -1},
-        {{vk::kF1, vk::kF3}, 32, -1},
-        {{vk::kX, vk::kF3}, 10, 2},
+        {{vk::kF1}, 10, 26, 1},
+        {{vk::kF3}, 32, -1, 1},
+        {{vk::kF1, vk::kF3}, 32, -1, 2},
+        {{vk::kX, vk::kF3}, 10, 2, 1},
     };
     for (const Case& c : cases) {
         g_GameFrameNo = -1;
@@ -275,7 +276,10 @@ TEST_F(ShellTest, FunctionKeysOfAClearedGame) {
         std::memset(g_KeyState, 0, sizeof g_KeyState);
         for (std::uint8_t k : c.keys) g_KeyState[k] = kKeyHeld;
         headless::ClearTextLines();
+        headless::ClearCalls();
         RunSceneStep(g_Window);
+        const auto& calls = headless::Calls();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "SoundStopAll"), c.stops);
         EXPECT_EQ(g_FrameNo, c.frameNo);
         if (c.gameFrameNo >= 0) {
             EXPECT_EQ(g_GameFrameNo, c.gameFrameNo);

@@ -287,6 +287,8 @@ std::int32_t RunAttackScript(const Script& script) {
         if (!next || !(row.flags & kKeepsRequest)) combo->request = 0;
         if (!next) {
             g_AttackHitActive = 0;
+            if (row.either & kEitherCell) SetEffectCells(row.cell, 0);
+            if (row.either & kEitherPose) ApplyPose(row.pose);
             if (row.decision == Decision::kEndWithout) return 1;
             g_AttackTick = row.skipTo;
             perform = false;

@@ -130,6 +130,12 @@ constexpr std::uint16_t kEndHitOff = kEnd | kHitOff;
 // switches the box off and either ends the attack on that call or jumps the tick past the script
 // so that the next call ends it.
 enum class Decision : std::uint8_t { kNone, kSkipWithout, kEndWithout };
+// The parts of a decision row that are set whatever the request; the rest wait for a request.
+enum EitherWay : std::uint8_t {
+    kEitherNone = 0,
+    kEitherPose = 1 << 0,  // the heroine's pose
+    kEitherCell = 1 << 1,  // the effect cells
+};
 
 constexpr std::int16_t kOrMore = std::numeric_limits<std::int16_t>::max();
 
@@ -142,6 +148,7 @@ struct Row {
     std::uint16_t flags = 0;
     Decision decision = Decision::kNone;
     std::int16_t skipTo = 0;  // kSkipWithout: the tick set when the request is 0
+    std::uint8_t either = kEitherNone;  // decision rows: EitherWay parts
 };
 
 // A routine's own combo state, kept between calls and between attacks.

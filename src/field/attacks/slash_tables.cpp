@@ -26,14 +26,15 @@ constexpr Row kBasicSlashLeft[] = {
     {.from = 9, .to = 9, .cell = Cell(5, 0)},
 };
 
-// Weapon 1: a swing forward and back; a new press in ticks 5 to 24 gives a second swing.
+// Weapon 1: a swing forward and back; a new press in ticks 5 to 24 gives a second swing. Tick 25
+// takes its pose with or without it: only its box and sound wait for the press.
 constexpr Row kWeaponOne[] = {
     {.from = 0, .to = 0, .box = OnH(), .cell = Cell(0, 2), .pose = ByMode(P(0, 4), P(1, 8)), .flags = kSound},
     {.from = 1, .to = 4, .box = Move(3), .cell = Cell(0, 2), .flags = kHurts},
     {.from = 5, .to = 19, .box = Kept(R(), R(32)), .cell = Cell(1, 2), .flags = kWindow},
     {.from = 20, .to = 24, .box = MoveWhile(-2, false, kNotLess, kL), .cell = Cell(2, 2), .flags = kWindow},
     {.from = 25, .to = 25, .box = OnH(), .pose = ByMode(P(1, 1), P(0, 8)), .flags = kSound | kKeepsRequest,
-     .decision = Decision::kSkipWithout, .skipTo = 60},
+     .decision = Decision::kSkipWithout, .skipTo = 60, .either = kEitherPose},
     {.from = 26, .to = 29, .box = MoveWhile(4, false, kLess, kR), .cell = Cell(3, 2)},
     {.from = 30, .to = 34, .box = Kept(R(), R(32)), .cell = Cell(4, 2)},
     {.from = 35, .to = 39, .box = MoveWhile(-4, false, kGreater, kL), .cell = Cell(5, 2)},
@@ -55,7 +56,7 @@ constexpr Row kWeaponTwo[] = {
     {.from = 27, .to = kOrMore, .flags = kEndHitOff},
 };
 
-// Weapon 3: up to three strokes, decided at ticks 23 and 55.
+// Weapon 3: up to three strokes, decided at ticks 23 and 55; a decision's pose waits for the press.
 constexpr PoseRule kW3Second = ByMode(P(0, 4), P(3, 8));
 constexpr Row kWeaponThree[] = {
     {.from = 0, .to = 0, .box = OnH(), .pose = ByMode(P(1, 1), P(0, 8)), .flags = kSound},
@@ -112,6 +113,7 @@ constexpr Row kWeaponFourLeft[] = {
 };
 
 // Weapon 5: a sweep from behind, a second stroke, then a pause and a dash through the world.
+// Weapons 5 to 8 show a decision tick's pose (and set its cells) even on the call that ends them.
 constexpr Row kWeaponFive[] = {
     {.from = 0, .to = 4, .box = Box(L(-32), L()), .cell = Cell(10, 0), .pose = Pose0(Pm(0, 8)),
      .flags = kHurts | kSound | kSoundOnEntry},
@@ -122,11 +124,11 @@ constexpr Row kWeaponFive[] = {
     {.from = 23, .to = 24, .box = Box(R(), R(64)), .cell = Cells(12, 13, 0), .pose = Pose0(P(0, 8)), .flags = kWindow},
     {.from = 25, .to = 28, .box = Box(R(32), R(64)), .cell = Cell(13, 0), .pose = Pose0(P(0, 8))},
     {.from = 29, .to = 29, .box = OnH(), .cell = Cell(10, 1), .pose = Pose0(P(2, 8)), .flags = kSound,
-     .decision = Decision::kEndWithout},
+     .decision = Decision::kEndWithout, .either = kEitherPose | kEitherCell},
     {.from = 30, .to = 39, .box = OnH(), .cell = Cell(10, 1), .pose = Pose0(P(2, 8))},
     {.from = 40, .to = 49, .box = Box(L(), R(64)), .cell = Cells(10, 13, 1), .pose = Pose0(P(2, 8)), .flags = kWindow},
     {.from = 50, .to = 50, .box = OnH(), .cell = Cell(10, 1), .pose = Pose0(P(6, 6)), .flags = kHitOff,
-     .decision = Decision::kEndWithout},
+     .decision = Decision::kEndWithout, .either = kEitherPose | kEitherCell},
     {.from = 51, .to = 57, .box = OnH(), .cell = Cell(10, 1), .pose = Pose0(P(6, 6)), .flags = kSound},
     {.from = 58, .to = 58, .box = Box(L(-64), L()), .cell = Cells(10, 13, 2), .pose = Pose0(P(0, 8)),
      .flags = kHurts | kDash},
@@ -146,11 +148,11 @@ constexpr Row kWeaponSix[] = {
     {.from = 5, .to = 14, .box = Box(L(-32), R(64)), .cell = Cells(0, 3, 5), .pose = Pose0(P(0, 8))},
     {.from = 15, .to = 28, .box = Box(L(-32), R(64)), .cell = Cells(0, 3, 5), .pose = Pose0(P(0, 8)), .flags = kWindow},
     {.from = 29, .to = 29, .box = Box(L(-64), R(64)), .cell = Cells(4, 8, 5), .pose = Pose0(P(3, 8)), .flags = kSound,
-     .decision = Decision::kEndWithout},
+     .decision = Decision::kEndWithout, .either = kEitherPose | kEitherCell},
     {.from = 30, .to = 39, .box = Box(L(-64), R(64)), .cell = Cells(4, 8, 5), .pose = Pose0(P(3, 8))},
     {.from = 40, .to = 49, .box = Box(L(-64), R(64)), .cell = Cells(4, 8, 5), .pose = Pose0(P(3, 8)), .flags = kWindow},
     {.from = 50, .to = 50, .box = Box(L(-64), R(96)), .cell = Cells(9, 15, 5), .pose = Pose0(P(4, 8)), .flags = kSound,
-     .decision = Decision::kEndWithout},
+     .decision = Decision::kEndWithout, .either = kEitherPose | kEitherCell},
     {.from = 51, .to = 79, .box = Box(L(-64), R(96)), .cell = Cells(9, 15, 5), .pose = Pose0(P(4, 8))},
     {.from = 80, .to = kOrMore, .flags = kEndHitOff},
 };
@@ -167,14 +169,14 @@ constexpr Row kWeaponSeven[] = {
     {.from = 5, .to = 28, .box = Box(L(), R(96), T(-32), B()), .cell = Cells(0, 3, 6, 7), .pose = Pose0(P(0, 8)),
      .flags = kWindow},
     {.from = 29, .to = 29, .box = Box(L(), R(), T(-32), T()), .cell = Cell(0, 7).Flipped(), .pose = Pose0(P(2, 8)),
-     .flags = kSound, .decision = Decision::kEndWithout},
+     .flags = kSound, .decision = Decision::kEndWithout, .either = kEitherPose | kEitherCell},
     {.from = 30, .to = 30, .box = Box(L(), R(), T(-32), T()), .cell = Cell(0, 7).Flipped(), .pose = Pose0(P(2, 8))},
     {.from = 31, .to = 32, .box = Box(L(), R(32), T(-32), T()), .cell = Cells(0, 1, 7).Flipped(), .pose = Pose0(P(2, 8))},
     {.from = 33, .to = 34, .box = Box(L(), R(64), T(-32), T()), .cell = Cells(0, 2, 7).Flipped(), .pose = Pose0(P(2, 8))},
     {.from = 35, .to = 58, .box = Box(L(), R(96), T(-32), B()), .cell = Cells(0, 3, 6, 7).Flipped(),
      .pose = Pose0(P(2, 8)), .flags = kWindow},
     {.from = 59, .to = 59, .box = Box(L(-32), R()), .cell = Cells(4, 5, 8), .pose = Pose0(P(3, 8)), .flags = kSound,
-     .decision = Decision::kEndWithout},
+     .decision = Decision::kEndWithout, .either = kEitherPose | kEitherCell},
     {.from = 60, .to = 60, .box = Box(L(-32), R()), .cell = Cells(4, 5, 8), .pose = Pose0(P(3, 8))},
     {.from = 61, .to = 62, .box = Box(L(-32), R(), T(-64), B()), .cell = Cells(4, 5, 6, 8), .pose = Pose0(P(3, 8))},
     {.from = 63, .to = 87, .box = Box(L(-32), R(32), T(-64), B()), .cell = Cells(4, 6, 6, 8), .pose = Pose0(P(4, 8))},
@@ -188,11 +190,11 @@ constexpr Row kWeaponEight[] = {
     {.from = 5, .to = 28, .box = Box(L(-128), R(128), T(-32), B()), .cell = Cells(3, 11, 9, 10), .pose = Pose0(P(5, 8)),
      .flags = kWindow},
     {.from = 29, .to = 29, .box = Box(L(-32), R(32), T(-64), B()), .cell = Cells(0, 2, 8, 11), .pose = Pose0(P(6, 8)),
-     .flags = kSound, .decision = Decision::kEndWithout},
+     .flags = kSound, .decision = Decision::kEndWithout, .either = kEitherPose | kEitherCell},
     {.from = 30, .to = 58, .box = Box(L(-32), R(32), T(-64), B()), .cell = Cells(0, 2, 8, 11), .pose = Pose0(P(6, 8)),
      .flags = kWindow},
     {.from = 59, .to = 59, .box = OnH(), .cell = Cell(7, 11), .pose = Pose0(P(6, 8)), .flags = kSound,
-     .decision = Decision::kEndWithout},
+     .decision = Decision::kEndWithout, .either = kEitherPose | kEitherCell},
     {.from = 60, .to = 64, .box = Box(L(), R(), T(-32), T()), .cell = Cell(7, 11), .pose = Pose0(P(6, 8))},
     {.from = 65, .to = 87, .box = Box(L(-128), R(128), T(-32), B()), .cell = Cells(3, 11, 11, 12), .pose = Pose0(P(7, 8))},
     {.from = 88, .to = kOrMore, .flags = kEndHitOff},

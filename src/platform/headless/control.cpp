@@ -69,6 +69,7 @@ void SetJoypad(Pad pad) { S().pad = pad; }
 void SetPadSample(const PadSample& sample) { S().padSample = sample; }
 void SetPadReadResult(PadReadResult result) { S().nextPadResult = result; }
 int PadReads() { return S().padReads; }
+bool PadOpen() { return S().padOpen; }
 
 void QueueDialogAnswer(bool yes) { S().dialogAnswers.push_back(yes); }
 const std::vector<DialogRecord>& Dialogs() { return S().dialogs; }

@@ -40,6 +40,7 @@ void SetJoypad(Pad pad);
 void SetPadSample(const PadSample& sample);
 void SetPadReadResult(PadReadResult result);  // for the next read only
 int PadReads();
+bool PadOpen();  // opened and not closed since
 
 // Answers of the coming yes/no questions, in order; without one a question is answered No.
 void QueueDialogAnswer(bool yes);
