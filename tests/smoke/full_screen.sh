@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Full screen on a 1280 by 720 virtual screen, with no window manager and with a small one
 # (openbox, when installed): the window fills the screen and the 640 by 480 picture stands whole in
-# its middle between black bars, never cropped. Usage: full_screen.sh PROGRAM OUTDIR
+# its middle between black bars, never cropped; and a window resized to 1000 by 500 shows it whole
+# in the same way. Usage: full_screen.sh PROGRAM OUTDIR
 set -uo pipefail
 program="$(readlink -f "$1")"
 out="$2"
@@ -32,33 +33,61 @@ if [ "$SMOKE_WM" != none ]; then
   sleep 1
 fi
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
-"$program" 2>"$work/stderr" &
-pid=$!
 fail() {
   echo "full_screen ($SMOKE_WM): $*" >&2
   exit 1
 }
+# mean and max brightness of a region WxH+X+Y of the screenshot
+mean() { convert "$shot" -crop "$1" -colorspace gray -format '%[fx:mean]' info:; }
+most() { convert "$shot" -crop "$1" -colorspace gray -format '%[fx:maxima]' info:; }
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+# whole WIDTH HEIGHT: the title picture letterboxed whole into a shot of that size. The bars beside
+# it are black; its bottom corners show the light credit band and its top row the sky, so nothing
+# of it is cut off.
+whole() {
+  local w=$1 h=$2 pw=$(($2 * 4 / 3)) left=$((($1 - $2 * 4 / 3) / 2))
+  for bar in "$((left - 10))x$h+0+0" "$((left - 10))x$h+$((left + pw + 10))+0"; do
+    above 0.02 "$(most "$bar")" || fail "the bar $bar of $shot is not black: the picture is not where it should be"
+  done
+  for corner in "10x10+$((left + 5))+$((h - 20))" "10x10+$((left + pw - 15))+$((h - 20))"; do
+    above "$(mean "$corner")" 0.3 || fail "the picture's bottom corner $corner is not in $shot"
+  done
+  above "$(mean "$((pw - 20))x10+$((left + 10))+0")" 0.05 || fail "the picture's top row is not in $shot"
+}
+quit() {
+  xdotool key Escape
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+}
+
+"$program" 2>"$work/stderr" &
+pid=$!
 sleep "$((2 * slow))"
 xdotool key y  # Yes: full screen
 sleep "$((7 * slow))"
 shot="$out/full-screen-$SMOKE_WM.png"
 import -window root "$shot"
 kill -0 "$pid" 2>/dev/null || fail "the game is gone: $(tail -3 "$work/stderr")"
+whole 1280 720
+quit
 
-# mean and max brightness of a region WxH+X+Y of the screenshot
-mean() { convert "$shot" -crop "$1" -colorspace gray -format '%[fx:mean]' info:; }
-most() { convert "$shot" -crop "$1" -colorspace gray -format '%[fx:maxima]' info:; }
-above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
-# The bars: 160 columns each side, black.
-for bar in 150x720+0+0 150x720+1130+0; do
-  above 0.02 "$(most $bar)" || fail "the bar $bar is not black: the picture is not where it should be"
-done
-# The picture fills 960 by 720 in the middle: its corners show the title (the light credit band at
-# the bottom, from the picture's left edge to its right edge), so nothing of it is cut off.
-for corner in 20x20+165+690 20x20+1095+690; do
-  above "$(mean $corner)" 0.3 || fail "the picture's bottom corner $corner is not shown"
-done
-above "$(mean 960x20+160+0)" 0.05 || fail "the picture's top row is not shown"
-xdotool key Escape
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-echo "full_screen ($SMOKE_WM): ok ($shot)"
+if [ "$SMOKE_WM" = none ]; then
+  # A window made larger: the letterbox follows the new size.
+  "$program" 2>"$work/stderr" &
+  pid=$!
+  sleep "$((2 * slow))"
+  xdotool key n
+  sleep 0.5
+  xdotool key Return
+  sleep "$((6 * slow))"
+  wid="$(xdotool search --name '^Quorrin' | head -1)"
+  xdotool windowmove "$wid" 0 0  # wholly on the screen, so the shot holds all of it
+  xdotool windowsize "$wid" 1000 500
+  sleep "$((1 * slow))"
+  shot="$out/resized-window.png"
+  import -window "$wid" "$shot"
+  read -r w h < <(identify -format '%w %h' "$shot")
+  [ "$w $h" = "1000 500" ] || fail "the window is ${w}x$h after the resize, not 1000x500"
+  whole 1000 500
+  quit
+fi
+echo "full_screen ($SMOKE_WM): ok"
