@@ -79,35 +79,13 @@ const StateBlock kBlocks[] = {
     {"bosstestno", &g_BossTestNo, sizeof g_BossTestNo},
     {"bosshittimers", g_BossHitTimers, sizeof g_BossHitTimers},
     {"boss00hp", &g_Boss00Stats.hp, sizeof g_Boss00Stats.hp},
-    {"boss00body", &g_Boss00Body, sizeof g_Boss00Body},
-    {"boss00slash", &g_Boss00Slash, sizeof g_Boss00Slash},
     {"boss00", &g_Boss00, sizeof g_Boss00},
     {"boss01hp", &g_Boss01Stats.hp, sizeof g_Boss01Stats.hp},
-    {"boss01body", &g_Boss01Body, sizeof g_Boss01Body},
-    {"boss01attack", &g_Boss01Attack, sizeof g_Boss01Attack},
     {"boss01", &g_Boss01, sizeof g_Boss01},
     {"boss02hp", &g_BossRec02.stats.hp, sizeof g_BossRec02.stats.hp},
     {"boss02state", &g_BossRec02.state, sizeof g_BossRec02.state},
-    {"bossrec02", &g_BossRec02, sizeof g_BossRec02},
     {"boss03hp", &g_BossRec03.stats.hp, sizeof g_BossRec03.stats.hp},
     {"boss03state", &g_BossRec03.aiState, sizeof g_BossRec03.aiState},
-    {"bossrec03", &g_BossRec03, sizeof g_BossRec03},
-    {"bossrec04", &g_BossRec04, sizeof g_BossRec04},
-    {"bossrec05", &g_BossRec05, sizeof g_BossRec05},
-    {"bossrec06", &g_BossRec06, sizeof g_BossRec06},
-    {"bossrec07", &g_BossRec07, sizeof g_BossRec07},
-    {"bossrec08", &g_BossRec08, sizeof g_BossRec08},
-    {"bossrec09", &g_BossRec09, sizeof g_BossRec09},
-    {"bossrec10", &g_BossRec10, sizeof g_BossRec10},
-    {"bossrec11", &g_BossRec11, sizeof g_BossRec11},
-    {"bossrec13", &g_BossRec13, sizeof g_BossRec13},
-    {"bossrec15", &g_BossRec15, sizeof g_BossRec15},
-    {"bossrec16", &g_BossRec16, sizeof g_BossRec16},
-    {"bossrec18", &g_BossRec18, sizeof g_BossRec18},
-    {"bossrec19", &g_BossRec19, sizeof g_BossRec19},
-    {"bossrec20", &g_BossRec20, sizeof g_BossRec20},
-    {"bossrec25", &g_BossRec25, sizeof g_BossRec25},
-    {"bossrec28", &g_BossRec28, sizeof g_BossRec28},
 };
 
 std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
@@ -130,6 +108,34 @@ std::uint64_t FnvRecords(std::uint64_t hash, const Record* records, int count, S
         hash = Fnv(hash, &r, sizeof r);
     }
     return hash;
+}
+
+// The boss records and the loose values of bosses 0 and 1, their sheets' slots left out.
+std::uint64_t FnvBosses(std::uint64_t hash) {
+    hash = Fnv(hash, &g_Boss00Body, sizeof g_Boss00Body);
+    hash = Fnv(hash, &g_Boss00Slash, sizeof g_Boss00Slash);
+    hash = Fnv(hash, &g_Boss01Body, sizeof g_Boss01Body);
+    hash = Fnv(hash, &g_Boss01Attack, sizeof g_Boss01Attack);
+    hash = Fnv(hash, &g_Boss00Stats, sizeof g_Boss00Stats);
+    hash = Fnv(hash, &g_Boss01Stats, sizeof g_Boss01Stats);
+    hash = FnvRecords(hash, &g_BossRec02, 1, &Boss02Record::texture);
+    hash = FnvRecords(hash, &g_BossRec03, 1, &Boss03Record::texture);
+    hash = FnvRecords(hash, &g_BossRec04, 1, &Boss04Record::texture);
+    hash = FnvRecords(hash, &g_BossRec05, 1, &Boss05Record::texture);
+    hash = FnvRecords(hash, &g_BossRec06, 1, &Boss06Record::texture);
+    hash = FnvRecords(hash, &g_BossRec07, 1, &Boss07Record::texture);
+    hash = FnvRecords(hash, &g_BossRec08, 1, &BossRecord::texture);
+    hash = FnvRecords(hash, &g_BossRec09, 1, &Boss09Record::texture);
+    hash = FnvRecords(hash, &g_BossRec10, 1, &BossRecord::texture);
+    hash = FnvRecords(hash, &g_BossRec11, 1, &Boss11Record::texture);
+    hash = FnvRecords(hash, &g_BossRec13, 1, &BossRecord::texture);
+    hash = FnvRecords(hash, &g_BossRec15, 1, &Boss15Record::texture);
+    hash = FnvRecords(hash, &g_BossRec16, 1, &Boss16Record::texture);
+    hash = FnvRecords(hash, &g_BossRec18, 1, &BossRecord::texture);
+    hash = FnvRecords(hash, &g_BossRec19, 1, &Boss19Record::texture);
+    hash = FnvRecords(hash, &g_BossRec20, 1, &Boss20Record::texture, &Boss20Record::texture2);
+    hash = FnvRecords(hash, &g_BossRec25, 1, &Boss25Record::texture, &Boss25Record::texture2, &Boss25Record::texture3);
+    return FnvRecords(hash, &g_BossRec28, 1, &Boss28Record::texture);
 }
 
 std::uint64_t FnvEnemies(std::uint64_t hash) {
@@ -164,7 +170,7 @@ long ScalarValue(const StateBlock& b) {
 std::uint64_t GameStateChecksum() {
     std::uint64_t hash = 0xCBF29CE484222325ull;
     for (const StateBlock& b : kBlocks) hash = Fnv(hash, b.data, b.size);
-    return FnvEnemies(hash);
+    return FnvBosses(FnvEnemies(hash));
 }
 
 bool GameStateValue(const std::string& name, long* value) {
