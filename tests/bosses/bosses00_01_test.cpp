@@ -2,6 +2,7 @@
 // prologue's step, the scroll it keeps to; boss 1's wind-up, strike and fall.
 #include <gtest/gtest.h>
 
+#include "platform/headless/sound_control.h"
 #include "state/event_flags.h"
 #include "support/boss_fight.h"
 
@@ -107,6 +108,36 @@ TEST_F(Boss00, StrikesWaitForTheDrawnHitLock) {
         const std::vector<int> want = drawn ? std::vector<int>{0, 14, 28} : std::vector<int>{0};
         EXPECT_EQ(strikes, want) << drawn;
     }
+}
+
+// While its hit lock runs, its draw writes what her attack takes off it, in black at its top-left:
+// her attack less its defence, twice her attack for weapon 0's special, nothing for another's.
+TEST_F(Boss00, ItsDrawShowsTheDamageEstimateWhileItsHitLockRuns) {
+    struct Case {
+        std::int32_t kind, weapon;
+        const char* text;
+    };
+    for (const Case c : {Case{kAttackNormal, 3, "995"}, Case{kAttackSpecial, 0, "1995"}, Case{kAttackSpecial, 3, ""}}) {
+        g_Boss00.hitLock = 15;
+        g_AttackKind = c.kind;
+        g_Weapon = c.weapon;
+        headless::ClearTextLines();
+        GfxBeginScene();
+        DrawBoss00(g_Window);
+        GfxEndScene();
+        const auto& lines = headless::TextLines();
+        if (*c.text == 0) {
+            EXPECT_TRUE(lines.empty()) << c.kind << " " << c.weapon;
+        } else {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0].text, c.text);
+            EXPECT_EQ(lines[0].x, 100);
+            EXPECT_EQ(lines[0].y, 320);
+            EXPECT_EQ(lines[0].argb, 0xFF000000u);
+        }
+        EXPECT_EQ(g_Boss00.hitLock, 14);
+    }
+    g_Weapon = 0;
 }
 
 TEST_F(Boss00, BeatenItPaysAndMovesThePrologueOnEveryTick) {
