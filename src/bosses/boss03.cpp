@@ -52,17 +52,6 @@ const BossHitRules kRules = [] {
 bool FacesRight(const Boss03Record& r) { return r.facing == kBossFacingRight; }
 float Ahead(const Boss03Record& r, float distance) { return FacesRight(r) ? distance : -distance; }
 
-// Boxes beside the body at its height: in front and behind the facing.
-void BoxInFront(Sprite& box, const Sprite& body, bool facesRight, float width, float top) {
-    if (facesRight)
-        SetSpriteRect(box, BoxRight(body), BoxRight(body) + width, top, BoxBottom(body));
-    else
-        SetSpriteRect(box, BoxLeft(body) - width, BoxLeft(body), top, BoxBottom(body));
-}
-void BoxBehind(Sprite& box, const Sprite& body, bool facesRight, float width) {
-    BoxInFront(box, body, !facesRight, width, BoxTop(body));
-}
-
 void Place(Boss03Record& r) { PlaceBossBody(r.body, r.worldX, r.worldY); }
 
 void Choose(Boss03Record& r) {
@@ -90,7 +79,7 @@ void Walk(Boss03Record& r, float startX) {
 
 void WindUp(Boss03Record& r) {
     SetBossCell(r.body, 3, 0, MirrorFor(r.facing, Mirror::Exact));
-    BoxInFront(r.attackBox, r.body, FacesRight(r), kWeaponReach, BoxTop(r.body));
+    BoxInFront(r.attackBox, r.body, r.facing, kWeaponReach, BoxTop(r.body));
     if (r.stateTimer > kWindUpEnds) r.aiState = kBoss03Dash;
 }
 
@@ -101,7 +90,7 @@ void Dash(Boss03Record& r) {
         PlayEffect(kSoundLeap, g_MusicPath);
     }
     Place(r);
-    BoxBehind(r.attackBox, r.body, FacesRight(r), kWeaponReach);
+    BoxBehind(r.attackBox, r.body, r.facing, kWeaponReach);
     SetBossCell(r.body, 4, 0, MirrorFor(r.facing, Mirror::Exact));
     SetBossCells(r.attackBox, 3, 1, 4, 1, MirrorFor(r.facing, Mirror::Exact));
     if (r.stateTimer > kDashEnds) {
@@ -137,7 +126,7 @@ void FollowUp(Boss03Record& r) {
 void HighSlash(Boss03Record& r) {
     Place(r);
     SetBossCell(r.body, 6, 0, MirrorFor(r.facing, Mirror::Exact));
-    BoxInFront(r.attackBox, r.body, FacesRight(r), kCellSize, BoxTop(r.body) - kCellSize);
+    BoxInFront(r.attackBox, r.body, r.facing, kCellSize, BoxTop(r.body) - kCellSize);
     SetBossCells(r.attackBox, 7, 0, 7, 1, MirrorFor(r.facing, Mirror::Exact));
     PlayEffect(kSoundSlash, g_MusicPath);
     if (r.stateTimer > kHighSlashEnds) {

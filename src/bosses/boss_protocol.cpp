@@ -83,6 +83,17 @@ void SelectNamePlate(int column, int row) {
     SetSpriteUV(g_BossNamePlate, left, left + 0.5f, row / kPlateRows, (row + 1) / kPlateRows);
 }
 
+void BoxInFront(Sprite& box, const Sprite& body, std::int32_t facing, float width, float top) {
+    if (facing == kBossFacingRight)
+        SetSpriteRect(box, BoxRight(body), BoxRight(body) + width, top, BoxBottom(body));
+    else
+        SetSpriteRect(box, BoxLeft(body) - width, BoxLeft(body), top, BoxBottom(body));
+}
+
+void BoxBehind(Sprite& box, const Sprite& body, std::int32_t facing, float width) {
+    BoxInFront(box, body, facing == kBossFacingRight ? kBossFacingLeft : kBossFacingRight, width, BoxTop(body));
+}
+
 void PlaceBossBody(Sprite& body, float worldX, float worldY) { SetSpritePos(body, worldX + g_ScrollX, worldY); }
 
 bool HeroineWithin(const Sprite& body, float d) {

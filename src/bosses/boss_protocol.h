@@ -84,6 +84,10 @@ inline float BoxLeft(const Sprite& s) { return s.v[0].x; }
 inline float BoxTop(const Sprite& s) { return s.v[0].y; }
 inline float BoxRight(const Sprite& s) { return s.v[2].x; }
 inline float BoxBottom(const Sprite& s) { return s.v[2].y; }
+// A box beside the body, `width` wide from `top` to the body's bottom: in front is the side the
+// boss faces (standard facing), behind the other.
+void BoxInFront(Sprite& box, const Sprite& body, std::int32_t facing, float width, float top);
+void BoxBehind(Sprite& box, const Sprite& body, std::int32_t facing, float width);
 // Places the body at screen (worldX + g_ScrollX, worldY).
 void PlaceBossBody(Sprite& body, float worldX, float worldY);
 
