@@ -1,10 +1,10 @@
 #include "bosses/boss03.h"
 
+#include "engine/sound.h"
 #include "field/combat.h"
+#include "platform/random.h"
 #include "state/heroine_state.h"
 #include "state/tile_layers.h"
-#include "platform/random.h"
-#include "engine/sound.h"
 
 Boss03Record g_BossRec03{};
 

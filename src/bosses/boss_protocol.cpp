@@ -7,12 +7,12 @@
 #include "bosses/bosses00_01.h"
 #include "bosses/bosses02_12.h"
 #include "bosses/pending_records.h"
-#include "state/attack_state.h"
 #include "field/combat.h"
-#include "state/heroine_state.h"
-#include "state/tile_layers.h"
 #include "field/status_hud.h"
+#include "state/attack_state.h"
+#include "state/heroine_state.h"
 #include "state/story_state.h"
+#include "state/tile_layers.h"
 
 std::int32_t g_BossHitTimers[kBossHitTimerCount] = {30, 30, 30, 30, 30, 30, 30, 30, 30,
                                                     30, 30, 30, 30, 30, 30, 30, 30, 30};

@@ -5,14 +5,14 @@
 
 #include "bosses/boss_protocol.h"
 #include "enemies/roamers.h"
-#include "state/attack_state.h"
-#include "field/combat.h"
-#include "state/heroine_state.h"
-#include "state/tile_layers.h"
-#include "platform/random.h"
 #include "engine/sound.h"
 #include "engine/text.h"
+#include "field/combat.h"
+#include "platform/random.h"
+#include "state/attack_state.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 
 Sprite g_Boss00Body{};
 Sprite g_Boss00Slash{};

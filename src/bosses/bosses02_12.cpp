@@ -3,15 +3,15 @@
 #include <initializer_list>
 
 #include "bosses/boss_protocol.h"
-#include "state/attack_state.h"
+#include "engine/sound.h"
 #include "field/combat.h"
-#include "state/heroine_state.h"
-#include "state/tile_layers.h"
 #include "field/movement.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "engine/sound.h"
+#include "state/attack_state.h"
+#include "state/heroine_state.h"
 #include "state/story_state.h"
+#include "state/tile_layers.h"
 
 Boss02Record g_BossRec02{};
 

@@ -5,16 +5,16 @@
 #include <iterator>
 
 #include "bosses/bosses.h"
-#include "state/scene_state.h"
-#include "field/heroine.h"
-#include "state/heroine_state.h"
-#include "state/tile_layers.h"
-#include "field/status_hud.h"
 #include "engine/input.h"
 #include "engine/sound.h"
 #include "engine/text.h"
+#include "field/heroine.h"
+#include "field/status_hud.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
 #include "state/story_state.h"
+#include "state/tile_layers.h"
 #include "state/tune.h"
 
 Texture g_MusicRoomTextures[12] = {};

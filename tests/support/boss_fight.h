@@ -9,11 +9,11 @@
 #include <iterator>
 
 #include "bosses/bosses.h"
+#include "menus/extras.h"
+#include "platform/random.h"
 #include "state/attack_state.h"
 #include "state/heroine_state.h"
 #include "state/tile_layers.h"
-#include "menus/extras.h"
-#include "platform/random.h"
 #include "support/field_scene.h"
 
 namespace testing_support {
