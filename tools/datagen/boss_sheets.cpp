@@ -911,7 +911,7 @@ struct Guardian {
 const Guardian kBlueStorm{{Skin, Deep, Sky, Ice, Deep, Sky, HairStyle::Long, kClear, Gear::Spear, 1.1f, Deep}, Sky};
 const Guardian kCrimson{{Skin, Blood, Ember, Gold, Blood, Gold, HairStyle::Spiky, kClear, Gear::Spear, 1.1f, Blood}, Ember};
 const Guardian kWhiteDew{{Skin, White, Paper, Ice, Stone, Ice, HairStyle::Long, kClear, Gear::Spear, 1, Mist}, Ice};
-const Guardian kObsidian{{Ash, Ink, Ink, Violet, Night, Violet, HairStyle::Hood, kClear, Gear::Spear, 1.1f, Violet}, Violet};
+const Guardian kObsidian{{Ash, Ink, Slate, Violet, Iron, Violet, HairStyle::Hood, kClear, Gear::Spear, 1.1f, Violet}, Violet};
 
 const Pose kStaffRaised = With({}, -6, -100, 130, 14, -12, -100, 0.5f);
 const Pose kStaffForward = With({}, 14, 0, 160, 30, -26, 0, 1.5f);
@@ -1006,7 +1006,8 @@ void K04(CastSheet& s) {
 
 // ---- K16: boss 28, the hollow one --------------------------------------------------------------------
 
-const Look kHollow{White, Ink, Ink, Violet, Night, Violet, HairStyle::Long, kClear, Gear::Blade, 1.15f, Night, Ink};
+// Pale as ash under a dark mask, so it shows against the last castle's night and the red sky.
+const Look kHollow{White, Ash, Ash, Violet, Slate, Violet, HairStyle::Long, kClear, Gear::Blade, 1.15f, Violet, Ink};
 
 void K16(CastSheet& s) {
     const Color beam = Violet, rim = Ink;

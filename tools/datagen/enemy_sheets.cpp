@@ -17,12 +17,14 @@ const Look kPatroller{Skin, Earth, Moss, Shade(Moss, 0.6f), Earth, Ash, HairStyl
 const Look kGuard{Skin, Hair, Slate, Stone, Iron, Ice, HairStyle::Helmet, kClear, Gear::Greatsword, 1.35f, kClear, Ink};
 const Look kGunner{Skin, Hair, Bark, Ochre, Earth, Iron, HairStyle::Helmet, kClear, Gear::Gun};
 const Look kCharger{Skin, Hair, Blood, Iron, Slate, Ash, HairStyle::Helmet, kClear, Gear::Spear};
-// The black-iron fortress's guards, let loose on the heroine in the first maps.
-const Look kRoamer{Skin, Ink, Iron, Slate, Ink, Stone, HairStyle::Helmet, kClear, Gear::Dagger};
-// The hollow warrior who breaks into the fortress: a hooded shadow with one glowing eye and a red blade.
-const Look kIntruder{Ash, Ink, Ink, Iron, Night, Red, HairStyle::Hood, kClear, Gear::Blade, 1, Blood, Ink};
+// The fortress's guards, let loose on the heroine in the first maps: grey iron and the fortress's red
+// cloaks, so they stand out against its dark walls.
+const Look kRoamer{Skin, Ink, Stone, Ash, Slate, Mist, HairStyle::Helmet, kClear, Gear::Dagger, 1, Blood};
+// The hollow warrior who breaks into the fortress: ash-grey hooded robes, a dark mask with one glowing
+// eye, a red blade; pale enough to read against the fortress's dark walls.
+const Look kIntruder{Ash, Ink, Ash, Stone, Iron, Red, HairStyle::Hood, kClear, Gear::Blade, 1, Blood, Ink};
 // The masked orb-hunter of the burning farmhouse: dark clothes, a lantern-orange mask, a red cloak.
-const Look kMasked{Skin, Iron, Night, Ember, Ink, White, HairStyle::Short, kClear, Gear::Blade, 1.1f, Red, Ember};
+const Look kMasked{Skin, Iron, Deep, Ember, Ink, White, HairStyle::Short, kClear, Gear::Blade, 1.1f, Red, Ember};
 const Look kVillageChild{Skin, Bark, Leaf, Sand, Earth, Mist, HairStyle::Short};
 
 Pose With(Pose p, float lean, float armFront, float armBack, float legFront, float legBack, float sword, float crouch) {
