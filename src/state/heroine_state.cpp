@@ -60,7 +60,7 @@ std::int32_t g_WeaponOwned[kWeaponCount] = {1};
 const std::int32_t g_WeaponAttackBonus[kWeaponCount] = {30, 100, 500, 300, 400, 900, 1000, 2000, 4000};
 std::int32_t g_SpiritOrbLevel = 0;
 std::int32_t g_OrbSkillOn[kOrbSkillCount] = {};
-std::int32_t g_ItemCount[kItemKinds] = {};
+std::int32_t g_ItemCount[kItemCounters] = {5};
 std::int32_t g_SaveSpare[2] = {};
 std::int32_t g_BoostHeld = 0;
 

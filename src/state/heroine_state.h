@@ -42,6 +42,7 @@ extern std::int32_t g_SaveResumeFrame;  // the set-up state of the map whose sav
 constexpr int kWeaponCount = 9;
 constexpr int kOrbSkillCount = 10;
 constexpr int kItemKinds = 15;
+constexpr int kItemCounters = 20;  // the items' counts and five spare counters, all saved
 constexpr std::int32_t kLevelCap = 130;
 extern std::int32_t g_Level;          // 5 at start
 extern std::int32_t g_NextLevelExp;   // 999 until the level's own value is set
@@ -60,7 +61,7 @@ extern std::int32_t g_WeaponOwned[kWeaponCount];
 extern const std::int32_t g_WeaponAttackBonus[kWeaponCount];
 extern std::int32_t g_SpiritOrbLevel;  // spirit-orb skills learned
 extern std::int32_t g_OrbSkillOn[kOrbSkillCount];
-extern std::int32_t g_ItemCount[kItemKinds];
+extern std::int32_t g_ItemCount[kItemCounters];  // 5 of item 0 at start
 extern std::int32_t g_SaveSpare[2];    // carried by the save record only
 extern std::int32_t g_BoostHeld;       // 1 while the boost key is held
 

@@ -397,7 +397,7 @@ TEST_F(HeroineTest, ASaveSpotLeadsToTheSaveScreenAndBackToTheMap) {
     Hold({vk::kUp});
     Tick();
     ASSERT_EQ(g_GameFrameNo, 8);
-    Hold({});
+    Hold({vk::kSpace});
     for (int i = 0; i < 10 && (g_GameFrameNo == 8 || g_GameFrameNo == 9); ++i) RunGameScene(g_Window);
     EXPECT_EQ(g_GameFrameNo, 15);
     EXPECT_EQ(g_SaveResumeFrame, 14);

@@ -18,6 +18,7 @@ namespace {
 std::string g_root = ".";
 std::string g_dataFallback;  // a second home of DATA/: the program's own folder
 FileWriteFault g_writeFault = kFileWriteNoFault;
+long g_writeCut = -1;
 
 bool Exists(const std::string& path) {
     struct stat st;
@@ -172,6 +173,11 @@ bool FileWriteWhole(const std::string& gamePath, const void* data, std::size_t s
     if (g_writeFault == kFileWriteFailOpen) return false;
     std::FILE* file = std::fopen(temp.c_str(), "wb");
     if (!file) return false;
+    if (g_writeCut >= 0) {
+        WriteAll(file, data, std::min(size, static_cast<std::size_t>(g_writeCut)));
+        std::fclose(file);
+        return false;
+    }
     bool ok = WriteAll(file, data, size) && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
     ok = (std::fclose(file) == 0) && ok;
     if (g_writeFault == kFileWriteFailBeforeRename) return false;
@@ -183,3 +189,4 @@ bool FileWriteWhole(const std::string& gamePath, const void* data, std::size_t s
 }
 
 void FileSetWriteFault(FileWriteFault fault) { g_writeFault = fault; }
+void FileSetWriteCut(long bytes) { g_writeCut = bytes; }

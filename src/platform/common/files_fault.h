@@ -8,3 +8,6 @@ enum FileWriteFault {
 };
 
 void FileSetWriteFault(FileWriteFault fault);
+// The next writes stop after this many bytes of the temporary file, as a crash or a power cut
+// would leave them; a negative count writes whole again.
+void FileSetWriteCut(long bytes);

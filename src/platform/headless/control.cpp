@@ -29,6 +29,7 @@ bool NextScheduledTime(std::uint32_t* at) {
 void Reset() {
     S() = State{};
     FileSetWriteFault(kFileWriteNoFault);
+    FileSetWriteCut(-1);
     ResetSoundAndText();
     ResetGraphics();
 }
@@ -93,5 +94,7 @@ void FailInputStart(bool fail) { S().failInputStart = fail; }
 void FailWritesBeforeRename(bool fail) {
     FileSetWriteFault(fail ? kFileWriteFailBeforeRename : kFileWriteNoFault);
 }
+void FailWritesOpen(bool fail) { FileSetWriteFault(fail ? kFileWriteFailOpen : kFileWriteNoFault); }
+void CutWritesAfter(long bytes) { FileSetWriteCut(bytes); }
 
 }  // namespace headless

@@ -71,5 +71,9 @@ void FailInputStart(bool fail);
 
 // The file writer stops after writing its temporary file, before the rename.
 void FailWritesBeforeRename(bool fail);
+// The file writer cannot create its temporary file.
+void FailWritesOpen(bool fail);
+// The file writer stops after this many bytes of its temporary file (negative: whole writes).
+void CutWritesAfter(long bytes);
 
 }  // namespace headless

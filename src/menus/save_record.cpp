@@ -1,0 +1,252 @@
+#include "menus/save_record.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "state/map_layers.h"
+#include "enemies/roamers.h"
+#include "state/scene_state.h"
+#include "field/heroine.h"
+#include "state/heroine_state.h"
+#include "field/status_hud.h"
+#include "state/tile_layers.h"
+#include "platform/files.h"
+#include "state/event_flags.h"
+#include "story/mechanism/story_reset.h"
+
+SaveRecord g_SaveRecord{};
+char g_SaveSlotNames[kSaveSlots][kSlotNameSize] = {};
+
+namespace {
+
+using namespace save_index;
+
+constexpr const char* kSlotFiles[kSaveSlots] = {"Save/save1.dat", "Save/save2.dat", "Save/save3.dat",
+                                                "Save/save4.dat"};
+// The names file sits in the save folder; looked up there, whatever the case of its spelling.
+constexpr const char* kSlotNamesFile = "Save/SaveName.txt";
+constexpr std::size_t kNameLineBytes = 19;  // a line read into the game's 20-byte buffer
+
+constexpr float kHeroineLeft = 300;
+constexpr std::int32_t kFirstLevel = 1;
+constexpr std::int32_t kLastWeapon = kWeaponCount - 1;
+constexpr std::int32_t kLastControlMode = 2;
+constexpr std::int32_t kMostOfAnItem = 100;
+// Her box stays on the map: its left edge (300 - scroll) within the map's 250 columns, its top
+// from the highest row down to the usual floor's.
+constexpr std::int32_t kMapWidthPx = kLayerWidth * 32;
+constexpr std::int32_t kScrollRightmost = static_cast<std::int32_t>(kHeroineLeft);
+constexpr std::int32_t kScrollLeftmost = kScrollRightmost - (kMapWidthPx - 32);
+constexpr std::int32_t kTopHighest = 0;
+constexpr std::int32_t kTopLowest = 320;
+
+// The screens' own states are even but no map's.
+constexpr std::int32_t kScreenStates[] = {kPauseMenuState, kSaveScreenState, kLoadScreenState, kBossTestState,
+                                          kBossFightState};
+constexpr std::int32_t kLastMapState = 136;
+constexpr std::int32_t kNoMapState = 20;
+
+// Brings a value into [low, high]; true when it had to move.
+bool Clamp(std::int32_t& v, std::int32_t low, std::int32_t high) {
+    std::int32_t was = v;
+    v = std::clamp(v, low, high);
+    return v != was;
+}
+
+// A value out of a list of choices that falls back to the first one.
+bool Choice(std::int32_t& v, std::int32_t last) {
+    if (v >= 0 && v <= last) return false;
+    v = 0;
+    return true;
+}
+
+}  // namespace
+
+void FillSaveRecord(SaveRecord& r) {
+    std::int32_t* v = r.v;
+    v[kLevel] = g_Level;
+    v[kExp] = g_Exp;
+    v[kMoney] = g_Money;
+    v[kWeapon] = g_Weapon;
+    std::copy(std::begin(g_SaveSpare), std::end(g_SaveSpare), v + kSpare);
+    std::copy(std::begin(g_WeaponOwned), std::end(g_WeaponOwned), v + kWeaponOwned);
+    std::copy(g_EventFlags, g_EventFlags + kSavedFlags, v + kEventFlags);
+    v[kRoamerKills] = g_RoamerKills;
+    v[kHpCopy] = g_Hp;
+    v[kResumeFrame] = g_SaveResumeFrame;
+    v[kScrollX] = static_cast<std::int32_t>(g_ScrollX);
+    v[kHeroineTop] = static_cast<std::int32_t>(g_HeroineSprite.v[0].y);
+    v[kHp] = g_Hp;
+    v[kHpFilled] = g_HpFilled;
+    std::copy(std::begin(g_ItemCount), std::end(g_ItemCount), v + kItemCount);
+    v[kOrbLevel] = g_SpiritOrbLevel;
+    std::copy(std::begin(g_OrbSkillOn), std::end(g_OrbSkillOn), v + kOrbSkillOn);
+    v[kControlMode] = g_ControlMode;
+}
+
+void EncodeSaveRecord(const SaveRecord& r, std::uint8_t (&bytes)[kSaveBytes]) {
+    for (int k = 0; k < kSaveValues; ++k) PutLe32(bytes + 4 * k, static_cast<std::uint32_t>(r.v[k]));
+}
+
+bool DecodeSaveRecord(const std::vector<std::uint8_t>& bytes, SaveRecord* r) {
+    if (bytes.size() != static_cast<std::size_t>(kSaveBytes)) return false;
+    for (int k = 0; k < kSaveValues; ++k) r->v[k] = static_cast<std::int32_t>(ReadLe32(bytes.data() + 4 * k));
+    return true;
+}
+
+bool IsResumeState(std::int32_t state) {
+    if (state == kMusicRoomState) return true;
+    if (state < kNewGameState || state > kLastMapState || state % 2 != 0 || state == kNoMapState) return false;
+    if (std::find(std::begin(kScreenStates), std::end(kScreenStates), state) != std::end(kScreenStates)) return false;
+    return CompiledGroundLayer(state) != nullptr;
+}
+
+SaveCheck CheckSaveRecord(SaveRecord& r) {
+    std::int32_t* v = r.v;
+    if (!IsResumeState(v[kResumeFrame])) return SaveCheck::kRefused;
+    bool moved = false;
+    moved |= Clamp(v[kLevel], kFirstLevel, kLevelCap);
+    // An equipped weapon need not be owned: a carried-over game equips one it does not own.
+    moved |= Choice(v[kWeapon], kLastWeapon);
+    moved |= Choice(v[kControlMode], kLastControlMode);
+    moved |= Clamp(v[kOrbLevel], 0, kOrbSkillCount);
+    for (int i = 0; i < kItemCounters; ++i) moved |= Clamp(v[kItemCount + i], 0, kMostOfAnItem);
+    moved |= Clamp(v[kScrollX], kScrollLeftmost, kScrollRightmost);
+    moved |= Clamp(v[kHeroineTop], kTopHighest, kTopLowest);
+    return moved ? SaveCheck::kRepaired : SaveCheck::kSound;
+}
+
+void RestoreFromSaveRecord(const SaveRecord& r) {
+    const std::int32_t* v = r.v;
+    // Every loaded game starts each story event from its first step, with the story's own
+    // counters as a new game has them; the saved flags are laid over that.
+    ResetStoryState();
+    g_ScrollX = static_cast<float>(v[kScrollX]);
+    g_Exp = v[kExp];
+    std::copy(v + kSpare, v + kSpare + 2, g_SaveSpare);
+    g_Level = v[kLevel];
+    g_Money = v[kMoney];
+    std::copy(v + kWeaponOwned, v + kWeaponOwned + kWeaponCount, g_WeaponOwned);
+    g_Weapon = v[kWeapon];
+    std::copy(v + kEventFlags, v + kEventFlags + kSavedFlags, g_EventFlags);
+    g_RoamerKills = v[kRoamerKills];
+    g_GameFrameNo = v[kResumeFrame];
+    g_Hp = v[kHp];
+    g_HpFilled = v[kHpFilled];
+    std::copy(v + kItemCount, v + kItemCount + kItemCounters, g_ItemCount);
+    g_SpiritOrbLevel = v[kOrbLevel];
+    std::copy(v + kOrbSkillOn, v + kOrbSkillOn + kOrbSkillCount, g_OrbSkillOn);
+    g_ControlMode = v[kControlMode];
+    // The level's hit points, attack and defence: the status step derives them only at a level-up.
+    RecomputeLevelStats();
+    const float top = static_cast<float>(v[kHeroineTop]);
+    SetSpritePos(g_HeroineSprite, kHeroineLeft, top);
+    PlaceHeroine(top);
+}
+
+const char* SaveSlotPath(int slot) { return kSlotFiles[std::clamp(slot, 0, kSaveSlots - 1)]; }
+
+bool WriteSaveRecord(int slot, const SaveRecord& r) {
+    std::uint8_t bytes[kSaveBytes];
+    EncodeSaveRecord(r, bytes);
+    if (FileWriteWhole(SaveSlotPath(slot), bytes, sizeof bytes)) return true;
+    std::fprintf(stderr, "%s could not be written\n", FileResolve(SaveSlotPath(slot)).c_str());
+    return false;
+}
+
+SlotRead ReadSaveRecord(int slot, SaveRecord* r) {
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    // A slot file is 800 bytes: a longer one is not read beyond what tells it apart.
+    if (!FileReadPrefix(SaveSlotPath(slot), kSaveBytes + 1, &bytes, &why))
+        return why == kFileMissing ? SlotRead::kMissing : SlotRead::kDamaged;
+    return DecodeSaveRecord(bytes, r) ? SlotRead::kLoaded : SlotRead::kDamaged;
+}
+
+// ---- Slot names ---------------------------------------------------------------------------------
+
+namespace {
+
+// Length of the UTF-8 sequence that starts at s[i] (0 when it is not a whole, valid one).
+std::size_t Utf8Length(const std::vector<std::uint8_t>& s, std::size_t i) {
+    std::uint8_t c = s[i];
+    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((s[i + k] & 0xC0) != 0x80) return 0;
+    return n;
+}
+
+bool IsUtf8(const std::vector<std::uint8_t>& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t n = Utf8Length(s, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+// A names file written in the game's Shift-JIS, as UTF-8; what does not convert is dropped.
+std::vector<std::uint8_t> FromShiftJis(const std::vector<std::uint8_t>& in) {
+    std::vector<std::uint8_t> out;
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return out;
+    out.resize(in.size() * 3 + 4);
+    char* src = const_cast<char*>(reinterpret_cast<const char*>(in.data()));
+    std::size_t srcLeft = in.size();
+    char* dst = reinterpret_cast<char*>(out.data());
+    std::size_t dstLeft = out.size();
+    while (srcLeft > 0 && iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1)) {
+        ++src;  // a byte that is no character of the code page
+        --srcLeft;
+    }
+    iconv_close(cd);
+    out.resize(out.size() - dstLeft);
+    return out;
+}
+
+// How many bytes the character takes in the game's own Shift-JIS: one for ASCII and half-width
+// katakana, two for the rest.
+std::size_t GameBytes(const std::vector<std::uint8_t>& s, std::size_t i, std::size_t n) {
+    if (n == 1) return 1;
+    if (n == 3 && s[i] == 0xEF && ((s[i + 1] == 0xBD && s[i + 2] >= 0xA1) || s[i + 1] == 0xBE)) return 1;
+    return 2;
+}
+
+}  // namespace
+
+void SplitSaveSlotNames(const std::vector<std::uint8_t>& raw, char (&names)[kSaveSlots][kSlotNameSize]) {
+    std::vector<std::uint8_t> text = IsUtf8(raw) ? raw : FromShiftJis(raw);
+    // The game read its names in text mode, where a line ends in a line feed alone.
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    std::size_t i = 0;
+    for (int slot = 0; slot < kSaveSlots; ++slot) {
+        if (i >= text.size()) return;  // the names after the file's end keep what they held
+        char* name = names[slot];
+        std::size_t used = 0, game = 0;
+        while (i < text.size()) {
+            std::size_t n = Utf8Length(text, i);
+            if (n == 0) n = 1;
+            std::size_t g = GameBytes(text, i, n);
+            if (game + g > kNameLineBytes || used + n >= kSlotNameSize) break;
+            std::memcpy(name + used, text.data() + i, n);
+            used += n, game += g;
+            i += n;
+            if (text[i - n] == '\n') break;
+        }
+        name[used] = '\0';
+    }
+}
+
+void ReadSaveSlotNames() {
+    std::vector<std::uint8_t> bytes;
+    if (FileReadWhole(kSlotNamesFile, &bytes)) SplitSaveSlotNames(bytes, g_SaveSlotNames);
+}
+
+void ResetSaveRecordState() {
+    g_SaveRecord = SaveRecord{};
+    std::memset(g_SaveSlotNames, 0, sizeof g_SaveSlotNames);
+}
