@@ -10,6 +10,7 @@
 #include "field/heroine_state.h"
 #include "field/tile_layers.h"
 #include "menus/save_record.h"
+#include "new_game.h"
 #include "platform/files.h"
 #include "story/event_flags.h"
 
@@ -59,6 +60,9 @@ TEST(SaveRecord, IsTwoHundredLittleEndianValuesAndNothingElse) {
 }
 
 TEST(SaveRecord, TakesTheLiveGameIntoItsFirst154Values) {
+    struct Restore {
+        ~Restore() { testing_support::NewGameHeroine(); }
+    } restore;
     g_Level = 31, g_Exp = 4321, g_Money = 98765, g_Weapon = 4;
     g_SaveSpare[0] = -7, g_SaveSpare[1] = 8;
     for (int w = 0; w < kWeaponCount; ++w) g_WeaponOwned[w] = w % 2;

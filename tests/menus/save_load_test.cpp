@@ -1,0 +1,285 @@
+// The save and load screens: a game saved on a map and loaded in a later run, damaged slot files,
+// writes cut short, and the screens' keys, repeats and notices.
+#include <cstring>
+
+#include "enemies/roamers.h"
+#include "platform/headless/headless.h"
+#include "slot_screen_fixture.h"
+#include "story/event_flags.h"
+
+namespace testing_support {
+namespace {
+
+using namespace save_index;
+
+TEST_F(SlotScreens, AGameSavedInSlot2OnAMapIsTheGameLoadedInTheNextRun) {
+    OpenSaveScreenOnMap4();
+    ASSERT_EQ(g_GameFrameNo, 9);
+    // What the player has gathered by now, as the save screen finds it.
+    g_Level = 40, g_Exp = 777, g_Money = 12345, g_Weapon = 2;
+    g_WeaponOwned[1] = g_WeaponOwned[2] = 1;
+    g_EventFlags[57] = g_EventFlags[99] = 1;
+    g_ItemCount[3] = 7, g_ItemCount[14] = 2, g_ItemCount[19] = 9;
+    g_SpiritOrbLevel = 4, g_OrbSkillOn[1] = 1;
+    g_ControlMode = 2, g_RoamerKills = 3, g_SaveSpare[1] = 42;
+    g_Hp = 900, g_HpFilled = 1;
+    Tick({vk::kSpace});  // out to the map and back onto the save spot: the record is filled per visit
+    g_SaveResumeFrame = 4;
+    g_GameFrameNo = 8;
+    g_PauseKeyDelay = 1;
+    Tick();
+    CursorTo(2);
+    Tick({vk::kX});
+    EXPECT_EQ(Drawn("セーブ完了しました"), 1);
+    const std::vector<std::uint8_t> saved = SlotBytes(2);
+    ASSERT_EQ(saved.size(), 800u);
+    Tick({vk::kSpace});
+    EXPECT_EQ(g_ReturnFrameNo, 5) << "back on the map's tick,";
+    EXPECT_EQ(g_GameFrameNo, 0) << "where the same Space opens the pause menu";
+
+    // The program ends; a new one starts with nothing of the last run but the slot file.
+    ASSERT_TRUE(StartShell());
+    ForgetGameState();
+    ResetSaveLoadState();
+    NewGameHeroine();
+    RemoveSaves();
+    WriteSlot(2, saved);
+    g_EventStep[1] = 4;
+    OpenLoadScreen();
+    ASSERT_EQ(g_GameFrameNo, 11);
+    CursorTo(2);
+    Tick({vk::kX});
+    ASSERT_EQ(g_GameFrameNo, 4) << "the saved map's set-up";
+    EXPECT_EQ(g_EventStep[1], 0);
+    Tick();
+    EXPECT_EQ(g_GameFrameNo, 5);
+    EXPECT_EQ(g_ScrollX, -1500.0f);
+    EXPECT_EQ(g_HeroineSprite.v[0].x, 300.0f);
+    EXPECT_EQ(g_HeroineSprite.v[0].y, 320.0f);
+    EXPECT_EQ(g_Level, 40);
+    EXPECT_EQ(g_Exp, 777);
+    EXPECT_EQ(g_Money, 12345);
+    EXPECT_EQ(g_Weapon, 2);
+    EXPECT_EQ(g_WeaponOwned[2], 1);
+    EXPECT_EQ(g_WeaponOwned[3], 0);
+    for (int f : {0, 1, 2, 3, 57, 99}) EXPECT_EQ(g_EventFlags[f], 1) << "flag " << f;
+    EXPECT_EQ(g_EventFlags[4], 0);
+    EXPECT_EQ(g_ItemCount[0], 5);
+    EXPECT_EQ(g_ItemCount[3], 7);
+    EXPECT_EQ(g_ItemCount[14], 2);
+    EXPECT_EQ(g_ItemCount[19], 9);
+    EXPECT_EQ(g_SpiritOrbLevel, 4);
+    EXPECT_EQ(g_OrbSkillOn[1], 1);
+    EXPECT_EQ(g_ControlMode, 2);
+    EXPECT_EQ(g_RoamerKills, 3);
+    EXPECT_EQ(g_SaveSpare[1], 42);
+    EXPECT_EQ(g_Hp, 900);
+    EXPECT_GT(g_MaxHp, 900) << "the level's own hit points, derived at once";
+}
+
+struct DamagedCase {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    bool loads;
+};
+
+SaveRecord MapFourRecord() {
+    SaveRecord r;
+    r.v[kLevel] = 20;
+    r.v[kWeaponOwned] = 1;
+    r.v[kEventFlags] = 1;
+    r.v[kResumeFrame] = 4;
+    r.v[kScrollX] = -1500;
+    r.v[kHeroineTop] = 320;
+    r.v[kHp] = 300;
+    r.v[kHpFilled] = 1;
+    return r;
+}
+
+std::vector<std::uint8_t> Noise(std::uint32_t seed, bool mapFour) {
+    std::vector<std::uint8_t> bytes(kSaveBytes);
+    for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 16);
+    if (mapFour) PutLe32(bytes.data() + 4 * kResumeFrame, 4);
+    return bytes;
+}
+
+TEST_F(SlotScreens, ADamagedSlotIsRefusedOrLoadsRepairedNeverHalfRead) {
+    auto with = [](int index, std::int32_t value) {
+        SaveRecord r = MapFourRecord();
+        r.v[index] = value;
+        std::uint8_t bytes[kSaveBytes];
+        EncodeSaveRecord(r, bytes);
+        return std::vector<std::uint8_t>(bytes, bytes + kSaveBytes);
+    };
+    std::vector<std::uint8_t> whole = with(kLevel, 20);
+    std::vector<DamagedCase> cases = {
+        {"empty", {}, false},
+        {"799 bytes", std::vector<std::uint8_t>(whole.begin(), whole.end() - 1), false},
+        {"801 bytes", [&] { auto b = whole; b.push_back(0); return b; }(), false},
+        {"a map's tick", with(kResumeFrame, 5), false},
+        {"past the last map", with(kResumeFrame, 0x7FFFFFFE), false},
+        {"the load screen", with(kResumeFrame, 10), false},
+        {"weapon", with(kWeapon, 77), true},
+        {"control mode", with(kControlMode, -9), true},
+        {"level", with(kLevel, -2147483647 - 1), true},
+        {"orb level", with(kOrbLevel, 1 << 30), true},
+        {"a count", with(kItemCount + 7, -1), true},
+        {"scroll", with(kScrollX, 2147483647), true},
+        {"top", with(kHeroineTop, -2147483647 - 1), true},
+    };
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) cases.push_back({"random bytes", Noise(seed, seed % 2 == 0), seed % 2 == 0});
+
+    for (const DamagedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartShell());
+        ForgetGameState();
+        ResetSaveLoadState();
+        NewGameHeroine();
+        RemoveSaves();
+        WriteSlot(0, c.bytes);
+        OpenLoadScreen();
+        Tick({vk::kX});
+        if (!c.loads) {
+            EXPECT_EQ(g_GameFrameNo, 11) << "still on the load screen";
+            EXPECT_EQ(Drawn("この記録は壊れていて"), 1);
+            EXPECT_EQ(g_Level, 5) << "the game as it was";
+            EXPECT_EQ(g_SaveRecord.v[kLevel], 0) << "the record as it was";
+            EXPECT_EQ(g_SaveBusy, 0);
+            continue;
+        }
+        ASSERT_EQ(g_GameFrameNo, 4);
+        EXPECT_GE(g_Level, 1);
+        EXPECT_LE(g_Level, 130);
+        EXPECT_GE(g_Weapon, 0);
+        EXPECT_LE(g_Weapon, 8);
+        EXPECT_GE(g_ControlMode, 0);
+        EXPECT_LE(g_ControlMode, 2);
+        EXPECT_GE(g_SpiritOrbLevel, 0);
+        EXPECT_LE(g_SpiritOrbLevel, 10);
+        for (std::int32_t n : g_ItemCount) EXPECT_TRUE(n >= 0 && n <= 100) << n;
+        EXPECT_GE(300 - g_ScrollX, 0.0f);
+        EXPECT_LE(300 - g_ScrollX, 250.0f * 32 - 32);
+        // The map runs on with what was read, its pause menu and pages too.
+        for (int i = 0; i < 5; ++i) Tick();
+        g_PauseKeyDelay = 0;
+        Tick({vk::kSpace});
+        for (std::uint8_t page = 0; page <= kTopList; ++page) {
+            g_MenuPage = page;
+            Tick();
+        }
+    }
+}
+
+TEST_F(SlotScreens, AnEmptySlotStartsANewGameFromThePrologue) {
+    g_EventStep[5] = 3;
+    OpenLoadScreen();
+    Tick({vk::kX});
+
+    EXPECT_EQ(g_GameFrameNo, 2);
+    EXPECT_EQ(g_EventStep[5], 0);
+    EXPECT_EQ(g_SaveBusy, 0);
+}
+
+TEST_F(SlotScreens, AWriteCutAtAnyByteLeavesTheOldSlotWhole) {
+    OpenSaveScreenOnMap4();
+    Tick({vk::kX});
+    const std::vector<std::uint8_t> old = SlotBytes(0);
+    ASSERT_EQ(old.size(), 800u);
+    g_SaveRecord.v[kLevel] = 99;  // what the next writes carry
+    for (long cut = 0; cut <= kSaveBytes; ++cut) {
+        headless::CutWritesAfter(cut);
+        Tick({vk::kX});
+        ASSERT_EQ(SlotBytes(0), old) << "cut after " << cut << " bytes";
+
+        ASSERT_EQ(Drawn("セーブできませんでした。"), 1) << cut;
+        ASSERT_EQ(Drawn("セーブ完了しました"), 0) << cut;
+    }
+    headless::CutWritesAfter(-1);
+    Tick({vk::kX});
+    EXPECT_EQ(SlotBytes(0)[0], 99);
+    EXPECT_EQ(Drawn("セーブ完了しました"), 1);
+}
+
+TEST_F(SlotScreens, ASaveThatCannotBeWrittenSaysSoAndAMissingFolderIsMade) {
+    OpenSaveScreenOnMap4();
+    headless::FailWritesOpen(true);
+    Tick({vk::kX});
+    EXPECT_TRUE(SlotBytes(1).empty());
+    EXPECT_EQ(Drawn("セーブできませんでした。"), 1);
+    EXPECT_EQ(Drawn("セーブ完了しました"), 0);
+    headless::FailWritesOpen(false);
+    // The fresh game folder has no save folder: the first save makes it.
+    Tick({vk::kX});
+    EXPECT_EQ(SlotBytes(0).size(), 800u);
+    EXPECT_EQ(Drawn("セーブ完了しました"), 1);
+}
+
+TEST_F(SlotScreens, HoldingXSavesOnEveryTickWithASecondsPauseAndTheNoticeOutlastsIt) {
+    OpenSaveScreenOnMap4();
+    for (int i = 0; i < 3; ++i) {
+        const std::uint32_t before = headless::Clock();
+        Tick({vk::kX});
+        EXPECT_GE(headless::Clock() - before, 1000u);
+        EXPECT_EQ(Drawn("セーブ中…"), 1);
+    }
+    int shown = 0;
+    for (int i = 0; i < 80; ++i) {
+        Tick();
+        shown += Drawn("セーブ完了しました");
+    }
+    EXPECT_EQ(shown, 54);
+}
+
+TEST_F(SlotScreens, TheCursorStepsOncePerTenTicksAndStopsAtTheEnds) {
+    OpenSaveScreenOnMap4();
+    std::vector<int> movedAt;
+    for (int t = 0; t < 40; ++t) {
+        const int before = g_SaveSlotCursor;
+        Tick({vk::kDown});
+        if (g_SaveSlotCursor != before) movedAt.push_back(t);
+    }
+    EXPECT_EQ(movedAt, (std::vector<int>{0, 10, 20}));
+    EXPECT_EQ(g_SaveCursorQuad.v[0].y, 80.0f + 32 * 3);
+    // Both arrows: Down wins, but on the last slot Up moves.
+    for (int i = 0; i < 12; ++i) Tick();
+    Tick({vk::kDown, vk::kUp});
+    EXPECT_EQ(g_SaveSlotCursor, 2);
+    for (int i = 0; i < 12; ++i) Tick();
+    Tick({vk::kDown, vk::kUp});
+    EXPECT_EQ(g_SaveSlotCursor, 3);
+}
+
+TEST_F(SlotScreens, TheListsShowTheScreenInUseAndTheLoadListsLastSlotLighter) {
+    ASSERT_TRUE(FileWriteWhole("Save/SaveName.txt", "壱\r\n弐\r\n参\r\n肆\r\n", 20));
+    OpenSaveScreenOnMap4();
+    std::uint32_t argb = 0;
+    ASSERT_EQ(Drawn("セーブ", &argb), 1);
+    EXPECT_EQ(argb, 0xFFFF0000u);
+    Drawn("ロード", &argb);
+    EXPECT_EQ(argb, 0xFF9B9B9Bu);
+    EXPECT_EQ(Drawn("壱", &argb), 2) << "one name in each list";
+    EXPECT_EQ(headless::TextLines().size(), 10u);
+    EXPECT_EQ(headless::TextLines()[6].text, "壱") << "the save list is drawn last";
+    EXPECT_EQ(headless::TextLines()[6].argb, 0xFFFF0000u);
+    EXPECT_EQ(headless::TextLines()[7].argb, 0xFF646464u);
+
+    g_FrameNo = 10;
+    OpenLoadScreen();
+    EXPECT_EQ(g_SaveCursorQuad.v[0].y, 280.0f);
+    CursorTo(3);
+    ASSERT_EQ(headless::TextLines()[5].text, "ロード");
+    EXPECT_EQ(headless::TextLines()[5].argb, 0xFFFFFFFFu);
+    EXPECT_EQ(headless::TextLines()[9].text, "肆");
+    EXPECT_EQ(headless::TextLines()[9].argb, 0xFFFF6464u);
+    EXPECT_EQ(headless::TextLines()[4].argb, 0xFF646464u) << "the save list's slot 3 stays grey";
+}
+
+TEST_F(SlotScreens, CLeavesTheLoadScreenForTheTitleOnceItsDelayHasRunOut) {
+    OpenLoadScreen();
+    Tick({vk::kC});
+    EXPECT_EQ(g_FrameNo, 0);
+    EXPECT_EQ(g_LoadRepeat, 9);
+}
+
+}  // namespace
+}  // namespace testing_support
