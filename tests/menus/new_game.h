@@ -24,6 +24,7 @@ inline void NewGameHeroine() {
     g_ControlMode = 0;
     g_RoamerKills = 0;
     g_ScrollX = -64;
+    g_GaugeBar.v[1].x = g_GaugeBar.v[2].x = kGaugeEmptyX;
     SetSpriteRect(g_HeroineSprite, 300, 332, 170, 202);
 }
 
