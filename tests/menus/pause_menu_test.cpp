@@ -208,7 +208,9 @@ TEST_F(PauseMenu, HoldingXUsesAnItemEveryTenTicksThenSaysThereIsNoneLeft) {
         Tick({vk::kX});
         if (g_ItemCount[0] != before) usedAt.push_back(t);
         none += Drawn("＊持ってません＊");
-        if (t == 0) EXPECT_EQ(Drawn("薬草：ＨＰを500回復する。最大値500。"), 1);
+        if (t == 0) {
+            EXPECT_EQ(Drawn("薬草：ＨＰを500回復する。最大値500。"), 1);
+        }
     }
     EXPECT_EQ(usedAt, (std::vector<int>{29, 39}));
     EXPECT_EQ(g_Hp, 1100);
