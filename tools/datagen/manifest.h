@@ -103,14 +103,17 @@ inline constexpr std::array kManifest = {
     Cast("K08.html", "bosses 5 and 17"), Cast("K06.html", "boss 20"), Cast("K13.html", "bosses 24 to 27"),
     Cast("K04.html", "boss 15"), Cast("K16.html", "boss 28"),
 
+    // The menus: the pause menu, the items, the save and load screen, the signboard.
+    Pic("G10.html", 640, 480, "pause menu window"), Pic("G11.html", 16, 16, "menu cursor"),
+    Pic("G08.html", 16, 16, "menu row marker"), Pic("G09.html", 30, 30, "equipped mark"),
+    Sheet("A21.html", 64, 512, 2, 16, Cells::Figures, "item icons"), Pic("A22.html", 32, 32, "item cursor"),
+    Pic("G05.html", 640, 480, "save and load screen"), Pic("G04.html", 32, 32, "shop and save cursor"),
+    Pic("G03.html", 512, 128, "signboard"),
+
     // Placeholders until their screens are built: right size and grid, numbered cells.
     Cast("K11.html", "villagers, companions, statues"),
     Cast("K12.html", "doors and the gate switch"), Pic("A20.html", 64, 64, "spare picture"),
-    Pic("G03.html", 512, 128, "signboard"), Pic("K15.html", 256, 256, "innkeeper"), Pic("A23.html", 640, 384, "shop window"),
-    Sheet("A21.html", 64, 512, 2, 16, Cells::Figures, "item icons"), Pic("G04.html", 32, 32, "shop and save cursor"),
-    Pic("G05.html", 640, 480, "save and load screen"), Pic("G08.html", 16, 16, "menu row marker"),
-    Pic("G09.html", 30, 30, "equipped mark"), Pic("G10.html", 640, 480, "pause menu window"),
-    Pic("G11.html", 16, 16, "menu cursor"), Pic("A22.html", 32, 32, "item cursor"),
+    Pic("K15.html", 256, 256, "innkeeper"), Pic("A23.html", 640, 384, "shop window"),
     Pic("A14.html", 640, 480, "music room"), Sheet("A15.html", 64, 1280, 1, 20, Cells::Figures, "music room marks"),
     Sheet("K14.html", 149, 560, 1, 20, Cells::Edge, "music list strip"),
     Sheet("B11.html", 256, 96, 2, 1, Cells::Figures, "map 18 effect, two frames"),

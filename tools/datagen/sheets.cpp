@@ -10,6 +10,7 @@
 
 #include "cast.h"
 #include "figures.h"
+#include "menu_screens.h"
 
 namespace datagen {
 
@@ -832,7 +833,8 @@ Canvas MakePicture(const Entry& e) {
     else if (auto it = Scenes().find(name); it != Scenes().end()) {
         if (name[0] == 'L') LoadingPicture(c, it->second, std::stoi(name.substr(1)));
         else PaintScene(c, it->second, e.width, e.height);
-    } else if (!PaintEnemySheet(c, name) && !PaintBossSheet(c, name)) Placeholder(c, e);
+    } else if (!PaintEnemySheet(c, name) && !PaintBossSheet(c, name) && !PaintMenuPicture(c, name))
+        Placeholder(c, e);
     return c;
 }
 
