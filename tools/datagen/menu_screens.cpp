@@ -26,12 +26,13 @@ void Page(Canvas& c, float x0, float y0, float x1, float y1) {
     c.Rect(x0 - 6, y0 - 6, x1 + 6, y1 + 6, Bark);
     c.Frame(x0 - 6, y0 - 6, x1 + 6, y1 + 6, 2, Ink);
     c.Rect(x0 - 2, y0 - 2, x1 + 2, y1 + 2, Gold);
-    c.VGradient(x0, y0, x1, y1, White, Paper);
+    // One even tone: a gradient would show in bands at the game's five bits a colour.
+    c.Rect(x0, y0, x1, y1, Mix(White, Paper, 0.5f));
     // A faint grain of fibres, too light to fight the letters.
     Rng rng(static_cast<std::uint32_t>(x0 * 7 + y0));
     for (int k = 0; k < static_cast<int>((x1 - x0) * (y1 - y0) / 900); ++k) {
         float x = x0 + rng.Unit() * (x1 - x0 - 12), y = y0 + rng.Unit() * (y1 - y0);
-        c.Rect(x, y, x + 4 + rng.Unit() * 8, y + 1, Mix(White, Paper, 0.8f + rng.Unit() * 0.2f));
+        c.Rect(x, y, x + 4 + rng.Unit() * 8, y + 1, Mix(White, Paper, 0.9f));
     }
 }
 
