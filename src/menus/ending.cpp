@@ -1,11 +1,11 @@
 #include "menus/ending.h"
 
+#include "engine/input.h"
+#include "engine/sound.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
-#include "engine/input.h"
 #include "state/scene_state.h"
-#include "engine/sound.h"
 
 // The ending's pictures, captions and the carry-over choices come with the menus; for now the
 // ending plays its song over black for its full length, writes the game-cleared marker, and the

@@ -3,10 +3,10 @@
 #include <climits>
 #include <cstdio>
 
-#include "state/heroine_state.h"
+#include "engine/text.h"
 #include "menus/menu_keys.h"
 #include "menus/pause_menu.h"
-#include "engine/text.h"
+#include "state/heroine_state.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The load screen: opened from the title, it reads the chosen slot into the game, which goes on
 // in the saved map; C goes back to the title.
-#include "state/scene_state.h"
+#include "menus/menu_keys.h"
 #include "menus/save_load.h"
 #include "menus/save_record.h"
-#include "menus/menu_keys.h"
+#include "state/scene_state.h"
 #include "story/mechanism/story_reset.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // marker on, Left off; the description of the skill under the marker below.
 #include <algorithm>
 
-#include "state/heroine_state.h"
+#include "engine/text.h"
 #include "menus/menu_keys.h"
 #include "menus/pause_menu.h"
-#include "engine/text.h"
+#include "state/heroine_state.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "state/scene_state.h"
-#include "state/heroine_state.h"
-#include "menus/menu_keys.h"
 #include "engine/text.h"
+#include "menus/menu_keys.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
 
 Texture g_MenuTextures[kMenuTextureCount] = {};
 std::uint8_t g_MenuPage = 0;

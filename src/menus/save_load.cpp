@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "menus/save_record.h"
-#include "menus/menu_keys.h"
 #include "engine/text.h"
+#include "menus/menu_keys.h"
+#include "menus/save_record.h"
 
 Texture g_SaveScreenTextures[2] = {};
 Sprite g_SaveScreenQuad = PictureBox(0, 0, 640, 480);

@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "state/map_layers.h"
 #include "enemies/roamers.h"
-#include "state/scene_state.h"
 #include "field/heroine.h"
-#include "state/heroine_state.h"
 #include "field/status_hud.h"
-#include "state/tile_layers.h"
 #include "platform/files.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/map_layers.h"
+#include "state/scene_state.h"
+#include "state/tile_layers.h"
 #include "story/mechanism/story_reset.h"
 
 SaveRecord g_SaveRecord{};

@@ -1,10 +1,10 @@
 // The save screen: opened from a save spot, it copies the game into the record once per visit and
 // writes it into the slot chosen; Space goes back to the map as it was.
-#include "state/scene_state.h"
+#include "menus/menu_keys.h"
 #include "menus/save_load.h"
 #include "menus/save_record.h"
 #include "platform/clock.h"
-#include "menus/menu_keys.h"
+#include "state/scene_state.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The weapon page: the nine plates (blank for a weapon not owned), the mark beside the equipped
 // one, a row marker with the weapon's description, X equips an owned weapon.
-#include "state/heroine_state.h"
+#include "engine/text.h"
 #include "menus/menu_keys.h"
 #include "menus/pause_menu.h"
-#include "engine/text.h"
+#include "state/heroine_state.h"
 
 namespace {
 

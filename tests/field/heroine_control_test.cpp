@@ -398,6 +398,7 @@ TEST_F(HeroineTest, ASaveSpotLeadsToTheSaveScreenAndBackToTheMap) {
     Tick();
     ASSERT_EQ(g_GameFrameNo, 8);
     Hold({vk::kSpace});
+    g_PauseKeyDelay = 20;  // Space leaves the save screen without opening the pause menu as well
     for (int i = 0; i < 10 && (g_GameFrameNo == 8 || g_GameFrameNo == 9); ++i) RunGameScene(g_Window);
     EXPECT_EQ(g_GameFrameNo, 15);
     EXPECT_EQ(g_SaveResumeFrame, 14);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "enemies/roamers.h"
-#include "field/game_over.h"
-#include "field/heroine_state.h"
-#include "field/tile_layers.h"
+#include "scene/game_over.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 
 namespace testing_support {
 

@@ -2,9 +2,9 @@
 // spirit-orb, controls and item pages with the items' effects.
 #include <climits>
 
-#include "field/game_scene.h"
 #include "menus/pause_menu.h"
 #include "slot_screen_fixture.h"
+#include "state/scene_state.h"
 
 namespace testing_support {
 namespace {

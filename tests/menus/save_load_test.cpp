@@ -5,7 +5,7 @@
 #include "enemies/roamers.h"
 #include "platform/headless/headless.h"
 #include "slot_screen_fixture.h"
-#include "story/event_flags.h"
+#include "state/event_flags.h"
 
 namespace testing_support {
 namespace {

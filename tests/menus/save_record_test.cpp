@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "enemies/roamers.h"
-#include "field/heroine_state.h"
-#include "field/tile_layers.h"
 #include "menus/save_record.h"
 #include "new_game.h"
 #include "platform/files.h"
-#include "story/event_flags.h"
+#include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 
 namespace {
 

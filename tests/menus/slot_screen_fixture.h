@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "field/game_over.h"
-#include "field/heroine_state.h"
-#include "field/tile_layers.h"
 #include "menus/pause_menu.h"
 #include "menus/save_load.h"
 #include "menus/save_record.h"
+#include "new_game.h"
 #include "platform/files.h"
 #include "platform/headless/sound_control.h"
-#include "new_game.h"
+#include "scene/game_over.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 #include "support/field_scene.h"
 
 namespace testing_support {
