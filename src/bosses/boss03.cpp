@@ -135,12 +135,12 @@ void HighSlash(Boss03Record& r) {
     }
 }
 
-// Aim and recover count their own ticks, after their end test.
-void Aim(Boss03Record& r) {
+// Aim and recover: a still pose on row 2 that counts its own ticks, after its end test.
+void HoldPose(Boss03Record& r, int column, std::int32_t endsAfter, std::int32_t next) {
     Place(r);
-    SetBossCell(r.body, 0, 2, MirrorFor(r.facing, Mirror::Exact));
-    if (r.stateTimer > kAimEnds) {
-        r.aiState = kBoss03Fire;
+    SetBossCell(r.body, column, 2, MirrorFor(r.facing, Mirror::Exact));
+    if (r.stateTimer > endsAfter) {
+        r.aiState = next;
         r.stateTimer = 0;
     }
     ++r.stateTimer;
@@ -158,16 +158,6 @@ void Fire(Boss03Record& r) {
     r.aiState = kBoss03Recover;
 }
 
-void Recover(Boss03Record& r) {
-    Place(r);
-    SetBossCell(r.body, 1, 2, MirrorFor(r.facing, Mirror::Exact));
-    if (r.stateTimer > kRecoverEnds) {
-        r.aiState = kBoss03Walk;
-        r.stateTimer = 0;
-    }
-    ++r.stateTimer;
-}
-
 void RunState(Boss03Record& r, float startX) {
     switch (r.aiState) {
         case kBoss03Walk: Walk(r, startX); break;
@@ -175,9 +165,9 @@ void RunState(Boss03Record& r, float startX) {
         case kBoss03Dash: Dash(r); break;
         case kBoss03FollowUp: FollowUp(r); break;
         case kBoss03HighSlash: HighSlash(r); break;
-        case kBoss03Aim: Aim(r); break;
+        case kBoss03Aim: HoldPose(r, 0, kAimEnds, kBoss03Fire); break;
         case kBoss03Fire: Fire(r); break;
-        case kBoss03Recover: Recover(r); break;
+        case kBoss03Recover: HoldPose(r, 1, kRecoverEnds, kBoss03Walk); break;
         default: break;
     }
 }

@@ -20,7 +20,8 @@ namespace {
 const bool kListed = ListTextureSlots(kReleaseBossRecords, 0, &g_BossRec02.texture, 1);
 
 constexpr float kSize = 32;
-constexpr float kSlack = 16;  // the facing and range tests compare edges 16 px in
+constexpr float kSlack = 16;
+constexpr float kRecordStartY = 320;  // the facing and range tests compare edges 16 px in
 
 void Place(Boss02Record& r) { PlaceBossBody(r.body, r.worldX, r.worldY); }
 
@@ -68,12 +69,32 @@ bool HitExchange(Boss02Record& r, bool quad1Live, bool quad2Live, std::int32_t d
     return true;
 }
 
+// Either boss's set-up: its plate cell, four 32 by 32 quads, the body standing mirrored, quad 1's
+// picture, the world position and the body placed there, the stats and fresh counters. The
+// state, its timers and the facing stay as they stand.
+struct Picture {
+    float u0, u1, v0, v1;
+};
+void SetUpRecord(int plateRow, float worldX, const EnemyStats& stats, Picture quad1) {
+    Boss02Record& r = g_BossRec02;
+    SelectNamePlate(0, plateRow);
+    for (Sprite* q : {&r.body, &r.quad1, &r.quad2, &r.quad3}) InitSprite(*q, kSize, kSize);
+    SetSpriteUV(r.body, 0.124f, 0, 0, 0.125f);
+    SetSpriteUV(r.quad1, quad1.u0, quad1.u1, quad1.v0, quad1.v1);
+    r.worldX = worldX;
+    r.worldY = kRecordStartY;
+    r.stats = stats;
+    Place(r);
+    r.stunCounter = kBossHitLockTicks;
+    r.touchCooldown = kBossHitLockTicks;
+}
+
 // ---- Boss 2 ----
 
-constexpr EnemyStats Boss02Stats() { return {40000, 0, 100, 0, 1500}; }
+constexpr EnemyStats kBoss02Stats{40000, 0, 100, 0, 1500};  // its attack follows her level
 constexpr std::int32_t kBoss02AttackPerLevel = 100;
+constexpr int kBoss02PlateRow = 13;
 constexpr float kBoss02StartX = 1600;
-constexpr float kBoss02StartY = 320;
 constexpr float kBoss02BeamRange = 96;
 constexpr float kBoss02StepAway = 4;
 constexpr float kBoss02BeamLength = 160;
@@ -221,8 +242,8 @@ void Boss02RunState(Boss02Record& r) {
 
 constexpr EnemyStats kBoss12Stats{58000, 750, 1450, 20000, 8000};
 constexpr std::int32_t kBoss12Damage = 750;
+constexpr int kBoss12PlateRow = 14;
 constexpr float kBoss12StartX = 1000;
-constexpr float kBoss12StartY = 320;
 constexpr float kBoss12WalkStep = 4;
 constexpr float kBoss12BackOffRange = 90;
 constexpr float kBoss12CreepStep = 0.5f;
@@ -391,18 +412,9 @@ void Boss12Combo(Boss02Record& r) {
 }  // namespace
 
 void InitBoss02(PlatformWindow*) {
-    Boss02Record& r = g_BossRec02;
-    SelectNamePlate(0, 13);
-    for (Sprite* q : {&r.body, &r.quad1, &r.quad2, &r.quad3}) InitSprite(*q, kSize, kSize);
-    SetSpriteUV(r.body, 0.124f, 0, 0, 0.125f);
-    SetSpriteUV(r.quad1, 0.375f, 0.5f, 0, 0.125f);
-    r.worldX = kBoss02StartX;
-    r.worldY = kBoss02StartY;
-    r.stats = Boss02Stats();
-    r.stats.attack = kBoss02AttackPerLevel * g_Level;
-    Place(r);
-    r.stunCounter = kBossHitLockTicks;
-    r.touchCooldown = kBossHitLockTicks;
+    EnemyStats stats = kBoss02Stats;
+    stats.attack = kBoss02AttackPerLevel * g_Level;
+    SetUpRecord(kBoss02PlateRow, kBoss02StartX, stats, {0.375f, 0.5f, 0, 0.125f});
 }
 
 void UpdateBoss02(PlatformWindow*) {
@@ -426,19 +438,9 @@ void DrawBoss02(PlatformWindow* window) {
 }
 
 void InitBoss12(PlatformWindow*) {
-    Boss02Record& r = g_BossRec02;
-    SelectNamePlate(0, 14);
     g_BossBattle = 1;
-    for (Sprite* q : {&r.body, &r.quad1, &r.quad2, &r.quad3}) InitSprite(*q, kSize, kSize);
-    SetSpriteUV(r.body, 0.124f, 0, 0, 0.125f);
-    SetSpriteUV(r.quad1, 0.124f, 0, 0.5f, 0.625f);
-    r.worldX = kBoss12StartX;
-    r.worldY = kBoss12StartY;
-    r.stats = kBoss12Stats;
-    Place(r);
-    r.attackTick = 0;
-    r.stunCounter = kBossHitLockTicks;
-    r.touchCooldown = kBossHitLockTicks;
+    SetUpRecord(kBoss12PlateRow, kBoss12StartX, kBoss12Stats, {0.124f, 0, 0.5f, 0.625f});
+    g_BossRec02.attackTick = 0;
 }
 
 void UpdateBoss12(PlatformWindow*) {
