@@ -5,6 +5,7 @@
 #include "enemies/roamers.h"
 #include "platform/headless/headless.h"
 #include "slot_screen_fixture.h"
+#include "support/sound_fixtures.h"
 #include "state/event_flags.h"
 
 namespace testing_support {
@@ -272,6 +273,18 @@ TEST_F(SlotScreens, TheListsShowTheScreenInUseAndTheLoadListsLastSlotLighter) {
     EXPECT_EQ(headless::TextLines()[9].text, "肆");
     EXPECT_EQ(headless::TextLines()[9].argb, 0xFFFF6464u);
     EXPECT_EQ(headless::TextLines()[4].argb, 0xFF646464u) << "the save list's slot 3 stays grey";
+}
+
+TEST_F(SlotScreens, TheNamesAndTheSlotsShareOneSaveFolderWhateverTheCaseOfItsName) {
+    // A save folder that came spelt in small letters, as the names file's path spells it.
+    std::filesystem::create_directories(FileRoot() + "/save");
+    ASSERT_TRUE(fixtures::WriteFile(FileRoot() + "/save/savename.txt", {'A', '\n', 'B', '\n', 'C', '\n', 'D', '\n'}));
+    OpenSaveScreenOnMap4();
+    EXPECT_EQ(Drawn("A"), 2);
+    Tick({vk::kX});
+    EXPECT_TRUE(std::filesystem::exists(FileRoot() + "/save/save1.dat"));
+    EXPECT_FALSE(std::filesystem::exists(FileRoot() + "/Save"));
+    std::filesystem::remove_all(FileRoot() + "/save");
 }
 
 TEST_F(SlotScreens, CLeavesTheLoadScreenForTheTitleOnceItsDelayHasRunOut) {

@@ -26,8 +26,6 @@ class SlotScreens : public FieldScene {
 protected:
     void SetUp() override {
         FieldScene::SetUp();
-        ResetSaveLoadState();
-        ResetPauseMenuState();
         NewGameHeroine();
         RemoveSaves();
     }

@@ -14,6 +14,8 @@
 #include "scene/field_resources.h"
 #include "scene/game_scene.h"
 #include "field_start.h"
+#include "menus/pause_menu.h"
+#include "menus/save_load.h"
 #include "platform/gfx.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
@@ -48,6 +50,8 @@ protected:
         g_BgmId = 0;
         ResetEnemyState();
         ResetRoamerState();
+        ResetSaveLoadState();
+        ResetPauseMenuState();
     }
 
     // The scene switch's game entry (the field pictures' first load) into the start's state, and
