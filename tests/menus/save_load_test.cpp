@@ -171,6 +171,28 @@ TEST_F(SlotScreens, ADamagedSlotIsRefusedOrLoadsRepairedNeverHalfRead) {
     }
 }
 
+TEST_F(SlotScreens, WhatALoadedRecordCarriesPastItsValuesTheNextSaveWritesBack) {
+    SaveRecord r = MapFourRecord();
+    for (int k = kFilledEnd; k < kSaveValues; ++k) r.v[k] = -k;
+    r.v[kHpCopy] = 12345;  // never read: the hit points come from their own value
+    WriteSlot(0, Encoded(r));
+    OpenLoadScreen();
+    Tick({vk::kX});
+    ASSERT_EQ(g_GameFrameNo, 4);
+    EXPECT_EQ(g_Hp, 300);
+    Tick();
+    g_SaveResumeFrame = 4;
+    g_GameFrameNo = 8;
+    Tick();
+    CursorTo(1);
+    Tick({vk::kX});
+    const std::vector<std::uint8_t> saved = SlotBytes(1);
+    ASSERT_EQ(saved.size(), 800u);
+    const std::vector<std::uint8_t> loaded = Encoded(r);
+    EXPECT_TRUE(std::equal(saved.begin() + 4 * kFilledEnd, saved.end(), loaded.begin() + 4 * kFilledEnd));
+    EXPECT_EQ(ReadLe32(saved.data() + 4 * kHpCopy), ReadLe32(saved.data() + 4 * kHp));
+}
+
 TEST_F(SlotScreens, AnEmptySlotStartsANewGameFromThePrologue) {
     g_EventStep[5] = 3;
     OpenLoadScreen();
