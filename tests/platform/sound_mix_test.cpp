@@ -91,7 +91,10 @@ TEST(CheckMidi, TakesWholeTunesWithRunningStatusWrappersAndOtherChunks) {
     Bytes8 wrapped = Bytes("RIFF\0\0\0\0RMIDdata\0\0\0\0");
     wrapped[16] = static_cast<std::uint8_t>(tune.size());
     wrapped.insert(wrapped.end(), tune.begin(), tune.end());
-    EXPECT_TRUE(CheckMidi(wrapped.data(), wrapped.size()).ok);
+    MidiCheck inner = CheckMidi(wrapped.data(), wrapped.size());
+    EXPECT_TRUE(inner.ok);
+    EXPECT_EQ(inner.start, 20u) << "the standard file starts after the wrapper's headers";
+    EXPECT_EQ(inner.size, tune.size());
 
     Bytes8 extra = tune;  // a chunk of another kind before the track is skipped
     const Bytes8 chunk = Bytes("XTRA\0\0\0\x02hi");

@@ -58,6 +58,7 @@ mkdir -p "$work/damaged"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/damaged.raw" timeout 60 "$program" damaged "$work/damaged" $title_tune \
     >"$work/damaged.out" 2>"$work/damaged.err" || fail "damaged tunes: $(tail -3 "$work/damaged.err")"
 grep -h "damaged:" "$work/damaged.out" | tail -1
+grep -q "a whole tune in a RIFF wrapper as music plays" "$work/damaged.out" || fail "a wrapped tune does not play"
 [ "$(wc -c <"$work/damaged.err")" -lt 65536 ] || fail "damaged tunes flood standard error ($(wc -c <"$work/damaged.err") bytes)"
 
 # Text on screen, captured while it is held there.

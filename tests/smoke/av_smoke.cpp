@@ -128,9 +128,9 @@ private:
     std::thread thread_;
 };
 
-// Every damaged tune of the table, made from the game's title tune when its path is given: each is
-// refused, or plays, stops and is let go, each step within a second; then the sound system closes
-// within a second.
+// Every damaged tune of the table, made from the game's title tune when its path is given, and the
+// tune in a RIFF wrapper: each is refused, or plays, stops and is let go, each step within a
+// second; then the sound system closes within a second.
 int Damaged(const std::string& folder, const std::string& titleTune) {
     ::mkdir((folder + "/DATA").c_str(), 0755);
     FileSetRoot(folder);
@@ -145,7 +145,13 @@ int Damaged(const std::string& folder, const std::string& titleTune) {
     }
     Watchdog dog;
     int index = 0, refused = 0;
-    for (const fixtures::DamagedTune& t : fixtures::DamagedTunes(tune)) {
+    std::vector<fixtures::DamagedTune> cases = fixtures::DamagedTunes(tune);
+    // A whole tune in its RIFF wrapper, which the synthesiser reads only once unwrapped.
+    std::vector<std::uint8_t> wrapped = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'R', 'M', 'I', 'D', 'd', 'a', 't', 'a'};
+    for (int i = 0; i < 4; ++i) wrapped.push_back(static_cast<std::uint8_t>(tune.size() >> (8 * i)));
+    wrapped.insert(wrapped.end(), tune.begin(), tune.end());
+    cases.push_back({"a whole tune in a RIFF wrapper", wrapped});
+    for (const fixtures::DamagedTune& t : cases) {
         std::string path = "DATA/D" + std::to_string(index++) + ".html";
         fixtures::WriteFile(folder + "/" + path, t.bytes);
         for (SoundKind kind : {kSoundMusic, kSoundEffect}) {

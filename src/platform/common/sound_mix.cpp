@@ -110,7 +110,9 @@ MidiCheck CheckMidi(const std::uint8_t* data, std::size_t size) {
             check.why = "the RIFF wrapper holds no whole MIDI data";
             return check;
         }
-        return CheckMidi(data + at + 8, Le32(data + at + 4));
+        check = CheckMidi(data + at + 8, Le32(data + at + 4));
+        check.start += at + 8;
+        return check;
     }
     if (size < 14 || !Starts(data, size, 0, "MThd") || Be(data + 4, 4) != 6) {
         check.why = "no MIDI header of length 6";
@@ -119,6 +121,10 @@ MidiCheck CheckMidi(const std::uint8_t* data, std::size_t size) {
     std::uint32_t format = Be(data + 8, 2), tracks = Be(data + 10, 2), division = Be(data + 12, 2);
     if (format > 2 || tracks == 0 || division == 0) {
         check.why = "a MIDI header with no tracks, no time division or an unknown format";
+        return check;
+    }
+    if (division & 0x8000) {
+        check.why = "SMPTE timing, which the synthesiser does not play";
         return check;
     }
     std::size_t at = 14;
@@ -144,14 +150,9 @@ MidiCheck CheckMidi(const std::uint8_t* data, std::size_t size) {
         }
         at += 8 + length;  // chunks of other kinds are skipped, as readers do
     }
-    // Beats of `division` ticks at the fastest tempo, or SMPTE frames of ticks.
-    if (division & 0x8000) {
-        std::uint64_t framesPerSecond = std::uint64_t(-static_cast<std::int8_t>(division >> 8));
-        std::uint64_t ticksPerSecond = framesPerSecond * (division & 0xFF);
-        check.leastMicros = ticksPerSecond ? check.lengthTicks * 1000000 / ticksPerSecond : 0;
-    } else {
-        check.leastMicros = check.lengthTicks * fastest / division;
-    }
+    // Beats of `division` ticks, at the fastest tempo the file sets.
+    check.leastMicros = check.lengthTicks * fastest / division;
+    check.size = size;
     check.ok = true;
     return check;
 }

@@ -20,12 +20,13 @@ struct MidiCheck {
     const char* why = "";            // what is wrong, for the load's error line
     std::uint64_t lengthTicks = 0;   // the longest track's length
     std::uint64_t leastMicros = 0;   // a pass plays at least this long (at the fastest tempo it sets)
+    std::size_t start = 0, size = 0; // where the standard file lies (inside its RIFF wrapper, if any)
 };
 
 // Reads a MIDI file (bare or in its RIFF wrapper) event by event without playing it: a header of
 // length 6, every track inside the file, every event whole and an end-of-track event in each. A
 // damaged tune handed to the synthesiser can keep the audio thread busy for good, so it is a load
-// failure instead.
+// failure instead; so is SMPTE timing, which the synthesiser cannot play and retries without end.
 MidiCheck CheckMidi(const std::uint8_t* data, std::size_t size);
 
 // What is wrong with a sound file's bytes for a load of this kind; null when they may be handed to

@@ -104,6 +104,14 @@ void StartTune(const Sound& s, SoundId id) {
 }
 
 bool Decode(Sound& s, SoundContent content) {
+    if (content == kContentMidi) {
+        // The synthesiser reads bare standard files only: a RIFF wrapper is taken off.
+        MidiCheck inner = CheckMidi(s.bytes.data(), s.bytes.size());
+        if (inner.start > 0) {
+            s.bytes.erase(s.bytes.begin() + static_cast<std::ptrdiff_t>(inner.start + inner.size), s.bytes.end());
+            s.bytes.erase(s.bytes.begin(), s.bytes.begin() + static_cast<std::ptrdiff_t>(inner.start));
+        }
+    }
     if (content == kContentMidi && s.kind == kSoundMusic) {
         s.music = Mix_LoadMUS_RW(SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size())), 1);
         return s.music != nullptr;
