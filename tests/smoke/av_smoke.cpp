@@ -146,10 +146,12 @@ int Damaged(const std::string& folder, const std::string& titleTune) {
     Watchdog dog;
     int index = 0, refused = 0;
     std::vector<fixtures::DamagedTune> cases = fixtures::DamagedTunes(tune);
-    // A whole tune in its RIFF wrapper, which the synthesiser reads only once unwrapped.
+    // A whole short tune in its RIFF wrapper, which the synthesiser reads only once unwrapped (short:
+    // an effect is rendered whole at its load).
+    const std::vector<std::uint8_t> shortTune = fixtures::MakeMidi({60, 64, 67}, 250);
     std::vector<std::uint8_t> wrapped = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'R', 'M', 'I', 'D', 'd', 'a', 't', 'a'};
-    for (int i = 0; i < 4; ++i) wrapped.push_back(static_cast<std::uint8_t>(tune.size() >> (8 * i)));
-    wrapped.insert(wrapped.end(), tune.begin(), tune.end());
+    for (int i = 0; i < 4; ++i) wrapped.push_back(static_cast<std::uint8_t>(shortTune.size() >> (8 * i)));
+    wrapped.insert(wrapped.end(), shortTune.begin(), shortTune.end());
     cases.push_back({"a whole tune in a RIFF wrapper", wrapped});
     for (const fixtures::DamagedTune& t : cases) {
         std::string path = "DATA/D" + std::to_string(index++) + ".html";
