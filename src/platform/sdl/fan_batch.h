@@ -3,6 +3,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cmath>
+
 #include "platform/common/fan_geometry.h"
 #include "platform/gfx.h"
 
@@ -16,7 +18,11 @@ struct Batch {
     int vertexCount = 0;
     int indexCount = 0;
     bool vertexAlpha = true;
+    float yNudge = 0;
 };
+
+// Only a row exactly through pixel centres is moved: elsewhere both kinds of renderer agree already.
+inline float NudgedRow(float y, float nudge) { return y - std::floor(y) == 0.5f ? y + nudge : y; }
 
 inline void AddPiece(void* context, const FanPiece& piece) {
     Batch& b = *static_cast<Batch*>(context);
@@ -26,7 +32,7 @@ inline void AddPiece(void* context, const FanPiece& piece) {
         const SpriteVertex& v = piece.v[i];
         const Uint8 a = b.vertexAlpha ? Uint8(v.diffuse >> 24) : 0xFF;
         b.vertices[base + i] =
-            SDL_Vertex{{v.x, v.y}, {Uint8(v.diffuse >> 16), Uint8(v.diffuse >> 8), Uint8(v.diffuse), a}, {v.u, v.v}};
+            SDL_Vertex{{v.x, NudgedRow(v.y, b.yNudge)}, {Uint8(v.diffuse >> 16), Uint8(v.diffuse >> 8), Uint8(v.diffuse), a}, {v.u, v.v}};
     }
     for (int i = 1; i + 1 < piece.count; ++i) {
         b.indices[b.indexCount++] = base;
@@ -61,17 +67,40 @@ inline SDL_BlendMode ProbeSourceOneBlend(SDL_Renderer* renderer) {
 }
 
 // Vertex alpha takes part only once the game has set alpha blending.
+// `yNudge` moves vertices up a hair on a renderer whose pixel rows run bottom to top, so a
+// pixel centre lying exactly on an edge goes to the same side of it as on any other renderer.
 inline void Draw(SDL_Renderer* renderer, SDL_Texture* texture, GfxBlendMode mode, SDL_BlendMode sourceOne,
-                 const SpriteVertex corners[4]) {
+                 const SpriteVertex corners[4], float yNudge = 0) {
     static Batch batch;
     batch.vertexCount = 0;
     batch.indexCount = 0;
     batch.vertexAlpha = mode == kGfxBlendAlpha;
+    batch.yNudge = yNudge;
     SplitFan(corners, texture != nullptr, AddPiece, &batch);
     if (batch.indexCount == 0) return;
     if (texture) SDL_SetTextureBlendMode(texture, Blend(mode, sourceOne));
     else SDL_SetRenderDrawBlendMode(renderer, Blend(mode, sourceOne));
     SDL_RenderGeometry(renderer, texture, batch.vertices, batch.vertexCount, batch.indices, batch.indexCount);
+}
+
+// How far to move vertices up so that edges through pixel centres fill as the top-left rule
+// fills them: a quad from row 0.5 to row 2.5 must cover rows 0 and 1. A renderer that draws its
+// window upside down (as GL does) gives rows 1 and 2; then a step of its sub-pixel grid sets it right.
+constexpr float kUpsideDownNudge = -1.0f / 256;
+inline float ProbeRowNudge(SDL_Renderer* renderer) {
+    const SpriteVertex q[4] = {{0, 0.5f, 0, 1, 0xFFFFFFFFu, 0, 0},
+                               {4, 0.5f, 0, 1, 0xFFFFFFFFu, 1, 0},
+                               {4, 2.5f, 0, 1, 0xFFFFFFFFu, 1, 1},
+                               {0, 2.5f, 0, 1, 0xFFFFFFFFu, 0, 1}};
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0xFF);
+    SDL_RenderClear(renderer);
+    Draw(renderer, nullptr, kGfxBlendOff, SDL_BLENDMODE_NONE, q);
+    Uint32 column[3] = {};
+    const SDL_Rect rect{1, 0, 1, 3};
+    if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_ARGB8888, column, 4) != 0) return 0;
+    SDL_RenderClear(renderer);
+    const bool upsideDown = (column[0] & 0xFFFFFF) == 0 && (column[2] & 0xFFFFFF) != 0;
+    return upsideDown ? kUpsideDownNudge : 0;
 }
 
 }  // namespace fanbatch

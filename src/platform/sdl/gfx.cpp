@@ -12,10 +12,8 @@
 
 namespace sdlstate {
 SDL_Renderer* g_renderer = nullptr;
-SDL_Texture* g_frame = nullptr;
 }  // namespace sdlstate
 
-using sdlstate::g_frame;
 using sdlstate::g_renderer;
 
 namespace {
@@ -29,14 +27,15 @@ struct TextureEntry {
 
 std::vector<TextureEntry> g_textures;  // texture id n is entry n - 1
 GfxBlendMode g_blendMode = kGfxBlendOff;
+float g_rowNudge = 0;
 SDL_BlendMode g_sourceOneBlend = SDL_BLENDMODE_INVALID;
 bool g_deviceLost = false;
 
 Uint32 RendererFlags(GfxDeviceTier tier) {
     switch (tier) {
-        case kGfxTierAccelerated: return SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-        case kGfxTierAny: return SDL_RENDERER_TARGETTEXTURE;
-        default: return SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+        case kGfxTierAccelerated: return SDL_RENDERER_ACCELERATED;
+        case kGfxTierAny: return 0;
+        default: return SDL_RENDERER_SOFTWARE;
     }
 }
 
@@ -75,21 +74,21 @@ bool WindowHasItsSize() {
     return false;
 }
 
-// The whole frame scaled into the window as large as it fits, centred, with black bars.
-SDL_Rect LetterboxRect() {
+// Every draw goes straight to the window's back buffer in 640 by 480 frame coordinates; the
+// renderer scales them into the window as large as they fit, centred. Its placement is worked out
+// again whenever the real output size differs from the one it was worked out for (a window manager
+// may resize the window without a size event reaching the renderer first).
+int g_outputW = 0, g_outputH = 0;
+
+bool FollowOutputSize() {
     int w = kFrameWidth, h = kFrameHeight;
     SDL_GetRendererOutputSize(g_renderer, &w, &h);
-    SDL_Rect r;
-    if (w * kFrameHeight > h * kFrameWidth) {
-        r.h = h;
-        r.w = h * kFrameWidth / kFrameHeight;
-    } else {
-        r.w = w;
-        r.h = w * kFrameHeight / kFrameWidth;
+    if (w != g_outputW || h != g_outputH) {
+        g_outputW = w;
+        g_outputH = h;
+        SDL_RenderSetLogicalSize(g_renderer, kFrameWidth, kFrameHeight);
     }
-    r.x = (w - r.w) / 2;
-    r.y = (h - r.h) / 2;
-    return r;
+    return w == kFrameWidth && h == kFrameHeight;
 }
 
 int WatchDeviceLoss(void*, SDL_Event* event) {
@@ -113,14 +112,9 @@ void DropUploads() {
     }
 }
 
-bool MakeFrame() {
-    g_frame = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kFrameWidth,
-                                kFrameHeight);
-    if (!g_frame) return false;
-    SDL_SetTextureBlendMode(g_frame, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(g_frame, SDL_ScaleModeNearest);
-    SDL_SetRenderTarget(g_renderer, g_frame);
-    return true;
+bool StartDrawing() {
+    g_outputW = g_outputH = 0;
+    return SDL_RenderSetLogicalSize(g_renderer, kFrameWidth, kFrameHeight) == 0;
 }
 
 TextureEntry* Entry(GfxTexture texture) {
@@ -137,12 +131,13 @@ bool GfxCreateDevice(PlatformWindow* window, GfxDeviceTier tier) {
     // No vsync: the game paces itself at 16 ms a frame.
     g_renderer = SDL_CreateRenderer(window->sdl, -1, RendererFlags(tier));
     if (!g_renderer) return false;
-    if (!MakeFrame()) {
+    if (!StartDrawing()) {
         SDL_DestroyRenderer(g_renderer);
         g_renderer = nullptr;
         return false;
     }
     g_sourceOneBlend = fanbatch::ProbeSourceOneBlend(g_renderer);
+    g_rowNudge = fanbatch::ProbeRowNudge(g_renderer);
     SDL_DelEventWatch(WatchDeviceLoss, nullptr);
     SDL_AddEventWatch(WatchDeviceLoss, nullptr);
     g_deviceLost = false;
@@ -154,9 +149,7 @@ bool GfxDeviceExists() { return g_renderer != nullptr; }
 void GfxReleaseDevice() {
     DropUploads();
     SDL_DelEventWatch(WatchDeviceLoss, nullptr);
-    if (g_frame) SDL_DestroyTexture(g_frame);
     if (g_renderer) SDL_DestroyRenderer(g_renderer);
-    g_frame = nullptr;
     g_renderer = nullptr;
 }
 
@@ -187,13 +180,24 @@ void GfxDrawFan(GfxTexture texture, const SpriteVertex corners[4]) {
     if (!g_renderer) return;
     TextureEntry* e = Entry(texture);
     if (e && !e->sdl) e->sdl = Upload(e->picture);
-    fanbatch::Draw(g_renderer, e ? e->sdl : nullptr, g_blendMode, g_sourceOneBlend, corners);
+    fanbatch::Draw(g_renderer, e ? e->sdl : nullptr, g_blendMode, g_sourceOneBlend, corners, g_rowNudge);
 }
 
+// A clear covers the whole window; when the frame does not fill it, the bars around are black and
+// only the frame takes the colour.
 void GfxClear(std::uint32_t argb) {
     if (!g_renderer) return;
-    SDL_SetRenderDrawColor(g_renderer, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, 0xFF);
+    const Uint8 r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    if (FollowOutputSize()) {
+        SDL_SetRenderDrawColor(g_renderer, r, g, b, 0xFF);
+        SDL_RenderClear(g_renderer);
+        return;
+    }
+    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 0xFF);
     SDL_RenderClear(g_renderer);
+    SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(g_renderer, r, g, b, 0xFF);
+    SDL_RenderFillRect(g_renderer, nullptr);
 }
 
 void GfxBeginScene() {}
@@ -203,23 +207,15 @@ void GfxEndScene() {}
 bool GfxPresent() {
     if (!g_renderer) return true;
     if (!WindowHasItsSize()) return !g_deviceLost;  // the window is still on its way to its size
-    SDL_SetRenderTarget(g_renderer, nullptr);
-    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 0xFF);
-    SDL_RenderClear(g_renderer);
-    SDL_Rect dst = LetterboxRect();
-    bool ok = SDL_RenderCopy(g_renderer, g_frame, nullptr, &dst) == 0;
     SDL_RenderPresent(g_renderer);
-    SDL_SetRenderTarget(g_renderer, g_frame);
-    return ok && !g_deviceLost;
+    return !g_deviceLost;
 }
 
-// The renderer lost its textures: make them again from their pictures, and the frame with them.
+// The renderer lost its textures: make them again from their pictures as they are drawn next.
 // The drawing mode stays as the game last set it.
 bool GfxReset() {
     if (!g_renderer) return false;
     g_deviceLost = false;
     DropUploads();
-    if (g_frame) SDL_DestroyTexture(g_frame);
-    g_frame = nullptr;
-    return MakeFrame();
+    return StartDrawing();
 }

@@ -1,4 +1,4 @@
-// What the SDL backend's modules share: the window, the renderer and the frame they draw into.
+// What the SDL backend's modules share: the window, and the renderer that draws the frame.
 #pragma once
 #include <SDL.h>
 
@@ -9,7 +9,6 @@ struct PlatformWindow {
 namespace sdlstate {
 extern PlatformWindow g_window;
 extern SDL_Renderer* g_renderer;
-extern SDL_Texture* g_frame;  // the 640 by 480 target every draw goes to
 }  // namespace sdlstate
 
 // True when a posted or window-system event waits in the queue.
