@@ -1,5 +1,6 @@
 #include "bosses/boss03.h"
 
+#include "engine/reset.h"
 #include "engine/sound.h"
 #include "field/combat.h"
 #include "platform/random.h"
@@ -215,3 +216,7 @@ void DrawBoss03(const Boss03Record& r, PlatformWindow* window) {
 }
 
 void ResetBoss03() { g_BossRec03 = {}; }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_BossRec03);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/reset.h"
 #include "bosses/boss03.h"
 #include "bosses/bosses00_01.h"
 #include "bosses/bosses02_12.h"
@@ -185,3 +186,7 @@ void ResetBossState() {
     ResetBoss03();
     ResetPendingBossRecords();
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_BossHitTimers);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/reset.h"
 #include "bosses/boss_protocol.h"
 #include "enemies/roamers.h"
 #include "engine/sound.h"
@@ -405,3 +406,9 @@ namespace {
 // The program image's starting values.
 const bool kStarted = (StartBosses00And01Afresh(), true);
 }  // namespace
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_Boss00Body, g_Boss00Slash, g_Boss00Stats, g_Boss00BodyTexture, g_Boss00SlashTexture,
+    g_Boss00, g_Boss01Body, g_Boss01Attack, g_Boss01Stats, g_Boss01Texture,
+    g_Boss01);

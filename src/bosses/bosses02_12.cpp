@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "engine/reset.h"
 #include "bosses/boss_protocol.h"
 #include "engine/sound.h"
 #include "field/combat.h"
@@ -467,3 +468,7 @@ void DrawBoss12(PlatformWindow* window) {
 }
 
 void ResetBosses02And12() { g_BossRec02 = {}; }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_BossRec02);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/reset.h"
 #include "state/attack_state.h"
 #include "field/combat.h"
 #include "state/heroine_state.h"
@@ -174,3 +175,8 @@ void DrawEnemySetWindowed(PlatformWindow* window, int first, int last, EnemySetK
         if (row.guard && EnemyInWindow(g_SlowGuards[i].body)) row.guard->draw(g_SlowGuards[i], window);
     }
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_FootSoldiers, g_Patrollers, g_SlowGuards, g_FootSoldierContactCooldown, g_FootSoldierPlainContactCooldown,
+    g_PatrollerContactCooldown, g_PatrollerChaserContactCooldown, g_PatrollerJumperContactCooldown);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/reset.h"
 #include "state/attack_state.h"
 #include "field/combat.h"
 #include "state/heroine_state.h"
@@ -314,3 +315,7 @@ void UpdateRoamers4(PlatformWindow* window) {
 void DrawRoamers4(PlatformWindow* window) {
     for (Roamer& r : g_Roamers) DrawRoamer(window, r);
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_RoamerNumberRise, g_Roamers, g_RoamerKills);

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "engine/reset.h"
 #include "platform/debug.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
@@ -57,3 +58,7 @@ void FatalError(PlatformWindow* window, const char* format, ...) {
 bool FatalErrorRaised() { return g_FatalErrorRaised; }
 
 void ResetFatalError() { g_FatalErrorRaised = false; }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_FatalErrorRaised);

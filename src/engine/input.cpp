@@ -1,5 +1,7 @@
 #include "engine/input.h"
 
+#include "engine/reset.h"
+
 std::uint8_t g_KeyState[256];
 std::uint32_t g_PadButtons = 0;
 std::uint8_t g_JoypadPresent = 1;
@@ -53,3 +55,7 @@ bool ReleaseInput() {
     JoypadClose();
     return true;
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_KeyState, g_PadButtons, g_JoypadPresent);

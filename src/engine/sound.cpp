@@ -1,5 +1,6 @@
 #include "engine/sound.h"
 
+#include "engine/reset.h"
 #include "engine/fatal.h"
 #include "engine/window.h"
 
@@ -130,3 +131,8 @@ void PlayMediaFile(const char* path) {
 }
 
 void StopMediaFile() { MediaStop(); }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_Segments, g_DefaultAudioPath, g_MusicPath, g_SparePath, g_SoundPath,
+    g_SoundUp);

@@ -1,5 +1,6 @@
 #include "engine/sprite.h"
 
+#include "engine/reset.h"
 #include "platform/debug.h"
 
 std::int32_t g_BaseColorR = 255;
@@ -106,3 +107,7 @@ void InitSprite(Sprite& s, float w, float h) {
     }
     DebugOut("InitSelect OK!\n");
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_BaseColorR, g_BaseColorG, g_BaseColorB);

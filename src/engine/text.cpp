@@ -1,5 +1,6 @@
 #include "engine/text.h"
 
+#include "engine/reset.h"
 #include "platform/font.h"
 #include "engine/fatal.h"
 #include "engine/texture.h"
@@ -27,3 +28,7 @@ void ReleaseTextFont() {
     FontRelease(g_Font);
     g_Font = nullptr;
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_Font);

@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "engine/reset.h"
 #include "state/scene_state.h"
 #include "state/event_flags.h"
 
@@ -86,3 +87,7 @@ void SelectFieldBackground() {
 void DrawFieldBackground(PlatformWindow* window) {
     DrawSprite(window, g_BackgroundTextures[g_BackgroundIndex], g_BackgroundSprite);
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_BackgroundIndex, g_BackgroundTextures, g_BackgroundSprite);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/reset.h"
 #include "state/attack_state.h"
 #include "field/control_modes.h"
 #include "field/heroine_keys.h"
@@ -198,3 +199,7 @@ bool HeroineOnSaveTile() { return OnObjectTile(kSaveSpotTile); }
 bool HeroineOnInnTile() { return OnObjectTile(kInnDoorTile); }
 
 void ResetFallState() { g_GravityPause = 0; }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_HiddenByPan);

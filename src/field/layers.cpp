@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/reset.h"
 #include "field/movement.h"
 #include "state/tile_layers.h"
 #include "state/story_state.h"
@@ -81,3 +82,7 @@ void DrawObjectLayer(PlatformWindow* window) {
     WalkLayer(window, {&g_ObjectTileQuad, g_ObjectAtlas, kObjectRows, ObjectCell, ObjectCodeSetsCell,
                        kObjectCellsDown, 0});
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_GroundAtlas, g_ObjectAtlas, g_GroundTileQuad, g_ObjectTileQuad);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/reset.h"
 #include "field/heroine_keys.h"
 #include "state/heroine_state.h"
 #include "platform/random.h"
@@ -155,3 +156,8 @@ void DrawHudFrame(PlatformWindow* window) {
     DrawSprite(window, g_HudFrameTexture, g_HudFrameQuad);
     if (g_BossBattle != 0) DrawSprite(window, g_PlateTexture, g_BossNamePlate);
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_HudFrameTexture, g_WeaponStripTexture, g_GaugeTexture, g_WeaponStripSprite, g_HudFrameQuad,
+    g_BossNamePlate);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "engine/reset.h"
 #include "bosses/bosses.h"
 #include "engine/input.h"
 #include "engine/sound.h"
@@ -205,3 +206,8 @@ void ResetBossTest() {
     g_GameSide = {};
     std::fill(std::begin(g_BossPortraitSheets), std::end(g_BossPortraitSheets), 0);
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_MusicRoomTextures, g_BossPortraitSheets, g_BossTestNo, g_BossTestStartHp, g_BossTestPortraitQuad,
+    g_GameSide);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/reset.h"
 #include "bosses/bosses.h"
 #include "enemies/field_enemies.h"
 #include "scene/game_scene.h"
@@ -159,3 +160,7 @@ void LoadPictureA20Once(PlatformWindow* window) {
 }
 
 void FieldMapHook(PlatformWindow*) {}
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_FieldInitCount, g_LoadingPictures, g_LoadingQuad, g_PictureA20);

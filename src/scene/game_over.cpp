@@ -1,5 +1,6 @@
 #include "scene/game_over.h"
 
+#include "engine/reset.h"
 #include "scene/game_scene.h"
 #include "field/heroine.h"
 #include "state/heroine_state.h"
@@ -64,3 +65,7 @@ void RunGameOver(PlatformWindow*) {
     DeadPose();
     UpdateHeroineGravity();
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_GameOverTimer);

@@ -1,5 +1,6 @@
 #include "scene/game_scene.h"
 
+#include "engine/reset.h"
 #include "field/attacks/attack_routines.h"
 #include "field/background.h"
 #include "scene/game_over.h"
@@ -314,3 +315,7 @@ void RunGameScene(PlatformWindow* window) {
     RunSceneTail(window);
     g_ScrollX -= entryPan;
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_BossTestKeyLatch, g_TowerFloor, g_FloorCaptionTimer);

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "bosses/bosses.h"
+#include "engine/reset.h"
 #include "bosses/bosses00_01.h"
 #include "bosses/bosses02_12.h"
 #include "enemies/roamers.h"
@@ -661,3 +662,6 @@ extern const MapEntry g_MapRows2To70[] = {
      EXITS(kMap70Exits)},
 };
 extern const int g_MapRows2To70Count = static_cast<int>(std::size(g_MapRows2To70));
+
+// The stand-ins' talk and door state back to its start, for ResetGameState().
+const bool kStandInsListed = ListStateReset(stand_in::ResetStandIns);

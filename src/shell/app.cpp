@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include "engine/reset.h"
 #include "platform/clock.h"
 #include "platform/debug.h"
 #include "platform/dialog.h"
@@ -150,3 +151,7 @@ int WinMain() {
     Shutdown();
     return FatalErrorRaised() ? kExitFailure : code;
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_PresentParams, g_LastFrameTime, g_SoundStarted);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/reset.h"
 #include "scene/game_scene.h"
 #include "menus/ending.h"
 #include "platform/clock.h"
@@ -95,3 +96,7 @@ void DrawClockAndFps() {
     }
     DrawString(g_FpsText, 0, 0, kOverlayColour);
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_ClockText, g_FpsText, g_FpsFrameCount, g_FpsLastTime);

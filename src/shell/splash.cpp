@@ -1,5 +1,6 @@
 #include "shell/splash.h"
 
+#include "engine/reset.h"
 #include "engine/fatal.h"
 #include "shell/scene.h"
 
@@ -42,3 +43,7 @@ void FadeInSplash() {
 }
 
 void DrawSplash() { DrawSprite(nullptr, g_SplashTexture, g_SplashQuad); }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_SplashTexture, g_SplashQuad, g_SplashCounter);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/reset.h"
 #include "scene/game_scene.h"
 #include "state/heroine_state.h"
 #include "platform/debug.h"
@@ -183,3 +184,9 @@ void RunTitleMenu(PlatformWindow*) {
         DrawString(kNoticeB, kNoticeX, kNoticeY, kNoticeColour);
     }
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_TitleArmed, g_TitleCursorTexture, g_TitleNewGameTexture, g_TitleLoadTexture, g_TitlePicture,
+    g_TitleCursorQuad, g_TitlePictureQuad, g_TitleNewGameQuad, g_TitleLoadQuad, g_TitleCursor,
+    g_TitleKeyLatch);

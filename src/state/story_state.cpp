@@ -1,5 +1,7 @@
 #include "state/story_state.h"
 
+#include "engine/reset.h"
+
 std::int32_t g_EventActive = 0;
 std::uint8_t g_OverlayMode = kOverlayNone;
 std::int32_t g_InnPrice = 0;
@@ -50,3 +52,10 @@ void ResetStorySharedState() {
     g_AdvanceTimer = 0;
     g_AdvanceLock = 0;
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_EventActive, g_OverlayMode, g_InnPrice, g_BossBattle, g_BossMaxHp,
+    g_CameraPanX, g_HeroineHomeRequest, g_FadeOverlay, g_AdvanceTimer, g_AdvanceLock,
+    g_EventActorQuads, g_EventActorPos, g_EventActorTexture, g_EventActorTexture2, g_EventTextures,
+    g_ShopTextures, g_SignboardTexture, g_InnTextures);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/reset.h"
 #include "state/map_layers.h"
 
 static_assert(kMapRows == kLayerRows && kLayerColumns == kLayerWidth);
@@ -62,3 +63,7 @@ void CopyMapLayers(int map) {
 }
 
 void CopyArenaLayers() { CopyMapLayers(kArenaLayerMap); }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_GroundMap, g_ObjectMap, g_ScrollX, g_ScrollY);

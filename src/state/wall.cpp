@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/reset.h"
 #include "state/tile_layers.h"
 
 float g_Gravity = 1.0f;
@@ -39,3 +40,7 @@ void ApplyGravity(Sprite& s, float& y, FallState& fall) {
     }
     SetSpritePos(s, s.v[0].x, y);
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_Gravity);

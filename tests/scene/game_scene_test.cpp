@@ -45,33 +45,35 @@ bool PrimaryPlays(const std::string& file) {
     return false;
 }
 
-TEST_F(FieldScene, EverySetUpWaitsASecondPerFieldLoadAndOnlyTheGameEntryLoads) {
-    struct Case {
-        std::int32_t state;
-        int sleeps;
-    };
-    for (const Case c : {Case{2, 1}, Case{4, 2}}) {
-        SCOPED_TRACE(c.state);
-        SetUp();
-        g_FieldInitCount = 0;
-        FieldStart start = Map4();
-        start.state = c.state;
-        Enter(start);
-        EXPECT_EQ(g_FieldInitCount, 1) << "the game entry loaded the field pictures";
-        EXPECT_EQ(CallsStartingWith("Sleep 1000"), c.sleeps);
-        EXPECT_EQ(g_GameFrameNo, c.state + 1) << "the first tick ran in the frame of the set-up";
-        EXPECT_EQ(g_ReturnFrameNo, c.state + 1);
+struct SetUpCase {
+    std::int32_t state;
+    int sleeps;
+};
 
-        const Texture atlas = g_GroundAtlas, soldier = g_FootSoldiers[19].bodyTexture;
-        headless::ClearCalls();
-        g_GameFrameNo = c.state;  // the same map built again, as an exit into it would
-        Tick();
-        EXPECT_EQ(CallsStartingWith("Sleep 1000"), c.sleeps);
-        EXPECT_EQ(g_FieldInitCount, 1);
-        EXPECT_EQ(g_GroundAtlas, atlas) << "a set-up after the first loads no field picture";
-        EXPECT_EQ(g_FootSoldiers[19].bodyTexture, soldier);
-    }
+class FieldSetUps : public FieldScene, public ::testing::WithParamInterface<SetUpCase> {};
+
+TEST_P(FieldSetUps, EverySetUpWaitsASecondPerFieldLoadAndOnlyTheGameEntryLoads) {
+    const SetUpCase& c = GetParam();
+    g_FieldInitCount = 0;
+    FieldStart start = Map4();
+    start.state = c.state;
+    Enter(start);
+    EXPECT_EQ(g_FieldInitCount, 1) << "the game entry loaded the field pictures";
+    EXPECT_EQ(CallsStartingWith("Sleep 1000"), c.sleeps);
+    EXPECT_EQ(g_GameFrameNo, c.state + 1) << "the first tick ran in the frame of the set-up";
+    EXPECT_EQ(g_ReturnFrameNo, c.state + 1);
+
+    const Texture atlas = g_GroundAtlas, soldier = g_FootSoldiers[19].bodyTexture;
+    headless::ClearCalls();
+    g_GameFrameNo = c.state;  // the same map built again, as an exit into it would
+    Tick();
+    EXPECT_EQ(CallsStartingWith("Sleep 1000"), c.sleeps);
+    EXPECT_EQ(g_FieldInitCount, 1);
+    EXPECT_EQ(g_GroundAtlas, atlas) << "a set-up after the first loads no field picture";
+    EXPECT_EQ(g_FootSoldiers[19].bodyTexture, soldier);
 }
+
+INSTANTIATE_TEST_SUITE_P(Prologue, FieldSetUps, ::testing::Values(SetUpCase{2, 1}, SetUpCase{4, 2}));
 
 TEST_F(FieldScene, TheFieldLoadResetsThePerMapStateAtEveryCall) {
     Enter(Map4());
@@ -120,44 +122,48 @@ TEST_F(FieldScene, Map4SetUpPlacesItsRoamersAndFigureAndShowsItsLayersOnceTheSto
     EXPECT_EQ(DrawsWith(g_BackgroundTextures[2]), 1);
 }
 
-TEST_F(FieldScene, Map4ExitsInTheirOrderWithTheLoadingPicture) {
-    struct Case {
-        float scroll;
-        bool lowerRoad;  // F4
-        float pan;
-        std::int32_t state;
-        float arrival;
-    };
-    const Case cases[] = {
-        {-5141, false, 0, 6, -128},     // past the east end
-        {-5140, false, 0, 5, -5140},    // the east test is strict
-        {-100, true, 0, 96, -7316},     // the lower road's window, both ends included
-        {-84, true, 0, 96, -7316},
-        {-92, false, 0, 5, -92},        // closed until F4
-        {-83, true, 0, 5, -83},
-        {-101, true, 0, 5, -101},
-        {-5151, false, 10, 6, -138},    // tested on the panned scroll; the arrival loses the pan again
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "scroll " << c.scroll << " pan " << c.pan);
-        SetUp();
-        Enter(Map4(c.lowerRoad ? std::initializer_list<int>{0, 1, 4} : std::initializer_list<int>{0, 1}));
-        g_ScrollX = c.scroll;
-        g_CameraPanX = c.pan;
-        SetSpriteARGB(g_FadeOverlay, 0, 0, 0, 0);  // the story's first event has faded in
-        Tick();
-        EXPECT_EQ(g_GameFrameNo, c.state);
-        EXPECT_FLOAT_EQ(g_ScrollX, c.arrival);
-        if (c.state == 5) {
-            EXPECT_EQ(g_LoadingPictures[1], 0u) << "no loading picture";
-            continue;
-        }
-        ASSERT_NE(g_LoadingPictures[1], 0u);
-        EXPECT_EQ(DrawsWith(g_LoadingPictures[1]), 1) << "with F1 alone the first loading picture";
-        EXPECT_EQ(Draws().back().texture, g_LoadingPictures[1]) << "the loading picture covers the frame";
-        EXPECT_EQ(Draws().back().corners[2].x, 680);
+struct ExitCase {
+    float scroll;
+    bool lowerRoad;  // F4
+    float pan;
+    std::int32_t state;
+    float arrival;
+};
+
+const ExitCase kMap4ExitsCases[] = {
+    {-5141, false, 0, 6, -128},     // past the east end
+    {-5140, false, 0, 5, -5140},    // the east test is strict
+    {-100, true, 0, 96, -7316},     // the lower road's window, both ends included
+    {-84, true, 0, 96, -7316},
+    {-92, false, 0, 5, -92},        // closed until F4
+    {-83, true, 0, 5, -83},
+    {-101, true, 0, 5, -101},
+    {-5151, false, 10, 6, -138},    // tested on the panned scroll; the arrival loses the pan again
+};
+
+class Map4Exits : public FieldScene, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(Map4Exits, Map4ExitsInTheirOrderWithTheLoadingPicture) {
+    const ExitCase& c = GetParam();
+    SCOPED_TRACE(testing::Message() << "scroll " << c.scroll << " pan " << c.pan);
+    Enter(Map4(c.lowerRoad ? std::initializer_list<int>{0, 1, 4} : std::initializer_list<int>{0, 1}));
+    g_ScrollX = c.scroll;
+    g_CameraPanX = c.pan;
+    SetSpriteARGB(g_FadeOverlay, 0, 0, 0, 0);  // the story's first event has faded in
+    Tick();
+    EXPECT_EQ(g_GameFrameNo, c.state);
+    EXPECT_FLOAT_EQ(g_ScrollX, c.arrival);
+    if (c.state == 5) {
+        EXPECT_EQ(g_LoadingPictures[1], 0u) << "no loading picture";
+        return;
     }
+    ASSERT_NE(g_LoadingPictures[1], 0u);
+    EXPECT_EQ(DrawsWith(g_LoadingPictures[1]), 1) << "with F1 alone the first loading picture";
+    EXPECT_EQ(Draws().back().texture, g_LoadingPictures[1]) << "the loading picture covers the frame";
+    EXPECT_EQ(Draws().back().corners[2].x, 680);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, Map4Exits, ::testing::ValuesIn(kMap4ExitsCases));
 
 TEST_F(FieldScene, TheMusicRuleLoadsAndStartsATuneOnlyWhenSlotZeroHoldsAnother) {
     Enter(Map4());
@@ -179,101 +185,109 @@ TEST_F(FieldScene, TheMusicRuleLoadsAndStartsATuneOnlyWhenSlotZeroHoldsAnother) 
     EXPECT_EQ(g_BgmId, 5);
 }
 
-TEST_F(FieldScene, Map4ReloadsItsTuneAtEverySetUpAndPlaysItOnlyOnceTheStoryBegins) {
-    for (bool begun : {false, true}) {
-        SCOPED_TRACE(begun);
-        SetUp();
-        Enter(Map4(begun ? std::initializer_list<int>{0, 1} : std::initializer_list<int>{0}));
-        EXPECT_EQ(PrimaryPlays("DATA/A11.html"), begun);
-        g_BgmId = 7;
-        headless::ClearCalls();
-        g_GameFrameNo = 4;
-        Tick();
-        EXPECT_EQ(CallsStartingWith("SoundLoad slot=0"), 1) << "no comparison with the tune held";
-        EXPECT_EQ(g_BgmId, begun ? 0 : 7);
-    }
+class Map4Tune : public FieldScene, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Map4Tune, Map4ReloadsItsTuneAtEverySetUpAndPlaysItOnlyOnceTheStoryBegins) {
+    const bool begun = GetParam();
+    Enter(Map4(begun ? std::initializer_list<int>{0, 1} : std::initializer_list<int>{0}));
+    EXPECT_EQ(PrimaryPlays("DATA/A11.html"), begun);
+    g_BgmId = 7;
+    headless::ClearCalls();
+    g_GameFrameNo = 4;
+    Tick();
+    EXPECT_EQ(CallsStartingWith("SoundLoad slot=0"), 1) << "no comparison with the tune held";
+    EXPECT_EQ(g_BgmId, begun ? 0 : 7);
 }
 
-TEST_F(FieldScene, TheSceneTailDecidesPauseOverlaysAndGameOver) {
-    struct Case {
-        const char* what;
-        bool space;
-        std::uint32_t pad;
-        std::int32_t delay;
-        std::int32_t state;
-        std::uint8_t overlay;
-        float bottom;
-        std::int32_t hp;
-        // expected
-        bool pauses;
-        std::uint8_t overlayAfter;
-        std::int32_t delayAfter;
-        bool gameOver;
-    };
-    const Case cases[] = {
-        {"space opens the pause", true, 0, 0, 5, 0, 352, 10, true, 0, 29, false},
-        {"the pad's pause button", false, 0x1000, 0, 5, 0, 352, 10, true, 0, 29, false},
-        {"the delay holds it", true, 0, 3, 5, 0, 352, 10, false, 0, 2, false},
-        {"not over the save screen", true, 0, 0, 9, 0, 352, 10, false, 0, 0, false},
-        {"not over the load screen", true, 0, 0, 11, 0, 352, 10, false, 0, 0, false},
-        {"not over the music room", true, 0, 0, 13, 0, 352, 10, false, 0, 0, false},
-        {"in the boss selection", true, 0, 0, 27, 0, 352, 10, true, 0, 29, false},
-        {"in a boss test fight", true, 0, 0, 29, 0, 352, 10, true, 0, 29, false},
-        {"the inn opening loads", true, 0, 0, 5, 20, 352, 10, false, 21, 0, false},
-        {"the inn runs and closes", true, 0, 0, 5, 21, 352, 10, false, 0, 0, false},
-        {"the shop opening loads", false, 0, 0, 5, 1, 352, 10, false, 2, 0, false},
-        {"the shop runs and closes", false, 0, 0, 5, 2, 352, 10, false, 0, 0, false},
-        {"fallen to the view's bottom", true, 0, 0, 5, 0, 384, 10, false, 0, 0, true},
-        {"out of hit points", true, 0, 0, 5, 0, 352, 0, false, 0, 0, true},
-        {"just above the bottom", false, 0, 0, 5, 0, 383.9f, 1, false, 0, 0, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        g_KeyState[vk::kSpace] = c.space ? kKeyHeld : 0;
-        g_PadButtons = c.pad;
-        g_PauseKeyDelay = c.delay;
-        g_GameFrameNo = c.state;
-        g_ReturnFrameNo = 77;
-        g_OverlayMode = c.overlay;
-        g_EventActive = c.overlay != 0;
-        SetHeroineBottom(c.bottom);
-        g_Hp = c.hp;
-        g_GameOverTimer = 0;
-        RunSceneTail(g_Window);
-        EXPECT_EQ(g_GameFrameNo, c.pauses ? 0 : c.state);
-        EXPECT_EQ(g_ReturnFrameNo, c.pauses ? c.state : 77);
-        EXPECT_EQ(g_PauseKeyDelay, c.delayAfter);
-        EXPECT_EQ(g_OverlayMode, c.overlayAfter);
-        if (c.overlay == 21 || c.overlay == 2) {
-            EXPECT_EQ(g_EventActive, 0) << "the closing overlay frees the scene";
-        }
-        EXPECT_EQ(g_GameOverTimer > 0, c.gameOver);
+INSTANTIATE_TEST_SUITE_P(StoryBegun, Map4Tune, ::testing::Bool());
+
+struct TailCase {
+    const char* what;
+    bool space;
+    std::uint32_t pad;
+    std::int32_t delay;
+    std::int32_t state;
+    std::uint8_t overlay;
+    float bottom;
+    std::int32_t hp;
+    // expected
+    bool pauses;
+    std::uint8_t overlayAfter;
+    std::int32_t delayAfter;
+    bool gameOver;
+};
+
+const TailCase kSceneTailCases[] = {
+    {"space opens the pause", true, 0, 0, 5, 0, 352, 10, true, 0, 29, false},
+    {"the pad's pause button", false, 0x1000, 0, 5, 0, 352, 10, true, 0, 29, false},
+    {"the delay holds it", true, 0, 3, 5, 0, 352, 10, false, 0, 2, false},
+    {"not over the save screen", true, 0, 0, 9, 0, 352, 10, false, 0, 0, false},
+    {"not over the load screen", true, 0, 0, 11, 0, 352, 10, false, 0, 0, false},
+    {"not over the music room", true, 0, 0, 13, 0, 352, 10, false, 0, 0, false},
+    {"in the boss selection", true, 0, 0, 27, 0, 352, 10, true, 0, 29, false},
+    {"in a boss test fight", true, 0, 0, 29, 0, 352, 10, true, 0, 29, false},
+    {"the inn opening loads", true, 0, 0, 5, 20, 352, 10, false, 21, 0, false},
+    {"the inn runs and closes", true, 0, 0, 5, 21, 352, 10, false, 0, 0, false},
+    {"the shop opening loads", false, 0, 0, 5, 1, 352, 10, false, 2, 0, false},
+    {"the shop runs and closes", false, 0, 0, 5, 2, 352, 10, false, 0, 0, false},
+    {"fallen to the view's bottom", true, 0, 0, 5, 0, 384, 10, false, 0, 0, true},
+    {"out of hit points", true, 0, 0, 5, 0, 352, 0, false, 0, 0, true},
+    {"just above the bottom", false, 0, 0, 5, 0, 383.9f, 1, false, 0, 0, false},
+};
+
+class SceneTail : public FieldScene, public ::testing::WithParamInterface<TailCase> {};
+
+TEST_P(SceneTail, TheSceneTailDecidesPauseOverlaysAndGameOver) {
+    const TailCase& c = GetParam();
+    SCOPED_TRACE(c.what);
+    g_KeyState[vk::kSpace] = c.space ? kKeyHeld : 0;
+    g_PadButtons = c.pad;
+    g_PauseKeyDelay = c.delay;
+    g_GameFrameNo = c.state;
+    g_ReturnFrameNo = 77;
+    g_OverlayMode = c.overlay;
+    g_EventActive = c.overlay != 0;
+    SetHeroineBottom(c.bottom);
+    g_Hp = c.hp;
+    g_GameOverTimer = 0;
+    RunSceneTail(g_Window);
+    EXPECT_EQ(g_GameFrameNo, c.pauses ? 0 : c.state);
+    EXPECT_EQ(g_ReturnFrameNo, c.pauses ? c.state : 77);
+    EXPECT_EQ(g_PauseKeyDelay, c.delayAfter);
+    EXPECT_EQ(g_OverlayMode, c.overlayAfter);
+    if (c.overlay == 21 || c.overlay == 2) {
+        EXPECT_EQ(g_EventActive, 0) << "the closing overlay frees the scene";
     }
+    EXPECT_EQ(g_GameOverTimer > 0, c.gameOver);
 }
 
-TEST_F(FieldScene, TheTailDrawsTheFadeOnTheLaterMapsWhileItShows) {
-    struct Case {
-        std::int32_t state;
-        int alpha;
-        bool drawn;
-    };
-    for (const Case c : {Case{51, 100, true}, Case{50, 100, false}, Case{87, 100, false}, Case{89, 100, true},
-                         Case{51, 0, false}}) {
-        SCOPED_TRACE(c.state);
-        SetUp();
-        Enter(Map4());
-        g_GameFrameNo = c.state;
-        SetSpriteARGB(g_FadeOverlay, 0, 0, 0, c.alpha);
-        SetHeroineBottom(352);
-        GfxBeginScene();
-        RunSceneTail(g_Window);
-        EXPECT_EQ(static_cast<int>(std::count_if(headless::Fans().begin(), headless::Fans().end(),
-                                                 [](const auto& f) { return f.texture == g_EventTextures[0]; })),
-                  c.drawn ? 1 : 0);
-        GfxEndScene();
-    }
+INSTANTIATE_TEST_SUITE_P(Table, SceneTail, ::testing::ValuesIn(kSceneTailCases));
+
+struct FadeCase {
+    std::int32_t state;
+    int alpha;
+    bool drawn;
+};
+
+class TailFade : public FieldScene, public ::testing::WithParamInterface<FadeCase> {};
+
+TEST_P(TailFade, TheTailDrawsTheFadeOnTheLaterMapsWhileItShows) {
+    const FadeCase& c = GetParam();
+    Enter(Map4());
+    g_GameFrameNo = c.state;
+    SetSpriteARGB(g_FadeOverlay, 0, 0, 0, c.alpha);
+    SetHeroineBottom(352);
+    GfxBeginScene();
+    RunSceneTail(g_Window);
+    EXPECT_EQ(static_cast<int>(std::count_if(headless::Fans().begin(), headless::Fans().end(),
+                                             [](const auto& f) { return f.texture == g_EventTextures[0]; })),
+              c.drawn ? 1 : 0);
+    GfxEndScene();
 }
+
+INSTANTIATE_TEST_SUITE_P(States, TailFade,
+                         ::testing::Values(FadeCase{51, 100, true}, FadeCase{50, 100, false}, FadeCase{87, 100, false},
+                                           FadeCase{89, 100, true}, FadeCase{51, 0, false}));
 
 TEST_F(FieldScene, SpaceHeldThroughThePauseDoesNotReopenItInTheFrameItCloses) {
     Enter(Map4());

@@ -32,27 +32,10 @@ namespace testing_support {
 
 class FieldScene : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(testing_support::StartShell());
-        ForgetGameState();
-    }
+    void SetUp() override { ASSERT_TRUE(testing_support::StartShell()); }
 
-    // A case of a table starts from a fresh run: the story, the pan, and the slots that pointed
-    // into the platform's last life.
-    static void ForgetGameState() {
-        std::memset(g_EventFlags, 0, sizeof g_EventFlags);
-        g_CameraPanX = 0;
-        g_EventActive = 0;
-        g_OverlayMode = 0;
-        g_FieldInitCount = 0;
-        std::memset(g_LoadingPictures, 0, sizeof g_LoadingPictures);
-        g_Segments[0] = 0;
-        g_BgmId = 0;
-        ResetEnemyState();
-        ResetRoamerState();
-        ResetSaveLoadState();
-        ResetPauseMenuState();
-    }
+    // A case of a table starts from a fresh run: the program as it starts, with the shell up.
+    static void ForgetGameState() { ASSERT_TRUE(testing_support::StartShell()); }
 
     // The scene switch's game entry (the field pictures' first load) into the start's state, and
     // the frame of that state's set-up and first tick.

@@ -6,7 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/gfx.h"
-#include "engine/fatal.h"
+#include "engine/reset.h"
 #include "shell/app.h"
 #include "engine/input.h"
 #include "engine/sound.h"
@@ -29,9 +29,8 @@ void FreshPlatform(int frameLimit) {
         g_folder = MakeGameFolder();
         std::atexit(RemoveFolderAtExit);
     }
-    // A test before may have pointed the game elsewhere or ended it through a fatal error.
     FileSetRoot(g_folder);
-    ResetFatalError();
+    ResetGameState();
 }
 
 bool StartShell() {

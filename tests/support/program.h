@@ -8,8 +8,9 @@
 
 namespace testing_support {
 
-// A fresh headless platform with a frame limit, so a run that never ends fails instead of hanging,
-// and a throwaway game folder holding the files the start screens load (removed at exit).
+// A fresh headless platform and the game back at its start values (ResetGameState), with a frame
+// limit, so a run that never ends fails instead of hanging, and a throwaway game folder holding the
+// files the start screens load (removed at exit).
 void FreshPlatform(int frameLimit = 20000);
 
 // A fresh platform and the shell started as the program starts it, without the loop: the window,

@@ -8,6 +8,7 @@
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
 #include "shell/app.h"
+#include "engine/reset.h"
 #include "engine/text.h"
 #include "state.h"
 
@@ -44,6 +45,7 @@ void RequestClose() {
 ReplayResult RunReplay(const ReplayScript& script, const ReplayOptions& options) {
     ReplayResult result;
     headless::Reset();
+    ResetGameState();
     headless::SetFrameLimit(script.frames + 100);
     FileSetRoot(options.gameFolder);
     if (script.answers.empty()) headless::QueueDialogAnswer(false);

@@ -1,6 +1,7 @@
 // The normal attacks of weapons 0 to 8, right-facing, as scripts by tick; the left routines run
 // their right twin's rows mirrored, with their departures as override rows.
 #include "state/attack_state.h"
+#include "engine/reset.h"
 #include "field/attacks/attack_routines.h"
 #include "field/attacks/attack_script.h"
 
@@ -259,3 +260,9 @@ std::int32_t WeaponSevenSlashRight() { return RunAttackScript(kWeaponSevenRight)
 std::int32_t WeaponSevenSlashLeft() { return RunAttackScript(kWeaponSevenLeftScript); }
 std::int32_t WeaponEightSlashRight() { return RunAttackScript(kWeaponEightRight); }
 std::int32_t WeaponEightSlashLeft() { return RunAttackScript(kWeaponEightLeftScript); }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_ComboOneRight, g_ComboOneLeft, g_ComboThreeRight, g_ComboThreeLeft, g_ComboFourRight,
+    g_ComboFourLeft, g_ComboFiveRight, g_ComboFiveLeft, g_ComboSixRight, g_ComboSixLeft,
+    g_ComboSevenRight, g_ComboSevenLeft, g_ComboEightRight, g_ComboEightLeft);

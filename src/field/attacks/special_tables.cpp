@@ -1,6 +1,7 @@
 // The gauge specials of control mode 1 and weapons 1 to 8, right-facing, as scripts; weapons 5
 // to 8 run by their own phase counters, which no use resets.
 #include "state/attack_state.h"
+#include "engine/reset.h"
 #include "field/attacks/attack_routines.h"
 #include "field/attacks/attack_script.h"
 
@@ -146,3 +147,8 @@ std::int32_t WeaponSevenSpecialRight() { return RunAttackScript(kWeaponSevenRigh
 std::int32_t WeaponSevenSpecialLeft() { return RunAttackScript(kWeaponSevenLeft); }
 std::int32_t WeaponEightSpecialRight() { return RunAttackScript(kWeaponEightRight); }
 std::int32_t WeaponEightSpecialLeft() { return RunAttackScript(kWeaponEightLeft); }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_PhaseFiveRight, g_PhaseFiveLeft, g_PhaseSixRight, g_PhaseSixLeft, g_PhaseSevenRight,
+    g_PhaseSevenLeft, g_PhaseEightRight, g_PhaseEightLeft);

@@ -1,5 +1,6 @@
 #include "story/mechanism/dialogue.h"
 
+#include "engine/reset.h"
 #include "bosses/bosses00_01.h"
 #include "engine/sound.h"
 #include "engine/text.h"
@@ -93,3 +94,7 @@ void ResetDialogueQuads() {
     g_EventEffectQuad = EffectStart();
     g_PrologueActorQuad = PrologueActorStart();
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_MessageWindowQuad, g_DialogueFaceQuad, g_OpponentFaceQuad, g_EventEffectQuad, g_PrologueActorQuad);

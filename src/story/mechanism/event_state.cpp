@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/reset.h"
 #include "enemies/roamers.h"
 
 std::int32_t g_EventScratch[kEventScratchCount] = {};
@@ -18,3 +19,7 @@ void ResetEventState() {
     g_BossMaxHpEarly = 0;
     g_PrologueRoamerBase = g_RoamerKills;
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_EventScratch, g_EventFadeAlpha, g_EventFadeCountdown, g_BossMaxHpEarly, g_PrologueRoamerBase);

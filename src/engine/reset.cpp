@@ -1,0 +1,40 @@
+#include "engine/reset.h"
+
+#include "engine/fatal.h"
+#include "platform/debug.h"
+#include "platform/random.h"
+
+namespace {
+
+// Room for every module of the game with some to spare; constant-initialised, so modules may list
+// themselves during static initialisation in any order.
+constexpr int kMaxListed = 256;
+constexpr std::uint32_t kFirstSeed = 1;  // the generator's seed when the game has not seeded it
+
+std::array<const StateReset*, kMaxListed> g_Snapshots{};
+int g_SnapshotCount = 0;
+std::array<void (*)(), kMaxListed> g_Steps{};
+int g_StepCount = 0;
+
+template <typename Entry>
+bool Add(std::array<Entry, kMaxListed>& list, int& count, Entry entry) {
+    if (count >= kMaxListed) {
+        DebugOut("ResetGameState: too many modules\n");
+        return false;
+    }
+    list[count++] = entry;
+    return true;
+}
+
+}  // namespace
+
+StateReset::StateReset() { Add<const StateReset*>(g_Snapshots, g_SnapshotCount, this); }
+
+bool ListStateReset(void (*reset)()) { return Add(g_Steps, g_StepCount, reset); }
+
+void ResetGameState() {
+    for (int i = 0; i < g_SnapshotCount; ++i) g_Snapshots[i]->Restore();
+    for (int i = 0; i < g_StepCount; ++i) g_Steps[i]();
+    RandSeed(kFirstSeed);
+    ResetFatalError();
+}
