@@ -34,10 +34,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    ReplayScript Script(const std::string& path) {
+    ReplayScript Script(const std::string& path) { return Parsed(ReadFile(path)); }
+    ReplayScript Parsed(const std::string& text) {
         ReplayScript script;
         std::string error;
-        EXPECT_TRUE(ParseReplayScript(ReadFile(path), &script, &error)) << error;
+        EXPECT_TRUE(ParseReplayScript(text, &script, &error)) << error;
         return script;
     }
 
@@ -124,4 +125,19 @@ TEST_F(ReplayRun, TheTitleRunEntersANewGame) {
     EXPECT_NE(result.finalState.find("gameframeno 3\n"), std::string::npos);
     EXPECT_EQ(result.shotsWritten.size(), 2u);
     EXPECT_EQ(result.frames, 283) << "257 splash frames, the title until the X, then the game";
+}
+
+// The dump and `until` read fractional values as the numbers the game holds, and also show where the
+// view and the heroine stand. She drops from 256 onto the road at 320; `until velocity 3` closes the
+// window after the frame in which she falls at 3, and the frame already begun still runs.
+TEST_F(ReplayRun, TheDumpAndUntilReadFractionalValuesTheScrollAndHerTop) {
+    const std::string start = "map 4\nflag 0 1\nscroll -128\ntop 256\nframes 200\n";
+    ReplayResult falling = RunReplay(Parsed(start + "until velocity 3\n"), options_);
+    ReplayResult landed = RunReplay(Parsed(start + "until top 320\n"), options_);
+    for (const char* line : {"velocity 4\n", "top 266\n", "scroll -128\n"})
+        EXPECT_NE(falling.finalState.find(line), std::string::npos) << line << falling.finalState;
+    for (const char* line : {"velocity 0\n", "top 320\n"})
+        EXPECT_NE(landed.finalState.find(line), std::string::npos) << line << landed.finalState;
+    EXPECT_LT(falling.frames, landed.frames);
+    EXPECT_LT(landed.frames, 200);
 }

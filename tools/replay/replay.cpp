@@ -28,7 +28,7 @@ PadSample SampleFromMask(std::uint32_t mask) {
 
 bool StopReached(const ReplayScript& script) {
     for (const ScriptStop& stop : script.stops) {
-        long value = 0;
+        double value = 0;
         if (GameStateValue(stop.name, &value) && value == stop.value) return true;
     }
     return false;

@@ -114,7 +114,7 @@ bool ParseReplayScript(const std::string& text, ReplayScript* out, std::string* 
             out->shots.push_back(shot);
         } else if (word == "until") {
             ScriptStop stop;
-            long ignored = 0;
+            double ignored = 0;
             ok = (in >> stop.name >> stop.value) && AtEnd(in);
             if (ok && !GameStateValue(stop.name, &ignored)) {
                 ok = false;

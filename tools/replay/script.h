@@ -23,8 +23,8 @@ struct ScriptShot {
 };
 
 struct ScriptStop {
-    std::string name;  // a value of the state dump: "frameno", "gameframeno"
-    long value = 0;
+    std::string name;  // a value of the state dump: "frameno", "gameframeno", "scroll", "top"
+    double value = 0;
 };
 
 struct ReplayScript {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <sstream>
+#include <type_traits>
 
 #include "bosses/bosses.h"
 #include "enemies/field_enemies.h"
@@ -22,70 +23,91 @@
 
 namespace {
 
-// Every block of game state the checksum watches. A subsystem adds its own rows.
+// How the dump shows a block: a whole number, a number with a fraction, or not at all.
+enum class Shown { kWhole, kFraction, kNot };
+
+// A block of game state.
 struct StateBlock {
     const char* name;
     const void* data;
     std::size_t size;
+    Shown shown;
 };
+
+template <typename T>
+constexpr StateBlock Watch(const char* name, const T& value) {
+    if constexpr (std::is_same_v<T, float>) return {name, &value, sizeof value, Shown::kFraction};
+    if constexpr (std::is_integral_v<T> && sizeof(T) <= sizeof(std::int32_t))
+        return {name, &value, sizeof value, Shown::kWhole};
+    return {name, &value, sizeof value, Shown::kNot};
+}
+
+// Every block of game state the checksum watches. A subsystem adds its own rows.
 const StateBlock kBlocks[] = {
-    {"frameno", &g_FrameNo, sizeof g_FrameNo},
-    {"gameframeno", &g_GameFrameNo, sizeof g_GameFrameNo},
-    {"returnframeno", &g_ReturnFrameNo, sizeof g_ReturnFrameNo},
-    {"bgm", &g_BgmId, sizeof g_BgmId},
-    {"pausedelay", &g_PauseKeyDelay, sizeof g_PauseKeyDelay},
-    {"eventactive", &g_EventActive, sizeof g_EventActive},
-    {"overlay", &g_OverlayMode, sizeof g_OverlayMode},
-    {"background", &g_BackgroundIndex, sizeof g_BackgroundIndex},
-    {"fieldinit", &g_FieldInitCount, sizeof g_FieldInitCount},
-    {"groundmap", g_GroundMap, sizeof g_GroundMap},
-    {"objectmap", g_ObjectMap, sizeof g_ObjectMap},
-    {"hp", &g_Hp, sizeof g_Hp},
-    {"maxhp", &g_MaxHp, sizeof g_MaxHp},
-    {"level", &g_Level, sizeof g_Level},
-    {"exp", &g_Exp, sizeof g_Exp},
-    {"money", &g_Money, sizeof g_Money},
-    {"controlmode", &g_ControlMode, sizeof g_ControlMode},
-    {"weapon", &g_Weapon, sizeof g_Weapon},
-    {"facing", &g_Facing, sizeof g_Facing},
-    {"walktick", &g_WalkTick, sizeof g_WalkTick},
-    {"hurt", &g_HurtTimer, sizeof g_HurtTimer},
-    {"blinkcooldown", &g_BlinkCooldown, sizeof g_BlinkCooldown},
-    {"jumplatch", &g_JumpLatch, sizeof g_JumpLatch},
-    {"gameover", &g_GameOverTimer, sizeof g_GameOverTimer},
-    {"heroinebox", &g_HeroineSprite, sizeof g_HeroineSprite},
-    {"velocity", &g_VelocityY, sizeof g_VelocityY},
-    {"gauge", &g_GaugeBar, sizeof g_GaugeBar},
-    {"attackkind", &g_AttackKind, sizeof g_AttackKind},
-    {"attackwindup", &g_AttackWindup, sizeof g_AttackWindup},
-    {"attacktick", &g_AttackTick, sizeof g_AttackTick},
-    {"attackhit", &g_AttackHitActive, sizeof g_AttackHitActive},
-    {"bursttick", &g_BurstTick, sizeof g_BurstTick},
-    {"slashlatch", &g_SlashSoundLatch, sizeof g_SlashSoundLatch},
-    {"attackbox", &g_AttackSprite, sizeof g_AttackSprite},
-    {"splash", &g_SplashCounter, sizeof g_SplashCounter},
-    {"titlecursor", &g_TitleCursor, sizeof g_TitleCursor},
-    {"titlelatch", &g_TitleKeyLatch, sizeof g_TitleKeyLatch},
-    {"cleardata", g_ClearData, sizeof g_ClearData},
-    {"flags", g_EventFlags, sizeof g_EventFlags},
-    {"steps", g_EventStep, sizeof g_EventStep},
-    {"soldiercooldown", &g_FootSoldierContactCooldown, sizeof g_FootSoldierContactCooldown},
-    {"plaincooldown", &g_FootSoldierPlainContactCooldown, sizeof g_FootSoldierPlainContactCooldown},
-    {"patrollercooldown", &g_PatrollerContactCooldown, sizeof g_PatrollerContactCooldown},
-    {"chasercooldown", &g_PatrollerChaserContactCooldown, sizeof g_PatrollerChaserContactCooldown},
-    {"jumpercooldown", &g_PatrollerJumperContactCooldown, sizeof g_PatrollerJumperContactCooldown},
-    {"roamerkills", &g_RoamerKills, sizeof g_RoamerKills},
-    {"bossbattle", &g_BossBattle, sizeof g_BossBattle},
-    {"bosstestno", &g_BossTestNo, sizeof g_BossTestNo},
-    {"bosshittimers", g_BossHitTimers, sizeof g_BossHitTimers},
-    {"boss00hp", &g_Boss00Stats.hp, sizeof g_Boss00Stats.hp},
-    {"boss00", &g_Boss00, sizeof g_Boss00},
-    {"boss01hp", &g_Boss01Stats.hp, sizeof g_Boss01Stats.hp},
-    {"boss01", &g_Boss01, sizeof g_Boss01},
-    {"boss02hp", &g_BossRec02.stats.hp, sizeof g_BossRec02.stats.hp},
-    {"boss02state", &g_BossRec02.state, sizeof g_BossRec02.state},
-    {"boss03hp", &g_BossRec03.stats.hp, sizeof g_BossRec03.stats.hp},
-    {"boss03state", &g_BossRec03.aiState, sizeof g_BossRec03.aiState},
+    Watch("frameno", g_FrameNo),
+    Watch("gameframeno", g_GameFrameNo),
+    Watch("returnframeno", g_ReturnFrameNo),
+    Watch("bgm", g_BgmId),
+    Watch("pausedelay", g_PauseKeyDelay),
+    Watch("eventactive", g_EventActive),
+    Watch("overlay", g_OverlayMode),
+    Watch("background", g_BackgroundIndex),
+    Watch("fieldinit", g_FieldInitCount),
+    Watch("groundmap", g_GroundMap),
+    Watch("objectmap", g_ObjectMap),
+    Watch("hp", g_Hp),
+    Watch("maxhp", g_MaxHp),
+    Watch("level", g_Level),
+    Watch("exp", g_Exp),
+    Watch("money", g_Money),
+    Watch("controlmode", g_ControlMode),
+    Watch("weapon", g_Weapon),
+    Watch("facing", g_Facing),
+    Watch("walktick", g_WalkTick),
+    Watch("hurt", g_HurtTimer),
+    Watch("blinkcooldown", g_BlinkCooldown),
+    Watch("jumplatch", g_JumpLatch),
+    Watch("gameover", g_GameOverTimer),
+    Watch("heroinebox", g_HeroineSprite),
+    Watch("velocity", g_VelocityY),
+    Watch("gauge", g_GaugeBar),
+    Watch("attackkind", g_AttackKind),
+    Watch("attackwindup", g_AttackWindup),
+    Watch("attacktick", g_AttackTick),
+    Watch("attackhit", g_AttackHitActive),
+    Watch("bursttick", g_BurstTick),
+    Watch("slashlatch", g_SlashSoundLatch),
+    Watch("attackbox", g_AttackSprite),
+    Watch("splash", g_SplashCounter),
+    Watch("titlecursor", g_TitleCursor),
+    Watch("titlelatch", g_TitleKeyLatch),
+    Watch("cleardata", g_ClearData),
+    Watch("flags", g_EventFlags),
+    Watch("steps", g_EventStep),
+    Watch("soldiercooldown", g_FootSoldierContactCooldown),
+    Watch("plaincooldown", g_FootSoldierPlainContactCooldown),
+    Watch("patrollercooldown", g_PatrollerContactCooldown),
+    Watch("chasercooldown", g_PatrollerChaserContactCooldown),
+    Watch("jumpercooldown", g_PatrollerJumperContactCooldown),
+    Watch("roamerkills", g_RoamerKills),
+    Watch("bossbattle", g_BossBattle),
+    Watch("bosstestno", g_BossTestNo),
+    Watch("bosshittimers", g_BossHitTimers),
+    Watch("boss00hp", g_Boss00Stats.hp),
+    Watch("boss00", g_Boss00),
+    Watch("boss01hp", g_Boss01Stats.hp),
+    Watch("boss01", g_Boss01),
+    Watch("boss02hp", g_BossRec02.stats.hp),
+    Watch("boss02state", g_BossRec02.state),
+    Watch("boss03hp", g_BossRec03.stats.hp),
+    Watch("boss03state", g_BossRec03.aiState),
+};
+
+// Shown in the dump and usable by `until`, but left out of the checksum: where the view and the
+// heroine stand.
+const StateBlock kShownOnly[] = {
+    Watch("scroll", g_ScrollX),
+    Watch("top", g_HeroineSprite.v[0].y),
 };
 
 std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
@@ -158,11 +180,24 @@ void DumpEnemies(std::ostringstream& out) {
         out << "roamer " << i << " dead " << g_Roamers[i].dead << " hp " << g_Roamers[i].stats.hp << "\n";
 }
 
-long ScalarValue(const StateBlock& b) {
+double NumberOf(const StateBlock& b) {
+    if (b.shown == Shown::kFraction) {
+        float v;
+        std::memcpy(&v, b.data, sizeof v);
+        return v;
+    }
     if (b.size == 1) return *static_cast<const std::uint8_t*>(b.data);
     std::int32_t v;
     std::memcpy(&v, b.data, sizeof v);
     return v;
+}
+
+// Each shown block of both tables, in their order.
+template <typename Visit>
+void ForEachShown(Visit visit) {
+    for (const StateBlock& b : kBlocks)
+        if (b.shown != Shown::kNot) visit(b);
+    for (const StateBlock& b : kShownOnly) visit(b);
 }
 
 }  // namespace
@@ -173,21 +208,20 @@ std::uint64_t GameStateChecksum() {
     return FnvBosses(FnvEnemies(hash));
 }
 
-bool GameStateValue(const std::string& name, long* value) {
-    for (const StateBlock& b : kBlocks) {
-        if (name == b.name && b.size <= 4) {
-            *value = ScalarValue(b);
-            return true;
+bool GameStateValue(const std::string& name, double* value) {
+    bool found = false;
+    ForEachShown([&](const StateBlock& b) {
+        if (!found && name == b.name) {
+            *value = NumberOf(b);
+            found = true;
         }
-    }
-    return false;
+    });
+    return found;
 }
 
 std::string GameStateDump() {
     std::ostringstream out;
-    for (const StateBlock& b : kBlocks) {
-        if (b.size <= 4) out << b.name << " " << ScalarValue(b) << "\n";
-    }
+    ForEachShown([&](const StateBlock& b) { out << b.name << " " << NumberOf(b) << "\n"; });
     out << "flags set";
     for (int i = 0; i < kEventCount; ++i) {
         if (g_EventFlags[i]) out << " " << i;
