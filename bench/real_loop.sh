@@ -1,22 +1,45 @@
 #!/usr/bin/env bash
-# Runs the real game loop for about ten seconds in a virtual X server and prints its tick rate,
-# how evenly the ticks came and the CPU time it used.  Usage: bench/real_loop.sh [BUILD_DIR]
+# Runs the real game loop in a virtual X server, about ten seconds at the title and ten on map 4
+# (started as the replay tool's map start does), and prints for each its tick rate, how evenly the
+# ticks came and the CPU time it used. Usage: bench/real_loop.sh [BUILD_DIR]
 set -euo pipefail
-build="${1:-build}"
-program="$(cd "$build" && pwd)/bench/quorrin_loop_bench"
+here="$(cd "$(dirname "$0")" && pwd)"
+build="$(cd "${1:-build}" && pwd)"
+program="$build/bench/quorrin_loop_bench"
+[ -x "$program" ] || { echo "real_loop.sh: $program is missing: build with QUORRIN_BENCH=ON" >&2; exit 1; }
+[ -d "$build/DATA" ] || { echo "real_loop.sh: $build/DATA is missing: the build writes it" >&2; exit 1; }
 if [ -z "${BENCH_IN_XVFB:-}" ]; then
   export BENCH_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  # shellcheck source=../tests/smoke/xvfb.sh
+  . "$here/../tests/smoke/xvfb.sh"
+  quorrin_xvfb_run -s "-screen 0 1024x768x24" "$0" "$build"
+  exit
 fi
 export SDL_AUDIODRIVER=dummy
+# A game folder of its own: the build's DATA, and room for what the game writes.
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+ln -s "$build/DATA" "$work/DATA"
 cd "$work"
-"$program" > "$work/report.txt" 2>/dev/null &
-pid=$!
-sleep 1.5
-xdotool key n; sleep 0.2; xdotool key Return; sleep 0.5; xdotool key Return
-sleep 10
-xdotool key Escape
-wait "$pid"
-cat "$work/report.txt"
+
+# One run: the start-up question answered "no", its notice closed, then ten seconds of frames.
+run() {
+  local name="$1"
+  shift
+  "$program" "$@" > "$work/$name.txt" 2> "$work/$name.err" &
+  local pid=$!
+  sleep 1.5
+  xdotool key n; sleep 0.2; xdotool key Return; sleep 0.5; xdotool key Return
+  sleep 10
+  xdotool key Escape
+  if ! wait "$pid"; then
+    echo "real_loop.sh: the $name run failed:" >&2
+    cat "$work/$name.err" >&2
+    exit 1
+  fi
+  echo "== $name"
+  cat "$work/$name.txt"
+}
+
+run title
+run "map 4" --map4

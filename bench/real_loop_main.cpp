@@ -1,17 +1,37 @@
-// The game as it ships, reporting at the end how evenly its frames ran and what it cost.
+// The game as it ships, reporting at the end how evenly its frames ran and what it cost. With
+// `--map4` it starts on map 4 as the replay tool's map start does, instead of at the splash.
 #include <sys/resource.h>
 #include <sys/time.h>
 
 #include <cstdio>
+#include <cstring>
 
+#include "engine/text.h"
+#include "field_start.h"
 #include "platform/sdl/sdl_state.h"
 #include "shell/app.h"
 
 namespace {
 double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+
+// Map 4 as a player first walks it: the prologue's first event seen, on the village road.
+void StartOnMap4() {
+    FieldStart start;
+    start.enabled = true;
+    start.state = 4;
+    start.flags = {0, 1};
+    start.setScroll = true;
+    start.scrollX = -128;
+    start.setTop = true;
+    start.heroineTop = 320;
+    ApplyFieldStart(start);
+    CreateTextFont();  // the splash, which makes the font, is skipped
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--map4") == 0) StartOnMap4();
     Uint64 start = SDL_GetPerformanceCounter();
     int code = WinMain();
     double wall = static_cast<double>(SDL_GetPerformanceCounter() - start) /

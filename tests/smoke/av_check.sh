@@ -3,6 +3,8 @@
 # effect that neither fail nor stall, and a screenshot of game text, under Xvfb with SDL's disk
 # audio driver. Usage: av_check.sh <av_smoke> <work folder>
 set -u
+# quorrin_xvfb_run: QUORRIN_X_DISPLAY chooses the display.
+. "$(dirname "$0")/xvfb.sh"
 program=$1
 work=$2
 rm -rf "$work" && mkdir -p "$work" || exit 1
@@ -62,7 +64,7 @@ grep -q "a whole tune in a RIFF wrapper as music plays" "$work/damaged.out" || f
 [ "$(wc -c <"$work/damaged.err")" -lt 65536 ] || fail "damaged tunes flood standard error ($(wc -c <"$work/damaged.err") bytes)"
 
 # Text on screen, captured while it is held there.
-xvfb-run -a -s "-screen 0 640x480x24" bash -c "
+quorrin_xvfb_run -s "-screen 0 640x480x24" bash -c "
     '$program' text >'$work/text.out' 2>&1 &
     pid=\$!
     sleep 1.5

@@ -7,12 +7,15 @@
 # namespace (the box drawn in another face, its text also in the title bar).
 # Usage: broken_install.sh PROGRAM OUTDIR   (writes OUTDIR/error-box.png, error-box-no-font.png)
 set -uo pipefail
+# quorrin_xvfb_run: QUORRIN_X_DISPLAY chooses the display.
+. "$(dirname "$0")/xvfb.sh"
 program="$(readlink -f "$1")"
 out="$2"
 mkdir -p "$out"
 if [ -z "${SMOKE_IN_XVFB:-}" ]; then
   export SMOKE_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  quorrin_xvfb_run -s "-screen 0 1024x768x24" "$0" "$@"
+  exit
 fi
 
 work="$(mktemp -d)"

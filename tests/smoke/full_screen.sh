@@ -4,6 +4,8 @@
 # its middle between black bars, never cropped; and a window resized to 1000 by 500 shows it whole
 # in the same way. Usage: full_screen.sh PROGRAM OUTDIR
 set -uo pipefail
+# quorrin_xvfb_run: QUORRIN_X_DISPLAY chooses the display.
+. "$(dirname "$0")/xvfb.sh"
 program="$(readlink -f "$1")"
 out="$2"
 mkdir -p "$out"
@@ -16,7 +18,7 @@ if [ -z "${SMOKE_IN_XVFB:-}" ]; then
       echo "full_screen: $wm is not installed (scripts/install-deps installs it); left out"
       continue
     fi
-    SMOKE_WM="$wm" xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@" || status=1
+    SMOKE_WM="$wm" quorrin_xvfb_run -s "-screen 0 1280x720x24" "$0" "$@" || status=1
   done
   exit $status
 fi

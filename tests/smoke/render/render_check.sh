@@ -2,11 +2,13 @@
 # The real renderer under a virtual X server draws the test frames; the headless tests then compare
 # them with the software pictures of the same frames. Usage: render_check.sh <render_check> <quorrin_tests> <out dir>
 set -eu
+# quorrin_xvfb_run: QUORRIN_X_DISPLAY chooses the display.
+. "$(dirname "$0")/../xvfb.sh"
 check="$1"
 tests="$2"
 out="$3"
 mkdir -p "$out"
-SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 800x600x24" "$check" "$out/real_frame.png" "$out/real_edge_frame.png"
+SDL_VIDEODRIVER=x11 quorrin_xvfb_run -s "-screen 0 800x600x24" "$check" "$out/real_frame.png" "$out/real_edge_frame.png"
 QUORRIN_REAL_FRAME_PNG="$out/real_frame.png" QUORRIN_TEST_FRAME_PNG="$out/headless_frame.png" \
 QUORRIN_REAL_EDGE_FRAME_PNG="$out/real_edge_frame.png" QUORRIN_EDGE_FRAME_PNG="$out/headless_edge_frame.png" \
   "$tests" --gtest_filter='RealRenderer.*:SoftFrame.PresentKeepsTheFrameAndItsFans'

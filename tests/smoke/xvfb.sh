@@ -1,0 +1,17 @@
+# Sourced by every check that needs a virtual X server. quorrin_xvfb_run ARGS... runs xvfb-run on the
+# display that QUORRIN_X_DISPLAY names (":99" or "99"), for machines that run several checks at once,
+# or on the first free display when it is unset.
+quorrin_xvfb_run() {
+  if [ -z "${QUORRIN_X_DISPLAY:-}" ]; then
+    xvfb-run -a "$@"
+    return
+  fi
+  local number="${QUORRIN_X_DISPLAY#:}"
+  # The server of the check before may still be on its way out.
+  local wait
+  for wait in $(seq 50); do
+    [ -e "/tmp/.X${number}-lock" ] || break
+    sleep 0.1
+  done
+  xvfb-run -n "$number" "$@"
+}
