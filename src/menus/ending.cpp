@@ -1,6 +1,7 @@
 #include "menus/ending.h"
 
 #include "engine/input.h"
+#include "engine/reset.h"
 #include "engine/sound.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -71,3 +72,7 @@ void RunCarryOverSlotSelect(EndingScreen* screen, PlatformWindow*) {
     GfxClear(kBlack);
     if (ConfirmPressed(screen)) g_FrameNo = kSplashScene;
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_EndingScreen);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/text.h"
+#include "engine/reset.h"
 #include "menus/menu_keys.h"
 #include "menus/pause_menu.h"
 #include "state/heroine_state.h"
@@ -133,3 +134,7 @@ void RunItemPage(PlatformWindow* window) {
     // The count goes on below zero while the page stays open; held at its floor, it never wraps.
     if (g_MenuRepeat > INT_MIN) --g_MenuRepeat;
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_TextBuffer);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/reset.h"
 #include "engine/text.h"
 #include "menus/menu_keys.h"
 #include "state/heroine_state.h"
@@ -181,3 +182,10 @@ void ResetPauseMenuState() {
     g_ItemIconQuad = IconQuad();
     g_ItemCursorQuad = PictureBox(0, 0, 32, 32);
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_MenuTextures, g_MenuPage, g_MenuCursor, g_MenuRepeat, g_WeaponCursor,
+    g_WeaponKeyLatch, g_OrbCursor, g_OrbKeyLatch, g_ItemCursor, g_MenuWindowQuad,
+    g_MenuCursorQuad, g_MenuMarkerQuad, g_WeaponPlateQuad, g_EquippedMarkQuad, g_ItemIconQuad,
+    g_ItemCursorQuad, g_StatusBuffer);

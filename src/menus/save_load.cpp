@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/reset.h"
 #include "engine/text.h"
 #include "menus/menu_keys.h"
 #include "menus/save_record.h"
@@ -105,3 +106,8 @@ void ResetSaveLoadState() {
     g_LoadNoticeTimer = 0;
     ResetSaveRecordState();
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_SaveScreenTextures, g_SaveScreenQuad, g_SaveCursorQuad, g_SaveSlotCursor, g_SaveBusy,
+    g_SaveNoticeTimer, g_SaveRepeat, g_LoadRepeat, g_SlotNotice, g_LoadNoticeTimer);

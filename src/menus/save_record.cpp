@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "enemies/roamers.h"
+#include "engine/reset.h"
 #include "field/heroine.h"
 #include "field/status_hud.h"
 #include "platform/files.h"
@@ -250,3 +251,7 @@ void ResetSaveRecordState() {
     g_SaveRecord = SaveRecord{};
     std::memset(g_SaveSlotNames, 0, sizeof g_SaveSlotNames);
 }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_SaveRecord, g_SaveSlotNames);
