@@ -312,21 +312,19 @@ bool AlwaysOpen(const MapExit& e) {
 // Exits taken by a door request or a story flag alone: not a place she walks to.
 bool WalkedTo(const MapExit& e) { return !e.request && !(e.test == ScrollTest::Anywhere && e.height == HeightTest::Any); }
 
-// A search over every pose she can reach from `from` with the arrows and the jump key: the exits
-// she takes on the way, adding to `reached` until it holds every exit of `wanted`. Exits that are
-// always open end the walk where they fire.
-void ExitsReached(const Pose& from, const MapEntry& m, const std::set<int>& wanted, std::set<int>& reached) {
+// A search over every pose she can reach from `from` with the arrows and the jump key; `visit`
+// sees each pose and ends the search by returning true. Exits that are always open end the walk
+// where they fire.
+void Search(const Pose& from, const MapEntry& m, const std::function<bool(const Pose&)>& visit) {
     std::unordered_set<Pose, PoseHash> seen{from};
     std::deque<Pose> queue{from};
-    while (!queue.empty() && !std::includes(reached.begin(), reached.end(), wanted.begin(), wanted.end())) {
+    while (!queue.empty()) {
         const Pose p = queue.front();
         queue.pop_front();
+        if (visit(p)) return;
         bool gone = p.top >= 352 || p.top < -96;
-        for (int k = 0; k < m.exitCount; ++k) {
-            if (!Takes(m.exits[k], p)) continue;
-            reached.insert(k);
-            if (AlwaysOpen(m.exits[k])) gone = true;
-        }
+        for (int k = 0; k < m.exitCount; ++k)
+            if (AlwaysOpen(m.exits[k]) && Takes(m.exits[k], p)) gone = true;
         if (gone) continue;
         for (int direction : {-1, 0, 1})
             for (bool jump : {false, true}) {
@@ -334,6 +332,15 @@ void ExitsReached(const Pose& from, const MapEntry& m, const std::set<int>& want
                 if (seen.insert(n).second) queue.push_back(n);
             }
     }
+}
+
+// The exits she takes on the way, added to `reached` until it holds every exit of `wanted`.
+void ExitsReached(const Pose& from, const MapEntry& m, const std::set<int>& wanted, std::set<int>& reached) {
+    Search(from, m, [&](const Pose& p) {
+        for (int k = 0; k < m.exitCount; ++k)
+            if (Takes(m.exits[k], p)) reached.insert(k);
+        return std::includes(reached.begin(), reached.end(), wanted.begin(), wanted.end());
+    });
 }
 
 // The live layers of a map as its set-up leaves them, with the story's opening of its passages
@@ -381,6 +388,54 @@ TEST(MapCheck, EveryExitIsReachedFromAnArrivalWalkingAndJumping) {
             }
         }
         for (int k : wanted) EXPECT_TRUE(reached.count(k)) << "map " << m.map << " exit " << k + 1 << ": no arrival leads there";
+    }
+}
+
+// Where the story's scenes start and the props, doors and talks answer: the heroine's world x
+// (her box's left edge) and the tops of her box that the scene or the prop's overlap test take.
+struct Spot {
+    int map;
+    int fromX, toX;
+    int highestTop, lowestTop;
+    const char* what;
+};
+const Spot kSpots[] = {
+    {6, 1313, 1375, 0, 319, "first villager on his step"},   {6, 2157, 2219, 0, 319, "third villager"},
+    {6, 1848, 1864, 320, 320, "inn door"},                    {6, 3676, 3688, 320, 320, "shop door"},
+    {16, 504, 520, 320, 320, "inn door"},                     {16, 1396, 1412, 320, 320, "shop door"},
+    {18, 805, 2000, -96, 351, "the fire starts"},             {22, 709, 1151, 320, 320, "the captives seen"},
+    {24, 4060, 4154, 0, 224, "the gate guard"},               {24, 5656, 5668, 320, 320, "the rest door"},
+    {32, 1745, 2200, 320, 351, "the newcomer"},               {36, 6700, 6976, 320, 320, "the spirit met"},
+    {42, 3292, 3304, 320, 320, "inn door"},                   {42, 1048, 1056, 320, 320, "shop door"},
+    {48, 609, 671, 161, 223, "the sword where the boss stood"}, {50, 929, 3000, -96, 351, "the companion"},
+    {50, 1900, 2172, 320, 320, "the retainer"},               {52, 2292, 2316, 320, 320, "shop door"},
+    {58, 3025, 3119, 289, 351, "first door"},                 {58, 1561, 1655, 289, 351, "second door"},
+    {60, 2977, 3071, 289, 351, "first door"},                 {60, 2273, 2367, 289, 351, "second door"},
+    {60, 1800, 2364, -96, 351, "the guardian"},               {60, 384, 1056, -96, 351, "the twins"},
+    {62, 705, 767, 225, 287, "the sword on its ledge"},       {66, 1961, 2023, 225, 287, "the orb on its ledge"},
+    {66, 789, 883, 289, 351, "the companions"},               {68, 6560, 7400, 320, 320, "the statue's fight"},
+};
+
+TEST(MapCheck, TheStorysPlacesCanBeReachedFromAnArrival) {
+    ReadyToWalk();
+    const auto arrivals = ArrivalsByMap();
+    for (const Spot& spot : kSpots) {
+        SCOPED_TRACE("map " + std::to_string(spot.map) + ": " + spot.what);
+        const MapEntry& m = *FindMapEntry(spot.map);
+        CopyMapLayers(m.map);
+        bool reached = false;
+        for (const Start& s : arrivals.at(m.map)) {
+            std::string why;
+            if (auto p = Arrive(s, &why)) {
+                Search(*p, m, [&](const Pose& q) {
+                    const int wx = WorldX(static_cast<float>(q.scroll));
+                    reached = wx >= spot.fromX && wx <= spot.toX && q.top >= spot.highestTop && q.top <= spot.lowestTop;
+                    return reached;
+                });
+            }
+            if (reached) break;
+        }
+        EXPECT_TRUE(reached);
     }
 }
 
