@@ -10,6 +10,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"
 #include "platform/common/text_layout.h"
+#include "engine/fatal.h"
 #include "engine/text.h"
 
 namespace {
@@ -60,6 +61,7 @@ class SoftText : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::Reset();
+        ResetFatalError();  // a fatal error of a test before would leave every draw a no-op
         if (!FaceInstalled()) GTEST_SKIP() << "IPA P Mincho is not installed";
         ASSERT_TRUE(headless::EnableSoftRender(true));
         ASSERT_EQ(CreateTextFont(), 0);

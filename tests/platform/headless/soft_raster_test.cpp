@@ -9,6 +9,7 @@
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/soft_raster.h"
+#include "engine/fatal.h"
 #include "engine/text.h"
 
 namespace {
@@ -119,6 +120,7 @@ bool FaceInstalled() {
 
 TEST(SoftPicture, TextAndQuadsShowInDrawOrder) {
     headless::Reset();
+    ResetFatalError();  // a fatal error of a test before would leave every draw a no-op
     if (!FaceInstalled()) GTEST_SKIP() << "IPA P Mincho is not installed";
     ASSERT_TRUE(GfxCreateDevice(nullptr, kGfxTierAccelerated));
     ASSERT_TRUE(headless::EnableSoftRender(true));
