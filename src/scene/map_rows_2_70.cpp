@@ -7,6 +7,7 @@
 #include "bosses/bosses00_01.h"
 #include "bosses/bosses02_12.h"
 #include "enemies/roamers.h"
+#include "enemies/sets/sets_14_to_58.h"
 #include "enemies/sets/sets_62_to_112.h"
 #include "field/background.h"
 #include "field/combat.h"
@@ -145,7 +146,7 @@ const MapExit kMap6Exits[] = {
 
 // ---- map 14, the outskirts ----------------------------------------------------------------------
 void SetUpMap14(W w) {
-    si::SetupEnemies14(w);
+    SetupEnemies14(w);
     TuneSilentUnless(kTuneG25, Flag(4));
 }
 const MapEvent kMap14Events[] = {{.flags = {.clear = 4}, .run = si::StoryEvent05}};
@@ -238,14 +239,14 @@ constexpr std::int32_t kMap24InnPrice = 150;
 constexpr int kMap24RestDoorSlot = 4;
 bool Map24Guarded() { return Flag(12) && !Flag(14); }
 void SetUpMap24(W w) {
-    if (Map24Guarded()) si::SetupEnemies24(w);
+    if (Map24Guarded()) SetupEnemies24(w);
     else si::InitMap24Props(w);
     MapTune(Flag(12) ? kTuneG29 : kTuneG38);
     g_InnPrice = kMap24InnPrice;
 }
 void UpdateMap24(W w) {
     if (!Map24Guarded()) si::UpdateMap24Props(w);
-    else si::UpdateEnemies24(w);
+    else UpdateEnemies24(w);
 }
 void Map24RestDoorAndProps(W w) {
     if (g_ScrollX >= -5368 && g_ScrollX < -5356 && heroine_keys::UpHeld() && Map24Guarded()) {
@@ -256,7 +257,7 @@ void Map24RestDoorAndProps(W w) {
     }
 }
 void DrawMap24Enemies(W w) {
-    if (Map24Guarded()) si::DrawEnemies24(w);
+    if (Map24Guarded()) DrawEnemies24(w);
 }
 const MapEvent kMap24Events[] = {{.flags = {.clear = 8}, .run = si::StoryEvent08}};
 const MapExit kMap24Exits[] = {
@@ -266,12 +267,12 @@ const MapExit kMap24Exits[] = {
 
 // ---- map 30, the lookout post -------------------------------------------------------------------
 void SetUpMap30(W w) {
-    si::SetupEnemies30(w);
+    SetupEnemies30(w);
     si::InitMap30Props(w);
     MapTune(Flag(12) ? kTuneG29 : kTuneG25);
 }
-void UpdateMap30(W w) { si::UpdateMap30Props(w), si::UpdateEnemies24(w); }
-void DrawMap30(W w) { si::DrawEnemies24(w), si::DrawMap30Props(w); }
+void UpdateMap30(W w) { si::UpdateMap30Props(w), UpdateEnemies24(w); }
+void DrawMap30(W w) { DrawEnemies24(w), si::DrawMap30Props(w); }
 const MapExit kMap30Exits[] = {
     {.a = -344, .b = -340, .target = 36, .arrivalScroll = -5236, .last = true},
     {.a = -7294, .b = -7284, .target = 24, .arrivalScroll = -180},
@@ -300,13 +301,13 @@ const MapExit kMap32Exits[] = {
 
 // ---- map 34, the argument on the hill road ------------------------------------------------------
 void SetUpMap34(W w) {
-    si::SetupEnemies34(w);
+    SetupEnemies34(w);
     si::InitMap34Props(w);
     g_AdvanceTimer = 0;
     MapTune(kTuneG25);
 }
-void UpdateMap34(W w) { si::UpdateMap34Props(w), si::UpdateEnemies34(w); }
-void DrawMap34(W w) { si::DrawEnemies34(w), si::DrawMap34Props(w); }
+void UpdateMap34(W w) { si::UpdateMap34Props(w), UpdateEnemies34(w); }
+void DrawMap34(W w) { DrawEnemies34(w), si::DrawMap34Props(w); }
 const MapExit kMap34Exits[] = {
     {.a = -7156, .b = -7154, .target = 22, .arrivalScroll = -116, .arrival = Arrival::Top, .arrivalY = 320},
     {.a = -246, .b = -244, .target = 36, .arrivalScroll = -4788, .arrival = Arrival::Top, .arrivalY = 320},
@@ -314,17 +315,17 @@ const MapExit kMap34Exits[] = {
 
 // ---- map 36, the hill road and the cliff --------------------------------------------------------
 void SetUpMap36(W w) {
-    if (!Flag(14)) si::SetupEnemies36(w);
+    if (!Flag(14)) SetupEnemies36(w);
     si::InitMap36Props(w);
     g_AdvanceTimer = 0;
     MapTune(kTuneG29);
 }
 void UpdateMap36(W w) {
     si::UpdateMap36Props(w);
-    if (!Flag(14)) si::UpdateEnemies36(w);
+    if (!Flag(14)) UpdateEnemies36(w);
 }
 void DrawMap36(W w) {
-    if (!Flag(14)) si::DrawEnemies36(w);
+    if (!Flag(14)) DrawEnemies36(w);
     si::DrawMap36Props(w);
 }
 bool Map36SpiritMet() { return g_ScrollX >= -6676 && g_ScrollX <= -6400 && Top() == 320; }
@@ -346,15 +347,15 @@ const MapExit kMap36Exits[] = {
 
 // ---- maps 38, 40, 44: the road to the harbour ---------------------------------------------------
 void SetUpMap38(W w) {
-    si::SetupEnemies38(w);
+    SetupEnemies38(w);
     MapTune(kTuneG29);
 }
 void SetUpMap40(W w) {
-    si::SetupEnemies40(w);
+    SetupEnemies40(w);
     MapTune(kTuneG29);
 }
 void SetUpMap44(W w) {
-    si::SetupEnemies44(w);
+    SetupEnemies44(w);
     MapTune(kTuneG29);
 }
 const MapExit kMap38Exits[] = {
@@ -386,7 +387,7 @@ const MapExit kMap42Exits[] = {
 
 // ---- map 46, the quay; map 48, the deck ---------------------------------------------------------
 void SetUpMap46(W w) {
-    si::SetupEnemies46(w);
+    SetupEnemies46(w);
     MapTune(kTuneG29);
     si::InitBoss04(w);
 }
@@ -426,12 +427,12 @@ const MapExit kMap50Exits[] = {
 
 // ---- map 52, the harbour town; map 54, the forest edge ------------------------------------------
 void SetUpMap52(W w) {
-    si::SetupEnemies52(w);
+    SetupEnemies52(w);
     FieldMapHook(w);
     MapTune(kTuneG32);
 }
-void UpdateMap52(W w) { si::UpdateMap52ShopDoor(w), si::UpdateEnemies34(w); }
-void DrawMap52(W w) { si::DrawEnemies34(w), FieldMapHook(w); }
+void UpdateMap52(W w) { si::UpdateMap52ShopDoor(w), UpdateEnemies34(w); }
+void DrawMap52(W w) { DrawEnemies34(w), FieldMapHook(w); }
 const MapExit kMap52Exits[] = {
     {.a = -28, .b = -20, .target = 50, .arrivalScroll = -2640},
     {.a = -7316, .b = -7308, .target = 54, .arrivalScroll = -84},
@@ -439,14 +440,14 @@ const MapExit kMap52Exits[] = {
      .arrival = Arrival::Place, .arrivalY = 320},
 };
 void SetUpMap54(W w) {
-    if (!Flag(27)) si::SetupEnemies54(w);
+    if (!Flag(27)) SetupEnemies54(w);
     MapTune(kTuneG28);
 }
 void UpdateMap54(W w) {
-    if (!Flag(27)) si::UpdateEnemies54(w);
+    if (!Flag(27)) UpdateEnemies54(w);
 }
 void DrawMap54(W w) {
-    if (!Flag(27)) si::DrawEnemies34(w);
+    if (!Flag(27)) DrawEnemies34(w);
 }
 const MapExit kMap54Exits[] = {
     {.a = -28, .b = -20, .target = 52, .arrivalScroll = -7252},
@@ -455,34 +456,34 @@ const MapExit kMap54Exits[] = {
 
 // ---- maps 56, 58 and 60: the caves --------------------------------------------------------------
 void SetUpMap56(W w) {
-    if (!Flag(27)) si::SetupEnemies56(w);
+    if (!Flag(27)) SetupEnemies56(w);
     MapTune(kTuneG28);
 }
 void UpdateMap56(W w) {
-    if (!Flag(27)) si::UpdateEnemies56(w);
+    if (!Flag(27)) UpdateEnemies56(w);
 }
 void DrawMap56(W w) {
-    if (!Flag(27)) si::DrawEnemies46(w);
+    if (!Flag(27)) DrawEnemies46(w);
 }
 const MapExit kMap56Exits[] = {
     {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .target = 58, .arrivalScroll = -3668,
      .arrival = Arrival::Top, .arrivalY = 320},
 };
 void SetUpMap58(W w) {
-    if (!Flag(27)) si::SetupEnemies56(w);
+    if (!Flag(27)) SetupEnemies56(w);
     si::InitMap58Props(w);
     MapTune(kTuneG28);
 }
 void UpdateMap58(W w) {
     si::UpdateMap58Props(w);
-    if (!Flag(27)) si::UpdateEnemies58(w);
+    if (!Flag(27)) UpdateEnemies58(w);
 }
 // The doors' talk step runs before the HUD and before the exits that follow the doors.
 void Map58DoorsAndTalk(W w) {
     si::DrawFirstTwoProps(w);
     RunTalkSlots(w, si::g_Map58Talk, si::AdvanceMap58Talk, 0, 9);
 }
-void DrawMap58(W w) { si::DrawEnemies46(w); }
+void DrawMap58(W w) { DrawEnemies46(w); }
 const MapExit kMap58Exits[] = {
     {.test = ScrollTest::Anywhere, .flags = {.set = 26}, .height = HeightTest::OutOfTheTop, .target = 60,
      .arrivalScroll = -156, .arrival = Arrival::Top, .arrivalY = 320},
@@ -611,7 +612,7 @@ extern const MapEntry g_MapRows2To70[] = {
     {.map = 6, .fieldInits = 2, .setUp = SetUpMap6, .gate = {.set = 2}, .beforeLayers = si::UpdateMap6Props,
      .betweenLayersAndHud = si::DrawMap6Props, .talk = &si::g_Map6Talk, .runTalk = si::RunMap6Talk,
      EVENTS(kMap6Events), .firstEventOnly = true, EXITS(kMap6Exits)},
-    {.map = 14, .setUp = SetUpMap14, .gateUpdates = si::UpdateEnemies14, .afterHud = si::DrawEnemies14,
+    {.map = 14, .setUp = SetUpMap14, .gateUpdates = UpdateEnemies14, .afterHud = DrawEnemies14,
      EVENTS(kMap14Events), EXITS(kMap14Exits), .exitsBeforeEvents = true},
     {.map = 16, .setUp = SetUpMap16, .gateUpdates = UpdateMap16, .betweenLayersAndHud = DrawMap16, EVENTS(kMap16Events),
      .firstEventOnly = true, EXITS(kMap16Exits)},
@@ -630,15 +631,15 @@ extern const MapEntry g_MapRows2To70[] = {
      .runTalk = si::RunMap34Talk, EXITS(kMap34Exits)},
     {.map = 36, .setUp = SetUpMap36, .gateUpdates = UpdateMap36, .afterHud = DrawMap36, EVENTS(kMap36Events),
      EXITS(kMap36Exits)},
-    {.map = 38, .setUp = SetUpMap38, .gateUpdates = si::UpdateEnemies34, .afterHud = si::DrawEnemies34,
+    {.map = 38, .setUp = SetUpMap38, .gateUpdates = UpdateEnemies34, .afterHud = DrawEnemies34,
      EXITS(kMap38Exits)},
-    {.map = 40, .setUp = SetUpMap40, .gateUpdates = si::UpdateEnemies34, .afterHud = si::DrawEnemies34,
+    {.map = 40, .setUp = SetUpMap40, .gateUpdates = UpdateEnemies34, .afterHud = DrawEnemies34,
      EXITS(kMap40Exits)},
     {.map = 42, .setUp = SetUpMap42, .gateUpdates = si::UpdateMap42Props, .afterHud = si::DrawMap42Props,
      EVENTS(kMap42Events), EXITS(kMap42Exits)},
-    {.map = 44, .setUp = SetUpMap44, .gateUpdates = si::UpdateEnemies34, .afterHud = si::DrawEnemies34,
+    {.map = 44, .setUp = SetUpMap44, .gateUpdates = UpdateEnemies34, .afterHud = DrawEnemies34,
      EXITS(kMap44Exits)},
-    {.map = 46, .setUp = SetUpMap46, .beforeLayers = si::UpdateEnemies46, .afterHud = si::DrawEnemies46,
+    {.map = 46, .setUp = SetUpMap46, .beforeLayers = UpdateEnemies46, .afterHud = DrawEnemies46,
      EVENTS(kMap46Events)},
     {.map = 48, .setUp = SetUpMap48, EVENTS(kMap48Events)},
     {.map = 50, .setUp = SetUpMap50, .beforeLayers = si::UpdateMap50Props, .afterHud = si::DrawMap50Props,

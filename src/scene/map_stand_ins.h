@@ -11,12 +11,7 @@ struct PlatformWindow;
 namespace stand_in {
 
 #define QUORRIN_STAND_IN_STEPS(X)                                                                            \
-    X(SetupEnemies14) X(UpdateEnemies14) X(DrawEnemies14) X(SetupEnemies24) X(UpdateEnemies24)                \
-    X(DrawEnemies24) X(SetupEnemies30) X(SetupEnemies34) X(UpdateEnemies34) X(DrawEnemies34)                  \
-    X(SetupEnemies36) X(UpdateEnemies36) X(DrawEnemies36) X(SetupEnemies38) X(SetupEnemies40)                 \
-    X(SetupEnemies44) X(SetupEnemies46) X(UpdateEnemies46) X(DrawEnemies46) X(SetupEnemies52)                 \
-    X(SetupEnemies54) X(UpdateEnemies54) X(SetupEnemies56) X(UpdateEnemies56) X(UpdateEnemies58)              \
-    X(SetupEnemies64) X(SetupEnemies70)                 \
+    X(SetupEnemies64) X(SetupEnemies70)                                                                    \
     X(InitBoss04) X(InitBoss05) X(InitBoss06) X(InitBoss08) X(InitBoss10) X(InitBoss13)          \
     X(InitBoss16) X(InitBoss18) X(InitBoss20) X(InitBoss22)                                                    \
     X(InitMap6Props) X(UpdateMap6Props) X(DrawMap6Props) X(InitMap16Props) X(UpdateMap16Props)                \
