@@ -128,8 +128,9 @@ const Walk kWalks[] = {
     {52, {45}, -7244, 0, "L580", true, 94, -84},
     {54, {}, -84, 0, "L14", false, 52, -7252},
     {54, {}, -2488, 0, "R13", false, 56, -56},
-    {56, {}, -56, 0, "R1169 r1 R23 r1 R23 r1 R23 r1 R5 L13 R1 N2 l1 L6", false, 58, -3668},
-    {58, {26}, -3668, 320, "R10 r1 R23 r1 R23 r1 R23 r1 R5 L13 R1 N2 l1 L6", false, 60, -156},
+    // The caves' enemies come back as soon as they are sent away: walk them once the caves are cleared.
+    {56, {27}, -56, 0, "R1169 r1 R23 r1 R23 r1 R23 r1 R5 L13 R1 N2 l1 L6", false, 58, -3668},
+    {58, {26, 27}, -3668, 320, "R10 r1 R23 r1 R23 r1 R23 r1 R5 L13 R1 N2 l1 L6", false, 60, -156},
     {60, {27}, -156, 320, "R142 r1 R23 L4", false, 54, -2488},
     {62, {}, -84, 0, "L14", false, 50, -2188},
     {62, {}, -7236, 0, "R16", false, 64, -52},
