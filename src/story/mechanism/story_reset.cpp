@@ -3,6 +3,7 @@
 #include "bosses/bosses00_01.h"
 #include "state/event_flags.h"
 #include "state/story_state.h"
+#include "story/events/prologue.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
 
@@ -12,6 +13,7 @@ void ResetStoryState() {
     ResetStorySharedState();
     ResetEventState();
     ResetDialogueQuads();
+    ResetPrologueState();
     // The first two foes keep their hit points from fight to fight; a new story meets them whole.
     StartBosses00And01Afresh();
 }

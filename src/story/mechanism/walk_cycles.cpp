@@ -12,13 +12,13 @@ struct WalkFrame {
 };
 
 template <int N>
-void StepWalk(Sprite& s, std::int32_t& counter, const WalkFrame (&frames)[N]) {
+void StepWalk(Sprite& s, std::int32_t& counter, const WalkFrame (&frames)[N], float rowV = 0.0f) {
     if (counter > frames[N - 1].last) {
         counter = 0;
     } else {
         for (const WalkFrame& f : frames) {
             if (counter <= f.last) {
-                SetSpriteUV(s, f.cell.u0, f.cell.u1, f.cell.v0, f.cell.v1);
+                SetSpriteUV(s, f.cell.u0, f.cell.u1, f.cell.v0 + rowV, f.cell.v1 + rowV);
                 break;
             }
         }
@@ -63,13 +63,15 @@ void WalkHeroine(std::int32_t facing) {
     g_Facing = facing;
 }
 
-void WalkEarlyHeroine(std::int32_t facing) {
-    if (facing == kFacingLeft) StepWalk(g_HeroineSprite, g_WalkTick, kEarlyLeft);
-    else StepWalk(g_HeroineSprite, g_WalkTick, kEarlyRight);
+void WalkEarlyHeroine(std::int32_t facing, float rowV) {
+    if (facing == kFacingLeft) StepWalk(g_HeroineSprite, g_WalkTick, kEarlyLeft, rowV);
+    else StepWalk(g_HeroineSprite, g_WalkTick, kEarlyRight, rowV);
     g_Facing = facing;
 }
 
-void WalkActor(Sprite& actor, std::int32_t& counter, SheetCell first, SheetCell second, SheetCell third) {
-    const WalkFrame frames[] = {{9, first}, {19, second}, {29, first}, {39, third}};
+void WalkActor(Sprite& actor, std::int32_t& counter, SheetCell first, SheetCell second, SheetCell third,
+               std::int32_t frameTicks) {
+    const std::int32_t n = frameTicks;
+    const WalkFrame frames[] = {{n - 1, first}, {2 * n - 1, second}, {3 * n - 1, first}, {4 * n - 1, third}};
     StepWalk(actor, counter, frames);
 }

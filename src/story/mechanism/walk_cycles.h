@@ -16,8 +16,9 @@ struct SheetCell {
 // The later heroine (her row v 0.375 to 0.4375), four frames on g_WalkTick, mirrored to the left;
 // sets g_Facing.
 void WalkHeroine(std::int32_t facing);
-// The heroine of the first chapters (the sheet's first row), three frames each way, unmirrored;
-// sets g_Facing.
-void WalkEarlyHeroine(std::int32_t facing);
-// An actor's walk on its own counter: first, second, first, third frame, ten ticks each.
-void WalkActor(Sprite& actor, std::int32_t& counter, SheetCell first, SheetCell second, SheetCell third);
+// The heroine of the first chapters (the sheet's first row, or the row from rowV), three frames
+// each way, unmirrored; sets g_Facing.
+void WalkEarlyHeroine(std::int32_t facing, float rowV = 0.0f);
+// An actor's walk on its own counter: first, second, first, third frame, frameTicks ticks each.
+void WalkActor(Sprite& actor, std::int32_t& counter, SheetCell first, SheetCell second, SheetCell third,
+               std::int32_t frameTicks = 10);
