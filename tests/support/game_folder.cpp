@@ -42,11 +42,11 @@ std::string MakeGameFolder() {
         WritePicture(root + "/DATA/" + name + ".html", 8, 0xFF808080);
     for (int n = 1; n <= 15; ++n) WritePicture(root + "/DATA/B" + (n < 10 ? "0" : "") + std::to_string(n) + ".html", 8, 0xFF8080C0);
     for (int n = 1; n <= 19; ++n) WritePicture(root + "/DATA/L" + (n < 10 ? "0" : "") + std::to_string(n) + ".html", 8, 0xFFC08080);
-    // The title's, the field maps' and the fights' tunes.
+    // The title's, the field maps' and the fights' tunes, and the prologue's two after the fight.
     for (const char* tune : {"A11", "A12", "G12", "G31", "A01", "A02", "A03", "A04", "A05", "A06", "A07", "A08", "A09",
                              "A10", "G21", "G22", "G23", "G25", "G26", "G27", "G28", "G29", "G30", "G32", "G33", "G34",
                              "G35", "G36", "G37", "G38", "G39", "G40", "G41", "G42", "G43", "G44", "G45", "G46", "G47",
-                             "G48", "G49", "G50"})
+                             "G48", "G49", "G50", "G20", "G24"})
         fixtures::WriteFile(root + "/DATA/" + tune + ".html", fixtures::MakeMidi({60}, 250));
     for (const char* effect : {"A24", "A25", "A26", "A27", "A28", "A29", "A13"})
         fixtures::WriteFile(root + "/DATA/" + effect + ".html", fixtures::MakeWav(440, 10));
