@@ -75,19 +75,6 @@ int FacingIndex() { return g_Facing == 1 ? 1 : 0; }
 // The second form walks on another row while her gauge is full.
 int WalkRow(const Form& form) { return &form == &kSecond && GaugeFull() ? 7 : form.walkRow; }
 
-void EndAttack() {
-    g_AttackKind = kAttackNone;
-    g_AttackWindup = 0;
-    g_AttackTick = 0;
-    g_AttackHitActive = 0;
-}
-
-void EndSpecial() {
-    EndAttack();
-    g_BurstTick = -1;
-    for (SpriteVertex& v : g_GaugeBar.v) v.x = kGaugeEmptyX;
-}
-
 // One walking tick one way: the frame of g_WalkTick, or a restart past the last frame.
 void WalkFrameStep(const Form& form, const WalkCycle& cycle, bool mirrored) {
     for (int i = 0; i < cycle.count; ++i) {
@@ -190,8 +177,10 @@ void BasicSlash(const Form& form) {
     }
 }
 
-void RunRoutine(AttackRoutine routine, void (*end)()) {
-    if (!routine || routine() == 1) end();
+// Modes 0 and 2: the prologue's form before the story starts, the early form after it, the later one.
+const Form& EarlyOrLaterForm(bool laterForm) {
+    const bool prologue = !laterForm && !StoryStarted();
+    return laterForm ? kLater : prologue ? kPrologue : kEarly;
 }
 
 // Modes 0 and 2: wind-up, then the weapon's stroke.
@@ -237,7 +226,7 @@ void GravityStep() {
 // Modes 0 and 2 share their skeleton; the story's start and the later form tell them apart.
 void ControlEarlyOrLater(bool laterForm) {
     const bool prologue = !laterForm && !StoryStarted();
-    const Form& form = laterForm ? kLater : prologue ? kPrologue : kEarly;
+    const Form& form = EarlyOrLaterForm(laterForm);
     if (HurtStep(form)) return;
     std::int32_t& latch = laterForm ? g_AttackKeyLatch2 : g_AttackKeyLatch0;
     switch (g_AttackKind) {
@@ -284,6 +273,25 @@ void ModeOneStroke() {
 }
 
 }  // namespace
+
+void EndAttack() {
+    g_AttackKind = kAttackNone;
+    g_AttackWindup = 0;
+    g_AttackTick = 0;
+    g_AttackHitActive = 0;
+}
+
+void EndSpecial() {
+    EndAttack();
+    g_BurstTick = -1;
+    for (SpriteVertex& v : g_GaugeBar.v) v.x = kGaugeEmptyX;
+}
+
+void RunRoutine(AttackRoutine routine, void (*end)()) {
+    if (!routine || routine() == 1) end();
+}
+
+void BasicSlashStep() { BasicSlash(EarlyOrLaterForm(g_ControlMode == 2)); }
 
 void ControlHeroineModeZero() { ControlEarlyOrLater(false); }
 

@@ -1,12 +1,18 @@
 // The trace mode: with QUORRIN_ATTACK_TRACE set to routine names ("WeaponFiveSlashLeft", or
-// "all"), and QUORRIN_ATTACK_MODE to a control mode, prints every tick of those routines with a
-// press of the attack key that takes every stroke, for reading against the weapon tables.
-// Without it the test only checks that every routine it knows ends.
+// "all"), and QUORRIN_ATTACK_MODE to a control mode, prints every tick of those routines as the
+// control modes run them, for reading against the weapon tables: box, cells, live flag, pose ("-"
+// while none is set), sounds, the scroll and whether the effect was drawn. The attack key is pressed
+// at calls 20, 45 and 70, which takes every stroke; QUORRIN_ATTACK_PRESSES chooses other calls
+// ("25,50") or none ("none"), as for weapon 1 without its second press:
+//   QUORRIN_ATTACK_TRACE=WeaponOneSlashRight QUORRIN_ATTACK_PRESSES=none quorrin_tests --gtest_filter='AttackTraceMode.*'
+// Without QUORRIN_ATTACK_TRACE the test only checks that every routine it knows ends.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "state/attack_state.h"
 #include "field/attacks/attack_routines.h"
@@ -49,6 +55,18 @@ const Named kRoutines[] = {
 
 class AttackTraceMode : public AttackTest {};
 
+// The calls at which the attack key is pressed: QUORRIN_ATTACK_PRESSES, else those that take
+// every stroke.
+std::vector<int> Presses() {
+    const char* text = std::getenv("QUORRIN_ATTACK_PRESSES");
+    if (!text) return {20, 45, 70};
+    std::vector<int> calls;
+    std::istringstream in(text);
+    for (std::string call; std::getline(in, call, ',');)
+        if (!call.empty() && call != "none") calls.push_back(std::atoi(call.c_str()));
+    return calls;
+}
+
 }  // namespace
 
 TEST_F(AttackTraceMode, TracesEveryRoutineToItsEnd) {
@@ -59,7 +77,7 @@ TEST_F(AttackTraceMode, TracesEveryRoutineToItsEnd) {
         ClearPictures();
         Options o;
         o.caller = r.caller;
-        o.before = PressAt({20, 45, 70});
+        o.before = PressAt(Presses());
         const std::vector<Tick> ticks = r.routine ? Trace(r.routine, o) : Trace(r.weaponZero, r.caller, o);
         ASSERT_FALSE(ticks.empty()) << r.name;
         EXPECT_EQ(ticks.back().result, 1) << r.name << " did not end";

@@ -40,20 +40,21 @@ void FillGauge() {
 
 }  // namespace
 
-// The slash slides 20 pixels away, hurts from tick 4, and its caller ends it on the eleventh call.
+// The slash slides 20 pixels away, hurts from tick 4, and its caller ends it on the eleventh call;
+// the heroine holds the strike pose of her form (here the prologue's) throughout.
 TEST_F(WeaponZero, SlashRunsTenTicksAndStopsItsSwingAtTickNine) {
     const std::vector<std::string> right = {
-        "t=0 box L..R T+5..B+5 cell 1-1 0-0 live 0 pose (0,0) [play 1 sound]",
-        "t=1 box L..R T+5..B+5 cell 1-1 0-0 live 0 pose (0,0)",
-        "t=2 box L+5..R+5 T+5..B+5 cell 2-2 0-0 live 0 pose (0,0)",
-        "t=3 box L+10..R+10 T+5..B+5 cell 2-2 0-0 live 0 pose (0,0)",
-        "t=4 box L+15..R+15 T+5..B+5 cell 3-3 0-0 live 1 pose (0,0)",
-        "t=5 box L+20..R+20 T+5..B+5 cell 3-3 0-0 live 1 pose (0,0)",
-        "t=6 box L+20..R+20 T+5..B+5 cell 4-4 0-0 live 1 pose (0,0)",
-        "t=7 box L+20..R+20 T+5..B+5 cell 4-4 0-0 live 1 pose (0,0)",
-        "t=8 box L+20..R+20 T+5..B+5 cell 4-4 0-0 live 1 pose (0,0)",
-        "t=9 box L+20..R+20 T+5..B+5 cell 0-0 0-0 live 1 pose (0,0) [stop 1]",
-        "t=10 box L+20..R+20 T+5..B+5 cell 0-0 0-0 live 0 pose (0,0) END",
+        "t=0 box L..R T+5..B+5 cell 1-1 0-0 live 0 pose (5,1) [play 1 sound]",
+        "t=1 box L..R T+5..B+5 cell 1-1 0-0 live 0 pose (5,1)",
+        "t=2 box L+5..R+5 T+5..B+5 cell 2-2 0-0 live 0 pose (5,1)",
+        "t=3 box L+10..R+10 T+5..B+5 cell 2-2 0-0 live 0 pose (5,1)",
+        "t=4 box L+15..R+15 T+5..B+5 cell 3-3 0-0 live 1 pose (5,1)",
+        "t=5 box L+20..R+20 T+5..B+5 cell 3-3 0-0 live 1 pose (5,1)",
+        "t=6 box L+20..R+20 T+5..B+5 cell 4-4 0-0 live 1 pose (5,1)",
+        "t=7 box L+20..R+20 T+5..B+5 cell 4-4 0-0 live 1 pose (5,1)",
+        "t=8 box L+20..R+20 T+5..B+5 cell 4-4 0-0 live 1 pose (5,1)",
+        "t=9 box L+20..R+20 T+5..B+5 cell 0-0 0-0 live 1 pose (5,1) [stop 1]",
+        "t=10 box L+20..R+20 T+5..B+5 cell 0-0 0-0 live 0 pose (5,1) END",
     };
     ClearPictures();
     const std::vector<Tick> ticks = Trace(SlideBasicSlashRight, Caller::kBasicSlash);
@@ -66,17 +67,17 @@ TEST_F(WeaponZero, SlashRunsTenTicksAndStopsItsSwingAtTickNine) {
 
     // The left slash has cells of its own, never cell 8, and swings on the music path.
     const std::vector<std::string> left = {
-        "t=0 box L..R T+5..B+5 cell 6-6 0-0 live 0 pose (0,0) [play 1 music]",
-        "t=1 box L..R T+5..B+5 cell 6-6 0-0 live 0 pose (0,0)",
-        "t=2 box L-5..R-5 T+5..B+5 cell 7-7 0-0 live 0 pose (0,0)",
-        "t=3 box L-10..R-10 T+5..B+5 cell 7-7 0-0 live 0 pose (0,0)",
-        "t=4 box L-15..R-15 T+5..B+5 cell 7-7 0-0 live 1 pose (0,0)",
-        "t=5 box L-20..R-20 T+5..B+5 cell 7-7 0-0 live 1 pose (0,0)",
-        "t=6 box L-20..R-20 T+5..B+5 cell 9-9 0-0 live 1 pose (0,0)",
-        "t=7 box L-20..R-20 T+5..B+5 cell 9-9 0-0 live 1 pose (0,0)",
-        "t=8 box L-20..R-20 T+5..B+5 cell 9-9 0-0 live 1 pose (0,0)",
-        "t=9 box L-20..R-20 T+5..B+5 cell 5-5 0-0 live 1 pose (0,0) [stop 1]",
-        "t=10 box L-20..R-20 T+5..B+5 cell 5-5 0-0 live 0 pose (0,0) END",
+        "t=0 box L..R T+5..B+5 cell 6-6 0-0 live 0 pose (7,1) [play 1 music]",
+        "t=1 box L..R T+5..B+5 cell 6-6 0-0 live 0 pose (7,1)",
+        "t=2 box L-5..R-5 T+5..B+5 cell 7-7 0-0 live 0 pose (7,1)",
+        "t=3 box L-10..R-10 T+5..B+5 cell 7-7 0-0 live 0 pose (7,1)",
+        "t=4 box L-15..R-15 T+5..B+5 cell 7-7 0-0 live 1 pose (7,1)",
+        "t=5 box L-20..R-20 T+5..B+5 cell 7-7 0-0 live 1 pose (7,1)",
+        "t=6 box L-20..R-20 T+5..B+5 cell 9-9 0-0 live 1 pose (7,1)",
+        "t=7 box L-20..R-20 T+5..B+5 cell 9-9 0-0 live 1 pose (7,1)",
+        "t=8 box L-20..R-20 T+5..B+5 cell 9-9 0-0 live 1 pose (7,1)",
+        "t=9 box L-20..R-20 T+5..B+5 cell 5-5 0-0 live 1 pose (7,1) [stop 1]",
+        "t=10 box L-20..R-20 T+5..B+5 cell 5-5 0-0 live 0 pose (7,1) END",
     };
     EXPECT_EQ(Lines(Trace(SlideBasicSlashLeft, Caller::kBasicSlash)), left);
 }

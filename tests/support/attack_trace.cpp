@@ -3,6 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "field/attacks/attack_routines.h"
+#include "field/control_modes.h"
+#include "platform/gfx.h"
+#include "platform/headless/gfx_control.h"
+#include "platform/window.h"
+#include "shell/app.h"
 #include "state/attack_state.h"
 #include "state/heroine_state.h"
 #include "state/tile_layers.h"
@@ -101,18 +107,21 @@ std::string SoundsSince(std::size_t from) {
     return out;
 }
 
-void EndAttack() { g_AttackKind = g_AttackWindup = g_AttackTick = g_AttackHitActive = 0; }
-
-void EndSpecial() {
-    EndAttack();
-    g_BurstTick = -1;
-    for (SpriteVertex& corner : g_GaugeBar.v) corner.x = kGaugeEmptyX;
+// Whether the game's own effect drawing drew the attack box this frame.
+bool EffectDrawn() {
+    const std::size_t before = headless::Fans().size();
+    DrawAttackEffect(g_Window);
+    return headless::Fans().size() > before;
 }
 
 }  // namespace
 
 void SetUpField() {
     testing_support::FreshPlatform();
+    // A device, so that the effect drawing can be seen.
+    WindowSystemStart();
+    g_Window = WindowCreate("Quorrin", 640, 480);
+    GfxCreateDevice(g_Window, kGfxTierAccelerated);
     FileSetRoot(fixtures::StartUpDataFolder());
     InitDirectMusic(nullptr);
     LoadSoundEffects(nullptr);
@@ -143,7 +152,7 @@ std::function<void(int)> PressAt(std::vector<int> calls) {
     };
 }
 
-std::vector<Tick> Trace(const std::function<std::int32_t()>& routine, const Options& options) {
+std::vector<Tick> Trace(AttackRoutine routine, const Options& options) {
     std::vector<Tick> ticks;
     g_AttackKind = options.caller == Caller::kRoutine || options.caller == Caller::kBasicSlash ? kAttackNormal
                                                                                                : kAttackSpecial;
@@ -155,13 +164,14 @@ std::vector<Tick> Trace(const std::function<std::int32_t()>& routine, const Opti
         const float l = g_HeroineSprite.v[0].x, r = g_HeroineSprite.v[2].x;
         const float t = g_HeroineSprite.v[0].y, b = g_HeroineSprite.v[2].y;
         const std::size_t callsBefore = headless::Calls().size();
-        if (options.caller == Caller::kBasicSlash && g_AttackTick >= kBasicSlashTicks) {
-            EndAttack();
-            tick.result = 1;
-        } else {
-            tick.result = routine();
-            if (options.caller == Caller::kBasicSlash) ++g_AttackTick;
+        // The control modes' own steps: the routine's call and their ending on its result.
+        switch (options.caller) {
+            case Caller::kRoutine: RunRoutine(routine, EndAttack); break;
+            case Caller::kSpecial: RunRoutine(routine, EndSpecial); break;
+            case Caller::kBasicSlash: BasicSlashStep(); break;
+            case Caller::kSpiritBurst: SpiritBurst(); break;
         }
+        tick.result = g_AttackKind == kAttackNone ? 1 : 0;
         tick.box = BoxText(l, r, t, b);
         tick.left = g_AttackSprite.v[0].x - l, tick.right = g_AttackSprite.v[2].x - r;
         tick.top = g_AttackSprite.v[0].y - t, tick.bottom = g_AttackSprite.v[2].y - b;
@@ -169,11 +179,8 @@ std::vector<Tick> Trace(const std::function<std::int32_t()>& routine, const Opti
         tick.live = g_AttackHitActive;
         tick.pose = PoseText(tick);
         tick.sounds = SoundsSince(callsBefore);
-        tick.drawn = g_AttackTick != 0 && g_AttackHitActive != 0;
+        tick.drawn = EffectDrawn();
         tick.scrollX = g_ScrollX;
-        if (tick.result == 1 && options.caller == Caller::kRoutine) EndAttack();
-        if (tick.result == 1 && options.caller == Caller::kSpecial) EndSpecial();
-        if (options.caller == Caller::kSpiritBurst && g_AttackKind == kAttackNone) tick.result = 1;
         ticks.push_back(tick);
     }
     return ticks;
@@ -182,23 +189,24 @@ std::vector<Tick> Trace(const std::function<std::int32_t()>& routine, const Opti
 std::vector<Tick> Trace(void (*routine)(), Caller caller, const Options& options) {
     Options o = options;
     o.caller = caller;
-    return Trace(
-        [routine]() {
-            routine();
-            return 0;
-        },
-        o);
+    // Weapon 0's slash slides the way she faces.
+    if (caller == Caller::kBasicSlash) g_Facing = routine == SlideBasicSlashLeft ? 1 : 0;
+    return Trace(nullptr, o);
 }
 
 std::string FormatTick(const Tick& tick) {
     return "t=" + std::to_string(tick.t) + " box " + tick.box + " cell " + tick.cell + " live " +
-           std::to_string(tick.live) + " pose " + tick.pose + (tick.sounds.empty() ? "" : " [" + tick.sounds + "]") +
-           (tick.result ? " END" : "");
+           std::to_string(tick.live) + " pose " + (tick.poseSet ? tick.pose : "-") +
+           (tick.sounds.empty() ? "" : " [" + tick.sounds + "]") + (tick.result ? " END" : "");
 }
 
 std::string Format(const std::vector<Tick>& ticks) {
     std::string out;
-    for (const Tick& tick : ticks) out += FormatTick(tick) + "\n";
+    char scroll[32];
+    for (const Tick& tick : ticks) {
+        std::snprintf(scroll, sizeof scroll, " scroll %g", static_cast<double>(tick.scrollX));
+        out += FormatTick(tick) + scroll + (tick.drawn ? " drawn" : "") + "\n";
+    }
     return out;
 }
 

@@ -25,7 +25,7 @@ struct Tick {
     std::string pose;      // "(c,r)" or "(c,r)m"
     std::string sounds;    // "play 1 music, play 21 music, stop 1"
     std::int32_t result = 0;
-    bool drawn = false;    // whether the effect shows this frame
+    bool drawn = false;    // whether the game's effect drawing drew the box this frame
     float scrollX = 0;
     // The same as numbers: box edges against L, R, T, B; cells and pose decoded.
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -57,11 +57,14 @@ void HoldAttackKey(bool held);
 // A key press at exactly these calls (released at every other).
 std::function<void(int)> PressAt(std::vector<int> calls);
 
-std::vector<Tick> Trace(const std::function<std::int32_t()>& routine, const Options& options = {});
+// Runs the routine through the control modes' own steps (for weapon 0 and the burst, the routine
+// named by the second form) until the attack has ended, one Tick per call.
+std::vector<Tick> Trace(std::int32_t (*routine)(), const Options& options = {});
 std::vector<Tick> Trace(void (*routine)(), Caller caller, const Options& options = {});
-// One line per tick, for reading against the tables.
-std::string Format(const std::vector<Tick>& ticks);
+// One tick as the tables write it, the pose "-" while none was set; and every tick of a trace, for
+// reading against the tables, each with the scroll after it and "drawn" when the effect showed.
 std::string FormatTick(const Tick& tick);
+std::string Format(const std::vector<Tick>& ticks);
 
 // A test with the field of SetUpField: open ground everywhere, the heroine standing at x 300.
 class AttackTest : public ::testing::Test {
