@@ -1,31 +1,95 @@
 #include "engine/texture.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/common/picture.h"
 #include "engine/fatal.h"
+#include "engine/reset.h"
 
 namespace {
 
 constexpr std::size_t kLoadMessageBytes = 100;
 
-bool ReadPicture(const char* path, Picture* picture) {
-    std::vector<std::uint8_t> bytes;
-    std::string why;
-    if (!FileReadWhole(path, &bytes, &why)) {
-        FileReportLoadFailure(path, why);
-        return false;
-    }
-    const char* decodeWhy = "";
-    if (!DecodePicture(bytes.data(), bytes.size(), picture, &decodeWhy)) {
-        FileReportLoadFailure(path, decodeWhy);
-        return false;
-    }
-    ApplyTextureRules(picture);
-    return true;
+// One texture for each picture file, however many slots hold it (every enemy of a kind shows the
+// same sheet): a load of a file a slot already holds, with the same bytes, shares that texture,
+// and the texture goes when its last slot lets it go. A file changed on disk makes a texture of
+// its own.
+struct SharedTexture {
+    std::string file;  // as resolved
+    std::uint64_t hash = 0;
+    std::size_t size = 0;
+    GfxTexture texture = 0;
+    int slots = 0;
+};
+
+std::vector<SharedTexture> g_shared;
+std::uint32_t g_sharedGeneration = 0;  // the device the shared textures belong to
+std::vector<std::uint8_t> g_fileBytes;  // reused by every load
+
+std::uint64_t HashBytes(const std::vector<std::uint8_t>& bytes) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (std::uint8_t b : bytes) h = (h ^ b) * 0x100000001b3ull;
+    return h;
 }
+
+// Textures of a device that has since gone or been replaced are gone with it.
+void ForgetTexturesOfOtherDevices() {
+    if (g_sharedGeneration == GfxDeviceGeneration() && GfxDeviceExists()) return;
+    g_shared.clear();
+    g_sharedGeneration = GfxDeviceGeneration();
+}
+
+SharedTexture* Shared(const std::string& file, std::uint64_t hash, std::size_t size) {
+    for (SharedTexture& s : g_shared)
+        if (s.hash == hash && s.size == size && s.file == file) return &s;
+    return nullptr;
+}
+
+// The texture for the file's content, one slot more holding it; 0 when it cannot be read.
+GfxTexture AcquireTexture(const char* path) {
+    std::string why;
+    if (!FileReadWhole(path, &g_fileBytes, &why)) {
+        FileReportLoadFailure(path, why);
+        return 0;
+    }
+    ForgetTexturesOfOtherDevices();
+    const std::uint64_t hash = HashBytes(g_fileBytes);
+    std::string file = FileResolve(path);
+    if (SharedTexture* s = Shared(file, hash, g_fileBytes.size())) {
+        ++s->slots;
+        return s->texture;
+    }
+    Picture picture;
+    const char* decodeWhy = "";
+    if (!DecodePicture(g_fileBytes.data(), g_fileBytes.size(), &picture, &decodeWhy)) {
+        FileReportLoadFailure(path, decodeWhy);
+        return 0;
+    }
+    ApplyTextureRules(&picture);
+    const GfxTexture texture = GfxTextureCreate(picture, path);
+    if (texture) g_shared.push_back(SharedTexture{std::move(file), hash, g_fileBytes.size(), texture, 1});
+    return texture;
+}
+
+void LetGoOfTexture(GfxTexture texture) {
+    ForgetTexturesOfOtherDevices();
+    for (std::size_t i = 0; i < g_shared.size(); ++i) {
+        if (g_shared[i].texture != texture) continue;
+        if (--g_shared[i].slots > 0) return;
+        g_shared.erase(g_shared.begin() + static_cast<long>(i));
+        break;
+    }
+    GfxTextureRelease(texture);
+}
+
+void ForgetSharedTextures() {
+    g_shared.clear();
+    g_sharedGeneration = 0;
+}
+const bool kResetListed = ListStateReset(ForgetSharedTextures);
 
 }  // namespace
 
@@ -42,8 +106,7 @@ void LoadTexture(PlatformWindow* window, Texture* slot, const char* path) {
 
 bool CreateTextureFromFile(Texture* slot, const char* path) {
     if (FatalErrorRaised() || !slot || !path) return true;  // closing: nothing to load, nothing to report
-    Picture picture;
-    const GfxTexture loaded = ReadPicture(path, &picture) ? GfxTextureCreate(picture) : 0;
+    const GfxTexture loaded = AcquireTexture(path);
     if (!loaded) return false;
     ReleaseTexture(slot);
     *slot = loaded;
@@ -52,7 +115,7 @@ bool CreateTextureFromFile(Texture* slot, const char* path) {
 
 void ReleaseTexture(Texture* slot) {
     if (!slot || !*slot) return;
-    GfxTextureRelease(*slot);
+    LetGoOfTexture(*slot);
     *slot = 0;
 }
 

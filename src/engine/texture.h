@@ -18,7 +18,8 @@ void LoadTexture(PlatformWindow* window, Texture* slot, const char* path);
 // the drawing state; false (the slot unchanged) when the file cannot be read as a picture, for the
 // loads that report their own failure.
 bool CreateTextureFromFile(Texture* slot, const char* path);
-// Releases the slot's texture, if any, and empties it.
+// Releases the slot's texture, if any, and empties it. Slots loaded from one picture file share
+// one texture, which goes with the last of them.
 void ReleaseTexture(Texture* slot);
 // Draws the quad with the slot's texture; an empty slot draws it in its vertex colours.
 void DrawSprite(PlatformWindow* window, Texture texture, const Sprite& sprite);

@@ -20,6 +20,8 @@ bool GfxSystemAvailable();
 // Creates the device for the window; false when this tier is not available.
 bool GfxCreateDevice(PlatformWindow* window, GfxDeviceTier tier);
 bool GfxDeviceExists();
+// Counts the devices created so far: textures made under another count are gone.
+std::uint32_t GfxDeviceGeneration();
 void GfxReleaseDevice();
 
 void GfxClear(std::uint32_t argb);
@@ -39,11 +41,12 @@ struct SpriteVertex {
 };
 static_assert(sizeof(SpriteVertex) == 28);
 
-// A texture: 0 is none. Textures keep their picture, so they survive a device reset and a
-// device re-created later.
+// A texture: 0 is none. Textures survive a device reset: one made from a picture file is made
+// again from that file (decoded with the texture rules), any other keeps its picture for it.
 using GfxTexture = std::uint32_t;
 // The picture as it stands (the texture rules are applied before); 0 without a device or on failure.
-GfxTexture GfxTextureCreate(const Picture& picture);
+// `file` names the picture file it was read from, when it was.
+GfxTexture GfxTextureCreate(const Picture& picture, const char* file = nullptr);
 void GfxTextureRelease(GfxTexture texture);
 
 // How a quad's colour meets the frame.

@@ -74,6 +74,58 @@ TEST_F(TextureTest, ALoadReplacesAndReleasesWhatTheSlotHeld) {
     EXPECT_EQ(calls.front(), "GfxTextureRelease " + std::to_string(first));
 }
 
+// Every enemy of a kind loads one sheet into its own slot: one texture serves them all, and it
+// stays until the last slot lets it go.
+TEST_F(TextureTest, SlotsOfOneFileShareOneTextureUntilTheLastIsReleased) {
+    WriteArgb("DATA/K09.html", 2, 1, {0xFF000000, 0xFFFFFFFF});
+    const int before = headless::LiveTextures();
+    Texture slots[3] = {};
+    for (Texture& slot : slots) LoadTexture(window_, &slot, "DATA/K09.html");
+    EXPECT_EQ(slots[0], slots[1]);
+    EXPECT_EQ(slots[0], slots[2]);
+    EXPECT_EQ(headless::LiveTextures(), before + 1);
+    LoadTexture(window_, &slots[1], "data/k09.HTML");
+    EXPECT_EQ(slots[1], slots[0]) << "the same file under another spelling";
+    ReleaseTexture(&slots[0]);
+    ReleaseTexture(&slots[1]);
+    EXPECT_EQ(slots[0], 0u);
+    ASSERT_NE(headless::TexturePicture(slots[2]), nullptr) << "the last slot still shows it";
+    EXPECT_EQ(headless::TexturePicture(slots[2])->argb[1], 0xFFFFFFFFu);
+    ReleaseTexture(&slots[2]);
+    EXPECT_EQ(headless::LiveTextures(), before);
+    LoadTexture(window_, &slots[0], "DATA/K09.html");
+    EXPECT_NE(headless::TexturePicture(slots[0]), nullptr) << "loaded anew after its last release";
+}
+
+TEST_F(TextureTest, AFileChangedOnDiskShowsItsNewPictureWhereReloaded) {
+    WriteArgb("DATA/G17.html", 1, 1, {0xFF000000});
+    Texture kept = 0, reloaded = 0;
+    LoadTexture(window_, &kept, "DATA/G17.html");
+    LoadTexture(window_, &reloaded, "DATA/G17.html");
+    WriteArgb("DATA/G17.html", 1, 1, {0xFFFFFFFF});
+    LoadTexture(window_, &reloaded, "DATA/G17.html");
+    EXPECT_NE(reloaded, kept);
+    EXPECT_EQ(headless::TexturePicture(reloaded)->argb[0], 0xFFFFFFFFu);
+    EXPECT_EQ(headless::TexturePicture(kept)->argb[0], 0xFF000000u) << "a slot not reloaded keeps what it showed";
+    Texture again = 0;
+    LoadTexture(window_, &again, "DATA/G17.html");
+    EXPECT_EQ(again, reloaded);
+}
+
+// Textures of an earlier device are never handed out again.
+TEST_F(TextureTest, ANewDeviceLoadsAfresh) {
+    WriteArgb("DATA/G01.html", 1, 1, {0xFF00FF00});
+    Texture slot = 0;
+    LoadTexture(window_, &slot, "DATA/G01.html");
+    GfxReleaseDevice();
+    headless::ResetGraphics();
+    ASSERT_TRUE(GfxCreateDevice(window_, kGfxTierAccelerated));
+    Texture fresh = 0;
+    LoadTexture(window_, &fresh, "DATA/G01.html");
+    ASSERT_NE(headless::TexturePicture(fresh), nullptr);
+    EXPECT_EQ(headless::LiveTextures(), 1);
+}
+
 TEST_F(TextureTest, DrawSpriteWithAndWithoutATexture) {
     WriteArgb("DATA/G01.html", 1, 1, {0xFF00FF00});
     Texture slot = 0;

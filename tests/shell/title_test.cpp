@@ -10,6 +10,8 @@
 #include "state/heroine_state.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "platform/common/picture.h"
+#include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"
 #include "shell/app.h"
@@ -231,14 +233,11 @@ TEST_F(ShellTest, TheClearedMarkerUnlocksTheExtras) {
         g_ClearData[0] = 0;
         std::remove((folder_ + "/Save/NowData.dat").c_str());
         if (c.marker) testing_support::WriteMarkerFile(c.marker);
-        headless::ClearCalls();
         EnterTitle();
         EXPECT_EQ(GameCleared(), c.cleared) << c.what;
-        const auto& calls = headless::Calls();
-        bool clearedPicture = std::any_of(calls.begin(), calls.end(), [](const std::string& s) {
-            return s.rfind("GfxTextureCreate", 0) == 0 && s.find("16x16") != std::string::npos;
-        });
-        EXPECT_EQ(clearedPicture, c.cleared) << c.what << ": the cleared title picture";
+        const Picture* shown = headless::TexturePicture(g_TitlePicture);
+        ASSERT_NE(shown, nullptr) << c.what;
+        EXPECT_EQ(shown->width == 16, c.cleared) << c.what << ": the cleared title picture";
         Step();
         Step({vk::kF1});
         EXPECT_EQ(g_FrameNo, c.cleared ? 10 : 1) << c.what;

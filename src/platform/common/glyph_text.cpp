@@ -52,6 +52,8 @@ bool GlyphTextAdopt(GlyphText* text, TTF_Font* face, int cellHeight) {
     return true;
 }
 
+void GlyphTextDropGlyphs(GlyphText* text) { DestroyGlyphs(text); }
+
 void GlyphTextClose(GlyphText* text, SDL_Renderer* live) {
     // Textures of a renderer that is gone went with it.
     if (text->renderer && text->renderer == live) DestroyGlyphs(text);

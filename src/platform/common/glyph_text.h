@@ -28,6 +28,8 @@ bool GlyphTextOpen(GlyphText* text, int cellHeight, int averageWidth);
 bool GlyphTextAdopt(GlyphText* text, TTF_Font* face, int cellHeight);
 // Closes the face; `live` is the renderer that still exists (its glyph textures are destroyed).
 void GlyphTextClose(GlyphText* text, SDL_Renderer* live);
+// Destroys the glyph textures (their device was reset); they are made again as they are drawn.
+void GlyphTextDropGlyphs(GlyphText* text);
 // Draws into the renderer's current target; "\n" starts the next line at x, a tab is one blank.
 void GlyphTextDraw(GlyphText* text, SDL_Renderer* renderer, const char* utf8, int x, int y, std::uint32_t argb);
 // The width of the widest line in pixels.

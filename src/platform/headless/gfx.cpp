@@ -130,14 +130,20 @@ void ResetGraphics() {
 
 bool GfxSystemAvailable() { return S().gfxAvailable; }
 
+namespace {
+std::uint32_t g_deviceGeneration = 0;  // never reset: it tells devices of earlier tests apart too
+}  // namespace
+
 bool GfxCreateDevice(PlatformWindow*, GfxDeviceTier tier) {
     Record("GfxCreateDevice " + std::to_string(tier));
     if (S().failTier[tier]) return false;
     S().device = true;
+    ++g_deviceGeneration;
     return true;
 }
 
 bool GfxDeviceExists() { return S().device; }
+std::uint32_t GfxDeviceGeneration() { return g_deviceGeneration; }
 
 void GfxReleaseDevice() {
     if (!S().device) return;
@@ -145,7 +151,7 @@ void GfxReleaseDevice() {
     S().device = false;
 }
 
-GfxTexture GfxTextureCreate(const Picture& picture) {
+GfxTexture GfxTextureCreate(const Picture& picture, const char*) {
     Graphics& g = G();
     if (!S().device || picture.width <= 0 || picture.height <= 0 ||
         picture.argb.size() != std::size_t(picture.width) * std::size_t(picture.height))

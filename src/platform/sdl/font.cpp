@@ -3,19 +3,34 @@
 #include "platform/common/glyph_text.h"
 #include "platform/sdl/sdl_state.h"
 
+#include <algorithm>
+#include <vector>
+
 struct PlatformFont {
     GlyphText text;
 };
 
+namespace {
+std::vector<PlatformFont*> g_openFonts;
+}  // namespace
+
+void SdlFontsDropGlyphs() {
+    for (PlatformFont* font : g_openFonts) GlyphTextDropGlyphs(&font->text);
+}
+
 PlatformFont* FontCreate(int cellHeight, int averageWidth) {
     auto* font = new PlatformFont;
-    if (GlyphTextOpen(&font->text, cellHeight, averageWidth)) return font;
+    if (GlyphTextOpen(&font->text, cellHeight, averageWidth)) {
+        g_openFonts.push_back(font);
+        return font;
+    }
     delete font;
     return nullptr;
 }
 
 void FontRelease(PlatformFont* font) {
     if (!font) return;
+    g_openFonts.erase(std::remove(g_openFonts.begin(), g_openFonts.end(), font), g_openFonts.end());
     GlyphTextClose(&font->text, sdlstate::g_renderer);
     delete font;
 }

@@ -1,5 +1,6 @@
 #include "platform/gfx.h"
 
+#include <string>
 #include <vector>
 
 #include <SDL_syswm.h>
@@ -7,6 +8,7 @@
 
 #include "platform/common/fan_geometry.h"
 #include "platform/common/picture.h"
+#include "platform/files.h"
 #include "platform/sdl/fan_batch.h"
 #include "platform/sdl/sdl_state.h"
 
@@ -18,9 +20,11 @@ using sdlstate::g_renderer;
 
 namespace {
 
-// A texture keeps its picture so it can be made again after the device is lost or re-created.
+// A texture can be made again after the device lost it: from its picture file, or from the
+// picture it keeps when it has no file.
 struct TextureEntry {
     bool used = false;
+    std::string file;
     Picture picture;
     SDL_Texture* sdl = nullptr;
 };
@@ -30,6 +34,7 @@ GfxBlendMode g_blendMode = kGfxBlendOff;
 float g_rowNudge = 0;
 SDL_BlendMode g_sourceOneBlend = SDL_BLENDMODE_INVALID;
 bool g_deviceLost = false;
+std::uint32_t g_deviceGeneration = 0;
 
 Uint32 RendererFlags(GfxDeviceTier tier) {
     switch (tier) {
@@ -105,6 +110,16 @@ SDL_Texture* Upload(const Picture& picture) {
     return t;
 }
 
+// The picture of a texture whose device lost it, read again from its file as it was first read.
+SDL_Texture* Reupload(const TextureEntry& e) {
+    if (e.file.empty()) return Upload(e.picture);
+    std::vector<std::uint8_t> bytes;
+    Picture picture;
+    if (!FileReadWhole(e.file, &bytes) || !DecodePicture(bytes.data(), bytes.size(), &picture)) return nullptr;
+    ApplyTextureRules(&picture);
+    return Upload(picture);
+}
+
 void DropUploads() {
     for (TextureEntry& e : g_textures) {
         if (e.sdl) SDL_DestroyTexture(e.sdl);
@@ -141,10 +156,12 @@ bool GfxCreateDevice(PlatformWindow* window, GfxDeviceTier tier) {
     SDL_DelEventWatch(WatchDeviceLoss, nullptr);
     SDL_AddEventWatch(WatchDeviceLoss, nullptr);
     g_deviceLost = false;
+    ++g_deviceGeneration;
     return true;
 }
 
 bool GfxDeviceExists() { return g_renderer != nullptr; }
+std::uint32_t GfxDeviceGeneration() { return g_deviceGeneration; }
 
 void GfxReleaseDevice() {
     DropUploads();
@@ -153,7 +170,7 @@ void GfxReleaseDevice() {
     g_renderer = nullptr;
 }
 
-GfxTexture GfxTextureCreate(const Picture& picture) {
+GfxTexture GfxTextureCreate(const Picture& picture, const char* file) {
     if (!g_renderer || picture.width <= 0 || picture.height <= 0 ||
         picture.argb.size() != std::size_t(picture.width) * std::size_t(picture.height))
         return 0;
@@ -162,7 +179,8 @@ GfxTexture GfxTextureCreate(const Picture& picture) {
     std::size_t index = 0;
     while (index < g_textures.size() && g_textures[index].used) ++index;
     if (index == g_textures.size()) g_textures.emplace_back();
-    g_textures[index] = TextureEntry{true, picture, sdl};
+    if (file) g_textures[index] = TextureEntry{true, file, Picture{}, sdl};
+    else g_textures[index] = TextureEntry{true, std::string(), picture, sdl};
     return static_cast<GfxTexture>(index + 1);
 }
 
@@ -179,7 +197,7 @@ GfxBlendMode GfxGetBlendMode() { return g_blendMode; }
 void GfxDrawFan(GfxTexture texture, const SpriteVertex corners[4]) {
     if (!g_renderer) return;
     TextureEntry* e = Entry(texture);
-    if (e && !e->sdl) e->sdl = Upload(e->picture);
+    if (e && !e->sdl) e->sdl = Reupload(*e);
     fanbatch::Draw(g_renderer, e ? e->sdl : nullptr, g_blendMode, g_sourceOneBlend, corners, g_rowNudge);
 }
 
@@ -211,11 +229,13 @@ bool GfxPresent() {
     return !g_deviceLost;
 }
 
-// The renderer lost its textures: make them again from their pictures as they are drawn next.
+// The renderer lost its textures: make them again from their pictures as they are drawn next,
+// and the font's glyphs with them.
 // The drawing mode stays as the game last set it.
 bool GfxReset() {
     if (!g_renderer) return false;
     g_deviceLost = false;
     DropUploads();
+    SdlFontsDropGlyphs();
     return StartDrawing();
 }

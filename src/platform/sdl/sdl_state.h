@@ -24,3 +24,6 @@ struct FrameTiming {
 FrameTiming SdlFrameTiming();
 // Processor time the game spent waiting between frames, in seconds.
 double SdlIdleCpuSeconds();
+
+// The device lost its textures: every open font makes its glyphs again as it next draws them.
+void SdlFontsDropGlyphs();
