@@ -1,0 +1,197 @@
+// The game played from program start as a player plays it, by keys alone: the start-up question,
+// the splash, a new game at the title, the prologue's dialogue, walks and fights, up to the
+// village road; then a game over and a second new game that gets there too. It fails naming the
+// last milestone passed, with a screenshot of where it stood.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bosses/bosses00_01.h"
+#include "engine/input.h"
+#include "engine/reset.h"
+#include "enemies/roamers.h"
+#include "platform/files.h"
+#include "platform/headless/gfx_control.h"
+#include "platform/headless/headless.h"
+#include "scene/game_over.h"
+#include "shell/app.h"
+#include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
+#include "state/story_state.h"
+#include "story/mechanism/event_state.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMap2Tick = 3;
+constexpr int kMap4SetUp = 4;
+constexpr int kStuckFrames = 5000;  // frames without a milestone: the player is stuck
+constexpr int kFrameLimit = 60000;
+
+int PrologueStep() { return g_EventStep[1]; }
+bool InPrologue() { return g_FrameNo == kGameRunScene && g_GameFrameNo == kMap2Tick && g_EventFlags[0] == 0; }
+
+struct Milestone {
+    std::string name;
+    std::function<bool()> reached;
+};
+
+// One game from the title to the village road.
+std::vector<Milestone> NewGameToTheRoad(const std::string& game) {
+    std::vector<Milestone> m = {
+        {"the title", [] { return g_FrameNo == kTitleRunScene; }},
+        {"a new game on the prologue's map", [] { return InPrologue(); }},
+        {"the dialogue on the black screen",
+         [] { return InPrologue() && PrologueStep() == 3 && g_FadeOverlay.v[0].diffuse == 0xFF000000u; }},
+        {"the guards' fight", [] { return InPrologue() && PrologueStep() == 12; }},
+        {"one guard down", [] { return InPrologue() && (g_Roamers[0].dead || g_Roamers[1].dead); }},
+        {"both guards down", [] { return InPrologue() && PrologueStep() == 13; }},
+        {"the camera's pan", [] { return InPrologue() && PrologueStep() == 21 && g_CameraPanX > 100; }},
+        {"the intruder's fight", [] { return InPrologue() && PrologueStep() == 39; }},
+        {"his hit points falling", [] { return PrologueStep() == 39 && g_Boss00Stats.hp < g_BossMaxHpEarly; }},
+        {"his hit points under half", [] { return PrologueStep() == 39 && g_Boss00Stats.hp < g_BossMaxHpEarly / 2; }},
+        {"the intruder beaten", [] { return InPrologue() && PrologueStep() == 40; }},
+        {"his strike", [] { return InPrologue() && PrologueStep() == 55; }},
+        {"the dark", [] { return InPrologue() && PrologueStep() == 70; }},
+        {"the village road's set-up", [] { return g_GameFrameNo == kMap4SetUp && g_EventFlags[0] == 1; }},
+        {"the village road", [] { return g_GameFrameNo == kMap4SetUp + 1 && g_EventActive == 0; }},
+    };
+    for (Milestone& one : m) one.name = game + " game: " + one.name;
+    return m;
+}
+
+// The player: advances every line, and in a fight faces the nearest foe, closes in, strikes and
+// jumps the intruder's slash.
+class Player {
+public:
+    void Keys(int frame) {
+        headless::ClearKeys();
+        if (g_FrameNo == kTitleRunScene) {
+            if (frame % 40 == 0) headless::SetKey(vk::kX, true);  // new game, the first row
+            return;
+        }
+        if (g_FrameNo != kGameRunScene || g_GameOverTimer > 0) return;
+        if (dieOnTheRoad_ && g_GameFrameNo == kMap4SetUp + 1) {
+            // The second game begins with a game over: her hit points run out on the road.
+            g_Hp = 0;
+            dieOnTheRoad_ = false;
+            return;
+        }
+        if (!InPrologue()) return;
+        if (g_EventActive == 1) {
+            headless::SetKey(vk::kX, true);  // the lines go by as fast as the game allows
+            return;
+        }
+        if (PrologueStep() == 12) {
+            for (const Roamer& r : {g_Roamers[0], g_Roamers[1]})
+                if (!r.dead) return Fight(frame, r.body, false);
+            return;
+        }
+        // The intruder stands still before he slashes: she steps back out of his reach then.
+        if (PrologueStep() == 39) Fight(frame, g_Boss00Body, g_Boss00.walkTimer < 1);
+    }
+    bool dieOnTheRoad_ = false;
+
+private:
+    static float Centre(const Sprite& s) { return (s.v[0].x + s.v[2].x) / 2; }
+
+    void Fight(int frame, const Sprite& foe, bool slashComing) {
+        const float dx = Centre(foe) - Centre(g_HeroineSprite);
+        const bool foeRight = dx > 0;
+        if (slashComing) {
+            if (std::fabs(dx) < kOutOfReach) headless::SetKey(foeRight ? vk::kLeft : vk::kRight, true);
+            else if (frame % 20 < 10) headless::SetKey(vk::kC, true);  // hop while he swings
+            return;
+        }
+        const bool facingFoe = (g_Facing == 0) == foeRight;
+        if (std::fabs(dx) > 40 || !facingFoe) headless::SetKey(foeRight ? vk::kRight : vk::kLeft, true);
+        if (std::fabs(dx) < 72 && facingFoe && frame % 2 == 0) headless::SetKey(vk::kZ, true);
+    }
+    static constexpr float kOutOfReach = 120;
+};
+
+class Playthrough : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/quorrin-playthrough-XXXXXX";
+        folder_ = ::mkdtemp(pattern);
+        fs::create_directory_symlink(std::string(QUORRIN_BINARY_DIR) + "/DATA", folder_ + "/DATA");
+        headless::Reset();
+        ResetGameState();
+        headless::SetFrameLimit(kFrameLimit);
+        FileSetRoot(folder_);
+        headless::QueueDialogAnswer(false);
+    }
+    void TearDown() override {
+        headless::SetFrameHook(nullptr);
+        headless::EnableSoftRender(false);
+        fs::remove_all(folder_);
+    }
+
+    // Plays until every milestone is passed or the player is stuck; the name of the last one passed
+    // (or "none"), and a screenshot path when stuck.
+    void Play(const std::vector<Milestone>& milestones) {
+        std::size_t next = 0;
+        int lastProgress = 0, shootAt = -1;
+        headless::SetFrameHook([&](int frame) {
+            if (shootAt >= 0 && frame == shootAt + 1) {
+                shot_ = std::string(QUORRIN_BINARY_DIR) + "/playthrough-stuck.png";
+                headless::SavePicturePng(headless::PresentedFrame(), shot_);
+                headless::ScheduleClose(0);
+                return;
+            }
+            if (shootAt >= 0) return;
+            while (next < milestones.size() && milestones[next].reached()) {
+                passed_ = milestones[next].name;
+                std::printf("frame %6d  %s\n", frame, passed_.c_str());
+                ++next;
+                lastProgress = frame;
+            }
+            if (next == milestones.size()) {
+                headless::ScheduleClose(0);
+                return;
+            }
+            if (frame - lastProgress > kStuckFrames) {
+                headless::EnableSoftRender(true);  // the next frame is drawn for the screenshot
+                shootAt = frame;
+                return;
+            }
+            player_.Keys(frame);
+        });
+        WinMain();
+        done_ = next == milestones.size();
+        waiting_ = next < milestones.size() ? milestones[next].name : "";
+    }
+
+    std::string Report() const {
+        return "stuck after \"" + passed_ + "\", waiting for \"" + waiting_ + "\"" +
+               (shot_.empty() ? std::string() : "; screenshot " + shot_);
+    }
+
+    std::string folder_, shot_, passed_ = "none", waiting_;
+    bool done_ = false;
+    Player player_;
+};
+
+std::vector<Milestone> TwoGames() {
+    std::vector<Milestone> all = {{"the start-up question answered", [] { return !headless::Dialogs().empty(); }}};
+    for (const Milestone& m : NewGameToTheRoad("first")) all.push_back(m);
+    all.push_back({"a game over on the road", [] { return g_GameOverTimer > 0; }});
+    for (const Milestone& m : NewGameToTheRoad("second")) all.push_back(m);
+    return all;
+}
+
+TEST_F(Playthrough, FromTheTitleToTheVillageRoadTwiceWithAGameOverBetween) {
+    player_.dieOnTheRoad_ = true;
+    Play(TwoGames());
+    EXPECT_TRUE(done_) << Report();
+}
+
+}  // namespace
