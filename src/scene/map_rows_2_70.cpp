@@ -542,11 +542,11 @@ const MapExit kMap62Exits[] = {
      .arrival = Arrival::Place, .arrivalY = 320},
 };
 void SetUpMap64(W w) {
-    si::SetupEnemies64(w);
+    SetupEnemies64(w);
     MapTune(kTuneG36);
 }
 void SetUpMap70(W w) {
-    si::SetupEnemies70(w);
+    SetupEnemies70(w);
     MapTune(kTuneG36);
 }
 const MapExit kMap64Exits[] = {{.a = -36, .b = -20, .target = 62, .arrivalScroll = -7236}};

@@ -11,7 +11,6 @@ struct PlatformWindow;
 namespace stand_in {
 
 #define QUORRIN_STAND_IN_STEPS(X)                                                                            \
-    X(SetupEnemies64) X(SetupEnemies70)                                                                    \
     X(InitBoss04) X(InitBoss05) X(InitBoss06) X(InitBoss08) X(InitBoss10) X(InitBoss13)          \
     X(InitBoss16) X(InitBoss18) X(InitBoss20) X(InitBoss22)                                                    \
     X(InitMap6Props) X(UpdateMap6Props) X(DrawMap6Props) X(InitMap16Props) X(UpdateMap16Props)                \

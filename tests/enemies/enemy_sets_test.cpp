@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "enemies/sets/set_routines.h"
+#include "enemies/sets/sets_114_to_130.h"
 #include "enemies/sets/sets_14_to_58.h"
 #include "enemies/sets/sets_62_to_112.h"
 #include "state/event_flags.h"
@@ -205,4 +206,106 @@ TEST_F(EnemyTest, Map62PlacesItsSetAndFootSoldierOneIsAGunnerOnlyOnceTheGunnersH
         EXPECT_EQ(g_FootSoldiers[10].stats.hp, 0) << "records past 9 untouched";
         EXPECT_EQ(g_SlowGuards[3].stats.hp, 3000) << "the band's hit points kept";
     }
+}
+
+// Who each later map places: the listed records alive at their band's hit points, every other
+// record of the three arrays out of play, also those a set initialised and left out.
+TEST_F(EnemyTest, TheLaterMapsPlaceTheirSetsAndLeaveTheRestOutOfPlay) {
+    struct Case {
+        const char* name;
+        void (*setUp)(PlatformWindow*);
+        int flag;
+        std::int32_t value;
+        Alive alive;
+        SetPoint lastGuard;  // where the last alive slow guard stands
+    } cases[] = {
+        {"64", SetupEnemies64, 50, 1, {10, 10, 10}, {7512, 320}},
+        {"70", SetupEnemies70, 50, 0, {10, 10, 10}, {6556, 96}},
+        {"84", SetupEnemies84, 50, 1, {10, 10, 10}, {7012, 32}},
+        {"90", SetupEnemies90, 0, 0, {0, 20, 20}, {6288, 192}},
+        {"94", SetupEnemies94, 50, 0, {10, 10, 10}, {7280, 288}},
+        {"96", SetupEnemies96, 50, 1, {20, 20, 20}, {7524, 320}},
+        {"98 before", SetupEnemies98, 51, 0, {0, 0, 10}, {7248, 256}},
+        {"98 after", SetupEnemies98, 51, 1, {10, 20, 20}, {7556, 224}},
+        {"100", SetupEnemies100, 0, 0, {10, 10, 10}, {6044, 288}},
+        {"106", SetupEnemies106, 0, 0, {10, 10, 10}, {6800, 320}},
+        {"112", SetupEnemies112, 0, 0, {15, 15, 16}, {7008, 192}},
+        {"114", SetupEnemies114, 0, 0, {14, 14, 12}, {7096, 288}},
+        {"116", SetupEnemies116, 0, 0, {20, 20, 20}, {6656, 160}},
+        {"118", SetupEnemies118, 0, 0, {10, 20, 20}, {6592, 320}},
+        {"120", SetupEnemies120, 0, 0, {10, 20, 20}, {6048, 192}},
+        {"122", SetupEnemies122, 0, 0, {20, 20, 20}, {6728, 224}},
+        {"130", SetupEnemies130, 0, 0, {20, 20, 20}, {6912, 256}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnterMap();
+        g_EventFlags[c.flag] = c.value;
+        c.setUp(g_Window);
+        g_EventFlags[c.flag] = 0;
+        EXPECT_EQ(AliveNow(), c.alive);
+        for (int i = 0; i < kEnemyRecords; ++i) {
+            EXPECT_EQ(g_FootSoldiers[i].state, i < c.alive.foot ? kEnemyAlive : kEnemyAbsent) << i;
+            EXPECT_EQ(g_Patrollers[i].state, i < c.alive.patrollers ? kEnemyAlive : kEnemyAbsent) << i;
+            EXPECT_EQ(g_SlowGuards[i].state, i < c.alive.guards ? kEnemyAlive : kEnemyAbsent) << i;
+        }
+        const SlowGuard& last = g_SlowGuards[c.alive.guards - 1];
+        EXPECT_FLOAT_EQ(last.worldX, c.lastGuard.x);
+        EXPECT_FLOAT_EQ(last.worldY, c.lastGuard.y);
+        EXPECT_EQ(last.stats.hp, 3000) << "the band's hit points";
+    }
+}
+
+// Map 114's gunners and chargers take their band's strength, and the top row once the enemies
+// have grown tough; map 130 has every body on screen from the first frame.
+TEST_F(EnemyTest, TheLastMapsTakeTheBandsStrengthAndMap130IsOnScreenAtOnce) {
+    struct Case {
+        std::int32_t tough;
+        std::int32_t gunnerHp, chargerHp;
+    } cases[] = {{0, 1500, 9000}, {1, 65000, 42000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tough);
+        EnterMap();
+        g_Level = 20;
+        g_EventFlags[kFlagToughEnemies] = c.tough;
+        SetupEnemies114(g_Window);
+        EXPECT_EQ(g_FootSoldiers[0].stats.hp, c.gunnerHp);
+        EXPECT_EQ(g_Patrollers[0].stats.hp, c.chargerHp);
+    }
+    g_EventFlags[kFlagToughEnemies] = 0;
+    EnterMap();
+    g_ScrollX = -300;
+    SetupEnemies130(g_Window);
+    EXPECT_FLOAT_EQ(g_FootSoldiers[19].body.v[0].x, 6516 - 300);
+    EXPECT_FLOAT_EQ(g_Patrollers[0].body.v[0].x, 672 - 300);
+    EXPECT_FLOAT_EQ(g_SlowGuards[5].body.v[0].y, 256);
+}
+
+// Map 78 spreads its sixty along its floor, differently each visit, and every one that goes comes
+// back in the same tick with 2500 hit points whatever the band would give.
+TEST_F(EnemyTest, Map78SpreadsItsSixtyAndBringsEachBackWithFixedHitPoints) {
+    std::vector<float> xs;
+    float firstVisitX = 0;
+    for (int visit = 0; visit < 2; ++visit) {
+        EnterMap();
+        g_Level = 90;
+        SetupEnemies78(g_Window);
+        EXPECT_EQ(AliveNow(), (Alive{20, 20, 20}));
+        if (visit == 0) firstVisitX = g_SlowGuards[7].worldX;
+    }
+    EXPECT_NE(firstVisitX, g_SlowGuards[7].worldX);
+    EXPECT_GT(g_FootSoldiers[0].stats.hp, 2500) << "placed at the band's strength";
+    for (int round = 0; round < 200; ++round) {
+        g_FootSoldiers[round % 20].state = kEnemyAbsent;
+        g_Patrollers[(round * 7) % 20].state = kEnemyAbsent;
+        g_SlowGuards[19 - round % 20].state = kEnemyAbsent;
+        UpdateEnemies78(g_Window);
+        ASSERT_EQ(AliveNow(), (Alive{20, 20, 20}));
+        xs.push_back(g_FootSoldiers[round % 20].worldX);
+        EXPECT_EQ(g_FootSoldiers[round % 20].stats.hp, 2500);
+        EXPECT_EQ(g_SlowGuards[19 - round % 20].stats.hp, 2500);
+        EXPECT_FLOAT_EQ(g_Patrollers[(round * 7) % 20].worldY, 320);
+    }
+    EXPECT_GE(*std::min_element(xs.begin(), xs.end()), 357);
+    EXPECT_LE(*std::max_element(xs.begin(), xs.end()), 7256);
 }

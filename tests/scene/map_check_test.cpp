@@ -28,6 +28,12 @@
 #include "engine/input.h"
 #include "state/event_flags.h"
 #include "state/story_state.h"
+#include "enemies/field_enemies.h"
+#include "enemies/sets/sets_114_to_130.h"
+#include "enemies/sets/sets_14_to_58.h"
+#include "enemies/sets/sets_62_to_112.h"
+#include "engine/window.h"
+#include "support/program.h"
 
 namespace {
 
@@ -473,43 +479,101 @@ TEST(MapCheck, TheTilesTheScenesChangeOrStandOnAreWhereTheyAct) {
     }
 }
 
-// Where the enemies and the bosses of the fights stand when their maps set them up (x, y of the
-// body's top left), and the stretches where enemies come back at random on the lowest floor.
-const std::map<int, std::vector<std::pair<int, int>>> kSpawns = {
-    {14, {{676, 256}, {700, 256}, {744, 256}, {1028, 192}, {1200, 160}, {1356, 128}, {1412, 128}, {1650, 224}, {1676, 224}, {2112, 320}, {2332, 320}, {2404, 288}, {2432, 288}, {2868, 192}, {2888, 192}, {3240, 320}, {3376, 320}, {3576, 320}, {3592, 320}, {3760, 320}, {3872, 320}, {4064, 320}, {4512, 320}, {4680, 256}, {4948, 320}, {5056, 320}, {5152, 320}, {5236, 288}, {5416, 288}, {6224, 256}}},
-    {24, {{892, 288}, {1678, 288}, {2496, 288}, {2908, 320}, {3032, 320}, {3668, 256}, {3936, 192}, {4240, 192}, {4544, 288}, {5124, 320}}},
-    {30, {{2048, 320}, {2560, 288}, {3232, 320}, {3712, 192}, {4768, 320}, {5248, 320}, {6016, 288}, {6532, 288}, {6644, 288}}},
-    {34, {{1036, 224}, {1248, 224}, {1880, 256}, {2028, 288}, {2548, 320}, {3064, 320}, {3248, 320}, {3552, 320}, {4032, 192}, {4112, 320}, {4412, 224}, {4952, 128}, {4996, 128}, {5624, 256}, {5856, 320}, {6024, 288}, {6384, 288}, {6728, 192}}},
-    {36, {{1928, 320}, {2612, 288}, {2644, 288}, {3492, 320}, {3804, 320}, {4088, 320}, {4832, 320}, {5288, 320}}},
-    {38, {{572, 320}, {772, 288}, {824, 288}, {864, 288}, {876, 288}, {944, 288}, {1084, 320}, {1656, 320}, {1708, 320}, {2144, 320}, {3404, 320}, {3740, 320}, {3892, 320}, {4160, 320}, {4432, 288}, {4608, 288}, {5084, 160}, {5432, 160}, {5808, 192}, {5856, 320}}},
-    {40, {{1504, 320}, {1668, 320}, {1772, 320}, {2696, 320}, {3416, 64}, {3956, 64}, {4112, 320}, {4156, 320}, {4184, 320}, {4372, 256}, {4776, 160}, {5236, 160}, {5352, 160}, {5496, 128}, {5640, 320}, {6468, 32}, {6488, 320}, {6576, 320}, {7352, 320}}},
-    {44, {{1372, 320}, {1440, 320}, {1536, 320}, {1576, 320}, {1592, 320}, {1648, 320}, {1696, 320}, {1780, 320}, {1852, 320}, {1888, 320}, {2196, 320}, {2304, 320}, {2396, 320}, {2456, 320}, {2530, 320}, {2560, 320}, {2616, 320}, {2664, 320}, {2748, 320}, {2848, 320}}},
-    {52, {{692, 320}, {784, 320}, {1632, 256}, {1816, 320}, {3120, 64}, {3232, 160}, {3384, 320}, {3488, 64}, {3940, 320}, {4124, 320}, {5332, 320}, {5772, 320}, {6716, 320}, {6928, 320}, {7328, 320}, {7424, 320}}},
-    {54, {{836, 320}, {952, 320}, {1120, 320}, {1160, 320}, {1268, 320}, {1276, 320}, {1304, 320}, {1340, 320}, {1464, 320}, {1676, 320}, {1826, 320}, {1864, 320}, {2116, 320}, {2148, 320}, {2240, 320}, {2304, 320}, {2368, 320}, {2608, 224}, {2728, 224}}},
-    {56, {{836, 320}, {952, 320}, {1120, 320}, {1160, 320}, {1268, 320}, {1276, 320}, {1304, 320}, {1340, 320}, {1372, 320}, {1464, 320}, {1676, 320}, {1826, 320}, {1864, 320}, {2116, 320}, {2148, 320}, {2240, 320}, {2304, 320}, {2368, 320}, {2608, 320}, {2728, 320}}},
-    {62, {{644, 320}, {672, 320}, {952, 256}, {1008, 256}, {1084, 256}, {1600, 320}, {1736, 256}, {1796, 256}, {2152, 320}, {2240, 320}, {2284, 32}, {2724, 288}, {2816, 288}, {3120, 320}, {3464, 256}, {3836, 256}, {5036, 192}, {6024, 128}, {6524, 288}, {6676, 288}, {6692, 288}}},
-    {64, {{1288, 320}, {1356, 192}, {1384, 320}, {1416, 32}, {1432, 192}, {1568, 320}, {1572, 32}, {2372, 192}, {3076, 128}, {3136, 160}, {3920, 320}, {4884, 224}, {4904, 128}, {5400, 224}, {5668, 224}, {6020, 224}, {6348, 256}, {6492, 256}, {7136, 320}, {7176, 320}, {7248, 320}, {7256, 320}, {7332, 320}, {7376, 320}, {7384, 320}, {7456, 320}, {7512, 320}, {7616, 320}, {7628, 320}}},
-    {70, {{884, 320}, {1016, 288}, {1124, 288}, {1412, 320}, {1556, 320}, {1896, 288}, {2116, 288}, {2320, 320}, {2468, 320}, {2500, 320}, {2880, 160}, {3272, 160}, {3424, 192}, {3456, 192}, {3620, 192}, {3668, 192}, {3752, 224}, {3896, 224}, {4044, 224}, {4632, 320}, {4896, 320}, {5148, 320}, {5344, 320}, {5444, 192}, {6104, 160}, {6180, 160}, {6256, 160}, {6556, 96}, {7272, 160}, {7276, 160}}},
-    {18, {{1200, 320}}}, {48, {{640, 192}}}, {50, {{1980, 320}}}, {60, {{1056, 320}, {2092, 320}}},
-    {68, {{6860, 320}}},
+// Where the bosses of the fights stand when their maps set them up (x, y of the body's top left).
+const std::map<int, std::vector<std::pair<int, int>>> kBossSpawns = {
+    {18, {{1200, 320}}}, {48, {{640, 192}}}, {50, {{1980, 320}}}, {60, {{1056, 320}, {2092, 320}}}, {68, {{6860, 320}}},
 };
-const std::map<int, std::pair<int, int>> kRespawnStretches = {{46, {1141, 2072}}, {56, {661, 5016}}, {58, {705, 3700}}};
 
-TEST(MapCheck, EnemiesAndBossesHaveGroundUnderTheirSpawns) {
-    auto spawns = kSpawns;
-    spawns[58] = spawns[56];  // map 58 sets up the enemies of map 56
-    for (const auto& [map, points] : spawns) {
-        CopyMapLayers(map);
-        for (auto [x, y] : points) {
-            SCOPED_TRACE("map " + std::to_string(map) + " at " + std::to_string(x) + "," + std::to_string(y));
-            const int row = y / 32, left = x / 32, right = (x + 31) / 32;
-            EXPECT_TRUE(!Solid(row, left) && !Solid(row, right)) << "the body stands in a wall";
-            // Solid ground, not a ladder or vine: the kinds that fall by the common gravity step
-            // (gunners, chargers, bosses) go through those.
-            EXPECT_TRUE(Solid(row + 1, left) || Solid(row + 1, right)) << "nothing underfoot";
+// Every map's enemy set-up with each value of the story flag that changes its set.
+struct SetVariant {
+    int map;
+    void (*setUp)(PlatformWindow*);
+    int flag;
+    std::int32_t value;
+};
+const SetVariant kSetVariants[] = {
+    {14, SetupEnemies14, 45, 0}, {14, SetupEnemies14, 45, 1}, {24, SetupEnemies24, 0, 1},
+    {30, SetupEnemies30, 0, 1},  {34, SetupEnemies34, 0, 1},  {36, SetupEnemies36, 0, 1},
+    {38, SetupEnemies38, 0, 1},  {40, SetupEnemies40, 0, 1},  {44, SetupEnemies44, 0, 1},
+    {46, SetupEnemies46, 0, 1},  {52, SetupEnemies52, 0, 1},  {54, SetupEnemies54, 0, 1},
+    {56, SetupEnemies56, 0, 1},  {58, SetupEnemies56, 0, 1},  {62, SetupEnemies62, 50, 0},
+    {62, SetupEnemies62, 50, 1}, {64, SetupEnemies64, 50, 0}, {64, SetupEnemies64, 50, 1},
+    {70, SetupEnemies70, 50, 0}, {70, SetupEnemies70, 50, 1}, {78, SetupEnemies78, 0, 1},
+    {84, SetupEnemies84, 50, 0}, {84, SetupEnemies84, 50, 1}, {90, SetupEnemies90, 0, 1},
+    {94, SetupEnemies94, 50, 0}, {94, SetupEnemies94, 50, 1}, {96, SetupEnemies96, 50, 0},
+    {96, SetupEnemies96, 50, 1}, {98, SetupEnemies98, 51, 0}, {98, SetupEnemies98, 51, 1},
+    {100, SetupEnemies100, 0, 1}, {106, SetupEnemies106, 0, 1}, {112, SetupEnemies112, 0, 1},
+    {114, SetupEnemies114, 0, 1}, {116, SetupEnemies116, 0, 1}, {118, SetupEnemies118, 0, 1},
+    {120, SetupEnemies120, 0, 1}, {122, SetupEnemies122, 0, 1}, {130, SetupEnemies130, 0, 1},
+};
+
+// The stretches of the lowest floor where enemies stand or come back at random (world x of the
+// body's left edge, both ends in).
+const std::map<int, std::pair<int, int>> kRandomStretches = {
+    {46, {1141, 2040}}, {56, {661, 4984}}, {58, {705, 3668}}, {78, {357, 7256}}};
+
+struct Spawn {
+    float x, y;
+};
+template <typename Record>
+void AliveSpawns(const Record (&records)[kEnemyRecords], std::vector<Spawn>& out) {
+    for (const Record& r : records)
+        if (r.state == kEnemyAlive) out.push_back({r.worldX, r.worldY});
+}
+
+// The body at its spawn keeps out of walls and, one fall step lower, meets the enemies' floor;
+// and it stands on solid ground, not a ladder or vine, as the kinds that fall by the common
+// gravity step (gunners, chargers, bosses) go through those.
+void ExpectGroundUnder(float x, float y) {
+    const int row = static_cast<int>(y) / 32, left = static_cast<int>(x) / 32, right = (static_cast<int>(x) + 31) / 32;
+    EXPECT_TRUE(!Solid(row, left) && !Solid(row, right)) << "the body stands in a wall";
+    EXPECT_TRUE(Solid(row + 1, left) || Solid(row + 1, right)) << "nothing underfoot";
+    Sprite body;
+    InitSprite(body, 32, 32);
+    SetSpritePos(body, x, y);
+    EXPECT_FALSE(EnemyHitsSolidTile(body)) << "inside the enemies' ground";
+    SetSpritePos(body, x, y + 4);
+    EXPECT_TRUE(EnemyHitsSolidTile(body)) << "no floor for the enemies";
+}
+
+class MapSpawns : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(testing_support::StartShell()); }
+};
+
+TEST_F(MapSpawns, EveryPlacedEnemyAndBossHasGroundUnderItsSpawn) {
+    g_ScrollX = g_ScrollY = 0;
+    for (const SetVariant& v : kSetVariants) {
+        if (!CompiledGroundLayer(v.map)) continue;  // maps still to be drawn
+        SCOPED_TRACE("map " + std::to_string(v.map) + " flag " + std::to_string(v.flag) + " = " + std::to_string(v.value));
+        ResetEnemyState();
+        for (int i = 0; i < kEnemyRecords; ++i) {
+            g_FootSoldiers[i].state = g_Patrollers[i].state = g_SlowGuards[i].state = kEnemyAbsent;
+        }
+        g_EventFlags[v.flag] = v.value;
+        v.setUp(g_Window);
+        g_EventFlags[v.flag] = 0;
+        std::vector<Spawn> spawns;
+        AliveSpawns(g_FootSoldiers, spawns);
+        AliveSpawns(g_Patrollers, spawns);
+        AliveSpawns(g_SlowGuards, spawns);
+        EXPECT_FALSE(spawns.empty());
+        CopyMapLayers(v.map);
+        for (const Spawn& s : spawns) {
+            SCOPED_TRACE("at " + std::to_string(static_cast<int>(s.x)) + "," + std::to_string(static_cast<int>(s.y)));
+            ExpectGroundUnder(s.x, s.y);
         }
     }
-    for (const auto& [map, stretch] : kRespawnStretches) {
+    for (const auto& [map, points] : kBossSpawns) {
+        CopyMapLayers(map);
+        for (auto [x, y] : points) {
+            SCOPED_TRACE("boss on map " + std::to_string(map) + " at " + std::to_string(x) + "," + std::to_string(y));
+            ExpectGroundUnder(static_cast<float>(x), static_cast<float>(y));
+        }
+    }
+    // Random places and comebacks: the whole stretch one unbroken floor in the open.
+    for (const auto& [map, stretch] : kRandomStretches) {
+        if (!CompiledGroundLayer(map)) continue;
         CopyMapLayers(map);
         for (int c = stretch.first / 32; c <= (stretch.second + 31) / 32; ++c) {
             EXPECT_TRUE(Solid(11, c) && !Solid(10, c)) << "map " << map << " column " << c;
