@@ -197,4 +197,24 @@ TEST_F(SoftFrame, PresentKeepsTheFrameAndItsFans) {
     if (const char* out = std::getenv("QUORRIN_TEST_FRAME_PNG")) headless::SavePicturePng(shown, out);
 }
 
+// A long run without records keeps nothing frame after frame, yet its pictures are the same.
+TEST_F(SoftFrame, WithoutRecordsNothingPilesUpAndTheFrameIsTheSame) {
+    testing_support::TestFrameTextures t;
+    ASSERT_TRUE(testing_support::MakeTestFrameTextures(&t));
+    testing_support::DrawTestFrame(t);
+    ASSERT_TRUE(GfxPresent());
+    const Picture recorded = headless::PresentedFrame();
+    headless::ClearCalls();
+    headless::KeepRecords(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        GfxClear(0xFF000000);
+        testing_support::DrawTestFrame(t);
+        ASSERT_TRUE(GfxPresent());
+    }
+    EXPECT_TRUE(headless::Calls().empty());
+    EXPECT_TRUE(headless::Fans().empty());
+    EXPECT_TRUE(headless::PresentedFans().empty());
+    EXPECT_EQ(testing_support::DifferingPixels(headless::PresentedFrame(), recorded, 0), 0);
+}
+
 }  // namespace

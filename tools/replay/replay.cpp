@@ -45,6 +45,7 @@ void RequestClose() {
 ReplayResult RunReplay(const ReplayScript& script, const ReplayOptions& options) {
     ReplayResult result;
     headless::Reset();
+    headless::KeepRecords(false);  // a long run keeps only the state and the shots it asks for
     ResetGameState();
     headless::SetFrameLimit(script.frames + 100);
     FileSetRoot(options.gameFolder);

@@ -110,12 +110,19 @@ const StateBlock kShownOnly[] = {
     Watch("top", g_HeroineSprite.v[0].y),
 };
 
+// FNV-1a taken a 64-bit word at a time (the tile layers alone are some 6 KB a frame), the odd
+// bytes at the end one by one.
 std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
+    constexpr std::uint64_t kPrime = 0x100000001B3ull;
     const auto* bytes = static_cast<const std::uint8_t*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-        hash ^= bytes[i];
-        hash *= 0x100000001B3ull;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        hash = (hash ^ word) * kPrime;
+        hash ^= hash >> 29;
     }
+    for (; i < size; ++i) hash = (hash ^ bytes[i]) * kPrime;
     return hash;
 }
 

@@ -79,7 +79,11 @@ const std::vector<std::string>& DebugLines() { return S().debugLines; }
 
 const std::vector<std::string>& Calls() { return S().calls; }
 void ClearCalls() { S().calls.clear(); }
-void Record(const std::string& call) { S().calls.push_back(call); }
+void Record(const std::string& call) {
+    if (S().keepRecords) S().calls.push_back(call);
+}
+void KeepRecords(bool on) { S().keepRecords = on; }
+bool Recording() { return S().keepRecords; }
 
 void FailWindowSystem(bool fail) { S().failWindowSystem = fail; }
 void FailWindowCreate(bool fail) { S().failWindowCreate = fail; }

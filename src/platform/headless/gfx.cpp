@@ -53,6 +53,13 @@ void KeepPiece(void* context, const FanPiece& piece) {
     static_cast<headless::FanRecord*>(context)->pieces.push_back(piece);
 }
 
+// The fan being drawn when no record of it is kept; its pieces' storage is reused.
+headless::FanRecord& ScratchFan() {
+    static headless::FanRecord fan;
+    fan.pieces.clear();
+    return fan;
+}
+
 }  // namespace
 
 namespace headless {
@@ -179,7 +186,7 @@ void GfxTextureRelease(GfxTexture texture) {
 }
 
 void GfxSetBlendMode(GfxBlendMode mode) {
-    if (mode != G().mode) Record("GfxSetBlendMode " + std::to_string(mode));
+    if (mode != G().mode && headless::Recording()) Record("GfxSetBlendMode " + std::to_string(mode));
     G().mode = mode;
 }
 
@@ -189,7 +196,10 @@ void GfxDrawFan(GfxTexture texture, const SpriteVertex corners[4]) {
     if (!S().device) return;
     Graphics& g = G();
     TextureEntry* e = Entry(texture);
-    headless::FanRecord record;
+    const bool keep = headless::Recording();
+    if (!keep && !g.soft) return;  // nothing would see it
+    headless::FanRecord fresh;
+    headless::FanRecord& record = keep ? fresh : ScratchFan();
     record.texture = e ? texture : 0;
     record.mode = g.mode;
     for (int i = 0; i < 4; ++i) record.corners[i] = corners[i];
@@ -199,13 +209,15 @@ void GfxDrawFan(GfxTexture texture, const SpriteVertex corners[4]) {
         for (const FanPiece& piece : record.pieces)
             softraster::DrawPiece(target, e ? &e->picture : nullptr, g.mode, piece);
     }
-    g.fans.push_back(std::move(record));
+    if (keep) g.fans.push_back(std::move(record));
 }
 
 void GfxClear(std::uint32_t argb) {
-    char text[32];
-    std::snprintf(text, sizeof text, "GfxClear %08X", argb);
-    Record(text);
+    if (headless::Recording()) {
+        char text[32];
+        std::snprintf(text, sizeof text, "GfxClear %08X", argb);
+        Record(text);
+    }
     if (G().soft) {
         SDL_RenderFlush(G().soft);
         SDL_FillRect(G().surface, nullptr, argb | 0xFF000000u);

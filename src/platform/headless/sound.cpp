@@ -168,7 +168,7 @@ SoundId SoundLoad(const char* gamePath, SoundKind kind, int slot) {
         Sound& s = H().sounds[i];
         if (s.live && s.file == file && s.kind == kind) {
             ++s.holders;
-            headless::Record(Describe("SoundLoad", slot, s) + " shared");
+            if (headless::Recording()) headless::Record(Describe("SoundLoad", slot, s) + " shared");
             return static_cast<SoundId>(i + 1);
         }
     }
@@ -190,14 +190,14 @@ SoundId SoundLoad(const char* gamePath, SoundKind kind, int slot) {
     while (index < H().sounds.size() && H().sounds[index].live) ++index;
     if (index == H().sounds.size()) H().sounds.emplace_back();
     H().sounds[index] = Sound{file, kind, 1, true};
-    headless::Record(Describe("SoundLoad", slot, H().sounds[index]));
+    if (headless::Recording()) headless::Record(Describe("SoundLoad", slot, H().sounds[index]));
     return static_cast<SoundId>(index + 1);
 }
 
 void SoundDrop(SoundId id, int slot) {
     Sound* s = Find(id);
     if (!s) return;
-    headless::Record(Describe("SoundDrop", slot, *s));
+    if (headless::Recording()) headless::Record(Describe("SoundDrop", slot, *s));
     if (s->holders > 0) --s->holders;
     Collect();
 }
@@ -205,7 +205,7 @@ void SoundDrop(SoundId id, int slot) {
 void SoundPlayPrimary(SoundId id, int slot) {
     const Sound* s = Find(id);
     if (!s) return;
-    headless::Record(Describe("SoundPlay primary", slot, *s));
+    if (headless::Recording()) headless::Record(Describe("SoundPlay primary", slot, *s));
     H().primary = id;
     H().primarySlot = slot;
     Collect();
@@ -214,7 +214,7 @@ void SoundPlayPrimary(SoundId id, int slot) {
 void SoundPlaySecondary(SoundId id, SoundPath path, int slot) {
     const Sound* s = Find(id);
     if (!s) return;
-    headless::Record(Describe("SoundPlay secondary", slot, *s) + " path=" + std::to_string(path));
+    if (headless::Recording()) headless::Record(Describe("SoundPlay secondary", slot, *s) + " path=" + std::to_string(path));
     SoundVoice mix[kVoices];
     for (int i = 0; i < kVoices; ++i) mix[i] = H().voices[i].mix;
     int v = PickSoundVoice(mix, kVoices, id, kMaxInstancesPerSound);
@@ -232,7 +232,7 @@ void SoundStopAll() {
 void SoundStop(SoundId id, int slot) {
     const Sound* s = Find(id);
     if (!s) return;
-    headless::Record(Describe("SoundStop", slot, *s));
+    if (headless::Recording()) headless::Record(Describe("SoundStop", slot, *s));
     if (H().primary == id) H().primary = 0;
     for (Voice& v : H().voices) {
         if (v.mix.sound == id) v = Voice{};

@@ -41,6 +41,7 @@ struct State {
     std::vector<DialogRecord> dialogs;
     std::vector<std::string> debugLines;
     std::vector<std::string> calls;
+    bool keepRecords = true;
 
     bool failWindowSystem = false;
     bool failWindowCreate = false;
