@@ -7,6 +7,9 @@
 #include "bosses/boss03.h"
 #include "bosses/bosses00_01.h"
 #include "bosses/bosses02_12.h"
+#include "bosses/bosses04_23.h"
+#include "bosses/bosses06_21.h"
+#include "bosses/bosses08_22.h"
 #include "bosses/pending_records.h"
 #include "field/combat.h"
 #include "field/status_hud.h"
@@ -17,6 +20,7 @@
 
 std::int32_t g_BossHitTimers[kBossHitTimerCount] = {30, 30, 30, 30, 30, 30, 30, 30, 30,
                                                     30, 30, 30, 30, 30, 30, 30, 30, 30};
+std::int32_t g_BossStepOutsUndone = 0;
 
 namespace {
 
@@ -35,11 +39,11 @@ const BossEntry kBossTable[kBossEntries] = {
     {"2", InitBoss02, UpdateBoss02, DrawBoss02, &g_BossRec02.stats, &g_BossRec02.body, true},
     {"3", InitBoss03, UpdateBoss03, [](PlatformWindow* w) { DrawBoss03(g_BossRec03, w); }, &g_BossRec03.stats,
      &g_BossRec03.body, false},
-    {"4", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss04(g_BossRec04, w); }, &g_BossRec04.stats, &g_BossRec04.body, false},
+    {"4", InitBoss04, UpdateBoss04, [](PlatformWindow* w) { DrawBoss04(g_BossRec04, w); }, &g_BossRec04.stats, &g_BossRec04.body, false},
     {"5", nullptr, nullptr, nullptr, &g_BossRec05.stats, &g_BossRec05.body, false},
-    {"6", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss06(g_BossRec06, w); }, &g_BossRec06.stats, &g_BossRec06.body, false},
+    {"6", InitBoss06, UpdateBoss06, [](PlatformWindow* w) { DrawBoss06(g_BossRec06, w); }, &g_BossRec06.stats, &g_BossRec06.body, false},
     {"7", nullptr, nullptr, nullptr, &g_BossRec07.stats, &g_BossRec07.body, false},
-    {"8", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss08(g_BossRec08, w); }, &g_BossRec08.stats, &g_BossRec08.body, false},
+    {"8", InitBoss08, UpdateBoss08, [](PlatformWindow* w) { DrawBoss08(g_BossRec08, w); }, &g_BossRec08.stats, &g_BossRec08.body, false},
     {"9", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec09, w); }, &g_BossRec09.stats, &g_BossRec09.body, false},
     {"10", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss10(g_BossRec10, w); }, &g_BossRec10.stats, &g_BossRec10.body, false},
     {"11", nullptr, nullptr, nullptr, &g_BossRec11.stats, &g_BossRec11.body, false},
@@ -52,9 +56,9 @@ const BossEntry kBossTable[kBossEntries] = {
     {"18", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec18, w); }, &g_BossRec18.stats, &g_BossRec18.body, false},
     {"19", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss19(g_BossRec19, w); }, &g_BossRec19.stats, &g_BossRec19.body, false},
     {"20", nullptr, nullptr, nullptr, &g_BossRec20.stats, &g_BossRec20.body, false},
-    {"21", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss06(g_BossRec06, w); }, &g_BossRec06.stats, &g_BossRec06.body, false},
-    {"22", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss08(g_BossRec08, w); }, &g_BossRec08.stats, &g_BossRec08.body, false},
-    {"23", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss04(g_BossRec04, w); }, &g_BossRec04.stats, &g_BossRec04.body, false},
+    {"21", InitBoss21, UpdateBoss21, [](PlatformWindow* w) { DrawBoss06(g_BossRec06, w); }, &g_BossRec06.stats, &g_BossRec06.body, false},
+    {"22", InitBoss22, UpdateBoss22, [](PlatformWindow* w) { DrawBoss08(g_BossRec08, w); }, &g_BossRec08.stats, &g_BossRec08.body, false},
+    {"23", InitBoss23, UpdateBoss23, [](PlatformWindow* w) { DrawBoss04(g_BossRec04, w); }, &g_BossRec04.stats, &g_BossRec04.body, false},
     {"24", nullptr, nullptr, nullptr, &g_BossRec20.stats, &g_BossRec20.body, false},
     {"25", nullptr, nullptr, nullptr, &g_BossRec25.stats, &g_BossRec25.body, false},
     {"26", nullptr, nullptr, nullptr, &g_BossRec25.stats, &g_BossRec25.body, false},
@@ -95,7 +99,27 @@ void BoxBehind(Sprite& box, const Sprite& body, std::int32_t facing, float width
     BoxInFront(box, body, facing == kBossFacingRight ? kBossFacingLeft : kBossFacingRight, width, BoxTop(body));
 }
 
+void SpanBox(Sprite& box, const BossRecord& r, float behind, float ahead, float top, float bottom) {
+    const Sprite& b = r.body;
+    if (r.facing == kBossFacingRight)
+        SetSpriteRect(box, BoxLeft(b) - behind, BoxRight(b) + ahead, top, bottom);
+    else
+        SetSpriteRect(box, BoxLeft(b) - ahead, BoxRight(b) + behind, top, bottom);
+}
+
 void PlaceBossBody(Sprite& body, float worldX, float worldY) { SetSpritePos(body, worldX + g_ScrollX, worldY); }
+
+bool StepOutOfWall(BossRecord& r, float step, int budget, float fromX) {
+    for (int i = 0; i < budget && SpriteHitsWall(r.body); ++i) {
+        r.worldX += step;
+        PlaceBossBody(r.body, r.worldX, r.worldY);
+    }
+    if (!SpriteHitsWall(r.body)) return true;
+    r.worldX = fromX;
+    PlaceBossBody(r.body, r.worldX, r.worldY);
+    ++g_BossStepOutsUndone;
+    return false;
+}
 
 bool HeroineWithin(const Sprite& body, float d) {
     return BoxRight(g_HeroineSprite) >= BoxLeft(body) - d && BoxLeft(g_HeroineSprite) <= BoxRight(body) + d;
@@ -181,9 +205,13 @@ const BossEntry* FindBoss(int number) {
 
 void ResetBossState() {
     std::fill(std::begin(g_BossHitTimers), std::end(g_BossHitTimers), kBossHitLockTicks);
+    g_BossStepOutsUndone = 0;
     ResetBosses00And01();
     ResetBosses02And12();
     ResetBoss03();
+    ResetBosses04And23();
+    ResetBosses06And21();
+    ResetBosses08And22();
     ResetPendingBossRecords();
 }
 

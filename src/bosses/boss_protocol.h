@@ -88,8 +88,29 @@ inline float BoxBottom(const Sprite& s) { return s.v[2].y; }
 // boss faces (standard facing), behind the other.
 void BoxInFront(Sprite& box, const Sprite& body, std::int32_t facing, float width, float top);
 void BoxBehind(Sprite& box, const Sprite& body, std::int32_t facing, float width);
+// A box from `behind` px behind the body to `ahead` px in front of it (negative: short of the
+// body's edge), from `top` to `bottom`.
+void SpanBox(Sprite& box, const BossRecord& r, float behind, float ahead, float top, float bottom);
+inline void SpanBox(Sprite& box, const BossRecord& r, float behind, float ahead) {
+    SpanBox(box, r, behind, ahead, BoxTop(r.body), BoxBottom(r.body));
+}
 // Places the body at screen (worldX + g_ScrollX, worldY).
 void PlaceBossBody(Sprite& body, float worldX, float worldY);
+
+// Steps the body `step` px at a time along x while it lies on a wall tile, at most `budget` steps;
+// a body still in a wall then goes back to `fromX`, where its move began. False in that case.
+bool StepOutOfWall(BossRecord& r, float step, int budget, float fromX);
+// Moves the body `step` px at a time along x until `done` or the body stands on a wall tile, at
+// most `budget` steps.
+template <typename Done>
+void StepUntil(BossRecord& r, float step, int budget, Done done) {
+    for (int i = 0; i < budget && !done() && !SpriteHitsWall(r.body); ++i) {
+        r.worldX += step;
+        PlaceBossBody(r.body, r.worldX, r.worldY);
+    }
+}
+// Step-outs that ran out of steps and undid their move since program start.
+extern std::int32_t g_BossStepOutsUndone;
 
 // The heroine (her whole box) is within d pixels of the body on either side, whatever her height.
 bool HeroineWithin(const Sprite& body, float d);

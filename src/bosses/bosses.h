@@ -6,4 +6,7 @@
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses00_01.h"
 #include "bosses/bosses02_12.h"
+#include "bosses/bosses04_23.h"
+#include "bosses/bosses06_21.h"
+#include "bosses/bosses08_22.h"
 #include "bosses/pending_records.h"

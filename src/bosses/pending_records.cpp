@@ -4,11 +4,8 @@
 
 #include <initializer_list>
 
-Boss04Record g_BossRec04{};
 Boss05Record g_BossRec05{};
-Boss06Record g_BossRec06{};
 Boss07Record g_BossRec07{};
-BossRecord g_BossRec08{};
 Boss09Record g_BossRec09{};
 BossRecord g_BossRec10{};
 Boss11Record g_BossRec11{};
@@ -24,23 +21,20 @@ Boss28Record g_BossRec28{};
 namespace {
 
 void ReleasePendingRecordTextures() {
-    for (Texture* t : {&g_BossRec04.texture, &g_BossRec05.texture, &g_BossRec06.texture, &g_BossRec07.texture,
-                       &g_BossRec08.texture, &g_BossRec09.texture, &g_BossRec10.texture, &g_BossRec11.texture,
+    for (Texture* t : {&g_BossRec05.texture, &g_BossRec07.texture,
+                       &g_BossRec09.texture, &g_BossRec10.texture, &g_BossRec11.texture,
                        &g_BossRec13.texture, &g_BossRec15.texture, &g_BossRec16.texture, &g_BossRec18.texture,
                        &g_BossRec19.texture, &g_BossRec20.texture, &g_BossRec20.texture2, &g_BossRec25.texture,
                        &g_BossRec25.texture2, &g_BossRec25.texture3, &g_BossRec28.texture})
         ReleaseTexture(t);
 }
-const bool kListed = ListGraphicsRelease(kReleaseBossRecords, 2, ReleasePendingRecordTextures);
+const bool kListed = ListGraphicsRelease(kReleaseBossRecords, 5, ReleasePendingRecordTextures);
 
 }  // namespace
 
 void ResetPendingBossRecords() {
-    g_BossRec04 = {};
     g_BossRec05 = {};
-    g_BossRec06 = {};
     g_BossRec07 = {};
-    g_BossRec08 = {};
     g_BossRec09 = {};
     g_BossRec10 = {};
     g_BossRec11 = {};

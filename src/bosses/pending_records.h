@@ -5,20 +5,6 @@
 
 #include "bosses/boss_protocol.h"
 
-// Bosses 4 and 23: the standard record and a walk counter for each.
-struct Boss04Record : BossRecord {
-    std::int32_t walkCounter4;
-    std::int32_t walkCounter23;
-};
-
-// Bosses 6 and 21: the standard record, the projectile and the ground line each rises from.
-struct Boss06Record : BossRecord {
-    std::int32_t projectileDirection;  // 0 flies right, 1 flies left
-    float projectileX, projectileY;    // world top-left
-    float groundLine6;
-    float groundLine21;
-};
-
 // Boss 9: the leap height (the body's screen top as its leap starts).
 struct Boss09Record : BossRecord {
     float leapTop;
@@ -178,11 +164,8 @@ struct Boss28Record {
     std::int32_t partYDirection[kBoss28Parts];
 };
 
-extern Boss04Record g_BossRec04;  // bosses 4, 23
 extern Boss05Record g_BossRec05;  // bosses 5, 17
-extern Boss06Record g_BossRec06;  // bosses 6, 21
 extern Boss07Record g_BossRec07;
-extern BossRecord g_BossRec08;    // bosses 8, 22
 extern Boss09Record g_BossRec09;  // bosses 9, 14
 extern BossRecord g_BossRec10;
 extern Boss11Record g_BossRec11;

@@ -127,7 +127,7 @@ void SetUpMap6(W w) {
         si::InitBoss20(w);
         Cell(g_BossRec20, 0.124f, 0, 0.5f, 0.625f);
         Place(g_BossRec20, 1652, 288);
-        si::InitBoss04(w);
+        InitBoss04(w);
         Cell(g_BossRec04, 0, 0.125f, 0.375f, 0.5f);
         Place(g_BossRec04, 1544, 288);
     }
@@ -168,9 +168,9 @@ void SetUpMap16(W w) {
         Cell(g_BossRec18, 0.124f, 0, 0, 0.125f);
     }
     if (Flag(79)) {
-        si::InitBoss08(w);
+        InitBoss08(w);
         Place(g_BossRec08, 1120, 320);
-        si::InitBoss06(w);
+        InitBoss06(w);
         Cell(g_BossRec06, 0.124f, 0, 0, 0.125f);
         Place(g_BossRec06, 1204, 320);
     }
@@ -389,7 +389,7 @@ const MapExit kMap42Exits[] = {
 void SetUpMap46(W w) {
     SetupEnemies46(w);
     MapTune(kTuneG29);
-    si::InitBoss04(w);
+    InitBoss04(w);
 }
 const MapEvent kMap46Events[] = {{.flags = {.clear = 22}, .run = si::StoryEvent16}};
 void SetUpMap48(W w) {
@@ -404,7 +404,7 @@ const MapEvent kMap48Events[] = {{.flags = {.clear = 23}, .run = si::StoryEvent1
 // ---- map 50, the island village -----------------------------------------------------------------
 constexpr std::int32_t kMap50InnPrice = 0;
 void SetUpMap50(W w) {
-    if (Flag(27) && !Flag(28)) si::InitBoss06(w);
+    if (Flag(27) && !Flag(28)) InitBoss06(w);
     si::InitMap50Props(w);
     if (g_BgmId != kTuneG21.id) {
         LoadTune(kTuneG21.file);
@@ -506,7 +506,7 @@ void SetUpMap60(W w) {
     si::InitMap60Props(w);
     if (!Flag(27)) si::InitBoss16(w);
     if (Flag(63) && !Flag(65)) {
-        si::InitBoss22(w);
+        InitBoss22(w);
         Place(g_BossRec08, 1056, 320);
     }
     MapTune(kTuneG28);

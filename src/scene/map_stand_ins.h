@@ -11,8 +11,8 @@ struct PlatformWindow;
 namespace stand_in {
 
 #define QUORRIN_STAND_IN_STEPS(X)                                                                            \
-    X(InitBoss04) X(InitBoss05) X(InitBoss06) X(InitBoss08) X(InitBoss10) X(InitBoss13)          \
-    X(InitBoss16) X(InitBoss18) X(InitBoss20) X(InitBoss22)                                                    \
+    X(InitBoss05) X(InitBoss10) X(InitBoss13)          \
+    X(InitBoss16) X(InitBoss18) X(InitBoss20)                                                     \
     X(InitMap6Props) X(UpdateMap6Props) X(DrawMap6Props) X(InitMap16Props) X(UpdateMap16Props)                \
     X(DrawMap16Props) X(InitMap18Props) X(UpdateMap18Props) X(DrawMap18Props) X(InitMap22Props)               \
     X(UpdateMap22Props) X(DrawMap22Props) X(InitMap24Props) X(UpdateMap24Props) X(DrawMap24Props)             \
