@@ -217,4 +217,4 @@ void ResetBossState() {
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(
-    g_BossHitTimers);
+    g_BossHitTimers, g_BossStepOutsUndone);

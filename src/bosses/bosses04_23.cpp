@@ -1,5 +1,6 @@
 #include "bosses/bosses04_23.h"
 
+#include "engine/reset.h"
 #include "engine/sound.h"
 #include "field/combat.h"
 #include "field/movement.h"
@@ -250,3 +251,7 @@ void UpdateBoss23(PlatformWindow*) {
 }
 
 void ResetBosses04And23() { g_BossRec04 = {}; }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_BossRec04);

@@ -1,5 +1,6 @@
 #include "bosses/bosses06_21.h"
 
+#include "engine/reset.h"
 #include "engine/sound.h"
 #include "field/combat.h"
 #include "state/attack_state.h"
@@ -388,3 +389,7 @@ void UpdateBoss21(PlatformWindow*) {
 }
 
 void ResetBosses06And21() { g_BossRec06 = {}; }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_BossRec06);

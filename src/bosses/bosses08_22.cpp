@@ -1,5 +1,6 @@
 #include "bosses/bosses08_22.h"
 
+#include "engine/reset.h"
 #include "engine/sound.h"
 #include "field/combat.h"
 #include "state/attack_state.h"
@@ -231,3 +232,7 @@ void UpdateBoss22(PlatformWindow*) {
 }
 
 void ResetBosses08And22() { g_BossRec08 = {}; }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_BossRec08);

@@ -50,7 +50,6 @@ void ResetPendingBossRecords() {
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(
-    g_BossRec04, g_BossRec05, g_BossRec06, g_BossRec07, g_BossRec08,
-    g_BossRec09, g_BossRec10, g_BossRec11, g_BossRec13, g_BossRec15,
+    g_BossRec05, g_BossRec07, g_BossRec09, g_BossRec10, g_BossRec11, g_BossRec13, g_BossRec15,
     g_BossRec16, g_BossRec18, g_BossRec19, g_BossRec20, g_BossRec25,
     g_BossRec28);
