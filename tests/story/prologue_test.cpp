@@ -142,10 +142,11 @@ TEST_F(PrologueToTheRoad, TimedStepsHoldTheSceneForTheirTicksWhateverTheKey) {
     headless::ClearCalls();
     PlayOut();
     Tick();
-    // Locked steps: the retainer's explosions, the pan, the quiet, the slow speech, the strike,
-    // her trembling and stillness, the fade and the black before the road.
-    const std::pair<int, int> kTimed[] = {{20, 61}, {21, 26}, {30, 62}, {54, 60}, {55, 61},
-                                          {65, 61}, {66, 31}, {70, 32}, {73, 182}};
+    // Locked steps: the retainer's walk in (3 px from x -32 past 260), the explosions, the pan, the
+    // quiet, his flight, the slow speech, the strike, her trembling and stillness, the fade and the
+    // black before the road.
+    const std::pair<int, int> kTimed[] = {{18, 99}, {20, 61}, {21, 26}, {30, 62}, {36, 50}, {54, 60},
+                                          {55, 61}, {65, 61}, {66, 31}, {70, 32}, {73, 182}};
     for (auto [step, ticks] : kTimed) EXPECT_EQ(ticksIn[step], ticks) << "step " << step;
     EXPECT_EQ(ticksIn[16], 225) << "the walk from -52 to -500 at 2 px, and the tick that ends it";
     EXPECT_EQ(ticksIn[39], 3) << "the fight ends on the first tick that finds him beaten";
