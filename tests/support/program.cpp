@@ -23,6 +23,8 @@ void RemoveFolderAtExit() {
 }  // namespace
 
 void FreshPlatform(int frameLimit) {
+    // The reset forgets the font a test before made; let it go first so nothing leaks.
+    ReleaseTextFont();
     headless::Reset();
     headless::SetFrameLimit(frameLimit);
     if (g_folder.empty()) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/reset.h"
+#include "engine/text.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 class StartFromProgramStart : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
+        // The reset forgets the font the test before made; let it go first so nothing leaks.
+        ReleaseTextFont();
         headless::Reset();
         FileSetRoot(".");
         ResetGameState();
