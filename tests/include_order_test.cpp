@@ -5,7 +5,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,11 +51,23 @@ std::optional<Folder> FolderOf(const std::vector<Folder>& folders, const std::st
     return best;
 }
 
+// The file of a line `#include "file"` (blanks allowed around the '#'), if it is one.
+std::optional<std::string> QuotedInclude(const std::string& line) {
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return std::nullopt;
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return std::nullopt;
+    at = line.find_first_not_of(" \t", at + 7);
+    if (at == std::string::npos || line[at] != '"') return std::nullopt;
+    const std::size_t end = line.find('"', at + 1);
+    if (end == std::string::npos) return std::nullopt;
+    return line.substr(at + 1, end - at - 1);
+}
+
 // Every include of a file above its own level, or into a folder of its level kept apart from it,
 // and every file outside the declared folders. `sources` maps paths relative to src/ to contents.
 std::vector<std::string> IncludeViolations(const std::vector<Folder>& folders,
                                            const std::map<std::string, std::string>& sources) {
-    static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<std::string> found;
     for (const auto& [file, text] : sources) {
         const std::optional<Folder> from = FolderOf(folders, file);
@@ -67,9 +78,9 @@ std::vector<std::string> IncludeViolations(const std::vector<Folder>& folders,
         std::istringstream lines(text);
         std::string line;
         for (int number = 1; std::getline(lines, line); ++number) {
-            std::smatch m;
-            if (!std::regex_search(line, m, kInclude)) continue;
-            const std::string target = m[1];
+            const std::optional<std::string> included = QuotedInclude(line);
+            if (!included) continue;
+            const std::string& target = *included;
             const std::string where = file + ":" + std::to_string(number) + " includes " + target;
             const std::optional<Folder> to = FolderOf(folders, target);
             if (!to) {
