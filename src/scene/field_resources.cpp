@@ -16,7 +16,9 @@
 #include "state/scene_state.h"
 #include "engine/text.h"
 #include "state/event_flags.h"
-#include "story/loaders.h"
+#include "story/overlays/inn.h"
+#include "story/overlays/shop.h"
+#include "story/overlays/signboard.h"
 #include "story/mechanism/dialogue.h"
 #include "state/story_state.h"
 

@@ -23,7 +23,11 @@
 #include "engine/sprite.h"
 #include "engine/input.h"
 #include "state/event_flags.h"
-#include "story/loaders.h"
+#include "story/areas/map_props.h"
+#include "story/areas/maps_06_16.h"
+#include "story/overlays/inn.h"
+#include "story/overlays/shop.h"
+#include "story/overlays/signboard.h"
 #include "story/mechanism/dialogue.h"
 #include "story/events/prologue.h"
 #include "story/story_events.h"
@@ -117,7 +121,7 @@ const MapExit kMap4Exits[] = {
 constexpr std::int32_t kMap6InnPrice = 100;
 void SetUpMap6(W w) {
     PlaceHeroine(320);
-    si::InitMap6Props(w);
+    InitMap6Props(w);
     if (!Flag(2)) {
         InitBoss02(w);
         Place(g_BossRec02, 700, 320);
@@ -161,7 +165,7 @@ constexpr std::int32_t kMap16InnPrice = 100;
 bool Map16Props() { return !Flag(50) || Flag(51); }
 void SetUpMap16(W w) {
     if (!Flag(79)) MapTune(kTuneG38);
-    if (Map16Props()) si::InitMap16Props(w);
+    if (Map16Props()) InitMap16Props(w);
     if (Flag(50) && !Flag(51)) {
         si::InitBoss18(w);
         Place(g_BossRec18, 1308, 320);
@@ -177,10 +181,10 @@ void SetUpMap16(W w) {
     g_InnPrice = kMap16InnPrice;
 }
 void UpdateMap16(W w) {
-    if (Map16Props()) si::UpdateMap16Props(w);
+    if (Map16Props()) UpdateMap16Props(w);
 }
 void DrawMap16(W w) {
-    if (Map16Props()) si::DrawMap16Props(w);
+    if (Map16Props()) DrawMap16Props(w);
 }
 bool Map16ExitsOpen() { return Map16Props(); }
 const MapEvent kMap16Events[] = {
@@ -481,7 +485,7 @@ void UpdateMap58(W w) {
 // The doors' talk step runs before the HUD and before the exits that follow the doors.
 void Map58DoorsAndTalk(W w) {
     si::DrawFirstTwoProps(w);
-    RunTalkSlots(w, si::g_Map58Talk, si::AdvanceMap58Talk, 0, 9);
+    RunTalkSlots(w, si::g_Map58Talk, AdvanceMap58Talk, 0, 9);
 }
 void DrawMap58(W w) { DrawEnemies46(w); }
 const MapExit kMap58Exits[] = {
@@ -609,8 +613,8 @@ extern const MapEntry g_MapRows2To70[] = {
     {.map = 4, .fieldInits = 2, .freesScene = true, .setUp = SetUpMap4, .gateUpdates = UpdateMap4Roamers,
      .layersShown = {.set = 1}, .afterHud = DrawMap4Roamers, EVENTS(kMap4Events), EXITS(kMap4Exits),
      .exitsBeforeEvents = true},
-    {.map = 6, .fieldInits = 2, .setUp = SetUpMap6, .gate = {.set = 2}, .beforeLayers = si::UpdateMap6Props,
-     .betweenLayersAndHud = si::DrawMap6Props, .talk = &si::g_Map6Talk, .runTalk = si::RunMap6Talk,
+    {.map = 6, .fieldInits = 2, .setUp = SetUpMap6, .gate = {.set = 2}, .beforeLayers = UpdateMap6Props,
+     .betweenLayersAndHud = DrawMap6Props, .talk = &g_Map6Talk, .runTalk = RunMap6Talk,
      EVENTS(kMap6Events), .firstEventOnly = true, EXITS(kMap6Exits)},
     {.map = 14, .setUp = SetUpMap14, .gateUpdates = UpdateEnemies14, .afterHud = DrawEnemies14,
      EVENTS(kMap14Events), EXITS(kMap14Exits), .exitsBeforeEvents = true},

@@ -13,8 +13,7 @@ namespace stand_in {
 #define QUORRIN_STAND_IN_STEPS(X)                                                                            \
     X(InitBoss05) X(InitBoss10) X(InitBoss13)          \
     X(InitBoss16) X(InitBoss18) X(InitBoss20)                                                     \
-    X(InitMap6Props) X(UpdateMap6Props) X(DrawMap6Props) X(InitMap16Props) X(UpdateMap16Props)                \
-    X(DrawMap16Props) X(InitMap18Props) X(UpdateMap18Props) X(DrawMap18Props) X(InitMap22Props)               \
+    X(InitMap18Props) X(UpdateMap18Props) X(DrawMap18Props) X(InitMap22Props)               \
     X(UpdateMap22Props) X(DrawMap22Props) X(InitMap24Props) X(UpdateMap24Props) X(DrawMap24Props)             \
     X(InitMap30Props) X(UpdateMap30Props) X(DrawMap30Props) X(InitMap32Props) X(UpdateMap32Props)             \
     X(DrawMap32Props) X(InitMap34Props) X(UpdateMap34Props) X(DrawMap34Props) X(InitMap36Props)               \
@@ -30,7 +29,7 @@ namespace stand_in {
     X(StoryEvent52) X(StoryEvent54) X(StoryEvent66) X(StoryEvent67)
 
 #define QUORRIN_STAND_IN_TALKS(X)                                                                            \
-    X(Map6) X(Map24) X(Map30) X(Map32) X(Map34) X(Map50) X(Map62) X(Map66) X(Map68)
+    X(Map24) X(Map30) X(Map32) X(Map34) X(Map50) X(Map62) X(Map66) X(Map68)
 
 #define QUORRIN_STAND_IN_STEP(name) \
     inline void name(PlatformWindow*) {}
@@ -46,7 +45,6 @@ QUORRIN_STAND_IN_TALKS(QUORRIN_STAND_IN_TALK)
 // Map 58's talk step and the door requests of the two cave maps.
 inline MapTalkState g_Map58Talk;
 inline MapTalkState g_Map60Doors;
-inline void AdvanceMap58Talk(PlatformWindow*, std::int32_t) {}
 
 // Their program-start state.
 inline void ResetStandIns() {

@@ -18,7 +18,9 @@
 #include "platform/headless/sound_control.h"
 #include "engine/sound.h"
 #include "state/event_flags.h"
-#include "story/loaders.h"
+#include "story/overlays/inn.h"
+#include "story/overlays/shop.h"
+#include "story/overlays/signboard.h"
 #include "state/story_state.h"
 #include "support/field_scene.h"
 
@@ -247,6 +249,12 @@ TEST_P(SceneTail, TheSceneTailDecidesPauseOverlaysAndGameOver) {
     g_ReturnFrameNo = 77;
     g_OverlayMode = c.overlay;
     g_EventActive = c.overlay != 0;
+    // The player closes an open inn (no) or shop (back) in this tick.
+    if (c.overlay == kOverlayInn) {
+        g_InnChoice = kInnNo;
+        g_KeyState[vk::kX] = kKeyHeld;
+    }
+    if (c.overlay == kOverlayShop) g_KeyState[vk::kC] = kKeyHeld;
     SetHeroineBottom(c.bottom);
     g_Hp = c.hp;
     g_GameOverTimer = 0;

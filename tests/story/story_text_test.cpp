@@ -96,6 +96,10 @@ std::vector<LineStep> WrittenLineSteps() {
     lines(1, 60, {{0, 50}, {0, 5}, {0, 48}, {0, 48}, {0, 5}});
     lines(1, 68, {{0, 48}, {1, 56}});
     lines(1, 71, {{0, 48}, {1, 56}});
+    // The talks of map 6 (event 506, step 10 * slot + step): the statue's two notices, the
+    // villagers' lines in the village's indented layout.
+    lines(506, 0, {{2, 1}, {2, 1}});
+    for (int slot : {1, 2, 4}) steps.push_back({506, 10 * slot, {2, 0}, kBlack, kIndent5, 1, "村人"});
     return steps;
 }
 

@@ -1,0 +1,77 @@
+#include "story/areas/map_props.h"
+
+#include "engine/reset.h"
+#include "engine/texture.h"
+#include "field/heroine_keys.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
+#include "story/mechanism/advance.h"
+#include "story/mechanism/dialogue.h"
+#include "story/overlays/signboard.h"
+
+namespace {
+
+constexpr float kScreenRight = 640;
+
+// Nothing reads these; the scripts only keep the advance key's latch moving.
+enum { kCounter58, kCounter74, kCounter104, kCounter106, kCounterCount };
+std::int32_t g_AdvanceOnlyCounters[kCounterCount] = {};
+
+}  // namespace
+
+void PlaceProp(int i) {
+    SetSpritePos(g_EventActorQuads[i], g_EventActorPos[i].x + g_ScrollX, g_EventActorPos[i].y);
+}
+
+void SetUpProp(int i, float x, float y, float u0, float u1, float v0, float v1) {
+    InitSprite(g_EventActorQuads[i], kPropSize, kPropSize);
+    g_EventActorPos[i] = {x, y};
+    SetSpriteUV(g_EventActorQuads[i], u0, u1, v0, v1);
+}
+
+void DrawPropOnScreen(PlatformWindow* window, int i, Texture texture) {
+    const Sprite& q = g_EventActorQuads[i];
+    if (q.v[0].x <= kScreenRight && q.v[2].x >= 0) DrawSprite(window, texture, q);
+}
+
+bool PropUpHeld() { return heroine_keys::UpHeld(); }
+
+bool UpAtProp(const Sprite& prop) { return SpritesOverlap(prop, g_HeroineSprite) && PropUpHeld(); }
+
+bool UpAtDoor(float from, float to) {
+    return g_EventActive == 0 && g_ScrollX >= from && g_ScrollX <= to && PropUpHeld();
+}
+
+void UpdateLatchedSign(SignSpot& sign, bool inWindow) {
+    const bool up = PropUpHeld();
+    if (inWindow && g_HeroineSprite.v[0].y == kHeroineStandingTop && sign.open == 0 && sign.upLatch == 0 && up) {
+        sign.open = 1;
+        sign.upLatch = 1;
+    }
+    if (!up) sign.upLatch = 0;
+}
+
+void DrawSign(PlatformWindow* window, SignSpot& sign, std::int32_t number) {
+    if (sign.open == 1) sign.open = ShowSignboard(window, number);
+}
+
+void StartTalk() {
+    g_EventActive = 1;
+    g_AdvanceLock = 0;
+}
+
+void EndTalk(MapTalkState& talk, std::int32_t slot) {
+    g_EventActive = 0;
+    g_AdvanceLock = 1;
+    talk.step = 0;
+    talk.request[slot] = 0;
+}
+
+void AdvanceMap58Talk(PlatformWindow*, std::int32_t) { AdvanceStrict(g_AdvanceOnlyCounters[kCounter58]); }
+void AdvanceMap74Talk(PlatformWindow*, std::int32_t) { AdvanceStrict(g_AdvanceOnlyCounters[kCounter74]); }
+void AdvanceMap104Talk(PlatformWindow*, std::int32_t) { AdvanceStrict(g_AdvanceOnlyCounters[kCounter104]); }
+void AdvanceMap106Talk(PlatformWindow*, std::int32_t) { AdvanceStrict(g_AdvanceOnlyCounters[kCounter106]); }
+
+namespace {
+const StartValues kStartValues(g_AdvanceOnlyCounters);
+}  // namespace
