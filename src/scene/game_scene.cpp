@@ -278,6 +278,7 @@ void MapTick(PlatformWindow* window, const MapEntry& m) {
     DrawAttackEffect(window);
     Call(m.afterAttackEffect, window);
     RunMapExits(window, m.exits, m.exitCount);
+    Call(m.afterExits, window);
     if (m.exitsBeforeEvents) RunMapEvents(window, m);
 }
 

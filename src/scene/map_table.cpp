@@ -35,5 +35,7 @@ bool ExitHeightPasses(HeightTest test, float top) {
 const MapEntry* FindMapEntry(std::int32_t map) {
     for (int i = 0; i < g_MapRows2To70Count; ++i)
         if (g_MapRows2To70[i].map == map) return &g_MapRows2To70[i];
+    for (int i = 0; i < g_MapRows72To136Count; ++i)
+        if (g_MapRows72To136[i].map == map) return &g_MapRows72To136[i];
     return nullptr;
 }

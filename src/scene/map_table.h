@@ -101,11 +101,15 @@ struct MapEntry {
     const MapExit* exits = nullptr;
     std::int32_t exitCount = 0;
     bool exitsBeforeEvents = false;
+    MapStep afterExits = nullptr;       // what a map draws itself after its exits, every tick
 };
 
 // The rows of maps 2 to 70.
 extern const MapEntry g_MapRows2To70[];
 extern const int g_MapRows2To70Count;
+// The rows of maps 72 to 136.
+extern const MapEntry g_MapRows72To136[];
+extern const int g_MapRows72To136Count;
 
 // The map whose set-up state is given; null for a state that is no map (yet).
 const MapEntry* FindMapEntry(std::int32_t map);

@@ -193,10 +193,18 @@ TEST(MapCheck, TheArenaIsOneRoomBetweenThickWalls) {
 
 // ---- The field maps as the heroine walks them ------------------------------------------------
 
-constexpr int kFirstMap = 2, kLastMap = 70;
+constexpr int kFirstMap = 2, kLastMap = 136;
 
-// Where she arrives other than through an exit of maps 2 to 70: story events, talks, and the exits
-// of the later maps. Scroll and how her height is set, as the exits give them.
+// Every row of the map table, both halves.
+std::vector<const MapEntry*> AllRows() {
+    std::vector<const MapEntry*> rows;
+    for (int i = 0; i < g_MapRows2To70Count; ++i) rows.push_back(&g_MapRows2To70[i]);
+    for (int i = 0; i < g_MapRows72To136Count; ++i) rows.push_back(&g_MapRows72To136[i]);
+    return rows;
+}
+
+// Where she arrives other than through an exit: story events, talks, and the tower's upper hall.
+// Scroll and how her height is set, as the exits give them.
 struct OtherArrival {
     int map;
     float scroll;
@@ -215,9 +223,19 @@ const OtherArrival kOtherArrivals[] = {
     {4, -128, Arrival::KeepHeight, 0}, {14, -212, Arrival::KeepHeight, 0}, {6, -7284, Arrival::Place, 320},
     {18, -1364, Arrival::KeepHeight, 0}, {52, -7244, Arrival::KeepHeight, 0}, {62, -6196, Arrival::Place, 288},
     {70, -7308, Arrival::KeepHeight, 0}, {68, -7204, Arrival::Place, 320},
+    {80, -856, Arrival::Place, 320},   // back from the fallen hall
+    {80, -84, Arrival::Place, 320},    // the last gathering
+    {90, -7312, Arrival::Place, 64},   // down from the clearing after its scenes
+    {92, -432, Arrival::Place, 320},   // the rescue in the clearing
+    {102, -7284, Arrival::Place, 32},  // sent back down from the top of the northern tower
+    {110, -2804, Arrival::Place, 320}, // the tower's upper hall above its eighteenth floor
+    {110, -4008, Arrival::Place, 320}, // the master's hall
+    {126, -84, Arrival::Place, 320},   // carried into the castle by the orb
+    {136, -2292, Arrival::Place, 320}, // the end of the statue's road
 };
-// The set-ups that stand her on the floor whatever the arrival says.
-const std::set<int> kPlacedBySetUp = {6};
+// The set-ups that stand her on one floor whatever the arrival says, and the top they give her.
+const std::map<int, float> kPlacedBySetUp = {{6, 320},  {82, 256},  {92, 320},  {94, 320},
+                                             {96, 320}, {104, 320}, {106, 320}, {108, 320}};
 
 struct Start {
     float scroll;
@@ -227,8 +245,8 @@ struct Start {
 
 std::map<int, std::vector<Start>> ArrivalsByMap() {
     std::map<int, std::vector<Start>> in;
-    for (int i = 0; i < g_MapRows2To70Count; ++i) {
-        const MapEntry& m = g_MapRows2To70[i];
+    for (const MapEntry* row : AllRows()) {
+        const MapEntry& m = *row;
         for (int k = 0; k < m.exitCount; ++k) {
             const MapExit& e = m.exits[k];
             const int to = e.target == kStayOnMap ? m.map : e.target;
@@ -236,8 +254,8 @@ std::map<int, std::vector<Start>> ArrivalsByMap() {
         }
     }
     for (const OtherArrival& a : kOtherArrivals) in[a.map].push_back({a.scroll, a.arrival, a.y});
-    for (int map : kPlacedBySetUp)
-        for (Start& s : in[map]) s = {s.scroll, Arrival::Place, 320};
+    for (auto [map, top] : kPlacedBySetUp)
+        for (Start& s : in[map]) s = {s.scroll, Arrival::Place, top};
     return in;
 }
 
@@ -379,8 +397,8 @@ TEST(MapCheck, EveryArrivalStandsOnFloorInTheOpen) {
 TEST(MapCheck, EveryExitIsReachedFromAnArrivalWalkingAndJumping) {
     ReadyToWalk();
     const auto arrivals = ArrivalsByMap();
-    for (int i = 0; i < g_MapRows2To70Count; ++i) {
-        const MapEntry& m = g_MapRows2To70[i];
+    for (const MapEntry* row : AllRows()) {
+        const MapEntry& m = *row;
         std::set<int> wanted, reached;
         for (int k = 0; k < m.exitCount; ++k)
             if (WalkedTo(m.exits[k])) wanted.insert(k);
@@ -445,12 +463,18 @@ TEST(MapCheck, TheStorysPlacesCanBeReachedFromAnArrival) {
     }
 }
 
+// The maps whose left exit lies at the layer's very edge: their first column is open where she walks,
+// and the edge of the layer itself walls her in.
+const std::set<int> kOpenAtTheLeftEdge = {74, 102, 110};
+
 TEST(MapCheck, EveryFieldMapIsWalledAtBothEnds) {
-    for (int i = 0; i < g_MapRows2To70Count; ++i) {
-        const int map = g_MapRows2To70[i].map;
+    for (const MapEntry* entry : AllRows()) {
+        const int map = entry->map;
         CopyMapLayers(map);
         for (int row = 0; row < kMapRows; ++row) {
-            EXPECT_TRUE(Solid(row, 0)) << "map " << map << " row " << row;
+            if (!(kOpenAtTheLeftEdge.count(map) && row == 10)) {
+                EXPECT_TRUE(Solid(row, 0)) << "map " << map << " row " << row;
+            }
             EXPECT_TRUE(Solid(row, kLayerColumns - 1)) << "map " << map << " row " << row;
         }
     }
@@ -577,6 +601,45 @@ TEST_F(MapSpawns, EveryPlacedEnemyAndBossHasGroundUnderItsSpawn) {
         CopyMapLayers(map);
         for (int c = stretch.first / 32; c <= (stretch.second + 31) / 32; ++c) {
             EXPECT_TRUE(Solid(11, c) && !Solid(10, c)) << "map " << map << " column " << c;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The field maps the game has, by their set-up states.
+const std::set<int> kFieldMaps = [] {
+    std::set<int> maps{2, 4, 6, 14, 16, 18, 22, 24};
+    for (int m = 30; m <= 136; m += 2) maps.insert(m);
+    return maps;
+}();
+
+// The whole table: every field map has its row, every exit leads to a map with a row, and no exit
+// puts her inside a window of her new map that sends her straight on.
+TEST(MapCheck, TheTableHasEveryMapAndEveryExitLandsOnOne) {
+    std::set<int> rows;
+    for (const MapEntry* m : AllRows()) {
+        EXPECT_TRUE(rows.insert(m->map).second) << "map " << m->map << " has two rows";
+        EXPECT_EQ(FindMapEntry(m->map), m);
+    }
+    EXPECT_EQ(rows, kFieldMaps);
+    for (const MapEntry* m : AllRows()) {
+        for (int k = 0; k < m->exitCount; ++k) {
+            const MapExit& e = m->exits[k];
+            const int to = e.target == kStayOnMap ? m->map : e.target;
+            SCOPED_TRACE("map " + std::to_string(m->map) + " exit " + std::to_string(k + 1) + " to " + std::to_string(to));
+            const MapEntry* target = FindMapEntry(to);
+            ASSERT_NE(target, nullptr);
+            // The hill road's cliff warp hands her on to its other end until the story opens the path.
+            if (m->map == 36 && e.target == kStayOnMap) continue;
+            for (int j = 0; j < target->exitCount; ++j) {
+                const MapExit& next = target->exits[j];
+                if (AlwaysOpen(next) && next.height == HeightTest::Any) {
+                    EXPECT_FALSE(ExitScrollPasses(next, e.arrivalScroll)) << "bounced on by exit " << j + 1;
+                }
+            }
         }
     }
 }

@@ -1,0 +1,922 @@
+// The rows of the map table for maps 72 to 136: the town below the tower and its houses, the
+// towers with their repeating floors, the deep forest, the back roads, the castle town and the
+// castle.
+#include <cstdio>
+#include <iterator>
+
+#include "bosses/boss03.h"
+#include "bosses/bosses02_12.h"
+#include "bosses/pending_records.h"
+#include "engine/reset.h"
+#include "engine/sound.h"
+#include "engine/sprite.h"
+#include "engine/text.h"
+#include "engine/texture.h"
+#include "enemies/sets/sets_62_to_112.h"
+#include "field/heroine.h"
+#include "scene/field_resources.h"
+#include "scene/game_scene.h"
+#include "scene/map_stand_ins.h"
+#include "scene/map_stand_ins_72_136.h"
+#include "scene/map_table.h"
+#include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/story_state.h"
+#include "state/tune.h"
+#include "story/mechanism/dialogue.h"
+
+namespace {
+
+namespace si = stand_in;
+using W = PlatformWindow*;
+
+bool Flag(int n) { return g_EventFlags[n] != 0; }
+std::int32_t Step(int n) { return g_EventStep[n]; }
+
+constexpr std::int32_t kInnPrice = 500;  // every inn from the town below the tower on
+constexpr float kSmallFigure = 32;
+constexpr const char* kActorSheet = "DATA/K11.html";
+
+void MapTune(const Tune& t) { ApplyMusicRule(t.id, t.file); }
+
+template <typename Record>
+void Place(Record& r, float x, float y) {
+    r.worldX = x;
+    r.worldY = y;
+}
+template <typename Record>
+void Cell(Record& r, float u0, float u1, float v0, float v1) {
+    SetSpriteUV(r.body, u0, u1, v0, v1);
+}
+template <typename Record>
+void MakeSmall(Record& r) {
+    InitSprite(r.body, kSmallFigure, kSmallFigure);
+}
+// An actor of the story's scenes: quad i made small, given its cell and its world place.
+void Actor(int i, float u0, float u1, float v0, float v1, float x, float y) {
+    InitSprite(g_EventActorQuads[i], kSmallFigure, kSmallFigure);
+    SetSpriteUV(g_EventActorQuads[i], u0, u1, v0, v1);
+    g_EventActorPos[i] = {x, y};
+}
+void LoadActorSheet(W w) { LoadTexture(w, &g_EventActorTexture, kActorSheet); }
+
+// ---- the tower's tune: the climb's tune until the tower is taken, then the hall's ---------------
+// Before the tower is taken its tune is reloaded at every set-up and starts only once the story
+// has reached it; afterwards the hall's tune is loaded when another holds slot 0.
+void LoadTowerTune(bool hallPlays, bool hallLoads = true) {
+    if (!Flag(32)) {
+        LoadTune(kTuneG39.file);
+        if (g_EventFlags[24] == 1) StartTune(kTuneG39.id);
+    } else if (g_BgmId != kTuneG27.id && hallLoads) {
+        LoadTune(kTuneG27.file);
+        if (hallPlays) StartTune(kTuneG27.id);
+    }
+}
+
+// ---- the floors of the repeating maps ------------------------------------------------------------
+bool FloorBelow1() { return g_TowerFloor < 1; }
+bool FloorAtLeast1() { return g_TowerFloor >= 1; }
+bool FloorBelow5() { return g_TowerFloor < 5; }
+bool FloorAtLeast5() { return g_TowerFloor >= 5; }
+void CaptionFromStart(W) { g_FloorCaptionTimer = 0; }
+void FloorDown(W) { --g_TowerFloor, g_FloorCaptionTimer = 0; }
+void FloorUp(W) { ++g_TowerFloor, g_FloorCaptionTimer = 0; }
+void FloorSet(std::int32_t floor) { g_TowerFloor = floor, g_FloorCaptionTimer = 0; }
+void EnterAtFloor0(W) { FloorSet(0); }
+void EnterAtFloor2(W) { g_TowerFloor = 2; }
+void EnterAtFloor4(W) { g_TowerFloor = 4; }
+void EnterAtFloor5(W) { FloorSet(5); }
+
+constexpr std::int32_t kCaptionTicks = 30;
+constexpr int kCaptionX = 60, kCaptionY = 128;
+// The floor's number slides 30 pixels right while it fades from black to a see-through grey.
+void DrawFloorCaption(W) {
+    if (g_FloorCaptionTimer >= kCaptionTicks) return;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d階", g_TowerFloor + 1);
+    const auto v = static_cast<std::uint32_t>(g_FloorCaptionTimer * 8.5f);
+    DrawString(text, g_FloorCaptionTimer + kCaptionX, kCaptionY, (255u - v) << 24 | v << 16 | v << 8 | v);
+    ++g_FloorCaptionTimer;
+}
+
+// ---- map 72, the town below the tower ------------------------------------------------------------
+void SetUpMap72(W w) {
+    si::InitMap72Props(w);
+    if (Flag(61) && !Flag(62)) {
+        si::InitBoss10(w);
+        Place(g_BossRec10, 3684, 320);
+    }
+    MapTune(kTuneG38);
+    g_InnPrice = kInnPrice;
+}
+void Map72Props(W w) { si::UpdateMap72Props(w), si::DrawMap72Props(w); }
+bool Map72RaidSeen() { return g_ScrollX >= -4244; }
+const MapEvent kMap72Events[] = {{.flags = {.set = 61, .clear = 62}, .condition = Map72RaidSeen, .run = si::StoryEvent49}};
+// Each house's door request leads into its room; with several set, the last one's room stands.
+#define HOUSE_DOOR(i, scroll)                                                                                  \
+    {.test = ScrollTest::Anywhere, .request = &si::g_Map72Talk, .requestSlot = i, .target = 74, .arrivalScroll = scroll, \
+     .arrival = Arrival::Place, .arrivalY = 320}
+const MapExit kMap72Exits[] = {
+    {.a = -36, .b = -20, .target = 70, .arrivalScroll = -7308},
+    HOUSE_DOOR(0, 236), HOUSE_DOOR(1, -916), HOUSE_DOOR(2, -2100), HOUSE_DOOR(3, -3284), HOUSE_DOOR(4, -4436),
+    HOUSE_DOOR(5, -5620), HOUSE_DOOR(6, -6772),
+    {.a = -7348, .b = -7316, .flags = {.set = 31}, .target = 76, .arrivalScroll = -84},
+};
+#undef HOUSE_DOOR
+
+// ---- map 74, the houses' rooms ----------------------------------------------------------------------
+void SetUpMap74(W w) {
+    InitBoss02(w);
+    si::InitBoss08(w);
+    si::InitMap74Props(w);
+    MapTune(kTuneG38);
+    g_InnPrice = kInnPrice;
+}
+void Map74Props(W w) { si::UpdateMap74Props(w), si::DrawMap74Props(w); }
+bool Map74ElderSeen() { return g_ScrollX >= -6088 && g_ScrollX <= -5620; }
+const MapEvent kMap74Events[] = {{.flags = {.clear = 31}, .condition = Map74ElderSeen, .run = si::StoryEvent24}};
+#define ROOM_DOOR(from, to, scroll, y) \
+    {.a = from, .b = to, .target = 72, .arrivalScroll = scroll, .arrival = Arrival::Place, .arrivalY = y}
+const MapExit kMap74Exits[] = {
+    ROOM_DOOR(268, 284, -944, 288),     ROOM_DOOR(-900, -884, -1164, 288), ROOM_DOOR(-2084, -2068, -1484, 288),
+    ROOM_DOOR(-3268, -3252, -2508, 320), ROOM_DOOR(-4420, -4404, -4684, 320), ROOM_DOOR(-5600, -5588, -5456, 320),
+    ROOM_DOOR(-6740, -6708, -6416, 320),
+};
+#undef ROOM_DOOR
+
+// ---- map 76, the road to the tower -----------------------------------------------------------------
+void SetUpMap76(W) {
+    LoadTowerTune(g_EventFlags[24] == 1);
+    g_InnPrice = kInnPrice;
+}
+const MapEvent kMap76Events[] = {{.flags = {.set = 55, .clear = 56}, .run = si::StoryEvent44}};
+const MapExit kMap76Exits[] = {
+    {.a = -36, .b = -20, .target = 72, .arrivalScroll = -7284},
+    {.a = -2356, .b = -2344, .target = 78, .arrivalScroll = -52, .arrival = Arrival::Place, .arrivalY = 320,
+     .alsoDoes = EnterAtFloor0},
+};
+
+// ---- map 78, the tower's floors 0 to 5 --------------------------------------------------------------
+void SetUpMap78(W w) {
+    if (!Flag(33)) si::SetupEnemies78(w);
+    LoadTowerTune(g_EventFlags[24] == 1);
+    g_InnPrice = kInnPrice;
+}
+void UpdateMap78(W w) {
+    if (!Flag(33)) si::UpdateEnemies78(w);
+}
+void DrawMap78(W w) {
+    if (!Flag(33)) si::DrawEnemies78(w);
+}
+// Down a floor by the left window: out to the road from the lowest floor, else to the right end of
+// the floor below, which is not set up again; up out of the top: the floor above, set up again,
+// and the hall above the fifth.
+const MapExit kMap78Exits[] = {
+    {.a = -36, .b = -20, .condition = FloorBelow1, .target = 76, .arrivalScroll = -2292, .arrival = Arrival::Place,
+     .arrivalY = 224, .alsoDoes = CaptionFromStart, .last = true},
+    {.a = -36, .b = -20, .condition = FloorAtLeast1, .arrivalScroll = -7252, .arrival = Arrival::Place,
+     .arrivalY = 32, .alsoDoes = FloorDown, .last = true},
+    {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .condition = FloorAtLeast5, .target = 80,
+     .arrivalScroll = -52, .arrival = Arrival::Place, .arrivalY = 320, .alsoDoes = CaptionFromStart, .last = true},
+    {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .condition = FloorBelow5, .target = 78,
+     .arrivalScroll = -52, .arrival = Arrival::Place, .arrivalY = 320, .alsoDoes = FloorUp, .last = true},
+};
+
+// ---- map 80, the tower's hall -------------------------------------------------------------------------
+void SetUpMap80(W w) {
+    if (!Flag(32)) {
+        si::InitBoss04(w);
+        Place(g_BossRec04, 320, 320);
+        si::InitBoss07(w);
+        Place(g_BossRec07, 964, 320);
+        LoadActorSheet(w);
+        SetSpriteUV(g_EventActorQuads[0], 0, 0.125f, 0.125f, 0.25f);
+        Cell(g_BossRec04, 0.125f, 0, 0, 0.125f);
+        Cell(g_BossRec07, 0.124f, 0, 0.5f, 0.625f);
+        g_EventActorPos[0] = {320, 320};
+    }
+    if (Flag(52) && !Flag(54)) {
+        si::InitBoss10(w);
+        Place(g_BossRec10, 1224, 320);
+        Cell(g_BossRec10, 0.124f, 0, 0.5f, 0.625f);
+    }
+    if (Flag(60) && !Flag(61)) {
+        si::InitBoss11(w);
+        MakeSmall(g_BossRec11);
+        Cell(g_BossRec11, 0.124f, 0, 0, 0.125f);
+        Place(g_BossRec11, 1260, 320);
+        si::InitBoss18(w);
+        Place(g_BossRec18, 768, 320);
+        LoadActorSheet(w);
+        SetSpriteUV(g_EventActorQuads[0], 0, 0.125f, 0.125f, 0.25f);
+    } else if (Flag(79)) {
+        si::InitBoss11(w);
+        MakeSmall(g_BossRec11);
+        g_BossRec11.worldY = 320;
+        si::InitBoss15(w);
+        Place(g_BossRec15, 1232, 320);
+        LoadActorSheet(w);
+        Actor(0, 0.124f, 0, 0.125f, 0.25f, 900, 320);
+    }
+    if (!Flag(79)) si::InitMap80Props(w);
+    LoadTowerTune(Flag(24), !Flag(79));
+    g_InnPrice = kInnPrice;
+}
+void Map80Props(W w) {
+    if (!Flag(79)) si::UpdateMap80Props(w), si::DrawMap80Props(w);
+}
+void RunMap80Talk(W w, std::int32_t slot) {
+    if (!Flag(79)) si::RunMap80Talk(w, slot);
+}
+bool Map80GateSeen() { return g_ScrollX <= -1556; }
+const MapEvent kMap80Events[] = {
+    {.flags = {.clear = 32}, .run = si::StoryEvent25},
+    {.flags = {.set = 33, .clear = 34}, .run = si::StoryEvent27},
+    {.flags = {.set = 43, .clear = 45}, .run = si::StoryEvent34},
+    {.flags = {.set = 49, .clear = 50}, .run = si::StoryEvent39},
+    {.flags = {.set = 52, .clear = 54}, .run = si::StoryEvent42},
+    {.flags = {.set = 54, .clear = 55}, .condition = Map80GateSeen, .run = si::StoryEvent43},
+    {.flags = {.set = 60, .clear = 61}, .run = si::StoryEvent48},
+    {.flags = {.set = 79}, .run = si::StoryEvent69},
+};
+bool Map80StairsOpen() { return (!Flag(60) || Flag(61)) && g_EventFlags[34] == 1; }
+// The hall draws its own fade after the exits, every tick.
+void Map80Fade(W w) { DrawFadeOverlay(w); }
+const MapExit kMap80Exits[] = {
+    {.a = -1076, .b = -1060, .flags = {.set = 32}, .arrivalScroll = -1620},
+    {.a = -1572, .b = -1556, .flags = {.set = 32}, .arrivalScroll = -1012},
+    {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .target = 82, .arrivalScroll = -308,
+     .arrival = Arrival::Place, .arrivalY = 256},
+    {.a = -36, .b = -20, .flags = {.set = 33}, .condition = Map80StairsOpen, .target = 78, .arrivalScroll = -7252,
+     .arrival = Arrival::Place, .arrivalY = 32, .alsoDoes = EnterAtFloor5},
+};
+
+// ---- map 82, the tower's roof ---------------------------------------------------------------------------
+void SetUpMap82(W w) {
+    PlaceHeroine(256);
+    if (!Flag(34)) {
+        si::InitBoss04(w);
+        Place(g_BossRec04, 1664, 288);
+    }
+    if (g_EventFlags[33] == 1) FieldMapHook(w);
+    LoadTowerTune(g_EventFlags[33] == 1);
+    if (!Flag(33)) StopAllSound();
+    g_InnPrice = kInnPrice;
+}
+void Map82Props(W w) {
+    if (g_EventFlags[33] == 1) si::UpdateMap82Props(w), si::DrawMap82Props(w);
+}
+const MapEvent kMap82Events[] = {{.flags = {.clear = 33}, .run = si::StoryEvent26}};
+bool Map82StairsOpen() { return g_EventFlags[33] == 1; }
+const MapExit kMap82Exits[] = {
+    {.test = ScrollTest::Exact, .a = -276, .height = HeightTest::Exactly320, .condition = Map82StairsOpen,
+     .target = 80, .arrivalScroll = -276, .arrival = Arrival::Place, .arrivalY = 64},
+};
+
+// ---- maps 84 to 92, the deep forest -----------------------------------------------------------------------
+void SetUpMap84(W w) {
+    si::SetupEnemies84(w);
+    si::InitMap84Props(w);
+    MapTune(kTuneG36);
+    g_InnPrice = kInnPrice;
+}
+void Map84Props(W w) { si::UpdateMap84Props(w), UpdateEnemies62(w), si::DrawFirstTwoProps(w); }
+const MapExit kMap84Exits[] = {
+    {.a = -36, .b = -20, .target = 62, .arrivalScroll = -6196, .arrival = Arrival::Place, .arrivalY = 288},
+    {.a = -7380, .b = -7364, .target = 86, .arrivalScroll = -52, .arrival = Arrival::Place, .arrivalY = 320},
+};
+
+void SetUpMap86(W w) {
+    if (g_EventFlags[39] == 1 && !Flag(40)) {
+        si::InitBoss17(w);
+        Place(g_BossRec05, 320, 320);
+        si::InitBoss08(w);
+        Place(g_BossRec08, 1604, 320);
+        LoadTexture(w, &g_EventActorTexture, "DATA/A19.html");
+        SetSpriteUV(g_EventActorQuads[0], 0.125f, 0.25f, 0.1875f, 0.25f);
+    }
+    if (Flag(63) && !Flag(66)) {
+        si::InitBoss23(w);
+        Place(g_BossRec04, 1536, 320);
+    }
+    if (!Flag(37)) {
+        InitBoss02(w);
+        Place(g_BossRec02, 884, 320);
+    }
+    MapTune(kTuneG36);
+    g_InnPrice = kInnPrice;
+}
+const MapEvent kMap86Events[] = {
+    {.flags = {.clear = 37}, .run = si::StoryEvent28},
+    {.flags = {.set = 39, .clear = 40}, .run = si::StoryEvent30},
+    {.flags = {.set = 63, .clear = 66}, .run = si::StoryEvent53},
+};
+bool Map86PathsOpen() { return (g_EventFlags[39] == 0 || g_EventFlags[40] == 1) && (!Flag(63) || Flag(66)); }
+const MapExit kMap86Exits[] = {
+    {.a = -36, .b = -20, .condition = Map86PathsOpen, .target = 84, .arrivalScroll = -7316},
+    {.a = -1556, .b = -1540, .condition = Map86PathsOpen, .target = 88, .arrivalScroll = -52},
+};
+
+void SetUpMap88(W w) {
+    if (g_EventFlags[41] == 1 && !Flag(42)) {
+        InitSprite(g_EventActorQuads[0], kSmallFigure, kSmallFigure);
+        g_EventActorPos[0] = {1776, 288};
+        si::InitBoss18(w);
+        Place(g_BossRec18, 1156, 288);
+    }
+    MapTune(kTuneG36);
+    g_InnPrice = kInnPrice;
+}
+bool Map88AmbushSeen() { return g_ScrollX >= -1304; }
+const MapEvent kMap88Events[] = {{.flags = {.set = 41, .clear = 42}, .condition = Map88AmbushSeen, .run = si::StoryEvent32}};
+const MapExit kMap88Exits[] = {
+    {.a = -4, .b = 12, .target = 86, .arrivalScroll = -1492, .arrival = Arrival::Place, .arrivalY = 320},
+    {.a = -7380, .b = -7364, .target = 90, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
+};
+
+bool Map90Guarded() { return (Flag(41) && !Flag(42)) || Flag(62); }
+void SetUpMap90(W w) {
+    if (Map90Guarded()) si::SetupEnemies90(w);
+    MapTune(kTuneG36);
+    g_InnPrice = kInnPrice;
+}
+void UpdateMap90(W w) {
+    if (Map90Guarded()) si::UpdateEnemies90(w);
+}
+void DrawMap90(W w) {
+    if (Map90Guarded()) si::DrawEnemies90(w);
+}
+bool Map90ClimbOpen() { return !Flag(38) || g_EventFlags[42] == 1; }
+const MapExit kMap90Exits[] = {
+    {.a = -36, .b = -20, .target = 88, .arrivalScroll = -7316, .arrival = Arrival::Place, .arrivalY = 192},
+    {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .condition = Map90ClimbOpen, .target = 92,
+     .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
+};
+
+void SetUpMap92(W w) {
+    PlaceHeroine(320);
+    if (!Flag(39)) {
+        si::InitBoss08(w);
+        MakeSmall(g_BossRec08);
+        Cell(g_BossRec08, 0.375f, 0.5f, 0, 0.125f);
+        Place(g_BossRec08, 992, 320);
+        si::InitBoss11(w);
+        MakeSmall(g_BossRec11);
+        Cell(g_BossRec11, 0.124f, 0, 0, 0.125f);
+        Place(g_BossRec11, 960, 320);
+    }
+    FieldMapHook(w);
+    if (!Flag(39)) {
+        LoadActorSheet(w);
+        Actor(0, 0, 0.125f, 0.125f, 0.25f, 372, 320);
+    }
+    if (Flag(40) && !Flag(41)) {
+        LoadActorSheet(w);
+        Actor(0, 0, 0.125f, 0.375f, 0.5f, 962, 320);
+        Actor(1, 0.125f, 0.25f, 0.1875f, 0.25f, 820, 320);
+    }
+    if (Flag(42) && !Flag(43)) {
+        LoadActorSheet(w);
+        Actor(0, 0, 0.125f, 0.375f, 0.5f, 992, 320);
+        Actor(1, 0, 0.125f, 0.25f, 0.375f, 896, 320);
+    }
+    if (Flag(62) && !Flag(63)) {
+        si::InitBoss23(w);
+        Place(g_BossRec04, 960, 320);
+        Cell(g_BossRec04, 0.124f, 0, 0.375f, 0.5f);
+    }
+    MapTune(kTuneG36);
+    g_InnPrice = kInnPrice;
+}
+void Map92Hook(W w) { FieldMapHook(w), si::DrawNoProps(w); }
+void Map92FarewellAndFade(W w) {
+    si::StoryEvent31(w);
+    DrawFadeOverlay(w);
+}
+const MapEvent kMap92Events[] = {
+    {.flags = {.clear = 39}, .run = si::StoryEvent29},
+    {.flags = {.set = 40, .clear = 41}, .condition = [] { return g_EventFlags[40] == 1; }, .run = Map92FarewellAndFade},
+    {.flags = {.set = 42, .clear = 43}, .condition = [] { return g_EventFlags[42] == 1; }, .run = si::StoryEvent33},
+    {.flags = {.set = 62, .clear = 63}, .run = si::StoryEvent50},
+};
+const MapExit kMap92Exits[] = {
+    {.a = -4, .b = 12, .condition = [] { return g_EventFlags[42] == 1; }, .target = 90, .arrivalScroll = -7312,
+     .arrival = Arrival::Place, .arrivalY = 64},
+};
+
+// ---- maps 94 to 98, the back roads --------------------------------------------------------------------
+void SetUpMap94(W w) {
+    PlaceHeroine(320);
+    si::SetupEnemies94(w);
+    MapTune(kTuneG32);
+    g_InnPrice = kInnPrice;
+}
+const MapExit kMap94Exits[] = {
+    {.a = -36, .b = -20, .target = 52, .arrivalScroll = -7244},
+    {.a = -7264, .b = -7244, .upKey = true, .target = 14, .arrivalScroll = -212},
+};
+void SetUpMap96(W w) {
+    PlaceHeroine(320);
+    si::SetupEnemies96(w);
+    FieldMapHook(w);
+    MapTune(kTuneG33);
+    g_InnPrice = kInnPrice;
+}
+void Map96SignAndEnemies(W w) { si::UpdateMap96Sign(w), si::UpdateEnemies96(w), si::DrawMap96Props(w); }
+const MapExit kMap96Exits[] = {
+    {.a = -36, .b = -20, .target = 18, .arrivalScroll = -1364},
+    {.a = -7380, .b = -7366, .target = 4, .arrivalScroll = -128},
+    {.test = ScrollTest::Exact, .a = -820, .flags = {.set = 56}, .upKey = true, .height = HeightTest::Exactly320,
+     .target = 106, .arrivalScroll = -84},
+};
+void SetUpMap98(W w) {
+    si::SetupEnemies98(w);
+    MapTune(kTuneG26);
+    g_InnPrice = kInnPrice;
+}
+const MapExit kMap98Exits[] = {
+    {.a = -30, .b = -12, .target = 6, .arrivalScroll = -7284, .arrival = Arrival::Place, .arrivalY = 320},
+    {.a = -7380, .b = -7366, .target = 100, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
+};
+
+// ---- maps 100 to 104, the northern tower ----------------------------------------------------------------
+void SetUpMap100(W w) {
+    if (Flag(51)) si::SetupEnemies100(w);
+    MapTune(kTuneG26);
+    g_InnPrice = kInnPrice;
+}
+void UpdateMap100(W w) {
+    if (Flag(51)) si::UpdateEnemies100(w);
+}
+void DrawMap100(W w) {
+    if (Flag(51)) si::DrawEnemies100(w);
+}
+const MapExit kMap100Exits[] = {
+    {.a = -36, .b = -20, .target = 98, .arrivalScroll = -7316, .arrival = Arrival::Place, .arrivalY = 224},
+    {.a = -7316, .b = -7284, .height = HeightTest::OutOfTheTop, .target = 102, .arrivalScroll = 236,
+     .arrival = Arrival::Place, .arrivalY = 320, .alsoDoes = EnterAtFloor2},
+};
+
+void SetUpMap102(W) {
+    MapTune(kTuneG26);
+    g_InnPrice = kInnPrice;
+}
+bool FloorAtMost2() { return g_TowerFloor <= 2; }
+bool FloorAbove2() { return g_TowerFloor > 2; }
+bool FloorBelow4() { return g_TowerFloor < 4; }
+// The top floor leads on only once the story has been through the rooms above.
+bool Map102TopOpen() {
+    return g_TowerFloor >= 4 && (!Flag(48) || g_EventFlags[51] == 1) && (!Flag(52) || Flag(63));
+}
+void Map102FloorDown(W) { --g_TowerFloor; }
+void Map102FloorUp(W) { ++g_TowerFloor; }
+const MapExit kMap102Exits[] = {
+    {.a = 304, .b = 320, .condition = FloorAtMost2, .target = 100, .arrivalScroll = -7284, .arrival = Arrival::Place,
+     .arrivalY = 32, .last = true},
+    {.a = 304, .b = 320, .condition = FloorAbove2, .arrivalScroll = -7284, .arrival = Arrival::Place, .arrivalY = 32,
+     .alsoDoes = Map102FloorDown, .last = true},
+    {.a = -7316, .b = -7284, .height = HeightTest::OutOfTheTop, .condition = Map102TopOpen, .target = 104,
+     .arrivalScroll = -52, .arrival = Arrival::Place, .arrivalY = 320, .last = true},
+    {.a = -7316, .b = -7284, .height = HeightTest::OutOfTheTop, .condition = FloorBelow4, .target = 102,
+     .arrivalScroll = -236, .arrival = Arrival::Place, .arrivalY = 320, .alsoDoes = Map102FloorUp, .last = true},
+};
+
+void SetUpMap104(W w) {
+    PlaceHeroine(320);
+    if (!Flag(48)) {
+        InitBoss12(w);
+        Place(g_BossRec02, 312, 320);
+        si::InitBoss14(w);
+        Place(g_BossRec09, 2008, 320);
+    }
+    if (Flag(51) && !Flag(52)) {
+        InitBoss12(w);
+        Place(g_BossRec02, 312, 320);
+        si::InitBoss19(w);
+        Place(g_BossRec19, 1368, 320);
+    }
+    if (Flag(63) && !Flag(64)) {
+        si::InitBoss21(w);
+        Cell(g_BossRec06, 0.124f, 0, 0, 0.125f);
+        Place(g_BossRec06, 692, 320);
+    }
+    si::InitMap104Props(w);
+    MapTune(kTuneG26);
+    g_InnPrice = kInnPrice;
+}
+void Map104Props(W w) { si::UpdateMap104Props(w), si::DrawMap104Props(w); }
+const MapEvent kMap104Events[] = {
+    {.flags = {.clear = 48}, .run = si::StoryEvent37},
+    {.flags = {.set = 51, .clear = 52}, .run = si::StoryEvent41},
+    {.flags = {.set = 63, .clear = 64}, .run = si::StoryEvent51},
+};
+const MapExit kMap104Exits[] = {
+    {.a = -6, .b = 12, .flags = {.set = 64}, .target = 102, .arrivalScroll = -7284, .arrival = Arrival::Place,
+     .arrivalY = 32, .alsoDoes = EnterAtFloor4},
+};
+
+// ---- maps 106 to 110, the pass, the castle town and its tower ---------------------------------------------
+void SetUpMap106(W w) {
+    PlaceHeroine(320);
+    si::SetupEnemies106(w);
+    FieldMapHook(w);
+    MapTune(kTuneG26);
+    g_InnPrice = kInnPrice;
+}
+void Map106PropsAndEnemies(W w) { si::UpdateMap106Props(w), si::UpdateEnemies106(w), si::DrawMap106Props(w); }
+const MapExit kMap106Exits[] = {
+    {.a = -36, .b = -20, .target = 96, .arrivalScroll = -820, .arrival = Arrival::Place, .arrivalY = 320},
+    {.a = -7348, .b = -7332, .target = 108, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
+};
+
+bool Map108TownOpen() { return !Flag(67) || Flag(68); }
+void SetUpMap108(W w) {
+    PlaceHeroine(320);
+    if (Map108TownOpen()) si::InitMap108Props(w);
+    if (!Flag(57) && Flag(56)) {
+        si::InitBoss10(w);
+        g_BossRec10.worldY = 320;
+        si::InitBoss11(w);
+        MakeSmall(g_BossRec11);
+        g_BossRec11.worldY = 320;
+    }
+    if (Flag(67) && !Flag(68)) {
+        si::InitBoss09(w);
+        Cell(g_BossRec09, 0, 0.125f, 0.25f, 0.375f);
+        Place(g_BossRec09, 1228, 320);
+    }
+    if (Flag(75) && !Flag(76)) {
+        si::InitBoss11(w);
+        MakeSmall(g_BossRec11);
+        Cell(g_BossRec11, 0, 0.125f, 0, 0.125f);
+        Place(g_BossRec11, 7456, 320);
+        si::InitBoss20(w);
+        Place(g_BossRec20, 6940, 320);
+        // The captain's own figure from its sheet's fifth row; the guard beside it keeps its cell.
+        Cell(g_BossRec20, 0, 0.125f, 0.5f, 0.625f);
+    }
+    MapTune(kTuneG42);
+    g_InnPrice = kInnPrice;
+}
+void Map108Props(W w) {
+    if (Map108TownOpen()) si::UpdateMap108Props(w), si::DrawMap108Props(w);
+}
+void RunMap108Talk(W w, std::int32_t slot) {
+    if (Map108TownOpen()) si::RunMap108Talk(w, slot);
+}
+bool Map108GateSeen() { return g_ScrollX <= -6696; }
+const MapEvent kMap108Events[] = {
+    {.flags = {.set = 56, .clear = 57}, .condition = Map108GateSeen, .run = si::StoryEvent45},
+    {.flags = {.set = 67, .clear = 68}, .run = si::StoryEvent55},
+    {.flags = {.set = 75, .clear = 76}, .run = si::StoryEvent63},
+};
+bool Map108CastleRoadOpen() { return Map108TownOpen() && Flag(59) && g_HeroineSprite.v[0].y >= 256; }
+const MapExit kMap108Exits[] = {
+    {.a = -36, .b = -20, .condition = Map108TownOpen, .target = 106, .arrivalScroll = -7284,
+     .arrival = Arrival::Place, .arrivalY = 320},
+    {.a = -7308, .b = -7292, .condition = Map108CastleRoadOpen, .target = 112, .arrivalScroll = -128},
+    // Entering the tower starts its count at the ground floor with a fresh caption.
+    {.a = -6864, .b = -6808, .upKey = true, .condition = Map108TownOpen, .target = 110, .arrivalScroll = 236,
+     .arrival = Arrival::Place, .arrivalY = 320, .alsoDoes = EnterAtFloor0},
+};
+
+void SetUpMap110(W w) {
+    si::InitMap110Props(w);
+    if (!Flag(58) && Flag(57)) {
+        si::InitBoss11(w);
+        MakeSmall(g_BossRec11);
+        Cell(g_BossRec11, 0, 0.125f, 0, 0.125f);
+        g_BossRec11.worldY = 320;
+        si::InitBoss10(w);
+        Place(g_BossRec10, 4256, 320);
+        Cell(g_BossRec10, 0.124f, 0, 0.5f, 0.625f);
+    }
+    if (Flag(79)) {
+        si::InitBoss10(w);
+        Place(g_BossRec10, 4252, 320);
+        InitBoss03(w);
+        Place(g_BossRec03, 4364, 320);
+    }
+    if (g_BgmId != kTuneG42.id && !Flag(78)) MapTune(kTuneG42);
+    g_InnPrice = kInnPrice;
+}
+void Map110Props(W w) { si::UpdateMap110Props(w), si::DrawMap110Props(w); }
+bool Map110MasterSeen() { return g_ScrollX <= -2740; }
+const MapEvent kMap110Events[] = {
+    {.flags = {.set = 57, .clear = 58}, .condition = Map110MasterSeen, .run = si::StoryEvent46},
+    {.flags = {.set = 79}, .run = si::StoryEvent68},
+};
+// From the nineteenth floor on, the climb comes out in the tower's upper hall.
+constexpr std::int32_t kMap110HighFloors = 18;
+constexpr float kMap110UpperHall = -2804;
+void Map110FloorUp(W) {
+    if (g_TowerFloor >= kMap110HighFloors) g_ScrollX = kMap110UpperHall;
+    FloorUp(nullptr);
+}
+const MapExit kMap110Exits[] = {
+    {.a = 288, .b = 320, .condition = FloorBelow1, .target = 108, .arrivalScroll = -6808, .arrival = Arrival::Place,
+     .arrivalY = 320, .alsoDoes = CaptionFromStart, .last = true},
+    {.a = 288, .b = 320, .condition = FloorAtLeast1, .arrivalScroll = -2324, .arrival = Arrival::Place,
+     .arrivalY = 32, .alsoDoes = FloorDown, .last = true},
+    {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .arrivalScroll = 224, .arrival = Arrival::Place,
+     .arrivalY = 320, .alsoDoes = Map110FloorUp, .last = true},
+    {.a = -2756, .b = -2740, .flags = {.set = 58}, .target = 110, .arrivalScroll = -2324, .arrival = Arrival::Place,
+     .arrivalY = 32, .alsoDoes = FloorDown},
+};
+
+// ---- maps 112 to 124, the castle's outer works --------------------------------------------------------------
+// Until the castle falls its march restarts at every change of map among these.
+void OuterWorksTune() {
+    if (!Flag(62)) {
+        LoadTune(kTuneG12.file);
+        StartTune(kTuneG12.id);
+    } else {
+        MapTune(kTuneG43);
+    }
+    g_InnPrice = kInnPrice;
+}
+template <MapStep Setup>
+void OuterWorksSetUp(W w) {
+    if (Flag(62)) Setup(w);
+    OuterWorksTune();
+}
+template <MapStep Run>
+void WhileCastleTaken(W w) {
+    if (Flag(62)) Run(w);
+}
+const MapExit kMap112Exits[] = {
+    {.a = -36, .b = -20, .target = 108, .arrivalScroll = -7244, .arrival = Arrival::Place, .arrivalY = 320},
+    {.a = -7348, .b = -7332, .target = 114, .arrivalScroll = -84},
+};
+const MapExit kMap114Exits[] = {
+    {.a = -36, .b = -20, .target = 112, .arrivalScroll = -7284, .arrival = Arrival::Place, .arrivalY = 320},
+    {.a = -7308, .b = -7292, .target = 116, .arrivalScroll = -84},
+    {.a = -2620, .b = -2608, .upKey = true, .target = 118, .arrivalScroll = -84},
+};
+void SetUpMap116(W w) {
+    if (Flag(62)) si::SetupEnemies116(w);
+    si::InitMap116Props(w);
+    OuterWorksTune();
+}
+void Map116PropsAndEnemies(W w) {
+    si::UpdateMap116Props(w);
+    if (Flag(62)) si::UpdateEnemies116(w);
+    si::DrawMap116Props(w);
+}
+// Any request the sentry's note left runs its talk, not only a first one.
+void Map116EnemiesAndTalk(W w) {
+    if (Flag(62)) si::DrawEnemies116(w);
+    if (si::g_Map116Talk.request[0] != 0 && Flag(62)) si::RunMap116Talk(w, 0);
+}
+const MapExit kMap116Exits[] = {
+    {.a = -36, .b = -20, .target = 114, .arrivalScroll = -7284, .arrival = Arrival::Place, .arrivalY = 320},
+};
+const MapExit kMap118Exits[] = {
+    {.a = -36, .b = -20, .target = 114, .arrivalScroll = -2620, .arrival = Arrival::Place, .arrivalY = 128},
+    {.a = -7348, .b = -7332, .target = 120, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
+    {.a = -6940, .b = -6924, .upKey = true, .target = 122, .arrivalScroll = -84, .arrival = Arrival::Place,
+     .arrivalY = 320},
+};
+void SetUpMap120(W w) {
+    si::SetupEnemies120(w);
+    si::InitMap120Props(w);
+    OuterWorksTune();
+}
+void Map120PropsAndEnemies(W w) { si::UpdateMap120Props(w), si::UpdateEnemies118(w), si::DrawMap120Props(w); }
+const MapExit kMap120Exits[] = {
+    {.a = -36, .b = -20, .target = 118, .arrivalScroll = -7284, .arrival = Arrival::Place, .arrivalY = 320},
+};
+const MapExit kMap122Exits[] = {
+    {.a = -36, .b = -20, .target = 118, .arrivalScroll = -6940, .arrival = Arrival::Place, .arrivalY = 320},
+    {.a = -7348, .b = -7252, .height = HeightTest::OutOfTheTop, .target = 124, .arrivalScroll = -84,
+     .arrival = Arrival::Place, .arrivalY = 288},
+};
+void SetUpMap124(W w) {
+    if (!Flag(60) && Flag(58)) {
+        si::InitBoss11(w);
+        MakeSmall(g_BossRec11);
+        Place(g_BossRec11, 3896, 288);
+        si::InitBoss13B(w);
+        Place(g_BossRec13, 4352, 288);
+    }
+    OuterWorksTune();
+}
+bool Map124OrbOwned() { return g_WeaponOwned[7] != 0; }
+const MapEvent kMap124Events[] = {
+    {.flags = {.set = 58, .clear = 60}, .run = si::StoryEvent47},
+    {.flags = {.clear = 69}, .condition = Map124OrbOwned, .run = si::StoryEvent56},
+};
+const MapExit kMap124Exits[] = {
+    {.a = -36, .b = -20, .flags = {.set = 62}, .target = 122, .arrivalScroll = -7284, .arrival = Arrival::Place,
+     .arrivalY = 32},
+    {.a = -4052, .b = -4036, .flags = {.set = 70}, .target = 126, .arrivalScroll = -128},
+};
+
+// ---- maps 126 to 136, the castle ------------------------------------------------------------------------------
+void SetUpMap126(W w) {
+    if (!Flag(70) && Flag(69)) {
+        si::InitBoss24(w);
+        Cell(g_BossRec20, 0.124f, 0, 0, 0.125f);
+        Place(g_BossRec20, 1076, 320);
+    }
+    if (Flag(73) && !Flag(74)) {
+        si::InitBoss27(w);
+        Place(g_BossRec25, 6200, 320);
+        Cell(g_BossRec25, 0, 0.125f, 0.375f, 0.5f);
+    }
+    if (Flag(74) && !Flag(75)) {
+        si::InitBoss15(w);
+        Place(g_BossRec15, 1012, 320);
+    }
+    if (g_BgmId != kTuneG23.id && !Flag(70)) MapTune(kTuneG23);
+    else MapTune(kTuneG22);
+    g_InnPrice = kInnPrice;
+}
+bool Map126ThroneCalls() { return Flag(73) || Step(61) != 0; }
+bool Map126GuardWaits() { return g_ScrollX > -840; }
+const MapEvent kMap126Events[] = {
+    {.flags = {.set = 69, .clear = 70}, .run = si::StoryEvent57},
+    {.flags = {.clear = 74}, .condition = Map126ThroneCalls, .run = si::StoryEvent61},
+    {.flags = {.set = 74, .clear = 75}, .condition = Map126GuardWaits, .run = si::StoryEvent62},
+};
+bool Map126HallsOpen() { return (Flag(70) && !Flag(73)) || Flag(74); }
+const MapExit kMap126Exits[] = {
+    {.a = -36, .b = -20, .condition = Map126HallsOpen, .target = 124, .arrivalScroll = -3988,
+     .arrival = Arrival::Place, .arrivalY = 288},
+    {.a = -7316, .b = -7300, .condition = Map126HallsOpen, .target = 128, .arrivalScroll = -84,
+     .arrival = Arrival::Place, .arrivalY = 320},
+};
+
+void SetUpMap128(W w) {
+    FieldMapHook(w);
+    MapTune(kTuneG22);
+    g_InnPrice = kInnPrice;
+}
+void Map128Doors(W w) { si::UpdateMap128Doors(w), si::DrawNoProps(w); }
+const MapExit kMap128Exits[] = {
+    {.a = -36, .b = -20, .target = 126, .arrivalScroll = -7252, .arrival = Arrival::Place, .arrivalY = 320},
+    {.a = -3540, .b = -3524, .target = 130, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
+};
+void SetUpMap130(W w) {
+    si::SetupEnemies130(w);
+    MapTune(kTuneG22);
+    g_InnPrice = kInnPrice;
+}
+const MapEvent kMap130Events[] = {{.flags = {.set = 69, .clear = 70}, .run = si::StoryEvent57}};
+// Back in the castle's market she stands a step short of the gallery door, not inside its window.
+constexpr float kMap128FromGallery = -3476;
+const MapExit kMap130Exits[] = {
+    {.a = -36, .b = -20, .target = 128, .arrivalScroll = kMap128FromGallery, .arrival = Arrival::Place,
+     .arrivalY = 320},
+    {.a = -7348, .b = -7332, .target = 132, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 288},
+};
+
+// The first warden stands on the hall's raised floor.
+constexpr float kMap132WardenY = 288;
+void SetUpMap132(W w) {
+    if (!Flag(71)) {
+        si::InitBoss25(w);
+        Cell(g_BossRec25, 0.124f, 0, 0.125f, 0.25f);
+        Place(g_BossRec25, 876, kMap132WardenY);
+    } else if (!Flag(72)) {
+        si::InitBoss26(w);
+        Cell(g_BossRec25, 0.124f, 0, 0.25f, 0.375f);
+        Place(g_BossRec25, 4164, 320);
+    }
+    MapTune(kTuneG22);
+    g_InnPrice = kInnPrice;
+}
+bool Map132SecondWardenSeen() { return g_ScrollX <= -2444 || Step(59) != 0; }
+const MapEvent kMap132Events[] = {
+    {.flags = {.clear = 71}, .run = si::StoryEvent58},
+    {.flags = {.clear = 72}, .condition = Map132SecondWardenSeen, .run = si::StoryEvent59},
+};
+const MapExit kMap132Exits[] = {
+    {.a = -36, .b = -20, .flags = {.set = 71}, .target = 130, .arrivalScroll = -7284, .arrival = Arrival::Place,
+     .arrivalY = 320},
+    {.a = -1172, .b = -1156, .flags = {.set = 71}, .target = 132, .arrivalScroll = -1620},
+    {.a = -1572, .b = -1556, .flags = {.set = 72}, .target = 132, .arrivalScroll = -1108, .arrival = Arrival::Place,
+     .arrivalY = 288},
+    {.a = -7348, .b = -7332, .flags = {.set = 72}, .target = 134, .arrivalScroll = -84},
+};
+
+void SetUpMap134(W w) {
+    if (!Flag(73)) {
+        si::InitBoss28(w);
+        Place(g_BossRec28, 7160, 320);
+        Cell(g_BossRec28, 0, 0.125f, 0, 0.125f);
+        SetSpriteARGB(g_BossRec28.body, 255, 255, 255, 0);
+        si::InitBoss15(w);
+        Place(g_BossRec15, 7332, 320);
+        Cell(g_BossRec15, 0.375f, 0.5f, 0, 0.125f);
+    }
+    MapTune(kTuneG22);
+    g_InnPrice = kInnPrice;
+}
+bool Map134ThroneSeen() { return g_ScrollX <= -6500 || Step(60) != 0; }
+const MapEvent kMap134Events[] = {{.flags = {.clear = 73}, .condition = Map134ThroneSeen, .run = si::StoryEvent60}};
+const MapExit kMap134Exits[] = {
+    {.a = -36, .b = -20, .target = 132, .arrivalScroll = -7284, .arrival = Arrival::Place, .arrivalY = 288},
+    {.a = -1588, .b = -1572, .target = 134, .arrivalScroll = -2036},
+    {.a = -1988, .b = -1972, .flags = {.set = 73}, .target = 134, .arrivalScroll = -1524},
+};
+
+void SetUpMap136(W w) {
+    si::InitMap136Props(w);
+    si::InitBoss11(w);
+    MakeSmall(g_BossRec11);
+    if (!Flag(78)) {
+        si::InitBoss28(w);
+        Place(g_BossRec28, 5752, 320);
+    } else {
+        Cell(g_BossRec11, 0, 0.125f, 0, 0.125f);
+    }
+    MapTune(Flag(78) ? kTuneG42 : kTuneG41);
+    g_InnPrice = kInnPrice;
+}
+constexpr float kViewLeftMargin = -64, kViewRightMargin = 704;
+// The statue's props are drawn only while the first actor stands near the view.
+void Map136Props(W w) {
+    Sprite& actor = g_EventActorQuads[0];
+    SetSpritePos(actor, g_EventActorPos[0].x + g_ScrollX, actor.v[0].y);
+    if (actor.v[0].x < kViewRightMargin && actor.v[2].x > kViewLeftMargin) si::DrawMap136Props(w);
+}
+bool Map136EndSeen() { return g_ScrollX <= -4396 || Step(64) != 0; }
+const MapEvent kMap136Events[] = {
+    {.flags = {.clear = 78}, .condition = Map136EndSeen, .run = si::StoryEvent64},
+    {.flags = {.set = 78, .clear = 79}, .run = si::StoryEvent65},
+};
+bool Map136Open() { return Step(64) == 0; }
+const MapExit kMap136Exits[] = {
+    {.a = -36, .b = -20, .condition = Map136Open, .target = 68, .arrivalScroll = -7204, .arrival = Arrival::Place,
+     .arrivalY = 320},
+    {.a = -2356, .b = -2340, .condition = Map136Open, .target = 136, .arrivalScroll = -3252},
+};
+
+#define EVENTS(list) .events = list, .eventCount = static_cast<std::int32_t>(std::size(list))
+#define EXITS(list) .exits = list, .exitCount = static_cast<std::int32_t>(std::size(list))
+
+
+}  // namespace
+
+extern const MapEntry g_MapRows72To136[] = {
+    {.map = 72, .setUp = SetUpMap72, .betweenLayersAndHud = Map72Props, .talk = &si::g_Map72Talk,
+     .runTalk = si::RunMap72Talk, .firstTalk = 7, .lastTalk = 19, EVENTS(kMap72Events), EXITS(kMap72Exits)},
+    {.map = 74, .setUp = SetUpMap74, .betweenLayersAndHud = Map74Props, .talk = &si::g_Map72Talk,
+     .runTalk = si::AdvanceMap74Talk, .firstTalk = 7, .lastTalk = 9, EVENTS(kMap74Events), EXITS(kMap74Exits)},
+    {.map = 76, .setUp = SetUpMap76, EVENTS(kMap76Events), EXITS(kMap76Exits)},
+    {.map = 78, .setUp = SetUpMap78, .betweenLayersAndHud = UpdateMap78, .afterHud = DrawMap78,
+     .afterAttackEffect = DrawFloorCaption, EXITS(kMap78Exits)},
+    {.map = 80, .setUp = SetUpMap80, .betweenLayersAndHud = Map80Props, .talk = &si::g_Map80Talk,
+     .runTalk = RunMap80Talk, EVENTS(kMap80Events), EXITS(kMap80Exits), .afterExits = Map80Fade},
+    {.map = 82, .setUp = SetUpMap82, .betweenLayersAndHud = Map82Props, EVENTS(kMap82Events), EXITS(kMap82Exits)},
+    {.map = 84, .setUp = SetUpMap84, .betweenLayersAndHud = Map84Props, .afterHud = si::DrawEnemies84,
+     .talk = &si::g_Map84Talk, .runTalk = si::RunMap84Talk, EXITS(kMap84Exits)},
+    {.map = 86, .setUp = SetUpMap86, EVENTS(kMap86Events), EXITS(kMap86Exits)},
+    {.map = 88, .setUp = SetUpMap88, EVENTS(kMap88Events), EXITS(kMap88Exits)},
+    {.map = 90, .setUp = SetUpMap90, .betweenLayersAndHud = UpdateMap90, .afterHud = DrawMap90, EXITS(kMap90Exits)},
+    {.map = 92, .setUp = SetUpMap92, .betweenLayersAndHud = Map92Hook, EVENTS(kMap92Events), EXITS(kMap92Exits)},
+    {.map = 94, .setUp = SetUpMap94, .betweenLayersAndHud = UpdateEnemies62, .afterHud = si::DrawEnemies84,
+     EXITS(kMap94Exits)},
+    {.map = 96, .setUp = SetUpMap96, .betweenLayersAndHud = Map96SignAndEnemies, .afterHud = si::DrawEnemies84,
+     EXITS(kMap96Exits)},
+    {.map = 98, .setUp = SetUpMap98, .betweenLayersAndHud = si::UpdateEnemies98, .afterHud = si::DrawEnemies98,
+     EXITS(kMap98Exits)},
+    {.map = 100, .setUp = SetUpMap100, .betweenLayersAndHud = UpdateMap100, .afterHud = DrawMap100,
+     EXITS(kMap100Exits)},
+    {.map = 102, .setUp = SetUpMap102, EXITS(kMap102Exits)},
+    {.map = 104, .setUp = SetUpMap104, .betweenLayersAndHud = Map104Props, .talk = &si::g_Map104Talk,
+     .runTalk = si::AdvanceMap104Talk, .firstTalk = 7, .lastTalk = 9, EVENTS(kMap104Events), EXITS(kMap104Exits)},
+    {.map = 106, .setUp = SetUpMap106, .betweenLayersAndHud = Map106PropsAndEnemies, .afterHud = si::DrawEnemies100,
+     .talk = &si::g_Map106Talk, .runTalk = si::AdvanceMap106Talk, .firstTalk = 7, .lastTalk = 9, EXITS(kMap106Exits)},
+    {.map = 108, .setUp = SetUpMap108, .betweenLayersAndHud = Map108Props, .talk = &si::g_Map108Talk,
+     .runTalk = RunMap108Talk, EVENTS(kMap108Events), EXITS(kMap108Exits)},
+    {.map = 110, .setUp = SetUpMap110, .betweenLayersAndHud = Map110Props, .talk = &si::g_Map110Talk,
+     .runTalk = si::RunMap110Talk, EVENTS(kMap110Events), .firstEventOnly = true,
+     .afterAttackEffect = DrawFloorCaption, EXITS(kMap110Exits)},
+    {.map = 112, .setUp = OuterWorksSetUp<si::SetupEnemies112>, .betweenLayersAndHud = WhileCastleTaken<si::UpdateEnemies112>,
+     .afterHud = WhileCastleTaken<si::DrawEnemies112>, EXITS(kMap112Exits)},
+    {.map = 114, .setUp = OuterWorksSetUp<si::SetupEnemies114>, .betweenLayersAndHud = WhileCastleTaken<si::UpdateEnemies114>,
+     .afterHud = WhileCastleTaken<si::DrawEnemies114>, EXITS(kMap114Exits)},
+    {.map = 116, .setUp = SetUpMap116, .betweenLayersAndHud = Map116PropsAndEnemies, .afterHud = Map116EnemiesAndTalk,
+     EXITS(kMap116Exits)},
+    {.map = 118, .setUp = OuterWorksSetUp<si::SetupEnemies118>, .betweenLayersAndHud = WhileCastleTaken<si::UpdateEnemies118>,
+     .afterHud = WhileCastleTaken<si::DrawEnemies118>, EXITS(kMap118Exits)},
+    {.map = 120, .setUp = SetUpMap120, .betweenLayersAndHud = Map120PropsAndEnemies, .afterHud = si::DrawEnemies120,
+     .talk = &si::g_Map120Talk, .runTalk = si::RunMap120Talk, EXITS(kMap120Exits)},
+    {.map = 122, .setUp = OuterWorksSetUp<si::SetupEnemies122>, .betweenLayersAndHud = WhileCastleTaken<si::UpdateEnemies112>,
+     .afterHud = WhileCastleTaken<si::DrawEnemies112>, EXITS(kMap122Exits)},
+    {.map = 124, .setUp = SetUpMap124, EVENTS(kMap124Events), EXITS(kMap124Exits)},
+    {.map = 126, .setUp = SetUpMap126, EVENTS(kMap126Events), EXITS(kMap126Exits)},
+    {.map = 128, .setUp = SetUpMap128, .betweenLayersAndHud = Map128Doors, EXITS(kMap128Exits)},
+    {.map = 130, .setUp = SetUpMap130, .betweenLayersAndHud = si::UpdateEnemies114, .afterHud = si::DrawEnemies114,
+     EVENTS(kMap130Events), EXITS(kMap130Exits)},
+    {.map = 132, .setUp = SetUpMap132, EVENTS(kMap132Events), EXITS(kMap132Exits)},
+    {.map = 134, .setUp = SetUpMap134, EVENTS(kMap134Events), EXITS(kMap134Exits)},
+    {.map = 136, .setUp = SetUpMap136, .betweenLayersAndHud = Map136Props, EVENTS(kMap136Events),
+     EXITS(kMap136Exits)},
+};
+extern const int g_MapRows72To136Count = static_cast<int>(std::size(g_MapRows72To136));
+
+// The stand-ins' talk state back to its start, for ResetGameState().
+const bool kLateStandInsListed = ListStateReset(stand_in::ResetLateStandIns);
