@@ -12,6 +12,7 @@
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "engine/texture.h"
+#include "enemies/sets/sets_114_to_130.h"
 #include "enemies/sets/sets_62_to_112.h"
 #include "field/heroine.h"
 #include "scene/field_resources.h"
@@ -158,15 +159,15 @@ const MapExit kMap76Exits[] = {
 
 // ---- map 78, the tower's floors 0 to 5 --------------------------------------------------------------
 void SetUpMap78(W w) {
-    if (!Flag(33)) si::SetupEnemies78(w);
+    if (!Flag(33)) SetupEnemies78(w);
     LoadTowerTune(g_EventFlags[24] == 1);
     g_InnPrice = kInnPrice;
 }
 void UpdateMap78(W w) {
-    if (!Flag(33)) si::UpdateEnemies78(w);
+    if (!Flag(33)) UpdateEnemies78(w);
 }
 void DrawMap78(W w) {
-    if (!Flag(33)) si::DrawEnemies78(w);
+    if (!Flag(33)) DrawEnemies78(w);
 }
 // Down a floor by the left window: out to the road from the lowest floor, else to the right end of
 // the floor below, which is not set up again; up out of the top: the floor above, set up again,
@@ -275,7 +276,7 @@ const MapExit kMap82Exits[] = {
 
 // ---- maps 84 to 92, the deep forest -----------------------------------------------------------------------
 void SetUpMap84(W w) {
-    si::SetupEnemies84(w);
+    SetupEnemies84(w);
     si::InitMap84Props(w);
     MapTune(kTuneG36);
     g_InnPrice = kInnPrice;
@@ -336,15 +337,15 @@ const MapExit kMap88Exits[] = {
 
 bool Map90Guarded() { return (Flag(41) && !Flag(42)) || Flag(62); }
 void SetUpMap90(W w) {
-    if (Map90Guarded()) si::SetupEnemies90(w);
+    if (Map90Guarded()) SetupEnemies90(w);
     MapTune(kTuneG36);
     g_InnPrice = kInnPrice;
 }
 void UpdateMap90(W w) {
-    if (Map90Guarded()) si::UpdateEnemies90(w);
+    if (Map90Guarded()) UpdateEnemies90(w);
 }
 void DrawMap90(W w) {
-    if (Map90Guarded()) si::DrawEnemies90(w);
+    if (Map90Guarded()) DrawEnemies90(w);
 }
 bool Map90ClimbOpen() { return !Flag(38) || g_EventFlags[42] == 1; }
 const MapExit kMap90Exits[] = {
@@ -407,7 +408,7 @@ const MapExit kMap92Exits[] = {
 // ---- maps 94 to 98, the back roads --------------------------------------------------------------------
 void SetUpMap94(W w) {
     PlaceHeroine(320);
-    si::SetupEnemies94(w);
+    SetupEnemies94(w);
     MapTune(kTuneG32);
     g_InnPrice = kInnPrice;
 }
@@ -417,12 +418,12 @@ const MapExit kMap94Exits[] = {
 };
 void SetUpMap96(W w) {
     PlaceHeroine(320);
-    si::SetupEnemies96(w);
+    SetupEnemies96(w);
     FieldMapHook(w);
     MapTune(kTuneG33);
     g_InnPrice = kInnPrice;
 }
-void Map96SignAndEnemies(W w) { si::UpdateMap96Sign(w), si::UpdateEnemies96(w), si::DrawMap96Props(w); }
+void Map96SignAndEnemies(W w) { si::UpdateMap96Sign(w), UpdateEnemies96(w), si::DrawMap96Props(w); }
 const MapExit kMap96Exits[] = {
     {.a = -36, .b = -20, .target = 18, .arrivalScroll = -1364},
     {.a = -7380, .b = -7366, .target = 4, .arrivalScroll = -128},
@@ -430,7 +431,7 @@ const MapExit kMap96Exits[] = {
      .target = 106, .arrivalScroll = -84},
 };
 void SetUpMap98(W w) {
-    si::SetupEnemies98(w);
+    SetupEnemies98(w);
     MapTune(kTuneG26);
     g_InnPrice = kInnPrice;
 }
@@ -441,15 +442,15 @@ const MapExit kMap98Exits[] = {
 
 // ---- maps 100 to 104, the northern tower ----------------------------------------------------------------
 void SetUpMap100(W w) {
-    if (Flag(51)) si::SetupEnemies100(w);
+    if (Flag(51)) SetupEnemies100(w);
     MapTune(kTuneG26);
     g_InnPrice = kInnPrice;
 }
 void UpdateMap100(W w) {
-    if (Flag(51)) si::UpdateEnemies100(w);
+    if (Flag(51)) UpdateEnemies100(w);
 }
 void DrawMap100(W w) {
-    if (Flag(51)) si::DrawEnemies100(w);
+    if (Flag(51)) DrawEnemies100(w);
 }
 const MapExit kMap100Exits[] = {
     {.a = -36, .b = -20, .target = 98, .arrivalScroll = -7316, .arrival = Arrival::Place, .arrivalY = 224},
@@ -518,12 +519,12 @@ const MapExit kMap104Exits[] = {
 // ---- maps 106 to 110, the pass, the castle town and its tower ---------------------------------------------
 void SetUpMap106(W w) {
     PlaceHeroine(320);
-    si::SetupEnemies106(w);
+    SetupEnemies106(w);
     FieldMapHook(w);
     MapTune(kTuneG26);
     g_InnPrice = kInnPrice;
 }
-void Map106PropsAndEnemies(W w) { si::UpdateMap106Props(w), si::UpdateEnemies106(w), si::DrawMap106Props(w); }
+void Map106PropsAndEnemies(W w) { si::UpdateMap106Props(w), UpdateEnemies106(w), si::DrawMap106Props(w); }
 const MapExit kMap106Exits[] = {
     {.a = -36, .b = -20, .target = 96, .arrivalScroll = -820, .arrival = Arrival::Place, .arrivalY = 320},
     {.a = -7348, .b = -7332, .target = 108, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
@@ -654,18 +655,18 @@ const MapExit kMap114Exits[] = {
     {.a = -2620, .b = -2608, .upKey = true, .target = 118, .arrivalScroll = -84},
 };
 void SetUpMap116(W w) {
-    if (Flag(62)) si::SetupEnemies116(w);
+    if (Flag(62)) SetupEnemies116(w);
     si::InitMap116Props(w);
     OuterWorksTune();
 }
 void Map116PropsAndEnemies(W w) {
     si::UpdateMap116Props(w);
-    if (Flag(62)) si::UpdateEnemies116(w);
+    if (Flag(62)) UpdateEnemies116(w);
     si::DrawMap116Props(w);
 }
 // Any request the sentry's note left runs its talk, not only a first one.
 void Map116EnemiesAndTalk(W w) {
-    if (Flag(62)) si::DrawEnemies116(w);
+    if (Flag(62)) DrawEnemies116(w);
     if (si::g_Map116Talk.request[0] != 0 && Flag(62)) si::RunMap116Talk(w, 0);
 }
 const MapExit kMap116Exits[] = {
@@ -678,11 +679,11 @@ const MapExit kMap118Exits[] = {
      .arrivalY = 320},
 };
 void SetUpMap120(W w) {
-    si::SetupEnemies120(w);
+    SetupEnemies120(w);
     si::InitMap120Props(w);
     OuterWorksTune();
 }
-void Map120PropsAndEnemies(W w) { si::UpdateMap120Props(w), si::UpdateEnemies118(w), si::DrawMap120Props(w); }
+void Map120PropsAndEnemies(W w) { si::UpdateMap120Props(w), UpdateEnemies118(w), si::DrawMap120Props(w); }
 const MapExit kMap120Exits[] = {
     {.a = -36, .b = -20, .target = 118, .arrivalScroll = -7284, .arrival = Arrival::Place, .arrivalY = 320},
 };
@@ -758,7 +759,7 @@ const MapExit kMap128Exits[] = {
     {.a = -3540, .b = -3524, .target = 130, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
 };
 void SetUpMap130(W w) {
-    si::SetupEnemies130(w);
+    SetupEnemies130(w);
     MapTune(kTuneG22);
     g_InnPrice = kInnPrice;
 }
@@ -870,46 +871,46 @@ extern const MapEntry g_MapRows72To136[] = {
     {.map = 80, .setUp = SetUpMap80, .betweenLayersAndHud = Map80Props, .talk = &si::g_Map80Talk,
      .runTalk = RunMap80Talk, EVENTS(kMap80Events), EXITS(kMap80Exits), .afterExits = Map80Fade},
     {.map = 82, .setUp = SetUpMap82, .betweenLayersAndHud = Map82Props, EVENTS(kMap82Events), EXITS(kMap82Exits)},
-    {.map = 84, .setUp = SetUpMap84, .betweenLayersAndHud = Map84Props, .afterHud = si::DrawEnemies84,
+    {.map = 84, .setUp = SetUpMap84, .betweenLayersAndHud = Map84Props, .afterHud = DrawEnemies84,
      .talk = &si::g_Map84Talk, .runTalk = si::RunMap84Talk, EXITS(kMap84Exits)},
     {.map = 86, .setUp = SetUpMap86, EVENTS(kMap86Events), EXITS(kMap86Exits)},
     {.map = 88, .setUp = SetUpMap88, EVENTS(kMap88Events), EXITS(kMap88Exits)},
     {.map = 90, .setUp = SetUpMap90, .betweenLayersAndHud = UpdateMap90, .afterHud = DrawMap90, EXITS(kMap90Exits)},
     {.map = 92, .setUp = SetUpMap92, .betweenLayersAndHud = Map92Hook, EVENTS(kMap92Events), EXITS(kMap92Exits)},
-    {.map = 94, .setUp = SetUpMap94, .betweenLayersAndHud = UpdateEnemies62, .afterHud = si::DrawEnemies84,
+    {.map = 94, .setUp = SetUpMap94, .betweenLayersAndHud = UpdateEnemies62, .afterHud = DrawEnemies84,
      EXITS(kMap94Exits)},
-    {.map = 96, .setUp = SetUpMap96, .betweenLayersAndHud = Map96SignAndEnemies, .afterHud = si::DrawEnemies84,
+    {.map = 96, .setUp = SetUpMap96, .betweenLayersAndHud = Map96SignAndEnemies, .afterHud = DrawEnemies84,
      EXITS(kMap96Exits)},
-    {.map = 98, .setUp = SetUpMap98, .betweenLayersAndHud = si::UpdateEnemies98, .afterHud = si::DrawEnemies98,
+    {.map = 98, .setUp = SetUpMap98, .betweenLayersAndHud = UpdateEnemies98, .afterHud = DrawEnemies98,
      EXITS(kMap98Exits)},
     {.map = 100, .setUp = SetUpMap100, .betweenLayersAndHud = UpdateMap100, .afterHud = DrawMap100,
      EXITS(kMap100Exits)},
     {.map = 102, .setUp = SetUpMap102, EXITS(kMap102Exits)},
     {.map = 104, .setUp = SetUpMap104, .betweenLayersAndHud = Map104Props, .talk = &si::g_Map104Talk,
      .runTalk = si::AdvanceMap104Talk, .firstTalk = 7, .lastTalk = 9, EVENTS(kMap104Events), EXITS(kMap104Exits)},
-    {.map = 106, .setUp = SetUpMap106, .betweenLayersAndHud = Map106PropsAndEnemies, .afterHud = si::DrawEnemies100,
+    {.map = 106, .setUp = SetUpMap106, .betweenLayersAndHud = Map106PropsAndEnemies, .afterHud = DrawEnemies100,
      .talk = &si::g_Map106Talk, .runTalk = si::AdvanceMap106Talk, .firstTalk = 7, .lastTalk = 9, EXITS(kMap106Exits)},
     {.map = 108, .setUp = SetUpMap108, .betweenLayersAndHud = Map108Props, .talk = &si::g_Map108Talk,
      .runTalk = RunMap108Talk, EVENTS(kMap108Events), EXITS(kMap108Exits)},
     {.map = 110, .setUp = SetUpMap110, .betweenLayersAndHud = Map110Props, .talk = &si::g_Map110Talk,
      .runTalk = si::RunMap110Talk, EVENTS(kMap110Events), .firstEventOnly = true,
      .afterAttackEffect = DrawFloorCaption, EXITS(kMap110Exits)},
-    {.map = 112, .setUp = OuterWorksSetUp<si::SetupEnemies112>, .betweenLayersAndHud = WhileCastleTaken<si::UpdateEnemies112>,
-     .afterHud = WhileCastleTaken<si::DrawEnemies112>, EXITS(kMap112Exits)},
-    {.map = 114, .setUp = OuterWorksSetUp<si::SetupEnemies114>, .betweenLayersAndHud = WhileCastleTaken<si::UpdateEnemies114>,
-     .afterHud = WhileCastleTaken<si::DrawEnemies114>, EXITS(kMap114Exits)},
+    {.map = 112, .setUp = OuterWorksSetUp<SetupEnemies112>, .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies112>,
+     .afterHud = WhileCastleTaken<DrawEnemies112>, EXITS(kMap112Exits)},
+    {.map = 114, .setUp = OuterWorksSetUp<SetupEnemies114>, .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies114>,
+     .afterHud = WhileCastleTaken<DrawEnemies114>, EXITS(kMap114Exits)},
     {.map = 116, .setUp = SetUpMap116, .betweenLayersAndHud = Map116PropsAndEnemies, .afterHud = Map116EnemiesAndTalk,
      EXITS(kMap116Exits)},
-    {.map = 118, .setUp = OuterWorksSetUp<si::SetupEnemies118>, .betweenLayersAndHud = WhileCastleTaken<si::UpdateEnemies118>,
-     .afterHud = WhileCastleTaken<si::DrawEnemies118>, EXITS(kMap118Exits)},
-    {.map = 120, .setUp = SetUpMap120, .betweenLayersAndHud = Map120PropsAndEnemies, .afterHud = si::DrawEnemies120,
+    {.map = 118, .setUp = OuterWorksSetUp<SetupEnemies118>, .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies118>,
+     .afterHud = WhileCastleTaken<DrawEnemies118>, EXITS(kMap118Exits)},
+    {.map = 120, .setUp = SetUpMap120, .betweenLayersAndHud = Map120PropsAndEnemies, .afterHud = DrawEnemies120,
      .talk = &si::g_Map120Talk, .runTalk = si::RunMap120Talk, EXITS(kMap120Exits)},
-    {.map = 122, .setUp = OuterWorksSetUp<si::SetupEnemies122>, .betweenLayersAndHud = WhileCastleTaken<si::UpdateEnemies112>,
-     .afterHud = WhileCastleTaken<si::DrawEnemies112>, EXITS(kMap122Exits)},
+    {.map = 122, .setUp = OuterWorksSetUp<SetupEnemies122>, .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies112>,
+     .afterHud = WhileCastleTaken<DrawEnemies112>, EXITS(kMap122Exits)},
     {.map = 124, .setUp = SetUpMap124, EVENTS(kMap124Events), EXITS(kMap124Exits)},
     {.map = 126, .setUp = SetUpMap126, EVENTS(kMap126Events), EXITS(kMap126Exits)},
     {.map = 128, .setUp = SetUpMap128, .betweenLayersAndHud = Map128Doors, EXITS(kMap128Exits)},
-    {.map = 130, .setUp = SetUpMap130, .betweenLayersAndHud = si::UpdateEnemies114, .afterHud = si::DrawEnemies114,
+    {.map = 130, .setUp = SetUpMap130, .betweenLayersAndHud = UpdateEnemies114, .afterHud = DrawEnemies114,
      EVENTS(kMap130Events), EXITS(kMap130Exits)},
     {.map = 132, .setUp = SetUpMap132, EVENTS(kMap132Events), EXITS(kMap132Exits)},
     {.map = 134, .setUp = SetUpMap134, EVENTS(kMap134Events), EXITS(kMap134Exits)},

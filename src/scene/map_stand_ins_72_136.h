@@ -1,4 +1,4 @@
-// Stand-ins for the enemy sets, boss set-ups, props, talks and story events of maps 72 to 136 that
+// Stand-ins for the boss set-ups, props, talks and story events of maps 72 to 136 that
 // the enemies, bosses and story do not provide yet. Each does nothing; the rows name them with the
 // stand_in namespace, so a real one replaces its stand-in by dropping the prefix.
 #pragma once
@@ -14,13 +14,6 @@ namespace stand_in {
     X(InitBoss07) X(InitBoss09) X(InitBoss11) X(InitBoss13B) X(InitBoss14) X(InitBoss15) X(InitBoss17)         \
     X(InitBoss19) X(InitBoss21) X(InitBoss23) X(InitBoss24) X(InitBoss25) X(InitBoss26) X(InitBoss27)          \
     X(InitBoss28)                                                                                              \
-    X(SetupEnemies78) X(UpdateEnemies78) X(DrawEnemies78) X(SetupEnemies84) X(DrawEnemies84)                   \
-    X(SetupEnemies90) X(UpdateEnemies90) X(DrawEnemies90) X(SetupEnemies94) X(SetupEnemies96)                  \
-    X(UpdateEnemies96) X(SetupEnemies98) X(UpdateEnemies98) X(DrawEnemies98) X(SetupEnemies100)                \
-    X(UpdateEnemies100) X(DrawEnemies100) X(SetupEnemies106) X(UpdateEnemies106) X(SetupEnemies112)            \
-    X(UpdateEnemies112) X(DrawEnemies112) X(SetupEnemies114) X(UpdateEnemies114) X(DrawEnemies114)             \
-    X(SetupEnemies116) X(UpdateEnemies116) X(DrawEnemies116) X(SetupEnemies118) X(UpdateEnemies118)            \
-    X(DrawEnemies118) X(SetupEnemies120) X(DrawEnemies120) X(SetupEnemies122) X(SetupEnemies130)               \
     X(InitMap72Props) X(UpdateMap72Props) X(DrawMap72Props) X(InitMap74Props) X(UpdateMap74Props)              \
     X(DrawMap74Props) X(InitMap80Props) X(UpdateMap80Props) X(DrawMap80Props) X(UpdateMap82Props)              \
     X(DrawMap82Props) X(InitMap84Props) X(UpdateMap84Props) X(DrawNoProps) X(UpdateMap96Sign)                  \
