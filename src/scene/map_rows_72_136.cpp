@@ -6,6 +6,9 @@
 
 #include "bosses/boss03.h"
 #include "bosses/bosses02_12.h"
+#include "bosses/bosses04_23.h"
+#include "bosses/bosses06_21.h"
+#include "bosses/bosses08_22.h"
 #include "bosses/pending_records.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
@@ -128,7 +131,7 @@ const MapExit kMap72Exits[] = {
 // ---- map 74, the houses' rooms ----------------------------------------------------------------------
 void SetUpMap74(W w) {
     InitBoss02(w);
-    si::InitBoss08(w);
+    InitBoss08(w);
     si::InitMap74Props(w);
     MapTune(kTuneG38);
     g_InnPrice = kInnPrice;
@@ -186,7 +189,7 @@ const MapExit kMap78Exits[] = {
 // ---- map 80, the tower's hall -------------------------------------------------------------------------
 void SetUpMap80(W w) {
     if (!Flag(32)) {
-        si::InitBoss04(w);
+        InitBoss04(w);
         Place(g_BossRec04, 320, 320);
         si::InitBoss07(w);
         Place(g_BossRec07, 964, 320);
@@ -256,7 +259,7 @@ const MapExit kMap80Exits[] = {
 void SetUpMap82(W w) {
     PlaceHeroine(256);
     if (!Flag(34)) {
-        si::InitBoss04(w);
+        InitBoss04(w);
         Place(g_BossRec04, 1664, 288);
     }
     if (g_EventFlags[33] == 1) FieldMapHook(w);
@@ -291,13 +294,13 @@ void SetUpMap86(W w) {
     if (g_EventFlags[39] == 1 && !Flag(40)) {
         si::InitBoss17(w);
         Place(g_BossRec05, 320, 320);
-        si::InitBoss08(w);
+        InitBoss08(w);
         Place(g_BossRec08, 1604, 320);
         LoadTexture(w, &g_EventActorTexture, "DATA/A19.html");
         SetSpriteUV(g_EventActorQuads[0], 0.125f, 0.25f, 0.1875f, 0.25f);
     }
     if (Flag(63) && !Flag(66)) {
-        si::InitBoss23(w);
+        InitBoss23(w);
         Place(g_BossRec04, 1536, 320);
     }
     if (!Flag(37)) {
@@ -357,7 +360,7 @@ const MapExit kMap90Exits[] = {
 void SetUpMap92(W w) {
     PlaceHeroine(320);
     if (!Flag(39)) {
-        si::InitBoss08(w);
+        InitBoss08(w);
         MakeSmall(g_BossRec08);
         Cell(g_BossRec08, 0.375f, 0.5f, 0, 0.125f);
         Place(g_BossRec08, 992, 320);
@@ -382,7 +385,7 @@ void SetUpMap92(W w) {
         Actor(1, 0, 0.125f, 0.25f, 0.375f, 896, 320);
     }
     if (Flag(62) && !Flag(63)) {
-        si::InitBoss23(w);
+        InitBoss23(w);
         Place(g_BossRec04, 960, 320);
         Cell(g_BossRec04, 0.124f, 0, 0.375f, 0.5f);
     }
@@ -497,7 +500,7 @@ void SetUpMap104(W w) {
         Place(g_BossRec19, 1368, 320);
     }
     if (Flag(63) && !Flag(64)) {
-        si::InitBoss21(w);
+        InitBoss21(w);
         Cell(g_BossRec06, 0.124f, 0, 0, 0.125f);
         Place(g_BossRec06, 692, 320);
     }
