@@ -118,6 +118,35 @@ TEST(SplitFan, BrokenCoordinatesDrawNothingRatherThanForever) {
     EXPECT_TRUE(Split(Quad(0, 0, 32, 32, 0, std::nanf(""))).empty());
 }
 
+// Tiles and figures lie in the picture's first repeat: they come through whole, one piece with
+// their own corners and colours; coordinates on the far edge still count as the next repeat's start.
+TEST(SplitFan, QuadsWithinOneRepeatComeThroughWhole) {
+    struct Case {
+        Sprite quad;
+        float u0;  // of the piece's first corner
+    };
+    Sprite tinted = Quad(10.25f, 20, 42.25f, 52, 0.125f, 0.25f, 0.5f, 0.625f);
+    tinted.v[2].diffuse = 0x80112233u;
+    const Case cases[] = {
+        {Quad(0, 0, 32, 32, 0, 1), 0},
+        {tinted, 0.125f},
+        {Quad(0, 0, 32, 32, 1, 0.5f), 1},
+        {Quad(0, 0, 32, 32, 1, 1), 0},
+    };
+    for (const Case& c : cases) {
+        const auto pieces = Split(c.quad);
+        ASSERT_EQ(pieces.size(), 1u);
+        ASSERT_EQ(pieces[0].count, 4);
+        EXPECT_FLOAT_EQ(pieces[0].v[0].u, c.u0);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(pieces[0].v[i].x, c.quad.v[i].x);
+            EXPECT_EQ(pieces[0].v[i].y, c.quad.v[i].y);
+            EXPECT_EQ(pieces[0].v[i].diffuse, c.quad.v[i].diffuse);
+            EXPECT_EQ(pieces[0].v[i].rhw, 1.0f);
+        }
+    }
+}
+
 // The headless software picture of the frame.
 class SoftFrame : public ::testing::Test {
 protected:

@@ -154,6 +154,30 @@ bool QuadConvex(const SpriteVertex c[4]) {
     return true;
 }
 
+// Whether the quad's texture coordinates lie in the first repeat of the picture, as a tile's or
+// a figure's do: then it needs no cut and no shift.
+bool WithinFirstRepeat(const SpriteVertex c[4], float SpriteVertex::*along) {
+    bool belowOne = false;
+    for (int i = 0; i < 4; ++i) {
+        const float t = c[i].*along;
+        if (!(t >= 0 && t <= 1)) return false;  // a broken (NaN) coordinate too
+        belowOne = belowOne || t < 1;
+    }
+    return belowOne;  // all on 1 would be the next repeat's left edge
+}
+
+// The quad drawn whole as one piece: what cutting gives for it, without the round trip of its
+// colours through numbers with fractions.
+void EmitWhole(Emitter& out, const SpriteVertex c[4]) {
+    FanPiece piece;
+    piece.count = 4;
+    for (int i = 0; i < 4; ++i)
+        piece.v[i] = SpriteVertex{c[i].x, c[i].y, 0.0f, 1.0f, c[i].diffuse, std::clamp(c[i].u, 0.0f, 1.0f),
+                                  std::clamp(c[i].v, 0.0f, 1.0f)};
+    out.sink(out.context, piece);
+    ++out.pieces;
+}
+
 }  // namespace
 
 bool TriangleFacesViewer(const SpriteVertex& a, const SpriteVertex& b, const SpriteVertex& c) {
@@ -169,6 +193,10 @@ int SplitFan(const SpriteVertex corners[4], bool textured, FanPieceSink sink, vo
         else Emit(out, poly, 0, 0);
     };
     if (first && second && QuadConvex(corners)) {
+        if (!textured || (WithinFirstRepeat(corners, &SpriteVertex::u) && WithinFirstRepeat(corners, &SpriteVertex::v))) {
+            EmitWhole(out, corners);
+            return out.pieces;
+        }
         const SpriteVertex* all[4] = {&corners[0], &corners[1], &corners[2], &corners[3]};
         draw(MakePolygon(all, 4));
         return out.pieces;
