@@ -1,6 +1,7 @@
 // A steady tick of sixty field enemies, twenty of each record type, all inside the view and at
 // work on the heroine: its cost (the goal: under 1 % of the 16 ms frame) and a check that it
-// allocates nothing.
+// allocates nothing. Then the busiest map's own tick: map 78's sixty with its comeback pass, all of
+// them crowded into the view (under 2 % of the frame, nothing allocated).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "enemies/field_enemies.h"
 #include "enemies/gunner.h"
 #include "enemies/patroller.h"
+#include "enemies/sets/sets_62_to_112.h"
 #include "enemies/slow_guard.h"
 #include "enemies/swordsman.h"
 #include "state/heroine_state.h"
@@ -28,6 +30,7 @@ namespace {
 
 constexpr float kScroll = -1600;
 constexpr double kBudgetNs = 0.01 * 16e6;  // 1 % of the 16 ms frame
+constexpr double kMapBudgetNs = 0.02 * 16e6;  // 2 %
 
 // Every third foot soldier a gunner, every other patroller a charger.
 EnemySetRow Mixed(int i) {
@@ -85,9 +88,8 @@ BENCHMARK(BM_SixtyEnemiesTick);
 
 // The game's own work: without the recording device, font and sound, nothing may be allocated,
 // and the tick must stay within its share of the frame.
-void BM_SixtyEnemiesGameWork(benchmark::State& state) {
-    StartSixtyEnemies();
-    for (int i = 0; i < 10; ++i) Tick();
+void MeasureGameWork(benchmark::State& state, void (*tick)(), double budgetNs) {
+    for (int i = 0; i < 10; ++i) tick();
     ReleaseTextFont();
     GfxReleaseDevice();
     UnloadSoundSegments();
@@ -96,7 +98,7 @@ void BM_SixtyEnemiesGameWork(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const long before = AllocationCount();
-        Tick();
+        tick();
         allocations += AllocationCount() - before;
         ++ticks;
     }
@@ -104,12 +106,42 @@ void BM_SixtyEnemiesGameWork(benchmark::State& state) {
     const double perTick = ticks ? ns / double(ticks) : 0;
     state.counters["allocations_per_tick"] = ticks ? double(allocations) / double(ticks) : 0;
     state.counters["frame_share_percent"] = 100.0 * perTick / 16e6;
-    if (allocations != 0) state.SkipWithError("a steady tick of sixty enemies allocated");
-    else if (perTick > kBudgetNs) state.SkipWithError("a tick of sixty enemies took more than 1 % of the frame");
+    if (allocations != 0) state.SkipWithError("a steady tick allocated");
+    else if (perTick > budgetNs) state.SkipWithError("a tick took more than its share of the frame");
     GfxCreateDevice(g_Window, kGfxTierAccelerated);
     CreateTextFont();
     LoadSoundEffects(g_Window);
 }
+
+void BM_SixtyEnemiesGameWork(benchmark::State& state) {
+    StartSixtyEnemies();
+    MeasureGameWork(state, Tick, kBudgetNs);
+}
 BENCHMARK(BM_SixtyEnemiesGameWork);
+
+// Map 78 as set up, its sixty then gathered into the view around the heroine, too tough to fall.
+void StartMap78Crowd() {
+    StartSixtyEnemies();
+    SetupEnemies78(g_Window);
+    for (int i = 0; i < kEnemyRecords; ++i) {
+        const float worldX = 32.0f * i - kScroll;
+        g_FootSoldiers[i].worldX = worldX, g_FootSoldiers[i].stats.hp = 1000000;
+        g_Patrollers[i].worldX = worldX + 8, g_Patrollers[i].stats.hp = 1000000;
+        g_SlowGuards[i].worldX = worldX + 16, g_SlowGuards[i].stats.hp = 1000000;
+    }
+}
+
+void Map78Tick() {
+    g_ScrollX = kScroll;
+    g_Hp = 1000000;
+    UpdateEnemies78(g_Window);
+    DrawEnemies78(g_Window);
+}
+
+void BM_Map78CrowdGameWork(benchmark::State& state) {
+    StartMap78Crowd();
+    MeasureGameWork(state, Map78Tick, kMapBudgetNs);
+}
+BENCHMARK(BM_Map78CrowdGameWork);
 
 }  // namespace
