@@ -5,6 +5,8 @@
 
 #include "engine/reset.h"
 #include "bosses/boss03.h"
+#include "bosses/boss16.h"
+#include "bosses/bosses05_17.h"
 #include "bosses/bosses00_01.h"
 #include "bosses/bosses02_12.h"
 #include "bosses/bosses04_23.h"
@@ -40,7 +42,7 @@ const BossEntry kBossTable[kBossEntries] = {
     {"3", InitBoss03, UpdateBoss03, [](PlatformWindow* w) { DrawBoss03(g_BossRec03, w); }, &g_BossRec03.stats,
      &g_BossRec03.body, false},
     {"4", InitBoss04, UpdateBoss04, [](PlatformWindow* w) { DrawBoss04(g_BossRec04, w); }, &g_BossRec04.stats, &g_BossRec04.body, false},
-    {"5", nullptr, nullptr, nullptr, &g_BossRec05.stats, &g_BossRec05.body, false},
+    {"5", InitBoss05, UpdateBoss05, DrawBoss05, &g_BossRec05.stats, &g_BossRec05.body, false},
     {"6", InitBoss06, UpdateBoss06, [](PlatformWindow* w) { DrawBoss06(g_BossRec06, w); }, &g_BossRec06.stats, &g_BossRec06.body, false},
     {"7", nullptr, nullptr, nullptr, &g_BossRec07.stats, &g_BossRec07.body, false},
     {"8", InitBoss08, UpdateBoss08, [](PlatformWindow* w) { DrawBoss08(g_BossRec08, w); }, &g_BossRec08.stats, &g_BossRec08.body, false},
@@ -51,8 +53,8 @@ const BossEntry kBossTable[kBossEntries] = {
     {"13", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec13, w); }, &g_BossRec13.stats, &g_BossRec13.body, false},
     {"14", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec09, w); }, &g_BossRec09.stats, &g_BossRec09.body, false},
     {"15", nullptr, nullptr, nullptr, &g_BossRec15.stats, &g_BossRec15.body, false},
-    {"16", nullptr, nullptr, nullptr, &g_BossRec16.gunnerStats, &g_BossRec16.gunnerBody, false},
-    {"17", nullptr, nullptr, nullptr, &g_BossRec05.stats, &g_BossRec05.body, false},
+    {"16", InitBoss16, UpdateBoss16, DrawBoss16, &g_BossRec16.gunnerStats, &g_BossRec16.gunnerBody, false},
+    {"17", InitBoss17, UpdateBoss17, DrawBoss17, &g_BossRec05.stats, &g_BossRec05.body, false},
     {"18", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec18, w); }, &g_BossRec18.stats, &g_BossRec18.body, false},
     {"19", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss19(g_BossRec19, w); }, &g_BossRec19.stats, &g_BossRec19.body, false},
     {"20", nullptr, nullptr, nullptr, &g_BossRec20.stats, &g_BossRec20.body, false},
@@ -209,6 +211,8 @@ void ResetBossState() {
     ResetBosses00And01();
     ResetBosses02And12();
     ResetBoss03();
+    ResetBoss16();
+    ResetBosses05And17();
     ResetBosses04And23();
     ResetBosses06And21();
     ResetBosses08And22();

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "bosses/boss03.h"
+#include "bosses/boss16.h"
+#include "bosses/bosses05_17.h"
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses00_01.h"
 #include "bosses/bosses02_12.h"

@@ -4,14 +4,12 @@
 
 #include <initializer_list>
 
-Boss05Record g_BossRec05{};
 Boss07Record g_BossRec07{};
 Boss09Record g_BossRec09{};
 BossRecord g_BossRec10{};
 Boss11Record g_BossRec11{};
 BossRecord g_BossRec13{};
 Boss15Record g_BossRec15{};
-Boss16Record g_BossRec16{};
 BossRecord g_BossRec18{};
 Boss19Record g_BossRec19{};
 Boss20Record g_BossRec20{};
@@ -21,9 +19,9 @@ Boss28Record g_BossRec28{};
 namespace {
 
 void ReleasePendingRecordTextures() {
-    for (Texture* t : {&g_BossRec05.texture, &g_BossRec07.texture,
+    for (Texture* t : { &g_BossRec07.texture,
                        &g_BossRec09.texture, &g_BossRec10.texture, &g_BossRec11.texture,
-                       &g_BossRec13.texture, &g_BossRec15.texture, &g_BossRec16.texture, &g_BossRec18.texture,
+                       &g_BossRec13.texture, &g_BossRec15.texture, &g_BossRec18.texture,
                        &g_BossRec19.texture, &g_BossRec20.texture, &g_BossRec20.texture2, &g_BossRec25.texture,
                        &g_BossRec25.texture2, &g_BossRec25.texture3, &g_BossRec28.texture})
         ReleaseTexture(t);
@@ -33,14 +31,12 @@ const bool kListed = ListGraphicsRelease(kReleaseBossRecords, 5, ReleasePendingR
 }  // namespace
 
 void ResetPendingBossRecords() {
-    g_BossRec05 = {};
     g_BossRec07 = {};
     g_BossRec09 = {};
     g_BossRec10 = {};
     g_BossRec11 = {};
     g_BossRec13 = {};
     g_BossRec15 = {};
-    g_BossRec16 = {};
     g_BossRec18 = {};
     g_BossRec19 = {};
     g_BossRec20 = {};
@@ -50,6 +46,6 @@ void ResetPendingBossRecords() {
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(
-    g_BossRec05, g_BossRec07, g_BossRec09, g_BossRec10, g_BossRec11, g_BossRec13, g_BossRec15,
-    g_BossRec16, g_BossRec18, g_BossRec19, g_BossRec20, g_BossRec25,
+    g_BossRec07, g_BossRec09, g_BossRec10, g_BossRec11, g_BossRec13, g_BossRec15,
+    g_BossRec18, g_BossRec19, g_BossRec20, g_BossRec25,
     g_BossRec28);

@@ -37,25 +37,6 @@ struct Boss25Record : BossRecord {
     Texture texture3;
 };
 
-// Bosses 5 and 17: the small record (facing 0: the heroine on the right).
-struct Boss05Record {
-    Sprite body;
-    Sprite part;  // the spear
-    Sprite dart;  // boss 17's thrown dart, 8 by 8
-    Texture texture;
-    EnemyStats stats;
-    std::int32_t approachTimer;
-    std::int32_t state;
-    std::int32_t animCounter;
-    std::int32_t stateTimer;
-    std::int32_t dartDirection;
-    std::int32_t facing;
-    float worldX, worldY;
-    float dartX, dartY;
-    std::int32_t partActive;
-    std::int32_t dartActive;
-};
-
 // Boss 7.
 struct Boss07Record {
     Sprite body;
@@ -111,35 +92,6 @@ struct Boss15Record {
     std::int32_t touchCooldown;
 };
 
-// Boss 16, the twins: a gunner and a brawler.
-struct Boss16Record {
-    Sprite gunnerBody;
-    Sprite brawlerBody;
-    Sprite shot;
-    Sprite strike;
-    Sprite spare;
-    Texture texture;
-    EnemyStats gunnerStats;
-    std::int32_t gunnerDefeated;
-    float gunnerHome[2];
-    EnemyStats brawlerStats;
-    std::int32_t brawlerDefeated;
-    float brawlerHome[2];
-    std::int32_t gunnerState;
-    std::int32_t gunnerAnimCounter;
-    std::int32_t countdown;
-    std::int32_t shotActive;
-    std::int32_t gunnerFacing;
-    float gunnerX, gunnerY;
-    std::int32_t shotDirection;
-    float shotX, shotY;
-    std::int32_t brawlerState;
-    std::int32_t brawlerAnimCounter;
-    std::int32_t brawlerTick;
-    std::int32_t brawlerFacing;
-    float brawlerX, brawlerY;
-};
-
 // Boss 28 and its twenty parts (hit flash, beam, shots).
 constexpr int kBoss28Parts = 20;
 struct Boss28Record {
@@ -164,14 +116,12 @@ struct Boss28Record {
     std::int32_t partYDirection[kBoss28Parts];
 };
 
-extern Boss05Record g_BossRec05;  // bosses 5, 17
 extern Boss07Record g_BossRec07;
 extern Boss09Record g_BossRec09;  // bosses 9, 14
 extern BossRecord g_BossRec10;
 extern Boss11Record g_BossRec11;
 extern BossRecord g_BossRec13;    // bosses 13, 13B
 extern Boss15Record g_BossRec15;
-extern Boss16Record g_BossRec16;
 extern BossRecord g_BossRec18;
 extern Boss19Record g_BossRec19;
 extern Boss20Record g_BossRec20;  // bosses 20, 24

@@ -397,7 +397,7 @@ void SetUpMap46(W w) {
 }
 const MapEvent kMap46Events[] = {{.flags = {.clear = 22}, .run = si::StoryEvent16}};
 void SetUpMap48(W w) {
-    si::InitBoss05(w);
+    InitBoss05(w);
     InitSprite(g_BossRec05.body, kSmallFigure, kSmallFigure);
     InitSprite(g_BossRec05.part, kSmallFigure, kSmallFigure);
     // The deck's tune waits in slot 0 for the fight to start it.
@@ -508,7 +508,7 @@ void PatchMap60(W) {
 }
 void SetUpMap60(W w) {
     si::InitMap60Props(w);
-    if (!Flag(27)) si::InitBoss16(w);
+    if (!Flag(27)) InitBoss16(w);
     if (Flag(63) && !Flag(65)) {
         InitBoss22(w);
         Place(g_BossRec08, 1056, 320);
