@@ -5,6 +5,7 @@
 
 #include "engine/reset.h"
 #include "bosses/boss03.h"
+#include "bosses/bosses07_11.h"
 #include "bosses/boss16.h"
 #include "bosses/bosses05_17.h"
 #include "bosses/bosses00_01.h"
@@ -44,11 +45,11 @@ const BossEntry kBossTable[kBossEntries] = {
     {"4", InitBoss04, UpdateBoss04, [](PlatformWindow* w) { DrawBoss04(g_BossRec04, w); }, &g_BossRec04.stats, &g_BossRec04.body, false},
     {"5", InitBoss05, UpdateBoss05, DrawBoss05, &g_BossRec05.stats, &g_BossRec05.body, false},
     {"6", InitBoss06, UpdateBoss06, [](PlatformWindow* w) { DrawBoss06(g_BossRec06, w); }, &g_BossRec06.stats, &g_BossRec06.body, false},
-    {"7", nullptr, nullptr, nullptr, &g_BossRec07.stats, &g_BossRec07.body, false},
+    {"7", InitBoss07, UpdateBoss07, DrawBoss07, &g_BossRec07.stats, &g_BossRec07.body, false},
     {"8", InitBoss08, UpdateBoss08, [](PlatformWindow* w) { DrawBoss08(g_BossRec08, w); }, &g_BossRec08.stats, &g_BossRec08.body, false},
     {"9", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec09, w); }, &g_BossRec09.stats, &g_BossRec09.body, false},
     {"10", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss10(g_BossRec10, w); }, &g_BossRec10.stats, &g_BossRec10.body, false},
-    {"11", nullptr, nullptr, nullptr, &g_BossRec11.stats, &g_BossRec11.body, false},
+    {"11", InitBoss11, UpdateBoss11, DrawBoss11, &g_BossRec11.stats, &g_BossRec11.body, false},
     {"12", InitBoss12, UpdateBoss12, DrawBoss12, &g_BossRec02.stats, &g_BossRec02.body, true},
     {"13", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec13, w); }, &g_BossRec13.stats, &g_BossRec13.body, false},
     {"14", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec09, w); }, &g_BossRec09.stats, &g_BossRec09.body, false},
@@ -211,6 +212,7 @@ void ResetBossState() {
     ResetBosses00And01();
     ResetBosses02And12();
     ResetBoss03();
+    ResetBosses07And11();
     ResetBoss16();
     ResetBosses05And17();
     ResetBosses04And23();

@@ -5,6 +5,7 @@
 #include "bosses/boss03.h"
 #include "bosses/boss16.h"
 #include "bosses/bosses05_17.h"
+#include "bosses/bosses07_11.h"
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses00_01.h"
 #include "bosses/bosses02_12.h"

@@ -4,10 +4,8 @@
 
 #include <initializer_list>
 
-Boss07Record g_BossRec07{};
 Boss09Record g_BossRec09{};
 BossRecord g_BossRec10{};
-Boss11Record g_BossRec11{};
 BossRecord g_BossRec13{};
 Boss15Record g_BossRec15{};
 BossRecord g_BossRec18{};
@@ -19,8 +17,8 @@ Boss28Record g_BossRec28{};
 namespace {
 
 void ReleasePendingRecordTextures() {
-    for (Texture* t : { &g_BossRec07.texture,
-                       &g_BossRec09.texture, &g_BossRec10.texture, &g_BossRec11.texture,
+    for (Texture* t : {
+                       &g_BossRec09.texture, &g_BossRec10.texture,
                        &g_BossRec13.texture, &g_BossRec15.texture, &g_BossRec18.texture,
                        &g_BossRec19.texture, &g_BossRec20.texture, &g_BossRec20.texture2, &g_BossRec25.texture,
                        &g_BossRec25.texture2, &g_BossRec25.texture3, &g_BossRec28.texture})
@@ -31,10 +29,8 @@ const bool kListed = ListGraphicsRelease(kReleaseBossRecords, 5, ReleasePendingR
 }  // namespace
 
 void ResetPendingBossRecords() {
-    g_BossRec07 = {};
     g_BossRec09 = {};
     g_BossRec10 = {};
-    g_BossRec11 = {};
     g_BossRec13 = {};
     g_BossRec15 = {};
     g_BossRec18 = {};
@@ -46,6 +42,6 @@ void ResetPendingBossRecords() {
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(
-    g_BossRec07, g_BossRec09, g_BossRec10, g_BossRec11, g_BossRec13, g_BossRec15,
+    g_BossRec09, g_BossRec10, g_BossRec13, g_BossRec15,
     g_BossRec18, g_BossRec19, g_BossRec20, g_BossRec25,
     g_BossRec28);

@@ -37,38 +37,6 @@ struct Boss25Record : BossRecord {
     Texture texture3;
 };
 
-// Boss 7.
-struct Boss07Record {
-    Sprite body;
-    Sprite blade;
-    Texture texture;
-    EnemyStats stats;
-    std::int32_t idleTimer;
-    std::int32_t state;
-    std::int32_t animCounter;
-    std::int32_t stateTimer;
-    std::int32_t facing;
-    float worldX, worldY;
-    std::int32_t bladeActive;
-};
-
-// Boss 11 and the hostage it holds.
-struct Boss11Record {
-    Sprite body;     // 64 by 64 in a fight
-    Sprite attack;   // 96 by 64
-    Sprite hostage;  // the hostage's hit box, not drawn
-    Texture texture;
-    EnemyStats stats;
-    EnemyStats hostageStats;
-    std::int32_t animCounter;
-    std::int32_t state;
-    std::int32_t idleCounter;
-    std::int32_t stateTimer;
-    std::int32_t facing;
-    float worldX, worldY;
-    std::int32_t attackActive;
-};
-
 // Boss 15 and its two familiars.
 struct Boss15Record {
     Sprite body;
@@ -116,10 +84,8 @@ struct Boss28Record {
     std::int32_t partYDirection[kBoss28Parts];
 };
 
-extern Boss07Record g_BossRec07;
 extern Boss09Record g_BossRec09;  // bosses 9, 14
 extern BossRecord g_BossRec10;
-extern Boss11Record g_BossRec11;
 extern BossRecord g_BossRec13;    // bosses 13, 13B
 extern Boss15Record g_BossRec15;
 extern BossRecord g_BossRec18;
