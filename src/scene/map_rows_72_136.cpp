@@ -6,6 +6,8 @@
 
 #include "bosses/boss03.h"
 #include "bosses/bosses02_12.h"
+#include "bosses/bosses05_17.h"
+#include "bosses/bosses07_11.h"
 #include "bosses/bosses04_23.h"
 #include "bosses/bosses06_21.h"
 #include "bosses/bosses08_22.h"
@@ -191,7 +193,7 @@ void SetUpMap80(W w) {
     if (!Flag(32)) {
         InitBoss04(w);
         Place(g_BossRec04, 320, 320);
-        si::InitBoss07(w);
+        InitBoss07(w);
         Place(g_BossRec07, 964, 320);
         LoadActorSheet(w);
         SetSpriteUV(g_EventActorQuads[0], 0, 0.125f, 0.125f, 0.25f);
@@ -205,7 +207,7 @@ void SetUpMap80(W w) {
         Cell(g_BossRec10, 0.124f, 0, 0.5f, 0.625f);
     }
     if (Flag(60) && !Flag(61)) {
-        si::InitBoss11(w);
+        InitBoss11(w);
         MakeSmall(g_BossRec11);
         Cell(g_BossRec11, 0.124f, 0, 0, 0.125f);
         Place(g_BossRec11, 1260, 320);
@@ -214,7 +216,7 @@ void SetUpMap80(W w) {
         LoadActorSheet(w);
         SetSpriteUV(g_EventActorQuads[0], 0, 0.125f, 0.125f, 0.25f);
     } else if (Flag(79)) {
-        si::InitBoss11(w);
+        InitBoss11(w);
         MakeSmall(g_BossRec11);
         g_BossRec11.worldY = 320;
         si::InitBoss15(w);
@@ -292,7 +294,7 @@ const MapExit kMap84Exits[] = {
 
 void SetUpMap86(W w) {
     if (g_EventFlags[39] == 1 && !Flag(40)) {
-        si::InitBoss17(w);
+        InitBoss17(w);
         Place(g_BossRec05, 320, 320);
         InitBoss08(w);
         Place(g_BossRec08, 1604, 320);
@@ -364,7 +366,7 @@ void SetUpMap92(W w) {
         MakeSmall(g_BossRec08);
         Cell(g_BossRec08, 0.375f, 0.5f, 0, 0.125f);
         Place(g_BossRec08, 992, 320);
-        si::InitBoss11(w);
+        InitBoss11(w);
         MakeSmall(g_BossRec11);
         Cell(g_BossRec11, 0.124f, 0, 0, 0.125f);
         Place(g_BossRec11, 960, 320);
@@ -540,7 +542,7 @@ void SetUpMap108(W w) {
     if (!Flag(57) && Flag(56)) {
         si::InitBoss10(w);
         g_BossRec10.worldY = 320;
-        si::InitBoss11(w);
+        InitBoss11(w);
         MakeSmall(g_BossRec11);
         g_BossRec11.worldY = 320;
     }
@@ -550,7 +552,7 @@ void SetUpMap108(W w) {
         Place(g_BossRec09, 1228, 320);
     }
     if (Flag(75) && !Flag(76)) {
-        si::InitBoss11(w);
+        InitBoss11(w);
         MakeSmall(g_BossRec11);
         Cell(g_BossRec11, 0, 0.125f, 0, 0.125f);
         Place(g_BossRec11, 7456, 320);
@@ -587,7 +589,7 @@ const MapExit kMap108Exits[] = {
 void SetUpMap110(W w) {
     si::InitMap110Props(w);
     if (!Flag(58) && Flag(57)) {
-        si::InitBoss11(w);
+        InitBoss11(w);
         MakeSmall(g_BossRec11);
         Cell(g_BossRec11, 0, 0.125f, 0, 0.125f);
         g_BossRec11.worldY = 320;
@@ -697,7 +699,7 @@ const MapExit kMap122Exits[] = {
 };
 void SetUpMap124(W w) {
     if (!Flag(60) && Flag(58)) {
-        si::InitBoss11(w);
+        InitBoss11(w);
         MakeSmall(g_BossRec11);
         Place(g_BossRec11, 3896, 288);
         si::InitBoss13B(w);
@@ -827,7 +829,7 @@ const MapExit kMap134Exits[] = {
 
 void SetUpMap136(W w) {
     si::InitMap136Props(w);
-    si::InitBoss11(w);
+    InitBoss11(w);
     MakeSmall(g_BossRec11);
     if (!Flag(78)) {
         si::InitBoss28(w);
