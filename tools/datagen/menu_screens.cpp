@@ -295,7 +295,8 @@ void Signboard(Canvas& c) {
     c.Frame(0, 0, 512, 128, 4, Bark);
     c.VGradient(5, 6, 507, 122, Mix(Paper, Sand, 0.2f), Mix(Paper, Sand, 0.5f));
     for (int k = 1; k < 4; ++k) c.Rect(5, k * 32.0f, 507, k * 32.0f + 1, Mix(Paper, Sand, 0.7f));
-    for (Pt p : {Pt{14, 116}, Pt{498, 116}, Pt{14, 14}, Pt{498, 14}}) c.Circle(p.x, p.y, 3, Iron);
+    // Nails on the bottom corners, clear of the first line of text.
+    for (Pt p : {Pt{14, 116}, Pt{498, 116}}) c.Circle(p.x, p.y, 3, Iron);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "cast.h"
 #include "figures.h"
 #include "menu_screens.h"
+#include "town_screens.h"
 
 namespace datagen {
 
@@ -833,7 +834,8 @@ Canvas MakePicture(const Entry& e) {
     else if (auto it = Scenes().find(name); it != Scenes().end()) {
         if (name[0] == 'L') LoadingPicture(c, it->second, std::stoi(name.substr(1)));
         else PaintScene(c, it->second, e.width, e.height);
-    } else if (!PaintEnemySheet(c, name) && !PaintBossSheet(c, name) && !PaintMenuPicture(c, name))
+    } else if (!PaintEnemySheet(c, name) && !PaintBossSheet(c, name) && !PaintMenuPicture(c, name) &&
+               !PaintTownPicture(c, name))
         Placeholder(c, e);
     return c;
 }
