@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/field_enemies.h"
 #include "engine/input.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"
@@ -289,6 +290,91 @@ TEST_F(Towers, BackFromTheGalleryTheMarketDoesNotSendHerStraightBack) {
     EXPECT_EQ(g_ScrollX, -3476);
     Tick();
     EXPECT_EQ(g_GameFrameNo, 129);
+}
+
+// A walk from an arrival to an exit on the game scene: she holds one arrow (and Up for a door),
+// and jumps whenever a step or ledge stops her. The climbs out of the top are the towers' tests.
+struct Walk {
+    int map;
+    std::vector<int> flags;
+    float scroll, top;  // the arrival
+    int direction;      // -1 left, 1 right
+    bool up;
+    int target;         // the set-up state she leaves for, or her own tick state for a move within
+    float arrival;
+};
+const Walk kWalks[] = {
+    {72, {}, -116, 320, -1, false, 70, -7308},       {72, {31}, -7284, 320, 1, false, 76, -84},
+    {74, {31}, 236, 320, -1, false, 72, -944},       {74, {31}, -916, 320, -1, false, 72, -1164},
+    {74, {31}, -2100, 320, -1, false, 72, -1484},    {74, {31}, -3284, 320, -1, false, 72, -2508},
+    {74, {31}, -4436, 320, -1, false, 72, -4684},    {74, {31}, -5620, 320, -1, false, 72, -5456},
+    {74, {31}, -6772, 320, -1, false, 72, -6416},    {76, {}, -84, 320, -1, false, 72, -7284},
+    {76, {}, -84, 320, 1, false, 78, -52},           {78, {33}, -52, 320, -1, false, 76, -2292},
+    {80, {32, 33, 34}, -52, 320, -1, false, 78, -7252}, {80, {32}, -52, 320, 1, false, 81, -1620},
+    {80, {32}, -1620, 320, -1, false, 81, -1012},    {82, {32, 33}, -308, 256, -1, false, 80, -276},
+    {84, {}, -52, 320, -1, false, 62, -6196},        {84, {}, -7316, 320, 1, false, 86, -52},
+    {86, {37, 39, 40}, -52, 320, -1, false, 84, -7316}, {86, {37, 39, 40}, -1492, 320, 1, false, 88, -52},
+    {88, {}, -52, 320, -1, false, 86, -1492},        {88, {}, -7316, 192, 1, false, 90, -84},
+    {90, {}, -84, 320, -1, false, 88, -7316},        {92, {39, 42, 43}, -84, 320, -1, false, 90, -7312},
+    {94, {}, -84, 320, -1, false, 52, -7244},        {94, {}, -7200, 320, 1, true, 14, -212},
+    {96, {}, -84, 320, -1, false, 18, -1364},        {96, {}, -7316, 320, 1, false, 4, -128},
+    {96, {56}, -84, 320, 1, true, 106, -84},         {98, {}, -84, 320, -1, false, 6, -7284},
+    {98, {}, -7316, 224, 1, false, 100, -84},        {100, {}, -84, 320, -1, false, 98, -7316},
+    {104, {48, 51, 52, 63, 64}, -52, 320, -1, false, 102, -7284},
+    {106, {}, -84, 320, -1, false, 96, -820},        {106, {}, -7284, 320, 1, false, 108, -84},
+    {108, {}, -84, 320, -1, false, 106, -7284},      {108, {59}, -7244, 320, 1, false, 112, -128},
+    {108, {}, -6700, 320, 1, true, 110, 236},        {110, {}, 236, 320, -1, false, 108, -6808},
+    {110, {58}, -2804, 320, -1, false, 110, -2324},  {112, {}, -128, 320, -1, false, 108, -7244},
+    {112, {}, -7284, 320, 1, false, 114, -84},       {114, {}, -84, 288, -1, false, 112, -7284},
+    {114, {}, -7284, 320, 1, false, 116, -84},       {114, {}, -2500, 288, 1, true, 118, -84},
+    {116, {}, -84, 320, -1, false, 114, -7284},      {118, {}, -84, 320, -1, false, 114, -2620},
+    {118, {}, -7284, 320, 1, false, 120, -84},       {118, {}, -6800, 320, 1, true, 122, -84},
+    {120, {}, -84, 320, -1, false, 118, -7284},      {122, {}, -84, 320, -1, false, 118, -6940},
+    {124, {60, 62}, -84, 288, -1, false, 122, -7284}, {124, {60, 70}, -3988, 288, 1, false, 126, -128},
+    {126, {69, 70}, -128, 320, -1, false, 124, -3988}, {126, {69, 70}, -7252, 320, 1, false, 128, -84},
+    {128, {}, -84, 320, -1, false, 126, -7252},      {128, {}, -3476, 320, 1, false, 130, -84},
+    {130, {}, -84, 320, -1, false, 128, -3476},      {130, {}, -7284, 320, 1, false, 132, -84},
+    {132, {71}, -84, 288, -1, false, 130, -7284},    {132, {71}, -84, 288, 1, false, 132, -1620},
+    {132, {71, 72}, -1620, 288, -1, false, 132, -1108}, {132, {71, 72}, -7284, 288, 1, false, 134, -84},
+    {134, {}, -84, 320, -1, false, 132, -7284},      {134, {}, -84, 320, 1, false, 134, -2036},
+    {134, {73}, -2036, 320, -1, false, 134, -1524},  {136, {78}, -84, 320, -1, false, 68, -7204},
+    {136, {78}, -84, 320, 1, false, 136, -3252},
+};
+
+TEST_F(Towers, EveryExitOfTheLaterMapsIsTakenOnFootFromAnArrival) {
+    constexpr int kMostTicks = 3000, kJumpHeld = 12, kJumpCycle = 14;
+    for (const Walk& w : kWalks) {
+        SCOPED_TRACE("map " + std::to_string(w.map) + " to " + std::to_string(w.target) + " from " +
+                     std::to_string(static_cast<int>(w.scroll)));
+        ForgetGameState();
+        stand_in::ResetLateStandIns();
+        g_VelocityY = 0;
+        g_JumpLatch = 0;
+        std::memset(g_KeyState, 0, sizeof g_KeyState);
+        EnterAt(w.map, w.flags, w.scroll, w.top);
+        ASSERT_EQ(g_GameFrameNo, w.map + 1) << "left before walking";
+        int stuck = -1;
+        bool left = false;
+        for (int t = 0; t < kMostTicks && !left; ++t) {
+            for (FootSoldier& e : g_FootSoldiers) e.state = kEnemyAbsent;
+            for (Patroller& e : g_Patrollers) e.state = kEnemyAbsent;
+            for (SlowGuard& e : g_SlowGuards) e.state = kEnemyAbsent;
+            std::vector<std::uint8_t> keys{w.direction < 0 ? vk::kLeft : vk::kRight};
+            if (w.up) keys.push_back(vk::kUp);
+            if (stuck >= 0 && stuck % kJumpCycle < kJumpHeld) keys.push_back(vk::kC);
+            std::memset(g_KeyState, 0, sizeof g_KeyState);
+            for (std::uint8_t k : keys) g_KeyState[k] = kKeyHeld;
+            const float before = g_ScrollX;
+            Frame();
+            left = g_GameFrameNo % 2 == 0 || g_GameFrameNo != w.map + 1 || g_ScrollX - before > 40 ||
+                   before - g_ScrollX > 40;
+            stuck = g_ScrollX == before ? std::max(stuck, 0) + 1 : (stuck >= 0 ? stuck + 1 : -1);
+            if (stuck > 3 * kJumpCycle) stuck = g_ScrollX == before ? 0 : -1;
+        }
+        ASSERT_TRUE(left) << "still on the map at scroll " << g_ScrollX;
+        EXPECT_EQ(g_GameFrameNo, w.target);
+        EXPECT_EQ(g_ScrollX, w.arrival);
+    }
 }
 
 }  // namespace
