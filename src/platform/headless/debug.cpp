@@ -5,7 +5,7 @@
 #include <cstdio>
 
 void DebugOut(const char* text) {
-    headless::S().debugLines.emplace_back(text);
+    if (headless::S().keepRecords) headless::S().debugLines.emplace_back(text);
 #ifdef QUORRIN_DEBUG_OUTPUT
     std::fputs(text, stderr);
 #endif

@@ -59,7 +59,7 @@ const std::vector<std::string>& Calls();
 void ClearCalls();
 // Appends a line to the call record; the backends use it.
 void Record(const std::string& call);
-// Whether calls and drawn fans are recorded (on after Reset, for the tests). A long run that only
+// Whether calls, debug lines and drawn fans are recorded (on after Reset, for the tests). A long run that only
 // wants the game's state or pictures turns it off, so nothing piles up frame after frame.
 void KeepRecords(bool on);
 bool Recording();
