@@ -14,18 +14,8 @@ replay="$build/tools/replay/replay"
 for p in "$game" "$peer" "$replay"; do
   [ -x "$p" ] || { echo "compare.sh: $p is missing: build with QUORRIN_BENCH=ON" >&2; exit 1; }
 done
-if [ -z "${BENCH_IN_XVFB:-}" ]; then
-  export BENCH_IN_XVFB=1
-  # shellcheck source=../tests/smoke/xvfb.sh
-  . "$here/../tests/smoke/xvfb.sh"
-  quorrin_xvfb_run -s "-screen 0 1024x768x24" "$0" "$build"
-  exit
-fi
-export SDL_AUDIODRIVER=dummy
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-ln -s "$build/DATA" "$work/DATA"
-cd "$work"
+. "$here/game_folder.sh"
+bench_game_folder "$0" "$build"
 measure_s=8
 ticks=$(getconf CLK_TCK)
 

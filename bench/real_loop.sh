@@ -8,19 +8,8 @@ build="$(cd "${1:-build}" && pwd)"
 program="$build/bench/quorrin_loop_bench"
 [ -x "$program" ] || { echo "real_loop.sh: $program is missing: build with QUORRIN_BENCH=ON" >&2; exit 1; }
 [ -d "$build/DATA" ] || { echo "real_loop.sh: $build/DATA is missing: the build writes it" >&2; exit 1; }
-if [ -z "${BENCH_IN_XVFB:-}" ]; then
-  export BENCH_IN_XVFB=1
-  # shellcheck source=../tests/smoke/xvfb.sh
-  . "$here/../tests/smoke/xvfb.sh"
-  quorrin_xvfb_run -s "-screen 0 1024x768x24" "$0" "$build"
-  exit
-fi
-export SDL_AUDIODRIVER=dummy
-# A game folder of its own: the build's DATA, and room for what the game writes.
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-ln -s "$build/DATA" "$work/DATA"
-cd "$work"
+. "$here/game_folder.sh"
+bench_game_folder "$0" "$build"
 
 # One run: the start-up question answered "no", its notice closed, then ten seconds of frames.
 run() {
