@@ -124,6 +124,26 @@ bool StepOutOfWall(BossRecord& r, float step, int budget, float fromX) {
     return false;
 }
 
+void StepUnlessWall(BossRecord& r, float dx) {
+    r.worldX += dx;
+    PlaceBossBody(r.body, r.worldX, r.worldY);
+    if (!SpriteHitsWall(r.body)) return;
+    r.worldX -= dx;
+    PlaceBossBody(r.body, r.worldX, r.worldY);
+}
+
+void StepWalkCycle(BossRecord& r, const WalkCycle& walk) {
+    constexpr int kFrames = 4;
+    if (r.animCounter >= kFrames * walk.ticksPerFrame || r.animCounter < 0) {
+        r.animCounter = 1;
+        return;
+    }
+    const bool left = r.facing == kBossFacingLeft;
+    SetBossCell(r.body, walk.columns[left ? 1 : 0][r.animCounter / walk.ticksPerFrame], walk.row,
+                left ? walk.leftMirror : Mirror::None);
+    ++r.animCounter;
+}
+
 bool HeroineWithin(const Sprite& body, float d) {
     return BoxRight(g_HeroineSprite) >= BoxLeft(body) - d && BoxLeft(g_HeroineSprite) <= BoxRight(body) + d;
 }

@@ -112,6 +112,20 @@ void StepUntil(BossRecord& r, float step, int budget, Done done) {
 // Step-outs that ran out of steps and undid their move since program start.
 extern std::int32_t g_BossStepOutsUndone;
 
+// A step of dx px along x, taken back when the body then lies on a wall tile.
+void StepUnlessWall(BossRecord& r, float dx);
+
+// A walk of four pictures on one row of the sheet, `ticksPerFrame` ticks each, chosen by
+// animCounter. Each tick shows the counter's picture and counts on; once the counter has reached
+// the walk's end it starts again at 1 and the picture is left as it was.
+struct WalkCycle {
+    int columns[2][4];  // by facing: the heroine on the right, on the left
+    int row;
+    int ticksPerFrame;
+    Mirror leftMirror;  // how the left-facing pictures are drawn (None: cells of their own)
+};
+void StepWalkCycle(BossRecord& r, const WalkCycle& walk);
+
 // The heroine (her whole box) is within d pixels of the body on either side, whatever her height.
 bool HeroineWithin(const Sprite& body, float d);
 // Turning to her: 1 when her left edge + 16 is at or left of the body's right edge - 16.
