@@ -5,6 +5,7 @@
 
 #include "engine/reset.h"
 #include "bosses/boss03.h"
+#include "bosses/boss15.h"
 #include "bosses/bosses07_11.h"
 #include "bosses/boss16.h"
 #include "bosses/bosses05_17.h"
@@ -53,7 +54,7 @@ const BossEntry kBossTable[kBossEntries] = {
     {"12", InitBoss12, UpdateBoss12, DrawBoss12, &g_BossRec02.stats, &g_BossRec02.body, true},
     {"13", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec13, w); }, &g_BossRec13.stats, &g_BossRec13.body, false},
     {"14", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec09, w); }, &g_BossRec09.stats, &g_BossRec09.body, false},
-    {"15", nullptr, nullptr, nullptr, &g_BossRec15.stats, &g_BossRec15.body, false},
+    {"15", InitBoss15, UpdateBoss15, DrawBoss15, &g_BossRec15.stats, &g_BossRec15.body, false},
     {"16", InitBoss16, UpdateBoss16, DrawBoss16, &g_BossRec16.gunnerStats, &g_BossRec16.gunnerBody, false},
     {"17", InitBoss17, UpdateBoss17, DrawBoss17, &g_BossRec05.stats, &g_BossRec05.body, false},
     {"18", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec18, w); }, &g_BossRec18.stats, &g_BossRec18.body, false},
@@ -102,26 +103,33 @@ void BoxBehind(Sprite& box, const Sprite& body, std::int32_t facing, float width
     BoxInFront(box, body, facing == kBossFacingRight ? kBossFacingLeft : kBossFacingRight, width, BoxTop(body));
 }
 
-void SpanBox(Sprite& box, const BossRecord& r, float behind, float ahead, float top, float bottom) {
-    const Sprite& b = r.body;
-    if (r.facing == kBossFacingRight)
+void SpanBox(Sprite& box, const Sprite& b, std::int32_t facing, float behind, float ahead, float top, float bottom) {
+    if (facing == kBossFacingRight)
         SetSpriteRect(box, BoxLeft(b) - behind, BoxRight(b) + ahead, top, bottom);
     else
         SetSpriteRect(box, BoxLeft(b) - ahead, BoxRight(b) + behind, top, bottom);
 }
 
+void SpanBox(Sprite& box, const BossRecord& r, float behind, float ahead, float top, float bottom) {
+    SpanBox(box, r.body, r.facing, behind, ahead, top, bottom);
+}
+
 void PlaceBossBody(Sprite& body, float worldX, float worldY) { SetSpritePos(body, worldX + g_ScrollX, worldY); }
 
-bool StepOutOfWall(BossRecord& r, float step, int budget, float fromX) {
-    for (int i = 0; i < budget && SpriteHitsWall(r.body); ++i) {
-        r.worldX += step;
-        PlaceBossBody(r.body, r.worldX, r.worldY);
+bool StepOutOfWall(Sprite& body, float& worldX, float worldY, float step, int budget, float fromX) {
+    for (int i = 0; i < budget && SpriteHitsWall(body); ++i) {
+        worldX += step;
+        PlaceBossBody(body, worldX, worldY);
     }
-    if (!SpriteHitsWall(r.body)) return true;
-    r.worldX = fromX;
-    PlaceBossBody(r.body, r.worldX, r.worldY);
+    if (!SpriteHitsWall(body)) return true;
+    worldX = fromX;
+    PlaceBossBody(body, worldX, worldY);
     ++g_BossStepOutsUndone;
     return false;
+}
+
+bool StepOutOfWall(BossRecord& r, float step, int budget, float fromX) {
+    return StepOutOfWall(r.body, r.worldX, r.worldY, step, budget, fromX);
 }
 
 void StepUnlessWall(BossRecord& r, float dx) {
@@ -233,6 +241,7 @@ void ResetBossState() {
     ResetBosses02And12();
     ResetBoss03();
     ResetBosses07And11();
+    ResetBoss15();
     ResetBoss16();
     ResetBosses05And17();
     ResetBosses04And23();

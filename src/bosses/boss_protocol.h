@@ -91,6 +91,9 @@ void BoxBehind(Sprite& box, const Sprite& body, std::int32_t facing, float width
 // A box from `behind` px behind the body to `ahead` px in front of it (negative: short of the
 // body's edge), from `top` to `bottom`.
 void SpanBox(Sprite& box, const BossRecord& r, float behind, float ahead, float top, float bottom);
+// The same for a record of another shape: its body and the side it faces.
+void SpanBox(Sprite& box, const Sprite& body, std::int32_t facing, float behind, float ahead, float top,
+             float bottom);
 inline void SpanBox(Sprite& box, const BossRecord& r, float behind, float ahead) {
     SpanBox(box, r, behind, ahead, BoxTop(r.body), BoxBottom(r.body));
 }
@@ -100,6 +103,8 @@ void PlaceBossBody(Sprite& body, float worldX, float worldY);
 // Steps the body `step` px at a time along x while it lies on a wall tile, at most `budget` steps;
 // a body still in a wall then goes back to `fromX`, where its move began. False in that case.
 bool StepOutOfWall(BossRecord& r, float step, int budget, float fromX);
+// The same for a record of another shape: its body and world position.
+bool StepOutOfWall(Sprite& body, float& worldX, float worldY, float step, int budget, float fromX);
 // Moves the body `step` px at a time along x until `done` or the body stands on a wall tile, at
 // most `budget` steps.
 template <typename Done>

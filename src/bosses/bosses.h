@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bosses/boss03.h"
+#include "bosses/boss15.h"
 #include "bosses/boss16.h"
 #include "bosses/bosses05_17.h"
 #include "bosses/bosses07_11.h"

@@ -7,7 +7,6 @@
 Boss09Record g_BossRec09{};
 BossRecord g_BossRec10{};
 BossRecord g_BossRec13{};
-Boss15Record g_BossRec15{};
 BossRecord g_BossRec18{};
 Boss19Record g_BossRec19{};
 Boss20Record g_BossRec20{};
@@ -19,7 +18,7 @@ namespace {
 void ReleasePendingRecordTextures() {
     for (Texture* t : {
                        &g_BossRec09.texture, &g_BossRec10.texture,
-                       &g_BossRec13.texture, &g_BossRec15.texture, &g_BossRec18.texture,
+                       &g_BossRec13.texture, &g_BossRec18.texture,
                        &g_BossRec19.texture, &g_BossRec20.texture, &g_BossRec20.texture2, &g_BossRec25.texture,
                        &g_BossRec25.texture2, &g_BossRec25.texture3, &g_BossRec28.texture})
         ReleaseTexture(t);
@@ -32,7 +31,6 @@ void ResetPendingBossRecords() {
     g_BossRec09 = {};
     g_BossRec10 = {};
     g_BossRec13 = {};
-    g_BossRec15 = {};
     g_BossRec18 = {};
     g_BossRec19 = {};
     g_BossRec20 = {};
@@ -42,6 +40,6 @@ void ResetPendingBossRecords() {
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(
-    g_BossRec09, g_BossRec10, g_BossRec13, g_BossRec15,
+    g_BossRec09, g_BossRec10, g_BossRec13,
     g_BossRec18, g_BossRec19, g_BossRec20, g_BossRec25,
     g_BossRec28);

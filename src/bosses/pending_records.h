@@ -37,29 +37,6 @@ struct Boss25Record : BossRecord {
     Texture texture3;
 };
 
-// Boss 15 and its two familiars.
-struct Boss15Record {
-    Sprite body;
-    Sprite sword;
-    Sprite familiar[2];
-    Sprite familiarShot[2];
-    Texture texture;
-    EnemyStats stats;
-    std::int32_t idleCounter;
-    std::int32_t state;
-    std::int32_t animCounter;
-    std::int32_t stateTimer;
-    std::int32_t facing;
-    std::int32_t familiarFacing[2];
-    std::int32_t shotDirection[2];
-    float worldX, worldY;
-    float partX[5], partY[5], partVX[5], partVY[5];  // sword, familiars, shots
-    std::int32_t fireTimer[2];
-    std::int32_t flags[3];
-    std::int32_t stunCounter;
-    std::int32_t touchCooldown;
-};
-
 // Boss 28 and its twenty parts (hit flash, beam, shots).
 constexpr int kBoss28Parts = 20;
 struct Boss28Record {
@@ -87,7 +64,6 @@ struct Boss28Record {
 extern Boss09Record g_BossRec09;  // bosses 9, 14
 extern BossRecord g_BossRec10;
 extern BossRecord g_BossRec13;    // bosses 13, 13B
-extern Boss15Record g_BossRec15;
 extern BossRecord g_BossRec18;
 extern Boss19Record g_BossRec19;
 extern Boss20Record g_BossRec20;  // bosses 20, 24

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "bosses/boss03.h"
+#include "bosses/boss15.h"
 #include "bosses/bosses02_12.h"
 #include "bosses/bosses05_17.h"
 #include "bosses/bosses07_11.h"
@@ -219,7 +220,7 @@ void SetUpMap80(W w) {
         InitBoss11(w);
         MakeSmall(g_BossRec11);
         g_BossRec11.worldY = 320;
-        si::InitBoss15(w);
+        InitBoss15(w);
         Place(g_BossRec15, 1232, 320);
         LoadActorSheet(w);
         Actor(0, 0.124f, 0, 0.125f, 0.25f, 900, 320);
@@ -731,7 +732,7 @@ void SetUpMap126(W w) {
         Cell(g_BossRec25, 0, 0.125f, 0.375f, 0.5f);
     }
     if (Flag(74) && !Flag(75)) {
-        si::InitBoss15(w);
+        InitBoss15(w);
         Place(g_BossRec15, 1012, 320);
     }
     if (g_BgmId != kTuneG23.id && !Flag(70)) MapTune(kTuneG23);
@@ -812,7 +813,7 @@ void SetUpMap134(W w) {
         Place(g_BossRec28, 7160, 320);
         Cell(g_BossRec28, 0, 0.125f, 0, 0.125f);
         SetSpriteARGB(g_BossRec28.body, 255, 255, 255, 0);
-        si::InitBoss15(w);
+        InitBoss15(w);
         Place(g_BossRec15, 7332, 320);
         Cell(g_BossRec15, 0.375f, 0.5f, 0, 0.125f);
     }
