@@ -288,8 +288,10 @@ void InitBoss15(PlatformWindow*) {
     std::fill(std::begin(r.partVY), std::end(r.partVY), 0.0f);
     std::fill(std::begin(r.flags), std::end(r.flags), 0);
     SetBossCell(r.body, 0, 0);
-    // The familiars are drawn from the set-up on, before their first move gives them a picture.
+    // The familiars are drawn from the set-up on, before their first move places them and gives
+    // them a picture.
     for (int k = 0; k < kBoss15Familiars; ++k) {
+        PlacePart(r.familiar[k], r, kBoss15FirstFamiliar + k);
         SetBossCell(r.familiar[k], 0, 3, MirrorFor(r.familiarFacing[k]));
         SetBossCell(r.familiarShot[k], 1, 3);
     }

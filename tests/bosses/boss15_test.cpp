@@ -78,7 +78,8 @@ TEST_F(Boss15, ItsSetUpResetsPositionsButNotItsStateOrFireTimers) {
     EXPECT_FLOAT_EQ(BoxRight(R().familiarShot[0]) - BoxLeft(R().familiarShot[0]), 16);
     EXPECT_FLOAT_EQ(BoxBottom(R().familiar[1]) - BoxTop(R().familiar[1]), 32);
     EXPECT_FLOAT_EQ(R().body.v[2].u, 0.125f) << "the first walk cell";
-    EXPECT_FLOAT_EQ(R().familiar[0].v[0].v, 0.375f) << "a familiar's own cell, not the whole sheet";
+    EXPECT_FLOAT_EQ(R().familiar[0].v[2].v, 0.5f) << "a familiar's own cell, not the whole sheet";
+    EXPECT_FLOAT_EQ(BoxLeft(R().familiar[1]), 1800 + g_ScrollX) << "where its record puts it";
     EXPECT_FLOAT_EQ(g_BossNamePlate.v[0].u, 0.5f);
     EXPECT_FLOAT_EQ(g_BossNamePlate.v[0].v, 8 / 16.0f);
 }
