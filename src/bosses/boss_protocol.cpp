@@ -6,8 +6,11 @@
 #include "engine/reset.h"
 #include "bosses/boss03.h"
 #include "bosses/boss15.h"
+#include "bosses/boss10.h"
 #include "bosses/bosses07_11.h"
 #include "bosses/boss16.h"
+#include "bosses/boss18.h"
+#include "bosses/boss19.h"
 #include "bosses/bosses05_17.h"
 #include "bosses/bosses00_01.h"
 #include "bosses/bosses02_12.h"
@@ -49,7 +52,7 @@ const BossEntry kBossTable[kBossEntries] = {
     {"7", InitBoss07, UpdateBoss07, DrawBoss07, &g_BossRec07.stats, &g_BossRec07.body, false},
     {"8", InitBoss08, UpdateBoss08, [](PlatformWindow* w) { DrawBoss08(g_BossRec08, w); }, &g_BossRec08.stats, &g_BossRec08.body, false},
     {"9", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec09, w); }, &g_BossRec09.stats, &g_BossRec09.body, false},
-    {"10", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss10(g_BossRec10, w); }, &g_BossRec10.stats, &g_BossRec10.body, false},
+    {"10", InitBoss10, UpdateBoss10, [](PlatformWindow* w) { DrawBoss10(g_BossRec10, w); }, &g_BossRec10.stats, &g_BossRec10.body, false},
     {"11", InitBoss11, UpdateBoss11, DrawBoss11, &g_BossRec11.stats, &g_BossRec11.body, false},
     {"12", InitBoss12, UpdateBoss12, DrawBoss12, &g_BossRec02.stats, &g_BossRec02.body, true},
     {"13", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec13, w); }, &g_BossRec13.stats, &g_BossRec13.body, false},
@@ -57,8 +60,8 @@ const BossEntry kBossTable[kBossEntries] = {
     {"15", InitBoss15, UpdateBoss15, DrawBoss15, &g_BossRec15.stats, &g_BossRec15.body, false},
     {"16", InitBoss16, UpdateBoss16, DrawBoss16, &g_BossRec16.gunnerStats, &g_BossRec16.gunnerBody, false},
     {"17", InitBoss17, UpdateBoss17, DrawBoss17, &g_BossRec05.stats, &g_BossRec05.body, false},
-    {"18", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec18, w); }, &g_BossRec18.stats, &g_BossRec18.body, false},
-    {"19", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss19(g_BossRec19, w); }, &g_BossRec19.stats, &g_BossRec19.body, false},
+    {"18", InitBoss18, UpdateBoss18, [](PlatformWindow* w) { DrawBoss09(g_BossRec18, w); }, &g_BossRec18.stats, &g_BossRec18.body, false},
+    {"19", InitBoss19, UpdateBoss19, [](PlatformWindow* w) { DrawBoss19(g_BossRec19, w); }, &g_BossRec19.stats, &g_BossRec19.body, false},
     {"20", nullptr, nullptr, nullptr, &g_BossRec20.stats, &g_BossRec20.body, false},
     {"21", InitBoss21, UpdateBoss21, [](PlatformWindow* w) { DrawBoss06(g_BossRec06, w); }, &g_BossRec06.stats, &g_BossRec06.body, false},
     {"22", InitBoss22, UpdateBoss22, [](PlatformWindow* w) { DrawBoss08(g_BossRec08, w); }, &g_BossRec08.stats, &g_BossRec08.body, false},
@@ -247,6 +250,9 @@ void ResetBossState() {
     ResetBosses04And23();
     ResetBosses06And21();
     ResetBosses08And22();
+    ResetBoss10();
+    ResetBoss18();
+    ResetBoss19();
     ResetPendingBossRecords();
 }
 

@@ -4,7 +4,10 @@
 
 #include "bosses/boss03.h"
 #include "bosses/boss15.h"
+#include "bosses/boss10.h"
 #include "bosses/boss16.h"
+#include "bosses/boss18.h"
+#include "bosses/boss19.h"
 #include "bosses/bosses05_17.h"
 #include "bosses/bosses07_11.h"
 #include "bosses/boss_protocol.h"

@@ -5,10 +5,7 @@
 #include <initializer_list>
 
 Boss09Record g_BossRec09{};
-BossRecord g_BossRec10{};
 BossRecord g_BossRec13{};
-BossRecord g_BossRec18{};
-Boss19Record g_BossRec19{};
 Boss20Record g_BossRec20{};
 Boss25Record g_BossRec25{};
 Boss28Record g_BossRec28{};
@@ -17,9 +14,9 @@ namespace {
 
 void ReleasePendingRecordTextures() {
     for (Texture* t : {
-                       &g_BossRec09.texture, &g_BossRec10.texture,
-                       &g_BossRec13.texture, &g_BossRec18.texture,
-                       &g_BossRec19.texture, &g_BossRec20.texture, &g_BossRec20.texture2, &g_BossRec25.texture,
+                       &g_BossRec09.texture,
+                       &g_BossRec13.texture,
+                       &g_BossRec20.texture, &g_BossRec20.texture2, &g_BossRec25.texture,
                        &g_BossRec25.texture2, &g_BossRec25.texture3, &g_BossRec28.texture})
         ReleaseTexture(t);
 }
@@ -29,10 +26,7 @@ const bool kListed = ListGraphicsRelease(kReleaseBossRecords, 5, ReleasePendingR
 
 void ResetPendingBossRecords() {
     g_BossRec09 = {};
-    g_BossRec10 = {};
     g_BossRec13 = {};
-    g_BossRec18 = {};
-    g_BossRec19 = {};
     g_BossRec20 = {};
     g_BossRec25 = {};
     g_BossRec28 = {};
@@ -40,6 +34,6 @@ void ResetPendingBossRecords() {
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(
-    g_BossRec09, g_BossRec10, g_BossRec13,
-    g_BossRec18, g_BossRec19, g_BossRec20, g_BossRec25,
+    g_BossRec09, g_BossRec13,
+    g_BossRec20, g_BossRec25,
     g_BossRec28);

@@ -10,11 +10,6 @@ struct Boss09Record : BossRecord {
     float leapTop;
 };
 
-// Boss 19: the weapon's world position during the leaping strike and the thrust.
-struct Boss19Record : BossRecord {
-    float blowX, blowY;
-};
-
 // Bosses 20 and 24: three part quads (sword and orbs) moving in world pixels, a second sheet.
 struct Boss20Record : BossRecord {
     Sprite part2, part3, part4;
@@ -62,10 +57,7 @@ struct Boss28Record {
 };
 
 extern Boss09Record g_BossRec09;  // bosses 9, 14
-extern BossRecord g_BossRec10;
 extern BossRecord g_BossRec13;    // bosses 13, 13B
-extern BossRecord g_BossRec18;
-extern Boss19Record g_BossRec19;
 extern Boss20Record g_BossRec20;  // bosses 20, 24
 extern Boss25Record g_BossRec25;  // bosses 25, 26, 27
 extern Boss28Record g_BossRec28;

@@ -167,7 +167,7 @@ void SetUpMap16(W w) {
     if (!Flag(79)) MapTune(kTuneG38);
     if (Map16Props()) InitMap16Props(w);
     if (Flag(50) && !Flag(51)) {
-        si::InitBoss18(w);
+        InitBoss18(w);
         Place(g_BossRec18, 1308, 320);
         Cell(g_BossRec18, 0.124f, 0, 0, 0.125f);
     }
@@ -201,7 +201,7 @@ const MapExit kMap16Exits[] = {
 // ---- map 18, the night of the fire --------------------------------------------------------------
 void SetUpMap18(W w) {
     if (Flag(45) && !Flag(46)) {
-        si::InitBoss10(w);
+        InitBoss10(w);
         g_BossRec10.worldY = 320;
         si::InitBoss13(w);
         Place(g_BossRec13, 1200, 320);
@@ -561,7 +561,7 @@ const MapExit kMap70Exits[] = {
 void SetUpMap66(W w) {
     si::InitMap66Props(w);
     if (Flag(48) && !Flag(49)) {
-        si::InitBoss18(w);
+        InitBoss18(w);
         Place(g_BossRec18, 1052, 320);
         Cell(g_BossRec18, 0.124f, 0, 0, 0.125f);
     }

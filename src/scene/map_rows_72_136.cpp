@@ -6,6 +6,9 @@
 
 #include "bosses/boss03.h"
 #include "bosses/boss15.h"
+#include "bosses/boss10.h"
+#include "bosses/boss18.h"
+#include "bosses/boss19.h"
 #include "bosses/bosses02_12.h"
 #include "bosses/bosses05_17.h"
 #include "bosses/bosses07_11.h"
@@ -110,7 +113,7 @@ void DrawFloorCaption(W) {
 void SetUpMap72(W w) {
     si::InitMap72Props(w);
     if (Flag(61) && !Flag(62)) {
-        si::InitBoss10(w);
+        InitBoss10(w);
         Place(g_BossRec10, 3684, 320);
     }
     MapTune(kTuneG38);
@@ -203,7 +206,7 @@ void SetUpMap80(W w) {
         g_EventActorPos[0] = {320, 320};
     }
     if (Flag(52) && !Flag(54)) {
-        si::InitBoss10(w);
+        InitBoss10(w);
         Place(g_BossRec10, 1224, 320);
         Cell(g_BossRec10, 0.124f, 0, 0.5f, 0.625f);
     }
@@ -212,7 +215,7 @@ void SetUpMap80(W w) {
         MakeSmall(g_BossRec11);
         Cell(g_BossRec11, 0.124f, 0, 0, 0.125f);
         Place(g_BossRec11, 1260, 320);
-        si::InitBoss18(w);
+        InitBoss18(w);
         Place(g_BossRec18, 768, 320);
         LoadActorSheet(w);
         SetSpriteUV(g_EventActorQuads[0], 0, 0.125f, 0.125f, 0.25f);
@@ -328,7 +331,7 @@ void SetUpMap88(W w) {
     if (g_EventFlags[41] == 1 && !Flag(42)) {
         InitSprite(g_EventActorQuads[0], kSmallFigure, kSmallFigure);
         g_EventActorPos[0] = {1776, 288};
-        si::InitBoss18(w);
+        InitBoss18(w);
         Place(g_BossRec18, 1156, 288);
     }
     MapTune(kTuneG36);
@@ -499,7 +502,7 @@ void SetUpMap104(W w) {
     if (Flag(51) && !Flag(52)) {
         InitBoss12(w);
         Place(g_BossRec02, 312, 320);
-        si::InitBoss19(w);
+        InitBoss19(w);
         Place(g_BossRec19, 1368, 320);
     }
     if (Flag(63) && !Flag(64)) {
@@ -541,7 +544,7 @@ void SetUpMap108(W w) {
     PlaceHeroine(320);
     if (Map108TownOpen()) si::InitMap108Props(w);
     if (!Flag(57) && Flag(56)) {
-        si::InitBoss10(w);
+        InitBoss10(w);
         g_BossRec10.worldY = 320;
         InitBoss11(w);
         MakeSmall(g_BossRec11);
@@ -594,12 +597,12 @@ void SetUpMap110(W w) {
         MakeSmall(g_BossRec11);
         Cell(g_BossRec11, 0, 0.125f, 0, 0.125f);
         g_BossRec11.worldY = 320;
-        si::InitBoss10(w);
+        InitBoss10(w);
         Place(g_BossRec10, 4256, 320);
         Cell(g_BossRec10, 0.124f, 0, 0.5f, 0.625f);
     }
     if (Flag(79)) {
-        si::InitBoss10(w);
+        InitBoss10(w);
         Place(g_BossRec10, 4252, 320);
         InitBoss03(w);
         Place(g_BossRec03, 4364, 320);

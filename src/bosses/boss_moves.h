@@ -1,0 +1,25 @@
+// Moves that the spear fighter (boss 18), the duelist (boss 19) and the double-bladed fighter
+// (boss 10) share: the walk at the heroine with its cycle of pictures, and a lunge forward that
+// stops short of a wall.
+#pragma once
+#include <cstdint>
+
+#include "bosses/boss_protocol.h"
+
+// Walking steps: toward her, or away from her while she attacks within `awayRange`.
+struct BossWalkPace {
+    float toward, away, awayRange;
+};
+
+// She is attacking (a normal attack or a gauge special).
+bool HeroineAttacking();
+// +1 while the boss faces right, -1 while it faces left.
+float AheadOf(const BossRecord& r);
+
+// One tick of the walk: turn to her, a step that is taken back when it ends in a wall, then the
+// walk's picture.
+void WalkAtHeroine(BossRecord& r, const BossWalkPace& pace, const WalkCycle& cycle);
+
+// Moves the body `distance` px toward the side it faces. A lunge that ends in a wall steps back
+// out of it toward where it began, never through it.
+void LungeForward(BossRecord& r, float distance);
