@@ -15,10 +15,7 @@ namespace {
 
 const bool kListed = ListTextureSlots(kReleaseBossRecords, 22, &g_BossRec10.texture, 1);
 
-constexpr EnemyStats kStats{82000, 1050, 1500, 0, 0};
-constexpr int kPlateColumn = 1;
-constexpr int kPlateRow = 5;
-constexpr float kJumpSpeed = -10;
+constexpr BossFightStart kStart{{82000, 1050, 1500, 0, 0}, 1, 5, 0, 4, -10};
 
 constexpr int kSoundBlade = 21;  // the strike's first ticks and each flurry cycle's first ticks
 
@@ -60,13 +57,7 @@ constexpr FlurryStage kFlurryStages[] = {
 };
 constexpr std::int32_t kCycleSoundEnds = 4;
 
-const BossHitRules kRules = [] {
-    BossHitRules r;
-    r.hurtU[0][0] = 0.875f, r.hurtU[0][1] = 1;
-    r.hurtU[1][0] = 0.999f, r.hurtU[1][1] = 0.875f;
-    r.hurtTop = 0.5f, r.hurtBottom = 0.625f;
-    return r;
-}();
+const BossHitRules kRules = HurtInCell(7, 4);
 
 BossRecord& R() { return g_BossRec10; }
 Mirror M(const BossRecord& r) { return MirrorFor(r.facing); }
@@ -74,9 +65,7 @@ Mirror M(const BossRecord& r) { return MirrorFor(r.facing); }
 void Choose(BossRecord& r) {
     if (r.aiState != kBoss10Walk) return;
     r.partLive[0] = r.partLive[1] = 0;
-    if (HeroineAttacking() || !HeroineWithin(r.body, kCloseRange)) return;
-    r.aiState = kBoss10WindUp;
-    r.facing = FacingToHeroine(r.body);
+    if (!ChooseWindUp(r, kCloseRange, kBoss10WindUp)) return;
     const std::uint32_t roll = static_cast<std::uint32_t>(RandNext()) * ClockNowMs();
     r.stateTimer = static_cast<std::int32_t>(roll % kWindUpStarts);
 }
@@ -176,11 +165,7 @@ void StrikeAndFlurry(BossRecord& r) {
 }  // namespace
 
 void InitBoss10(PlatformWindow*) {
-    BossRecord& r = R();
-    SelectNamePlate(kPlateColumn, kPlateRow);
-    SetUpStandardBoss(r, kStats);
-    SetBossCell(r.body, 0, 4);
-    r.fall = FallState{0, kJumpSpeed, 0, 1};
+    SetUpBossFight(R(), kStart);
 }
 
 void UpdateBoss10(PlatformWindow*) {

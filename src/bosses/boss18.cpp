@@ -10,9 +10,7 @@ namespace {
 
 const bool kListed = ListTextureSlots(kReleaseBossRecords, 20, &g_BossRec18.texture, 1);
 
-constexpr EnemyStats kStats{55000, 850, 1400, 0, 0};
-constexpr int kPlateColumn = 1;
-constexpr int kPlateRow = 2;
+constexpr BossFightStart kStart{{55000, 850, 1400, 0, 0}, 1, 2, 0, 0, 0};
 
 constexpr int kSoundThrust = 22;  // each of the short thrust's first five ticks
 constexpr int kSoundLunge = 21;   // the lunge and the start of the sweep
@@ -32,28 +30,10 @@ constexpr float kLungeStep = 16;  // on each of the long thrust's first two tick
 constexpr std::int32_t kSweepStarts = 20;
 constexpr std::int32_t kLongThrustEnds = 40;
 
-const BossHitRules kRules = [] {
-    BossHitRules r;
-    r.hurtU[0][0] = 0.875f, r.hurtU[0][1] = 1;
-    r.hurtU[1][0] = 0.999f, r.hurtU[1][1] = 0.875f;
-    r.hurtTop = 0, r.hurtBottom = 0.125f;
-    return r;
-}();
+const BossHitRules kRules = HurtInCell(7, 0);
 
 BossRecord& R() { return g_BossRec18; }
 Mirror M(const BossRecord& r) { return MirrorFor(r.facing); }
-
-void Choose(BossRecord& r) {
-    if (r.aiState != kBoss18Walk || HeroineAttacking()) return;
-    if (HeroineWithin(r.body, kShortRange))
-        r.aiState = kBoss18ShortWindUp;
-    else if (HeroineWithin(r.body, kLongRange))
-        r.aiState = kBoss18LongWindUp;
-    else
-        return;
-    r.facing = FacingToHeroine(r.body);
-    r.stateTimer = 0;
-}
 
 // Both wind-ups: the spear drawn back for 25 ticks, then the thrust that follows.
 void WindUp(BossRecord& r, std::int32_t thrust) {
@@ -131,17 +111,14 @@ void LongThrust(BossRecord& r) {
 }  // namespace
 
 void InitBoss18(PlatformWindow*) {
-    BossRecord& r = R();
-    SelectNamePlate(kPlateColumn, kPlateRow);
-    SetUpStandardBoss(r, kStats);
-    SetBossCell(r.body, 0, 0);
+    SetUpBossFight(R(), kStart);
 }
 
 void UpdateBoss18(PlatformWindow*) {
     BossRecord& r = R();
     const BossWeapon weapons[3] = {{&r.attackBox, r.partLive[0] == 1, false}, {}, {}};
     if (!RunBossHitExchange(r, kRules, weapons, r.stunCounter, r.touchCooldown)) return;
-    Choose(r);
+    ChooseWindUp(r, kShortRange, kBoss18ShortWindUp) || ChooseWindUp(r, kLongRange, kBoss18LongWindUp);
     // Outside the thrusts the spear rides with the body.
     if (r.aiState != kBoss18ShortThrust && r.aiState != kBoss18LongThrust) CopySpritePos(r.attackBox, r.body);
     switch (r.aiState) {

@@ -12,10 +12,7 @@ namespace {
 
 const bool kListed = ListTextureSlots(kReleaseBossRecords, 21, &g_BossRec19.texture, 1);
 
-constexpr EnemyStats kStats{70000, 950, 1600, 0, 0};
-constexpr int kPlateColumn = 1;
-constexpr int kPlateRow = 3;
-constexpr float kJumpSpeed = -12;
+constexpr BossFightStart kStart{{70000, 950, 1600, 0, 0}, 1, 3, 0, 2, -12};
 
 constexpr int kSoundBlow = 21;  // the leap, the lunge and the press
 
@@ -40,28 +37,10 @@ constexpr std::int32_t kPressFrom = 25;
 constexpr std::int32_t kBackThrustFrom = 30;
 constexpr std::int32_t kThrustEnds = 55;
 
-const BossHitRules kRules = [] {
-    BossHitRules r;
-    r.hurtU[0][0] = 0.875f, r.hurtU[0][1] = 1;
-    r.hurtU[1][0] = 0.999f, r.hurtU[1][1] = 0.875f;
-    r.hurtTop = 0.25f, r.hurtBottom = 0.375f;
-    return r;
-}();
+const BossHitRules kRules = HurtInCell(7, 2);
 
 Boss19Record& R() { return g_BossRec19; }
 Mirror M(const BossRecord& r) { return MirrorFor(r.facing); }
-
-void Choose(Boss19Record& r) {
-    if (r.aiState != kBoss19Walk || HeroineAttacking()) return;
-    if (HeroineWithin(r.body, kNearRange))
-        r.aiState = kBoss19NearWindUp;
-    else if (HeroineWithin(r.body, kFarRange))
-        r.aiState = kBoss19FarWindUp;
-    else
-        return;
-    r.facing = FacingToHeroine(r.body);
-    r.stateTimer = 0;
-}
 
 // The weapon quad at the blow position, keeping its size, or made `width` by `height` there.
 void PlaceBlow(Boss19Record& r) { SetSpritePos(r.attackBox, r.blowX + g_ScrollX, r.blowY); }
@@ -166,11 +145,7 @@ void Thrust(Boss19Record& r) {
 }  // namespace
 
 void InitBoss19(PlatformWindow*) {
-    Boss19Record& r = R();
-    SelectNamePlate(kPlateColumn, kPlateRow);
-    SetUpStandardBoss(r, kStats);
-    SetBossCell(r.body, 0, 2);
-    r.fall = FallState{0, kJumpSpeed, 0, 1};
+    SetUpBossFight(R(), kStart);
 }
 
 void UpdateBoss19(PlatformWindow*) {
@@ -179,7 +154,7 @@ void UpdateBoss19(PlatformWindow*) {
     const BossWeapon weapons[3] = {{&r.attackBox, r.partLive[0] == 1, false}, {}, {}};
     if (!RunBossHitExchange(r, kRules, weapons, g_BossHitTimers[kBoss19Stun], g_BossHitTimers[kBoss19TouchCooldown]))
         return;
-    Choose(r);
+    ChooseWindUp(r, kNearRange, kBoss19NearWindUp) || ChooseWindUp(r, kFarRange, kBoss19FarWindUp);
     // Outside the leap and the thrust the weapon rides with the body.
     if (r.aiState != kBoss19Leap && r.aiState != kBoss19Thrust) CopySpritePos(r.attackBox, r.body);
     switch (r.aiState) {

@@ -16,6 +16,24 @@ bool HeroineAttacking();
 // +1 while the boss faces right, -1 while it faces left.
 float AheadOf(const BossRecord& r);
 
+// What a set-up gives one of these fights.
+struct BossFightStart {
+    EnemyStats stats;
+    int plateColumn, plateRow;  // its cell of the name plate sheet
+    int column, row;            // its first picture
+    float jumpSpeed;            // 0 for a boss that never jumps
+};
+// The standard set-up with these values; a jumping boss stands on the ground, no jump asked.
+void SetUpBossFight(BossRecord& r, const BossFightStart& start);
+
+// The skeleton's rules of a boss that turns to her when struck and keeps its state through the
+// freeze, showing the hurt picture in cell (column, row), mirrored while she is on its left.
+BossHitRules HurtInCell(int column, int row);
+
+// In the walk, her guard down and within `range`: the wind-up `state`, turned to her, its timer at
+// 0. True when it was chosen.
+bool ChooseWindUp(BossRecord& r, float range, std::int32_t state);
+
 // One tick of the walk: turn to her, a step that is taken back when it ends in a wall, then the
 // walk's picture.
 void WalkAtHeroine(BossRecord& r, const BossWalkPace& pace, const WalkCycle& cycle);
