@@ -503,4 +503,21 @@ TEST_F(BossFight, Boss15sFightEndsOnItsHitPoints) {
     EXPECT_EQ(R().state, kBoss15Walk);
 }
 
+// A whole fight as a player might have it: she walks up to him and keeps striking; each strike of
+// hers counts, and the fight is won once his hit points are gone.
+TEST_F(BossFight, Boss15CanBeFoughtDown) {
+    StartFight(15);
+    SetBossHp(2000);
+    int ticks = 0;
+    for (; Fighting() && ticks < 5000; ++ticks) {
+        const float gap = BoxLeft(R().body) - BoxLeft(g_HeroineSprite);
+        if (gap > 48) Tick({vk::kRight});
+        else if (gap < -48) Tick({vk::kLeft});
+        else if (ticks % 2 == 0) Tick({vk::kZ});  // a fresh press each time
+        else Tick();
+    }
+    EXPECT_EQ(g_GameFrameNo, kSelectGrid) << "after " << ticks << " ticks, his hit points at " << Stats().hp;
+    EXPECT_EQ(Stats().hp, 800000) << "won: the boss test restores him (a lost fight leaves him as he stands)";
+}
+
 }  // namespace
