@@ -4,10 +4,12 @@
 #include "platform/sdl/sdl_state.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <string>
 
+#include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <sys/stat.h>
 
@@ -72,6 +74,32 @@ void KeepSystemLibrariesLoaded() {
 #endif
 }
 
+// An X server that offers no direct rendering to a graphics card (a virtual server, a remote
+// display) leaves GL to a processor rasteriser. Its default of one drawing thread per core costs
+// more in waking them every frame than they save on a 640 by 480 frame: one thread draws it.
+bool X11OffersDirectRendering() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return true;  // nothing to tell: leave the rasteriser as it is
+    int opcode = 0, event = 0, error = 0;
+    bool direct = false;
+    for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
+        direct = direct || XQueryExtension(display, extension, &opcode, &event, &error);
+    }
+    XCloseDisplay(display);
+    return direct;
+}
+
+bool GlDrawnByProcessor() {
+    const char* software = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (software && *software && std::strcmp(software, "0") != 0) return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "x11") == 0 && !X11OffersDirectRendering();
+}
+
+void TuneProcessorRasteriser() {
+    if (GlDrawnByProcessor()) ::setenv("LP_NUM_THREADS", "1", 0);  // a player's own setting stays
+}
+
 }  // namespace
 
 bool WindowSystemStart() {
@@ -92,6 +120,7 @@ bool WindowSystemStart() {
         SDL_Quit();
         return false;
     }
+    TuneProcessorRasteriser();
     return true;
 }
 
