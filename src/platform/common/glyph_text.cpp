@@ -66,7 +66,8 @@ void GlyphTextClose(GlyphText* text, SDL_Renderer* live) {
     text->face = nullptr;
 }
 
-void GlyphTextDraw(GlyphText* text, SDL_Renderer* renderer, const char* utf8, int x, int y, std::uint32_t argb) {
+void GlyphTextDraw(GlyphText* text, SDL_Renderer* renderer, const char* utf8, int x, int y, std::uint32_t argb,
+                   GlyphSink sink) {
     if (!text->face || !renderer) return;
     if (text->renderer != renderer) {
         text->glyphs.clear();  // made for a renderer that has since been replaced
@@ -78,10 +79,12 @@ void GlyphTextDraw(GlyphText* text, SDL_Renderer* renderer, const char* utf8, in
             char32_t c = NextCharacter(line, length, &at);
             if (c == U'\t') c = U' ';  // a tab is not expanded: it advances like one blank
             const Glyph& glyph = GlyphOf(text, c);
-            if (glyph.texture) {
+            const SDL_Rect dst{penX + glyph.left, penY, glyph.width, glyph.height};
+            if (glyph.texture && sink) {
+                sink(glyph.texture, dst, argb);
+            } else if (glyph.texture) {
                 SDL_SetTextureColorMod(glyph.texture, r, g, b);
                 SDL_SetTextureAlphaMod(glyph.texture, a);
-                SDL_Rect dst{penX + glyph.left, penY, glyph.width, glyph.height};
                 SDL_RenderCopy(renderer, glyph.texture, nullptr, &dst);
             }
             penX += glyph.advance;

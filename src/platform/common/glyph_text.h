@@ -30,7 +30,11 @@ bool GlyphTextAdopt(GlyphText* text, TTF_Font* face, int cellHeight);
 void GlyphTextClose(GlyphText* text, SDL_Renderer* live);
 // Destroys the glyph textures (their device was reset); they are made again as they are drawn.
 void GlyphTextDropGlyphs(GlyphText* text);
-// Draws into the renderer's current target; "\n" starts the next line at x, a tab is one blank.
-void GlyphTextDraw(GlyphText* text, SDL_Renderer* renderer, const char* utf8, int x, int y, std::uint32_t argb);
+// Takes a drawn glyph instead of the renderer: its white picture, where it goes, its tint.
+using GlyphSink = void (*)(SDL_Texture* glyph, const SDL_Rect& where, std::uint32_t argb);
+// Draws into the renderer's current target (or hands each glyph to `sink`); "\n" starts the next
+// line at x, a tab is one blank.
+void GlyphTextDraw(GlyphText* text, SDL_Renderer* renderer, const char* utf8, int x, int y, std::uint32_t argb,
+                   GlyphSink sink = nullptr);
 // The width of the widest line in pixels.
 int GlyphTextWidth(GlyphText* text, SDL_Renderer* renderer, const char* utf8);

@@ -66,21 +66,31 @@ inline SDL_BlendMode ProbeSourceOneBlend(SDL_Renderer* renderer) {
     return ok ? wanted : SDL_BLENDMODE_BLEND;
 }
 
+// The quad cut into the pieces the renderer draws; null when nothing of it shows.
 // Vertex alpha takes part only once the game has set alpha blending.
 // `yNudge` moves vertices up a hair on a renderer whose pixel rows run bottom to top, so a
 // pixel centre lying exactly on an edge goes to the same side of it as on any other renderer.
-inline void Draw(SDL_Renderer* renderer, SDL_Texture* texture, GfxBlendMode mode, SDL_BlendMode sourceOne,
-                 const SpriteVertex corners[4], float yNudge = 0) {
+inline const Batch* Cut(bool textured, GfxBlendMode mode, const SpriteVertex corners[4], float yNudge = 0) {
     static Batch batch;
     batch.vertexCount = 0;
     batch.indexCount = 0;
     batch.vertexAlpha = mode == kGfxBlendAlpha;
     batch.yNudge = yNudge;
-    SplitFan(corners, texture != nullptr, AddPiece, &batch);
-    if (batch.indexCount == 0) return;
-    if (texture) SDL_SetTextureBlendMode(texture, Blend(mode, sourceOne));
-    else SDL_SetRenderDrawBlendMode(renderer, Blend(mode, sourceOne));
-    SDL_RenderGeometry(renderer, texture, batch.vertices, batch.vertexCount, batch.indices, batch.indexCount);
+    SplitFan(corners, textured, AddPiece, &batch);
+    return batch.indexCount == 0 ? nullptr : &batch;
+}
+
+inline void Send(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices,
+                 int vertexCount, const int* indices, int indexCount) {
+    if (texture) SDL_SetTextureBlendMode(texture, blend);
+    else SDL_SetRenderDrawBlendMode(renderer, blend);
+    SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount);
+}
+
+inline void Draw(SDL_Renderer* renderer, SDL_Texture* texture, GfxBlendMode mode, SDL_BlendMode sourceOne,
+                 const SpriteVertex corners[4], float yNudge = 0) {
+    const Batch* b = Cut(texture != nullptr, mode, corners, yNudge);
+    if (b) Send(renderer, texture, Blend(mode, sourceOne), b->vertices, b->vertexCount, b->indices, b->indexCount);
 }
 
 // How far to move vertices up so that edges through pixel centres fill as the top-left rule

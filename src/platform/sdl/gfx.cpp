@@ -1,6 +1,8 @@
 #include "platform/gfx.h"
 
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL_syswm.h>
@@ -35,6 +37,41 @@ float g_rowNudge = 0;
 SDL_BlendMode g_sourceOneBlend = SDL_BLENDMODE_INVALID;
 bool g_deviceLost = false;
 std::uint32_t g_deviceGeneration = 0;
+
+// The frame is kept as the list of its draws and handed to the renderer when it is presented. A
+// frame the same as the one on screen is neither drawn nor presented again: the window still
+// shows it, so a still screen (the title) costs the renderer nothing.
+enum DrawKind : std::uint8_t { kDrawClear, kDrawFan, kDrawGlyph };
+
+struct FrameDraw {
+    DrawKind kind = kDrawClear;
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    std::uint32_t argb = 0;         // the clear's colour, a glyph's tint
+    int x = 0, y = 0, w = 0, h = 0;  // where a glyph goes
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    bool operator==(const FrameDraw&) const = default;
+};
+
+struct FrameRecord {
+    std::vector<FrameDraw> draws;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::uint32_t changes = 0;  // g_changes when it was shown
+    void Clear() {
+        draws.clear();
+        vertices.clear();
+        indices.clear();
+    }
+};
+
+FrameRecord g_frame;  // the frame being drawn
+FrameRecord g_shown;  // the frame on screen
+std::size_t g_sentDraws = 0;  // of g_frame's draws, those already handed to the renderer
+// Counts what can make the window show something else than g_shown's draws would: textures made
+// or let go (a new one may take an old one's address), the window exposed or resized, a box.
+std::uint32_t g_changes = 1;
+long g_framesShown = 0;
 
 Uint32 RendererFlags(GfxDeviceTier tier) {
     switch (tier) {
@@ -98,6 +135,7 @@ bool FollowOutputSize() {
 
 int WatchDeviceLoss(void*, SDL_Event* event) {
     if (event->type == SDL_RENDER_DEVICE_RESET || event->type == SDL_RENDER_TARGETS_RESET) g_deviceLost = true;
+    if (event->type == SDL_WINDOWEVENT && event->window.event != SDL_WINDOWEVENT_MOVED) ++g_changes;
     return 0;
 }
 
@@ -120,7 +158,15 @@ SDL_Texture* Reupload(const TextureEntry& e) {
     return Upload(picture);
 }
 
+void ForgetFrames() {
+    g_frame.Clear();
+    g_shown.Clear();
+    g_sentDraws = 0;
+    ++g_changes;
+}
+
 void DropUploads() {
+    ForgetFrames();
     for (TextureEntry& e : g_textures) {
         if (e.sdl) SDL_DestroyTexture(e.sdl);
         e.sdl = nullptr;
@@ -137,7 +183,87 @@ TextureEntry* Entry(GfxTexture texture) {
     return &g_textures[texture - 1];
 }
 
+void Record(const FrameDraw& draw) { g_frame.draws.push_back(draw); }
+
 }  // namespace
+
+void SdlRecordGlyph(SDL_Texture* glyph, const SDL_Rect& where, std::uint32_t argb) {
+    FrameDraw d;
+    d.kind = kDrawGlyph;
+    d.texture = glyph;
+    d.argb = argb;
+    d.x = where.x, d.y = where.y, d.w = where.w, d.h = where.h;
+    Record(d);
+}
+
+namespace {
+
+// A clear covers the whole window; when the frame does not fill it, the bars around are black and
+// only the frame takes the colour.
+void SendClear(std::uint32_t argb) {
+    const Uint8 r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    if (FollowOutputSize()) {
+        SDL_SetRenderDrawColor(g_renderer, r, g, b, 0xFF);
+        SDL_RenderClear(g_renderer);
+        return;
+    }
+    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 0xFF);
+    SDL_RenderClear(g_renderer);
+    SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(g_renderer, r, g, b, 0xFF);
+    SDL_RenderFillRect(g_renderer, nullptr);
+}
+
+void SendGlyph(const FrameDraw& d) {
+    SDL_SetTextureColorMod(d.texture, (d.argb >> 16) & 0xFF, (d.argb >> 8) & 0xFF, d.argb & 0xFF);
+    SDL_SetTextureAlphaMod(d.texture, d.argb >> 24);
+    const SDL_Rect where{d.x, d.y, d.w, d.h};
+    SDL_RenderCopy(g_renderer, d.texture, nullptr, &where);
+}
+
+void Send(const FrameDraw& d) {
+    switch (d.kind) {
+        case kDrawClear: SendClear(d.argb); break;
+        case kDrawFan:
+            fanbatch::Send(g_renderer, d.texture, d.blend, &g_frame.vertices[d.firstVertex], d.vertexCount,
+                           &g_frame.indices[d.firstIndex], d.indexCount);
+            break;
+        case kDrawGlyph: SendGlyph(d); break;
+    }
+}
+
+void SendFrame() {
+    for (; g_sentDraws < g_frame.draws.size(); ++g_sentDraws) Send(g_frame.draws[g_sentDraws]);
+}
+
+bool OutputSizeChanged() {
+    int w = kFrameWidth, h = kFrameHeight;
+    SDL_GetRendererOutputSize(g_renderer, &w, &h);
+    return w != g_outputW || h != g_outputH;
+}
+
+bool FrameAsShown() {
+    return g_sentDraws == 0 && g_frame.draws == g_shown.draws && g_changes == g_shown.changes &&
+           g_frame.vertices.size() == g_shown.vertices.size() && g_frame.indices == g_shown.indices &&
+           (g_frame.vertices.empty() || std::memcmp(g_frame.vertices.data(), g_shown.vertices.data(),
+                                                    g_frame.vertices.size() * sizeof(SDL_Vertex)) == 0) &&
+           !OutputSizeChanged();
+}
+
+}  // namespace
+
+void SdlSendFrame() {
+    if (g_renderer) SendFrame();
+}
+
+void SdlTexturesChanged() {
+    SdlSendFrame();  // the renderer still has what it needs of a texture about to go
+    ++g_changes;
+}
+
+void SdlWindowRepainted() { ++g_changes; }
+
+long SdlFramesShown() { return g_framesShown; }
 
 bool GfxSystemAvailable() { return SDL_GetNumRenderDrivers() > 0; }
 
@@ -165,6 +291,7 @@ std::uint32_t GfxDeviceGeneration() { return g_deviceGeneration; }
 
 void GfxReleaseDevice() {
     DropUploads();
+    ForgetFrames();
     SDL_DelEventWatch(WatchDeviceLoss, nullptr);
     if (g_renderer) SDL_DestroyRenderer(g_renderer);
     g_renderer = nullptr;
@@ -176,6 +303,7 @@ GfxTexture GfxTextureCreate(const Picture& picture, const char* file) {
         return 0;
     SDL_Texture* sdl = Upload(picture);
     if (!sdl) return 0;
+    ++g_changes;
     std::size_t index = 0;
     while (index < g_textures.size() && g_textures[index].used) ++index;
     if (index == g_textures.size()) g_textures.emplace_back();
@@ -187,6 +315,7 @@ GfxTexture GfxTextureCreate(const Picture& picture, const char* file) {
 void GfxTextureRelease(GfxTexture texture) {
     TextureEntry* e = Entry(texture);
     if (!e) return;
+    SdlTexturesChanged();
     if (e->sdl) SDL_DestroyTexture(e->sdl);
     *e = TextureEntry{};
 }
@@ -197,25 +326,31 @@ GfxBlendMode GfxGetBlendMode() { return g_blendMode; }
 void GfxDrawFan(GfxTexture texture, const SpriteVertex corners[4]) {
     if (!g_renderer) return;
     TextureEntry* e = Entry(texture);
-    if (e && !e->sdl) e->sdl = Reupload(*e);
-    fanbatch::Draw(g_renderer, e ? e->sdl : nullptr, g_blendMode, g_sourceOneBlend, corners, g_rowNudge);
+    if (e && !e->sdl) {
+        e->sdl = Reupload(*e);
+        ++g_changes;
+    }
+    SDL_Texture* sdl = e ? e->sdl : nullptr;
+    const fanbatch::Batch* b = fanbatch::Cut(sdl != nullptr, g_blendMode, corners, g_rowNudge);
+    if (!b) return;
+    FrameDraw d;
+    d.kind = kDrawFan;
+    d.texture = sdl;
+    d.blend = fanbatch::Blend(g_blendMode, g_sourceOneBlend);
+    d.firstVertex = static_cast<int>(g_frame.vertices.size());
+    d.vertexCount = b->vertexCount;
+    d.firstIndex = static_cast<int>(g_frame.indices.size());
+    d.indexCount = b->indexCount;
+    Record(d);
+    g_frame.vertices.insert(g_frame.vertices.end(), b->vertices, b->vertices + b->vertexCount);
+    g_frame.indices.insert(g_frame.indices.end(), b->indices, b->indices + b->indexCount);
 }
 
-// A clear covers the whole window; when the frame does not fill it, the bars around are black and
-// only the frame takes the colour.
 void GfxClear(std::uint32_t argb) {
     if (!g_renderer) return;
-    const Uint8 r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
-    if (FollowOutputSize()) {
-        SDL_SetRenderDrawColor(g_renderer, r, g, b, 0xFF);
-        SDL_RenderClear(g_renderer);
-        return;
-    }
-    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 0xFF);
-    SDL_RenderClear(g_renderer);
-    SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(g_renderer, r, g, b, 0xFF);
-    SDL_RenderFillRect(g_renderer, nullptr);
+    FrameDraw d;
+    d.argb = argb;
+    Record(d);
 }
 
 void GfxBeginScene() {}
@@ -224,8 +359,15 @@ void GfxEndScene() {}
 
 bool GfxPresent() {
     if (!g_renderer) return true;
-    if (!WindowHasItsSize()) return !g_deviceLost;  // the window is still on its way to its size
-    SDL_RenderPresent(g_renderer);
+    if (WindowHasItsSize() && !FrameAsShown()) {  // else the window still on its way to its size
+        SendFrame();
+        SDL_RenderPresent(g_renderer);
+        ++g_framesShown;
+        std::swap(g_frame, g_shown);
+        g_shown.changes = g_changes;
+    }
+    g_frame.Clear();
+    g_sentDraws = 0;
     return !g_deviceLost;
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+
 struct PlatformWindow {
     SDL_Window* sdl = nullptr;
 };
@@ -27,3 +29,16 @@ double SdlIdleCpuSeconds();
 
 // The device lost its textures: every open font makes its glyphs again as it next draws them.
 void SdlFontsDropGlyphs();
+
+// The frame's draws are kept until it is presented (and not drawn again when the window shows
+// them already). Hands the draws so far to the renderer, before its pixels are read.
+void SdlSendFrame();
+// A glyph of the game's text, drawn with the frame.
+void SdlRecordGlyph(SDL_Texture* glyph, const SDL_Rect& where, std::uint32_t argb);
+// Textures are about to go or came: the frame so far is drawn while they exist, and the next frame
+// is presented whatever it holds.
+void SdlTexturesChanged();
+// Something else drew into the window (a box): the next frame is presented whatever it holds.
+void SdlWindowRepainted();
+// Frames presented since the program started.
+long SdlFramesShown();

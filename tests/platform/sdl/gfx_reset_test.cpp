@@ -50,6 +50,7 @@ protected:
     static std::uint32_t PixelAt(int x, int y) {
         std::uint32_t px = 0;
         const SDL_Rect r{x, y, 1, 1};
+        SdlSendFrame();
         SDL_RenderReadPixels(sdlstate::g_renderer, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4);
         return px | 0xFF000000u;
     }

@@ -15,6 +15,7 @@ namespace {
 // The frame as drawn so far, presented afterwards so the next one starts afresh.
 bool SaveFrame(const char* path) {
     Picture frame{kFrameWidth, kFrameHeight, std::vector<std::uint32_t>(kFrameWidth * kFrameHeight)};
+    SdlSendFrame();
     const bool read = SDL_RenderReadPixels(sdlstate::g_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                            frame.argb.data(), kFrameWidth * 4) == 0;
     GfxPresent();

@@ -1,0 +1,130 @@
+// The real backend presents a frame only when it differs from the one the window shows: a still
+// screen is not drawn again, and anything that could change what the window shows draws it anew.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/reset.h"
+#include "engine/sprite.h"
+#include "platform/common/picture.h"
+#include "platform/font.h"
+#include "platform/gfx.h"
+#include "platform/sdl/sdl_state.h"
+#include "platform/window.h"
+
+namespace {
+
+class UnchangedFrame : public ::testing::Test {
+public:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_TRUE(WindowSystemStart());
+        window_ = WindowCreate("frames", kFrameWidth, kFrameHeight);
+        ASSERT_NE(window_, nullptr);
+        ASSERT_TRUE(GfxCreateDevice(window_, kGfxTierSoftware));
+        ResetGameState();
+        texture_ = Solid(0xFF00FF00);
+        ASSERT_NE(texture_, 0u);
+    }
+    void TearDown() override {
+        GfxReleaseDevice();
+        WindowDestroy(window_);
+        WindowSystemStop();
+    }
+
+    static GfxTexture Solid(std::uint32_t argb) { return GfxTextureCreate(Picture{2, 2, std::vector<std::uint32_t>(4, argb)}); }
+
+    // The frame the title shows: a clear, a picture and a line of text.
+    void DrawFrame(std::uint32_t clear = 0xFF000000, float left = 0, std::uint32_t tint = 0xFFFFFFFF,
+                   const char* text = "A") {
+        GfxClear(clear);
+        Sprite quad = PictureBox(left, 0, left + 32, 32);
+        for (SpriteVertex& v : quad.v) v.diffuse = tint;
+        GfxDrawFan(texture_, quad.v);
+        if (font_) FontDraw(font_, text, 100, 100, 0xFFFFFFFF);
+    }
+    // Frames presented by one more GfxPresent.
+    static long Shown() {
+        const long before = SdlFramesShown();
+        EXPECT_TRUE(GfxPresent());
+        return SdlFramesShown() - before;
+    }
+    static std::uint32_t PixelAt(int x, int y) {
+        std::uint32_t px = 0;
+        const SDL_Rect r{x, y, 1, 1};
+        SDL_RenderReadPixels(sdlstate::g_renderer, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+        return px | 0xFF000000u;
+    }
+
+    PlatformWindow* window_ = nullptr;
+    GfxTexture texture_ = 0;
+    PlatformFont* font_ = nullptr;
+};
+
+TEST_F(UnchangedFrame, TheSameFrameIsShownOnceAndEveryChangeShowsAgain) {
+    font_ = FontCreate(18, 10);
+    struct Case {
+        const char* what;
+        void (*draw)(UnchangedFrame*);
+    };
+    const Case cases[] = {
+        {"clear colour", [](UnchangedFrame* t) { t->DrawFrame(0xFF102030); }},
+        {"a quad moved", [](UnchangedFrame* t) { t->DrawFrame(0xFF000000, 1.5f); }},
+        {"a quad's tint", [](UnchangedFrame* t) { t->DrawFrame(0xFF000000, 0, 0xFF808080); }},
+        {"the text", [](UnchangedFrame* t) { t->DrawFrame(0xFF000000, 0, 0xFFFFFFFF, "B"); }},
+        {"a quad more", [](UnchangedFrame* t) {
+             t->DrawFrame();
+             GfxDrawFan(t->texture_, PictureBox(200, 200, 232, 232).v);
+         }},
+        {"the blend", [](UnchangedFrame* t) {
+             GfxSetBlendMode(kGfxBlendOff);
+             t->DrawFrame();
+             GfxSetBlendMode(kGfxBlendAlpha);
+         }},
+    };
+    GfxSetBlendMode(kGfxBlendAlpha);
+    for (const Case& c : cases) {
+        DrawFrame();
+        Shown();
+        DrawFrame();
+        EXPECT_EQ(Shown(), 0) << "before " << c.what << ": the window shows this frame already";
+        c.draw(this);
+        EXPECT_EQ(Shown(), 1) << c.what;
+    }
+    FontRelease(font_);
+}
+
+TEST_F(UnchangedFrame, ANewTextureOrAWindowEventShowsTheFrameAgain) {
+    DrawFrame();
+    EXPECT_EQ(Shown(), 1);
+    // The same quads with a texture made anew (it may take the old one's address) show the new picture.
+    GfxTextureRelease(texture_);
+    texture_ = Solid(0xFFFF0000);
+    DrawFrame();
+    SdlSendFrame();
+    EXPECT_EQ(PixelAt(10, 10), 0xFFFF0000u);
+    EXPECT_EQ(Shown(), 1);
+
+    DrawFrame();
+    EXPECT_EQ(Shown(), 0);
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    DrawFrame();
+    EXPECT_EQ(Shown(), 1) << "an exposed window lost its picture";
+}
+
+TEST_F(UnchangedFrame, AFrameSentForReadingIsPresented) {
+    DrawFrame();
+    EXPECT_EQ(Shown(), 1);
+    DrawFrame();
+    SdlSendFrame();
+    EXPECT_EQ(PixelAt(10, 10), 0xFF00FF00u);
+    EXPECT_EQ(Shown(), 1) << "what was drawn into the back buffer is shown";
+}
+
+}  // namespace
