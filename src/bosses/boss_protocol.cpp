@@ -11,6 +11,7 @@
 #include "bosses/boss16.h"
 #include "bosses/boss18.h"
 #include "bosses/boss19.h"
+#include "bosses/boss28.h"
 #include "bosses/bosses05_17.h"
 #include "bosses/bosses00_01.h"
 #include "bosses/bosses02_12.h"
@@ -70,7 +71,7 @@ const BossEntry kBossTable[kBossEntries] = {
     {"25", nullptr, nullptr, nullptr, &g_BossRec25.stats, &g_BossRec25.body, false},
     {"26", nullptr, nullptr, nullptr, &g_BossRec25.stats, &g_BossRec25.body, false},
     {"27", nullptr, nullptr, nullptr, &g_BossRec25.stats, &g_BossRec25.body, false},
-    {"28", nullptr, nullptr, nullptr, &g_BossRec28.stats, &g_BossRec28.body, false},
+    {"28", InitBoss28, UpdateBoss28, DrawBoss28, &g_BossRec28.stats, &g_BossRec28.body, false},
     {"13B", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec13, w); }, &g_BossRec13.stats, &g_BossRec13.body, false},
 };
 
@@ -253,6 +254,7 @@ void ResetBossState() {
     ResetBoss10();
     ResetBoss18();
     ResetBoss19();
+    ResetBoss28();
     ResetPendingBossRecords();
 }
 

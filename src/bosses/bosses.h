@@ -8,6 +8,7 @@
 #include "bosses/boss16.h"
 #include "bosses/boss18.h"
 #include "bosses/boss19.h"
+#include "bosses/boss28.h"
 #include "bosses/bosses05_17.h"
 #include "bosses/bosses07_11.h"
 #include "bosses/boss_protocol.h"

@@ -8,7 +8,6 @@ Boss09Record g_BossRec09{};
 BossRecord g_BossRec13{};
 Boss20Record g_BossRec20{};
 Boss25Record g_BossRec25{};
-Boss28Record g_BossRec28{};
 
 namespace {
 
@@ -17,7 +16,7 @@ void ReleasePendingRecordTextures() {
                        &g_BossRec09.texture,
                        &g_BossRec13.texture,
                        &g_BossRec20.texture, &g_BossRec20.texture2, &g_BossRec25.texture,
-                       &g_BossRec25.texture2, &g_BossRec25.texture3, &g_BossRec28.texture})
+                       &g_BossRec25.texture2, &g_BossRec25.texture3})
         ReleaseTexture(t);
 }
 const bool kListed = ListGraphicsRelease(kReleaseBossRecords, 5, ReleasePendingRecordTextures);
@@ -29,11 +28,9 @@ void ResetPendingBossRecords() {
     g_BossRec13 = {};
     g_BossRec20 = {};
     g_BossRec25 = {};
-    g_BossRec28 = {};
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(
     g_BossRec09, g_BossRec13,
-    g_BossRec20, g_BossRec25,
-    g_BossRec28);
+    g_BossRec20, g_BossRec25);

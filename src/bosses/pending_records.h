@@ -32,34 +32,9 @@ struct Boss25Record : BossRecord {
     Texture texture3;
 };
 
-// Boss 28 and its twenty parts (hit flash, beam, shots).
-constexpr int kBoss28Parts = 20;
-struct Boss28Record {
-    Sprite body;
-    Sprite hitBox;
-    Sprite part[kBoss28Parts];
-    Texture texture;
-    EnemyStats stats;
-    std::int32_t barrageCounter;
-    std::int32_t state;
-    std::int32_t animCounter;
-    std::int32_t stateTimer;
-    std::int32_t facing;
-    std::int32_t partAnimCounter[kBoss28Parts];
-    std::int32_t partLive[kBoss28Parts];
-    std::int32_t stunCounter;
-    std::int32_t touchCooldown;
-    float worldX, worldY;
-    float partX[kBoss28Parts], partY[kBoss28Parts];
-    std::int32_t nextShot;
-    std::int32_t partXDirection[kBoss28Parts];
-    std::int32_t partYDirection[kBoss28Parts];
-};
-
 extern Boss09Record g_BossRec09;  // bosses 9, 14
 extern BossRecord g_BossRec13;    // bosses 13, 13B
 extern Boss20Record g_BossRec20;  // bosses 20, 24
 extern Boss25Record g_BossRec25;  // bosses 25, 26, 27
-extern Boss28Record g_BossRec28;
 
 void ResetPendingBossRecords();

@@ -15,6 +15,7 @@
 #include "bosses/bosses04_23.h"
 #include "bosses/bosses06_21.h"
 #include "bosses/bosses08_22.h"
+#include "bosses/boss28.h"
 #include "bosses/pending_records.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
@@ -812,7 +813,7 @@ const MapExit kMap132Exits[] = {
 
 void SetUpMap134(W w) {
     if (!Flag(73)) {
-        si::InitBoss28(w);
+        InitBoss28(w);
         Place(g_BossRec28, 7160, 320);
         Cell(g_BossRec28, 0, 0.125f, 0, 0.125f);
         SetSpriteARGB(g_BossRec28.body, 255, 255, 255, 0);
@@ -836,7 +837,7 @@ void SetUpMap136(W w) {
     InitBoss11(w);
     MakeSmall(g_BossRec11);
     if (!Flag(78)) {
-        si::InitBoss28(w);
+        InitBoss28(w);
         Place(g_BossRec28, 5752, 320);
     } else {
         Cell(g_BossRec11, 0, 0.125f, 0, 0.125f);
