@@ -240,9 +240,7 @@ void Walk(Boss28Record& r) {
     const float fromX = r.worldX;
     r.worldX += WalkStep(r);
     PlaceBody(r);
-    // A step onto a wall goes back to where it began. (Stepping by the direction the moved body
-    // would now take could push it deeper in when she no longer overlaps it, and a body in a wall
-    // never walks out.)
+    // A step onto a wall is taken back.
     if (SpriteHitsWall(r.body)) {
         r.worldX = fromX;
         PlaceBody(r);
