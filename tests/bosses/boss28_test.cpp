@@ -4,6 +4,8 @@
 // boss test and in the castle's last room.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "field/status_hud.h"
 #include "support/boss_fight.h"
 
@@ -266,6 +268,300 @@ TEST_F(Boss28, AWindUpFiresAShortOrLongBeamThatStaysWhereItWasFired) {
         EXPECT_EQ(R().partLive[kBoss28Beam], 0) << label;
         EXPECT_EQ(EffectsPlayed(21), 5) << label;
     }
+}
+
+// What hurts her: the lowest-numbered live part touching her hurtbox, once per 30 ticks; a shot that
+// hurts is spent, one that touches her in those 30 ticks flies on through her, the beam stays.
+TEST_F(Boss28, TheLowestTouchingPartHurtsHerOncePer30TicksAndAShotIsSpent) {
+    struct Case {
+        std::vector<int> parts;  // live over her hurtbox
+        std::int32_t touch;
+        int hurt;                // the part that hurts her, -1 none
+    };
+    const Case cases[] = {
+        {{5}, 30, 5}, {{5, 9}, 30, 5}, {{1, 3}, 30, 1}, {{7}, 12, -1}, {{1}, 29, -1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        StandRightOfHer(400);
+        const float x = HeroineWorldX();  // any spread of 0 to 15 px rightward and down keeps it on her
+        for (int k : c.parts) {
+            if (k == kBoss28Beam) {
+                R().partLive[k] = 1;
+                R().partX[k] = x;
+                R().partY[k] = 330;
+            } else {
+                Shot(k, x, 330, 0, 1);
+            }
+        }
+        R().touchCooldown = c.touch;
+        Update();
+        const auto label = ::testing::Message() << "first part " << c.parts.front() << " touch " << c.touch;
+        EXPECT_EQ(g_Hp, c.hurt < 0 ? 100000 : 100000 - 3000) << label;
+        for (int k : c.parts) {
+            const bool spent = k == c.hurt && k != kBoss28Beam;
+            EXPECT_EQ(R().partLive[k], spent ? 0 : 1) << label << ", part " << k;
+        }
+        if (c.hurt >= 0) {
+            EXPECT_EQ(R().touchCooldown, 1) << label << ": counted once, the flash's first tick";
+            EXPECT_EQ(R().partLive[kBoss28Flash], 1) << label;
+        }
+    }
+}
+
+// The barrage: from the set-up it begins on the 52nd tick of its behaviour, stands casting a shot
+// every 30 ticks for 540 ticks whatever she does, and starts the count to the next one afresh.
+TEST_F(Boss28, ABarrageCastsEighteenShotsOverItsSpan) {
+    StandRightOfHer(800);
+    int walked = 0;
+    while (R().state == kBoss28Walk && walked < 100) HideHurtbox(), Update(), ++walked;
+    EXPECT_EQ(walked, 52) << "its 52nd tick begins the barrage";
+    ASSERT_EQ(R().state, kBoss28Barrage);
+    EXPECT_EQ(R().partLive[2], 1) << "its first cast at once";
+    EXPECT_FLOAT_EQ(R().partX[2], R().worldX);
+    EXPECT_FLOAT_EQ(R().partY[2], R().worldY);
+    EXPECT_EQ(R().partXDirection[2], kBossFacingLeft) << "flying the way it faces";
+    EXPECT_EQ(R().partYDirection[2], 0) << "and up";
+    EXPECT_FLOAT_EQ(BoxLeft(R().part[2]), ScreenX()) << "shown where it is cast from the first frame";
+    EXPECT_FLOAT_EQ(R().body.v[0].u, 0.499f) << "the casting pose";
+    R().partLive[3] = 1;  // the next cast finds its part still flying: that cast is lost
+    R().partX[3] = 1000;
+    PutHeroineAtWorldX(R().worldX - 40);  // close by: no beam during a barrage
+    int barrage = 1;
+    while (R().state == kBoss28Barrage && barrage < 1000) HideHurtbox(), Update(), ++barrage;
+    EXPECT_EQ(barrage, 541) << "540 ticks and the one it ends on";
+    int live = 0;
+    for (int k = kBoss28FirstShot; k < kBoss28Parts; ++k) live += R().partLive[k];
+    EXPECT_EQ(live, 18);
+    EXPECT_NE(R().partX[3], R().worldX) << "the lost cast left part 3 flying where it was";
+    EXPECT_EQ(R().nextShot, 2);
+    EXPECT_EQ(R().barrageCounter, 0);
+    EXPECT_EQ(R().stateTimer, 0);
+}
+
+// Each tick a shot spins (a plain, mirrored, flipped and both, five ticks each) and moves one random
+// spread of 0 to 15 px along both axes; a wall or the top of the room turns it on that axis.
+TEST_F(Boss28, ShotsSpinAndBounceOffWallsAndTheTop) {
+    struct Case {
+        float x, y;
+        std::int32_t xDirection, yDirection;
+        std::int32_t xAfter, yAfter;
+        const char* what;
+    };
+    const Case cases[] = {
+        {1200, 100, 0, 1, 0, 1, "in the open"},
+        {1200, 6, 1, 0, 1, 1, "rising to the top turns down"},
+        {1200, 330, 0, 1, 0, 0, "on the floor turns up"},
+        {2536, 100, 0, 1, 1, 1, "at the right wall turns left"},
+        {328, 100, 1, 0, 0, 0, "at the left wall turns right"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        HideHurtbox();
+        StandRightOfHer(800);
+        R().stunCounter = 0;  // standing: only the shot acts
+        Shot(5, c.x, c.y, c.xDirection, c.yDirection);
+        SeedSoNextRand([](int v) { return v % 16 == 10; });
+        Update();
+        const float dx = c.xDirection == c.xAfter ? (c.xDirection == 0 ? 10.0f : -10.0f) : 0;
+        const float dy = c.yDirection == c.yAfter ? (c.yDirection == 1 ? 10.0f : -10.0f) : 0;
+        EXPECT_FLOAT_EQ(R().partX[5], c.x + dx) << c.what;
+        EXPECT_FLOAT_EQ(R().partY[5], c.y + dy) << c.what;
+        EXPECT_EQ(R().partXDirection[5], c.xAfter) << c.what;
+        EXPECT_EQ(R().partYDirection[5], c.yAfter) << c.what;
+        EXPECT_FLOAT_EQ(BoxLeft(R().part[5]), R().partX[5] + g_ScrollX) << c.what;
+        EXPECT_FALSE(SpriteHitsWall(R().part[5])) << c.what;
+    }
+    SetUp();
+    HideHurtbox();
+    StandRightOfHer(800);
+    Shot(5, 800, 200, 0, 1);
+    struct Turn {
+        float u0, u1, v0, v2;
+    };
+    const Turn turns[] = {{0.5f, 0.625f, 0, 0.125f},
+                          {0.624f, 0.5f, 0, 0.125f},
+                          {0.5f, 0.625f, 0.124f, 0},
+                          {0.625f, 0.5f, 0.124f, 0}};
+    for (int t = 0; t < 25; ++t) {
+        R().stunCounter = 0;
+        Update();
+        const Turn& turn = turns[t < 20 ? t / 5 : t == 20 ? 3 : (t - 21) / 5];
+        const Sprite& q = R().part[5];
+        EXPECT_FLOAT_EQ(q.v[0].u, turn.u0) << "tick " << t;
+        EXPECT_FLOAT_EQ(q.v[1].u, turn.u1) << "tick " << t;
+        EXPECT_FLOAT_EQ(q.v[0].v, turn.v0) << "tick " << t;
+        EXPECT_FLOAT_EQ(q.v[2].v, turn.v2) << "tick " << t;
+    }
+}
+
+// A strike freezes it for 30 ticks in its hurt picture while its shots fly on; then it winds up,
+// whatever it was doing, with its state timer where it stood.
+TEST_F(Boss28, AStruckBossStandsHurtWhileItsShotsFlyOnThenWindsUp) {
+    StandRightOfHer(10);
+    R().state = kBoss28Walk;
+    R().stateTimer = 0;
+    Shot(5, 1200, 100, 0, 1);
+    // The shot's spread, then the strike's draw: none of the one in five.
+    for (std::uint32_t seed = 1;; ++seed) {
+        RandSeed(seed);
+        RandNext();
+        if (RandNext() % 5 != 0) {
+            RandSeed(seed);
+            break;
+        }
+    }
+    AttackTheHitBox();
+    const float x = R().worldX;
+    HideHurtbox();
+    Update();
+    ASSERT_LT(R().stats.hp, 1000000);
+    StopAttacking();
+    const float shotX = R().partX[5], shotY = R().partY[5];
+    for (int t = 1; t < 30; ++t) {
+        HideHurtbox();
+        Update();
+        EXPECT_FLOAT_EQ(R().body.v[0].u, 0.999f) << "hurt, tick " << t;
+    }
+    EXPECT_FLOAT_EQ(R().worldX, x) << "standing";
+    EXPECT_TRUE(R().partX[5] != shotX || R().partY[5] != shotY) << "its shot flew on";
+    EXPECT_EQ(R().state, kBoss28WindUp);
+    EXPECT_EQ(R().stateTimer, 0) << "frozen, it counted nothing";
+    HideHurtbox();
+    Update();
+    EXPECT_EQ(R().stateTimer, 1) << "the freeze over, the wind-up counts";
+    EXPECT_FLOAT_EQ(R().body.v[0].u, 0.749f);
+}
+
+// One strike in five sends it past her, up to 256 px beyond her, 4 px at a time and at most 100
+// steps, never into a wall, and sets the next barrage 50 to 199 ticks off.
+TEST_F(Boss28, OneStrikeInFiveDashesItPastHer) {
+    struct Case {
+        float bossX, herX;  // world x
+        bool dashes;
+        float endX;         // its world x after the dash
+        const char* what;
+    };
+    const Case cases[] = {
+        {1000, 960, true, 960 - 256 - 32, "past her to her left, in the open"},
+        {1000, 1040, true, 1040 + 32 + 256, "past her to her right"},
+        {2000, 1500, true, 2000 - 400, "at most 100 steps"},
+        {560, 500, true, 320, "stopped beside the left wall"},
+        {2400, 2350, false, 2400, "the other four strikes"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        PutHeroineAtWorldX(c.herX);
+        R().worldX = c.bossX;
+        AttackTheHitBox();
+        SeedSoNextRand([&](int v) { return (v % 5 == 0) == c.dashes; });
+        Update();
+        ASSERT_LT(R().stats.hp, 1000000) << c.what;
+        EXPECT_FLOAT_EQ(R().worldX, c.endX) << c.what;
+        EXPECT_FALSE(SpriteHitsWall(R().body)) << c.what;
+        if (c.dashes) {
+            EXPECT_GE(R().barrageCounter, 50) << c.what;
+            EXPECT_LT(R().barrageCounter, 200) << c.what;
+        } else {
+            EXPECT_EQ(R().barrageCounter, 200) << c.what;
+        }
+        EXPECT_EQ(R().state, kBoss28WindUp) << c.what;
+    }
+}
+
+// A strike pauses a barrage: it casts on from where it stood once the freeze is over. One in five
+// ends it: the count to the next falls below the barrage's mark and the wind-up, its timer long
+// past ten, fires a beam at once.
+TEST_F(Boss28, AStrikeInABarragePausesItOrOneInFiveEndsItInABeam) {
+    for (const bool dashes : {false, true}) {
+        SetUp();
+        StandRightOfHer(10);
+        R().state = kBoss28Barrage;
+        R().stateTimer = 95;
+        R().barrageCounter = 300;
+        AttackTheHitBox();
+        HideHurtbox();
+        SeedSoNextRand([&](int v) { return (v % 5 == 0) == dashes; });
+        Update();
+        StopAttacking();
+        for (int t = 1; t < 30; ++t) HideHurtbox(), Update();
+        EXPECT_EQ(R().state, kBoss28WindUp) << (dashes ? "dashed" : "paused");
+        EXPECT_EQ(R().stateTimer, 95) << (dashes ? "dashed" : "paused");
+        HideHurtbox();
+        Update();
+        if (dashes) {
+            EXPECT_TRUE(R().state == kBoss28ShortBeam || R().state == kBoss28LongBeam) << "dashed";
+            EXPECT_EQ(R().stateTimer, 0);
+        } else {
+            EXPECT_EQ(R().state, kBoss28Barrage) << "paused";
+            EXPECT_EQ(R().stateTimer, 96) << "it resumes where it stood";
+        }
+    }
+}
+
+// Drawn while it lies within 64 px of the view; its live parts by the same test, each on its own.
+TEST_F(Boss28, ItAndItsPartsAreDrawnWithin64PxOfTheView) {
+    struct Case {
+        float bodyLeft;  // screen
+        int shots;       // live, on screen
+        int fans;
+    };
+    for (const Case c : {Case{-95, 0, 1}, Case{-96, 0, 0}, Case{703, 0, 1}, Case{704, 0, 0}, Case{-200, 2, 2},
+                         Case{300, 1, 2}}) {
+        SetUp();
+        SetSpritePos(R().body, c.bodyLeft, 320);
+        for (int i = 0; i < c.shots; ++i) {
+            R().partLive[kBoss28FirstShot + i] = 1;
+            SetSpritePos(R().part[kBoss28FirstShot + i], 100.0f + 20 * i, 200);
+        }
+        R().partLive[9] = 1;
+        SetSpritePos(R().part[9], 704, 200);  // a live shot beyond the view
+        EXPECT_EQ(FansDrawn(), c.fans) << "body from " << c.bodyLeft << " with " << c.shots << " shots";
+    }
+}
+
+// The boss test's fight, its hit points lowered: she walks up to it and strikes until they are gone;
+// the fight then ends and gives back the test's start value.
+TEST_F(BossFight, TheLastBossesTestFightEndsOnItsHitPoints) {
+    StartFight(28);
+    ASSERT_TRUE(Fighting());
+    SetBossHp(30000);
+    g_Weapon = 8;  // her best blade, as a player takes it into the last fight
+    int t = 0;
+    for (; t < 6000 && Fighting(); ++t) {
+        const float gap = BoxLeft(g_BossRec28.body) - BoxRight(g_HeroineSprite);
+        const float behind = BoxLeft(g_HeroineSprite) - BoxRight(g_BossRec28.body);
+        if (gap > 0) Tick({vk::kRight});
+        else if (behind > 0) Tick({vk::kLeft});
+        else Tick(t % 4 < 2 ? std::initializer_list<std::uint8_t>{vk::kZ} : std::initializer_list<std::uint8_t>{});
+    }
+    EXPECT_FALSE(Fighting()) << "still fighting after " << t << " ticks, boss at " << Stats().hp;
+    EXPECT_EQ(g_GameFrameNo, kSelectGrid);
+    EXPECT_EQ(g_BossRec28.stats.hp, 1000000) << "given back as the fight began";
+    EXPECT_GT(g_Hp, 1) << "won, not lost";
+}
+
+// The castle's last room holds the shots: floor and walls on both sides, so none ever leaves it.
+TEST_F(Boss28, TheLastRoomKeepsEveryShotInside) {
+    CopyMapLayers(136);
+    PutHeroineAtWorldX(5540);
+    HideHurtbox();
+    R().worldX = 5752;
+    R().barrageCounter = 251;
+    for (int t = 0; t < 3000; ++t) {
+        HideHurtbox();
+        Update();
+        for (int k = kBoss28FirstShot; k < kBoss28Parts; ++k) {
+            if (R().partLive[k] == 0) continue;
+            ASSERT_GE(R().partX[k], 9 * 32) << "shot " << k << " tick " << t;
+            ASSERT_LE(R().partX[k] + 16, 242 * 32) << "shot " << k << " tick " << t;
+            ASSERT_GT(R().partY[k], 0) << "shot " << k << " tick " << t;
+            ASSERT_LE(R().partY[k] + 16, 352) << "shot " << k << " tick " << t;
+        }
+    }
+    int live = 0;
+    for (int k = kBoss28FirstShot; k < kBoss28Parts; ++k) live += R().partLive[k];
+    EXPECT_EQ(live, 18) << "every shot cast is still flying";
 }
 
 }  // namespace
