@@ -18,6 +18,8 @@
 #include "bosses/bosses04_23.h"
 #include "bosses/bosses06_21.h"
 #include "bosses/bosses08_22.h"
+#include "bosses/bosses09_14.h"
+#include "bosses/bosses13.h"
 #include "bosses/pending_records.h"
 #include "field/combat.h"
 #include "field/status_hud.h"
@@ -52,12 +54,12 @@ const BossEntry kBossTable[kBossEntries] = {
     {"6", InitBoss06, UpdateBoss06, [](PlatformWindow* w) { DrawBoss06(g_BossRec06, w); }, &g_BossRec06.stats, &g_BossRec06.body, false},
     {"7", InitBoss07, UpdateBoss07, DrawBoss07, &g_BossRec07.stats, &g_BossRec07.body, false},
     {"8", InitBoss08, UpdateBoss08, [](PlatformWindow* w) { DrawBoss08(g_BossRec08, w); }, &g_BossRec08.stats, &g_BossRec08.body, false},
-    {"9", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec09, w); }, &g_BossRec09.stats, &g_BossRec09.body, false},
+    {"9", InitBoss09, UpdateBoss09, [](PlatformWindow* w) { DrawBoss09(g_BossRec09, w); }, &g_BossRec09.stats, &g_BossRec09.body, false},
     {"10", InitBoss10, UpdateBoss10, [](PlatformWindow* w) { DrawBoss10(g_BossRec10, w); }, &g_BossRec10.stats, &g_BossRec10.body, false},
     {"11", InitBoss11, UpdateBoss11, DrawBoss11, &g_BossRec11.stats, &g_BossRec11.body, false},
     {"12", InitBoss12, UpdateBoss12, DrawBoss12, &g_BossRec02.stats, &g_BossRec02.body, true},
-    {"13", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec13, w); }, &g_BossRec13.stats, &g_BossRec13.body, false},
-    {"14", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec09, w); }, &g_BossRec09.stats, &g_BossRec09.body, false},
+    {"13", InitBoss13, UpdateBoss13, [](PlatformWindow* w) { DrawBoss09(g_BossRec13, w); }, &g_BossRec13.stats, &g_BossRec13.body, false},
+    {"14", InitBoss14, UpdateBoss14, [](PlatformWindow* w) { DrawBoss09(g_BossRec09, w); }, &g_BossRec09.stats, &g_BossRec09.body, false},
     {"15", InitBoss15, UpdateBoss15, DrawBoss15, &g_BossRec15.stats, &g_BossRec15.body, false},
     {"16", InitBoss16, UpdateBoss16, DrawBoss16, &g_BossRec16.gunnerStats, &g_BossRec16.gunnerBody, false},
     {"17", InitBoss17, UpdateBoss17, DrawBoss17, &g_BossRec05.stats, &g_BossRec05.body, false},
@@ -72,7 +74,7 @@ const BossEntry kBossTable[kBossEntries] = {
     {"26", nullptr, nullptr, nullptr, &g_BossRec25.stats, &g_BossRec25.body, false},
     {"27", nullptr, nullptr, nullptr, &g_BossRec25.stats, &g_BossRec25.body, false},
     {"28", InitBoss28, UpdateBoss28, DrawBoss28, &g_BossRec28.stats, &g_BossRec28.body, false},
-    {"13B", nullptr, nullptr, [](PlatformWindow* w) { DrawBoss09(g_BossRec13, w); }, &g_BossRec13.stats, &g_BossRec13.body, false},
+    {"13B", InitBoss13B, UpdateBoss13B, [](PlatformWindow* w) { DrawBoss09(g_BossRec13, w); }, &g_BossRec13.stats, &g_BossRec13.body, false},
 };
 
 void DamageOnTouch(const BossWeapon& w, std::int32_t attack, std::int32_t& touch) {
@@ -255,6 +257,8 @@ void ResetBossState() {
     ResetBoss18();
     ResetBoss19();
     ResetBoss28();
+    ResetBosses09And14();
+    ResetBosses13();
     ResetPendingBossRecords();
 }
 

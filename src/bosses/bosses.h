@@ -17,4 +17,6 @@
 #include "bosses/bosses04_23.h"
 #include "bosses/bosses06_21.h"
 #include "bosses/bosses08_22.h"
+#include "bosses/bosses09_14.h"
+#include "bosses/bosses13.h"
 #include "bosses/pending_records.h"

@@ -4,8 +4,6 @@
 
 #include <initializer_list>
 
-Boss09Record g_BossRec09{};
-BossRecord g_BossRec13{};
 Boss20Record g_BossRec20{};
 Boss25Record g_BossRec25{};
 
@@ -13,8 +11,6 @@ namespace {
 
 void ReleasePendingRecordTextures() {
     for (Texture* t : {
-                       &g_BossRec09.texture,
-                       &g_BossRec13.texture,
                        &g_BossRec20.texture, &g_BossRec20.texture2, &g_BossRec25.texture,
                        &g_BossRec25.texture2, &g_BossRec25.texture3})
         ReleaseTexture(t);
@@ -24,13 +20,10 @@ const bool kListed = ListGraphicsRelease(kReleaseBossRecords, 5, ReleasePendingR
 }  // namespace
 
 void ResetPendingBossRecords() {
-    g_BossRec09 = {};
-    g_BossRec13 = {};
     g_BossRec20 = {};
     g_BossRec25 = {};
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(
-    g_BossRec09, g_BossRec13,
     g_BossRec20, g_BossRec25);

@@ -5,11 +5,6 @@
 
 #include "bosses/boss_protocol.h"
 
-// Boss 9: the leap height (the body's screen top as its leap starts).
-struct Boss09Record : BossRecord {
-    float leapTop;
-};
-
 // Bosses 20 and 24: three part quads (sword and orbs) moving in world pixels, a second sheet.
 struct Boss20Record : BossRecord {
     Sprite part2, part3, part4;
@@ -32,8 +27,6 @@ struct Boss25Record : BossRecord {
     Texture texture3;
 };
 
-extern Boss09Record g_BossRec09;  // bosses 9, 14
-extern BossRecord g_BossRec13;    // bosses 13, 13B
 extern Boss20Record g_BossRec20;  // bosses 20, 24
 extern Boss25Record g_BossRec25;  // bosses 25, 26, 27
 

@@ -203,7 +203,7 @@ void SetUpMap18(W w) {
     if (Flag(45) && !Flag(46)) {
         InitBoss10(w);
         g_BossRec10.worldY = 320;
-        si::InitBoss13(w);
+        InitBoss13(w);
         Place(g_BossRec13, 1200, 320);
     }
     si::InitMap18Props(w);

@@ -16,6 +16,8 @@
 #include "bosses/bosses06_21.h"
 #include "bosses/bosses08_22.h"
 #include "bosses/boss28.h"
+#include "bosses/bosses09_14.h"
+#include "bosses/bosses13.h"
 #include "bosses/pending_records.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
@@ -497,7 +499,7 @@ void SetUpMap104(W w) {
     if (!Flag(48)) {
         InitBoss12(w);
         Place(g_BossRec02, 312, 320);
-        si::InitBoss14(w);
+        InitBoss14(w);
         Place(g_BossRec09, 2008, 320);
     }
     if (Flag(51) && !Flag(52)) {
@@ -552,7 +554,7 @@ void SetUpMap108(W w) {
         g_BossRec11.worldY = 320;
     }
     if (Flag(67) && !Flag(68)) {
-        si::InitBoss09(w);
+        InitBoss09(w);
         Cell(g_BossRec09, 0, 0.125f, 0.25f, 0.375f);
         Place(g_BossRec09, 1228, 320);
     }
@@ -707,7 +709,7 @@ void SetUpMap124(W w) {
         InitBoss11(w);
         MakeSmall(g_BossRec11);
         Place(g_BossRec11, 3896, 288);
-        si::InitBoss13B(w);
+        InitBoss13B(w);
         Place(g_BossRec13, 4352, 288);
     }
     OuterWorksTune();
