@@ -36,15 +36,8 @@ constexpr float kBackStep = 16;
 constexpr int kSoundLunge = 21;
 constexpr int kSoundCombination = 1;
 
-BossHitRules HurtCell(float u, float v) {
-    BossHitRules r;
-    r.hurtU[0][0] = u, r.hurtU[0][1] = u + 0.125f;
-    r.hurtU[1][0] = u + 0.124f, r.hurtU[1][1] = u;
-    r.hurtTop = v, r.hurtBottom = v + 0.125f;
-    return r;
-}
-const BossHitRules kRules14 = HurtCell(0.625f, 0);
-const BossHitRules kRules09 = HurtCell(0.875f, 0.25f);
+const BossHitRules kRules14 = HurtCellRules(5, 0);
+const BossHitRules kRules09 = HurtCellRules(7, 2);
 
 const WalkCycle kWalk14{{{0, 1, 0, 2}, {0, 1, 0, 2}}, 1, 5, Mirror::Inset};
 const WalkCycle kWalk09{{{0, 1, 0, 2}, {0, 1, 0, 2}}, 2, 5, Mirror::Inset};
@@ -58,6 +51,16 @@ void TurnToHer(BossRecord& r) { r.facing = FacingToHeroine(r.body); }
 bool OpenTick(BossRecord& r, const BossHitRules& rules) {
     const BossWeapon weapons[3] = {{&r.attackBox, r.partLive[0] == 1, false}, {&r.partA, r.partLive[1] == 1, false}, {}};
     return RunBossHitExchange(r, rules, weapons, r.stunCounter, r.touchCooldown);
+}
+
+// At its end the attack puts the lance away and walks again. True then.
+bool AttackEnds(BossRecord& r, std::int32_t endsAt) {
+    if (r.stateTimer < endsAt) return false;
+    r.partLive[0] = 0;
+    r.stateTimer = 0;
+    static_assert(int{kBoss14Walk} == int{kBoss09Walk});
+    r.aiState = kBoss14Walk;
+    return true;
 }
 
 // A move of dx px; one that ends in a wall steps back out toward where it began.
@@ -93,13 +96,8 @@ void WindUp14(BossRecord& r) {
 
 // Two lunging ticks, the lance drawn back behind it, then thrust out two bodies ahead.
 void Lunge14(BossRecord& r) {
+    if (AttackEnds(r, kBoss14LungeEnds)) return;
     const std::int32_t t = r.stateTimer;
-    if (t >= kBoss14LungeEnds) {
-        r.partLive[0] = 0;
-        r.stateTimer = 0;
-        r.aiState = kBoss14Walk;
-        return;
-    }
     const Mirror m = MirrorFor(r.facing);
     if (t <= 1) {
         PlayEffect(kSoundLunge, g_MusicPath);
@@ -157,13 +155,8 @@ void Ready09(BossRecord& r) {
 // A back-step and thrust, a sweep from behind, and a leaping strike whose boxes stay at the
 // height it leapt from. Each new stage may hurt her at once.
 void Combination09(Boss09Record& r) {
+    if (AttackEnds(r, kCombinationEnds)) return;
     const std::int32_t t = r.stateTimer;
-    if (t >= kCombinationEnds) {
-        r.partLive[0] = 0;
-        r.stateTimer = 0;
-        r.aiState = kBoss09Walk;
-        return;
-    }
     const Mirror m = MirrorFor(r.facing);
     if (t == 0 || t == 26 || t == 50) PlayEffect(kSoundCombination, g_MusicPath);
     if (t <= 4) {

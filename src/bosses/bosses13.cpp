@@ -35,13 +35,7 @@ constexpr float kDash13B = 64;
 constexpr float kCell = 32;
 constexpr int kSoundSlash = 21;
 
-const BossHitRules kRules = [] {
-    BossHitRules r;
-    r.hurtU[0][0] = 0.75f, r.hurtU[0][1] = 0.875f;
-    r.hurtU[1][0] = 0.874f, r.hurtU[1][1] = 0.75f;
-    r.hurtTop = 0.25f, r.hurtBottom = 0.375f;
-    return r;
-}();
+const BossHitRules kRules = HurtCellRules(6, 2);
 
 // The walk has cells of its own for each facing, not mirrored ones.
 const WalkCycle kWalk{{{0, 1, 0, 2}, {5, 4, 5, 3}}, 1, 10, Mirror::None};

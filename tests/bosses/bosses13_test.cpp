@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "field/status_hud.h"
-#include "platform/clock.h"
 #include "support/boss_fight.h"
 
 namespace {
@@ -26,12 +25,8 @@ protected:
     std::int32_t& Touch() const { return repeat_ ? g_BossHitTimers[kBoss13BTouchCooldown] : R().touchCooldown; }
     static BossRecord& R() { return g_BossRec13; }
     static float ScreenX() { return R().worldX + g_ScrollX; }
-    static void AtScreenX(float x) {
-        R().worldX = x - g_ScrollX;
-        PlaceBossBody(R().body, R().worldX, R().worldY);
-    }
-    // `gap` px between the body and her box: on her right for a positive gap, on her left otherwise.
-    static void StandBesideHer(float gap) { AtScreenX(gap > 0 ? 332 + gap : 300 + gap - 32); }
+    static void AtScreenX(float x) { BossTicks::AtScreenX(R(), x); }
+    static void StandBesideHer(float gap) { BossTicks::StandBesideHer(R(), gap); }
     // Ticks with her hurts held off, so no knock-back moves her.
     void Untouched(int n) const {
         for (int t = 0; t < n; ++t) {
@@ -39,9 +34,6 @@ protected:
             Update();
         }
     }
-    // Her attack is active but nowhere near the boss.
-    static void AttackElsewhere() { AttackOver(0, 0, 1, 1); }
-    static void SetClock(std::uint32_t ms) { ClockSleepMs(ms - ClockNowMs()); }
     bool repeat_ = false;
 };
 

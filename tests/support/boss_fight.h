@@ -10,6 +10,7 @@
 
 #include "bosses/bosses.h"
 #include "menus/extras.h"
+#include "platform/clock.h"
 #include "platform/random.h"
 #include "state/attack_state.h"
 #include "state/heroine_state.h"
@@ -113,6 +114,17 @@ protected:
             }
         }
     }
+    // A standard boss's body at this screen x.
+    static void AtScreenX(BossRecord& r, float x) {
+        r.worldX = x - g_ScrollX;
+        PlaceBossBody(r.body, r.worldX, r.worldY);
+    }
+    // `gap` px between a standard boss's body and her box: on her right for a positive gap, on
+    // her left otherwise.
+    static void StandBesideHer(BossRecord& r, float gap) { AtScreenX(r, gap > 0 ? 332 + gap : 300 + gap - 32); }
+    // Her attack is active but nowhere near the boss.
+    static void AttackElsewhere() { AttackOver(0, 0, 1, 1); }
+    static void SetClock(std::uint32_t ms) { ClockSleepMs(ms - ClockNowMs()); }
     static int EffectsPlayed(int slot) { return CallsStartingWith("SoundPlay secondary slot=" + std::to_string(slot) + " "); }
 };
 

@@ -532,10 +532,11 @@ void Boss14(CastSheet& s) {
     const Pose thrust = With({}, 22, 0, 30, 42, -38, 0, 3);
     s.Figure(4, 0, thrust, kOverseer);
     s.Figure(5, 0, Hurt(-60), kOverseer);
-    // The lance: its butt drawn back behind him, then run out two bodies' widths in front.
+    // The lance: its butt drawn back behind him, then run out two bodies' widths in front. The
+    // rush lines start ahead of him, where the picture lies over his body (its second cell).
     const float y = FrontHand(thrust).y;
     s.Effect(3, 1, 6, 1, [&](Canvas& c, float w, float) {
-        Streaks(c, 30, w - 40, y, 14, 4, Mix(edge, White, 0.5f));
+        Streaks(c, 68, w - 24, y, 14, 4, Mix(edge, White, 0.5f));
         LanceShaft(c, 2, w - 2, y, kOverseer.blade);
         c.Circle(6, y, 3, kOverseer.trim);  // the butt's brass cap
     }, false, rim);
