@@ -222,6 +222,9 @@ void InitBoss09(PlatformWindow*) {
 void UpdateBoss14(PlatformWindow*) {
     Boss09Record& r = R();
     if (!OpenTick(r, kRules14)) return;
+    // Boss 9 may have left the shared record in its combination, a state boss 14 does not have
+    // and would stand in for the whole fight.
+    if (r.aiState > kBoss14Lunge || r.aiState < kBoss14Walk) r.aiState = kBoss14Walk;
     if (r.aiState == kBoss14Walk) {
         ClearParts(r);
         if (HeroineWithin(r.body, kCloseRange)) {

@@ -373,6 +373,20 @@ TEST_F(Bosses09And14, AnEventHoldsThemWhereTheyStand) {
     }
 }
 
+// The two share a record whose state survives a set-up: boss 14 after a fight of boss 9 that
+// ended in its combination walks again instead of standing in a state it does not have.
+TEST_F(Bosses09And14, Boss14AfterBoss09sCombinationWalks) {
+    Start(9);
+    R().aiState = kBoss09Combination;
+    R().stateTimer = 40;
+    Start(14);
+    StandBesideHer(200);
+    const float x = R().worldX;
+    Update();
+    EXPECT_EQ(R().aiState, kBoss14Walk);
+    EXPECT_FLOAT_EQ(R().worldX - x, -4);
+}
+
 TEST_F(BossFight, TheFightsOfBosses9And14EndOnTheirHitPoints) {
     for (int boss : {9, 14}) {
         StartFight(boss);
