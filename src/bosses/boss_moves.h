@@ -1,6 +1,6 @@
-// Moves that the spear fighter (boss 18), the duelist (boss 19) and the double-bladed fighter
-// (boss 10) share: the walk at the heroine with its cycle of pictures, and a lunge forward that
-// stops short of a wall.
+// Moves that several standard bosses share (the spear fighter, the duelist, the double-bladed
+// fighter, the rushing swordsman and the two lancers): their set-up, the hurt picture, the walk at
+// the heroine with its cycle of pictures, and a lunge forward that stops short of a wall.
 #pragma once
 #include <cstdint>
 

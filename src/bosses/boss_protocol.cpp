@@ -183,16 +183,6 @@ void SetUpStandardBoss(BossRecord& r, const EnemyStats& stats) {
     r.auxFlag = 0;
 }
 
-BossHitRules HurtCellRules(int column, int row) {
-    constexpr float kInset = 0.001f;
-    BossHitRules r;
-    const float left = column / kSheetCells, right = (column + 1) / kSheetCells;
-    r.hurtU[0][0] = left, r.hurtU[0][1] = right;
-    r.hurtU[1][0] = right - kInset, r.hurtU[1][1] = left;
-    r.hurtTop = row / kSheetCells, r.hurtBottom = (row + 1) / kSheetCells;
-    return r;
-}
-
 bool RunBossHitExchange(BossRecord& r, const BossHitRules& rules, const BossWeapon (&weapons)[3],
                         std::int32_t& stun, std::int32_t& touch) {
     PlaceBossBody(r.body, r.worldX, r.worldY);

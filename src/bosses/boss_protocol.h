@@ -158,10 +158,6 @@ struct BossHitRules {
     float hurtTop = 0, hurtBottom = 0;
 };
 
-// The rules of a boss whose hurt picture is one cell (column, row) of its sheet, mirrored (right
-// edge 0.001 short) while it faces left, and who turns to her when struck.
-BossHitRules HurtCellRules(int column, int row);
-
 // The opening of a standard boss's tick: place the body, stop while an event holds the scene,
 // touch damage through the live weapons, the two counters, being struck, the hurt freeze.
 // True when the behaviour runs this tick. The counters are the record's own or, for the bosses

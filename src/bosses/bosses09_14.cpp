@@ -1,5 +1,6 @@
 #include "bosses/bosses09_14.h"
 
+#include "bosses/boss_moves.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "platform/clock.h"
@@ -22,7 +23,8 @@ constexpr float kCell = 32;
 constexpr float kCloseRange = 60;  // this close either winds up
 constexpr float kWalkStep = 4;
 
-constexpr float kBoss14GiveWay = 2;                // backing from her attack
+constexpr float kAnyDistance = 250 * 32;            // the width of a map
+constexpr BossWalkPace kPace14{kWalkStep, 2, kAnyDistance};  // giving way to her attack wherever she is
 constexpr std::int32_t kBoss14HeadStarts = 10;  // the set-up's head start is below this
 constexpr std::int32_t kBoss14WindUpEnds = 19;      // it lunges once the timer is above this
 constexpr std::int32_t kBoss14LungeEnds = 25;
@@ -36,15 +38,14 @@ constexpr float kBackStep = 16;
 constexpr int kSoundLunge = 21;
 constexpr int kSoundCombination = 1;
 
-const BossHitRules kRules14 = HurtCellRules(5, 0);
-const BossHitRules kRules09 = HurtCellRules(7, 2);
+const BossHitRules kRules14 = HurtInCell(5, 0);
+const BossHitRules kRules09 = HurtInCell(7, 2);
 
 const WalkCycle kWalk14{{{0, 1, 0, 2}, {0, 1, 0, 2}}, 1, 5, Mirror::Inset};
 const WalkCycle kWalk09{{{0, 1, 0, 2}, {0, 1, 0, 2}}, 2, 5, Mirror::Inset};
 
 Boss09Record& R() { return g_BossRec09; }
 void Place(BossRecord& r) { PlaceBossBody(r.body, r.worldX, r.worldY); }
-float Ahead(const BossRecord& r) { return r.facing == kBossFacingRight ? 1.0f : -1.0f; }
 void ClearParts(BossRecord& r) { r.partLive[0] = r.partLive[1] = 0; }
 void TurnToHer(BossRecord& r) { r.facing = FacingToHeroine(r.body); }
 
@@ -63,21 +64,8 @@ bool AttackEnds(BossRecord& r, std::int32_t endsAt) {
     return true;
 }
 
-// A move of dx px; one that ends in a wall steps back out toward where it began.
-void MoveOutOfWalls(BossRecord& r, float dx) {
-    const float fromX = r.worldX;
-    r.worldX += dx;
-    Place(r);
-    StepOutOfWall(r, dx > 0 ? -1.0f : 1.0f, static_cast<int>(dx > 0 ? dx : -dx), fromX);
-}
 
 // ---- boss 14 ----
-
-void Walk14(BossRecord& r) {
-    TurnToHer(r);
-    StepUnlessWall(r, Ahead(r) * (g_AttackKind != kAttackNone ? -kBoss14GiveWay : kWalkStep));
-    StepWalkCycle(r, kWalk14);
-}
 
 // Any attack of hers while it winds up calls the wind-up off; its timer runs on from where it
 // stood at the next one.
@@ -91,7 +79,7 @@ void WindUp14(BossRecord& r) {
         return;
     }
     ++r.stateTimer;
-    if (g_AttackKind != kAttackNone) r.aiState = kBoss14Walk;
+    if (HeroineAttacking()) r.aiState = kBoss14Walk;
 }
 
 // Two lunging ticks, the lance drawn back behind it, then thrust out two bodies ahead.
@@ -101,7 +89,7 @@ void Lunge14(BossRecord& r) {
     const Mirror m = MirrorFor(r.facing);
     if (t <= 1) {
         PlayEffect(kSoundLunge, g_MusicPath);
-        MoveOutOfWalls(r, Ahead(r) * kLungeStep);
+        LungeForward(r, kLungeStep);
     } else if (t <= 4) {
         r.partLive[0] = 1;
         SetBossCell(r.body, 3, 0, m);
@@ -134,7 +122,7 @@ void Choose09(BossRecord& r) {
 
 void Walk09(BossRecord& r) {
     TurnToHer(r);
-    StepUnlessWall(r, Ahead(r) * kWalkStep);
+    StepUnlessWall(r, AheadOf(r) * kWalkStep);
     StepWalkCycle(r, kWalk09);
 }
 
@@ -143,13 +131,22 @@ void Walk09(BossRecord& r) {
 void Ready09(BossRecord& r) {
     TurnToHer(r);
     SetBossCell(r.body, 3, 2, MirrorFor(r.facing));
-    if (r.aiState == kBoss09Guard) StepUnlessWall(r, -Ahead(r) * kGuardStep);
+    if (r.aiState == kBoss09Guard) StepUnlessWall(r, -AheadOf(r) * kGuardStep);
     if (r.stateTimer < kBoss09ReadyEnds) {
         ++r.stateTimer;
         return;
     }
     r.stateTimer = 0;
     r.aiState = kBoss09Combination;
+}
+
+// A step back away from her; one that ends in a wall steps forward out of it again, never
+// searching beyond where it began.
+void BackStepOutOfWalls(BossRecord& r) {
+    const float fromX = r.worldX;
+    r.worldX -= AheadOf(r) * kBackStep;
+    Place(r);
+    StepOutOfWall(r, AheadOf(r), static_cast<int>(kBackStep), fromX);
 }
 
 // A back-step and thrust, a sweep from behind, and a leaping strike whose boxes stay at the
@@ -162,7 +159,7 @@ void Combination09(Boss09Record& r) {
     if (t <= 4) {
         if (t == 0) {
             r.partLive[0] = 1;
-            MoveOutOfWalls(r, -Ahead(r) * kBackStep);
+            BackStepOutOfWalls(r);
         }
         SetBossCell(r.body, 4, 2, m);
         SpanBox(r.attackBox, r, 0, 0);
@@ -202,20 +199,14 @@ void Combination09(Boss09Record& r) {
 
 void InitBoss14(PlatformWindow*) {
     Boss09Record& r = R();
-    SelectNamePlate(1, 1);
-    SetUpStandardBoss(r, kStats14);
-    SetBossCell(r.body, 0, 1);
+    SetUpBossFight(r, {kStats14, 1, 1, 0, 1, 0});
     // A head start for the first wind-up of the fight.
     r.stateTimer = static_cast<std::int32_t>(ClockNowMs() * static_cast<std::uint32_t>(RandNext()) %
                                              static_cast<std::uint32_t>(kBoss14HeadStarts));
 }
 
 void InitBoss09(PlatformWindow*) {
-    Boss09Record& r = R();
-    SelectNamePlate(1, 13);
-    SetUpStandardBoss(r, kStats09);
-    SetBossCell(r.body, 0, 2);
-    r.fall = FallState{0, kJumpSpeed09, 0, 1};
+    SetUpBossFight(R(), {kStats09, 1, 13, 0, 2, kJumpSpeed09});
 }
 
 // The states run in order, so a state entered earlier in the tick takes its first step at once.
@@ -232,7 +223,7 @@ void UpdateBoss14(PlatformWindow*) {
             TurnToHer(r);
         }
     }
-    if (r.aiState == kBoss14Walk) Walk14(r);
+    if (r.aiState == kBoss14Walk) WalkAtHeroine(r, kPace14, kWalk14);
     if (r.aiState == kBoss14WindUp) WindUp14(r);
     if (r.aiState == kBoss14Lunge) Lunge14(r);
 }

@@ -1,5 +1,6 @@
 #include "bosses/bosses13.h"
 
+#include "bosses/boss_moves.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "platform/clock.h"
@@ -19,8 +20,6 @@ constexpr std::int32_t kDefence13 = 1400;
 constexpr std::int32_t kAttackPerLevel13 = 100;  // the boss test's bout matches her level
 constexpr EnemyStats kStats13B{kHp, 1250, 1800, 0, 0};
 constexpr float kJumpSpeed = -7;
-constexpr int kPlateColumn = 1;
-constexpr int kPlateRow = 6;
 
 constexpr float kRushRange = 256;   // this close it starts a rush
 constexpr float kSlashRange = 60;   // the dash ends once she is this close in front
@@ -35,14 +34,13 @@ constexpr float kDash13B = 64;
 constexpr float kCell = 32;
 constexpr int kSoundSlash = 21;
 
-const BossHitRules kRules = HurtCellRules(6, 2);
+const BossHitRules kRules = HurtInCell(6, 2);
 
 // The walk has cells of its own for each facing, not mirrored ones.
 const WalkCycle kWalk{{{0, 1, 0, 2}, {5, 4, 5, 3}}, 1, 10, Mirror::None};
 
 BossRecord& R() { return g_BossRec13; }
 bool FacesRight(const BossRecord& r) { return r.facing == kBossFacingRight; }
-float Ahead(const BossRecord& r) { return FacesRight(r) ? 1.0f : -1.0f; }
 bool HerAttackHits() { return g_AttackHitActive != 0; }
 void ClearParts(BossRecord& r) { r.partLive[0] = r.partLive[1] = 0; }
 
@@ -59,7 +57,7 @@ void Choose(BossRecord& r) {
 
 void Walk(BossRecord& r) {
     r.facing = FacingToHeroine(r.body);
-    StepUnlessWall(r, Ahead(r) * (HerAttackHits() ? -kWalkStep : kWalkStep));
+    StepUnlessWall(r, AheadOf(r) * (HerAttackHits() ? -kWalkStep : kWalkStep));
     StepWalkCycle(r, kWalk);
 }
 
@@ -80,7 +78,7 @@ void BackStep(BossRecord& r) {
         SetBossCell(r.body, 6, 0);
     else
         SetBossCell(r.body, 7, 2);
-    StepUnlessWall(r, -Ahead(r) * kBackStep);
+    StepUnlessWall(r, -AheadOf(r) * kBackStep);
     ++r.stateTimer;
 }
 
@@ -95,8 +93,8 @@ bool SheIsFarAhead(const BossRecord& r) {
 void DashAhead(BossRecord& r, float length) {
     const float fromX = r.worldX;
     const int steps = static_cast<int>(length);
-    StepUntil(r, Ahead(r), steps, [] { return false; });
-    StepOutOfWall(r, -Ahead(r), steps, fromX);
+    StepUntil(r, AheadOf(r), steps, [] { return false; });
+    StepOutOfWall(r, -AheadOf(r), steps, fromX);
 }
 
 void Dash(BossRecord& r, float length) {
@@ -162,13 +160,7 @@ void Update(float dash, std::int32_t& stun, std::int32_t& touch) {
     ApplyGravity(r.body, r.worldY, r.fall);
 }
 
-void SetUp(const EnemyStats& stats) {
-    BossRecord& r = R();
-    SelectNamePlate(kPlateColumn, kPlateRow);
-    SetUpStandardBoss(r, stats);
-    SetBossCell(r.body, 0, 1);
-    r.fall = FallState{0, kJumpSpeed, 0, 1};
-}
+void SetUp(const EnemyStats& stats) { SetUpBossFight(R(), {stats, 1, 6, 0, 1, kJumpSpeed}); }
 
 }  // namespace
 
