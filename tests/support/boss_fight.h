@@ -16,6 +16,7 @@
 #include "state/heroine_state.h"
 #include "state/tile_layers.h"
 #include "support/field_scene.h"
+#include "support/scripted_heroine.h"
 
 namespace testing_support {
 
@@ -52,6 +53,15 @@ protected:
     // One frame with these keys held; a boss body below the view means it fell out of the fight.
     void Tick(std::initializer_list<std::uint8_t> keys = {}) {
         FieldScene::Tick(keys);
+        ExpectBossInTheFight();
+    }
+    void Tick(const HeldKeys& keys) {
+        std::memset(g_KeyState, 0, sizeof g_KeyState);
+        for (int i = 0; i < keys.count; ++i) g_KeyState[keys.key[static_cast<std::size_t>(i)]] = kKeyHeld;
+        Frame();
+        ExpectBossInTheFight();
+    }
+    void ExpectBossInTheFight() const {
         const BossEntry* b = FindBoss(boss_);
         if (b && b->body) {
             EXPECT_LT(b->body->v[0].y, 480) << "boss " << b->name << " fell out of the fight";

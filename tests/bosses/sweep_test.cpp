@@ -1,0 +1,172 @@
+// Every boss fought to the end by a simple scripted player in the arena of its fight: its body
+// stays inside the arena, every tick ends, her steady attack lowers its hit points, and it moves
+// on from every state, until its hit points drop below 1 or the fight has lasted the tick bound.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/boss_fight.h"
+#include "support/scripted_heroine.h"
+#include "support/tick_watchdog.h"
+
+namespace {
+
+using testing_support::BossFight;
+using testing_support::HeldKeys;
+using testing_support::ScriptedHeroine;
+using testing_support::TickWatchdog;
+
+constexpr int kTickBound = 40000;       // about ten minutes of play
+constexpr int kStrikeDrought = 8000;    // ticks within which her steady attack lowers the hit points
+constexpr int kAttackHeldBound = 1500;  // ticks a boss may stay in one of its attack states
+constexpr int kNeutralBound = 4000;     // ticks within which a boss starts an attack of its own
+constexpr int kInWallTicks = 2;         // a move may end in a wall that the next tick pushes it out of
+constexpr float kSinkSlack = 4;         // walks tested before the step may sink this far into a wall
+constexpr float kMapRight = 250 * 32;
+
+// What the sweep reads of a boss besides its table entry.
+struct SweepCase {
+    int boss;
+    const char* name;
+    std::int32_t (*state)();          // the behaviour state, 0 neutral; none where the record keeps several
+    const Sprite* secondBody = nullptr;  // the other twin
+    const char* outlastsTheBound = nullptr;  // why its fight runs past the bound, though her blows tell
+};
+
+constexpr const char* kOneHitPointBlows =
+    "the boss test's heroine (level 40, weapons 0 to 4) strikes its defence of 1450 for 1 hit point a blow";
+
+const SweepCase kCases[] = {
+    {0, "0", [] { return g_Boss00.slashing; }, nullptr},
+    {1, "1", [] { return g_Boss01.state; }, nullptr},
+    {2, "2", [] { return g_BossRec02.state; }, nullptr},
+    {3, "3", [] { return g_BossRec03.aiState; }, nullptr},
+    {4, "4", [] { return g_BossRec04.aiState; }, nullptr},
+    {5, "5", [] { return g_BossRec05.state; }, nullptr},
+    {6, "6", [] { return g_BossRec06.aiState; }, nullptr},
+    {7, "7", [] { return g_BossRec07.state; }, nullptr},
+    {8, "8", [] { return g_BossRec08.aiState; }, nullptr},
+    {9, "9", [] { return g_BossRec09.aiState; }, nullptr},
+    {10, "10", [] { return g_BossRec10.aiState; }, nullptr},
+    {11, "11", [] { return g_BossRec11.state; }, nullptr},
+    {12, "12", [] { return g_BossRec02.state; }, nullptr, kOneHitPointBlows},
+    {13, "13", [] { return g_BossRec13.aiState; }, nullptr},
+    {14, "14", [] { return g_BossRec09.aiState; }, nullptr},
+    {15, "15", nullptr, nullptr},
+    {16, "16", [] { return g_BossRec16.gunnerState; }, &g_BossRec16.brawlerBody},
+    {17, "17", [] { return g_BossRec05.state; }, nullptr},
+    {18, "18", [] { return g_BossRec18.aiState; }, nullptr},
+    {19, "19", [] { return g_BossRec19.aiState; }, nullptr},
+    {20, "20", [] { return g_BossRec20.aiState; }, nullptr},
+    {21, "21", [] { return g_BossRec06.aiState; }, nullptr},
+    {22, "22", [] { return g_BossRec08.aiState; }, nullptr},
+    {23, "23", [] { return g_BossRec04.aiState; }, nullptr},
+    {24, "24", [] { return g_BossRec20.aiState; }, nullptr},
+    {25, "25", [] { return g_BossRec25.aiState; }, nullptr},
+    {26, "26", [] { return g_BossRec25.aiState; }, nullptr},
+    {27, "27", [] { return g_BossRec25.aiState; }, nullptr},
+    {28, "28", nullptr, nullptr},
+    {kBoss13B, "13B", [] { return g_BossRec13.aiState; }, nullptr},
+};
+
+enum class Place { Inside, InWall, BeyondTheEnds, AboveTheView };
+const char* const kPlaceNames[] = {"inside the arena", "inside a wall", "beyond the map's ends", "above the view"};
+
+// Where a body in screen pixels, placed with `scroll`, stands.
+Place PlaceOf(const Sprite& body, float scroll) {
+    if (BoxLeft(body) - scroll < 0 || BoxRight(body) - scroll > kMapRight) return Place::BeyondTheEnds;
+    if (BoxBottom(body) <= 0) return Place::AboveTheView;
+    Sprite inner = body;
+    SetSpriteRect(inner, BoxLeft(body) + kSinkSlack, BoxRight(body) - kSinkSlack, BoxTop(body) + kSinkSlack,
+                  BoxBottom(body) - kSinkSlack);
+    const float kept = g_ScrollX;
+    g_ScrollX = scroll;
+    const bool inWall = SpriteHitsWall(inner);
+    g_ScrollX = kept;
+    return inWall ? Place::InWall : Place::Inside;
+}
+
+// What one tick of a fight must keep, checked and counted over the whole fight.
+class FightWatch {
+public:
+    explicit FightWatch(const SweepCase& c) : c_(c), hp_(FindBoss(c.boss)->stats->hp), state_(State()) {}
+
+    // After tick `tick`, whose boss update placed the bodies with `scroll`.
+    void After(int tick, float scroll) {
+        const BossEntry& b = *FindBoss(c_.boss);
+        const Sprite* bodies[2] = {b.body, c_.secondBody};
+        for (int i = 0; i < 2; ++i) {
+            if (!bodies[i]) continue;
+            const Place place = PlaceOf(*bodies[i], scroll);
+            inWallFor_[i] = place == Place::InWall ? inWallFor_[i] + 1 : 0;
+            ASSERT_TRUE(place == Place::Inside || (place == Place::InWall && inWallFor_[i] <= kInWallTicks))
+                << "boss " << c_.name << " is " << kPlaceNames[static_cast<int>(place)] << " at tick " << tick
+                << ": world x " << BoxLeft(*bodies[i]) - scroll << ", y " << BoxTop(*bodies[i]) << ", state "
+                << State();
+        }
+        if (b.stats->hp < hp_) lastHpDrop_ = tick;
+        hp_ = b.stats->hp;
+        ASSERT_LT(tick - lastHpDrop_, kStrikeDrought)
+            << "boss " << c_.name << ": no blow has lowered its hit points (" << hp_ << ") since tick "
+            << lastHpDrop_ << ", state " << State();
+        if (State() != state_) stateSince_ = tick;
+        state_ = State();
+        const int held = tick - stateSince_;
+        ASSERT_LT(held, state_ == 0 ? kNeutralBound : kAttackHeldBound)
+            << "boss " << c_.name << " has stayed in state " << state_ << " since tick " << stateSince_;
+    }
+
+private:
+    std::int32_t State() const { return c_.state ? c_.state() : 0; }
+    const SweepCase& c_;
+    std::int32_t hp_;
+    std::int32_t state_;
+    int lastHpDrop_ = 0, stateSince_ = 0;
+    int inWallFor_[2] = {0, 0};
+};
+
+class BossSweep : public BossFight, public ::testing::WithParamInterface<SweepCase> {
+protected:
+    // The fight from its first tick to its end or the bound; the ticks it lasted.
+    int Fight(const SweepCase& c) {
+        const BossEntry& b = *FindBoss(c.boss);
+        ScriptedHeroine heroine;
+        FightWatch watch(c);
+        TickWatchdog watchdog("boss " + std::string(c.name));
+        for (int tick = 0; tick < kTickBound; ++tick) {
+            watchdog.Beat(tick);
+            g_Hp = g_MaxHp;  // she drinks what she needs: the sweep asks whether the boss can be beaten
+            const HeldKeys keys = heroine.NextTick(*b.body, c.state && c.state() != 0);
+            const float scroll = g_ScrollX;
+            Tick(keys);
+            if (!Fighting()) return tick + 1;
+            watch.After(tick, scroll);
+            if (HasFatalFailure()) return tick + 1;
+        }
+        return kTickBound;
+    }
+};
+
+TEST_P(BossSweep, TheScriptedHeroineFightsTheBossToItsEndInsideItsArena) {
+    const SweepCase& c = GetParam();
+    const BossEntry* b = FindBoss(c.boss);
+    ASSERT_NE(b, nullptr);
+    if (!b->update) GTEST_SKIP() << "boss " << c.name << ": its fight is not written yet";
+    if (c.boss == kBoss13B) GTEST_SKIP() << "boss 13B: its fight on map 124 is swept once it is written";
+    StartFight(c.boss);
+    ASSERT_TRUE(Fighting());
+    const int ticks = Fight(c);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(g_BossStepOutsUndone, 0) << "boss " << c.name << " was caught in a wall the arena should not have";
+    if (c.outlastsTheBound) {
+        EXPECT_EQ(ticks, kTickBound) << "boss " << c.name << " was beaten after all: " << c.outlastsTheBound;
+        RecordProperty("outlasts", c.outlastsTheBound);
+        return;
+    }
+    EXPECT_LT(ticks, kTickBound) << "boss " << c.name << " still has " << b->stats->hp << " hit points";
+    RecordProperty("ticks", ticks);
+}
+INSTANTIATE_TEST_SUITE_P(EveryBoss, BossSweep, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string("Boss") + info.param.name; });
+
+}  // namespace
