@@ -3,6 +3,7 @@
 // on from every state, until its hit points drop below 1 or the fight has lasted the tick bound.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "support/boss_fight.h"
@@ -32,6 +33,8 @@ struct SweepCase {
     const Sprite* secondBody = nullptr;  // the other twin
     const char* outlastsTheBound = nullptr;  // why its fight runs past the bound, though her blows tell
 };
+
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << "boss " << c.name; }
 
 constexpr const char* kOneHitPointBlows =
     "the boss test's heroine (level 40, weapons 0 to 4) strikes its defence of 1450 for 1 hit point a blow";
