@@ -55,7 +55,7 @@ const SweepCase kCases[] = {
     {12, "12", [] { return g_BossRec02.state; }, nullptr, kOneHitPointBlows},
     {13, "13", [] { return g_BossRec13.aiState; }, nullptr},
     {14, "14", [] { return g_BossRec09.aiState; }, nullptr},
-    {15, "15", nullptr, nullptr},
+    {15, "15", [] { return g_BossRec15.state; }},
     {16, "16", [] { return g_BossRec16.gunnerState; }, &g_BossRec16.brawlerBody},
     {17, "17", [] { return g_BossRec05.state; }, nullptr},
     {18, "18", [] { return g_BossRec18.aiState; }, nullptr},
@@ -112,6 +112,7 @@ public:
         ASSERT_LT(tick - lastHpDrop_, kStrikeDrought)
             << "boss " << c_.name << ": no blow has lowered its hit points (" << hp_ << ") since tick "
             << lastHpDrop_ << ", state " << State();
+        if (!c_.state) return;
         if (State() != state_) stateSince_ = tick;
         state_ = State();
         const int held = tick - stateSince_;
