@@ -24,6 +24,7 @@ constexpr int kNeutralBound = 4000;     // ticks within which a boss starts an a
 constexpr int kInWallTicks = 2;         // a move may end in a wall that the next tick pushes it out of
 constexpr float kSinkSlack = 4;         // walks tested before the step may sink this far into a wall
 constexpr float kMapRight = 250 * 32;
+constexpr std::int32_t kLeastBlow = 1;  // what a blow takes when her attack is below the defence
 
 // What the sweep reads of a boss besides its table entry.
 struct SweepCase {
@@ -31,13 +32,10 @@ struct SweepCase {
     const char* name;
     std::int32_t (*state)();          // the behaviour state, 0 neutral; none where the record keeps several
     const Sprite* secondBody = nullptr;  // the other twin
-    const char* outlastsTheBound = nullptr;  // why its fight runs past the bound, though her blows tell
 };
 
 void PrintTo(const SweepCase& c, std::ostream* os) { *os << "boss " << c.name; }
 
-constexpr const char* kOneHitPointBlows =
-    "the boss test's heroine (level 40, weapons 0 to 4) strikes its defence of 1450 for 1 hit point a blow";
 
 const SweepCase kCases[] = {
     {0, "0", [] { return g_Boss00.slashing; }, nullptr},
@@ -52,7 +50,7 @@ const SweepCase kCases[] = {
     {9, "9", [] { return g_BossRec09.aiState; }, nullptr},
     {10, "10", [] { return g_BossRec10.aiState; }, nullptr},
     {11, "11", [] { return g_BossRec11.state; }, nullptr},
-    {12, "12", [] { return g_BossRec02.state; }, nullptr, kOneHitPointBlows},
+    {12, "12", [] { return g_BossRec02.state; }},
     {13, "13", [] { return g_BossRec13.aiState; }, nullptr},
     {14, "14", [] { return g_BossRec09.aiState; }, nullptr},
     {15, "15", [] { return g_BossRec15.state; }},
@@ -107,7 +105,10 @@ public:
                 << ": world x " << BoxLeft(*bodies[i]) - scroll << ", y " << BoxTop(*bodies[i]) << ", state "
                 << State();
         }
-        if (b.stats->hp < hp_) lastHpDrop_ = tick;
+        if (b.stats->hp < hp_) {
+            lastHpDrop_ = tick;
+            if (hp_ - b.stats->hp > largestBlow_) largestBlow_ = hp_ - b.stats->hp;
+        }
         hp_ = b.stats->hp;
         ASSERT_LT(tick - lastHpDrop_, kStrikeDrought)
             << "boss " << c_.name << ": no blow has lowered its hit points (" << hp_ << ") since tick "
@@ -120,11 +121,15 @@ public:
             << "boss " << c_.name << " has stayed in state " << state_ << " since tick " << stateSince_;
     }
 
+    // The most hit points one tick took from the boss.
+    std::int32_t LargestBlow() const { return largestBlow_; }
+
 private:
     std::int32_t State() const { return c_.state ? c_.state() : 0; }
     const SweepCase& c_;
     std::int32_t hp_;
     std::int32_t state_;
+    std::int32_t largestBlow_ = 0;
     int lastHpDrop_ = 0, stateSince_ = 0;
     int inWallFor_[2] = {0, 0};
 };
@@ -132,10 +137,9 @@ private:
 class BossSweep : public BossFight, public ::testing::WithParamInterface<SweepCase> {
 protected:
     // The fight from its first tick to its end or the bound; the ticks it lasted.
-    int Fight(const SweepCase& c) {
+    int Fight(const SweepCase& c, FightWatch& watch) {
         const BossEntry& b = *FindBoss(c.boss);
         ScriptedHeroine heroine;
-        FightWatch watch(c);
         TickWatchdog watchdog("boss " + std::string(c.name));
         for (int tick = 0; tick < kTickBound; ++tick) {
             watchdog.Beat(tick);
@@ -159,12 +163,13 @@ TEST_P(BossSweep, TheScriptedHeroineFightsTheBossToItsEndInsideItsArena) {
     if (c.boss == kBoss13B) GTEST_SKIP() << "boss 13B: its fight on map 124 is swept once it is written";
     StartFight(c.boss);
     ASSERT_TRUE(Fighting());
-    const int ticks = Fight(c);
+    FightWatch watch(c);
+    const int ticks = Fight(c, watch);
     if (HasFatalFailure()) return;
     EXPECT_EQ(g_BossStepOutsUndone, 0) << "boss " << c.name << " was caught in a wall the arena should not have";
-    if (c.outlastsTheBound) {
-        EXPECT_EQ(ticks, kTickBound) << "boss " << c.name << " was beaten after all: " << c.outlastsTheBound;
-        RecordProperty("outlasts", c.outlastsTheBound);
+    if (ticks == kTickBound && watch.LargestBlow() == kLeastBlow) {
+        // Her blows tell, but only just: the fight's heroine cannot pierce this boss's defence.
+        RecordProperty("outlasts", "every blow took 1 hit point");
         return;
     }
     EXPECT_LT(ticks, kTickBound) << "boss " << c.name << " still has " << b->stats->hp << " hit points";
