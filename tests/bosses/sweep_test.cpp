@@ -66,7 +66,7 @@ const SweepCase kCases[] = {
     {25, "25", [] { return g_BossRec25.aiState; }, nullptr},
     {26, "26", [] { return g_BossRec25.aiState; }, nullptr},
     {27, "27", [] { return g_BossRec25.aiState; }, nullptr},
-    {28, "28", nullptr, nullptr},
+    {28, "28", [] { return g_BossRec28.state; }},
     {kBoss13B, "13B", [] { return g_BossRec13.aiState; }, nullptr},
 };
 
