@@ -1,5 +1,5 @@
 // Moves that several standard bosses share (the spear fighter, the duelist, the double-bladed
-// fighter, the rushing swordsman and the two lancers): their set-up, the hurt picture, the walk at
+// fighter, the sell-sword and the two lancers): their set-up, the hurt picture, the walk at
 // the heroine with its cycle of pictures, and a lunge forward that stops short of a wall.
 #pragma once
 #include <cstdint>

@@ -1,4 +1,4 @@
-// Bosses 13 and 13B, one record: a sword fighter who keeps rushing the heroine from far off.
+// Bosses 13 and 13B, one record: the sell-sword, who keeps rushing the heroine from far off.
 // Within reach of a rush it steps back, hops and dashes at her, then slashes in four stages;
 // farther off it walks at her. 13B, the story's repeat fight, dashes twice as far each tick and
 // keeps its hit counters among the shared ones.
