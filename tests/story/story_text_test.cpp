@@ -23,7 +23,7 @@ struct Face {
 
 constexpr std::uint32_t kBlack = 0xFF000000;
 
-enum Layout { kPlain, kIndent4, kIndent5 };
+enum Layout { kPlain, kIndent4, kIndent5, kRow3 };
 
 // One line step of an event's step table: where it stands, the face it shows, its colour and layout,
 // how many texts it chooses from, and the label when it is not the face's own.
@@ -96,10 +96,10 @@ std::vector<LineStep> WrittenLineSteps() {
     lines(1, 60, {{0, 50}, {0, 5}, {0, 48}, {0, 48}, {0, 5}});
     lines(1, 68, {{0, 48}, {1, 56}});
     lines(1, 71, {{0, 48}, {1, 56}});
-    // The talks of map 6 (event 506, step 10 * slot + step): the statue's two notices, the
+    // The talks of map 6 (event 506, step 100 * slot + step): the statue's two notices, the
     // villagers' lines in the village's indented layout.
     lines(506, 0, {{2, 1}, {2, 1}});
-    for (int slot : {1, 2, 4}) steps.push_back({506, 10 * slot, {2, 0}, kBlack, kIndent5, 1, "村人"});
+    for (int slot : {1, 2, 4}) steps.push_back({506, 100 * slot, {2, 0}, kBlack, kIndent5, 1, "村人"});
     return steps;
 }
 
@@ -164,12 +164,19 @@ TEST_F(StoryTexts, EveryLineStepHasAFittingTextInItsSpeakersVoice) {
             EXPECT_STREQ(t->label, label) << where << ": the face " << row.face.sheet << ":" << row.face.cell << " speaks";
             std::vector<std::string> lines = SplitLines(t->text);
             ASSERT_FALSE(lines.empty()) << where;
-            EXPECT_EQ(lines[0], std::string(t->label) + "：") << where << ": the label's own line";
-            EXPECT_GE(lines.size(), 2u) << where << ": a text has at least one line after its label";
-            EXPECT_LE(lines.size() - 1, static_cast<std::size_t>(kMostLines)) << where << ": more than four lines";
+            // A notice on the third row opens with two empty rows where a label would stand.
+            const std::size_t firstLine = row.layout == kRow3 ? 2 : 1;
+            if (row.layout == kRow3) {
+                EXPECT_EQ(std::string(t->text).rfind("\n\n", 0), 0u) << where << ": a third-row notice starts with two line breaks";
+            } else {
+                EXPECT_EQ(lines[0], std::string(t->label) + "：") << where << ": the label's own line";
+            }
+            EXPECT_GT(lines.size(), firstLine) << where << ": a text has at least one line after its label";
+            EXPECT_LE(lines.size() - firstLine, static_cast<std::size_t>(kMostLines + 1 - firstLine))
+                << where << ": more lines than the window holds";
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 EXPECT_TRUE(IsUtf8(lines[i])) << where << ": line " << i << " is not UTF-8";
-                if (i > 0) {
+                if (i >= firstLine) {
                     EXPECT_EQ(lines[i].rfind(IndentOf(row.layout), 0), 0u) << where << ": line " << i << " lacks its indentation";
                 }
                 int right = kTextLeft + Width(lines[i]);

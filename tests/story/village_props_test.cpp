@@ -52,8 +52,8 @@ struct TalkCase {
     bool raisesOrb;
 };
 const TalkCase kTalkCases[] = {
-    {0, {0, 1}, true}, {1, {10}, false}, {2, {20}, false}, {3, {10}, false},
-    {4, {40}, false},  {5, {10}, false}, {6, {10}, false}, {7, {10}, false},
+    {0, {0, 1}, true}, {1, {100}, false}, {2, {200}, false}, {3, {100}, false},
+    {4, {400}, false}, {5, {100}, false}, {6, {100}, false}, {7, {100}, false},
 };
 
 class Map6Talks : public FieldScene, public ::testing::WithParamInterface<TalkCase> {};

@@ -2,8 +2,10 @@
 
 #include "engine/reset.h"
 #include "engine/texture.h"
+#include "field/combat.h"
 #include "field/heroine_keys.h"
 #include "state/heroine_state.h"
+#include "state/story_texts.h"
 #include "state/tile_layers.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
@@ -38,14 +40,20 @@ bool PropUpHeld() { return heroine_keys::UpHeld(); }
 
 bool UpAtProp(const Sprite& prop) { return SpritesOverlap(prop, g_HeroineSprite) && PropUpHeld(); }
 
+bool UpTouchingProp(const Sprite& prop) { return RectsTouch(g_HeroineSprite, prop) && PropUpHeld(); }
+
 bool UpAtDoor(float from, float to) {
     return g_EventActive == 0 && g_ScrollX >= from && g_ScrollX <= to && PropUpHeld();
 }
 
-void UpdateLatchedSign(SignSpot& sign, bool inWindow) {
+void UpdateLatchedSign(SignSpot& sign, bool inWindow, UpCloses upCloses) {
     const bool up = PropUpHeld();
-    if (inWindow && g_HeroineSprite.v[0].y == kHeroineStandingTop && sign.open == 0 && sign.upLatch == 0 && up) {
+    const bool atBoard = inWindow && g_HeroineSprite.v[0].y == kHeroineStandingTop;
+    if (atBoard && sign.open == 0 && sign.upLatch == 0 && up) {
         sign.open = 1;
+        sign.upLatch = 1;
+    } else if (upCloses == UpCloses::Yes && atBoard && sign.open == 1 && sign.upLatch == 0 && up) {
+        sign.open = 0;
         sign.upLatch = 1;
     }
     if (!up) sign.upLatch = 0;
@@ -65,6 +73,28 @@ void EndTalk(MapTalkState& talk, std::int32_t slot) {
     g_AdvanceLock = 1;
     talk.step = 0;
     talk.request[slot] = 0;
+}
+
+void EndTalkKeyOpen(MapTalkState& talk, std::int32_t slot) {
+    EndTalk(talk, slot);
+    g_AdvanceLock = 0;
+    g_AdvanceTimer = 0;
+}
+
+const char* MapTalkText(int map, int slot, int step) {
+    const char* text = StoryTextOf(kMapTalkTextBase + map, MapTalkTextStep(slot, step));
+    return text ? text : "";
+}
+
+bool RunLineTalk(PlatformWindow* window, int map, const MapTalkState& talk, std::int32_t slot, LineTalk lines) {
+    const std::int32_t step = talk.step;
+    if (step == lines.count) return true;
+    if (step < 0 || step > lines.count) return false;
+    if (step == 0) StartTalk();
+    const TalkLine& line = lines.lines[step];
+    const char* text = line.text >= 0 ? StoryTextOf(kMapTalkTextBase + map, line.text) : MapTalkText(map, slot, step);
+    DrawDialogue(window, text ? text : "", line.sheet, line.cell);
+    return false;
 }
 
 void AdvanceMap58Talk(PlatformWindow*, std::int32_t) { AdvanceStrict(g_AdvanceOnlyCounters[kCounter58]); }

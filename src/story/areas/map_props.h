@@ -1,6 +1,7 @@
 // What the villages' props, doors, signboards and talks share: placing a prop by its world
 // position, the Up test, door windows of the scroll, the signboard spots and the talk steps.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/sprite.h"
@@ -10,6 +11,13 @@ struct PlatformWindow;
 
 constexpr float kPropSize = 32;
 constexpr float kHeroineStandingTop = 320;  // her top edge on the lowest floor
+
+// A map's talk texts are event 500 + map, step 100 * slot + step of the talk.
+constexpr int kMapTalkTextBase = 500;
+constexpr int kMapTalkSlotStride = 100;
+constexpr int MapTalkTextStep(int slot, int step) { return kMapTalkSlotStride * slot + step; }
+// The written text of a talk's step; an empty text where none is written.
+const char* MapTalkText(int map, int slot, int step);
 
 // The prop quad i at its world position, shifted by the scroll.
 void PlaceProp(int i);
@@ -22,6 +30,8 @@ void DrawPropOnScreen(PlatformWindow* window, int i, Texture texture);
 bool PropUpHeld();
 // Up held while the heroine's box overlaps the prop's (both shrunk by a pixel).
 bool UpAtProp(const Sprite& prop);
+// Up held while the boxes touch or overlap (edges included).
+bool UpTouchingProp(const Sprite& prop);
 // Up held while the scroll lies in [from, to] and no event holds the scene: a door.
 bool UpAtDoor(float from, float to);
 
@@ -30,8 +40,10 @@ struct SignSpot {
     std::int32_t open = 0;     // 1 while the board shows
     std::int32_t upLatch = 0;  // 1 from the Up press that opened it until Up is let go
 };
-// The latched form's opening test and release; the caller gives the spot's window test.
-void UpdateLatchedSign(SignSpot& sign, bool inWindow);
+// The latched form's opening test and release; the caller gives the spot's window test. Where Up
+// also closes the board, a press while it shows shuts it again.
+enum class UpCloses : bool { No, Yes };
+void UpdateLatchedSign(SignSpot& sign, bool inWindow, UpCloses upCloses = UpCloses::No);
 // While open, one tick of the board; the back key closes it.
 void DrawSign(PlatformWindow* window, SignSpot& sign, std::int32_t number);
 
@@ -39,6 +51,27 @@ void DrawSign(PlatformWindow* window, SignSpot& sign, std::int32_t number);
 void StartTalk();
 // The end step: the scene back to the heroine, the talk's step and request cleared.
 void EndTalk(MapTalkState& talk, std::int32_t slot);
+// The end step of the talks whose advance key is left open: lock and timer back to 0.
+void EndTalkKeyOpen(MapTalkState& talk, std::int32_t slot);
+
+// A talk that is only lines: one face per step, then the end step. A line may show the text of
+// another step of the map's talks (`text`, a MapTalkTextStep) instead of its own.
+struct TalkLine {
+    std::int8_t sheet;
+    std::int8_t cell;
+    std::int16_t text = -1;
+};
+struct LineTalk {
+    const TalkLine* lines;
+    int count;
+};
+template <std::size_t N>
+constexpr LineTalk LinesOf(const TalkLine (&lines)[N]) {
+    return {lines, static_cast<int>(N)};
+}
+// One tick of such a talk of map `map`: its line for the shared step (the first takes the scene),
+// true on the tick of the end step, which the caller closes with its effect and EndTalk.
+bool RunLineTalk(PlatformWindow* window, int map, const MapTalkState& talk, std::int32_t slot, LineTalk lines);
 
 // The four talks that only count the advance key on a counter of their own.
 void AdvanceMap58Talk(PlatformWindow* window, std::int32_t slot);

@@ -5,7 +5,6 @@
 #include "field/combat.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
-#include "state/story_texts.h"
 #include "state/tile_layers.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
@@ -40,18 +39,13 @@ const std::int32_t kMap6Stock[kShopRows] = {0, 1, 2, kShopEmptyRow, kShopEmptyRo
 constexpr int kSharedVillagerSlot = 1;
 int VillagerTextSlot(std::int32_t slot) { return slot == 2 || slot == 4 ? slot : kSharedVillagerSlot; }
 
-const char* TalkText(int map, int textSlot, int step) {
-    const char* text = StoryTextOf(kMapTalkTextBase + map, 10 * textSlot + step);
-    return text ? text : "";
-}
-
 void RunStatue(PlatformWindow* window) {
     switch (g_Map6Talk.step) {
         case 0:
             StartTalk();
             [[fallthrough]];
         case 1:
-            DrawDialogue(window, TalkText(6, kMap6StatueSlot, g_Map6Talk.step), 2, 1);
+            DrawDialogue(window, MapTalkText(6, kMap6StatueSlot, g_Map6Talk.step), 2, 1);
             break;
         case 2:
             ++g_SpiritOrbLevel;
@@ -66,7 +60,7 @@ void RunVillager(PlatformWindow* window, std::int32_t slot) {
     switch (g_Map6Talk.step) {
         case 0:
             StartTalk();
-            DrawDialogue(window, TalkText(6, VillagerTextSlot(slot), 0), 2, 0);
+            DrawDialogue(window, MapTalkText(6, VillagerTextSlot(slot), 0), 2, 0);
             break;
         case 1: EndTalk(g_Map6Talk, slot); break;
         default: break;

@@ -14,7 +14,6 @@ constexpr int kMap6StatueFlag = 53;
 constexpr int kMap16StockFlag = 45;  // the shop of 鳴瀬 sells more once the story has come this far
 constexpr int kMap16TalkedFlag = 5;  // pressing Up at the villager starts story event 6
 constexpr int kMap16GoneFlag = 6;
-constexpr int kMapTalkTextBase = 500;  // a map's talk texts are event 500 + map, step 10 * slot + step
 
 // The pacing villager of 鳴瀬, where he stands and how far into his walk he is.
 struct Map16Walker {
