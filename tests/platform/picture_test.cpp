@@ -49,6 +49,7 @@ TEST(TextureRules, KeyAlphaAndFiveBitColour) {
         {0xFF123456, 0xFF103152, "each channel keeps its top five bits, spread back over eight"},
         {0xFFFFFFFF, 0xFFFFFFFF, "white stays white"},
         {0xFF070707, 0xFF000000, "below one 5-bit step is black"},
+        {0xFF1F3F7F, 0xFF18397B, "no channel's bits run into the next one's"},
     };
     Picture p;
     p.width = static_cast<int>(std::size(cases));

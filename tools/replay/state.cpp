@@ -110,19 +110,45 @@ const StateBlock kShownOnly[] = {
     Watch("top", g_HeroineSprite.v[0].y),
 };
 
-// FNV-1a taken a 64-bit word at a time (the tile layers alone are some 6 KB a frame), the odd
-// bytes at the end one by one.
+// FNV-1a taken a 64-bit word at a time (the tile layers and enemy records are some 35 KB a frame):
+// a piece's 32-byte blocks go through four lanes at once, so that no word waits for the one
+// before, and the lanes are folded into the hash after them; then the words left over, then the
+// odd bytes one by one.
+constexpr std::uint64_t kFnvPrime = 0x100000001B3ull;
+
+std::uint64_t MixWord(std::uint64_t hash, std::uint64_t word) {
+    hash = (hash ^ word) * kFnvPrime;
+    return hash ^ (hash >> 29);
+}
+
+std::uint64_t Word(const std::uint8_t* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
 std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
-    constexpr std::uint64_t kPrime = 0x100000001B3ull;
+    constexpr std::size_t kLanes = 8;
+    constexpr std::size_t kBlock = kLanes * sizeof(std::uint64_t);
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes + i, sizeof word);
-        hash = (hash ^ word) * kPrime;
-        hash ^= hash >> 29;
+    if (size >= kBlock) {
+        std::uint64_t a = hash, b = hash + 1, c = hash + 2, d = hash + 3;
+        std::uint64_t e = hash + 4, f = hash + 5, g = hash + 6, h = hash + 7;
+        for (; i + kBlock <= size; i += kBlock) {
+            a = MixWord(a, Word(bytes + i));
+            b = MixWord(b, Word(bytes + i + 8));
+            c = MixWord(c, Word(bytes + i + 16));
+            d = MixWord(d, Word(bytes + i + 24));
+            e = MixWord(e, Word(bytes + i + 32));
+            f = MixWord(f, Word(bytes + i + 40));
+            g = MixWord(g, Word(bytes + i + 48));
+            h = MixWord(h, Word(bytes + i + 56));
+        }
+        for (std::uint64_t lane : {a, b, c, d, e, f, g, h}) hash = MixWord(hash, lane);
     }
-    for (; i < size; ++i) hash = (hash ^ bytes[i]) * kPrime;
+    for (; i + 8 <= size; i += 8) hash = MixWord(hash, Word(bytes + i));
+    for (; i < size; ++i) hash = (hash ^ bytes[i]) * kFnvPrime;
     return hash;
 }
 

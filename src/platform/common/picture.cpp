@@ -1,5 +1,6 @@
 #include "platform/common/picture.h"
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -11,11 +12,10 @@ namespace {
 
 // Pictures larger than this a side are refused from their header, before anything is allocated:
 // the largest picture the game ships is 1280 wide, and at 2048 a side the decode needs at most
-// 16 MB for the picture and as much again for its rows, where a damaged or hostile header could
+// 16 MB for the picture (and a JPEG as much again for its rows), where a damaged or hostile header could
 // otherwise ask for gigabytes from a few hundred bytes of file.
 constexpr std::uint32_t kMaxPictureSide = 2048;
 constexpr std::uint32_t kColourKey = 0xFFFF00FFu;
-constexpr std::uint32_t kAlphaThreshold = 128;
 
 // Why the last decode failed, for the load's error line.
 char g_why[160] = "";
@@ -60,8 +60,8 @@ void PngWarning(png_structp, png_const_charp) {}
 
 // Decodes to 8-bit RGBA whatever the file holds: palette and transparency chunks become alpha,
 // grey becomes colour, 16-bit channels keep their high byte. No gamma or colour profile is applied.
-// The pixel buffer lives in the caller's frame, out of reach of the error jump.
-bool DecodePng(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>* buffer, Picture* out) {
+// The picture lives in the caller's frame, out of reach of the error jump.
+bool DecodePng(const std::uint8_t* data, std::size_t size, Picture* out) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFail, PngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -70,7 +70,6 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, std::vector<std::uint
         return false;
     }
     PngSource src{data, size, 0};
-    std::vector<std::uint8_t>& rgba = *buffer;
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
@@ -89,24 +88,22 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, std::vector<std::uint
     if (depth == 16) png_set_strip_16(png);
     if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
     png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    // Blue, green, red, alpha in memory is one ARGB word each: rows go straight into the picture.
+    static_assert(std::endian::native == std::endian::little);
+    png_set_bgr(png);
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4) png_error(png, "layout");
 
-    rgba.resize(static_cast<std::size_t>(width) * height * 4);
-    // Rows one at a time, as many passes as the interlacing has.
-    for (int pass = 0; pass < passes; ++pass)
-        for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, rgba.data() + std::size_t{y} * width * 4, nullptr);
-    png_read_end(png, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-
     out->width = static_cast<int>(width);
     out->height = static_cast<int>(height);
     out->argb.resize(static_cast<std::size_t>(width) * height);
-    for (std::size_t i = 0; i < out->argb.size(); ++i) {
-        const std::uint8_t* p = &rgba[i * 4];
-        out->argb[i] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
-    }
+    auto* rows = reinterpret_cast<png_bytep>(out->argb.data());
+    // Rows one at a time, as many passes as the interlacing has.
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, rows + std::size_t{y} * width * 4, nullptr);
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
     return true;
 }
 
@@ -180,12 +177,6 @@ bool DecodeJpeg(const std::uint8_t* data, std::size_t size, std::vector<std::uin
     return true;
 }
 
-// A channel kept to 5 bits and spread back over 8, as a 16-bit texture shows it.
-std::uint32_t CutTo5Bits(std::uint32_t c) {
-    std::uint32_t c5 = c >> 3;
-    return (c5 << 3) | (c5 >> 2);
-}
-
 }  // namespace
 
 bool DecodePicture(const std::uint8_t* data, std::size_t size, Picture* out, const char** why) {
@@ -197,25 +188,23 @@ bool DecodePicture(const std::uint8_t* data, std::size_t size, Picture* out, con
     std::vector<std::uint8_t> buffer;
     bool ok = false;
     SetWhy("not a PNG or JPEG picture");
-    if (IsPng(data, size)) ok = DecodePng(data, size, &buffer, &decoded);
+    if (IsPng(data, size)) ok = DecodePng(data, size, &decoded);
     else if (IsJpeg(data, size)) ok = DecodeJpeg(data, size, &buffer, &decoded);
     if (ok) *out = std::move(decoded);
     if (why) *why = ok ? "" : g_why;
     return ok;
 }
 
+// All three colour channels at once, without branches, so that a whole picture goes through
+// at the speed of the memory it sits in: the key becomes 0, alpha its top bit spread over eight,
+// each colour its top five bits with their top three repeated below.
 void ApplyTextureRules(Picture* picture) {
     if (!picture) return;
     for (std::uint32_t& px : picture->argb) {
-        if (px == kColourKey) {
-            px = 0;
-            continue;
-        }
-        std::uint32_t a = (px >> 24) >= kAlphaThreshold ? 0xFFu : 0u;
-        std::uint32_t r = CutTo5Bits((px >> 16) & 0xFF);
-        std::uint32_t g = CutTo5Bits((px >> 8) & 0xFF);
-        std::uint32_t b = CutTo5Bits(px & 0xFF);
-        px = (a << 24) | (r << 16) | (g << 8) | b;
+        const std::uint32_t alpha = (0u - (px >> 31)) & 0xFF000000u;  // 128 and above is opaque
+        const std::uint32_t cut = px & 0x00F8F8F8u;
+        const std::uint32_t kept = alpha | cut | ((cut >> 5) & 0x00070707u);
+        px = px == kColourKey ? 0u : kept;
     }
 }
 
