@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "state/attack_state.h"
 #include "state/heroine_state.h"
+#include "state/tile_layers.h"
 #include "state/wall.h"
 
 Boss09Record g_BossRec09{};
@@ -23,10 +24,10 @@ constexpr float kCell = 32;
 constexpr float kCloseRange = 60;  // this close either winds up
 constexpr float kWalkStep = 4;
 
-constexpr float kAnyDistance = 250 * 32;            // the width of a map
+constexpr float kAnyDistance = kLayerColumns * kTileSize;     // the width of a map
 constexpr BossWalkPace kPace14{kWalkStep, 2, kAnyDistance};  // giving way to her attack wherever she is
 constexpr std::int32_t kBoss14HeadStarts = 10;  // the set-up's head start is below this
-constexpr std::int32_t kBoss14WindUpEnds = 19;      // it lunges once the timer is above this
+constexpr std::int32_t kBoss14WindUpEnds = 19;  // it lunges once the timer is above this
 constexpr std::int32_t kBoss14LungeEnds = 25;
 constexpr float kLungeStep = 16;
 
@@ -63,7 +64,6 @@ bool AttackEnds(BossRecord& r, std::int32_t endsAt) {
     r.aiState = kBoss14Walk;
     return true;
 }
-
 
 // ---- boss 14 ----
 
