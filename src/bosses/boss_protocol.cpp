@@ -20,7 +20,8 @@
 #include "bosses/bosses08_22.h"
 #include "bosses/bosses09_14.h"
 #include "bosses/bosses13.h"
-#include "bosses/pending_records.h"
+#include "bosses/bosses20_24.h"
+#include "bosses/bosses25_27.h"
 #include "field/combat.h"
 #include "field/status_hud.h"
 #include "state/attack_state.h"
@@ -65,14 +66,14 @@ const BossEntry kBossTable[kBossEntries] = {
     {"17", InitBoss17, UpdateBoss17, DrawBoss17, &g_BossRec05.stats, &g_BossRec05.body, false},
     {"18", InitBoss18, UpdateBoss18, [](PlatformWindow* w) { DrawBoss09(g_BossRec18, w); }, &g_BossRec18.stats, &g_BossRec18.body, false},
     {"19", InitBoss19, UpdateBoss19, [](PlatformWindow* w) { DrawBoss19(g_BossRec19, w); }, &g_BossRec19.stats, &g_BossRec19.body, false},
-    {"20", nullptr, nullptr, nullptr, &g_BossRec20.stats, &g_BossRec20.body, false},
+    {"20", InitBoss20, UpdateBoss20, [](PlatformWindow* w) { DrawBoss20(g_BossRec20, w); }, &g_BossRec20.stats, &g_BossRec20.body, false},
     {"21", InitBoss21, UpdateBoss21, [](PlatformWindow* w) { DrawBoss06(g_BossRec06, w); }, &g_BossRec06.stats, &g_BossRec06.body, false},
     {"22", InitBoss22, UpdateBoss22, [](PlatformWindow* w) { DrawBoss08(g_BossRec08, w); }, &g_BossRec08.stats, &g_BossRec08.body, false},
     {"23", InitBoss23, UpdateBoss23, [](PlatformWindow* w) { DrawBoss04(g_BossRec04, w); }, &g_BossRec04.stats, &g_BossRec04.body, false},
-    {"24", nullptr, nullptr, nullptr, &g_BossRec20.stats, &g_BossRec20.body, false},
-    {"25", nullptr, nullptr, nullptr, &g_BossRec25.stats, &g_BossRec25.body, false},
-    {"26", nullptr, nullptr, nullptr, &g_BossRec25.stats, &g_BossRec25.body, false},
-    {"27", nullptr, nullptr, nullptr, &g_BossRec25.stats, &g_BossRec25.body, false},
+    {"24", InitBoss24, UpdateBoss24, [](PlatformWindow* w) { DrawBoss24(g_BossRec20, w); }, &g_BossRec20.stats, &g_BossRec20.body, false},
+    {"25", InitBoss25, UpdateBoss25, [](PlatformWindow* w) { DrawBoss25(g_BossRec25, w); }, &g_BossRec25.stats, &g_BossRec25.body, false},
+    {"26", InitBoss26, UpdateBoss26, [](PlatformWindow* w) { DrawBoss20(g_BossRec25, w); }, &g_BossRec25.stats, &g_BossRec25.body, false},
+    {"27", InitBoss27, UpdateBoss27, [](PlatformWindow* w) { DrawBoss24(g_BossRec25, w); }, &g_BossRec25.stats, &g_BossRec25.body, false},
     {"28", InitBoss28, UpdateBoss28, DrawBoss28, &g_BossRec28.stats, &g_BossRec28.body, false},
     {"13B", InitBoss13B, UpdateBoss13B, [](PlatformWindow* w) { DrawBoss09(g_BossRec13, w); }, &g_BossRec13.stats, &g_BossRec13.body, false},
 };
@@ -259,7 +260,8 @@ void ResetBossState() {
     ResetBoss28();
     ResetBosses09And14();
     ResetBosses13();
-    ResetPendingBossRecords();
+    ResetBosses20And24();
+    ResetBosses25To27();
 }
 
 // What this module's state holds when the program starts, for ResetGameState().

@@ -19,4 +19,5 @@
 #include "bosses/bosses08_22.h"
 #include "bosses/bosses09_14.h"
 #include "bosses/bosses13.h"
-#include "bosses/pending_records.h"
+#include "bosses/bosses20_24.h"
+#include "bosses/bosses25_27.h"

@@ -128,7 +128,7 @@ void SetUpMap6(W w) {
         Cell(g_BossRec02, 0, 0.125f, 0, 0.125f);
     }
     if (Flag(79)) {
-        si::InitBoss20(w);
+        InitBoss20(w);
         Cell(g_BossRec20, 0.124f, 0, 0.5f, 0.625f);
         Place(g_BossRec20, 1652, 288);
         InitBoss04(w);
@@ -584,7 +584,7 @@ const MapExit kMap66Exits[] = {
 };
 void SetUpMap68(W w) {
     if (Flag(76)) si::InitMap68Props(w);
-    si::InitBoss20(w);
+    InitBoss20(w);
     Place(g_BossRec20, 6860, 320);
     MapTune(Flag(76) ? kTuneG41 : kTuneG36);
 }

@@ -18,7 +18,8 @@
 #include "bosses/boss28.h"
 #include "bosses/bosses09_14.h"
 #include "bosses/bosses13.h"
-#include "bosses/pending_records.h"
+#include "bosses/bosses20_24.h"
+#include "bosses/bosses25_27.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/sprite.h"
@@ -563,7 +564,7 @@ void SetUpMap108(W w) {
         MakeSmall(g_BossRec11);
         Cell(g_BossRec11, 0, 0.125f, 0, 0.125f);
         Place(g_BossRec11, 7456, 320);
-        si::InitBoss20(w);
+        InitBoss20(w);
         Place(g_BossRec20, 6940, 320);
         // The captain's own figure from its sheet's fifth row; the guard beside it keeps its cell.
         Cell(g_BossRec20, 0, 0.125f, 0.5f, 0.625f);
@@ -728,12 +729,12 @@ const MapExit kMap124Exits[] = {
 // ---- maps 126 to 136, the castle ------------------------------------------------------------------------------
 void SetUpMap126(W w) {
     if (!Flag(70) && Flag(69)) {
-        si::InitBoss24(w);
+        InitBoss24(w);
         Cell(g_BossRec20, 0.124f, 0, 0, 0.125f);
         Place(g_BossRec20, 1076, 320);
     }
     if (Flag(73) && !Flag(74)) {
-        si::InitBoss27(w);
+        InitBoss27(w);
         Place(g_BossRec25, 6200, 320);
         Cell(g_BossRec25, 0, 0.125f, 0.375f, 0.5f);
     }
@@ -788,11 +789,11 @@ const MapExit kMap130Exits[] = {
 constexpr float kMap132WardenY = 288;
 void SetUpMap132(W w) {
     if (!Flag(71)) {
-        si::InitBoss25(w);
+        InitBoss25(w);
         Cell(g_BossRec25, 0.124f, 0, 0.125f, 0.25f);
         Place(g_BossRec25, 876, kMap132WardenY);
     } else if (!Flag(72)) {
-        si::InitBoss26(w);
+        InitBoss26(w);
         Cell(g_BossRec25, 0.124f, 0, 0.25f, 0.375f);
         Place(g_BossRec25, 4164, 320);
     }

@@ -11,7 +11,6 @@ struct PlatformWindow;
 namespace stand_in {
 
 #define QUORRIN_STAND_IN_STEPS(X)                                                                            \
-    X(InitBoss20)                                                                                        \
     X(InitMap18Props) X(UpdateMap18Props) X(DrawMap18Props) X(InitMap22Props)               \
     X(UpdateMap22Props) X(DrawMap22Props) X(InitMap24Props) X(UpdateMap24Props) X(DrawMap24Props)             \
     X(InitMap30Props) X(UpdateMap30Props) X(DrawMap30Props) X(InitMap32Props) X(UpdateMap32Props)             \

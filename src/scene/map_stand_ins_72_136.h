@@ -11,7 +11,6 @@ struct PlatformWindow;
 namespace stand_in {
 
 #define QUORRIN_LATE_STAND_IN_STEPS(X)                                                                        \
-    X(InitBoss24) X(InitBoss25) X(InitBoss26) X(InitBoss27)          \
     X(InitMap72Props) X(UpdateMap72Props) X(DrawMap72Props) X(InitMap74Props) X(UpdateMap74Props)              \
     X(DrawMap74Props) X(InitMap80Props) X(UpdateMap80Props) X(DrawMap80Props) X(UpdateMap82Props)              \
     X(DrawMap82Props) X(InitMap84Props) X(UpdateMap84Props) X(DrawNoProps) X(UpdateMap96Sign)                  \
