@@ -224,6 +224,8 @@ void CheckStage(Boss20Record& r, std::int32_t t) {
     r.touchCooldown = kBossHitLockTicks;
 }
 
+// The blade is drawn, and hurts, during the first stage only; the later stages carry the combo on
+// while their reach, unseen, still finds her.
 void Combo(Boss20Record& r) {
     const std::int32_t t = r.stateTimer;
     if (t >= kComboEnds) {
@@ -251,20 +253,18 @@ void ReleaseOrb20(Boss20Record& r) {
     if (CountTo(r.stateTimer, kOrbPoseEnds)) r.aiState = kBoss20Walk;
 }
 
-// Close by he goes behind her; long idle with an orb in hand he lets it go. Walking, his sword is
-// put away.
+// Close by he goes behind her; long idle with an orb in hand he lets it go. On every other tick his
+// sword is put away: only the combo's first stage draws it again, tick by tick.
 void Choose20(Boss20Record& r) {
-    if (r.aiState == kBoss20Walk) {
-        if (HeroineWithin(r.body, kTeleportRange)) {
-            r.aiState = kBoss20Teleport;
-            r.facing = SwordFacing(r.body);
-            r.partFlags[kSword] = 0;
-        } else if (r.idleCounter > kOrbAfterIdle20 && FreeOrb(r, kForm20) >= 0) {
-            r.aiState = kBoss20Orb;
-            r.idleCounter = 0;
-        } else {
-            r.partFlags[kSword] = 0;
-        }
+    if (r.aiState == kBoss20Walk && HeroineWithin(r.body, kTeleportRange)) {
+        r.aiState = kBoss20Teleport;
+        r.facing = SwordFacing(r.body);
+        r.partFlags[kSword] = 0;
+    } else if (r.aiState == kBoss20Walk && r.idleCounter > kOrbAfterIdle20 && FreeOrb(r, kForm20) >= 0) {
+        r.aiState = kBoss20Orb;
+        r.idleCounter = 0;
+    } else {
+        r.partFlags[kSword] = 0;
     }
     ++r.idleCounter;
 }
