@@ -60,14 +60,13 @@ struct Form {
     int firstOrb;            // boss 20's first part is its sword
     float toward, away;      // walking steps
     bool backsOffFromTouch;  // boss 24 also keeps off while she presses against it
-    int walkSlices;
-    int walkColumns[2][4];   // by facing, a picture for each 10 ticks of the cycle
+    WalkCycle walk;
     int orbColumn, orbRow;
     bool orbFlickerCounts;   // boss 20's orbs count their picture ticks
     const BossHitRules* rules;
 };
-constexpr Form kForm20{1, 4, 4, false, 2, {{0, 1}, {0, 1}}, 2, 3, true, &kRules20};
-constexpr Form kForm24{0, 2, 4, true, 4, {{0, 0, 0, 2}, {0, 1, 0, 2}}, 5, 0, false, &kRules24};
+constexpr Form kForm20{1, 4, 4, false, {{{0, 0, 1, 1}, {0, 0, 1, 1}}, 0, 5, Mirror::Inset}, 2, 3, true, &kRules20};
+constexpr Form kForm24{0, 2, 4, true, {{{0, 0, 0, 2}, {0, 1, 0, 2}}, 0, 10, Mirror::Inset}, 5, 0, false, &kRules24};
 
 Boss20Record& R() { return g_BossRec20; }
 float Ahead(const BossRecord& r) { return r.facing == kBossFacingRight ? 1.0f : -1.0f; }
@@ -123,9 +122,7 @@ void Walk(Boss20Record& r, const Form& form) {
     const bool keepOff =
         g_AttackHitActive != 0 || (form.backsOffFromTouch && SpritesOverlap(g_HeroineSprite, r.body));
     StepUnlessWall(r, Ahead(r) * (keepOff ? -form.away : form.toward));
-    const int f = r.facing == kBossFacingLeft ? 1 : 0;
-    const int slice = WalkSlice(r.animCounter, form.walkSlices);
-    if (slice >= 0) SetBossCell(r.body, form.walkColumns[f][slice], 0, MirrorFor(r.facing));
+    StepWalkCycle(r, form.walk);
 }
 
 // ---- Boss 20 ----
@@ -249,7 +246,9 @@ void Combo(Boss20Record& r) {
 // Lets go of an orb beside him and holds the pose; with both orbs out the state ends at once.
 void ReleaseOrb20(Boss20Record& r) {
     if (r.stateTimer == 0 && !LaunchOrb(r, kForm20)) r.stateTimer = kStateThrownOut;
-    if (r.stateTimer < kOrbPoseEnds) SetBossCell(r.body, 6, 0, r.facing == kBossFacingRight ? Mirror::Inset : Mirror::None);
+    // The pose's cell faces left: mirrored with her on his right.
+    const Mirror m = r.facing == kBossFacingRight ? Mirror::Inset : Mirror::None;
+    if (r.stateTimer < kOrbPoseEnds) SetBossCell(r.body, 6, 0, m);
     if (CountTo(r.stateTimer, kOrbPoseEnds)) r.aiState = kBoss20Walk;
 }
 
@@ -337,24 +336,6 @@ bool PartsHurtThenExchange(BossRecord& r, const BossPartQuads& parts, BossPartFl
     }
     static const BossWeapon kNoWeapons[3] = {};
     return RunBossHitExchange(r, rules, kNoWeapons, r.stunCounter, r.touchCooldown);
-}
-
-void StepUnlessWall(BossRecord& r, float dx) {
-    r.worldX += dx;
-    PlaceBossBody(r.body, r.worldX, r.worldY);
-    if (SpriteHitsWall(r.body)) {
-        r.worldX -= dx;
-        PlaceBossBody(r.body, r.worldX, r.worldY);
-    }
-}
-
-int WalkSlice(std::int32_t& counter, int slices) {
-    constexpr std::int32_t kSliceTicks = 10;
-    const std::int32_t end = slices * kSliceTicks;
-    const int slice = counter >= 0 && counter < end ? counter / kSliceTicks : -1;
-    if (counter >= end) counter = 0;
-    ++counter;
-    return slice;
 }
 
 bool CountTo(std::int32_t& timer, std::int32_t end) {

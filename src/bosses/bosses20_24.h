@@ -3,7 +3,8 @@
 // behind her when she comes near and runs a long sword combo that goes on only while each stage
 // reaches her; now and then it lets go of one of two orbs. Boss 24 never swings: it walks, keeps off
 // while she attacks or presses against it, and lets go of up to three orbs.
-// Also the pieces the gunners' record (bosses 25 to 27) shares with this one: the opening of a tick whose parts fly before they hurt, and the draws by sheet.
+// Also what the gunners' record (bosses 25 to 27) shares with this one: the opening of a tick whose
+// parts fly before they hurt, the draws by sheet, and the end of a state's timer.
 #pragma once
 #include <cstdint>
 
@@ -65,11 +66,6 @@ bool WakeBossWithParts(BossRecord& r);
 bool PartsHurtThenExchange(BossRecord& r, const BossPartQuads& parts, BossPartFlags& flags, const BossHitRules& rules,
                            int firstSpent);
 
-// A walking step, taken back when it ends on a wall tile.
-void StepUnlessWall(BossRecord& r, float dx);
-// One tick of a walk cycle of 10-tick pictures, `slices` of them: the slice to show, or -1 on the
-// tick the cycle ends (the picture stays); the counter then restarts.
-int WalkSlice(std::int32_t& counter, int slices);
 // A state's timer: true (and the timer back at 0) once it has reached `end`, else it counts on.
 // A timer that stands past the end, kept from an earlier fight or thrown out to end the state,
 // ends it too.

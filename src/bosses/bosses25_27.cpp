@@ -19,8 +19,6 @@ const bool kListed = ListTextureSlots(kReleaseBossRecords, 25, &g_BossRec25.text
 constexpr float kJumpSpeed = -8;  // they never jump
 constexpr float kWalkToward = 4;
 constexpr float kWalkAway = 8;
-constexpr int kWalkSlices = 4;
-constexpr int kWalkColumns[kWalkSlices] = {0, 1, 0, 2};
 constexpr int kWindUpColumn = 3;
 constexpr int kHurtColumn = 5;
 constexpr float kMuzzleDrop = 5;  // pellets and bars leave this far below the body's top
@@ -158,7 +156,7 @@ void Choose25(Boss25Record& r) {
 
 // What differs between the three.
 struct Gunner {
-    int row;  // every picture of the boss lies on this row of the sheet
+    WalkCycle walk;  // every picture of the boss lies on its row of the sheet
     int fireColumn;
     std::int32_t windUpEnds, fireEnds;
     float shotW, shotH;
@@ -179,11 +177,13 @@ BossHitRules HurtOnRow(int row) {
     return r;
 }
 
-const Gunner kBoss25{1, 4, 25, 35, 32, 32, 14, 0, 4, {400000, 2500, 2100, 8000, 2000},
+constexpr WalkCycle WalkOnRow(int row) { return {{{0, 1, 0, 2}, {0, 1, 0, 2}}, row, 10, Mirror::Inset}; }
+
+const Gunner kBoss25{WalkOnRow(1), 4, 25, 35, 32, 32, 14, 0, 4, {400000, 2500, 2100, 8000, 2000},
                      Choose25, FireBolt, FlyBolt, HurtOnRow(1)};
-const Gunner kBoss26{2, 4, 15, 30, 8, 8, 11, 0, 2, {400000, 2000, 2100, 8000, 2000},
+const Gunner kBoss26{WalkOnRow(2), 4, 15, 30, 8, 8, 11, 0, 2, {400000, 2000, 2100, 8000, 2000},
                      Choose26, FirePellet, FlyPellet, HurtOnRow(2)};
-const Gunner kBoss27{3, 3, 15, 30, 64, 8, 12, 0, 2, {400000, 2000, 2100, 8000, 2000},
+const Gunner kBoss27{WalkOnRow(3), 3, 15, 30, 64, 8, 12, 0, 2, {400000, 2000, 2100, 8000, 2000},
                      Choose27, FireBars, FlyBar, HurtOnRow(3)};
 
 // ---- States ----
@@ -192,17 +192,16 @@ void Walk(Boss25Record& r, const Gunner& g) {
     r.facing = FacingToHeroine(r.body);
     const bool keepOff = g_AttackHitActive != 0 || SpritesOverlap(g_HeroineSprite, r.body);
     StepUnlessWall(r, Ahead(r.facing) * (keepOff ? -kWalkAway : kWalkToward));
-    const int slice = WalkSlice(r.animCounter, kWalkSlices);
-    if (slice >= 0) SetBossCell(r.body, kWalkColumns[slice], g.row, MirrorFor(r.facing));
+    StepWalkCycle(r, g.walk);
 }
 
 void WindUp(Boss25Record& r, const Gunner& g) {
-    SetBossCell(r.body, kWindUpColumn, g.row, MirrorFor(r.facing));
+    SetBossCell(r.body, kWindUpColumn, g.walk.row, MirrorFor(r.facing));
     if (CountTo(r.stateTimer, g.windUpEnds)) r.aiState = kBoss25Fire;
 }
 
 void Fire(Boss25Record& r, const Gunner& g) {
-    SetBossCell(r.body, g.fireColumn, g.row, MirrorFor(r.facing));
+    SetBossCell(r.body, g.fireColumn, g.walk.row, MirrorFor(r.facing));
     g.fire(r, r.stateTimer);
     if (CountTo(r.stateTimer, g.fireEnds)) r.aiState = kBoss25Walk;
 }

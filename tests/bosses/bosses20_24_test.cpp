@@ -342,9 +342,9 @@ TEST_F(Bosses20And24, TheDrawsUseTheirOwnSheet) {
 // The boss test's fights against these bosses and the three gunners that share their draws end
 // when the boss's hit points are gone: the heroine closes in, faces the boss and strikes (kept out
 // of harm meanwhile, so that their shots do not knock her back).
-class BossTestFight : public BossFight, public ::testing::WithParamInterface<int> {};
+class LateBossTestFight : public BossFight, public ::testing::WithParamInterface<int> {};
 
-TEST_P(BossTestFight, EndsOnTheBossesHitPoints) {
+TEST_P(LateBossTestFight, EndsOnTheBossesHitPoints) {
     StartFight(GetParam());
     ASSERT_TRUE(Fighting());
     SetBossHp(1);
@@ -369,7 +369,7 @@ TEST_P(BossTestFight, EndsOnTheBossesHitPoints) {
     EXPECT_EQ(g_GameFrameNo, kSelectGrid) << "boss " << GetParam() << " after " << t << " ticks";
     EXPECT_EQ(Stats().hp, g_BossTestStartHp) << "won: the boss test restores its hit points";
 }
-INSTANTIATE_TEST_SUITE_P(Bosses, BossTestFight, ::testing::Values(20, 24, 25, 26, 27),
+INSTANTIATE_TEST_SUITE_P(Late, LateBossTestFight, ::testing::Values(20, 24, 25, 26, 27),
                          [](const auto& info) { return "Boss" + std::to_string(info.param); });
 
 }  // namespace
