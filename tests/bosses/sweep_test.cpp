@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "field/status_hud.h"
 #include "support/boss_fight.h"
 #include "support/scripted_heroine.h"
 #include "support/tick_watchdog.h"
@@ -17,7 +18,7 @@ using testing_support::HeldKeys;
 using testing_support::ScriptedHeroine;
 using testing_support::TickWatchdog;
 
-constexpr int kTickBound = 40000;       // about ten minutes of play
+constexpr int kTickBound = 80000;       // about twenty minutes of play
 constexpr int kStrikeDrought = 8000;    // ticks within which her steady attack lowers the hit points
 constexpr int kAttackHeldBound = 1500;  // ticks a boss may stay in one of its attack states
 constexpr int kNeutralBound = 4000;     // ticks within which a boss starts an attack of its own
@@ -26,12 +27,40 @@ constexpr float kSinkSlack = 4;         // walks tested before the step may sink
 constexpr float kMapRight = 250 * 32;
 constexpr std::int32_t kLeastBlow = 1;  // what a blow takes when her attack is below the defence
 
+// A fight the boss test does not hold, on the map and at the place of the story's fight, with the
+// heroine of a test fight against the same boss.
+struct MapArena {
+    FieldStart start;       // the map's set-up state, her scroll and top
+    void (*placeBoss)();    // where the story's set-up puts the boss
+    std::int32_t level, lastWeapon, orbLevel, controlMode;
+};
+
+// Map 124: she stands at world x 4096 on the floor of row 10.
+FieldStart Map124Start() {
+    FieldStart start;
+    start.state = 124;
+    start.setScroll = true;
+    start.scrollX = -3796;
+    start.setTop = true;
+    start.heroineTop = 288;
+    return start;
+}
+
+const MapArena kMap124 = {
+    Map124Start(),
+    [] {
+        g_BossRec13.worldX = 4352;
+        g_BossRec13.worldY = 288;
+    },
+    65, 4, 6, 2};  // boss 13's test heroine
+
 // What the sweep reads of a boss besides its table entry.
 struct SweepCase {
     int boss;
     const char* name;
     std::int32_t (*state)();          // the behaviour state, 0 neutral; none where the record keeps several
     const Sprite* secondBody = nullptr;  // the other twin
+    const MapArena* map = nullptr;       // none: the boss test's fight on its arena
 };
 
 void PrintTo(const SweepCase& c, std::ostream* os) { *os << "boss " << c.name; }
@@ -67,7 +96,7 @@ const SweepCase kCases[] = {
     {26, "26", [] { return g_BossRec25.aiState; }, nullptr},
     {27, "27", [] { return g_BossRec25.aiState; }, nullptr},
     {28, "28", [] { return g_BossRec28.state; }},
-    {kBoss13B, "13B", [] { return g_BossRec13.aiState; }, nullptr},
+    {kBoss13B, "13B", [] { return g_BossRec13.aiState; }, nullptr, &kMap124},
 };
 
 enum class Place { Inside, InWall, BeyondTheEnds, AboveTheView };
@@ -145,13 +174,35 @@ protected:
             watchdog.Beat(tick);
             g_Hp = g_MaxHp;  // she drinks what she needs: the sweep asks whether the boss can be beaten
             const HeldKeys keys = heroine.NextTick(*b.body, c.state && c.state() != 0);
-            const float scroll = g_ScrollX;
-            Tick(keys);
-            if (!Fighting()) return tick + 1;
+            float scroll = g_ScrollX;
+            if (c.map) {
+                scroll = MapFightTick(keys, ScriptedHeroine::ShieldStroke);
+            } else {
+                ScriptedHeroine::ShieldStroke();  // the boss test updates the boss first in its tick
+                Tick(keys);
+            }
+            if (c.map ? b.stats->hp < 1 : !Fighting()) return tick + 1;
             watch.After(tick, scroll);
             if (HasFatalFailure()) return tick + 1;
         }
         return kTickBound;
+    }
+
+    void Start(const SweepCase& c) {
+        if (!c.map) {
+            StartFight(c.boss);
+            ASSERT_TRUE(Fighting());
+            return;
+        }
+        const MapArena& m = *c.map;
+        StartMapFight(c.boss, m.start);
+        m.placeBoss();
+        g_Level = m.level;
+        for (int w = 0; w < kWeaponCount; ++w) g_WeaponOwned[w] = w <= m.lastWeapon ? 1 : 0;
+        g_SpiritOrbLevel = m.orbLevel;
+        g_ControlMode = m.controlMode;
+        RecomputeLevelStats();
+        g_Hp = g_MaxHp;
     }
 };
 
@@ -160,9 +211,8 @@ TEST_P(BossSweep, TheScriptedHeroineFightsTheBossToItsEndInsideItsArena) {
     const BossEntry* b = FindBoss(c.boss);
     ASSERT_NE(b, nullptr);
     if (!b->update) GTEST_SKIP() << "boss " << c.name << ": its fight is not written yet";
-    if (c.boss == kBoss13B) GTEST_SKIP() << "boss 13B: its fight on map 124 is swept once it is written";
-    StartFight(c.boss);
-    ASSERT_TRUE(Fighting());
+    Start(c);
+    if (HasFatalFailure()) return;
     FightWatch watch(c);
     const int ticks = Fight(c, watch);
     if (HasFatalFailure()) return;

@@ -56,10 +56,40 @@ protected:
         ExpectBossInTheFight();
     }
     void Tick(const HeldKeys& keys) {
-        std::memset(g_KeyState, 0, sizeof g_KeyState);
-        for (int i = 0; i < keys.count; ++i) g_KeyState[keys.key[static_cast<std::size_t>(i)]] = kKeyHeld;
+        Hold(keys);
         Frame();
         ExpectBossInTheFight();
+    }
+
+    // A story fight on the boss's own map: the map's set-up with the heroine as `start` places her,
+    // then the boss's set-up (the caller places the boss where the story does).
+    void StartMapFight(int boss, FieldStart start) {
+        boss_ = boss;
+        Enter(start);
+        FindBoss(boss)->setUp(g_Window);
+    }
+    // One frame of the map's tick with these keys, then what the story's fight step does every
+    // tick: it lets go of the event's hold, calls the boss's update and then its draw. `beforeUpdate`
+    // runs just before the update. The scroll the update placed the boss with.
+    float MapFightTick(const HeldKeys& keys, void (*beforeUpdate)()) {
+        const BossEntry& b = *FindBoss(boss_);
+        Hold(keys);
+        GfxClear(0xFFFFFFFF);
+        GfxBeginScene();
+        RunSceneStep(g_Window);
+        const float scroll = g_ScrollX;
+        g_EventActive = 0;
+        beforeUpdate();
+        b.update(g_Window);
+        b.draw(g_Window);
+        GfxEndScene();
+        GfxPresent();
+        ExpectBossInTheFight();
+        return scroll;
+    }
+    static void Hold(const HeldKeys& keys) {
+        std::memset(g_KeyState, 0, sizeof g_KeyState);
+        for (int i = 0; i < keys.count; ++i) g_KeyState[keys.key[static_cast<std::size_t>(i)]] = kKeyHeld;
     }
     void ExpectBossInTheFight() const {
         const BossEntry* b = FindBoss(boss_);

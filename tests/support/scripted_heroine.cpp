@@ -33,9 +33,6 @@ int OtherOwnedWeapon(int except, int n) {
     return count == 0 ? except : others[n % count];
 }
 
-// Her hurtbox far above the field, where no boss weapon reaches; her box stays where she is.
-void KeepHurtboxClear() { SetSpriteRect(g_HeroineHurtbox, kHeroineLeft, kHeroineLeft + kHeroineWidth, -4000, -3968); }
-
 }  // namespace
 
 bool HeldKeys::Has(std::uint8_t k) const {
@@ -55,6 +52,12 @@ void ScriptedHeroine::TakeNextWeaponIfDue() {
     weaponTurn_ = turn;
     const int strongest = StrongestOwnedWeapon();
     g_Weapon = turn % 2 == 0 ? strongest : OtherOwnedWeapon(strongest, turn / 2);
+}
+
+// Her hurtbox far above the field, where no boss weapon reaches; her box stays where she is.
+void ScriptedHeroine::ShieldStroke() {
+    if (g_AttackKind != kAttackNone)
+        SetSpriteRect(g_HeroineHurtbox, kHeroineLeft, kHeroineLeft + kHeroineWidth, -4000, -3968);
 }
 
 HeldKeys ScriptedHeroine::NextTick(const Sprite& body, bool bossAttacks) {
@@ -83,7 +86,6 @@ HeldKeys ScriptedHeroine::NextTick(const Sprite& body, bool bossAttacks) {
     if ((bossAttacks && !bossAttacked_) || tick_ % kJumpEvery == 0 || tick_ + kBackOffTicks / 2 == backOffUntil_)
         keys.Add(vk::kC);
     bossAttacked_ = bossAttacks;
-    if (g_AttackKind != kAttackNone) KeepHurtboxClear();
     ++tick_;
     return keys;
 }

@@ -2,9 +2,7 @@
 // learned, walks at the boss and strikes when it is near (or, every other burst, when it starts
 // an attack of its own), fires her special whenever the gauge is
 // full, takes each weapon she owns in turn, jumps as the boss attacks and now and then, and backs
-// off after a long burst. Her strokes are never cut short: from wind-up to end the boss's weapons
-// cannot reach her hurtbox (they still see her box), so that steady attack shows whether the boss
-// can be beaten rather than how well she plays.
+// off after a long burst.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -29,6 +27,11 @@ public:
     // that is (or is not) running one of its attacks.
     // Between strokes she may also take the next weapon she owns, as the pause menu would give it.
     HeldKeys NextTick(const Sprite& body, bool bossAttacks);
+
+    // Called just before the boss's update: her stroke, from wind-up to end, is not cut short, as
+    // the boss's weapons cannot reach her hurtbox meanwhile (they still see her box). So steady
+    // attack shows whether the boss can be beaten rather than how well she plays.
+    static void ShieldStroke();
 
 private:
     void TakeNextWeaponIfDue();
