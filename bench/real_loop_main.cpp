@@ -47,5 +47,13 @@ int main(int argc, char** argv) {
                 t.meanIntervalMs);
     std::printf("worst interval off 16 ms by %.2f ms; %ld intervals off by more than 1 ms\n", t.worstDeviationMs,
                 t.intervalsOffByMoreThan1Ms);
+    // From the last box (the start-up question or its notice) to the first frame after the game's
+    // last wait: on map 4, its set-up as the player waits for it.
+    const LoadTiming loads = SdlLoadTiming();
+    if (loads.frameAfterWaitMs > loads.boxClosedMs) {
+        const std::uint32_t span = loads.frameAfterWaitMs - loads.boxClosedMs;
+        std::printf("last box to the first frame after the last wait %u ms: waits %u ms, the rest %d ms\n", span,
+                    loads.waitedMs, static_cast<int>(span) - static_cast<int>(loads.waitedMs));
+    }
     return code;
 }

@@ -7,6 +7,8 @@
 
 namespace {
 double g_idleCpuSeconds = 0;
+LoadTiming g_loads;
+bool g_frameAfterWaitDue = false;
 
 double ThreadCpuSeconds() {
     timespec t{};
@@ -25,7 +27,11 @@ void ClockSleepMs(std::uint32_t ms) {
     std::uint32_t start = SDL_GetTicks();
     for (;;) {
         std::uint32_t spent = SDL_GetTicks() - start;
-        if (spent >= ms) return;
+        if (spent >= ms) {
+            g_loads.waitedMs += spent;
+            g_frameAfterWaitDue = true;
+            return;
+        }
         std::uint32_t left = ms - spent;
         SDL_Delay(left < kSleepSliceMs ? left : kSleepSliceMs);
         SDL_PumpEvents();
@@ -49,6 +55,19 @@ void ClockIdleUntil(std::uint32_t deadline) {
 }
 
 double SdlIdleCpuSeconds() { return g_idleCpuSeconds; }
+
+LoadTiming SdlLoadTiming() { return g_loads; }
+
+void SdlNoteBoxClosed() {
+    g_loads = LoadTiming{};
+    g_loads.boxClosedMs = SDL_GetTicks();
+}
+
+void SdlNoteFramePresented() {
+    if (!g_frameAfterWaitDue) return;
+    g_frameAfterWaitDue = false;
+    g_loads.frameAfterWaitMs = SDL_GetTicks();
+}
 
 TimeOfDay ClockTimeOfDay() {
     std::time_t now = std::time(nullptr);

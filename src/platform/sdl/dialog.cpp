@@ -222,6 +222,7 @@ bool RunBox(const char* text, const char* title, bool question) {
     }
     Close(&s);
     SdlWindowRepainted();
+    SdlNoteBoxClosed();
     SDL_SetWindowTitle(window, caption.c_str());
     if (closed) {
         // The player closed the window while the box was up: the game closes as well.

@@ -368,6 +368,7 @@ bool GfxPresent() {
     }
     g_frame.Clear();
     g_sentDraws = 0;
+    SdlNoteFramePresented();
     return !g_deviceLost;
 }
 

@@ -27,6 +27,18 @@ FrameTiming SdlFrameTiming();
 // Processor time the game spent waiting between frames, in seconds.
 double SdlIdleCpuSeconds();
 
+// How long a scene's loads took: when the last box closed (the start-up question answered), the
+// game's own waits since, and when the first frame after the last of them was presented, all on
+// the millisecond clock. Kept by the clock; the boxes and the present report to it.
+struct LoadTiming {
+    std::uint32_t boxClosedMs = 0;
+    std::uint32_t waitedMs = 0;
+    std::uint32_t frameAfterWaitMs = 0;
+};
+LoadTiming SdlLoadTiming();
+void SdlNoteBoxClosed();
+void SdlNoteFramePresented();
+
 // The device lost its textures: every open font makes its glyphs again as it next draws them.
 void SdlFontsDropGlyphs();
 
