@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -224,6 +225,10 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
         // Boss 15's sweep and overhead cut are arches, open at their far top corners and under the cut.
         {"K04.html", {"########", "##.####.", "#######.", "#######.", "####....", "#####...", "#...#..."}, {}},
         {"K16.html", {"########", "########", "########"}, {}},
+        // The villages' people: the farmer's two steps, the watchman, a woman and the retainer each way;
+        // the lord's four, the captive, the elder's two, the retainer struck; the daughter's three and the
+        // statue; the lord struck down; the dead tree of the last plain over (0, 4)-(2, 7).
+        {"K11.html", {"###.#.##", "########", "###....#", "#.......", "###.....", "###.....", "###.....", "###....."}, {}},
         {"G14.html", {"#.######", "###.#.##", "########", "###.####", "........", "########", "#####..#", "#####..#"}, {}},
     };
     for (const CastSheetCase& c : cases) {
@@ -306,6 +311,47 @@ TEST(GameData, HudTextsInBlackSitOnALightGround) {
                     }
                     ASSERT_GE((lum + 0.05) / 0.05, kMinContrast) << b.what << " at " << x << "," << y + 384 << ", plate cell " << cell;
                 }
+}
+
+// The shop writes its goods in black, the name of the goods under the cursor in green and the
+// shopkeeper's word in red straight onto its window; the inn shows the same window shrunk into its
+// choice box and writes its yes and no on it. Under every one of those texts the window must be one
+// even, light paper: light enough for the ink, and nothing drawn through the letters.
+TEST(GameData, ShopWindowIsPlainLightPaperUnderEveryTextOnIt) {
+    const Picture window = TextureOf("A23.html");
+    ASSERT_EQ(window.width, 640);
+    ASSERT_EQ(window.height, 384);
+    // The inn's choice box, (260, 310)-(380, 370) on screen, shows the whole window: its yes and no
+    // start at (265, 315), two lines of the game font, the longer "　いいえ" under 90 pixels.
+    const double sx = 640.0 / 120, sy = 384.0 / 60;
+    auto inWindowX = [&](int screenX) { return static_cast<int>((screenX - 260) * sx); };
+    auto inWindowY = [&](int screenY) { return static_cast<int>((screenY - 310) * sy); };
+    constexpr double kForBlack = 7, kForColour = 3;  // the game's red and green are mid-tones
+    constexpr double kMostUneven = 1.1;              // lightest against darkest ground under one text
+    struct TextBox {
+        const char* what;
+        int x0, y0, x1, y1;  // where the letters lie: a line written at y has them from y + 1 to y + 17
+        std::uint32_t ink;
+        double contrast;
+    };
+    const TextBox boxes[] = {
+        {"the goods' name", 96, 1, 240, 17, 0xFF329B32, kForColour},
+        {"the ten rows and the empty rows' stars", 64, 33, 560, 347, 0xFF000000, kForBlack},
+        {"the shopkeeper's word", 64, 353, 420, 369, 0xFFFF0000, kForColour},
+        {"the inn's yes and no", inWindowX(265), inWindowY(316), inWindowX(265 + 90), inWindowY(315 + 18 + 17), 0xFF000000,
+         kForBlack},
+    };
+    for (const TextBox& b : boxes) {
+        double darkest = 1, lightest = 0;
+        for (int y = b.y0; y < b.y1; ++y)
+            for (int x = b.x0; x < b.x1; ++x) {
+                ASSERT_FALSE(Transparent(window, x, y)) << b.what << " at " << x << "," << y;
+                double lum = Luminance(window.argb[y * window.width + x]);
+                darkest = std::min(darkest, lum), lightest = std::max(lightest, lum);
+            }
+        EXPECT_GE((darkest + 0.05) / (Luminance(b.ink) + 0.05), b.contrast) << b.what << ": the ground is too dark for its ink";
+        EXPECT_LE((lightest + 0.05) / (darkest + 0.05), kMostUneven) << b.what << ": something is drawn under the letters";
+    }
 }
 
 TEST(GameData, ToolWritesTheSameBytesEveryRun) {

@@ -188,18 +188,13 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
     out.Blit(c, x, y);
 }
 
-void DrawFace(Canvas& out, int x, int y, int size, const FaceLook& f, Mood mood) {
-    Canvas c(size, size);
-    float s = size / 96.0f;
-    auto P = [&](float px, float py) { return Pt{px * s, py * s}; };
-    auto ell = [&](float cx, float cy, float rx, float ry, Color col) { c.Ellipse(cx * s, cy * s, rx * s, ry * s, col); };
+void DrawHead(Canvas& c, float x, float y, float s, const FaceLook& f, Mood mood) {
+    auto P = [&](float px, float py) { return Pt{x + px * s, y + py * s}; };
+    auto ell = [&](float cx, float cy, float rx, float ry, Color col) { c.Ellipse(x + cx * s, y + cy * s, rx * s, ry * s, col); };
     auto line = [&](float ax, float ay, float bx, float by, float t, Color col) { c.Line(P(ax, ay), P(bx, by), t * s, col); };
+    auto rect = [&](float x0, float y0, float x1, float y1, Color col) { c.Rect(x + x0 * s, y + y0 * s, x + x1 * s, y + y1 * s, col); };
 
-    c.VGradient(1, 1, size - 1.0f, size - 1.0f, Shade(f.backdrop, 1.25f), Shade(f.backdrop, 0.75f));
-    Color cloth = Shade(f.backdrop, 0.55f);
-    if (f.style == HairStyle::Long || f.style == HairStyle::Ponytail) ell(48, 56, 31, 36, Shade(f.hair, 0.85f));
-    c.Poly({P(18, 96), P(26, 78), P(70, 78), P(78, 96)}, cloth);
-    c.Rect(42 * s, 64 * s, 54 * s, 80 * s, Shade(f.skin, 0.9f));
+    rect(42, 64, 54, 80, Shade(f.skin, 0.9f));
     ell(48, 48, 22, 26, f.skin);
     switch (f.style) {
         case HairStyle::Ponytail:
@@ -236,7 +231,7 @@ void DrawFace(Canvas& out, int x, int y, int size, const FaceLook& f, Mood mood)
             ell(ex, eyeY, 5, ry, pal::White);
             ell(ex, eyeY + 0.5f, 3, std::min(ry, 4.0f), f.extra == 6 ? pal::Red : f.eyes);
             ell(ex, eyeY + 0.5f, mood == Mood::Shock ? 1 : 1.6f, mood == Mood::Shock ? 1 : 1.8f, pal::Ink);
-            if (mood == Mood::Grim) c.Rect((ex - 5.5f) * s, (eyeY - 6) * s, (ex + 5.5f) * s, (eyeY - 1) * s, f.skin);
+            if (mood == Mood::Grim) rect(ex - 5.5f, eyeY - 6, ex + 5.5f, eyeY - 1, f.skin);
         } else if (mood == Mood::Smile) {
             line(ex - 4, eyeY + 1, ex, eyeY - 2, 1.8f, pal::Ink);
             line(ex, eyeY - 2, ex + 4, eyeY + 1, 1.8f, pal::Ink);
@@ -260,11 +255,23 @@ void DrawFace(Canvas& out, int x, int y, int size, const FaceLook& f, Mood mood)
     switch (f.extra) {
         case 1: line(30, 40, 38, 58, 1.6f, pal::Blood); break;
         case 2: c.Poly({P(30, 58), P(48, 76), P(66, 58), P(60, 70), P(48, 82), P(36, 70)}, f.hair); break;
-        case 3: c.Rect(26 * s, 42 * s, 70 * s, 54 * s, pal::Iron), ell(37.5f, 48, 3, 2, pal::Red), ell(58.5f, 48, 3, 2, pal::Red); break;
+        case 3: rect(26, 42, 70, 54, pal::Iron), ell(37.5f, 48, 3, 2, pal::Red), ell(58.5f, 48, 3, 2, pal::Red); break;
         case 4: c.Poly({P(28, 26), P(18, 4), P(36, 22)}, pal::Paper), c.Poly({P(68, 26), P(78, 4), P(60, 22)}, pal::Paper); break;
         case 5: ell(58.5f, 48, 6, 5.5f, pal::Ink), line(44, 36, 72, 44, 1.4f, pal::Ink); break;
         default: break;
     }
+}
+
+void DrawFace(Canvas& out, int x, int y, int size, const FaceLook& f, Mood mood) {
+    Canvas c(size, size);
+    float s = size / 96.0f;
+    auto P = [&](float px, float py) { return Pt{px * s, py * s}; };
+
+    c.VGradient(1, 1, size - 1.0f, size - 1.0f, Shade(f.backdrop, 1.25f), Shade(f.backdrop, 0.75f));
+    Color cloth = Shade(f.backdrop, 0.55f);
+    if (f.style == HairStyle::Long || f.style == HairStyle::Ponytail) c.Ellipse(48 * s, 56 * s, 31 * s, 36 * s, Shade(f.hair, 0.85f));
+    c.Poly({P(18, 96), P(26, 78), P(70, 78), P(78, 96)}, cloth);
+    DrawHead(c, 0, 0, s, f, mood);
     c.Frame(0, 0, static_cast<float>(size), static_cast<float>(size), 2 * s, pal::Ink);
     c.ClearMargin(0, 0, size, size);
     out.Blit(c, x, y);

@@ -52,5 +52,8 @@ struct FaceLook {
 };
 
 void DrawFace(Canvas& c, int x, int y, int size, const FaceLook& face, Mood mood);
+// The head of a face (neck, hair, eyes, brows, mouth) drawn into a larger picture: the face's
+// 96-unit box with its top-left at (x, y), s pixels a unit.
+void DrawHead(Canvas& c, float x, float y, float s, const FaceLook& face, Mood mood);
 
 }  // namespace datagen

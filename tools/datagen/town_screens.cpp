@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cast.h"
+#include "figures.h"
 #include "town_screens.h"
 
 namespace datagen {
@@ -12,73 +13,225 @@ namespace {
 
 using namespace pal;
 
+// Where the shop writes (its rows are 32 pixels, below the name band): the name at (96, 0) in
+// green, row r's line at (64, 32 r + 32) and an empty row's stars at (192, 32 r + 42), the
+// shopkeeper's word at (64, 352) in red. The inn shows the same window shrunk into its small
+// choice box, the yes and no written over the window's upper left. All of that stays one light,
+// even paper; the ruling, the lanterns and the abacus keep to the margins.
 constexpr float kRow = 32;
+constexpr float kNameBandBottom = 28, kWordsTop = 351, kLeftMargin = 24, kRightMargin = 576;
+const Color kLedger = Mix(White, Paper, 0.3f);
 
-// The shop's window: a paper ledger in a wooden frame. The goods' name sits on the green-lettered
-// top band, each row is a ruled line with the icon's box on its left, the shopkeeper's word on the
-// bottom band.
-void ShopWindow(Canvas& c) {
-    c.Rect(0, 0, 640, 384, Bark);
-    c.Frame(0, 0, 640, 384, 3, Ink);
-    c.Rect(6, 4, 634, 380, Mix(White, Paper, 0.5f));
-    c.Rect(6, 4, 634, kRow - 2, Mix(Paper, Leaf, 0.15f));
-    c.Rect(6, kRow - 2, 634, kRow, Wood);
-    for (int r = 0; r < 10; ++r) {
-        const float y = kRow * (r + 1);
-        c.Rect(28, y + 1, 66, y + kRow - 1, Mix(Paper, Sand, 0.35f));  // the icon's seat
-        c.Rect(70, y + kRow - 2, 630, y + kRow - 1, Mix(Paper, Sand, 0.6f));
-    }
-    c.Rect(6, 11 * kRow - 2, 634, 11 * kRow, Wood);
-    c.Rect(6, 11 * kRow, 634, 380, Mix(White, Paper, 0.8f));
-    // Lanterns at the top corners.
-    for (float x : {20.f, 620.f}) {
-        c.Ellipse(x, 15, 7, 10, Red);
-        c.Rect(x - 7, 14, x + 7, 16, Shade(Red, 0.7f));
+// A red paper lantern hanging from its top at (x, y - 9 k), k times the shop's size.
+void Lantern(Canvas& c, float x, float y, float k = 1) {
+    c.Line({x, y - 9 * k}, {x, y - 6 * k}, k, Iron);
+    c.Rect(x - 4 * k, y - 7 * k, x + 4 * k, y - 5 * k, Ink);
+    c.Ellipse(x, y + 3 * k, 7 * k, 9 * k, Red);
+    for (float dy : {-2.f, 3.f, 8.f}) c.Rect(x - 6 * k, y + dy * k, x + 6 * k, y + (dy + 1) * k, Shade(Red, 0.75f));
+    c.Rect(x - 4 * k, y + 11 * k, x + 4 * k, y + 13 * k, Ink);
+}
+
+// The shopkeeper's abacus on the counter, right of his word: one bead over the bar, two under.
+void Abacus(Canvas& c, float x0, float y0, float x1, float y1) {
+    c.Rect(x0, y0, x1, y1, Bark);
+    c.Rect(x0 + 2, y0 + 2, x1 - 2, y1 - 2, Shade(Wood, 1.2f));
+    const float bar = y0 + 6;
+    c.Rect(x0 + 2, bar, x1 - 2, bar + 2, Bark);
+    for (float x = x0 + 8; x < x1 - 5; x += 10) {
+        c.Rect(x - 0.5f, y0 + 2, x + 0.5f, y1 - 2, Iron);
+        c.Ellipse(x, bar - 2, 3.5f, 2, Earth);
+        for (int k = 0; k < 2; ++k) c.Ellipse(x, bar + 6 + k * 5.0f, 3.5f, 2, Earth);
     }
 }
 
-// The innkeeper: an old man in a brown coat behind the counter, a lantern and the inn's curtain.
-void Innkeeper(Canvas& c) {
-    c.VGradient(0, 0, 256, 256, Mix(Wood, Ochre, 0.4f), Shade(Wood, 0.7f));
-    // The curtain over the back door, split in three panels.
-    for (int k = 0; k < 3; ++k) {
-        const float x0 = 40 + k * 60;
-        c.Rect(x0, 8, x0 + 56, 92, Deep);
-        c.Rect(x0, 8, x0 + 56, 14, Shade(Deep, 0.7f));
+void ShopWindow(Canvas& c) {
+    // The wooden frame; its top is a single line, as the goods' name is written from the very top.
+    c.Rect(0, 0, 640, 384, Bark);
+    c.Frame(0, 0, 640, 384, 2, Ink);
+    c.Rect(6, 1, 634, kNameBandBottom, White);
+    c.Rect(6, kNameBandBottom - 3, 634, kNameBandBottom, Leaf);
+    c.Rect(6, kNameBandBottom, 634, kNameBandBottom + 3, Wood);
+    c.Rect(6, kNameBandBottom + 3, 634, kWordsTop - 3, kLedger);
+    // The ledger's ruling: a margin line on the right with a tick at every row's foot.
+    const Color rule = Mix(Sand, Wood, 0.3f);
+    c.Rect(kLeftMargin - 2, kNameBandBottom + 3, kLeftMargin, kWordsTop - 3, rule);
+    c.Rect(kRightMargin, kNameBandBottom + 3, kRightMargin + 2, kWordsTop - 3, rule);
+    for (int r = 1; r <= 10; ++r) {
+        const float y = kRow * (r + 1) - 1;
+        c.Rect(kRightMargin + 2, y, 630, y + 1, Mix(kLedger, Sand, 0.7f));
+        c.Circle(605, y - kRow / 2, 2.5f, Mix(kLedger, Ochre, 0.5f));
     }
-    c.Text(50, 30, "宿", 36, White);
-    // The lantern.
-    c.Line({226, 20}, {226, 40}, 2, Iron);
-    c.Ellipse(226, 62, 16, 22, Mix(Red, Gold, 0.3f));
-    c.Ellipse(226, 62, 10, 16, Gold);
-    const Look keeper{Skin, Ash, Bark, Ochre, Earth, kClear, HairStyle::Bald, kClear, Gear::Blade, 1.25f};
-    DrawFigure(c, 28, 40, 200, Stand(999), keeper, false);
-    // The counter in front of him.
+    // The counter under the shopkeeper's word.
+    c.Rect(6, kWordsTop - 3, 634, kWordsTop, Wood);
+    c.Rect(6, kWordsTop, 634, 380, Mix(White, Paper, 0.15f));
+    Abacus(c, 470, kWordsTop + 4, 624, 377);
+    for (float x : {20.f, 620.f}) Lantern(c, x, 12);
+}
+
+// The innkeeper: a round-faced man in a headband and a striped coat, leaning on his counter
+// under the inn's curtain and lantern.
+void Innkeeper(Canvas& c) {
+    c.Rect(0, 0, 256, 256, Shade(Wood, 0.8f));
+    for (int k = 0; k < 6; ++k) c.Rect(k * 44.0f + 20, 0, k * 44.0f + 22, 190, Shade(Wood, 0.65f));  // the boards
+    // The curtain over the back door, three panels, the inn's mark on the middle one.
+    c.Rect(30, 6, 226, 10, Bark);
+    for (int k = 0; k < 3; ++k) {
+        const float x0 = 34 + k * 64;
+        c.Rect(x0, 10, x0 + 60, 84, Deep);
+        c.Rect(x0, 78, x0 + 60, 84, Shade(Deep, 0.75f));
+    }
+    c.Circle(128, 40, 19, White);
+    c.Circle(128, 40, 16, Deep);
+    c.Text(128 - Canvas::TextWidth("宿", 24) / 2.0f, 27, "宿", 24, White);
+    // The lantern hanging on the right.
+    c.Circle(230, 52, 24, Mix(Shade(Wood, 0.8f), Gold, 0.25f));
+    c.Line({230, 0}, {230, 30}, 2, Iron);
+    Lantern(c, 230, 48, 1.8f);
+
+    // His coat: shoulders, crossed collar, stripes.
+    const float s = 1.15f, hx = 128 - 48 * s, hy = 40;
+    const Color coat = Ochre, stripe = Shade(Ochre, 0.75f);
+    c.Poly({{58, 256}, {66, 150}, {92, 128}, {164, 128}, {190, 150}, {198, 256}}, coat);
+    for (float x = 74; x < 190; x += 14) c.Rect(x, 138, x + 3, 256, stripe);
+    c.Poly({{110, 128}, {146, 128}, {128, 168}}, Skin);
+    c.Line({108, 128}, {134, 178}, 9, Bark);
+    c.Line({148, 128}, {124, 170}, 9, Bark);
+    DrawHead(c, hx, hy, s, {Skin, Hair, Earth, Ochre, HairStyle::Short, 0}, Mood::Smile);
+    // The headband, knotted over his right ear.
+    c.Rect(hx + 26 * s, hy + 28 * s, hx + 70 * s, hy + 34 * s, White);
+    c.Rect(hx + 26 * s, hy + 33 * s, hx + 70 * s, hy + 34 * s, Mist);
+    c.Poly({{hx + 70 * s, hy + 29 * s}, {hx + 80 * s, hy + 22 * s}, {hx + 78 * s, hy + 32 * s}}, White);
+    c.Poly({{hx + 70 * s, hy + 32 * s}, {hx + 80 * s, hy + 40 * s}, {hx + 75 * s, hy + 31 * s}}, White);
+
+    // The counter, his hands folded on it, the inn's book open beside them.
     c.Rect(0, 196, 256, 256, Earth);
-    c.Rect(0, 196, 256, 204, Shade(Wood, 1.2f));
-    for (int k = 1; k < 4; ++k) c.Rect(k * 64.0f, 204, k * 64.0f + 2, 256, Shade(Earth, 0.7f));
+    c.Rect(0, 190, 256, 198, Shade(Wood, 1.2f));
+    c.Rect(0, 198, 256, 200, Bark);
+    for (int k = 1; k < 4; ++k) c.Rect(k * 64.0f, 200, k * 64.0f + 2, 256, Shade(Earth, 0.7f));
+    c.Line({72, 176}, {100, 192}, 16, coat);
+    c.Line({184, 176}, {156, 192}, 16, coat);
+    c.Ellipse(108, 191, 11, 7, Skin);
+    c.Ellipse(148, 191, 11, 7, Skin);
+    c.Poly({{178, 194}, {200, 184}, {246, 186}, {242, 196}}, White);
+    c.Line({200, 184}, {202, 195}, 1, Sand);
+    for (int k = 0; k < 3; ++k) c.Rect(208, 188.0f + k * 2.5f, 236, 189.0f + k * 2.5f, Slate);
     c.Frame(0, 0, 256, 256, 3, Ink);
 }
 
-// Villagers in row 0 (eight looks), the orb statue at (7, 2).
-void PropSheet(CastSheet& s) {
-    const Look villagers[8] = {
-        {Skin, Hair, Moss, Sand, Earth, kClear, HairStyle::Short},
-        {Skin, Ash, Slate, Paper, Iron, kClear, HairStyle::Bald},
-        {Skin, Hair, Rose, White, Bark, kClear, HairStyle::Long},
-        {Skin, Earth, Ochre, Bark, Earth, kClear, HairStyle::Ponytail},
-        {Skin, Hair, Teal, Paper, Slate, kClear, HairStyle::Short},
-        {Skin, Hair, Sand, Moss, Bark, kClear, HairStyle::Hood},
-        {Skin, Ash, Violet, Paper, Iron, kClear, HairStyle::Long},
-        {Skin, Hair, Wood, Gold, Earth, kClear, HairStyle::Spiky},
+// ---- K11: the people of the villages and the story's companions ----------------------------------
+
+constexpr float kEmptyHands = 999;
+
+const Look kFarmer{Skin, Hair, Moss, Sand, Earth, kClear, HairStyle::Short};
+// The village watch, who also keeps the gate of the sandbar village.
+const Look kWatchman{Skin, Hair, Slate, Paper, Iron, kClear, HairStyle::Short};
+const Look kVillageWoman{Skin, Hair, Rose, White, Bark, kClear, HairStyle::Long};
+// The lord in hiding: grey hair, an indigo coat over a farmer's plain trousers.
+const Look kLord{Skin, Ash, Deep, Ochre, Slate, kClear, HairStyle::Short};
+// His retainer: broad, in brown work clothes.
+const Look kRetainer{Skin, Bark, Wood, Sand, Earth, kClear, HairStyle::Short, kClear, Gear::Blade, 1.2f};
+// The lord's daughter, dressed as she is when she takes up the fight.
+const Look kDaughter{Skin, Ochre, Teal, Ice, Deep, kClear, HairStyle::Long};
+// The elder of the villages: white hair, a plum coat, a cane.
+const Look kElder{Skin, White, Violet, Paper, Slate, kClear, HairStyle::Short};
+const Look kCaptive{Skin, Hair, Stone, Ash, Slate, kClear, HairStyle::Short};
+
+Pose Stooped(float armFront) {
+    Pose p = Stand(kEmptyHands);
+    p.lean = 16, p.crouch = 1.5f, p.knee = 10, p.armFront = armFront;
+    return p;
+}
+
+// The elder leans on her cane, then lifts it to make her point.
+void Elder(CastSheet& s, int col, bool raised) {
+    const Pose p = Stooped(raised ? 20 : 70);
+    s.Effect(col, 1, col, 1, [&](Canvas& c, float, float) {
+        DrawFigure(c, 0, 0, kCell, p, kElder, false);
+        const Pt hand = FrontHand(p);
+        const Pt tip = raised ? Pt{hand.x + 8, hand.y - 4} : Pt{hand.x + 2.5f, 30};
+        c.Line({hand.x - (tip.x - hand.x) * 0.12f, hand.y - (tip.y - hand.y) * 0.12f}, tip, 1.6f, Bark);
+        c.Circle(hand.x, hand.y, 1.3f, kElder.skin);
+    }, true);
+}
+
+// The watchman stands his staff on the ground beside him.
+void Watchman(CastSheet& s) {
+    const Pose p = Stand(kEmptyHands);
+    s.Effect(2, 0, 2, 0, [&](Canvas& c, float, float) {
+        DrawFigure(c, 0, 0, kCell, p, kWatchman, false);
+        const Pt hand = FrontHand(p);
+        c.Line({hand.x + 1, 2}, {hand.x + 1, 30}, 1.8f, Wood);
+        c.Circle(hand.x, hand.y, 1.3f, kWatchman.skin);
+    });
+}
+
+// Kneeling, arms tied behind, a rope round the chest.
+void Captive(CastSheet& s) {
+    Pose p = Stand(kEmptyHands);
+    p.crouch = 5, p.knee = 70, p.legFront = 40, p.legBack = -30, p.armFront = 130, p.armBack = 140, p.lean = 8;
+    s.Effect(4, 1, 4, 1, [&](Canvas& c, float, float) {
+        DrawFigure(c, 0, 0, kCell, p, kCaptive, false);
+        for (float y : {15.5f, 18.5f}) c.Line({11, y}, {20, y + 0.5f}, 1, Sand);
+        c.Line({10, 17}, {7, 21}, 1, Sand);
+    }, true);
+}
+
+// The plain of the last fight: a great tree burnt dead, its bare limbs grey against the dark.
+void DeadTree(Canvas& c, float w, float h) {
+    const Color wood = Slate, light = Stone, dark = Iron;
+    const float cx = w / 2;
+    c.Poly({{cx - 22, h - 2}, {cx - 9, h - 14}, {cx - 7, 46}, {cx + 5, 40}, {cx + 9, h - 16}, {cx + 24, h - 2}}, wood);
+    c.Poly({{cx - 2, h - 16}, {cx + 1, 50}, {cx + 5, 46}, {cx + 7, h - 18}}, light);
+    struct Limb {
+        Pt from, to;
+        float width;
     };
-    for (int col = 0; col < 8; ++col) s.Figure(col, 0, Stand(999), villagers[col]);
+    const Limb limbs[] = {
+        {{cx - 3, 60}, {cx - 30, 30}, 6}, {{cx - 30, 30}, {cx - 42, 26}, 3}, {{cx - 30, 30}, {cx - 34, 12}, 3},
+        {{cx + 3, 52}, {cx + 28, 22}, 6}, {{cx + 28, 22}, {cx + 42, 18}, 3}, {{cx + 28, 22}, {cx + 24, 6}, 2.5f},
+        {{cx - 1, 44}, {cx - 6, 10}, 5},  {{cx - 6, 10}, {cx - 14, 3}, 2.5f}, {{cx - 6, 10}, {cx + 4, 3}, 2},
+        {{cx + 6, 74}, {cx + 34, 64}, 3.5f}, {{cx - 6, 82}, {cx - 26, 76}, 3},
+    };
+    for (const Limb& l : limbs) c.Line(l.from, l.to, l.width, wood);
+    for (const Limb& l : limbs) c.Line(l.from, {l.to.x + (l.from.x - l.to.x) * 0.3f, l.to.y + (l.from.y - l.to.y) * 0.3f}, 1, light);
+    // Charred cracks still glowing, a hollow at the foot, roots across the scorched ground.
+    c.Line({cx - 4, 70}, {cx - 1, 84}, 1.5f, Ember);
+    c.Line({cx + 3, 92}, {cx + 1, 100}, 1.5f, Ember);
+    c.Ellipse(cx, h - 22, 5, 8, dark);
+    for (float side : {-1.f, 1.f}) c.Line({cx + side * 10, h - 8}, {cx + side * 36, h - 3}, 3, wood);
+    c.Rect(cx - 44, h - 3, cx + 44, h - 1, dark);
+}
+
+void PropSheet(CastSheet& s) {
+    // Row 0: villagers (the first with his walking step), the watchman, a woman, the retainer each way.
+    s.Figure(0, 0, Stand(kEmptyHands), kFarmer);
+    s.Figure(1, 0, Walk(0, kEmptyHands), kFarmer);
+    Watchman(s);
+    s.Figure(4, 0, Stand(kEmptyHands), kVillageWoman);
+    s.Figure(6, 0, Stand(kEmptyHands), kRetainer);
+    s.Figure(7, 0, Stand(kEmptyHands), kRetainer, true);
+    // Row 1: the lord standing and walking, right then left; the captive; the elder; the retainer struck.
+    for (bool left : {false, true}) {
+        s.Figure(left ? 2 : 0, 1, Stand(kEmptyHands), kLord, left);
+        s.Figure(left ? 3 : 1, 1, Walk(0, kEmptyHands), kLord, left);
+    }
+    Captive(s);
+    Elder(s, 5, false);
+    Elder(s, 6, true);
+    s.Figure(7, 1, Hurt(kEmptyHands), kRetainer, true);
+    // Row 2: the daughter standing and her two strides; the orb statue at (7, 2).
+    s.Figure(0, 2, Stand(kEmptyHands), kDaughter);
+    s.Figure(1, 2, Walk(0, kEmptyHands), kDaughter);
+    s.Figure(2, 2, Walk(2, kEmptyHands), kDaughter);
     const Look statue{Stone, Slate, Stone, Ash, Slate, kClear, HairStyle::Hood, kClear, Gear::Blade, 1.2f};
     s.Effect(7, 2, 7, 2, [&](Canvas& c, float w, float h) {
         c.Rect(4, h - 7, w - 4, h - 1, Slate);  // the pedestal
-        DrawFigure(c, 3, -1, 26, Stand(999), statue, false);
+        DrawFigure(c, 3, -1, 26, Stand(kEmptyHands), statue, false);
         Orb(c, {w / 2, h - 15}, 4, Violet);  // the orb it holds
     });
+    // Row 3: the lord struck down.
+    s.Figure(0, 3, Down(kEmptyHands), kLord);
+    s.Effect(0, 4, 2, 7, DeadTree);
 }
 
 }  // namespace
