@@ -687,7 +687,7 @@ const Character kCast[] = {
     {"crossing blade", {Skin, Sky, Deep, Sky, HairStyle::Short, 0}},
     {"duelist", {Skin, Ochre, Ochre, Earth, HairStyle::Short, 5}},
     {"overseer", {Skin, White, Stone, Blood, HairStyle::Bald, 2}},
-    {"elder", {Skin, White, Earth, Sand, HairStyle::Bald, 2}},
+    {"elder", {Skin, White, Earth, Sand, HairStyle::Long, 0}},  // 千鶴, the old woman who leads the villages
     {"caption", {Paper, Paper, Ink, Paper, HairStyle::Bald, 0}},
     {"lord", {Skin, Slate, Bark, Ochre, HairStyle::Short, 2}},
     {"villager", {Skin, Bark, Moss, Leaf, HairStyle::Short, 0}},
