@@ -144,12 +144,12 @@ Pose Stooped(float armFront) {
 
 // The elder leans on her cane, then lifts it to make her point.
 void Elder(CastSheet& s, int col, bool raised) {
-    const Pose p = Stooped(raised ? 20 : 70);
+    const Pose p = Stooped(raised ? -20 : 70);
     s.Effect(col, 1, col, 1, [&](Canvas& c, float, float) {
         DrawFigure(c, 0, 0, kCell, p, kElder, false);
         const Pt hand = FrontHand(p);
-        const Pt tip = raised ? Pt{hand.x + 8, hand.y - 4} : Pt{hand.x + 2.5f, 30};
-        c.Line({hand.x - (tip.x - hand.x) * 0.12f, hand.y - (tip.y - hand.y) * 0.12f}, tip, 1.6f, Bark);
+        const Pt tip = raised ? Pt{hand.x + 5, hand.y - 10} : Pt{hand.x + 2.5f, 30};
+        c.Line({hand.x - (tip.x - hand.x) * 0.25f, hand.y - (tip.y - hand.y) * 0.25f}, tip, 1.6f, Bark);
         c.Circle(hand.x, hand.y, 1.3f, kElder.skin);
     }, true);
 }
