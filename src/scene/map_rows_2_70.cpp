@@ -24,13 +24,15 @@
 #include "engine/input.h"
 #include "state/event_flags.h"
 #include "story/areas/map_props.h"
+#include "story/areas/map18.h"
 #include "story/areas/maps_06_16.h"
 #include "story/overlays/inn.h"
 #include "story/overlays/shop.h"
 #include "story/overlays/signboard.h"
 #include "story/mechanism/dialogue.h"
 #include "story/events/prologue.h"
-#include "story/story_events.h"
+#include "story/events/exile.h"
+#include "story/events/fire_and_village.h"
 
 namespace {
 
@@ -139,7 +141,7 @@ void SetUpMap6(W w) {
     g_InnPrice = kMap6InnPrice;
 }
 const MapEvent kMap6Events[] = {
-    {.flags = {.clear = 2}, .run = si::StoryEvent03},
+    {.flags = {.clear = 2}, .run = StoryEvent03},
     {.flags = {.set = 79}, .run = si::StoryEvent67},
 };
 const MapExit kMap6Exits[] = {
@@ -153,7 +155,7 @@ void SetUpMap14(W w) {
     SetupEnemies14(w);
     TuneSilentUnless(kTuneG25, Flag(4));
 }
-const MapEvent kMap14Events[] = {{.flags = {.clear = 4}, .run = si::StoryEvent05}};
+const MapEvent kMap14Events[] = {{.flags = {.clear = 4}, .run = StoryEvent05}};
 const MapExit kMap14Exits[] = {
     {.test = ScrollTest::AtOrBelow, .a = -7284, .target = 16, .arrivalScroll = -128, .arrival = Arrival::Place,
      .arrivalY = 320},
@@ -188,7 +190,7 @@ void DrawMap16(W w) {
 }
 bool Map16ExitsOpen() { return Map16Props(); }
 const MapEvent kMap16Events[] = {
-    {.flags = {.set = 5, .clear = 6}, .run = si::StoryEvent06},
+    {.flags = {.set = 5, .clear = 6}, .run = StoryEvent06},
     {.flags = {.set = 50, .clear = 51}, .run = si::StoryEvent40},
     {.flags = {.set = 79}, .run = si::StoryEvent66},
 };
@@ -206,13 +208,13 @@ void SetUpMap18(W w) {
         InitBoss13(w);
         Place(g_BossRec13, 1200, 320);
     }
-    si::InitMap18Props(w);
+    InitMap18Props(w);
     if (!Flag(7)) InitBoss01(w);
     MapTune(kTuneG38);
 }
 bool Map18FireStarts() { return g_ScrollX < -504 || Step(7) > 0; }
 const MapEvent kMap18Events[] = {
-    {.flags = {.clear = 7}, .condition = Map18FireStarts, .run = si::StoryEvent07},
+    {.flags = {.clear = 7}, .condition = Map18FireStarts, .run = StoryEvent07},
     {.flags = {.set = 45, .clear = 46}, .run = si::StoryEvent35},
     {.flags = {.set = 46, .clear = 47}, .run = si::StoryEvent36},
 };
@@ -263,7 +265,7 @@ void Map24RestDoorAndProps(W w) {
 void DrawMap24Enemies(W w) {
     if (Map24Guarded()) DrawEnemies24(w);
 }
-const MapEvent kMap24Events[] = {{.flags = {.clear = 8}, .run = si::StoryEvent08}};
+const MapEvent kMap24Events[] = {{.flags = {.clear = 8}, .run = StoryEvent08}};
 const MapExit kMap24Exits[] = {
     {.a = -150, .b = -148, .target = 30, .arrivalScroll = -7252},
     {.a = -5652, .b = -5650, .target = 22, .arrivalScroll = -52},
@@ -291,7 +293,7 @@ void SetUpMap32(W w) {
 }
 bool Map32NewcomerWaits() { return (Flag(20) && g_ScrollX < -1444 && Top() >= 320) || Step(15) > 1; }
 const MapEvent kMap32Events[] = {
-    {.flags = {.set = 11, .clear = 12}, .run = si::StoryEvent09},
+    {.flags = {.set = 11, .clear = 12}, .run = StoryEvent09},
     {.flags = {.set = 15, .clear = 16}, .run = si::StoryEvent11},
     {.flags = {.set = 18, .clear = 19}, .run = si::StoryEvent13},
     {.condition = Map32NewcomerWaits, .run = si::StoryEvent15},
@@ -620,7 +622,7 @@ extern const MapEntry g_MapRows2To70[] = {
      EVENTS(kMap14Events), EXITS(kMap14Exits), .exitsBeforeEvents = true},
     {.map = 16, .setUp = SetUpMap16, .gateUpdates = UpdateMap16, .betweenLayersAndHud = DrawMap16, EVENTS(kMap16Events),
      .firstEventOnly = true, EXITS(kMap16Exits)},
-    {.map = 18, .setUp = SetUpMap18, .beforeLayers = si::UpdateMap18Props, .betweenLayersAndHud = si::DrawMap18Props,
+    {.map = 18, .setUp = SetUpMap18, .beforeLayers = UpdateMap18Props, .betweenLayersAndHud = DrawMap18Props,
      EVENTS(kMap18Events), EXITS(kMap18Exits)},
     {.map = 22, .setUp = SetUpMap22, .beforeLayers = si::UpdateMap22Props, .betweenLayersAndHud = si::DrawMap22Props,
      EVENTS(kMap22Events), EXITS(kMap22Exits)},

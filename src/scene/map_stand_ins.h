@@ -11,7 +11,7 @@ struct PlatformWindow;
 namespace stand_in {
 
 #define QUORRIN_STAND_IN_STEPS(X)                                                                            \
-    X(InitMap18Props) X(UpdateMap18Props) X(DrawMap18Props) X(InitMap22Props)               \
+    X(InitMap22Props)                                                                                    \
     X(UpdateMap22Props) X(DrawMap22Props) X(InitMap24Props) X(UpdateMap24Props) X(DrawMap24Props)             \
     X(InitMap30Props) X(UpdateMap30Props) X(DrawMap30Props) X(InitMap32Props) X(UpdateMap32Props)             \
     X(DrawMap32Props) X(InitMap34Props) X(UpdateMap34Props) X(DrawMap34Props) X(InitMap36Props)               \
@@ -20,7 +20,6 @@ namespace stand_in {
     X(UpdateMap58Props) X(DrawFirstTwoProps) X(InitMap60Props) X(UpdateMap60Props) X(DrawMap60Props)          \
     X(InitMap62Props) X(UpdateMap62Props) X(DrawMap62Props) X(InitMap66Props) X(UpdateMap66Props)             \
     X(DrawMap66Props) X(InitMap68Props) X(UpdateMap68Props) X(DrawMap68Props)                                 \
-    X(StoryEvent03) X(StoryEvent05) X(StoryEvent06) X(StoryEvent07) X(StoryEvent08) X(StoryEvent09)           \
     X(StoryEvent10) X(StoryEvent11) X(StoryEvent12) X(StoryEvent13) X(StoryEvent14) X(StoryEvent15)           \
     X(StoryEvent16) X(StoryEvent17) X(StoryEvent18) X(StoryEvent19) X(StoryEvent20) X(StoryEvent21)           \
     X(StoryEvent22) X(StoryEvent23) X(StoryEvent35) X(StoryEvent36) X(StoryEvent38) X(StoryEvent40)           \

@@ -21,7 +21,9 @@ namespace {
 
 using testing_support::FieldScene;
 
-constexpr std::initializer_list<int> kStoryUnderWay = {0, 1};
+// The story events that take the first tick of a map are over: the prologue, her waking on the
+// village road, on the open fields, the night of the fire and by the road to the sandbar village.
+constexpr std::initializer_list<int> kStoryUnderWay = {0, 1, 4, 7, 8};
 
 FieldStart StartAt(int map, std::vector<int> flags, float scroll, float top) {
     FieldStart s;

@@ -209,9 +209,7 @@ void WalkToCentre(std::int32_t& step) {
         PlaceHeroine(kFloorTop);
         return;
     }
-    const float gap = kCentreScroll - g_ScrollX;
-    const float stride = gap > kCentreWalk ? kCentreWalk : gap < -kCentreWalk ? -kCentreWalk : gap;
-    g_ScrollX += stride;
+    const float stride = StrideScrollToward(kCentreScroll, kCentreWalk);
     WalkEarlyHeroine(stride > 0 ? kFacingLeft : kFacingRight, 0.125f);
 }
 

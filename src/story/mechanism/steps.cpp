@@ -86,6 +86,23 @@ void EndEvent(int flag) {
     g_AdvanceLock = 1;
 }
 
+void ReloadEventResources(PlatformWindow* window) {
+    LoadEventResources(window);
+    g_BgmId = kEventTune;
+}
+
+float StrideScrollToward(float target, float speed) {
+    const float gap = target - g_ScrollX;
+    const float stride = gap > speed ? speed : gap < -speed ? -speed : gap;
+    g_ScrollX += stride;
+    return stride;
+}
+
+void ShowEventLine(PlatformWindow* window, int event, const EventLine& line, std::uint32_t colour) {
+    if (line.unlocks) g_AdvanceLock = 0;
+    ShowLine(window, event, line.step, line.sheet, line.cell, 0, colour);
+}
+
 void PlaceActor(int i) {
     SetSpritePos(g_EventActorQuads[i], g_EventActorPos[i].x + g_ScrollX, g_EventActorPos[i].y);
 }

@@ -2,6 +2,7 @@
 // counter, fades, camera pans, the fight start and the fight with its readout, the end, and the
 // actors placed in the world.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 struct PlatformWindow;
@@ -41,6 +42,30 @@ bool FightTick(PlatformWindow* window, std::int32_t hp, std::int32_t maxHp, Read
 
 // An end step: the event's flag set, the scene given back, the advance key locked.
 void EndEvent(int flag);
+
+// The event pictures and the prologue's tune loaded again by an event's first step; the tune now in
+// slot 0 is no map's, so the next map set-up plays its own.
+void ReloadEventResources(PlatformWindow* window);
+
+// One stride of an event walk toward a scroll target, at most `speed` px, the last one cut short
+// so that any scroll ends exactly on the target; the scroll's change (0 once there).
+float StrideScrollToward(float target, float speed);
+
+// A plain line step of an event's step table: the face it shows, and whether it gives the advance
+// key back (the first line after an action).
+struct EventLine {
+    std::int16_t step;
+    std::int8_t sheet, cell;
+    bool unlocks = false;
+};
+template <std::size_t N>
+const EventLine* FindEventLine(const EventLine (&lines)[N], std::int32_t step) {
+    for (const EventLine& l : lines)
+        if (l.step == step) return &l;
+    return nullptr;
+}
+// The line's text for event `event`, its face, and the key given back where the line says so.
+void ShowEventLine(PlatformWindow* window, int event, const EventLine& line, std::uint32_t colour);
 
 // Actor i placed at its world position as the view stands this tick, and drawn with the actor sheet.
 void PlaceActor(int i);
