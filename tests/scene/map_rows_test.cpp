@@ -14,7 +14,6 @@
 #include "state/tile_layers.h"
 #include "engine/input.h"
 #include "state/event_flags.h"
-#include "story/areas/maps_58_136.h"
 #include "platform/headless/headless.h"
 #include "support/field_scene.h"
 
@@ -124,8 +123,8 @@ const Walk kWalks[] = {
     {42, {21}, -84, 0, "L16", false, 44, -3316},
     {44, {}, -3316, 0, "L823", false, 46, -3060},
     {44, {}, -3316, 0, "R12", false, 42, -84},
-    {50, {}, -2640, 0, "R15", false, 52, -84},
-    {50, {28}, -2640, 0, "L109", true, 62, -84},
+    {50, {24, 25}, -2640, 0, "R15", false, 52, -84},
+    {50, {24, 25, 28}, -2640, 0, "L109", true, 62, -84},
     {52, {}, -84, 0, "L14", false, 50, -2640},
     {52, {}, -7252, 0, "R14", false, 54, -84},
     {52, {45}, -7244, 0, "L580", true, 94, -84},
@@ -273,22 +272,22 @@ TEST_F(MapExits, TheCliffPathLeadsOnOnlyOnceTheStoryOpensIt) {
 
 TEST_F(MapExits, DoorRequestsLeadThroughAndAreUsedUp) {
     Enter(StartAt(58, {}, -1356, 320));
-    g_Map58Talk.request[1] = 1;
+    stand_in::g_Map58Talk.request[1] = 1;
     Tick();
     EXPECT_EQ(g_GameFrameNo, 60);
     EXPECT_EQ(g_ScrollX, -2036);
-    EXPECT_EQ(g_Map58Talk.request[1], 0);
+    EXPECT_EQ(stand_in::g_Map58Talk.request[1], 0);
 
     ForgetGameState();
     Enter(StartAt(60, {}, -2736, 320));
-    g_Map58Talk.request[kMap60DoorSlots[0]] = 2;  // only a request of exactly 1 opens the door
+    stand_in::g_Map60Doors.request[0] = 2;  // only a request of exactly 1 opens the door
     Tick();
     EXPECT_EQ(g_GameFrameNo, 61);
-    g_Map58Talk.request[kMap60DoorSlots[0]] = 1;
+    stand_in::g_Map60Doors.request[0] = 1;
     Tick();
     EXPECT_EQ(g_GameFrameNo, 58);
     EXPECT_EQ(g_ScrollX, -2824);
-    EXPECT_EQ(g_Map58Talk.request[kMap60DoorSlots[0]], 0);
+    EXPECT_EQ(stand_in::g_Map60Doors.request[0], 0);
 }
 
 TEST_F(MapExits, TheRestDoorBehindTheGateAnswersInsideItsHalfOpenWindow) {

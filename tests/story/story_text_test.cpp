@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/text.h"
@@ -135,47 +134,41 @@ std::vector<LineStep> WrittenLineSteps() {
                  {2, 9}, {0, 0}, {2, 9}, {2, 8}, {2, 9}});
     lines(9, 19, {{2, 9}, {2, 8}});
     lines(9, 22, {{0, 0}});
+    // The quay and the deck; the sword's notice in the indented layout.
+    lines(16, 0, {{0, 14}, {0, 7}});
+    lines(16, 3, {{2, 9}, {0, 7}});
+    lines(16, 6, {{0, 9}});
+    lines(16, 8, {{1, 9}, {1, 9}, {0, 9}});
+    lines(16, 13, {{1, 9}});
+    lines(17, 1, {{0, 0}, {2, 8}, {2, 9}, {0, 6}, {2, 9}, {2, 8}, {0, 0}, {0, 0}, {0, 0}, {2, 8}});
+    lines(17, 12, {{0, 0}, {2, 8}});
+    lines(17, 15, {{1, 4}, {2, 8}, {0, 16}, {1, 4}, {0, 16}, {2, 8}, {1, 4}, {0, 7}, {2, 8}});
+    lines(17, 26, {{0, 14}, {0, 14}, {1, 4}, {0, 14}, {0, 14}});
+    lines(17, 33, {{1, 4}, {0, 14}, {1, 4}, {0, 14}});
+    lines(17, 38, {{0, 6}, {0, 14}});
+    steps.push_back({17, 40, {2, 2}, kBlack, kIndent4});
+    lines(17, 41, {{0, 14}});
+    lines(17, 43, {{0, 9}, {0, 8}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {2, 8}, {0, 14}, {2, 8}, {0, 14},
+                   {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}});
+    // The island: every line indented, the arrival's first a tab deeper.
+    auto indented = [&](int event, int from, std::initializer_list<Face> faces) {
+        int step = from;
+        for (Face f : faces) steps.push_back({event, step++, f, kBlack, kIndent4});
+    };
+    steps.push_back({18, 0, {0, 14}, kBlack, kIndent5});
+    indented(18, 1, {{2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {2, 8}, {0, 14}, {2, 8}, {0, 14},
+                     {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}});
+    indented(18, 19, {{0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {0, 14}, {2, 8}});
+    indented(19, 0, {{2, 10}, {2, 8}, {0, 14}, {2, 10}, {2, 8}, {0, 6}, {2, 10}, {0, 0}, {2, 10}, {2, 8}, {2, 10},
+                     {0, 0}, {2, 10}, {2, 8}, {0, 9}, {2, 10}, {0, 14}, {2, 10}, {0, 14}, {2, 8}, {2, 10}, {2, 8},
+                     {2, 10}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {0, 14}, {2, 10}, {2, 8}, {0, 14},
+                     {2, 10}, {0, 14}, {2, 8}, {0, 14}, {0, 14}, {2, 8}, {0, 14}, {2, 10}, {2, 8}});
+    indented(20, 0, {{0, 16}, {1, 25}, {1, 25}, {0, 16}, {1, 25}, {0, 14}, {1, 25}});
+    indented(20, 8, {{1, 25}, {0, 14}, {1, 25}});
     // The talks of map 6 (event 506, step 100 * slot + step): the statue's two notices, the
     // villagers' lines in the village's indented layout.
     lines(506, 0, {{2, 1}, {2, 1}});
     for (int slot : {1, 2, 4}) steps.push_back({506, 100 * slot, {2, 0}, kBlack, kIndent5, 1, "村人"});
-    // The talks of the later maps, slot by slot; the townsfolk of maps 72 and 108 speak as 村人 in
-    // the towns' indented layout.
-    const Face her{0, 3}, early{0, 0}, folk{2, 0}, notice{2, 1};
-    auto talk = [&](int map, int slot, std::initializer_list<Face> faces) {
-        int step = 100 * slot;
-        for (Face f : faces) steps.push_back(Line(500 + map, step++, f.sheet, f.cell));
-    };
-    auto townTalk = [&](int map, int slot, std::initializer_list<Face> faces) {
-        int step = 100 * slot;
-        for (Face f : faces) steps.push_back({500 + map, step++, f, kBlack, kIndent5, 1, f.sheet == 2 ? "村人" : nullptr});
-    };
-    talk(62, 0, {early, {2, 2}, early});
-    talk(66, 0, {early, notice, early});
-    talk(66, 1, {early});
-    talk(68, 0, {her, notice});
-    talk(72, 7, {notice, notice});
-    townTalk(72, 11, {folk, her});
-    townTalk(72, 12, {folk, her});
-    townTalk(72, 13, {folk});
-    townTalk(72, 14, {folk, her, folk, her, folk, her});
-    townTalk(72, 15, {folk});
-    townTalk(72, 16, {folk, her, folk});
-    townTalk(72, 17, {folk});
-    talk(80, 0, {{2, 10}, notice});
-    talk(80, 1, {{2, 10}});
-    talk(80, 2, {{2, 8}});
-    talk(80, 3, {{2, 10}, her, {2, 12}});
-    talk(80, 4, {{2, 8}, her});
-    talk(84, 0, {notice, notice});
-    talk(84, 1, {notice, notice});
-    talk(108, 0, {notice, notice});
-    for (int slot : {1, 3, 4, 6, 7, 8}) townTalk(108, slot, {folk});
-    for (int slot : {2, 5}) townTalk(108, slot, {folk, her, folk, her});
-    talk(110, 0, {notice});
-    talk(110, 1, {notice});
-    talk(116, 0, {her, notice});
-    talk(120, 0, {notice, notice});
     return steps;
 }
 
