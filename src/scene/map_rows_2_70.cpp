@@ -26,6 +26,7 @@
 #include "story/areas/map_props.h"
 #include "story/areas/map18.h"
 #include "story/areas/maps_06_16.h"
+#include "story/areas/maps_58_136.h"
 #include "story/overlays/inn.h"
 #include "story/overlays/shop.h"
 #include "story/overlays/signboard.h"
@@ -479,24 +480,26 @@ const MapExit kMap56Exits[] = {
 };
 void SetUpMap58(W w) {
     if (!Flag(27)) SetupEnemies56(w);
-    si::InitMap58Props(w);
+    InitMap58Props(w);
     MapTune(kTuneG28);
 }
 void UpdateMap58(W w) {
-    si::UpdateMap58Props(w);
+    UpdateMap58Props(w);
     if (!Flag(27)) UpdateEnemies58(w);
 }
 // The doors' talk step runs before the HUD and before the exits that follow the doors.
 void Map58DoorsAndTalk(W w) {
-    si::DrawFirstTwoProps(w);
-    RunTalkSlots(w, si::g_Map58Talk, AdvanceMap58Talk, 0, 9);
+    DrawFirstTwoProps(w);
+    RunTalkSlots(w, g_Map58Talk, AdvanceMap58Talk, 0, 9);
 }
 void DrawMap58(W w) { DrawEnemies46(w); }
 const MapExit kMap58Exits[] = {
     {.test = ScrollTest::Anywhere, .flags = {.set = 26}, .height = HeightTest::OutOfTheTop, .target = 60,
      .arrivalScroll = -156, .arrival = Arrival::Top, .arrivalY = 320},
-    {.test = ScrollTest::Anywhere, .request = &si::g_Map58Talk, .requestSlot = 0, .target = 60, .arrivalScroll = -2736},
-    {.test = ScrollTest::Anywhere, .request = &si::g_Map58Talk, .requestSlot = 1, .target = 60, .arrivalScroll = -2036},
+    {.test = ScrollTest::Anywhere, .request = &g_Map58Talk, .requestSlot = kMap58DoorSlots[0], .target = 60,
+     .arrivalScroll = -2736},
+    {.test = ScrollTest::Anywhere, .request = &g_Map58Talk, .requestSlot = kMap58DoorSlots[1], .target = 60,
+     .arrivalScroll = -2036},
 };
 
 // Where the twins' hall opens towards the forest edge: the wall's column and the lid beside its step.
@@ -511,7 +514,7 @@ void PatchMap60(W) {
     if (Flag(27) && (!Flag(63) || Flag(65))) OpenMap60Passage();
 }
 void SetUpMap60(W w) {
-    si::InitMap60Props(w);
+    InitMap60Props(w);
     if (!Flag(27)) InitBoss16(w);
     if (Flag(63) && !Flag(65)) {
         InitBoss22(w);
@@ -519,7 +522,7 @@ void SetUpMap60(W w) {
     }
     MapTune(kTuneG28);
 }
-void Map60Props(W w) { si::UpdateMap60Props(w), si::DrawMap60Props(w); }
+void Map60Props(W w) { UpdateMap60Props(w), DrawMap60Props(w); }
 bool Map60GuardianSeen() { return g_ScrollX >= -2064 && g_ScrollX <= -1500; }
 bool Map60TwinsSeen() { return g_ScrollX >= -756 && g_ScrollX <= -84; }
 bool Map60ReturnSeen() { return g_ScrollX >= -852 && g_ScrollX <= -84; }
@@ -531,17 +534,19 @@ const MapEvent kMap60Events[] = {
 const MapExit kMap60Exits[] = {
     {.test = ScrollTest::Exact, .a = -820, .height = HeightTest::AtLeast320, .target = 54, .arrivalScroll = -2488,
      .arrival = Arrival::Place, .arrivalY = 0},
-    {.test = ScrollTest::Anywhere, .request = &si::g_Map60Doors, .requestSlot = 0, .target = 58, .arrivalScroll = -2824},
-    {.test = ScrollTest::Anywhere, .request = &si::g_Map60Doors, .requestSlot = 1, .target = 58, .arrivalScroll = -1356},
+    {.test = ScrollTest::Anywhere, .request = &g_Map58Talk, .requestSlot = kMap60DoorSlots[0], .target = 58,
+     .arrivalScroll = -2824},
+    {.test = ScrollTest::Anywhere, .request = &g_Map58Talk, .requestSlot = kMap60DoorSlots[1], .target = 58,
+     .arrivalScroll = -1356},
 };
 
 // ---- maps 62 to 70: the forests -----------------------------------------------------------------
 void SetUpMap62(W w) {
     SetupEnemies62(w);
-    si::InitMap62Props(w);
+    InitMap62Props(w);
     MapTune(kTuneG36);
 }
-void Map62PropsAndEnemies(W w) { si::UpdateMap62Props(w), UpdateEnemies62(w), si::DrawMap62Props(w); }
+void Map62PropsAndEnemies(W w) { UpdateMap62Props(w), UpdateEnemies62(w), DrawMap62Props(w); }
 const MapExit kMap62Exits[] = {
     {.a = -28, .b = -20, .target = 50, .arrivalScroll = -2188},
     {.a = -7316, .b = -7300, .target = 64, .arrivalScroll = -52},
@@ -563,7 +568,7 @@ const MapExit kMap70Exits[] = {
     {.a = -7340, .b = -7324, .target = 72, .arrivalScroll = -116},
 };
 void SetUpMap66(W w) {
-    si::InitMap66Props(w);
+    InitMap66Props(w);
     if (Flag(48) && !Flag(49)) {
         InitBoss18(w);
         Place(g_BossRec18, 1052, 320);
@@ -571,7 +576,7 @@ void SetUpMap66(W w) {
     }
     MapTune(kTuneG36);
 }
-void Map66Props(W w) { si::UpdateMap66Props(w), si::DrawMap66Props(w); }
+void Map66Props(W w) { UpdateMap66Props(w), DrawMap66Props(w); }
 bool Map66CompanionsAsked() {
     const bool up = heroine_keys::UpHeld();
     return (up && (RectsTouch(g_HeroineSprite, g_EventActorQuads[0]) || RectsTouch(g_HeroineSprite, g_EventActorQuads[1]))) ||
@@ -587,16 +592,16 @@ const MapExit kMap66Exits[] = {
     {.a = -7348, .b = -7332, .target = 68, .arrivalScroll = -84},
 };
 void SetUpMap68(W w) {
-    if (Flag(76)) si::InitMap68Props(w);
+    if (Flag(76)) InitMap68Props(w);
     InitBoss20(w);
     Place(g_BossRec20, 6860, 320);
     MapTune(Flag(76) ? kTuneG41 : kTuneG36);
 }
 void Map68Props(W w) {
-    if (Flag(76)) si::UpdateMap68Props(w), si::DrawMap68Props(w);
+    if (Flag(76)) UpdateMap68Props(w), DrawMap68Props(w);
 }
-void RunMap68Talk(W w, std::int32_t slot) {
-    if (Flag(76)) si::RunMap68Talk(w, slot);
+void RunMap68TalkWhileShown(W w, std::int32_t slot) {
+    if (Flag(76)) RunMap68Talk(w, slot);
 }
 bool Map68StatueNear() { return g_ScrollX <= -6260; }
 const MapEvent kMap68Events[] = {{.flags = {.clear = 67}, .condition = Map68StatueNear, .run = si::StoryEvent54}};
@@ -660,13 +665,13 @@ extern const MapEntry g_MapRows2To70[] = {
     {.map = 60, .patchLayers = PatchMap60, .setUp = SetUpMap60, .betweenLayersAndHud = Map60Props,
      EVENTS(kMap60Events), EXITS(kMap60Exits)},
     {.map = 62, .setUp = SetUpMap62, .betweenLayersAndHud = Map62PropsAndEnemies, .afterHud = DrawEnemies62,
-     .talk = &si::g_Map62Talk, .runTalk = si::RunMap62Talk, EXITS(kMap62Exits)},
+     .talk = &g_Map62Talk, .runTalk = RunMap62Talk, EXITS(kMap62Exits)},
     {.map = 64, .setUp = SetUpMap64, .betweenLayersAndHud = UpdateEnemies62, .afterHud = DrawEnemies62,
      EXITS(kMap64Exits)},
-    {.map = 66, .setUp = SetUpMap66, .betweenLayersAndHud = Map66Props, .talk = &si::g_Map66Talk,
-     .runTalk = si::RunMap66Talk, EVENTS(kMap66Events), EXITS(kMap66Exits)},
-    {.map = 68, .setUp = SetUpMap68, .betweenLayersAndHud = Map68Props, .talk = &si::g_Map68Talk,
-     .runTalk = RunMap68Talk, EVENTS(kMap68Events), EXITS(kMap68Exits)},
+    {.map = 66, .setUp = SetUpMap66, .betweenLayersAndHud = Map66Props, .talk = &g_Map66Talk,
+     .runTalk = RunMap66Talk, EVENTS(kMap66Events), EXITS(kMap66Exits)},
+    {.map = 68, .setUp = SetUpMap68, .betweenLayersAndHud = Map68Props, .talk = &g_Map68Talk,
+     .runTalk = RunMap68TalkWhileShown, EVENTS(kMap68Events), EXITS(kMap68Exits)},
     {.map = 70, .setUp = SetUpMap70, .betweenLayersAndHud = UpdateEnemies62, .afterHud = DrawEnemies62,
      EXITS(kMap70Exits)},
 };

@@ -37,6 +37,8 @@
 #include "state/heroine_state.h"
 #include "state/story_state.h"
 #include "state/tune.h"
+#include "story/areas/map_props.h"
+#include "story/areas/maps_58_136.h"
 #include "story/mechanism/dialogue.h"
 
 namespace {
@@ -115,7 +117,7 @@ void DrawFloorCaption(W) {
 
 // ---- map 72, the town below the tower ------------------------------------------------------------
 void SetUpMap72(W w) {
-    si::InitMap72Props(w);
+    InitMap72Props(w);
     if (Flag(61) && !Flag(62)) {
         InitBoss10(w);
         Place(g_BossRec10, 3684, 320);
@@ -123,12 +125,12 @@ void SetUpMap72(W w) {
     MapTune(kTuneG38);
     g_InnPrice = kInnPrice;
 }
-void Map72Props(W w) { si::UpdateMap72Props(w), si::DrawMap72Props(w); }
+void Map72Props(W w) { UpdateMap72Props(w), DrawMap72Props(w); }
 bool Map72RaidSeen() { return g_ScrollX >= -4244; }
 const MapEvent kMap72Events[] = {{.flags = {.set = 61, .clear = 62}, .condition = Map72RaidSeen, .run = si::StoryEvent49}};
 // Each house's door request leads into its room; with several set, the last one's room stands.
 #define HOUSE_DOOR(i, scroll)                                                                                  \
-    {.test = ScrollTest::Anywhere, .request = &si::g_Map72Talk, .requestSlot = i, .target = 74, .arrivalScroll = scroll, \
+    {.test = ScrollTest::Anywhere, .request = &g_Map72Talk, .requestSlot = i, .target = 74, .arrivalScroll = scroll, \
      .arrival = Arrival::Place, .arrivalY = 320}
 const MapExit kMap72Exits[] = {
     {.a = -36, .b = -20, .target = 70, .arrivalScroll = -7308},
@@ -142,11 +144,11 @@ const MapExit kMap72Exits[] = {
 void SetUpMap74(W w) {
     InitBoss02(w);
     InitBoss08(w);
-    si::InitMap74Props(w);
+    InitMap74Props(w);
     MapTune(kTuneG38);
     g_InnPrice = kInnPrice;
 }
-void Map74Props(W w) { si::UpdateMap74Props(w), si::DrawMap74Props(w); }
+void Map74Props(W w) { UpdateMap74Props(w), DrawMap74Props(w); }
 bool Map74ElderSeen() { return g_ScrollX >= -6088 && g_ScrollX <= -5620; }
 const MapEvent kMap74Events[] = {{.flags = {.clear = 31}, .condition = Map74ElderSeen, .run = si::StoryEvent24}};
 #define ROOM_DOOR(from, to, scroll, y) \
@@ -232,15 +234,15 @@ void SetUpMap80(W w) {
         LoadActorSheet(w);
         Actor(0, 0.124f, 0, 0.125f, 0.25f, 900, 320);
     }
-    if (!Flag(79)) si::InitMap80Props(w);
+    if (!Flag(79)) InitMap80Props(w);
     LoadTowerTune(Flag(24), !Flag(79));
     g_InnPrice = kInnPrice;
 }
 void Map80Props(W w) {
-    if (!Flag(79)) si::UpdateMap80Props(w), si::DrawMap80Props(w);
+    if (!Flag(79)) UpdateMap80Props(w), DrawMap80Props(w);
 }
-void RunMap80Talk(W w, std::int32_t slot) {
-    if (!Flag(79)) si::RunMap80Talk(w, slot);
+void RunMap80TalkWhileNear(W w, std::int32_t slot) {
+    if (!Flag(79)) RunMap80Talk(w, slot);
 }
 bool Map80GateSeen() { return g_ScrollX <= -1556; }
 const MapEvent kMap80Events[] = {
@@ -278,7 +280,7 @@ void SetUpMap82(W w) {
     g_InnPrice = kInnPrice;
 }
 void Map82Props(W w) {
-    if (g_EventFlags[33] == 1) si::UpdateMap82Props(w), si::DrawMap82Props(w);
+    if (g_EventFlags[33] == 1) UpdateMap82Props(w), DrawMap82Props(w);
 }
 const MapEvent kMap82Events[] = {{.flags = {.clear = 33}, .run = si::StoryEvent26}};
 bool Map82StairsOpen() { return g_EventFlags[33] == 1; }
@@ -290,11 +292,11 @@ const MapExit kMap82Exits[] = {
 // ---- maps 84 to 92, the deep forest -----------------------------------------------------------------------
 void SetUpMap84(W w) {
     SetupEnemies84(w);
-    si::InitMap84Props(w);
+    InitMap84Props(w);
     MapTune(kTuneG36);
     g_InnPrice = kInnPrice;
 }
-void Map84Props(W w) { si::UpdateMap84Props(w), UpdateEnemies62(w), si::DrawFirstTwoProps(w); }
+void Map84Props(W w) { UpdateMap84Props(w), UpdateEnemies62(w), DrawFirstTwoProps(w); }
 const MapExit kMap84Exits[] = {
     {.a = -36, .b = -20, .target = 62, .arrivalScroll = -6196, .arrival = Arrival::Place, .arrivalY = 288},
     {.a = -7380, .b = -7364, .target = 86, .arrivalScroll = -52, .arrival = Arrival::Place, .arrivalY = 320},
@@ -402,7 +404,7 @@ void SetUpMap92(W w) {
     MapTune(kTuneG36);
     g_InnPrice = kInnPrice;
 }
-void Map92Hook(W w) { FieldMapHook(w), si::DrawNoProps(w); }
+void Map92Hook(W w) { FieldMapHook(w), DrawNoProps(w); }
 void Map92FarewellAndFade(W w) {
     si::StoryEvent31(w);
     DrawFadeOverlay(w);
@@ -436,7 +438,7 @@ void SetUpMap96(W w) {
     MapTune(kTuneG33);
     g_InnPrice = kInnPrice;
 }
-void Map96SignAndEnemies(W w) { si::UpdateMap96Sign(w), UpdateEnemies96(w), si::DrawMap96Props(w); }
+void Map96SignAndEnemies(W w) { UpdateMap96Sign(w), UpdateEnemies96(w), DrawMap96Props(w); }
 const MapExit kMap96Exits[] = {
     {.a = -36, .b = -20, .target = 18, .arrivalScroll = -1364},
     {.a = -7380, .b = -7366, .target = 4, .arrivalScroll = -128},
@@ -514,11 +516,11 @@ void SetUpMap104(W w) {
         Cell(g_BossRec06, 0.124f, 0, 0, 0.125f);
         Place(g_BossRec06, 692, 320);
     }
-    si::InitMap104Props(w);
+    InitMap104Props(w);
     MapTune(kTuneG26);
     g_InnPrice = kInnPrice;
 }
-void Map104Props(W w) { si::UpdateMap104Props(w), si::DrawMap104Props(w); }
+void Map104Props(W w) { UpdateMap104Props(w), DrawMap104Props(w); }
 const MapEvent kMap104Events[] = {
     {.flags = {.clear = 48}, .run = si::StoryEvent37},
     {.flags = {.set = 51, .clear = 52}, .run = si::StoryEvent41},
@@ -537,7 +539,7 @@ void SetUpMap106(W w) {
     MapTune(kTuneG26);
     g_InnPrice = kInnPrice;
 }
-void Map106PropsAndEnemies(W w) { si::UpdateMap106Props(w), UpdateEnemies106(w), si::DrawMap106Props(w); }
+void Map106PropsAndEnemies(W w) { UpdateMap106Props(w), UpdateEnemies106(w), DrawMap106Props(w); }
 const MapExit kMap106Exits[] = {
     {.a = -36, .b = -20, .target = 96, .arrivalScroll = -820, .arrival = Arrival::Place, .arrivalY = 320},
     {.a = -7348, .b = -7332, .target = 108, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
@@ -546,7 +548,7 @@ const MapExit kMap106Exits[] = {
 bool Map108TownOpen() { return !Flag(67) || Flag(68); }
 void SetUpMap108(W w) {
     PlaceHeroine(320);
-    if (Map108TownOpen()) si::InitMap108Props(w);
+    if (Map108TownOpen()) InitMap108Props(w);
     if (!Flag(57) && Flag(56)) {
         InitBoss10(w);
         g_BossRec10.worldY = 320;
@@ -573,10 +575,10 @@ void SetUpMap108(W w) {
     g_InnPrice = kInnPrice;
 }
 void Map108Props(W w) {
-    if (Map108TownOpen()) si::UpdateMap108Props(w), si::DrawMap108Props(w);
+    if (Map108TownOpen()) UpdateMap108Props(w), DrawMap108Props(w);
 }
-void RunMap108Talk(W w, std::int32_t slot) {
-    if (Map108TownOpen()) si::RunMap108Talk(w, slot);
+void RunMap108TalkWhileOpen(W w, std::int32_t slot) {
+    if (Map108TownOpen()) RunMap108Talk(w, slot);
 }
 bool Map108GateSeen() { return g_ScrollX <= -6696; }
 const MapEvent kMap108Events[] = {
@@ -595,7 +597,7 @@ const MapExit kMap108Exits[] = {
 };
 
 void SetUpMap110(W w) {
-    si::InitMap110Props(w);
+    InitMap110Props(w);
     if (!Flag(58) && Flag(57)) {
         InitBoss11(w);
         MakeSmall(g_BossRec11);
@@ -614,7 +616,7 @@ void SetUpMap110(W w) {
     if (g_BgmId != kTuneG42.id && !Flag(78)) MapTune(kTuneG42);
     g_InnPrice = kInnPrice;
 }
-void Map110Props(W w) { si::UpdateMap110Props(w), si::DrawMap110Props(w); }
+void Map110Props(W w) { UpdateMap110Props(w), DrawMap110Props(w); }
 bool Map110MasterSeen() { return g_ScrollX <= -2740; }
 const MapEvent kMap110Events[] = {
     {.flags = {.set = 57, .clear = 58}, .condition = Map110MasterSeen, .run = si::StoryEvent46},
@@ -669,18 +671,18 @@ const MapExit kMap114Exits[] = {
 };
 void SetUpMap116(W w) {
     if (Flag(62)) SetupEnemies116(w);
-    si::InitMap116Props(w);
+    InitMap116Props(w);
     OuterWorksTune();
 }
 void Map116PropsAndEnemies(W w) {
-    si::UpdateMap116Props(w);
+    UpdateMap116Props(w);
     if (Flag(62)) UpdateEnemies116(w);
-    si::DrawMap116Props(w);
+    DrawMap116Props(w);
 }
 // Any request the sentry's note left runs its talk, not only a first one.
 void Map116EnemiesAndTalk(W w) {
     if (Flag(62)) DrawEnemies116(w);
-    if (si::g_Map116Talk.request[0] != 0 && Flag(62)) si::RunMap116Talk(w, 0);
+    if (g_Map116Talk.request[0] != 0 && Flag(62)) RunMap116Talk(w, 0);
 }
 const MapExit kMap116Exits[] = {
     {.a = -36, .b = -20, .target = 114, .arrivalScroll = -7284, .arrival = Arrival::Place, .arrivalY = 320},
@@ -693,10 +695,10 @@ const MapExit kMap118Exits[] = {
 };
 void SetUpMap120(W w) {
     SetupEnemies120(w);
-    si::InitMap120Props(w);
+    InitMap120Props(w);
     OuterWorksTune();
 }
-void Map120PropsAndEnemies(W w) { si::UpdateMap120Props(w), UpdateEnemies118(w), si::DrawMap120Props(w); }
+void Map120PropsAndEnemies(W w) { UpdateMap120Props(w), UpdateEnemies118(w), DrawMap120Props(w); }
 const MapExit kMap120Exits[] = {
     {.a = -36, .b = -20, .target = 118, .arrivalScroll = -7284, .arrival = Arrival::Place, .arrivalY = 320},
 };
@@ -766,7 +768,7 @@ void SetUpMap128(W w) {
     MapTune(kTuneG22);
     g_InnPrice = kInnPrice;
 }
-void Map128Doors(W w) { si::UpdateMap128Doors(w), si::DrawNoProps(w); }
+void Map128Doors(W w) { UpdateMap128Doors(w), DrawNoProps(w); }
 const MapExit kMap128Exits[] = {
     {.a = -36, .b = -20, .target = 126, .arrivalScroll = -7252, .arrival = Arrival::Place, .arrivalY = 320},
     {.a = -3540, .b = -3524, .target = 130, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
@@ -836,7 +838,7 @@ const MapExit kMap134Exits[] = {
 };
 
 void SetUpMap136(W w) {
-    si::InitMap136Props(w);
+    InitMap136Props(w);
     InitBoss11(w);
     MakeSmall(g_BossRec11);
     if (!Flag(78)) {
@@ -848,12 +850,10 @@ void SetUpMap136(W w) {
     MapTune(Flag(78) ? kTuneG42 : kTuneG41);
     g_InnPrice = kInnPrice;
 }
-constexpr float kViewLeftMargin = -64, kViewRightMargin = 704;
-// The statue's props are drawn only while the first actor stands near the view.
+// The plain's dead tree is placed by the tick itself and drawn only while near the view.
 void Map136Props(W w) {
-    Sprite& actor = g_EventActorQuads[0];
-    SetSpritePos(actor, g_EventActorPos[0].x + g_ScrollX, actor.v[0].y);
-    if (actor.v[0].x < kViewRightMargin && actor.v[2].x > kViewLeftMargin) si::DrawMap136Props(w);
+    PlaceProp(0);
+    if (PropNearScreen(g_EventActorQuads[0])) DrawMap136Props(w);
 }
 bool Map136EndSeen() { return g_ScrollX <= -4396 || Step(64) != 0; }
 const MapEvent kMap136Events[] = {
@@ -874,18 +874,18 @@ const MapExit kMap136Exits[] = {
 }  // namespace
 
 extern const MapEntry g_MapRows72To136[] = {
-    {.map = 72, .setUp = SetUpMap72, .betweenLayersAndHud = Map72Props, .talk = &si::g_Map72Talk,
-     .runTalk = si::RunMap72Talk, .firstTalk = 7, .lastTalk = 19, EVENTS(kMap72Events), EXITS(kMap72Exits)},
-    {.map = 74, .setUp = SetUpMap74, .betweenLayersAndHud = Map74Props, .talk = &si::g_Map72Talk,
-     .runTalk = si::AdvanceMap74Talk, .firstTalk = 7, .lastTalk = 9, EVENTS(kMap74Events), EXITS(kMap74Exits)},
+    {.map = 72, .setUp = SetUpMap72, .betweenLayersAndHud = Map72Props, .talk = &g_Map72Talk,
+     .runTalk = RunMap72Talk, .firstTalk = 7, .lastTalk = 19, EVENTS(kMap72Events), EXITS(kMap72Exits)},
+    {.map = 74, .setUp = SetUpMap74, .betweenLayersAndHud = Map74Props, .talk = &g_Map72Talk,
+     .runTalk = AdvanceMap74Talk, .firstTalk = 7, .lastTalk = 9, EVENTS(kMap74Events), EXITS(kMap74Exits)},
     {.map = 76, .setUp = SetUpMap76, EVENTS(kMap76Events), EXITS(kMap76Exits)},
     {.map = 78, .setUp = SetUpMap78, .betweenLayersAndHud = UpdateMap78, .afterHud = DrawMap78,
      .afterAttackEffect = DrawFloorCaption, EXITS(kMap78Exits)},
-    {.map = 80, .setUp = SetUpMap80, .betweenLayersAndHud = Map80Props, .talk = &si::g_Map80Talk,
-     .runTalk = RunMap80Talk, EVENTS(kMap80Events), EXITS(kMap80Exits), .afterExits = Map80Fade},
+    {.map = 80, .setUp = SetUpMap80, .betweenLayersAndHud = Map80Props, .talk = &g_Map80Talk,
+     .runTalk = RunMap80TalkWhileNear, EVENTS(kMap80Events), EXITS(kMap80Exits), .afterExits = Map80Fade},
     {.map = 82, .setUp = SetUpMap82, .betweenLayersAndHud = Map82Props, EVENTS(kMap82Events), EXITS(kMap82Exits)},
     {.map = 84, .setUp = SetUpMap84, .betweenLayersAndHud = Map84Props, .afterHud = DrawEnemies84,
-     .talk = &si::g_Map84Talk, .runTalk = si::RunMap84Talk, EXITS(kMap84Exits)},
+     .talk = &g_Map84Talk, .runTalk = RunMap84Talk, EXITS(kMap84Exits)},
     {.map = 86, .setUp = SetUpMap86, EVENTS(kMap86Events), EXITS(kMap86Exits)},
     {.map = 88, .setUp = SetUpMap88, EVENTS(kMap88Events), EXITS(kMap88Exits)},
     {.map = 90, .setUp = SetUpMap90, .betweenLayersAndHud = UpdateMap90, .afterHud = DrawMap90, EXITS(kMap90Exits)},
@@ -899,14 +899,14 @@ extern const MapEntry g_MapRows72To136[] = {
     {.map = 100, .setUp = SetUpMap100, .betweenLayersAndHud = UpdateMap100, .afterHud = DrawMap100,
      EXITS(kMap100Exits)},
     {.map = 102, .setUp = SetUpMap102, EXITS(kMap102Exits)},
-    {.map = 104, .setUp = SetUpMap104, .betweenLayersAndHud = Map104Props, .talk = &si::g_Map104Talk,
-     .runTalk = si::AdvanceMap104Talk, .firstTalk = 7, .lastTalk = 9, EVENTS(kMap104Events), EXITS(kMap104Exits)},
+    {.map = 104, .setUp = SetUpMap104, .betweenLayersAndHud = Map104Props, .talk = &g_Map104Talk,
+     .runTalk = AdvanceMap104Talk, .firstTalk = 7, .lastTalk = 9, EVENTS(kMap104Events), EXITS(kMap104Exits)},
     {.map = 106, .setUp = SetUpMap106, .betweenLayersAndHud = Map106PropsAndEnemies, .afterHud = DrawEnemies100,
-     .talk = &si::g_Map106Talk, .runTalk = si::AdvanceMap106Talk, .firstTalk = 7, .lastTalk = 9, EXITS(kMap106Exits)},
-    {.map = 108, .setUp = SetUpMap108, .betweenLayersAndHud = Map108Props, .talk = &si::g_Map108Talk,
-     .runTalk = RunMap108Talk, EVENTS(kMap108Events), EXITS(kMap108Exits)},
-    {.map = 110, .setUp = SetUpMap110, .betweenLayersAndHud = Map110Props, .talk = &si::g_Map110Talk,
-     .runTalk = si::RunMap110Talk, EVENTS(kMap110Events), .firstEventOnly = true,
+     .talk = &g_Map106Talk, .runTalk = AdvanceMap106Talk, .firstTalk = 7, .lastTalk = 9, EXITS(kMap106Exits)},
+    {.map = 108, .setUp = SetUpMap108, .betweenLayersAndHud = Map108Props, .talk = &g_Map108Talk,
+     .runTalk = RunMap108TalkWhileOpen, EVENTS(kMap108Events), EXITS(kMap108Exits)},
+    {.map = 110, .setUp = SetUpMap110, .betweenLayersAndHud = Map110Props, .talk = &g_Map110Talk,
+     .runTalk = RunMap110Talk, EVENTS(kMap110Events), .firstEventOnly = true,
      .afterAttackEffect = DrawFloorCaption, EXITS(kMap110Exits)},
     {.map = 112, .setUp = OuterWorksSetUp<SetupEnemies112>, .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies112>,
      .afterHud = WhileCastleTaken<DrawEnemies112>, EXITS(kMap112Exits)},
@@ -917,7 +917,7 @@ extern const MapEntry g_MapRows72To136[] = {
     {.map = 118, .setUp = OuterWorksSetUp<SetupEnemies118>, .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies118>,
      .afterHud = WhileCastleTaken<DrawEnemies118>, EXITS(kMap118Exits)},
     {.map = 120, .setUp = SetUpMap120, .betweenLayersAndHud = Map120PropsAndEnemies, .afterHud = DrawEnemies120,
-     .talk = &si::g_Map120Talk, .runTalk = si::RunMap120Talk, EXITS(kMap120Exits)},
+     .talk = &g_Map120Talk, .runTalk = RunMap120Talk, EXITS(kMap120Exits)},
     {.map = 122, .setUp = OuterWorksSetUp<SetupEnemies122>, .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies112>,
      .afterHud = WhileCastleTaken<DrawEnemies112>, EXITS(kMap122Exits)},
     {.map = 124, .setUp = SetUpMap124, EVENTS(kMap124Events), EXITS(kMap124Exits)},
@@ -932,5 +932,3 @@ extern const MapEntry g_MapRows72To136[] = {
 };
 extern const int g_MapRows72To136Count = static_cast<int>(std::size(g_MapRows72To136));
 
-// The stand-ins' talk state back to its start, for ResetGameState().
-const bool kLateStandInsListed = ListStateReset(stand_in::ResetLateStandIns);

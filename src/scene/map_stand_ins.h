@@ -16,17 +16,14 @@ namespace stand_in {
     X(InitMap30Props) X(UpdateMap30Props) X(DrawMap30Props) X(InitMap32Props) X(UpdateMap32Props)             \
     X(DrawMap32Props) X(InitMap34Props) X(UpdateMap34Props) X(DrawMap34Props) X(InitMap36Props)               \
     X(UpdateMap36Props) X(DrawMap36Props) X(InitMap42Props) X(UpdateMap42Props) X(DrawMap42Props)             \
-    X(InitMap50Props) X(UpdateMap50Props) X(DrawMap50Props) X(UpdateMap52ShopDoor) X(InitMap58Props)          \
-    X(UpdateMap58Props) X(DrawFirstTwoProps) X(InitMap60Props) X(UpdateMap60Props) X(DrawMap60Props)          \
-    X(InitMap62Props) X(UpdateMap62Props) X(DrawMap62Props) X(InitMap66Props) X(UpdateMap66Props)             \
-    X(DrawMap66Props) X(InitMap68Props) X(UpdateMap68Props) X(DrawMap68Props)                                 \
+    X(InitMap50Props) X(UpdateMap50Props) X(DrawMap50Props) X(UpdateMap52ShopDoor)                           \
     X(StoryEvent10) X(StoryEvent11) X(StoryEvent12) X(StoryEvent13) X(StoryEvent14) X(StoryEvent15)           \
     X(StoryEvent21)           \
     X(StoryEvent22) X(StoryEvent23) X(StoryEvent35) X(StoryEvent36) X(StoryEvent38) X(StoryEvent40)           \
     X(StoryEvent52) X(StoryEvent54) X(StoryEvent66) X(StoryEvent67)
 
 #define QUORRIN_STAND_IN_TALKS(X)                                                                            \
-    X(Map24) X(Map30) X(Map32) X(Map34) X(Map50) X(Map62) X(Map66) X(Map68)
+    X(Map24) X(Map30) X(Map32) X(Map34) X(Map50)
 
 #define QUORRIN_STAND_IN_STEP(name) \
     inline void name(PlatformWindow*) {}
@@ -39,17 +36,11 @@ QUORRIN_STAND_IN_STEPS(QUORRIN_STAND_IN_STEP)
 QUORRIN_STAND_IN_TALKS(QUORRIN_STAND_IN_TALK)
 #undef QUORRIN_STAND_IN_TALK
 
-// Map 58's talk step and the door requests of the two cave maps.
-inline MapTalkState g_Map58Talk;
-inline MapTalkState g_Map60Doors;
-
 // Their program-start state.
 inline void ResetStandIns() {
 #define QUORRIN_STAND_IN_RESET(name) g_##name##Talk = MapTalkState{};
     QUORRIN_STAND_IN_TALKS(QUORRIN_STAND_IN_RESET)
 #undef QUORRIN_STAND_IN_RESET
-    g_Map58Talk = MapTalkState{};
-    g_Map60Doors = MapTalkState{};
 }
 
 }  // namespace stand_in

@@ -3,10 +3,14 @@
 // on from every state, until its hit points drop below 1 or the fight has lasted the tick bound.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
 #include "field/status_hud.h"
+#include "platform/headless/gfx_control.h"
+#include "platform/files.h"
+#include "platform/headless/headless.h"
 #include "support/boss_fight.h"
 #include "support/scripted_heroine.h"
 #include "support/tick_watchdog.h"
@@ -22,6 +26,7 @@ constexpr int kTickBound = 80000;       // about twenty minutes of play
 constexpr int kStrikeDrought = 8000;    // ticks within which her steady attack lowers the hit points
 constexpr int kAttackHeldBound = 1500;  // ticks a boss may stay in one of its attack states
 constexpr int kNeutralBound = 4000;     // ticks within which a boss starts an attack of its own
+constexpr int kShotTick = 600;          // a frame of the fight in full swing, beside its last one
 constexpr int kInWallTicks = 2;         // a move may end in a wall that the next tick pushes it out of
 constexpr float kSinkSlack = 4;         // walks tested before the step may sink this far into a wall
 constexpr float kMapRight = 250 * 32;
@@ -181,11 +186,23 @@ protected:
                 ScriptedHeroine::ShieldStroke();  // the boss test updates the boss first in its tick
                 Tick(keys);
             }
-            if (c.map ? b.stats->hp < 1 : !Fighting()) return tick + 1;
+            const bool over = c.map ? b.stats->hp < 1 : !Fighting();
+            if (over || tick == kShotTick) Shoot(c, tick);
+            if (over) return tick + 1;
             watch.After(tick, scroll);
             if (HasFatalFailure()) return tick + 1;
         }
         return kTickBound;
+    }
+
+    // With QUORRIN_SWEEP_SHOTS naming a folder, frames are drawn into pictures with the build's
+    // pictures, and the frame of this tick is saved there to be looked at.
+    static const char* ShotFolder() { return std::getenv("QUORRIN_SWEEP_SHOTS"); }
+    static void Shoot(const SweepCase& c, int tick) {
+        const char* folder = ShotFolder();
+        if (!folder) return;
+        const std::string path = std::string(folder) + "/sweep_boss" + c.name + "_tick" + std::to_string(tick) + ".png";
+        EXPECT_TRUE(headless::SavePicturePng(headless::PresentedFrame(), path)) << path;
     }
 
     void Start(const SweepCase& c) {
@@ -211,19 +228,28 @@ TEST_P(BossSweep, TheScriptedHeroineFightsTheBossToItsEndInsideItsArena) {
     const BossEntry* b = FindBoss(c.boss);
     ASSERT_NE(b, nullptr);
     if (!b->update) GTEST_SKIP() << "boss " << c.name << ": its fight is not written yet";
-    Start(c);
-    if (HasFatalFailure()) return;
-    FightWatch watch(c);
-    const int ticks = Fight(c, watch);
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(g_BossStepOutsUndone, 0) << "boss " << c.name << " was caught in a wall the arena should not have";
-    if (ticks == kTickBound && watch.LargestBlow() == kLeastBlow) {
-        // Her blows tell, but only just: the fight's heroine cannot pierce this boss's defence.
-        RecordProperty("outlasts", "every blow took 1 hit point");
-        return;
+    if (ShotFolder()) {
+        headless::EnableSoftRender(true);
+        FileSetRoot(QUORRIN_BINARY_DIR);  // the pictures the build made, to be seen in the shots
     }
-    EXPECT_LT(ticks, kTickBound) << "boss " << c.name << " still has " << b->stats->hp << " hit points";
-    RecordProperty("ticks", ticks);
+    // A second fight follows the first at once, as in the boss test, from whatever the first one
+    // left of the boss's record.
+    for (const char* fight : {"first", "second"}) {
+        SCOPED_TRACE(std::string("the ") + fight + " fight");
+        Start(c);
+        if (HasFatalFailure()) return;
+        FightWatch watch(c);
+        const int ticks = Fight(c, watch);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(g_BossStepOutsUndone, 0) << "boss " << c.name << " was caught in a wall the arena should not have";
+        if (ticks == kTickBound && watch.LargestBlow() == kLeastBlow) {
+            // Her blows tell, but only just: the fight's heroine cannot pierce this boss's defence.
+            RecordProperty("outlasts", "every blow took 1 hit point");
+            return;
+        }
+        EXPECT_LT(ticks, kTickBound) << "boss " << c.name << " still has " << b->stats->hp << " hit points";
+        RecordProperty(std::string("ticks_of_the_") + fight + "_fight", ticks);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(EveryBoss, BossSweep, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string("Boss") + info.param.name; });

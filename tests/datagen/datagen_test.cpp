@@ -229,6 +229,8 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
         // the lord's four, the captive, the elder's two, the retainer struck; the daughter's three and the
         // statue; the lord struck down; the dead tree of the last plain over (0, 4)-(2, 7).
         {"K11.html", {"###.#.##", "########", "###....#", "#.......", "###.....", "###.....", "###.....", "###....."}, {}},
+        // The cave door over (0, 0)-(1, 1); the gate switch shut and open, and shut again before it can be used.
+        {"K12.html", {"####....", "##......", ".......#"}, {}},
         {"G14.html", {"#.######", "###.#.##", "########", "###.####", "........", "########", "#####..#", "#####..#"}, {}},
     };
     for (const CastSheetCase& c : cases) {

@@ -14,6 +14,7 @@
 #include "state/tile_layers.h"
 #include "engine/input.h"
 #include "state/event_flags.h"
+#include "story/areas/maps_58_136.h"
 #include "platform/headless/headless.h"
 #include "support/field_scene.h"
 
@@ -272,22 +273,22 @@ TEST_F(MapExits, TheCliffPathLeadsOnOnlyOnceTheStoryOpensIt) {
 
 TEST_F(MapExits, DoorRequestsLeadThroughAndAreUsedUp) {
     Enter(StartAt(58, {}, -1356, 320));
-    stand_in::g_Map58Talk.request[1] = 1;
+    g_Map58Talk.request[1] = 1;
     Tick();
     EXPECT_EQ(g_GameFrameNo, 60);
     EXPECT_EQ(g_ScrollX, -2036);
-    EXPECT_EQ(stand_in::g_Map58Talk.request[1], 0);
+    EXPECT_EQ(g_Map58Talk.request[1], 0);
 
     ForgetGameState();
     Enter(StartAt(60, {}, -2736, 320));
-    stand_in::g_Map60Doors.request[0] = 2;  // only a request of exactly 1 opens the door
+    g_Map58Talk.request[kMap60DoorSlots[0]] = 2;  // only a request of exactly 1 opens the door
     Tick();
     EXPECT_EQ(g_GameFrameNo, 61);
-    stand_in::g_Map60Doors.request[0] = 1;
+    g_Map58Talk.request[kMap60DoorSlots[0]] = 1;
     Tick();
     EXPECT_EQ(g_GameFrameNo, 58);
     EXPECT_EQ(g_ScrollX, -2824);
-    EXPECT_EQ(stand_in::g_Map60Doors.request[0], 0);
+    EXPECT_EQ(g_Map58Talk.request[kMap60DoorSlots[0]], 0);
 }
 
 TEST_F(MapExits, TheRestDoorBehindTheGateAnswersInsideItsHalfOpenWindow) {

@@ -15,6 +15,7 @@
 #include "scene/map_stand_ins_72_136.h"
 #include "scene/map_table.h"
 #include "state/event_flags.h"
+#include "story/areas/maps_58_136.h"
 #include "state/heroine_state.h"
 #include "support/field_scene.h"
 
@@ -231,17 +232,17 @@ TEST_F(Towers, TheFloorCaptionShowsTheFloorForThirtyTicks) {
 // once the later house's room stands.
 TEST_F(Towers, TheTownsHouseDoorsLeadIntoTheirRoomsTheLastRequestStanding) {
     EnterAt(72, {}, -3000, 320);
-    stand_in::g_Map72Talk.request[2] = 1;
-    stand_in::g_Map72Talk.request[5] = 1;
+    g_Map72Talk.request[2] = 1;
+    g_Map72Talk.request[5] = 1;
     Tick();
     EXPECT_EQ(g_GameFrameNo, 74);
     EXPECT_EQ(g_ScrollX, -5620);
     EXPECT_EQ(Top(), 320);
-    EXPECT_EQ(stand_in::g_Map72Talk.request[2], 0);
-    EXPECT_EQ(stand_in::g_Map72Talk.request[5], 0);
+    EXPECT_EQ(g_Map72Talk.request[2], 0);
+    EXPECT_EQ(g_Map72Talk.request[5], 0);
 }
 
-// The hall draws its fade itself after its exits, every tick, and the tail draws it again.
+// The hall draws its fade itself after its exits, every tick, besides its props' draw and the tail.
 TEST_F(Towers, TheHallDrawsItsOwnFadeEveryTick) {
     const auto fades = [](int map) {
         ForgetGameState();
@@ -254,7 +255,7 @@ TEST_F(Towers, TheHallDrawsItsOwnFadeEveryTick) {
                    f.corners[2].x == g_FadeOverlay.v[2].x && f.corners[2].y == g_FadeOverlay.v[2].y;
         });
     };
-    EXPECT_EQ(fades(80), fades(76) + 1);
+    EXPECT_EQ(fades(80), fades(76) + 2);
 }
 
 // Until the castle falls, the outer works' march starts again at every change of map among them.
@@ -347,7 +348,6 @@ TEST_F(Towers, EveryExitOfTheLaterMapsIsTakenOnFootFromAnArrival) {
         SCOPED_TRACE("map " + std::to_string(w.map) + " to " + std::to_string(w.target) + " from " +
                      std::to_string(static_cast<int>(w.scroll)));
         ForgetGameState();
-        stand_in::ResetLateStandIns();
         g_VelocityY = 0;
         g_JumpLatch = 0;
         std::memset(g_KeyState, 0, sizeof g_KeyState);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/text.h"
@@ -169,6 +170,43 @@ std::vector<LineStep> WrittenLineSteps() {
     // villagers' lines in the village's indented layout.
     lines(506, 0, {{2, 1}, {2, 1}});
     for (int slot : {1, 2, 4}) steps.push_back({506, 100 * slot, {2, 0}, kBlack, kIndent5, 1, "村人"});
+    // The talks of the later maps, slot by slot; the townsfolk of maps 72 and 108 speak as 村人 in
+    // the towns' indented layout.
+    const Face her{0, 3}, early{0, 0}, folk{2, 0}, notice{2, 1};
+    auto talk = [&](int map, int slot, std::initializer_list<Face> faces) {
+        int step = 100 * slot;
+        for (Face f : faces) steps.push_back(Line(500 + map, step++, f.sheet, f.cell));
+    };
+    auto townTalk = [&](int map, int slot, std::initializer_list<Face> faces) {
+        int step = 100 * slot;
+        for (Face f : faces) steps.push_back({500 + map, step++, f, kBlack, kIndent5, 1, f.sheet == 2 ? "村人" : nullptr});
+    };
+    talk(62, 0, {early, {2, 2}, early});
+    talk(66, 0, {early, notice, early});
+    talk(66, 1, {early});
+    talk(68, 0, {her, notice});
+    talk(72, 7, {notice, notice});
+    townTalk(72, 11, {folk, her});
+    townTalk(72, 12, {folk, her});
+    townTalk(72, 13, {folk});
+    townTalk(72, 14, {folk, her, folk, her, folk, her});
+    townTalk(72, 15, {folk});
+    townTalk(72, 16, {folk, her, folk});
+    townTalk(72, 17, {folk});
+    talk(80, 0, {{2, 10}, notice});
+    talk(80, 1, {{2, 10}});
+    talk(80, 2, {{2, 8}});
+    talk(80, 3, {{2, 10}, her, {2, 12}});
+    talk(80, 4, {{2, 8}, her});
+    talk(84, 0, {notice, notice});
+    talk(84, 1, {notice, notice});
+    talk(108, 0, {notice, notice});
+    for (int slot : {1, 3, 4, 6, 7, 8}) townTalk(108, slot, {folk});
+    for (int slot : {2, 5}) townTalk(108, slot, {folk, her, folk, her});
+    talk(110, 0, {notice});
+    talk(110, 1, {notice});
+    talk(116, 0, {her, notice});
+    talk(120, 0, {notice, notice});
     return steps;
 }
 

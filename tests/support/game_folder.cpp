@@ -36,7 +36,7 @@ std::string MakeGameFolder() {
     // The field game's pictures, all loaded on the first entry into the game scene or a map.
     for (const char* name : {"A16", "A17", "A18", "A19", "A20", "A21", "A23", "A30", "G00", "G01", "G02", "G03", "G04",
                              "G06", "G07", "G13", "G14", "G15", "G16", "G17", "G18", "K01", "K02", "K03", "K04", "K05",
-                             "K06", "K07", "K08", "K09", "K10", "K11", "K13", "K15", "K16", "L16",
+                             "K06", "K07", "K08", "K09", "K10", "K11", "K12", "K13", "K15", "K16", "L16",
                              // the pause menu's and the save and load screens'
                              "G05", "G08", "G09", "G10", "G11", "A22"})
         WritePicture(root + "/DATA/" + name + ".html", 8, 0xFF808080);

@@ -110,11 +110,11 @@ inline constexpr std::array kManifest = {
     Pic("G05.html", 640, 480, "save and load screen"), Pic("G04.html", 32, 32, "shop and save cursor"),
     Pic("G03.html", 512, 128, "signboard"),
     // The villages: their people and statues, the shop's window (also the inn's choice box), the innkeeper.
-    Cast("K11.html", "villagers, companions, statues"), Pic("A23.html", 640, 384, "shop window"),
-    Pic("K15.html", 256, 256, "innkeeper"),
+    Cast("K11.html", "villagers, companions, statues"), Cast("K12.html", "doors and the gate switch"),
+    Pic("A23.html", 640, 384, "shop window"), Pic("K15.html", 256, 256, "innkeeper"),
 
     // Placeholders until their screens are built: right size and grid, numbered cells.
-    Cast("K12.html", "doors and the gate switch"), Pic("A20.html", 64, 64, "spare picture"),
+    Pic("A20.html", 64, 64, "spare picture"),
     Pic("A14.html", 640, 480, "music room"), Sheet("A15.html", 64, 1280, 1, 20, Cells::Figures, "music room marks"),
     Sheet("K14.html", 149, 560, 1, 20, Cells::Edge, "music list strip"),
     Sheet("B11.html", 256, 96, 2, 1, Cells::Figures, "map 18 effect, two frames"),
@@ -136,6 +136,7 @@ struct Span {
 inline constexpr std::array kSpans = {
     Span{"K09.html", 5, 4, 6, 4},  // the slow guard's long blade
     Span{"K11.html", 0, 4, 2, 7},  // the dead tree of the last plain
+    Span{"K12.html", 0, 0, 1, 1},  // the cave door
     // Roamers and bosses 0 and 1: boss 0's scripted strike, boss 1's thrust.
     Span{"G17.html", 4, 1, 6, 1}, Span{"G17.html", 0, 6, 1, 6},
     // Boss 3: the high slash, the dash trail, the follow-up blade, the shot; boss 10: the strike blade

@@ -1,5 +1,6 @@
 // The villages' pictures: the shop's window with its ten rows, the innkeeper behind his counter,
-// and the villagers and the orb statue of the prop sheet (K11).
+// the villagers, companions and statues of the prop sheet (K11), the cave doors and the gate
+// switch (K12).
 #include <string>
 #include <string_view>
 
@@ -234,6 +235,40 @@ void PropSheet(CastSheet& s) {
     s.Effect(0, 4, 2, 7, DeadTree);
 }
 
+// ---- K12: the cave doors and the tower's gate switch -----------------------------------------------
+
+// A door of dark planks set in a rough stone arch, iron bands and a ring to pull it by.
+void CaveDoor(Canvas& c, float, float h) {
+    c.Poly({{2, h - 1}, {3, 22}, {10, 8}, {22, 2}, {42, 2}, {54, 8}, {61, 22}, {62, h - 1}}, Slate);
+    for (Pt p : {Pt{8, 30}, Pt{56, 18}, Pt{6, 50}, Pt{58, 44}, Pt{16, 10}, Pt{46, 6}}) c.Ellipse(p.x, p.y, 4, 3, Stone);
+    c.Poly({{9, h - 1}, {10, 24}, {16, 14}, {26, 10}, {38, 10}, {48, 14}, {54, 24}, {55, h - 1}}, Bark);
+    for (float x = 18; x < 54; x += 9) c.Rect(x, 12, x + 1, h - 1, Shade(Bark, 0.7f));
+    for (float y : {22.f, 46.f}) c.Rect(10, y, 55, y + 3, Iron);
+    for (float x : {14.f, 50.f})
+        for (float y : {23.5f, 47.5f}) c.Circle(x, y, 1.2f, Ash);
+    c.Ring(40, 36, 4, 1.5f, Iron);
+    c.Rect(4, h - 3, 60, h - 1, Shade(Slate, 0.7f));
+}
+
+// The gate switch: a lever on a stone post, leaning left while the gate is shut, right once open.
+void GateSwitch(Canvas& c, float w, float h, bool open) {
+    c.Rect(9, h - 12, w - 9, h - 1, Stone);
+    c.Rect(9, h - 12, w - 9, h - 10, Ash);
+    c.Rect(12, h - 16, w - 12, h - 12, Slate);
+    const Pt pivot{w / 2, h - 14}, grip{w / 2 + (open ? 9.f : -9.f), 6};
+    c.Line(pivot, grip, 2.2f, Iron);
+    c.Circle(grip.x, grip.y, 3, open ? Leaf : Red);
+    c.Circle(pivot.x, pivot.y, 2, Iron);
+}
+
+void DoorSheet(CastSheet& s) {
+    s.Effect(0, 0, 1, 1, CaveDoor);
+    for (bool open : {false, true})
+        s.Effect(open ? 3 : 2, 0, open ? 3 : 2, 0, [open](Canvas& c, float w, float h) { GateSwitch(c, w, h, open); });
+    // Before the switch can be used it shows the gate shut.
+    s.Effect(7, 2, 7, 2, [](Canvas& c, float w, float h) { GateSwitch(c, w, h, false); });
+}
+
 }  // namespace
 
 bool PaintTownPicture(Canvas& c, std::string_view name) {
@@ -242,6 +277,9 @@ bool PaintTownPicture(Canvas& c, std::string_view name) {
     else if (name == "K11") {
         CastSheet sheet(c, "K11.html");
         PropSheet(sheet);
+    } else if (name == "K12") {
+        CastSheet sheet(c, "K12.html");
+        DoorSheet(sheet);
     } else return false;
     return true;
 }

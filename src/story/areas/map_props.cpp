@@ -14,6 +14,7 @@
 namespace {
 
 constexpr float kScreenRight = 640;
+constexpr float kNearLeft = -64, kNearRight = 704;
 
 // Nothing reads these; the scripts only keep the advance key's latch moving.
 enum { kCounter58, kCounter74, kCounter104, kCounter106, kCounterCount };
@@ -26,15 +27,37 @@ void PlaceProp(int i) {
 }
 
 void SetUpProp(int i, float x, float y, float u0, float u1, float v0, float v1) {
-    InitSprite(g_EventActorQuads[i], kPropSize, kPropSize);
+    SetUpPropSized(i, kPropSize, kPropSize, x, y, u0, u1, v0, v1);
+}
+
+void SetUpPropSized(int i, float w, float h, float x, float y, float u0, float u1, float v0, float v1) {
+    InitSprite(g_EventActorQuads[i], w, h);
     g_EventActorPos[i] = {x, y};
     SetSpriteUV(g_EventActorQuads[i], u0, u1, v0, v1);
+}
+
+void PlaceProps(int first, int last) {
+    for (int i = first; i <= last; ++i) PlaceProp(i);
 }
 
 void DrawPropOnScreen(PlatformWindow* window, int i, Texture texture) {
     const Sprite& q = g_EventActorQuads[i];
     if (q.v[0].x <= kScreenRight && q.v[2].x >= 0) DrawSprite(window, texture, q);
 }
+
+bool PropNearScreen(const Sprite& q) { return q.v[0].x < kNearRight && q.v[2].x > kNearLeft; }
+
+void DrawPropNearScreen(PlatformWindow* window, int i, Texture texture) {
+    if (PropNearScreen(g_EventActorQuads[i])) DrawSprite(window, texture, g_EventActorQuads[i]);
+}
+
+void DrawFirstTwoProps(PlatformWindow* window) {
+    DrawPropOnScreen(window, 0, g_EventActorTexture);
+    DrawPropOnScreen(window, 1, g_EventActorTexture);
+    DrawFadeOverlay(window);
+}
+
+void DrawNoProps(PlatformWindow* window) { DrawFadeOverlay(window); }
 
 bool PropUpHeld() { return heroine_keys::UpHeld(); }
 
@@ -45,6 +68,8 @@ bool UpTouchingProp(const Sprite& prop) { return RectsTouch(g_HeroineSprite, pro
 bool UpAtDoor(float from, float to) {
     return g_EventActive == 0 && g_ScrollX >= from && g_ScrollX <= to && PropUpHeld();
 }
+
+bool UpAtDoorStanding(float from, float to, float top) { return UpAtDoor(from, to) && g_HeroineSprite.v[0].y == top; }
 
 void UpdateLatchedSign(SignSpot& sign, bool inWindow, UpCloses upCloses) {
     const bool up = PropUpHeld();
@@ -57,6 +82,10 @@ void UpdateLatchedSign(SignSpot& sign, bool inWindow, UpCloses upCloses) {
         sign.upLatch = 1;
     }
     if (!up) sign.upLatch = 0;
+}
+
+void UpdateOpenSign(SignSpot& sign, bool inWindow) {
+    if (inWindow && g_HeroineSprite.v[0].y == kHeroineStandingTop && sign.open == 0 && PropUpHeld()) sign.open = 1;
 }
 
 void DrawSign(PlatformWindow* window, SignSpot& sign, std::int32_t number) {
@@ -96,6 +125,14 @@ bool RunLineTalk(PlatformWindow* window, int map, const MapTalkState& talk, std:
     DrawDialogue(window, text ? text : "", line.sheet, line.cell);
     return false;
 }
+
+void RunGivingTalk(PlatformWindow* window, int map, MapTalkState& talk, std::int32_t slot, const GivingTalk& t) {
+    if (!RunLineTalk(window, map, talk, slot, t.lines)) return;
+    if (t.gives) t.gives();
+    EndTalk(talk, slot);
+}
+
+void RaiseOrbLevel() { ++g_SpiritOrbLevel; }
 
 void AdvanceMap58Talk(PlatformWindow*, std::int32_t) { AdvanceStrict(g_AdvanceOnlyCounters[kCounter58]); }
 void AdvanceMap74Talk(PlatformWindow*, std::int32_t) { AdvanceStrict(g_AdvanceOnlyCounters[kCounter74]); }

@@ -23,8 +23,18 @@ const char* MapTalkText(int map, int slot, int step);
 void PlaceProp(int i);
 // Quad i a 32 by 32 prop at world (x, y) with this cell of the prop sheet.
 void SetUpProp(int i, float x, float y, float u0, float u1, float v0, float v1);
+// The same for a prop of another size.
+void SetUpPropSized(int i, float w, float h, float x, float y, float u0, float u1, float v0, float v1);
+// Quads first to last at their world positions.
+void PlaceProps(int first, int last);
 // Drawn when some of it is on screen (its left at 640 or less, its right at 0 or more).
 void DrawPropOnScreen(PlatformWindow* window, int i, Texture texture);
+// Within a 64-pixel margin round the screen, and drawn when so.
+bool PropNearScreen(const Sprite& q);
+void DrawPropNearScreen(PlatformWindow* window, int i, Texture texture);
+// Quads 0 and 1 when on screen, then the fade; the fade alone.
+void DrawFirstTwoProps(PlatformWindow* window);
+void DrawNoProps(PlatformWindow* window);
 
 // Up on the keyboard or the pad, held this frame (not an edge).
 bool PropUpHeld();
@@ -34,6 +44,8 @@ bool UpAtProp(const Sprite& prop);
 bool UpTouchingProp(const Sprite& prop);
 // Up held while the scroll lies in [from, to] and no event holds the scene: a door.
 bool UpAtDoor(float from, float to);
+// A door that also needs her top exactly at this height.
+bool UpAtDoorStanding(float from, float to, float top);
 
 // A signboard spot of a map.
 struct SignSpot {
@@ -44,6 +56,8 @@ struct SignSpot {
 // also closes the board, a press while it shows shuts it again.
 enum class UpCloses : bool { No, Yes };
 void UpdateLatchedSign(SignSpot& sign, bool inWindow, UpCloses upCloses = UpCloses::No);
+// The unlatched form: Up in the window with her standing on the lowest floor opens the board.
+void UpdateOpenSign(SignSpot& sign, bool inWindow);
 // While open, one tick of the board; the back key closes it.
 void DrawSign(PlatformWindow* window, SignSpot& sign, std::int32_t number);
 
@@ -72,6 +86,15 @@ constexpr LineTalk LinesOf(const TalkLine (&lines)[N]) {
 // One tick of such a talk of map `map`: its line for the shared step (the first takes the scene),
 // true on the tick of the end step, which the caller closes with its effect and EndTalk.
 bool RunLineTalk(PlatformWindow* window, int map, const MapTalkState& talk, std::int32_t slot, LineTalk lines);
+// A line talk with what its end step gives (null: nothing), and one tick of it through its end.
+struct GivingTalk {
+    LineTalk lines;
+    void (*gives)() = nullptr;
+};
+void RunGivingTalk(PlatformWindow* window, int map, MapTalkState& talk, std::int32_t slot, const GivingTalk& t);
+// The two notices of an orb statue, and the spirit orb it wakes.
+inline constexpr TalkLine kStatueNotices[2] = {{2, 1}, {2, 1}};
+void RaiseOrbLevel();
 
 // The four talks that only count the advance key on a counter of their own.
 void AdvanceMap58Talk(PlatformWindow* window, std::int32_t slot);

@@ -1,0 +1,112 @@
+// The last maps: the blood blade lying in its shrine (map 116, drawn from the orb sorcerer's
+// sheet), the statue high on the castle's outer wall (map 120), the doors of the castle's market
+// (map 128) and the dead tree of the burnt plain (map 136).
+#include "bosses/boss_protocol.h"
+#include "bosses/bosses08_22.h"
+#include "engine/reset.h"
+#include "engine/texture.h"
+#include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "story/areas/maps_58_136.h"
+#include "story/mechanism/advance.h"
+#include "story/mechanism/dialogue.h"
+#include "story/overlays/shop.h"
+
+MapTalkState g_Map116Talk;
+MapTalkState g_Map120Talk;
+
+namespace {
+
+bool Flag(int n) { return g_EventFlags[n] != 0; }
+
+constexpr const char* kPropSheet = "DATA/K11.html";
+
+// ---- map 116 -------------------------------------------------------------------------------------
+constexpr float kBladeX = 7648, kBladeY = 320;
+bool BladeOwned() { return g_WeaponOwned[kBloodBladeWeapon] != 0; }
+bool BladeLies() { return Flag(kShoreDuelWonFlag) && !BladeOwned(); }
+constexpr int kMap116 = 116, kMap120 = 120;
+const TalkLine kBladeLines[] = {{0, 3}, {2, 1}};
+const GivingTalk kBladeTalk{LinesOf(kBladeLines), [] { g_WeaponOwned[kBloodBladeWeapon] = 1; }};
+
+// ---- map 120 -------------------------------------------------------------------------------------
+void WakeStatue() {
+    RaiseOrbLevel();
+    g_EventFlags[kMap120StatueFlag] = 1;
+}
+const GivingTalk kStatueTalk{LinesOf(kStatueNotices), WakeStatue};
+
+// ---- map 128 -------------------------------------------------------------------------------------
+constexpr float kInnFrom = -608, kInnTo = -584;
+struct ShopDoor {
+    float from, to;
+    std::int32_t firstItem;
+};
+const ShopDoor kMarketShops[2] = {{-1180, -1164, 1}, {-1340, -1324, 5}};
+
+// ---- map 136 -------------------------------------------------------------------------------------
+constexpr float kTreeWidth = 96, kTreeHeight = 128;
+
+}  // namespace
+
+void InitMap116Props(PlatformWindow* window) {
+    if (!BladeLies()) return;
+    if (Flag(kGateKeeperFlag)) InitBoss08(window);
+    InitSprite(g_BossRec08.body, kPropSize, kPropSize);
+    g_BossRec08.worldX = kBladeX;
+    g_BossRec08.worldY = kBladeY;
+    SetSpriteUV(g_BossRec08.body, 0.75f, 0.875f, 0.375f, 0.5f);
+}
+
+void UpdateMap116Props(PlatformWindow*) {
+    if (!Flag(kShoreDuelWonFlag) || BladeOwned()) return;
+    if (UpAtProp(g_BossRec08.body)) g_Map116Talk.request[0] = 1;
+    PlaceBossBody(g_BossRec08.body, g_BossRec08.worldX, g_BossRec08.worldY);
+}
+
+void DrawMap116Props(PlatformWindow* window) {
+    if (BladeLies()) DrawBoss08(g_BossRec08, window);
+    DrawFadeOverlay(window);
+}
+
+void RunMap116Talk(PlatformWindow* window, std::int32_t slot) {
+    if (slot == 0) RunGivingTalk(window, kMap116, g_Map116Talk, slot, kBladeTalk);
+    AdvanceLoose(g_Map116Talk.step);
+}
+
+void InitMap120Props(PlatformWindow* window) {
+    SetUpProp(0, 7648, 64, 0.875f, 1, 0.25f, 0.375f);
+    LoadTexture(window, &g_EventActorTexture, kPropSheet);
+}
+
+void UpdateMap120Props(PlatformWindow*) {
+    PlaceProp(0);
+    if (UpAtProp(g_EventActorQuads[0]) && !Flag(kMap120StatueFlag)) g_Map120Talk.request[0] = 1;
+}
+
+void DrawMap120Props(PlatformWindow* window) {
+    DrawPropNearScreen(window, 0, g_EventActorTexture);
+    DrawFadeOverlay(window);
+}
+
+void RunMap120Talk(PlatformWindow* window, std::int32_t slot) {
+    if (slot == 0) RunGivingTalk(window, kMap120, g_Map120Talk, slot, kStatueTalk);
+    AdvanceStrict(g_Map120Talk.step);
+}
+
+void UpdateMap128Doors(PlatformWindow*) {
+    if (UpAtDoor(kInnFrom, kInnTo)) g_OverlayMode = kOverlayInn;
+    for (const ShopDoor& d : kMarketShops)
+        if (UpAtDoor(d.from, d.to)) OpenShopRun(d.firstItem);
+}
+
+void InitMap136Props(PlatformWindow* window) {
+    LoadTexture(window, &g_EventActorTexture, kPropSheet);
+    SetUpPropSized(0, kTreeWidth, kTreeHeight, 5656, 224, 0, 0.375f, 0.5f, 1);
+}
+
+void DrawMap136Props(PlatformWindow* window) { DrawPropNearScreen(window, 0, g_EventActorTexture); }
+
+namespace {
+const StartValues kStartValues(g_Map116Talk, g_Map120Talk);
+}  // namespace

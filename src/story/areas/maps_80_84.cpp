@@ -1,0 +1,153 @@
+// 岩屋の関, the party's hiding place: the lord and his daughter, where they stand and what they say
+// as the story moves on, and the blade she hands over; boss 4's figure on his ship in the cove;
+// the two statues of the deep forest, one of them high on the rocks.
+#include <iterator>
+
+#include "bosses/boss_protocol.h"
+#include "bosses/bosses04_23.h"
+#include "engine/reset.h"
+#include "engine/texture.h"
+#include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "story/areas/maps_58_136.h"
+#include "story/mechanism/advance.h"
+#include "story/mechanism/dialogue.h"
+
+MapTalkState g_Map80Talk;
+MapTalkState g_Map84Talk;
+
+namespace {
+
+bool Flag(int n) { return g_EventFlags[n] != 0; }
+
+constexpr const char* kPropSheet = "DATA/K11.html";
+
+// ---- map 80 --------------------------------------------------------------------------------------
+constexpr int kLordBackFlag = 43;      // the lord has been carried back to the checkpoint
+constexpr int kCurseCutFlag = 49;      // the curse in him has flared and been cut
+constexpr int kDuelistFallenFlag = 52;
+constexpr int kDaughterJoinedFlag = 55;
+constexpr int kGeneralLeftFlag = 60;
+constexpr int kKeeperFallenFlag = 32;  // the gatekeeper's fight is over: the lord is drawn from then on
+constexpr int kLordQuad = 0, kDaughterQuad = 1;
+
+// Where the two stand under the story so far; the first rule that holds.
+struct Standing {
+    bool (*holds)();
+    float lordX, daughterX;
+    float daughterU0, daughterU1;
+    bool daughterShown;
+};
+constexpr float kLordU0 = 0.124f, kLordU1 = 0, kLordV0 = 0.125f, kLordV1 = 0.25f;
+constexpr float kDaughterV0 = 0.25f, kDaughterV1 = 0.375f;
+const Standing kStandings[] = {
+    {[] { return Flag(kLordBackFlag) && !Flag(kDuelistFallenFlag); }, 1224, 1032, 0, 0.125f, true},
+    {[] { return Flag(kDuelistFallenFlag) && !Flag(kDaughterJoinedFlag); }, 2684, 2556, 0.124f, 0, true},
+    {[] { return Flag(kGeneralLeftFlag); }, 1224, 0, 0, 0, false},
+    {[] { return Flag(kDaughterJoinedFlag); }, 2684, 0, 0, 0, false},
+};
+
+constexpr int kMap80 = 80, kMap84 = 84;
+enum Map80Slot { kBladeGiven, kBladeHeld, kLordEarly, kDaughterLater, kLordLater };
+constexpr TalkLine kDaughter{2, 10}, kDaughterHard{2, 12}, kLord{2, 8}, kHer{0, 3};
+void GiveBlade() { g_WeaponOwned[kBladeOfTheGateWeapon] = 1; }
+const TalkLine kBladeGivenLines[] = {kDaughter, {2, 1}};
+const TalkLine kBladeHeldLines[] = {kDaughter};
+const TalkLine kLordEarlyLines[] = {kLord};
+const TalkLine kDaughterLaterLines[] = {kDaughter, kHer, kDaughterHard};
+const TalkLine kLordLaterLines[] = {kLord, kHer};
+const GivingTalk kMap80Talks[] = {{LinesOf(kBladeGivenLines), GiveBlade}, {LinesOf(kBladeHeldLines)},
+                                  {LinesOf(kLordEarlyLines)}, {LinesOf(kDaughterLaterLines)}, {LinesOf(kLordLaterLines)}};
+
+// Which talk Up at one of them asks for; -1 for none.
+int DaughterTalk() {
+    if (Flag(kDaughterJoinedFlag)) return -1;
+    const bool blade = g_WeaponOwned[kBladeOfTheGateWeapon] != 0;
+    if (!Flag(kCurseCutFlag)) return blade ? kBladeHeld : kBladeGiven;
+    return Flag(kDuelistFallenFlag) ? -1 : kDaughterLater;
+}
+int LordTalk() {
+    if (!Flag(kCurseCutFlag)) return kLordEarly;
+    return Flag(kDuelistFallenFlag) ? -1 : kLordLater;
+}
+void RequestAt(int quad, int slot) {
+    if (slot >= 0 && UpAtProp(g_EventActorQuads[quad])) g_Map80Talk.request[slot] = 1;
+}
+
+// ---- map 84 --------------------------------------------------------------------------------------
+constexpr int kMap84StatueFlags[2] = {35, 36};
+const float kMap84Statues[2][2] = {{4832, 320}, {6368, 32}};
+void WakeForestStatue0() {
+    RaiseOrbLevel();
+    g_EventFlags[kMap84StatueFlags[0]] = 1;
+}
+void WakeForestStatue1() {
+    RaiseOrbLevel();
+    g_EventFlags[kMap84StatueFlags[1]] = 1;
+}
+const GivingTalk kMap84Talks[2] = {{LinesOf(kStatueNotices), WakeForestStatue0}, {LinesOf(kStatueNotices), WakeForestStatue1}};
+
+// ---- map 82 --------------------------------------------------------------------------------------
+constexpr int kCoveReachedFlag = 33;
+constexpr int kCaptainBeatenFlag = 34;
+
+}  // namespace
+
+void InitMap80Props(PlatformWindow* window) {
+    for (const Standing& s : kStandings) {
+        if (!s.holds()) continue;
+        LoadTexture(window, &g_EventActorTexture, kPropSheet);
+        SetUpProp(kLordQuad, s.lordX, 320, kLordU0, kLordU1, kLordV0, kLordV1);
+        if (s.daughterShown) SetUpProp(kDaughterQuad, s.daughterX, 320, s.daughterU0, s.daughterU1, kDaughterV0, kDaughterV1);
+        return;
+    }
+}
+
+void UpdateMap80Props(PlatformWindow*) {
+    if (!Flag(kLordBackFlag)) return;
+    PlaceProps(kLordQuad, kDaughterQuad);
+    RequestAt(kDaughterQuad, DaughterTalk());
+    RequestAt(kLordQuad, LordTalk());
+}
+
+// Drawn by the story's flags alone: the events of the gate place these quads themselves.
+void DrawMap80Props(PlatformWindow* window) {
+    if (Flag(kKeeperFallenFlag)) DrawSprite(window, g_EventActorTexture, g_EventActorQuads[kLordQuad]);
+    if (!Flag(kDaughterJoinedFlag)) DrawSprite(window, g_EventActorTexture, g_EventActorQuads[kDaughterQuad]);
+    DrawFadeOverlay(window);
+}
+
+void RunMap80Talk(PlatformWindow* window, std::int32_t slot) {
+    if (slot >= 0 && slot < static_cast<int>(std::size(kMap80Talks))) RunGivingTalk(window, kMap80, g_Map80Talk, slot, kMap80Talks[slot]);
+    AdvanceStrict(g_Map80Talk.step);
+}
+
+void UpdateMap82Props(PlatformWindow*) {
+    if (!Flag(kCaptainBeatenFlag)) PlaceBossBody(g_BossRec04.body, g_BossRec04.worldX, g_BossRec04.worldY);
+}
+
+void DrawMap82Props(PlatformWindow* window) {
+    if (Flag(kCoveReachedFlag) && !Flag(kCaptainBeatenFlag)) DrawSprite(window, g_BossRec04.texture, g_BossRec04.body);
+    DrawFadeOverlay(window);
+}
+
+void InitMap84Props(PlatformWindow* window) {
+    for (int k = 0; k < 2; ++k) SetUpProp(k, kMap84Statues[k][0], kMap84Statues[k][1], 0.875f, 1, 0.25f, 0.375f);
+    LoadTexture(window, &g_EventActorTexture, kPropSheet);
+}
+
+void UpdateMap84Props(PlatformWindow*) {
+    for (int k = 0; k < 2; ++k) {
+        PlaceProp(k);
+        if (UpAtProp(g_EventActorQuads[k]) && !Flag(kMap84StatueFlags[k])) g_Map84Talk.request[k] = 1;
+    }
+}
+
+void RunMap84Talk(PlatformWindow* window, std::int32_t slot) {
+    if (slot == 0 || slot == 1) RunGivingTalk(window, kMap84, g_Map84Talk, slot, kMap84Talks[slot]);
+    AdvanceStrict(g_Map84Talk.step);
+}
+
+namespace {
+const StartValues kStartValues(g_Map80Talk, g_Map84Talk);
+}  // namespace
