@@ -297,6 +297,18 @@ void Boss12Frames(Boss02Record& r, float u0, float v0a, float u1, float v0b) {
     ++r.decisionTimer;
 }
 
+// The lunge and the drift stop short of a wall: a body carried into one could never walk out,
+// as every walking step from inside a wall is taken back.
+void Boss12Advance(Boss02Record& r, float d) {
+    const float dx = Boss12Toward(r, d);
+    r.worldX += dx;
+    Place(r);
+    if (SpriteHitsWall(r.body)) {
+        r.worldX -= dx;
+        Place(r);
+    }
+}
+
 void Boss12Choose(Boss02Record& r) {
     const bool close = BoxRight(r.body) >= HerLeft() - kBoss12CloseRange && BoxLeft(r.body) <= HerRight() + kBoss12CloseRange;
     if (close && r.state == kBoss12Walk && g_AttackKind == kAttackNone) {
@@ -362,9 +374,8 @@ void Boss12Combo(Boss02Record& r) {
         r.partFlag1 = 1;
         r.partFlag2 = 1;
         if (t == 29) {
-            r.worldX += Boss12Toward(r, kBoss12Lunge);
+            Boss12Advance(r, kBoss12Lunge);
             PlayEffect(kBoss12Sound, g_MusicPath);
-            Place(r);
         }
         Boss12Body(r, 0.5f);
         Boss12Box(r, r.quad2, kSize, kSize, BoxTop(r.body), BoxBottom(r.body));
@@ -380,8 +391,7 @@ void Boss12Combo(Boss02Record& r) {
         r.partFlag2 = 0;
         r.partFlag1 = 1;
         Boss12Body(r, 0.625f);
-        r.worldX += Boss12Toward(r, kBoss12Drift);
-        Place(r);
+        Boss12Advance(r, kBoss12Drift);
         if (t == 60) PlayEffect(kBoss12Sound, g_MusicPath);
         Boss12Box(r, r.quad1, 0, kSize, BoxTop(r.body) - kSize, BoxBottom(r.body));
         Boss12Picture(r, r.quad1, 0.375f, 0.625f, 0.625f, 0.875f);

@@ -242,4 +242,36 @@ TEST_F(Boss12, TheComboIsCutOffWhenSheIsMoreThan64PixelsAway) {
     EXPECT_EQ(R().partFlag1 + R().partFlag2, 0);
 }
 
+// Pressed against the arena's left wall with boss 12 on her, its lunge (tick 29) and drift
+// (ticks 59 to 69) toward her stop at the wall; in the open they carry it 16 and 0.2 px a tick.
+TEST_F(Boss12, ItsLungeAndDriftStopAtAWall) {
+    struct Case {
+        float herWorldX, bossWorldX;
+        float lunged, drifted;  // world x after tick 29 and after tick 69
+    };
+    const Case cases[] = {
+        {320, 324, 324, 321.8f},  // the wall's face is at world x 320: the lunge stops
+        {320, 321, 321, 320.1f},  // the drift stops too, within its last 0.2 px step
+        {1200, 1204, 1188, 1185.8f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.herWorldX);
+        PutHeroineAtWorldX(c.herWorldX);
+        R().worldX = c.bossWorldX;
+        R().state = kBoss12Combo;
+        R().facing = kBoss12HerLeft;
+        R().attackTick = 29;
+        for (int t = 29; t <= 69; ++t) {
+            HerBoxAt300();
+            Update();
+            EXPECT_FALSE(SpriteHitsWall(R().body)) << "tick " << t;
+            if (t == 29) {
+                EXPECT_FLOAT_EQ(R().worldX, c.lunged);
+            }
+        }
+        EXPECT_NEAR(R().worldX, c.drifted, 0.11f);
+        EXPECT_EQ(R().state, kBoss12Combo);
+    }
+}
+
 }  // namespace

@@ -27,7 +27,6 @@ constexpr int kStrikeDrought = 8000;    // ticks within which her steady attack 
 constexpr int kAttackHeldBound = 1500;  // ticks a boss may stay in one of its attack states
 constexpr int kNeutralBound = 4000;     // ticks within which a boss starts an attack of its own
 constexpr int kShotTick = 600;          // a frame of the fight in full swing, beside its last one
-constexpr int kInWallTicks = 2;         // a move may end in a wall that the next tick pushes it out of
 constexpr float kSinkSlack = 4;         // walks tested before the step may sink this far into a wall
 constexpr float kMapRight = 250 * 32;
 constexpr std::int32_t kLeastBlow = 1;  // what a blow takes when her attack is below the defence
@@ -106,6 +105,9 @@ const SweepCase kCases[] = {
 
 enum class Place { Inside, InWall, BeyondTheEnds, AboveTheView };
 const char* const kPlaceNames[] = {"inside the arena", "inside a wall", "beyond the map's ends", "above the view"};
+// How long a body may stay in each place: a move may end in a wall that the next tick pushes it
+// out of; boss 0 climbs a wall it is pressed into over the top of the view and drops back.
+const int kAllowedTicks[] = {kTickBound, 2, 0, 120};
 
 // Where a body in screen pixels, placed with `scroll`, stands.
 Place PlaceOf(const Sprite& body, float scroll) {
@@ -133,8 +135,8 @@ public:
         for (int i = 0; i < 2; ++i) {
             if (!bodies[i]) continue;
             const Place place = PlaceOf(*bodies[i], scroll);
-            inWallFor_[i] = place == Place::InWall ? inWallFor_[i] + 1 : 0;
-            ASSERT_TRUE(place == Place::Inside || (place == Place::InWall && inWallFor_[i] <= kInWallTicks))
+            outFor_[i] = place == Place::Inside ? 0 : outFor_[i] + 1;
+            ASSERT_LE(outFor_[i], kAllowedTicks[static_cast<int>(place)])
                 << "boss " << c_.name << " is " << kPlaceNames[static_cast<int>(place)] << " at tick " << tick
                 << ": world x " << BoxLeft(*bodies[i]) - scroll << ", y " << BoxTop(*bodies[i]) << ", state "
                 << State();
@@ -165,7 +167,7 @@ private:
     std::int32_t state_;
     std::int32_t largestBlow_ = 0;
     int lastHpDrop_ = 0, stateSince_ = 0;
-    int inWallFor_[2] = {0, 0};
+    int outFor_[2] = {0, 0};  // ticks each body has been out of the arena's room
 };
 
 class BossSweep : public BossFight, public ::testing::WithParamInterface<SweepCase> {
