@@ -32,6 +32,7 @@
 #include "story/overlays/signboard.h"
 #include "story/mechanism/dialogue.h"
 #include "story/events/island.h"
+#include "story/events/island_fights.h"
 #include "story/events/prologue.h"
 #include "story/events/exile.h"
 #include "story/events/fire_and_village.h"
@@ -528,7 +529,7 @@ bool Map60TwinsSeen() { return g_ScrollX >= -756 && g_ScrollX <= -84; }
 bool Map60ReturnSeen() { return g_ScrollX >= -852 && g_ScrollX <= -84; }
 const MapEvent kMap60Events[] = {
     {.flags = {.clear = 26}, .condition = Map60GuardianSeen, .run = StoryEvent20},
-    {.flags = {.clear = 27}, .condition = Map60TwinsSeen, .run = si::StoryEvent21},
+    {.flags = {.clear = 27}, .condition = Map60TwinsSeen, .run = StoryEvent21},
     {.flags = {.set = 63, .clear = 65}, .condition = Map60ReturnSeen, .run = si::StoryEvent52},
 };
 const MapExit kMap60Exits[] = {
