@@ -1,7 +1,9 @@
 // The game played from program start as a player plays it, by keys alone: the start-up question,
 // the splash, a new game at the title, the prologue's dialogue, walks and fights, up to the
-// village road; then a game over and a second new game that gets there too. It fails naming the
-// last milestone passed, with a screenshot of where it stood.
+// village road; then a game over and a second new game that gets there too and goes on: pushed out
+// of the hamlet, thrown from the road, the strange fields, the post town and お糸, up to the masked
+// man's fight at her farmhouse. It fails naming the last milestone passed, with a screenshot of
+// where it stood.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "bosses/bosses00_01.h"
+#include "enemies/field_enemies.h"
 #include "engine/input.h"
 #include "engine/reset.h"
 #include "enemies/roamers.h"
@@ -24,6 +27,7 @@
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
+#include "story/areas/maps_06_16.h"
 #include "story/mechanism/event_state.h"
 
 namespace fs = std::filesystem;
@@ -33,9 +37,12 @@ namespace {
 constexpr int kMap2Tick = 3;
 constexpr int kMap4SetUp = 4;
 constexpr int kStuckFrames = 5000;  // frames without a milestone: the player is stuck
-constexpr int kFrameLimit = 60000;
+constexpr int kFrameLimit = 200000;
 
 int PrologueStep() { return g_EventStep[1]; }
+int FireStep() { return g_EventStep[7]; }
+bool Flag(int n) { return g_EventFlags[n] == 1; }
+bool OnMap(int setUp) { return g_FrameNo == kGameRunScene && g_GameFrameNo == setUp + 1; }
 bool InPrologue() { return g_FrameNo == kGameRunScene && g_GameFrameNo == kMap2Tick && g_EventFlags[0] == 0; }
 
 struct Milestone {
@@ -67,6 +74,23 @@ std::vector<Milestone> NewGameToTheRoad(const std::string& game) {
     return m;
 }
 
+// The second game goes on from the village road through the first chapter, to the masked man's
+// fight at the burning farmhouse (this player does not yet win it).
+std::vector<Milestone> TheFirstChapter() {
+    return {
+        {"the hamlet", [] { return OnMap(6); }},
+        {"pushed out of the hamlet", [] { return Flag(2); }},
+        {"thrown away from the road", [] { return Flag(3); }},
+        {"awake in the strange fields", [] { return Flag(4) && OnMap(14); }},
+        {"the post town", [] { return OnMap(16); }},
+        {"お糸's plea", [] { return Flag(5); }},
+        {"the road to her farmhouse open", [] { return Flag(6); }},
+        {"the edge of the town", [] { return OnMap(18); }},
+        {"the night of the fire", [] { return FireStep() > 0; }},
+        {"the masked man's fight", [] { return FireStep() == 30; }},
+    };
+}
+
 // The player: advances every line, and in a fight faces the nearest foe, closes in, strikes and
 // jumps the intruder's slash.
 class Player {
@@ -78,13 +102,17 @@ public:
             return;
         }
         if (g_FrameNo != kGameRunScene || g_GameOverTimer > 0) return;
+        if (g_OverlayMode != 0) {
+            if (frame % 2 == 0) headless::SetKey(vk::kX, true);  // yes to the night's stay
+            return;
+        }
         if (dieOnTheRoad_ && g_GameFrameNo == kMap4SetUp + 1) {
             // The second game begins with a game over: her hit points run out on the road.
             g_Hp = 0;
             dieOnTheRoad_ = false;
             return;
         }
-        if (!InPrologue()) return;
+        if (!InPrologue()) return FirstChapter(frame);
         if (g_EventActive == 1) {
             headless::SetKey(vk::kX, true);  // the lines go by as fast as the game allows
             return;
@@ -101,6 +129,81 @@ public:
 
 private:
     static float Centre(const Sprite& s) { return (s.v[0].x + s.v[2].x) / 2; }
+
+    // After the prologue: every line advanced; on the field she walks toward the map's way on,
+    // rests at the post town's inn and talks to お糸.
+    void FirstChapter(int frame) {
+        if (g_GameFrameNo % 2 == 0) return;
+        if (g_EventActive == 1) {
+            headless::SetKey(vk::kX, true);
+            return;
+        }
+        if (OnMap(16) && !Flag(5)) {
+            // Worn out by the fields, she rests at the post town's inn before anything else.
+            if (g_Hp < g_MaxHp) return RestAtTheInn(frame);
+            return GoTo(frame, g_Map16Walker.x + g_ScrollX);
+        }
+        // The way on lies to the right. On the road she fights the guards that chase her; further
+        // on she leaps over what stands ahead rather than wear herself out on it.
+        const Sprite* foe = FoeInTheWay();
+        if (foe && OnMap(4)) return Fight(frame, *foe, false);
+        Walk(frame, vk::kRight);
+        if (foe && Centre(*foe) > Centre(g_HeroineSprite)) headless::SetKey(vk::kC, true);
+    }
+
+    // A live enemy close in front of her.
+    static const Sprite* FoeInTheWay() {
+        const Sprite* nearest = nullptr;
+        float best = kFoeRange;
+        auto consider = [&](const Sprite& body) {
+            const float d = std::fabs(Centre(body) - Centre(g_HeroineSprite));
+            const bool level = body.v[2].y > g_HeroineSprite.v[0].y && body.v[0].y < g_HeroineSprite.v[2].y;
+            if (d < best && level) best = d, nearest = &body;
+        };
+        for (const FootSoldier& e : g_FootSoldiers)
+            if (e.state == kEnemyAlive) consider(e.body);
+        for (const Patroller& e : g_Patrollers)
+            if (e.state == kEnemyAlive) consider(e.body);
+        for (const SlowGuard& e : g_SlowGuards)
+            if (e.state == kEnemyAlive) consider(e.body);
+        if (OnMap(4))
+            for (const Roamer& r : g_Roamers)
+                if (!r.dead) consider(r.body);
+        return nearest;
+    }
+
+    // The inn's door is a stretch of the street; Up there opens it.
+    void RestAtTheInn(int frame) {
+        constexpr float kDoorScroll = -212;
+        if (std::fabs(g_ScrollX - kDoorScroll) <= 6) {
+            headless::SetKey(vk::kUp, true);
+            return;
+        }
+        Walk(frame, g_ScrollX > kDoorScroll ? vk::kRight : vk::kLeft);
+    }
+
+    // Up at お糸 once she is beside her.
+    void GoTo(int frame, float x) {
+        const float dx = x + 16 - Centre(g_HeroineSprite);
+        if (std::fabs(dx) < 12) {
+            headless::SetKey(vk::kUp, true);
+            return;
+        }
+        Walk(frame, dx > 0 ? vk::kRight : vk::kLeft);
+    }
+
+    // Holds the way on; where the ground stops her, a jump.
+    void Walk(int frame, std::uint8_t key) {
+        headless::SetKey(key, true);
+        if (g_ScrollX != lastScroll_) {
+            lastScroll_ = g_ScrollX;
+            stuckSince_ = frame;
+        }
+        if (frame - stuckSince_ > 6 && (frame - stuckSince_) % 40 < 20) headless::SetKey(vk::kC, true);
+    }
+    float lastScroll_ = 0;
+    int stuckSince_ = 0;
+    static constexpr float kFoeRange = 110;
 
     void Fight(int frame, const Sprite& foe, bool slashComing) {
         const float dx = Centre(foe) - Centre(g_HeroineSprite);
@@ -171,7 +274,8 @@ protected:
     }
 
     std::string Report() const {
-        return "stuck after \"" + passed_ + "\", waiting for \"" + waiting_ + "\"" +
+        return "stuck after \"" + passed_ + "\", waiting for \"" + waiting_ + "\" in map state " +
+               std::to_string(g_GameFrameNo) + " at scroll " + std::to_string(g_ScrollX) +
                (shot_.empty() ? std::string() : "; screenshot " + shot_);
     }
 
@@ -185,10 +289,11 @@ std::vector<Milestone> TwoGames() {
     for (const Milestone& m : NewGameToTheRoad("first")) all.push_back(m);
     all.push_back({"a game over on the road", [] { return g_GameOverTimer > 0; }});
     for (const Milestone& m : NewGameToTheRoad("second")) all.push_back(m);
+    for (const Milestone& m : TheFirstChapter()) all.push_back(m);
     return all;
 }
 
-TEST_F(Playthrough, FromTheTitleToTheVillageRoadTwiceWithAGameOverBetween) {
+TEST_F(Playthrough, FromTheTitleToTheVillageRoadTwiceWithAGameOverBetweenThenOnThroughTheFirstChapter) {
     player_.dieOnTheRoad_ = true;
     Play(TwoGames());
     EXPECT_TRUE(done_) << Report();
