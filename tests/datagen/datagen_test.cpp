@@ -209,7 +209,8 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
         {"G16.html", {"########", "########", "#.##.###", "###.....", "########", "########", "########"}, {}},
         // Boss 21's blow is a crescent round an open middle.
         // Boss 22's slam leaves its body's own cell, (6, 4), to the body.
-        {"K01.html", {"#..#..##", "########", "########", "######..", "######.#", "########"}, {}},
+        // The shrine's blood blade stands in (6, 3).
+        {"K01.html", {"#..#..##", "########", "########", "#######.", "######.#", "########"}, {}},
         {"K03.html", {"########", "########", "########", "########", "......##"}, {}},
         {"K07.html", {"...###..", "#######.", "########", "########", "###.....", "###....."}, {}},
         // Boss 13's first slash rises ahead of him, clear of the air over his head (0, 2); the second
@@ -231,7 +232,8 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
         {"K11.html", {"###.#.##", "########", "###....#", "#.......", "###.....", "###.....", "###.....", "###....."}, {}},
         // The cave door over (0, 0)-(1, 1); the gate switch shut and open, and shut again before it can be used.
         {"K12.html", {"####....", "##......", ".......#"}, {}},
-        {"G14.html", {"#.######", "###.#.##", "########", "###.####", "........", "########", "#####..#", "#####..#"}, {}},
+        // The mountain road's sword stands in (3, 3).
+        {"G14.html", {"#.######", "###.#.##", "########", "########", "........", "########", "#####..#", "#####..#"}, {}},
     };
     for (const CastSheetCase& c : cases) {
         std::vector<std::uint8_t> bytes = ReadAll(kData / c.file);

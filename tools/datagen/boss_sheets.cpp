@@ -225,10 +225,21 @@ void Boss21Effects(CastSheet& s) {
     }, false, rim);
 }
 
+// A sword stuck upright in the ground, point down; the mountain road's guardless blade on G14 and
+// the shrine's blood blade, dark red and glowing, on K01.
+void GroundSword(CastSheet& s, int col, int row, Color metal, Color grip, Color glow) {
+    s.Effect(col, row, col, row, [=](Canvas& c, float w, float h) {
+        if (glow != kClear) c.Ring(w / 2, h - 15, 9, 1.5f, glow);  // the blade's pull on the air
+        c.Rect(w / 2 - 6, h - 3, w / 2 + 6, h - 1, Earth);  // the heaped earth it stands in
+        BladeLine(c, {w / 2, 8}, {w / 2, h - 2}, 2.5f, metal, grip);
+    });
+}
+
 void G14(CastSheet& s) {
     Herbalist(s);
     Boss06Effects(s);
     Boss21Effects(s);
+    GroundSword(s, 3, 3, Mix(Ash, White, 0.5f), Bark, kClear);
 }
 
 // ---- G16: boss 2 and boss 12, the rival and the rival grown hard ------------------------------
@@ -426,6 +437,7 @@ void K01(CastSheet& s) {
     Sorcerer(s);
     Boss08(s);
     Boss22(s);
+    GroundSword(s, 6, 3, Mix(Red, Blood, 0.3f), Ink, Mix(Violet, Rose, 0.5f));
 }
 
 // ---- K03: boss 18, the general, and boss 19, his duelist ---------------------------------------
