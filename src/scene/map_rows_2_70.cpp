@@ -37,6 +37,7 @@
 #include "story/events/exile.h"
 #include "story/events/fire_and_village.h"
 #include "story/events/ship.h"
+#include "story/events/castle_road.h"
 
 namespace {
 
@@ -584,7 +585,7 @@ bool Map66CompanionsAsked() {
            Step(23) != 0;
 }
 const MapEvent kMap66Events[] = {
-    {.flags = {.clear = 29}, .condition = Map66CompanionsAsked, .run = si::StoryEvent23},
+    {.flags = {.clear = 29}, .condition = Map66CompanionsAsked, .run = StoryEvent23},
     {.flags = {.set = 48, .clear = 49}, .run = si::StoryEvent38},
 };
 const MapExit kMap66Exits[] = {

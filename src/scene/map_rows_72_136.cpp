@@ -40,6 +40,7 @@
 #include "story/areas/map_props.h"
 #include "story/areas/maps_58_136.h"
 #include "story/mechanism/dialogue.h"
+#include "story/events/castle_road.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ void SetUpMap74(W w) {
 }
 void Map74Props(W w) { UpdateMap74Props(w), DrawMap74Props(w); }
 bool Map74ElderSeen() { return g_ScrollX >= -6088 && g_ScrollX <= -5620; }
-const MapEvent kMap74Events[] = {{.flags = {.clear = 31}, .condition = Map74ElderSeen, .run = si::StoryEvent24}};
+const MapEvent kMap74Events[] = {{.flags = {.clear = 31}, .condition = Map74ElderSeen, .run = StoryEvent24}};
 #define ROOM_DOOR(from, to, scroll, y) \
     {.a = from, .b = to, .target = 72, .arrivalScroll = scroll, .arrival = Arrival::Place, .arrivalY = y}
 const MapExit kMap74Exits[] = {
@@ -246,7 +247,7 @@ void RunMap80TalkWhileNear(W w, std::int32_t slot) {
 }
 bool Map80GateSeen() { return g_ScrollX <= -1556; }
 const MapEvent kMap80Events[] = {
-    {.flags = {.clear = 32}, .run = si::StoryEvent25},
+    {.flags = {.clear = 32}, .run = StoryEvent25},
     {.flags = {.set = 33, .clear = 34}, .run = si::StoryEvent27},
     {.flags = {.set = 43, .clear = 45}, .run = si::StoryEvent34},
     {.flags = {.set = 49, .clear = 50}, .run = si::StoryEvent39},

@@ -1,0 +1,341 @@
+// The road to the castle town and the checkpoint: 霧降峠 (event 23), the ambush in 鶴舞 (event 24)
+// and 岩屋の関 (event 25), each played from where a player comes upon it, pressing the advance key
+// once a line; then the steps whose timing or movement a player sees.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bosses/bosses02_12.h"
+#include "bosses/bosses04_23.h"
+#include "bosses/bosses07_11.h"
+#include "bosses/bosses08_22.h"
+#include "field/combat.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/sound_control.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
+#include "state/story_texts.h"
+#include "story/mechanism/event_state.h"
+#include "story/mechanism/story_reset.h"
+#include "support/field_scene.h"
+
+namespace {
+
+std::vector<int> Steps(int from, int to) {
+    std::vector<int> s;
+    for (int i = from; i <= to; ++i) s.push_back(i);
+    return s;
+}
+std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+// Every story flag a player has set before the event.
+std::vector<int> FlagsBelow(int flag) { return Steps(0, flag - 1); }
+
+float Left(const Sprite& s) { return s.v[0].x; }
+float Right(const Sprite& s) { return s.v[2].x; }
+float Top(const Sprite& s) { return s.v[0].y; }
+
+class CastleRoadEvents : public testing_support::FieldScene {
+protected:
+    void SetUp() override {
+        FieldScene::SetUp();
+        ResetStoryState();
+        headless::ClearTextLines();
+    }
+
+    static void EnterAt(int map, std::vector<int> flags, float scroll) {
+        FieldStart start;
+        start.state = map;
+        start.flags = std::move(flags);
+        start.setScroll = true;
+        start.scrollX = scroll;
+        start.setTop = true;
+        start.heroineTop = 320;
+        Enter(start);
+    }
+
+    // 頼綱 and 小夜 waiting on the pass as map 66's props leave them.
+    static void CompanionsOnThePass() {
+        g_EventActorPos[0] = {820, 320};
+        g_EventActorPos[1] = {852, 320};
+        for (int i = 0; i < 2; ++i)
+            SetSpritePos(g_EventActorQuads[i], g_EventActorPos[i].x + g_ScrollX, g_EventActorPos[i].y);
+    }
+
+    static std::string ShownText() {
+        std::string text;
+        for (const auto& l : headless::TextLines()) {
+            if (l.x != 100 || l.y < 390) continue;
+            if (!text.empty()) text += "\n";
+            text += l.text;
+        }
+        return text;
+    }
+    static std::string KeyOf(int event, const std::string& text) {
+        for (int step = 0; step < 50; ++step)
+            if (const StoryText* t = FindStoryText(event, step, 0); t && text == t->text) return std::to_string(step);
+        return "not a text of the event: " + text;
+    }
+
+    // One tick with the advance key pressed on every other tick (each press must be let go).
+    static void Press(int tick, std::initializer_list<std::uint8_t> also = {}) {
+        std::vector<std::uint8_t> keys(also);
+        if (tick % 2 == 0) keys.push_back(vk::kX);
+        std::memset(g_KeyState, 0, sizeof g_KeyState);
+        for (std::uint8_t k : keys) g_KeyState[k] = kKeyHeld;
+        Frame();
+    }
+};
+
+struct EventCase {
+    const char* name;
+    int event;
+    int map;
+    int endFlag;
+    float scroll;
+    std::vector<int> shown;
+};
+
+const EventCase kCases[] = {
+    {"catching up on the pass", 23, 66, 29, -520, Steps(1, 26)},
+    {"the ambush in the house", 24, 74, 31, -5620, Join({Steps(0, 10), Steps(12, 18), {20, 22}})},
+    {"the gatekeeper at the checkpoint", 25, 80, 32, -52,
+     Join({Steps(1, 12), {14}, Steps(16, 22), {24, 25, 28, 29, 30}, Steps(32, 39)})},
+};
+
+TEST_F(CastleRoadEvents, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
+    for (const EventCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        EnterAt(c.map, FlagsBelow(c.endFlag), c.scroll);
+        if (c.event == 23) CompanionsOnThePass();
+        std::vector<std::string> shown;
+        std::map<int, float> scrollAt;
+        int ticks = 0, fightTicks = 0;
+        headless::ClearTextLines();
+        Press(1, c.event == 23 ? std::initializer_list<std::uint8_t>{vk::kUp} : std::initializer_list<std::uint8_t>{});
+        while (g_EventFlags[c.endFlag] == 0 && ticks < 20000) {
+            const std::string text = ShownText();
+            if (!text.empty() && (shown.empty() || shown.back() != KeyOf(c.event, text)))
+                shown.push_back(KeyOf(c.event, text));
+            scrollAt.emplace(g_EventStep[c.event], g_ScrollX);
+            if (c.event == 25 && g_EventStep[25] == 27 && ++fightTicks == 3) g_BossRec07.stats.hp = 0;
+            headless::ClearTextLines();
+            Press(++ticks);
+        }
+        std::vector<std::string> expected;
+        for (int s : c.shown) expected.push_back(std::to_string(s));
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(g_EventFlags[c.endFlag], 1);
+        EXPECT_EQ(g_EventActive, 0);
+        EXPECT_EQ(g_AdvanceLock, 1);
+        EXPECT_EQ(g_GameFrameNo, c.map + 1) << "the event never changes the map";
+        switch (c.event) {
+        case 23:
+            EXPECT_TRUE(RectsTouch(g_HeroineSprite, g_EventActorQuads[0]));
+            EXPECT_TRUE(RectsTouch(g_HeroineSprite, g_EventActorQuads[1]));
+            break;
+        case 24:
+            EXPECT_EQ(scrollAt.at(1), -5652.0f) << "stopped 32 px further on";
+            EXPECT_LE(g_EventActorPos[1].x, 5888.0f) << "頼綱 ran off";
+            break;
+        case 25:
+            EXPECT_EQ(scrollAt.at(1), -440.0f) << "she walked up to the gate";
+            EXPECT_GE(g_BossRec04.worldX, 1376.0f) << "鯨波 strolled away";
+            EXPECT_EQ(g_BossBattle, 0);
+            break;
+        }
+    }
+}
+
+// She asks them with Up while touching one of them; once begun the talk needs no Up.
+TEST_F(CastleRoadEvents, ThePassTalkStartsOnlyWithUpBesideThem) {
+    struct Case {
+        float scroll;  // -520 puts 頼綱 on her; -400 leaves both 88 px off
+        bool up;
+        bool starts;
+    };
+    for (const Case& c : {Case{-520, true, true}, Case{-520, false, false}, Case{-400, true, false},
+                          Case{-552, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.scroll << (c.up ? " up" : ""));
+        SetUp();
+        EnterAt(66, FlagsBelow(29), c.scroll);
+        CompanionsOnThePass();
+        if (c.up) Tick({vk::kUp});
+        else Tick();
+        EXPECT_EQ(g_EventStep[23], c.starts ? 1 : 0);
+        EXPECT_EQ(g_EventActive, c.starts ? 1 : 0);
+        if (!c.starts) continue;
+        Tick();
+        Tick({vk::kX});
+        EXPECT_EQ(g_EventStep[23], 2) << "the key moves it on without Up";
+    }
+}
+
+// At the end they walk into her 2 px a tick from either side; one already on her stands.
+TEST_F(CastleRoadEvents, TheCompanionsWalkIntoHerFromEitherSide) {
+    EnterAt(66, FlagsBelow(29), -520);
+    CompanionsOnThePass();
+    g_EventActorPos[0].x = 760;  // 60 px to her left
+    g_EventActorPos[1].x = 900;  // 80 px to her right edge's right
+    g_EventStep[23] = 27;
+    g_EventActive = 1;
+    std::vector<float> lefts, rights;
+    int ticks = 0;
+    while (g_EventStep[23] == 27 && ticks < 200) {
+        Tick();
+        ++ticks;
+        lefts.push_back(g_EventActorPos[0].x);
+        rights.push_back(g_EventActorPos[1].x);
+    }
+    // Her box is 300 to 332 on screen: world 820 to 852. 頼綱 walks from 760 until he overlaps her
+    // (790), 小夜 from 900 until her edge meets her (852) and one stride more as the step ends.
+    EXPECT_EQ(lefts.back(), 790.0f);
+    EXPECT_EQ(rights.back(), 850.0f);
+    EXPECT_EQ(ticks, 25);
+    for (int t = 15; t < ticks; ++t) EXPECT_EQ(lefts[t], 790.0f) << "once on her he stands, tick " << t;
+    Tick();
+    EXPECT_EQ(g_EventFlags[29], 1);
+}
+
+// The ambush stops her 32 px on with 迅's line on that first tick, and the key works at once.
+TEST_F(CastleRoadEvents, TheAmbushStopsHerAndTakesTheKeyFromTheFirstTick) {
+    EnterAt(74, FlagsBelow(31), -5700);
+    EXPECT_EQ(g_ScrollX, -5732.0f);
+    EXPECT_EQ(KeyOf(24, ShownText()), "0");
+    EXPECT_EQ(g_EventActorPos[0].x, 268.0f + 5732.0f);
+    EXPECT_EQ(g_EventActorPos[1].x, 332.0f + 5732.0f);
+    EXPECT_EQ(Right(g_EventActorQuads[0]), Left(g_HeroineSprite));
+    Tick({vk::kX});
+    EXPECT_EQ(g_EventStep[24], 1);
+    EXPECT_EQ(g_ScrollX, -5732.0f) << "the step-in happens once";
+}
+
+// 蛇骨's strike shows 小夜's cry one tick, then everything stops two seconds on that picture.
+TEST_F(CastleRoadEvents, TheStrikeShowsHerCryOneTickThenHoldsTwoSeconds) {
+    EnterAt(74, FlagsBelow(31), -5620);
+    g_EventStep[24] = 10;
+    headless::ClearCalls();
+    headless::ClearTextLines();
+    Tick();
+    EXPECT_EQ(KeyOf(24, ShownText()), "10");
+    EXPECT_EQ(g_EventStep[24], 11);
+    EXPECT_EQ(CallsStartingWith("Sleep"), 0);
+    EXPECT_EQ(Left(g_BossRec08.attackBox), Left(g_BossRec08.body) + 32);
+    headless::ClearCalls();
+    headless::ClearTextLines();
+    Tick({vk::kX});
+    EXPECT_EQ(CallsStartingWith("Sleep 2000"), 1);
+    EXPECT_EQ(ShownText(), "");
+    EXPECT_EQ(g_EventStep[24], 12) << "the pause is not the key's";
+    headless::ClearTextLines();
+    Tick();
+    EXPECT_EQ(KeyOf(24, ShownText()), "12");
+}
+
+// 迅 flickers through three pictures for 62 ticks; then 頼綱 runs, his picture changing from the second tick.
+TEST_F(CastleRoadEvents, TheRivalFlickersSixtyTwoTicksAndTheLordRunsOff) {
+    EnterAt(74, FlagsBelow(31), -5620);
+    g_EventStep[24] = 19;
+    g_EventScratch[29] = 0;
+    std::vector<float> flicker;
+    while (g_EventStep[24] == 19 && flicker.size() < 200) {
+        Tick({vk::kX});
+        flicker.push_back(g_BossRec02.body.v[0].u);
+    }
+    ASSERT_EQ(flicker.size(), 62u) << "the key does nothing while he flickers";
+    for (std::size_t t = 0; t < flicker.size(); ++t) EXPECT_EQ(flicker[t], 0.625f + 0.125f * static_cast<float>(t % 3));
+    EXPECT_EQ(g_BossRec02.body.v[2].v, 0.875f);
+    Tick();
+    Tick({vk::kX});
+    ASSERT_EQ(g_EventStep[24], 21);
+    const float startU = g_EventActorQuads[1].v[0].u;
+    g_EventActorPos[1].x = 5900;
+    Tick();
+    EXPECT_EQ(g_EventActorQuads[1].v[0].u, startU) << "his first stride keeps his picture";
+    EXPECT_EQ(g_EventScratch[29], 0);
+    EXPECT_EQ(g_EventStep[24], 21);
+    Tick();
+    EXPECT_EQ(g_EventActorQuads[1].v[0].u, 0.25f);
+    Tick();
+    EXPECT_EQ(g_EventActorPos[1].x, 5888.0f);
+    EXPECT_EQ(g_EventStep[24], 22);
+}
+
+// The gatekeeper's silence stops the program two seconds and then his next line shows at once.
+TEST_F(CastleRoadEvents, TheGatekeepersSilenceIsTwoSecondsTheKeyCannotShorten) {
+    EnterAt(80, FlagsBelow(32), -440);
+    g_EventStep[25] = 13;
+    g_EventActive = 1;
+    headless::ClearCalls();
+    headless::ClearTextLines();
+    Tick();
+    EXPECT_EQ(CallsStartingWith("Sleep 2000"), 1);
+    EXPECT_EQ(KeyOf(25, ShownText()), "14");
+    EXPECT_EQ(g_EventStep[25], 14);
+}
+
+// The fight with 岩鉄 ends once he has no hit points left and she stands on the floor.
+TEST_F(CastleRoadEvents, TheGateFightWaitsForHerToLand) {
+    EnterAt(80, FlagsBelow(32), -700);  // clear of the ledges above the floor
+    g_EventStep[25] = 26;
+    Tick();
+    ASSERT_EQ(g_EventStep[25], 27);
+    EXPECT_EQ(g_BossBattle, 1);
+    EXPECT_EQ(g_BossMaxHp, g_BossRec07.stats.hp);
+    g_BossRec07.stats.hp = 0;
+    SetSpritePos(g_HeroineSprite, 300, 200);
+    g_VelocityY = 0;
+    Tick();
+    EXPECT_EQ(g_EventStep[25], 27) << "she is still in the air";
+    int ticks = 0;
+    while (g_EventStep[25] == 27 && ticks++ < 200) Tick();
+    EXPECT_EQ(Top(g_HeroineSprite), 320.0f);
+    EXPECT_EQ(g_EventStep[25], 28);
+    EXPECT_EQ(g_EventActive, 1);
+}
+
+// 鯨波 strolls in with her line already up; the key does nothing until he stands, then two seconds pass.
+TEST_F(CastleRoadEvents, ThePirateStrollsInBeforeTheKeyWorks) {
+    EnterAt(80, FlagsBelow(32), -440);
+    g_EventStep[25] = 31;
+    g_EventActive = 1;
+    int ticks = 0;
+    while (g_EventStep[25] == 31 && ticks < 200) {
+        headless::ClearCalls();
+        headless::ClearTextLines();
+        Press(++ticks);
+        EXPECT_EQ(KeyOf(25, ShownText()), "32") << "tick " << ticks;
+    }
+    // From screen x 320 - 440 = -120 to 64 at 4 px a tick: 46 strides, then the tick he stands.
+    EXPECT_EQ(ticks, 47);
+    EXPECT_EQ(CallsStartingWith("Sleep 2000"), 1);
+    EXPECT_EQ(g_EventStep[25], 32);
+    EXPECT_EQ(Left(g_BossRec04.body), 64.0f);
+}
+
+// Walking off he shows three pictures five ticks each, holding the last a tick as his count turns over.
+TEST_F(CastleRoadEvents, ThePirateWalksOffInThreePictures) {
+    EnterAt(80, FlagsBelow(32), -440);
+    g_EventStep[25] = 40;
+    g_EventScratch[30] = 0;
+    g_BossRec04.worldX = 1300;
+    std::vector<float> frames;
+    while (g_EventStep[25] == 40 && frames.size() < 100) {
+        Tick();
+        frames.push_back(g_BossRec04.body.v[0].u);
+    }
+    const std::vector<float> expected = {0, 0, 0, 0, 0, 0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.25f, 0.25f, 0.25f,
+                                         0.25f, 0.25f, 0.25f, 0, 0, 0};
+    frames.pop_back();  // the tick that finds him at 1376
+    EXPECT_EQ(frames, expected);
+    EXPECT_EQ(g_BossRec04.worldX, 1376.0f) << "19 strides from 1300";
+}
+
+}  // namespace
