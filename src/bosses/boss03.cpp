@@ -23,6 +23,7 @@ constexpr int kSoundShot = 22;
 
 constexpr float kWalkStep = 2;
 constexpr float kDashDistance = 96;
+constexpr int kLeapStepOutBudget = 64;  // the leap beside her steps toward her out of a wall
 constexpr float kShotSpeed = 10;
 constexpr float kShotWidth = 96;
 constexpr float kShotStartBehind = 64;  // flying left, the shot's x starts 64 px left of the body
@@ -87,7 +88,11 @@ void WindUp(Boss03Record& r) {
 void Dash(Boss03Record& r) {
     if (r.moveLatch == 0) {
         r.moveLatch = 1;
+        const float from = r.worldX;
         r.worldX += Ahead(r, kDashDistance);
+        Place(r);
+        // A dash into a wall ends at its face: from inside one no walk could take it out again.
+        StepOutOfWall(r, -Ahead(r, 1), static_cast<int>(kDashDistance), from);
         PlayEffect(kSoundLeap, g_MusicPath);
     }
     Place(r);
@@ -110,8 +115,12 @@ void FollowUp(Boss03Record& r) {
     if (r.moveLatch == 0) {
         r.moveLatch = 1;
         PlayEffect(kSoundLeap, g_MusicPath);
-        // It leaps to stand just beside her, on the side it came from.
+        // It leaps to stand just beside her, on the side it came from; with a wall there, at the
+        // wall's face.
+        const float from = r.worldX;
         r.worldX = (FacesRight(r) ? BoxLeft(g_HeroineSprite) - kCellSize : BoxRight(g_HeroineSprite)) - g_ScrollX;
+        Place(r);
+        StepOutOfWall(r, Ahead(r, 1), kLeapStepOutBudget, from);
     }
     Place(r);
     SetBossCell(r.body, 5, 0, MirrorFor(r.facing));

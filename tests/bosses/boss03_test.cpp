@@ -229,8 +229,10 @@ TEST_F(Boss03, InRangeItWalksAtHerUntilAWall) {
 TEST_F(Boss03, UpCloseTheDashThatCatchesHerLeadsToTheFollowUpAndTheHighSlash) {
     StandLeftOfHer(20);  // her box 20 px right of its body: within 64, and she is on its right
     SeedSoNextRand([](int r) { return r % 10 != 1; });
-    // A wall between does not stop the dash.
-    g_GroundMap[10][static_cast<int>(R().worldX / 32) + 2] = 0;
+    // A wall between does not stop the dash (taken away again before the leap beside her).
+    std::uint8_t& between = g_GroundMap[10][static_cast<int>(R().worldX / 32) + 2];
+    const std::uint8_t open = between;
+    between = 0;
     const float start = R().worldX;
     std::vector<std::int32_t> states;
     for (int t = 0; t <= 121; ++t) {
@@ -238,6 +240,7 @@ TEST_F(Boss03, UpCloseTheDashThatCatchesHerLeadsToTheFollowUpAndTheHighSlash) {
         states.push_back(R().aiState);
         if (t == 32) {
             EXPECT_FLOAT_EQ(R().worldX, start + 96) << "the dash";
+            between = open;
         }
         if (t == 62) {
             EXPECT_FLOAT_EQ(R().worldX, HeroineWorldX() - 32) << "beside her, on its side";
@@ -263,6 +266,36 @@ TEST_F(Boss03, ADashThatMissesGoesStraightBackToWalking) {
     EXPECT_EQ(R().aiState, kBoss03Walk);
     EXPECT_EQ(R().stateTimer, 0);
     EXPECT_EQ(R().moveLatch, 0);
+}
+
+// Its 96 px dash toward and past her, and its leap to stand beside her, stop at the face of a
+// wall (the arena's walls end at world x 320 and begin at 2560) instead of carrying the body in.
+TEST_F(Boss03, ADashOrALeapIntoAWallEndsAtItsFace) {
+    struct Case {
+        std::int32_t state;
+        float herWorldX, bossWorldX;
+        float movedTo;
+    };
+    const Case cases[] = {
+        {kBoss03Dash, 340, 380, 320},         // 96 px left would end at 284
+        {kBoss03Dash, 812, 852, 756},
+        {kBoss03FollowUp, 2528, 2400, 2528},  // beside her right edge would be inside the wall
+        {kBoss03FollowUp, 812, 700, 844},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bossWorldX);
+        PutHeroineAtWorldX(c.herWorldX);
+        R().worldX = c.bossWorldX;
+        R().facing = kBossFacingLeft;
+        R().aiState = c.state;
+        R().moveLatch = 0;
+        R().stateTimer = c.state == kBoss03Dash ? 31 : 61;  // in the middle of the move
+        Update();
+        EXPECT_FLOAT_EQ(R().worldX, c.movedTo);
+        EXPECT_FALSE(SpriteHitsWall(R().body));
+        EXPECT_EQ(R().aiState, c.state);
+    }
+    EXPECT_EQ(g_BossStepOutsUndone, 0);
 }
 
 TEST_F(Boss03, AStrikeMidAttackKeepsItsTimerAndLatch) {

@@ -128,13 +128,15 @@ class FightWatch {
 public:
     explicit FightWatch(const SweepCase& c) : c_(c), hp_(FindBoss(c.boss)->stats->hp), state_(State()) {}
 
-    // After tick `tick`, whose boss update placed the bodies with `scroll`.
+    // After tick `tick`, whose boss update began with `scroll`.
     void After(int tick, float scroll) {
         const BossEntry& b = *FindBoss(c_.boss);
         const Sprite* bodies[2] = {b.body, c_.secondBody};
         for (int i = 0; i < 2; ++i) {
             if (!bodies[i]) continue;
-            const Place place = PlaceOf(*bodies[i], scroll);
+            // The update may move the scroll itself (a push, a knock-back) after placing the body.
+            Place place = PlaceOf(*bodies[i], scroll);
+            if (place != Place::Inside) place = PlaceOf(*bodies[i], g_ScrollX);
             outFor_[i] = place == Place::Inside ? 0 : outFor_[i] + 1;
             ASSERT_LE(outFor_[i], kAllowedTicks[static_cast<int>(place)])
                 << "boss " << c_.name << " is " << kPlaceNames[static_cast<int>(place)] << " at tick " << tick
