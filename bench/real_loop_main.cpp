@@ -40,7 +40,9 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &usage);
     double cpu = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
     FrameTiming t = SdlFrameTiming();
-    std::printf("frames %ld\nwall %.2f s\ncpu %.3f s (%.1f %% of one core)\n", t.frames, wall, cpu, 100.0 * cpu / wall);
+    std::printf("frames %ld (presented %ld: the others showed what the window showed already)\n", t.frames,
+                SdlFramesShown());
+    std::printf("wall %.2f s\ncpu %.3f s (%.1f %% of one core)\n", wall, cpu, 100.0 * cpu / wall);
     std::printf("of it waiting between frames %.3f s (%.1f %% of one core)\n", SdlIdleCpuSeconds(),
                 100.0 * SdlIdleCpuSeconds() / wall);
     std::printf("tick rate %.2f Hz (mean interval %.3f ms)\n", t.meanIntervalMs > 0 ? 1000.0 / t.meanIntervalMs : 0.0,
