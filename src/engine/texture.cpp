@@ -69,7 +69,7 @@ GfxTexture AcquireTexture(const char* path) {
         return 0;
     }
     ApplyTextureRules(&picture);
-    const GfxTexture texture = GfxTextureCreate(picture, path);
+    const GfxTexture texture = GfxTextureCreate(std::move(picture), path);
     if (texture) g_shared.push_back(SharedTexture{std::move(file), hash, g_fileBytes.size(), texture, 1});
     return texture;
 }

@@ -45,8 +45,8 @@ static_assert(sizeof(SpriteVertex) == 28);
 // again from that file (decoded with the texture rules), any other keeps its picture for it.
 using GfxTexture = std::uint32_t;
 // The picture as it stands (the texture rules are applied before); 0 without a device or on failure.
-// `file` names the picture file it was read from, when it was.
-GfxTexture GfxTextureCreate(const Picture& picture, const char* file = nullptr);
+// `file` names the picture file it was read from, when it was. The texture takes the picture over.
+GfxTexture GfxTextureCreate(Picture picture, const char* file = nullptr);
 void GfxTextureRelease(GfxTexture texture);
 
 // How a quad's colour meets the frame.

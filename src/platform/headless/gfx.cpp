@@ -1,6 +1,7 @@
 #include "platform/gfx.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/soft_raster.h"
@@ -158,7 +159,7 @@ void GfxReleaseDevice() {
     S().device = false;
 }
 
-GfxTexture GfxTextureCreate(const Picture& picture, const char*) {
+GfxTexture GfxTextureCreate(Picture picture, const char*) {
     Graphics& g = G();
     if (!S().device || picture.width <= 0 || picture.height <= 0 ||
         picture.argb.size() != std::size_t(picture.width) * std::size_t(picture.height))
@@ -171,10 +172,10 @@ GfxTexture GfxTextureCreate(const Picture& picture, const char*) {
     std::size_t index = 0;
     while (index < g.textures.size() && g.textures[index].used) ++index;
     if (index == g.textures.size()) g.textures.emplace_back();
-    g.textures[index] = TextureEntry{true, picture};
     const GfxTexture id = static_cast<GfxTexture>(index + 1);
     Record("GfxTextureCreate " + std::to_string(id) + " " + std::to_string(picture.width) + "x" +
            std::to_string(picture.height));
+    g.textures[index] = TextureEntry{true, std::move(picture)};
     return id;
 }
 

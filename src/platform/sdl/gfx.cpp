@@ -297,7 +297,7 @@ void GfxReleaseDevice() {
     g_renderer = nullptr;
 }
 
-GfxTexture GfxTextureCreate(const Picture& picture, const char* file) {
+GfxTexture GfxTextureCreate(Picture picture, const char* file) {
     if (!g_renderer || picture.width <= 0 || picture.height <= 0 ||
         picture.argb.size() != std::size_t(picture.width) * std::size_t(picture.height))
         return 0;
@@ -308,7 +308,7 @@ GfxTexture GfxTextureCreate(const Picture& picture, const char* file) {
     while (index < g_textures.size() && g_textures[index].used) ++index;
     if (index == g_textures.size()) g_textures.emplace_back();
     if (file) g_textures[index] = TextureEntry{true, file, Picture{}, sdl};
-    else g_textures[index] = TextureEntry{true, std::string(), picture, sdl};
+    else g_textures[index] = TextureEntry{true, std::string(), std::move(picture), sdl};
     return static_cast<GfxTexture>(index + 1);
 }
 
