@@ -424,12 +424,13 @@ void SetUpMap50(W w) {
     g_InnPrice = kMap50InnPrice;
 }
 bool Map50Beyond628() { return g_ScrollX < -628; }
-bool Map50RetainerWaits() { return (Flag(27) && Top() == 320 && !Flag(28) && g_ScrollX >= -1872) || Step(22) != 0; }
+// Once the herbalist's talk is over it is not run again, so that it cannot hold the island's talks.
+bool Map50RetainerWaits() { return (Top() == 320 && g_ScrollX >= -1872) || Step(22) != 0; }
 bool Map50HarbourOpen() { return !Flag(27) || Flag(28); }
 const MapEvent kMap50Events[] = {
     {.flags = {.clear = 24}, .run = StoryEvent18},
     {.flags = {.clear = 25}, .condition = Map50Beyond628, .run = StoryEvent19},
-    {.condition = Map50RetainerWaits, .run = si::StoryEvent22},
+    {.flags = {.set = 27, .clear = 28}, .condition = Map50RetainerWaits, .run = StoryEvent22},
 };
 const MapExit kMap50Exits[] = {
     {.a = -2708, .b = -2700, .condition = Map50HarbourOpen, .target = 52, .arrivalScroll = -84},

@@ -18,7 +18,7 @@ namespace stand_in {
     X(UpdateMap36Props) X(DrawMap36Props) X(InitMap42Props) X(UpdateMap42Props) X(DrawMap42Props)             \
     X(InitMap50Props) X(UpdateMap50Props) X(DrawMap50Props) X(UpdateMap52ShopDoor)                           \
     X(StoryEvent10) X(StoryEvent11) X(StoryEvent12) X(StoryEvent13) X(StoryEvent14) X(StoryEvent15)           \
-    X(StoryEvent22) X(StoryEvent35) X(StoryEvent36) X(StoryEvent38) X(StoryEvent40)           \
+    X(StoryEvent35) X(StoryEvent36) X(StoryEvent38) X(StoryEvent40)           \
     X(StoryEvent52) X(StoryEvent54) X(StoryEvent66) X(StoryEvent67)
 
 #define QUORRIN_STAND_IN_TALKS(X)                                                                            \

@@ -2,6 +2,8 @@
 
 #include "bosses/boss_protocol.h"
 #include "bosses/boss16.h"
+#include "bosses/bosses06_21.h"
+#include "field/heroine.h"
 #include "engine/reset.h"
 #include "field/combat.h"
 #include "field/movement.h"
@@ -16,6 +18,7 @@
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
+#include "engine/sound.h"
 
 std::int32_t g_BossMaxHp2 = 0;
 
@@ -187,6 +190,166 @@ void RunTwinsStep(PlatformWindow* window, std::int32_t& step) {
     }
 }
 
+
+// ==== the herbalist's fight (map 50) ===============================================================
+constexpr int kReturn = 22;
+constexpr int kReturnFlag = 28;
+constexpr int kTwinsSentOff = 8, kTwinsLeave = 9, kRetainerLeaves = 15, kHerFightStart = 23, kHerFight = 24,
+              kBladeSpins = 25, kFaceToFace = 26, kSilence = 30, kSheLeaves = 62, kLastLine = 63, kReturnEnd = 64;
+constexpr float kTalkScroll = -1872;
+constexpr float kScreenRight = 640, kFloorTop = 320, kBladeGone = -32, kBladeRise = 16, kActorSpeed = 4;
+constexpr const char* kHerFightTune = "DATA/A01.html";
+enum IslandActor : int { kRetainerActor = 0, kFirstTwin = 1, kSecondTwin = 2, kBlade = 3 };
+
+// Its private counter: [28] the frame of her blade's spin.
+std::int32_t& SpinFrame() { return g_EventScratch[28]; }
+
+constexpr EventLine kReturnLines[] = {
+    {1, 0, 48},  {2, 0, 0},   {3, 1, 25},  {4, 0, 48},  {5, 1, 25},  {6, 0, 48},  {7, 1, 25},  {8, 0, 0},
+    {10, 0, 9},  {11, 1, 25}, {12, 0, 48}, {13, 1, 25}, {14, 0, 48}, {16, 1, 25}, {17, 0, 8},  {18, 1, 25},
+    {19, 0, 8},  {20, 1, 25}, {21, 0, 17}, {22, 0, 17}, {26, 1, 25}, {27, 0, 17}, {28, 1, 25}, {29, 0, 14},
+    {30, 1, 25}, {31, 0, 14}, {32, 1, 25}, {33, 0, 14}, {34, 1, 25}, {35, 0, 8},  {36, 1, 25}, {37, 1, 25},
+    {38, 0, 14}, {39, 1, 25}, {40, 0, 14}, {41, 1, 25}, {42, 0, 14}, {43, 1, 25}, {44, 0, 14}, {45, 1, 25},
+    {46, 0, 9},  {47, 1, 25}, {48, 0, 9},  {49, 1, 25}, {50, 1, 25}, {51, 1, 25}, {52, 0, 8},  {53, 1, 25},
+    {54, 0, 8},  {55, 1, 25}, {56, 0, 0},  {57, 1, 25}, {58, 0, 0},  {59, 1, 25}, {60, 1, 25}, {61, 0, 0},
+    {63, 0, 0},
+};
+
+Boss06Record& Herbalist() { return g_BossRec06; }
+Sprite& IslandActorQuad(int i) { return g_EventActorQuads[i]; }
+
+// The twins walk off to the right until one is past the screen's edge.
+void TwinsLeave(PlatformWindow* window, std::int32_t& step) {
+    g_AdvanceLock = 1;
+    ShowLine(window, kReturn, kTwinsLeave, 2, 16);
+    for (int i : {kFirstTwin, kSecondTwin}) PlaceActor(i);
+    if (BoxLeft(IslandActorQuad(kFirstTwin)) > kScreenRight || BoxLeft(IslandActorQuad(kSecondTwin)) > kScreenRight) {
+        step += 1;
+        return;
+    }
+    for (int i : {kFirstTwin, kSecondTwin}) {
+        g_EventActorPos[i].x += kActorSpeed;
+        DrawActor(window, i);
+    }
+}
+
+void RetainerLeaves(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    PlaceActor(kRetainerActor);
+    if (BoxLeft(IslandActorQuad(kRetainerActor)) < kScreenRight) g_EventActorPos[kRetainerActor].x += kActorSpeed;
+    else step += 1;
+}
+
+void HerFight(PlatformWindow* window, std::int32_t& step) {
+    UpdateBoss06(window);
+    DrawBoss06(Herbalist(), window);
+    if (!FightTick(window, Herbalist().stats.hp, g_BossMaxHp, Readout::kPlain, 1, 24)) return;
+    step += 1;
+    g_EventActorPos[kBlade].y = kFloorTop;
+    g_EventActive = 1;
+    g_AdvanceLock = 0;
+}
+
+void HerFightStart(PlatformWindow* window, std::int32_t& step) {
+    g_EventActive = 0;
+    g_AdvanceLock = 1;
+    g_EventActorPos[kBlade].y = kFloorTop;
+    FightStart(step, kHerFightTune, Herbalist().stats.hp, g_BossMaxHp);
+    HerFight(window, step);
+}
+
+// Her blade's picture turned a quarter further every two ticks.
+void SpinPicture(Sprite& blade) {
+    const std::int32_t f = SpinFrame();
+    if (f <= 1) SetSpriteUV(blade, 0.25f, 0.375f, 0.375f, 0.5f);
+    else if (f <= 3) SetSpriteUV4(blade, 0.375f, 0.374f, 0.25f, 0.25f, 0.375f, 0.499f, 0.5f, 0.375f);
+    else if (f <= 5) SetSpriteUV4(blade, 0.374f, 0.25f, 0.25f, 0.374f, 0.499f, 0.499f, 0.375f, 0.375f);
+    else if (f <= 7) SetSpriteUV4(blade, 0.25f, 0.25f, 0.375f, 0.374f, 0.499f, 0.375f, 0.375f, 0.5f);
+    else SpinFrame() = -1;
+    SpinFrame() += 1;
+}
+
+// Struck from her hand, the blade spins up out of sight; the talk waits for the heroine to stand
+// on a floor again (on the lowest row, or wherever a fight left her standing).
+void BladeSpins(PlatformWindow* window, std::int32_t& step) {
+    g_BossBattle = 0;
+    g_EventActive = 1;
+    g_AdvanceLock = 1;
+    Sprite& blade = IslandActorQuad(kBlade);
+    g_EventActorPos[kBlade].y -= kBladeRise;
+    SetSpritePos(blade, Herbalist().worldX + g_ScrollX, g_EventActorPos[kBlade].y);
+    SpinPicture(blade);
+    DrawSprite(window, Herbalist().texture, blade);
+    UpdateHeroineGravity();
+    const bool standing = BoxTop(g_HeroineSprite) == kFloorTop || g_VelocityY == 0;
+    if (g_EventActorPos[kBlade].y <= kBladeGone && standing) step += 1;
+}
+
+// Face to face: the heroine put back on the lowest row, or left on the floor she stands on where
+// that row is solid.
+void FaceToFace() {
+    const float standing = BoxTop(g_HeroineSprite);
+    PlaceHeroine(kFloorTop);
+    if (HeroineHitsWall()) PlaceHeroine(standing);
+    const bool herbalistRight = BoxRight(Herbalist().body) - 16 > BoxLeft(g_HeroineSprite) + 16;
+    SetSpriteUV(g_HeroineSprite, herbalistRight ? 0.125f : 0.5f, herbalistRight ? 0.25f : 0.625f, 0.0f, 0.0625f);
+    if (herbalistRight) SetSpriteUV(Herbalist().body, 0.374f, 0.25f, 0.0f, 0.125f);
+    else SetSpriteUV(Herbalist().body, 0.25f, 0.375f, 0.0f, 0.125f);
+    g_EventActive = 1;
+    g_AdvanceLock = 0;
+}
+
+void SheLeaves(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    Boss06Record& r = Herbalist();
+    r.worldX += 2;
+    PlaceBossBody(r.body, r.worldX, r.worldY);
+    WalkFrames(r.body, r.animCounter, {{0.25f, 0.375f, 0.0f, 0.125f}, {0.375f, 0.5f, 0.0f, 0.125f}}, 5);
+    if (BoxLeft(r.body) >= kScreenRight) step += 1;
+}
+
+void ReturnLineSetUp(int step) {
+    switch (step) {
+    case kTwinsSentOff:
+        g_EventActorPos[kFirstTwin].x = 300 - g_ScrollX;
+        g_EventActorPos[kSecondTwin].x = g_EventActorPos[kFirstTwin].x + kTileSize;
+        break;
+    case 10:
+    case 16: g_AdvanceLock = 0; break;
+    case kFaceToFace: FaceToFace(); break;
+    case kSilence: StopEventMusic(); break;  // no music for the rest of the talk
+    case kLastLine:
+        g_EventActive = 1;
+        g_AdvanceLock = 0;
+        break;
+    default: break;
+    }
+}
+
+void RunReturnStep(PlatformWindow* window, std::int32_t& step) {
+    if (const EventLine* line = FindEventLine(kReturnLines, step)) {
+        ReturnLineSetUp(step);
+        ShowLine(window, kReturn, step, line->sheet, line->cell);
+        return;
+    }
+    switch (step) {
+    case 0:
+        if (g_ScrollX < kTalkScroll) return;
+        step += 1;
+        g_AdvanceLock = 0;
+        g_EventActive = 1;
+        break;
+    case kTwinsLeave: TwinsLeave(window, step); break;
+    case kRetainerLeaves: RetainerLeaves(step); break;
+    case kHerFightStart: HerFightStart(window, step); break;
+    case kHerFight: HerFight(window, step); break;
+    case kBladeSpins: BladeSpins(window, step); break;
+    case kSheLeaves: SheLeaves(step); break;
+    case kReturnEnd: EndEvent(kReturnFlag); break;
+    default: break;
+    }
+}
+
 }  // namespace
 
 void StoryEvent21(PlatformWindow* window) {
@@ -197,6 +360,16 @@ void StoryEvent21(PlatformWindow* window) {
         PlaceBossBody(Twins().brawlerBody, Twins().brawlerX, Twins().brawlerY);
     }
     DrawBoss16(window);
+    AdvanceStrict(step);
+}
+
+void StoryEvent22(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kReturn];
+    RunReturnStep(window, step);
+    if (step <= kRetainerLeaves) {
+        PlaceActor(kRetainerActor);  // as the island's props place it
+        DrawSprite(window, g_EventActorTexture2, IslandActorQuad(kRetainerActor));
+    }
     AdvanceStrict(step);
 }
 

@@ -1,13 +1,17 @@
-// The twins of the caves: her walk up to them, the talk, the fight against both at once with one
-// readout that follows the twin last touched, their walk up to her, the rice balls and the opened
-// passage.
+// The island's fights. The twins of the caves: her walk up to them, the talk, the fight against both
+// at once with one readout that follows the twin last touched, their walk up to her, the rice balls
+// and the opened passage. The herbalist back in the village: the twins and the fortress's man sent
+// off, the fight, her blade spinning away, the talk in silence and her leaving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bosses/boss16.h"
 #include "bosses/boss_protocol.h"
+#include "bosses/bosses06_21.h"
 #include "engine/window.h"
+#include "field/movement.h"
 #include "platform/headless/sound_control.h"
 #include "state/attack_state.h"
 #include "state/heroine_state.h"
@@ -116,6 +120,90 @@ TEST_F(Twins, TheFightShowsOneReadoutOfTheTwinLastTouched) {
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0], c.shows == 1 ? "700/1000" : "900/2000");
     }
+}
+
+}  // namespace
+
+namespace {
+
+using testing_support::EventPlay;
+using testing_support::ExpectedLine;
+
+constexpr int kIsland = 50;
+constexpr float kTalkScroll = -1872;  // the first scroll at which the talk starts, her top on row 11
+
+bool MusicPlaying() {
+    auto playing = headless::PlayingSounds();
+    return std::any_of(playing.begin(), playing.end(), [](const auto& s) { return s.primary; });
+}
+
+class HerbalistFight : public EventPlay {
+protected:
+    static int Step() { return g_EventStep[22]; }
+    // Back on the island after the twins, with the herbalist, the fortress's man and the twins
+    // where the island's props stand them.
+    static void Return() {
+        EnterMap(kIsland, 27, kTalkScroll);
+        g_BossRec06.worldX = 1980, g_BossRec06.worldY = 320;
+        g_EventActorPos[0] = {1948, 320};
+        g_EventActorPos[1].y = g_EventActorPos[2].y = 320;
+    }
+};
+
+TEST_F(HerbalistFight, PlaysFromHerReturnToTheHerbalistsLeaving) {
+    Return();
+    ASSERT_EQ(Step(), 1) << "the talk starts on her first tick there";
+    ASSERT_TRUE(PlayUntil(22, [] { return Step() == 10; }, 400)) << "stuck in step " << Step();
+    EXPECT_GT(g_EventActorQuads[1].v[0].x, 600.0f) << "the twins walked off to the right";
+    EXPECT_EQ(g_EventActorPos[2].x - g_EventActorPos[1].x, 32.0f);
+    ASSERT_TRUE(PlayUntil(22, [] { return Step() == 24; }, 400)) << "stuck in step " << Step();
+    EXPECT_GE(g_EventActorQuads[0].v[0].x, 640.0f) << "the fortress's man left before the fight";
+    EXPECT_EQ(g_BossBattle, 1);
+    EXPECT_EQ(g_EventActive, 0) << "the player fights";
+    EXPECT_EQ(g_BossMaxHp, g_BossRec06.stats.hp);
+    EXPECT_EQ(CallsStartingWith("Sleep 3000"), 1);
+    g_BossRec06.stats.hp = 0;
+    int spinTicks = 0;
+    ASSERT_TRUE(PlayUntil(22, [] { return Step() == 26; }, 200, [&](int step) { spinTicks += step == 25; }));
+    EXPECT_EQ(spinTicks, 22) << "16 px a tick from 320 to -32";
+    EXPECT_EQ(g_BossBattle, 0);
+    ASSERT_TRUE(PlayUntil(22, [] { return Step() == 31; }, 200));
+    EXPECT_FALSE(MusicPlaying()) << "the talk goes on in silence";
+    ASSERT_TRUE(PlayUntil(22, [] { return g_EventFlags[28] == 1; }, 1000)) << "stuck in step " << Step();
+    EXPECT_GE(g_BossRec06.body.v[0].x, 640.0f) << "she walked off";
+    EXPECT_EQ(g_EventActive, 0);
+    // Over, the talk no longer holds the island: a talk that holds the scene keeps it.
+    g_EventActive = 1;
+    Tick();
+    EXPECT_EQ(g_EventActive, 1);
+    EXPECT_EQ(Step(), 64);
+    std::vector<ExpectedLine> lines;
+    Lines(lines, 1, {{0, 48}, {0, 0}, {1, 25}, {0, 48}, {1, 25}, {0, 48}, {1, 25}, {0, 0}, {2, 16}, {0, 9}, {1, 25},
+                     {0, 48}, {1, 25}, {0, 48}});
+    Lines(lines, 16, {{1, 25}, {0, 8}, {1, 25}, {0, 8}, {1, 25}, {0, 17}, {0, 17}});
+    Lines(lines, 26, {{1, 25}, {0, 17}, {1, 25}, {0, 14}, {1, 25}, {0, 14}, {1, 25}, {0, 14}, {1, 25}, {0, 8},
+                      {1, 25}, {1, 25}, {0, 14}, {1, 25}, {0, 14}, {1, 25}, {0, 14}, {1, 25}, {0, 14}, {1, 25},
+                      {0, 9}, {1, 25}, {0, 9}, {1, 25}, {1, 25}, {1, 25}, {0, 8}, {1, 25}, {0, 8}, {1, 25},
+                      {0, 0}, {1, 25}, {0, 0}, {1, 25}, {1, 25}, {0, 0}});
+    Lines(lines, 63, {{0, 0}});
+    ExpectLines(22, lines);
+}
+
+// A fight that ends with her on a raised floor does not leave the talk waiting for the lowest row:
+// it goes on once she stands, and puts her back on a row clear of walls.
+TEST_F(HerbalistFight, TheTalkGoesOnWhereverTheFightLeftHerStanding) {
+    Return();
+    const int column = static_cast<int>((300 - g_ScrollX) / 32);
+    g_GroundMap[10][column] = kGroundWall;
+    SetSpriteRect(g_HeroineSprite, 300, 332, 288, 320);
+    g_VelocityY = 0;
+    g_EventStep[22] = 25;
+    g_EventActorPos[3].y = -16;
+    StoryEvent22(g_Window);
+    EXPECT_EQ(Step(), 26);
+    StoryEvent22(g_Window);
+    EXPECT_EQ(g_HeroineSprite.v[0].y, 288.0f);
+    EXPECT_FALSE(HeroineHitsWall());
 }
 
 }  // namespace
