@@ -248,7 +248,7 @@ void RunMap80TalkWhileNear(W w, std::int32_t slot) {
 bool Map80GateSeen() { return g_ScrollX <= -1556; }
 const MapEvent kMap80Events[] = {
     {.flags = {.clear = 32}, .run = StoryEvent25},
-    {.flags = {.set = 33, .clear = 34}, .run = si::StoryEvent27},
+    {.flags = {.set = 33, .clear = 34}, .run = StoryEvent27},
     {.flags = {.set = 43, .clear = 45}, .run = si::StoryEvent34},
     {.flags = {.set = 49, .clear = 50}, .run = si::StoryEvent39},
     {.flags = {.set = 52, .clear = 54}, .run = si::StoryEvent42},
@@ -283,7 +283,7 @@ void SetUpMap82(W w) {
 void Map82Props(W w) {
     if (g_EventFlags[33] == 1) UpdateMap82Props(w), DrawMap82Props(w);
 }
-const MapEvent kMap82Events[] = {{.flags = {.clear = 33}, .run = si::StoryEvent26}};
+const MapEvent kMap82Events[] = {{.flags = {.clear = 33}, .run = StoryEvent26}};
 bool Map82StairsOpen() { return g_EventFlags[33] == 1; }
 const MapExit kMap82Exits[] = {
     {.test = ScrollTest::Exact, .a = -276, .height = HeightTest::Exactly320, .condition = Map82StairsOpen,
@@ -324,7 +324,7 @@ void SetUpMap86(W w) {
     g_InnPrice = kInnPrice;
 }
 const MapEvent kMap86Events[] = {
-    {.flags = {.clear = 37}, .run = si::StoryEvent28},
+    {.flags = {.clear = 37}, .run = StoryEvent28},
     {.flags = {.set = 39, .clear = 40}, .run = si::StoryEvent30},
     {.flags = {.set = 63, .clear = 66}, .run = si::StoryEvent53},
 };

@@ -7,7 +7,7 @@ struct PlatformWindow;
 namespace stand_in {
 
 #define QUORRIN_LATE_STAND_IN_STEPS(X)                                                                        \
-    X(StoryEvent26) X(StoryEvent27) X(StoryEvent28) X(StoryEvent29)            \
+    X(StoryEvent29)            \
     X(StoryEvent30) X(StoryEvent31) X(StoryEvent32) X(StoryEvent33) X(StoryEvent34) X(StoryEvent37)            \
     X(StoryEvent39) X(StoryEvent41) X(StoryEvent42) X(StoryEvent43) X(StoryEvent44) X(StoryEvent45)            \
     X(StoryEvent46) X(StoryEvent47) X(StoryEvent48) X(StoryEvent49) X(StoryEvent50) X(StoryEvent51)            \

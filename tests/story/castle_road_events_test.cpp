@@ -107,6 +107,9 @@ const EventCase kCases[] = {
     {"the ambush in the house", 24, 74, 31, -5620, Join({Steps(0, 10), Steps(12, 18), {20, 22}})},
     {"the gatekeeper at the checkpoint", 25, 80, 32, -52,
      Join({Steps(1, 12), {14}, Steps(16, 22), {24, 25, 28, 29, 30}, Steps(32, 39)})},
+    {"鯨波's fight on his ship", 26, 82, 33, -308, Join({Steps(1, 18), Steps(21, 30)})},
+    {"rice balls at the checkpoint", 27, 80, 34, -52, Join({Steps(1, 17), Steps(19, 25)})},
+    {"迅 on the road", 28, 86, 37, -52, Join({Steps(1, 17), Steps(19, 26)})},
 };
 
 TEST_F(CastleRoadEvents, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
@@ -115,6 +118,7 @@ TEST_F(CastleRoadEvents, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
         SetUp();
         EnterAt(c.map, FlagsBelow(c.endFlag), c.scroll);
         if (c.event == 23) CompanionsOnThePass();
+        const std::int32_t riceBalls = g_ItemCount[1];
         std::vector<std::string> shown;
         std::map<int, float> scrollAt;
         int ticks = 0, fightTicks = 0;
@@ -126,8 +130,10 @@ TEST_F(CastleRoadEvents, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
                 shown.push_back(KeyOf(c.event, text));
             scrollAt.emplace(g_EventStep[c.event], g_ScrollX);
             if (c.event == 25 && g_EventStep[25] == 27 && ++fightTicks == 3) g_BossRec07.stats.hp = 0;
+            if (c.event == 26 && g_EventStep[26] == 20 && ++fightTicks == 3) g_BossRec04.stats.hp = 0;
             headless::ClearTextLines();
-            Press(++ticks);
+            // She presses once she has read a line, never during a walk or a fight.
+            Press(text.empty() ? 1 : ++ticks);
         }
         std::vector<std::string> expected;
         for (int s : c.shown) expected.push_back(std::to_string(s));
@@ -135,7 +141,8 @@ TEST_F(CastleRoadEvents, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
         EXPECT_EQ(g_EventFlags[c.endFlag], 1);
         EXPECT_EQ(g_EventActive, 0);
         EXPECT_EQ(g_AdvanceLock, 1);
-        EXPECT_EQ(g_GameFrameNo, c.map + 1) << "the event never changes the map";
+        // Walking away from 鯨波 she steps into the stairs down to the tower.
+        EXPECT_EQ(g_GameFrameNo, c.event == 27 ? 78 : c.map + 1);
         switch (c.event) {
         case 23:
             EXPECT_TRUE(RectsTouch(g_HeroineSprite, g_EventActorQuads[0]));
@@ -149,6 +156,18 @@ TEST_F(CastleRoadEvents, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
             EXPECT_EQ(scrollAt.at(1), -440.0f) << "she walked up to the gate";
             EXPECT_GE(g_BossRec04.worldX, 1376.0f) << "鯨波 strolled away";
             EXPECT_EQ(g_BossBattle, 0);
+            break;
+        case 26:
+            EXPECT_EQ(g_BgmId, 130) << "the fight's tune plays on";
+            EXPECT_EQ(g_BossBattle, 0);
+            break;
+        case 27:
+            EXPECT_EQ(g_ItemCount[1], riceBalls + 20);
+            EXPECT_EQ(scrollAt.at(27), -20.0f) << "she walked back to the left";
+            break;
+        case 28:
+            EXPECT_LE(Right(g_BossRec02.body), 0.0f) << "迅 walked out of view";
+            EXPECT_EQ(scrollAt.at(1), -520.0f);
             break;
         }
     }
@@ -336,6 +355,68 @@ TEST_F(CastleRoadEvents, ThePirateWalksOffInThreePictures) {
     frames.pop_back();  // the tick that finds him at 1376
     EXPECT_EQ(frames, expected);
     EXPECT_EQ(g_BossRec04.worldX, 1376.0f) << "19 strides from 1300";
+}
+
+// On the ship the fight ends only with her on the deck (top 288) or above it, not down in its hole.
+TEST_F(CastleRoadEvents, TheShipFightEndsOnlyWithHerOnTheDeck) {
+    EnterAt(82, FlagsBelow(33), -1080);
+    g_EventStep[26] = 19;
+    g_EventActive = 1;
+    Tick();
+    ASSERT_EQ(g_EventStep[26], 20);
+    EXPECT_EQ(g_BgmId, 130);
+    EXPECT_EQ(CallsStartingWith("Sleep 3000"), 1);
+    g_BossRec04.stats.hp = 0;
+    // The deck has a one-tile hole at world x 576 to 640; standing in it her top is 320.
+    g_ScrollX = -276;
+    SetSpritePos(g_HeroineSprite, 300, 320);
+    for (int t = 0; t < 5; ++t) Tick();
+    EXPECT_EQ(Top(g_HeroineSprite), 320.0f);
+    EXPECT_EQ(g_EventStep[26], 20) << "she is below the deck";
+    g_ScrollX = -1080;
+    SetSpritePos(g_HeroineSprite, 300, 160);
+    g_VelocityY = 0;
+    Tick();
+    EXPECT_EQ(g_EventStep[26], 21) << "above the deck, in a jump, counts";
+}
+
+// Back at the checkpoint only after the ship: the talk waits for F33, and takes its own sheet.
+TEST_F(CastleRoadEvents, TheRiceBallsComeOnlyAfterTheShipAndTheWalksTakeTheirTime) {
+    EnterAt(80, FlagsBelow(33), -52);
+    Tick();
+    EXPECT_EQ(g_EventStep[27], 0) << "between the gate and the ship the talk does not start";
+    SetUp();
+    EnterAt(80, FlagsBelow(34), -52);
+    EXPECT_EQ(g_EventStep[27], 1);
+    EXPECT_EQ(g_ScrollX, -584.0f);
+    g_EventStep[27] = 18;
+    int pirate = 0;
+    while (g_EventStep[27] == 18 && pirate < 200) Tick({vk::kX}), ++pirate;
+    EXPECT_EQ(pirate, 82) << "81 strides from screen 640 to below 320, then the tick that finds him there";
+    g_EventStep[27] = 26;
+    int walk = 0;
+    while (g_EventStep[27] == 26 && walk < 400) Tick(), ++walk;
+    EXPECT_EQ(walk, 283) << "282 strides of 2 px from -584 to -20";
+    EXPECT_EQ(g_Facing, 1);
+}
+
+// 迅 walks past her without a change of picture, then on until his edge, as last placed, is off the view.
+TEST_F(CastleRoadEvents, TheRivalPassesHerAndWalksOutOfView) {
+    EnterAt(86, FlagsBelow(37), -520);
+    g_EventStep[28] = 18;
+    g_EventActive = 1;
+    const float u = g_BossRec02.body.v[0].u;
+    int ticks = 0;
+    while (g_EventStep[28] == 18 && ticks < 400) Tick({vk::kX}), ++ticks;
+    EXPECT_EQ(g_BossRec02.worldX, 518.0f);
+    EXPECT_EQ(g_BossRec02.body.v[0].u, u);
+    g_EventStep[28] = 27;
+    while (g_EventStep[28] == 27 && ticks++ < 800) {
+        const float placed = Right(g_BossRec02.body);
+        Tick();
+        if (g_EventStep[28] == 27) EXPECT_GT(placed, 0.0f) << "the step ran on past his edge leaving the view";
+        else EXPECT_EQ(placed, 0.0f) << "the walk ends on the first tick his edge was placed at 0";
+    }
 }
 
 }  // namespace

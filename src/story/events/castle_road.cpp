@@ -8,6 +8,7 @@
 #include "bosses/bosses07_11.h"
 #include "bosses/bosses08_22.h"
 #include "engine/sound.h"
+#include "engine/texture.h"
 #include "field/combat.h"
 #include "field/heroine.h"
 #include "field/movement.h"
@@ -33,6 +34,13 @@ Sprite& Heroine() { return g_HeroineSprite; }
 void Pose(Sprite& s, float u0, float u1, float v0, float v1) { SetSpriteUV(s, u0, u1, v0, v1); }
 void PoseStanding() { Pose(Heroine(), 0, 0.125f, 0, 0.0625f); }
 void Place(Sprite& body, float worldX, float worldY) { SetSpritePos(body, worldX + g_ScrollX, worldY); }
+
+// A won fight gives the scene back to the story; the key stays locked this tick, so the blow that
+// won it cannot also pass the beaten one's word (whose step gives the key back).
+void EndFightKeyLocked(std::int32_t& step) {
+    step += 1;
+    g_EventActive = 1;
+}
 
 // A line step of a table, if the step is one.
 template <std::size_t N>
@@ -215,6 +223,19 @@ Sprite& LordAtGate() { return g_EventActorQuads[0]; }
 Boss04Record& Pirate() { return g_BossRec04; }
 std::int32_t& PirateWalk() { return g_EventScratch[30]; }
 
+// 鯨波's stroll: three pictures of his sheet's first row, five ticks each, mirrored walking left;
+// as the count turns over he keeps his picture a tick.
+void StridePirate(std::int32_t& n, bool left) {
+    if (n >= 3 * kPirateFrameTicks) {
+        n = 0;
+    } else {
+        const float u = static_cast<float>(n / kPirateFrameTicks) * 0.125f;
+        if (left) Pose(Pirate().body, u + 0.124f, u, 0, 0.125f);
+        else Pose(Pirate().body, u, u + 0.125f, 0, 0.125f);
+    }
+    n += 1;
+}
+
 void WalkUpToTheGate(std::int32_t& step) {
     UpdateHeroineGravity();
     PlaceHeroine(kFloorTop);
@@ -258,11 +279,7 @@ void GateFight(W w, std::int32_t& step) {
     UpdateBoss07(w);
     DrawBoss07(w);
     const bool beaten = FightTick(w, g_BossRec07.stats.hp, g_BossMaxHp, Readout::kPlain, 1, 33);
-    // The key stays locked this tick: the blow that beat him must not also pass his last word.
-    if (beaten && BoxTop(Heroine()) == kFloorTop) {
-        step += 1;
-        g_EventActive = 1;
-    }
+    if (beaten && BoxTop(Heroine()) == kFloorTop) EndFightKeyLocked(step);
 }
 
 // 鯨波 strolls in laughing; his line stays up while he comes.
@@ -285,13 +302,7 @@ void PirateLeaves(std::int32_t& step) {
         return;
     }
     Pirate().worldX += kPirateSpeed;
-    std::int32_t& n = PirateWalk();
-    if (n >= 3 * kPirateFrameTicks) n = 0;
-    else {
-        const float u = static_cast<float>(n / kPirateFrameTicks) * 0.125f;
-        Pose(Pirate().body, u, u + 0.125f, 0, 0.125f);
-    }
-    n += 1;
+    StridePirate(PirateWalk(), false);
 }
 
 void RunGate(W w, std::int32_t& step) {
@@ -333,6 +344,187 @@ void GateFigures(W w, std::int32_t step) {
     }
 }
 
+// ---- event 26: the cove below the checkpoint --------------------------------------------------------
+constexpr int kCove = 26;
+constexpr std::int32_t kCoveDone = 33;
+constexpr EventLine kCoveLines[] = {
+    {1, 1, 8},   {2, 0, 14},  {3, 1, 8},   {4, 0, 14},  {5, 1, 8},   {6, 0, 14},  {7, 1, 8},  {8, 1, 8},
+    {9, 0, 14},  {10, 1, 8},  {11, 1, 8},  {12, 0, 14}, {13, 1, 8},  {14, 0, 14}, {15, 0, 14}, {16, 1, 8},
+    {17, 0, 17}, {18, 1, 8},  {21, 1, 9, true}, {22, 0, 17}, {23, 1, 9}, {24, 0, 17}, {25, 1, 9}, {26, 1, 9},
+    {27, 0, 17}, {28, 1, 9},  {29, 0, 17}, {30, 1, 9},
+};
+constexpr float kCoveWalkTo = -1076;  // she walks while the scroll is at or right of this
+constexpr float kDeckTop = 288;       // the ship's deck is a tile higher than the usual floor
+constexpr const char* kCoveFightTune = "DATA/A07.html";
+constexpr std::int32_t kCoveFightTuneId = 130;
+constexpr int kCoveFight = 20;
+
+void WalkAlongTheDeck(std::int32_t& step) {
+    g_EventActive = 1;
+    g_AdvanceLock = 1;
+    if (g_ScrollX >= kCoveWalkTo) {
+        g_ScrollX -= kWalkSpeed;
+        UpdateHeroineGravity();
+        WalkEarlyHeroine(kFacingRight);
+    } else {
+        step += 1;
+        g_AdvanceLock = 0;
+    }
+}
+
+void CoveFight(W w, std::int32_t& step) {
+    UpdateBoss04(w);
+    DrawBoss04(Pirate(), w);
+    const bool beaten = FightTick(w, Pirate().stats.hp, g_BossMaxHp, Readout::kPlain, 1, 10);
+    if (beaten && BoxTop(Heroine()) <= kDeckTop) EndFightKeyLocked(step);
+}
+
+void RunCove(W w, std::int32_t& step) {
+    if (step == 21) g_BossBattle = 0;
+    if (ShowTableLine(w, kCove, kCoveLines, step)) return;
+    switch (step) {
+    case 0: WalkAlongTheDeck(step); break;
+    case 19:
+        FightStart(step, kCoveFightTune, Pirate().stats.hp, g_BossMaxHp, kCoveFightTuneId);
+        CoveFight(w, step);
+        break;
+    case kCoveFight: CoveFight(w, step); break;
+    case 31: EndEvent(kCoveDone); break;
+    default: break;
+    }
+}
+
+// ---- event 27: back at the checkpoint, 鯨波's rice balls --------------------------------------------
+constexpr int kGift = 27;
+constexpr std::int32_t kGiftDone = 34;
+constexpr EventLine kGiftLines[] = {
+    {1, 2, 8, true}, {2, 0, 17},  {3, 2, 8},   {4, 0, 14},  {5, 2, 8},   {6, 0, 14},  {7, 0, 14},
+    {8, 2, 8},       {9, 0, 14},  {10, 2, 8},  {11, 0, 17}, {12, 2, 8},  {13, 0, 14}, {14, 2, 8},
+    {15, 0, 17},     {16, 2, 8},  {17, 1, 9},  {19, 0, 17}, {20, 1, 9},  {21, 0, 8},  {22, 1, 9},
+    {23, 1, 9},      {24, 1, 9},  {25, 0, 8},
+};
+constexpr const char* kGiftActorSheet = "DATA/K11.html";
+constexpr float kGiftScroll = -584;
+constexpr float kGiftLeaveTo = -20;  // she walks left until the scroll is here or beyond
+constexpr float kGiftWalkSpeed = 2;
+constexpr float kPirateHandsOverAt = 320;
+constexpr std::int32_t kRiceBalls = 1;
+constexpr std::int32_t kRiceBallsGiven = 20;
+constexpr std::uint32_t kGiftPauseMs = 1000;
+constexpr int kFirstGiftPirateStep = 18;
+
+void BackAtTheCheckpoint(W w, std::int32_t& step) {
+    Pirate().worldX = 1224;
+    Pirate().worldY = kFloorTop;
+    Pose(Pirate().body, 0.124f, 0, 0, 0.125f);
+    Pose(LordAtGate(), 0, 0.125f, 0.125f, 0.25f);
+    LoadTexture(w, &g_EventActorTexture, kGiftActorSheet);
+    PlaceHeroine(kFloorTop);
+    g_ScrollX = kGiftScroll;
+    g_EventActive = 1;
+    g_EventActorPos[0] = {704, kFloorTop};
+    ClockSleepMs(kGiftPauseMs);
+    step += 1;
+}
+
+void PirateWalksUp(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    Place(Pirate().body, Pirate().worldX, Pirate().worldY);
+    if (BoxLeft(Pirate().body) >= kPirateHandsOverAt) {
+        Pirate().worldX -= kPirateSpeed;
+        StridePirate(Pirate().animCounter, true);
+    } else {
+        step += 1;
+        g_AdvanceLock = 0;
+    }
+}
+
+void WalkAwayLeft(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    if (g_ScrollX < kGiftLeaveTo) {
+        g_ScrollX += kGiftWalkSpeed;
+        WalkEarlyHeroine(kFacingLeft);
+    } else {
+        step += 1;
+    }
+}
+
+void RunGift(W w, std::int32_t& step) {
+    if (ShowTableLine(w, kGift, kGiftLines, step)) return;
+    switch (step) {
+    case 0: BackAtTheCheckpoint(w, step); break;
+    case 18: PirateWalksUp(step); break;
+    case 26: WalkAwayLeft(step); break;
+    case 27:
+        g_ItemCount[kRiceBalls] += kRiceBallsGiven;
+        EndEvent(kGiftDone);
+        break;
+    default: break;
+    }
+}
+
+void GiftFigures(W w, std::int32_t step) {
+    PlaceActor(0);
+    DrawActor(w, 0);
+    if (step >= kFirstGiftPirateStep) {
+        Place(Pirate().body, Pirate().worldX, Pirate().worldY);
+        DrawBoss04(Pirate(), w);
+    }
+}
+
+// ---- event 28: 迅 on the road at 蛇ヶ淵 ----------------------------------------------------------------
+constexpr int kRoad = 28;
+constexpr std::int32_t kRoadDone = 37;
+constexpr EventLine kRoadLines[] = {
+    {1, 0, 35},  {2, 0, 16},  {3, 0, 35},  {4, 0, 16},  {5, 0, 35},  {6, 0, 16},  {7, 0, 35},  {8, 0, 35},
+    {9, 0, 16},  {10, 0, 35}, {11, 0, 16}, {12, 0, 35}, {13, 0, 35}, {14, 0, 35}, {15, 0, 35}, {16, 0, 9},
+    {17, 0, 35}, {19, 0, 7, true}, {20, 0, 35}, {21, 0, 35}, {22, 0, 8}, {23, 0, 35}, {24, 0, 35},
+    {25, 0, 16}, {26, 0, 35},
+};
+constexpr float kRoadWalkTo = -520;  // she walks while the scroll is right of this
+constexpr float kRivalPassesTo = 520;
+constexpr float kRivalSpeed = 2;
+
+Boss02Record& Rival() { return g_BossRec02; }
+
+void WalkUpTheRoad(std::int32_t& step) {
+    g_EventActive = 1;
+    g_AdvanceLock = 1;
+    if (g_ScrollX > kRoadWalkTo) {
+        g_ScrollX -= kWalkSpeed;
+        WalkEarlyHeroine(kFacingRight);
+    } else {
+        step += 1;
+        g_AdvanceLock = 0;
+        PoseStanding();
+    }
+}
+
+void RivalPassesHer(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    if (Rival().worldX >= kRivalPassesTo) Rival().worldX -= kRivalSpeed;
+    else step += 1;
+}
+
+// He walks on out of view; his edge as the last tick placed it says when he is gone.
+void RivalWalksOn(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    Rival().worldX -= kRivalSpeed;
+    if (BoxRight(Rival().body) <= 0) step += 1;
+}
+
+void RunRoad(W w, std::int32_t& step) {
+    if (step == 19) Pose(Heroine(), 0.875f, 1, 0, 0.0625f);
+    if (ShowTableLine(w, kRoad, kRoadLines, step)) return;
+    switch (step) {
+    case 0: WalkUpTheRoad(step); break;
+    case 18: RivalPassesHer(step); break;
+    case 27: RivalWalksOn(step); break;
+    case 28: EndEvent(kRoadDone); break;
+    default: break;
+    }
+}
+
 }  // namespace
 
 void StoryEvent23(PlatformWindow* window) {
@@ -352,5 +544,28 @@ void StoryEvent25(PlatformWindow* window) {
     std::int32_t& step = g_EventStep[kGate];
     RunGate(window, step);
     GateFigures(window, step);
+    AdvanceStrict(step);
+}
+
+void StoryEvent26(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kCove];
+    RunCove(window, step);
+    Place(Pirate().body, Pirate().worldX, Pirate().worldY);
+    DrawBoss04(Pirate(), window);
+    AdvanceStrict(step);
+}
+
+void StoryEvent27(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kGift];
+    RunGift(window, step);
+    GiftFigures(window, step);
+    AdvanceStrict(step);
+}
+
+void StoryEvent28(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kRoad];
+    RunRoad(window, step);
+    Place(Rival().body, Rival().worldX, Rival().worldY);
+    DrawBoss02(window);
     AdvanceStrict(step);
 }
