@@ -10,7 +10,6 @@
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
-#include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/steps.h"
@@ -40,7 +39,7 @@ constexpr int kDark = 2;
 constexpr EventLine kDarkLines[] = {{2, 0, 0, true}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}};
 std::int32_t& DarkWait() { return g_EventScratch[0]; }
 
-void RunDark(W w, std::int32_t& step) {
+void DarkStep(W w, std::int32_t& step) {
     if (const EventLine* line = FindEventLine(kDarkLines, step)) {
         DrawFadeOverlay(w);  // the lines are heard on a black screen
         ShowEventLine(w, kDark, *line, kTextBlack);
@@ -69,6 +68,12 @@ void RunDark(W w, std::int32_t& step) {
     }
 }
 
+// Every tick begins with the overlay, black until the end step clears it.
+void RunDark(W w, std::int32_t& step) {
+    DrawFadeOverlay(w);
+    DarkStep(w, step);
+}
+
 // ---- event 3: 迅 at 風見の里 ----------------------------------------------------------------------
 constexpr int kTurnedAway = 3;
 constexpr EventLine kTurnedAwayLines[] = {
@@ -95,7 +100,7 @@ void PushedOut(W w) {
               {0.625f, 0.75f, 0, 0.125f});
 }
 
-void RunTurnedAway(W w, std::int32_t& step) {
+void TurnedAwayStep(W w, std::int32_t& step) {
     if (const EventLine* line = FindEventLine(kTurnedAwayLines, step)) {
         if (step == 2) TurnedAwayWait() = 0;
         ShowEventLine(w, kTurnedAway, *line, kTextBlack);
@@ -122,6 +127,13 @@ void RunTurnedAway(W w, std::int32_t& step) {
     case 15: PushedOut(w); break;
     default: break;
     }
+}
+
+// After the step he is drawn where he stands; the shove ends under the overlay.
+void RunTurnedAway(W w, std::int32_t& step) {
+    TurnedAwayStep(w, step);
+    DrawCompanion(w);
+    if (step == 15) DrawFadeOverlay(w);
 }
 
 // ---- event 4: 迅 on 灰ヶ原 ------------------------------------------------------------------------
@@ -184,7 +196,7 @@ void InTheDark(W w, std::int32_t& step) {
     g_EventActive = 0;
 }
 
-void RunThrownAway(W w, std::int32_t& step) {
+void ThrownAwayStep(W w, std::int32_t& step) {
     if (const EventLine* line = FindEventLine(kThrownAwayLines, step)) {
         if (step == 17 || step == 20 || step == 23) ThrownAwayCounter() = 0;
         ShowEventLine(w, kThrownAway, *line, kTextBlack);
@@ -220,6 +232,12 @@ void RunThrownAway(W w, std::int32_t& step) {
     case 25: InTheDark(w, step); break;
     default: break;
     }
+}
+
+// He stays in view until the dark of his power.
+void RunThrownAway(W w, std::int32_t& step) {
+    ThrownAwayStep(w, step);
+    if (step < 24) DrawCompanion(w);
 }
 
 // ---- event 5: awake on 野分の原 -------------------------------------------------------------------
@@ -319,36 +337,8 @@ void RunPlea(W w, std::int32_t& step) {
 
 }  // namespace
 
-void StoryEvent02(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kDark];
-    DrawFadeOverlay(window);
-    RunDark(window, step);
-    AdvanceTimed(step);
-}
-
-void StoryEvent03(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kTurnedAway];
-    RunTurnedAway(window, step);
-    DrawCompanion(window);
-    if (step == 15) DrawFadeOverlay(window);
-    AdvanceTimed(step);
-}
-
-void StoryEvent04(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kThrownAway];
-    RunThrownAway(window, step);
-    if (step < 24) DrawCompanion(window);
-    AdvanceTimed(step);
-}
-
-void StoryEvent05(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kStrangeFields];
-    RunStrangeFields(window, step);
-    AdvanceTimed(step);
-}
-
-void StoryEvent06(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kPlea];
-    RunPlea(window, step);
-    AdvanceTimed(step);
-}
+void StoryEvent02(PlatformWindow* window) { RunTimedEvent(window, kDark, RunDark); }
+void StoryEvent03(PlatformWindow* window) { RunTimedEvent(window, kTurnedAway, RunTurnedAway); }
+void StoryEvent04(PlatformWindow* window) { RunTimedEvent(window, kThrownAway, RunThrownAway); }
+void StoryEvent05(PlatformWindow* window) { RunTimedEvent(window, kStrangeFields, RunStrangeFields); }
+void StoryEvent06(PlatformWindow* window) { RunTimedEvent(window, kPlea, RunPlea); }

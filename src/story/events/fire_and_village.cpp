@@ -13,7 +13,6 @@
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
-#include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/steps.h"
@@ -441,20 +440,6 @@ void RunGatedVillage(W w, std::int32_t& step) {
 
 }  // namespace
 
-void StoryEvent07(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kFire];
-    RunFire(window, step);
-    AdvanceTimed(step);
-}
-
-void StoryEvent08(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kWaking];
-    RunWaking(window, step);
-    AdvanceTimed(step);
-}
-
-void StoryEvent09(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kGatedVillage];
-    RunGatedVillage(window, step);
-    AdvanceTimed(step);
-}
+void StoryEvent07(PlatformWindow* window) { RunTimedEvent(window, kFire, RunFire); }
+void StoryEvent08(PlatformWindow* window) { RunTimedEvent(window, kWaking, RunWaking); }
+void StoryEvent09(PlatformWindow* window) { RunTimedEvent(window, kGatedVillage, RunGatedVillage); }

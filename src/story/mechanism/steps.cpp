@@ -9,6 +9,7 @@
 #include "state/scene_state.h"
 #include "state/story_state.h"
 #include "state/tile_layers.h"
+#include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 
 namespace {
@@ -78,6 +79,12 @@ bool FightTick(PlatformWindow* window, std::int32_t hp, std::int32_t maxHp, Read
     DrawFightReadout(hp, maxHp, form);
     DrawOpponentFace(window, sheet, cell);
     return hp < 1;
+}
+
+void RunTimedEvent(PlatformWindow* window, int event, EventTick tick) {
+    std::int32_t& step = g_EventStep[event];
+    tick(window, step);
+    AdvanceTimed(step);
 }
 
 void EndEvent(int flag) {

@@ -40,6 +40,11 @@ void DrawFightReadout(std::int32_t hp, std::int32_t maxHp, Readout form);
 // The event runs the boss's update and draw before it.
 bool FightTick(PlatformWindow* window, std::int32_t hp, std::int32_t maxHp, Readout form, int sheet, int cell);
 
+// One tick of an event that advances on the timed rule: its step (with whatever it draws after
+// it), then the advance test.
+using EventTick = void (*)(PlatformWindow* window, std::int32_t& step);
+void RunTimedEvent(PlatformWindow* window, int event, EventTick tick);
+
 // An end step: the event's flag set, the scene given back, the advance key locked.
 void EndEvent(int flag);
 
