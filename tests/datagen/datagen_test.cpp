@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../../tools/datagen/manifest.h"
@@ -83,6 +84,13 @@ double WavMilliseconds(const std::vector<std::uint8_t>& b) {
     return 1000.0 * bytes / align / rate;
 }
 
+const Entry* FindEntry(std::string_view file) {
+    for (const Entry& m : kManifest) {
+        if (m.file == file) return &m;
+    }
+    return nullptr;
+}
+
 bool Transparent(const Picture& p, int x, int y) { return (p.argb[y * p.width + x] >> 24) == 0; }
 
 // True when one picture of several cells runs from cell (col, row) into (col + dx, row + dy).
@@ -120,10 +128,7 @@ void CheckPicture(const Entry& e, const std::vector<std::uint8_t>& bytes) {
 
 TEST(GameData, PicturesOfSeveralCellsLieInsideTheirFigureSheets) {
     for (const Span& s : kSpans) {
-        const Entry* e = nullptr;
-        for (const Entry& m : kManifest) {
-            if (m.file == s.file) e = &m;
-        }
+        const Entry* e = FindEntry(s.file);
         ASSERT_NE(e, nullptr) << s.file;
         EXPECT_EQ(e->cells, Cells::Figures) << s.file;
         EXPECT_TRUE(s.col0 <= s.col1 && s.row0 <= s.row1 && s.col0 >= 0 && s.row0 >= 0 && s.col1 < e->cols && s.row1 < e->rows)
@@ -173,10 +178,7 @@ TEST(GameData, SheetsThatJoinEdgeToEdgeHaveNoGaps) {
     struct Case { const char* file; std::vector<int> cells; };
     const Case cases[] = {{"B12.html", {0, 1, 2, 3, 8, 9, 16, 21, 25, 32, 33}}, {"L16.html", {0}}, {"G07.html", {0}}};
     for (const Case& c : cases) {
-        const Entry* e = nullptr;
-        for (const Entry& m : kManifest) {
-            if (m.file == c.file) e = &m;
-        }
+        const Entry* e = FindEntry(c.file);
         ASSERT_NE(e, nullptr);
         std::vector<std::uint8_t> bytes = ReadAll(kData / c.file);
         Picture p;
@@ -190,7 +192,7 @@ TEST(GameData, SheetsThatJoinEdgeToEdgeHaveNoGaps) {
     }
 }
 
-// The cells the game draws from each sheet of the cast, row by row ('#' drawn), and the spots it
+// The cells the game draws from each figure sheet, row by row ('#' drawn), and the spots it
 // reads expecting nothing there (a quad parked out of sight), as texture coordinates.
 struct CastSheetCase {
     const char* file;
@@ -234,20 +236,24 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
         {"K12.html", {"####....", "##......", ".......#"}, {}},
         // The mountain road's sword stands in (3, 3).
         {"G14.html", {"#.######", "###.#.##", "########", "########", "........", "########", "#####..#", "#####..#"}, {}},
+        // Map 18's farmhouse on fire: both frames of its flames.
+        {"B11.html", {"##"}, {}},
     };
     for (const CastSheetCase& c : cases) {
         std::vector<std::uint8_t> bytes = ReadAll(kData / c.file);
         Picture p;
         ASSERT_TRUE(DecodePicture(bytes.data(), bytes.size(), &p)) << c.file;
         ApplyTextureRules(&p);
-        const int cell = p.width / 8;
+        const Entry* e = FindEntry(c.file);
+        ASSERT_NE(e, nullptr) << c.file;
+        const int cw = p.width / e->cols, ch = p.height / e->rows;
         for (std::size_t row = 0; row < c.rows.size(); ++row)
-            for (int col = 0; col < 8; ++col) {
+            for (int col = 0; col < static_cast<int>(c.rows[row].size()); ++col) {
                 if (c.rows[row][col] != '#') continue;
                 int drawn = 0;
-                for (int y = 0; y < cell; ++y)
-                    for (int x = 0; x < cell; ++x) drawn += !Transparent(p, col * cell + x, static_cast<int>(row) * cell + y);
-                EXPECT_GT(drawn, cell * cell / 20) << c.file << " cell (" << col << "," << row << ") is empty";
+                for (int y = 0; y < ch; ++y)
+                    for (int x = 0; x < cw; ++x) drawn += !Transparent(p, col * cw + x, static_cast<int>(row) * ch + y);
+                EXPECT_GT(drawn, cw * ch / 20) << c.file << " cell (" << col << "," << row << ") is empty";
             }
         for (const auto& [u0, u1, v0, v1] : c.empty)
             for (int y = static_cast<int>(v0 * p.height); y <= static_cast<int>(v1 * p.height); ++y)

@@ -70,6 +70,7 @@ inline constexpr std::array kManifest = {
     // Field atlases and backgrounds.
     Sheet("B12.html", 256, 256, 8, 8, Cells::Edge, "ground tiles by code"),
     Sheet("B13.html", 256, 512, 8, 16, Cells::Edge, "object tiles by code, map 18 still picture"),
+    Sheet("B11.html", 256, 96, 2, 1, Cells::Figures, "map 18's farmhouse on fire, two frames of its flames"),
     Backdrop("B01.html", "village fields by day"), Backdrop("B02.html", "village fields at dusk"),
     Backdrop("B03.html", "island and coast"), Backdrop("B04.html", "the ship at sea"),
     Backdrop("B05.html", "the deep forest"), Backdrop("B06.html", "caves and towers"),
@@ -117,7 +118,6 @@ inline constexpr std::array kManifest = {
     Pic("A20.html", 64, 64, "spare picture"),
     Pic("A14.html", 640, 480, "music room"), Sheet("A15.html", 64, 1280, 1, 20, Cells::Figures, "music room marks"),
     Sheet("K14.html", 149, 560, 1, 20, Cells::Edge, "music list strip"),
-    Sheet("B11.html", 256, 96, 2, 1, Cells::Figures, "map 18 effect, two frames"),
     Ending("E01.html"), Ending("E02.html"), Ending("E03.html"), Ending("E04.html"), Ending("E05.html"),
     Ending("E06.html"), Ending("E07.html"), Ending("E08.html"), Ending("E09.html"), Ending("E10.html"),
     Ending("E11.html"), Ending("E12.html"), Ending("E13.html"), Ending("E14.html"), Ending("E15.html"),

@@ -1,6 +1,7 @@
 // The villages' pictures: the shop's window with its ten rows, the innkeeper behind his counter,
 // the villagers, companions and statues of the prop sheet (K11), the cave doors and the gate
-// switch (K12).
+// switch (K12), and the farmhouse on fire where the orb-hunter strikes (B11).
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -269,6 +270,101 @@ void DoorSheet(CastSheet& s) {
     s.Effect(7, 2, 7, 2, [](Canvas& c, float w, float h) { GateSwitch(c, w, h, false); });
 }
 
+// ---- B11: the farmhouse on fire, two frames of its flames ----------------------------------------
+
+constexpr int kFireFrames = 2;
+constexpr int kFireW = 128, kFireH = 96;  // one frame, drawn at this size over the field
+
+// A tongue of fire standing on base: red outside, then orange, then a yellow heart; lean bends its tip.
+void Flame(Canvas& c, Pt base, float width, float height, float lean) {
+    const Color layers[] = {Red, Ember, Gold, Mix(Gold, White, 0.6f)};
+    float k = 1;
+    for (Color col : layers) {
+        const float hw = width * k / 2, ht = height * k, x = base.x, y = base.y;
+        c.Poly({{x - hw, y}, {x - hw * 0.95f, y - ht * 0.35f}, {x - hw * 0.5f + lean * 0.5f, y - ht * 0.72f}, {x + lean, y - ht},
+                {x + hw * 0.5f + lean * 0.5f, y - ht * 0.72f}, {x + hw * 0.95f, y - ht * 0.35f}, {x + hw, y}, {x, y + hw * 0.3f}},
+               col);
+        k *= 0.68f;
+    }
+}
+
+// The thatched house itself, soot creeping up its plaster, fire behind its windows and door.
+void Farmhouse(Canvas& c, float w, float h) {
+    const float wallTop = 54, ground = h - 2;
+    const Color plaster = Mix(Paper, Ash, 0.35f), timber = Shade(Bark, 0.8f);
+    c.Rect(20, wallTop, w - 20, ground, plaster);
+    c.VGradient(20, wallTop, w - 20, wallTop + 14, Shade(Slate, 0.8f), plaster);  // soot under the eaves
+    for (float x : {20.f, w / 2 - 2, w - 24}) c.Rect(x, wallTop, x + 4, ground, timber);
+    c.Rect(20, ground - 3, w - 20, ground, timber);
+    for (float x : {30.f, w - 46}) {
+        c.Rect(x, 64, x + 16, 78, timber);
+        c.Rect(x + 2, 66, x + 14, 76, Ember);
+        c.Rect(x + 4, 69, x + 12, 76, Gold);
+        c.Rect(x + 7, 66, x + 9, 76, timber);
+    }
+    // The door stands open on the fire inside.
+    c.Rect(w / 2 + 4, 68, w / 2 + 20, ground - 3, timber);
+    c.Rect(w / 2 + 6, 70, w / 2 + 18, ground - 3, Blood);
+    c.Rect(w / 2 + 8, 78, w / 2 + 16, ground - 3, Ember);
+    // The thatch, dark with smoke, with a hole burnt through where the fire breaks out.
+    const Color thatch = Shade(Ochre, 0.7f);
+    c.Poly({{6, wallTop + 4}, {38, 24}, {w - 38, 24}, {w - 6, wallTop + 4}}, thatch);
+    for (int k = 0; k < 4; ++k) {
+        const float y = 30 + k * 7.0f, inset = 32 - k * 7.5f;
+        c.Line({6 + inset, y}, {w - 6 - inset, y}, 1, Shade(thatch, 0.7f));
+    }
+    c.Rect(6, wallTop + 2, w - 6, wallTop + 4, Shade(thatch, 0.6f));
+    c.Ellipse(w / 2 - 10, 34, 16, 6, Ink);
+    c.Ellipse(w / 2 - 10, 34, 11, 3, Blood);
+}
+
+// Smoke rolling up from the roof, drifting further each frame.
+void Smoke(Canvas& c, int frame) {
+    struct Puff {
+        float x, y, r;
+    };
+    const Puff puffs[] = {{34, 22, 10}, {52, 15, 11}, {74, 17, 11}, {94, 23, 9}, {64, 28, 9}, {42, 31, 8}, {86, 31, 8}};
+    const float dx = frame * 3.0f, dy = frame * 2.0f;
+    for (const Puff& p : puffs) c.Circle(p.x - dx, p.y - dy, p.r + frame, Mix(Slate, Ash, 0.3f));
+    for (const Puff& p : puffs) c.Circle(p.x - dx - p.r * 0.3f, p.y - dy - p.r * 0.3f, p.r * 0.5f, Mix(Stone, Ash, 0.5f));
+}
+
+// The fire through the roof and out of the windows; each tongue stands tall in one frame and low in
+// the other, and leans the other way, so the two frames flicker.
+void Flames(Canvas& c, int frame) {
+    struct Tongue {
+        float x, y, width, height;
+    };
+    const Tongue tongues[] = {{26, 50, 16, 30}, {44, 40, 20, 38}, {60, 38, 22, 44}, {78, 40, 20, 36},
+                              {98, 48, 16, 28}, {114, 58, 10, 16}, {14, 58, 10, 18}, {38, 66, 10, 16},
+                              {90, 66, 10, 14}, {kFireW / 2 + 12.0f, 72, 10, 14}};
+    for (int k = 0; k < static_cast<int>(std::size(tongues)); ++k) {
+        const Tongue& t = tongues[k];
+        const bool tall = (k + frame) % 2 == 0;
+        Flame(c, {t.x, t.y}, t.width, t.height * (tall ? 1.0f : 0.78f), tall ? 3.0f : -3.0f);
+    }
+    Rng rng(18 + frame);
+    for (int k = 0; k < 10; ++k) {
+        const float x = 16 + rng.Below(96), y = 4 + rng.Below(34);
+        c.Rect(x, y, x + 2, y + 2, k % 3 ? Gold : Ember);
+    }
+}
+
+void FarmhouseOnFire(Canvas& c) {
+    for (int frame = 0; frame < kFireFrames; ++frame) {
+        Canvas smoke(kFireW, kFireH), house(kFireW, kFireH), fire(kFireW, kFireH);
+        Smoke(smoke, frame);
+        smoke.Outline(0, 0, kFireW, kFireH, Iron);
+        Farmhouse(house, float(kFireW), float(kFireH));
+        house.Outline(0, 0, kFireW, kFireH, Ink);
+        Flames(fire, frame);
+        fire.Outline(0, 0, kFireW, kFireH, Blood);
+        const int x0 = frame * kFireW;
+        for (const Canvas* layer : {&smoke, &house, &fire}) c.Blit(*layer, x0, 0);
+        c.ClearMargin(x0, 0, x0 + kFireW, kFireH);
+    }
+}
+
 }  // namespace
 
 bool PaintTownPicture(Canvas& c, std::string_view name) {
@@ -280,7 +376,8 @@ bool PaintTownPicture(Canvas& c, std::string_view name) {
     } else if (name == "K12") {
         CastSheet sheet(c, "K12.html");
         DoorSheet(sheet);
-    } else return false;
+    } else if (name == "B11") FarmhouseOnFire(c);
+    else return false;
     return true;
 }
 
