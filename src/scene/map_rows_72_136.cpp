@@ -40,6 +40,7 @@
 #include "story/areas/map_props.h"
 #include "story/areas/maps_58_136.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_state.h"
 #include "story/events/castle_road.h"
 
 namespace {
@@ -150,7 +151,10 @@ void SetUpMap74(W w) {
     g_InnPrice = kInnPrice;
 }
 void Map74Props(W w) { UpdateMap74Props(w), DrawMap74Props(w); }
-bool Map74ElderSeen() { return g_ScrollX >= -6088 && g_ScrollX <= -5620; }
+// Once begun the ambush runs on: coming in from the right, its step-in carries the view out of
+// the window, and the scene would be held for good.
+bool Map74AmbushBegun() { return Step(24) != 0 || g_EventScratch[29] != 0; }
+bool Map74ElderSeen() { return (g_ScrollX >= -6088 && g_ScrollX <= -5620) || Map74AmbushBegun(); }
 const MapEvent kMap74Events[] = {{.flags = {.clear = 31}, .condition = Map74ElderSeen, .run = StoryEvent24}};
 #define ROOM_DOOR(from, to, scroll, y) \
     {.a = from, .b = to, .target = 72, .arrivalScroll = scroll, .arrival = Arrival::Place, .arrivalY = y}

@@ -236,6 +236,18 @@ TEST_F(CastleRoadEvents, TheAmbushStopsHerAndTakesTheKeyFromTheFirstTick) {
     EXPECT_EQ(g_ScrollX, -5732.0f) << "the step-in happens once";
 }
 
+// Walking in from the right she is stopped at the window's edge and the step-in carries the view
+// past it; the ambush goes on all the same.
+TEST_F(CastleRoadEvents, TheAmbushGoesOnWhenItsStepInLeavesTheWindow) {
+    EnterAt(74, FlagsBelow(31), -6088);
+    EXPECT_EQ(g_ScrollX, -6120.0f);
+    headless::ClearTextLines();
+    Tick();
+    EXPECT_EQ(KeyOf(24, ShownText()), "0");
+    Tick({vk::kX});
+    EXPECT_EQ(g_EventStep[24], 1);
+}
+
 // 蛇骨's strike shows 小夜's cry one tick, then everything stops two seconds on that picture.
 TEST_F(CastleRoadEvents, TheStrikeShowsHerCryOneTickThenHoldsTwoSeconds) {
     EnterAt(74, FlagsBelow(31), -5620);
