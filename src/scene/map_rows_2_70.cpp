@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "bosses/bosses.h"
-#include "engine/reset.h"
 #include "bosses/bosses00_01.h"
 #include "bosses/bosses02_12.h"
 #include "enemies/roamers.h"
@@ -25,7 +24,11 @@
 #include "state/event_flags.h"
 #include "story/areas/map_props.h"
 #include "story/areas/map18.h"
+#include "story/areas/map22.h"
 #include "story/areas/maps_06_16.h"
+#include "story/areas/maps_24_30.h"
+#include "story/areas/maps_32_36.h"
+#include "story/areas/maps_42_52.h"
 #include "story/areas/maps_58_136.h"
 #include "story/overlays/inn.h"
 #include "story/overlays/shop.h"
@@ -231,7 +234,7 @@ const MapExit kMap18Exits[] = {
 // ---- map 22, the road with the pit --------------------------------------------------------------
 void SetUpMap22(W w) {
     SetSpritePos(g_HeroineSprite, 300, Top());
-    si::InitMap22Props(w);
+    InitMap22Props(w);
     MapTune(Flag(12) ? kTuneG29 : kTuneG38);
 }
 bool Map22CaptivesSeen() {
@@ -247,24 +250,23 @@ const MapExit kMap22Exits[] = {
 
 // ---- map 24, the village behind the gate --------------------------------------------------------
 constexpr std::int32_t kMap24InnPrice = 150;
-constexpr int kMap24RestDoorSlot = 4;
 bool Map24Guarded() { return Flag(12) && !Flag(14); }
 void SetUpMap24(W w) {
     if (Map24Guarded()) SetupEnemies24(w);
-    else si::InitMap24Props(w);
+    else InitMap24Props(w);
     MapTune(Flag(12) ? kTuneG29 : kTuneG38);
     g_InnPrice = kMap24InnPrice;
 }
 void UpdateMap24(W w) {
-    if (!Map24Guarded()) si::UpdateMap24Props(w);
+    if (!Map24Guarded()) UpdateMap24Props(w);
     else UpdateEnemies24(w);
 }
 void Map24RestDoorAndProps(W w) {
     if (g_ScrollX >= -5368 && g_ScrollX < -5356 && heroine_keys::UpHeld() && Map24Guarded()) {
-        si::g_Map24Talk.request[kMap24RestDoorSlot] = 1;
+        g_Map24Talk.request[kMap24Rest] = 1;
         g_EventActive = 1;
     } else if (!Flag(12)) {
-        si::DrawMap24Props(w);
+        DrawMap24Props(w);
     }
 }
 void DrawMap24Enemies(W w) {
@@ -279,11 +281,11 @@ const MapExit kMap24Exits[] = {
 // ---- map 30, the lookout post -------------------------------------------------------------------
 void SetUpMap30(W w) {
     SetupEnemies30(w);
-    si::InitMap30Props(w);
+    InitMap30Props(w);
     MapTune(Flag(12) ? kTuneG29 : kTuneG25);
 }
-void UpdateMap30(W w) { si::UpdateMap30Props(w), UpdateEnemies24(w); }
-void DrawMap30(W w) { DrawEnemies24(w), si::DrawMap30Props(w); }
+void UpdateMap30(W w) { UpdateMap30Props(w), UpdateEnemies24(w); }
+void DrawMap30(W w) { DrawEnemies24(w), DrawMap30Props(w); }
 const MapExit kMap30Exits[] = {
     {.a = -344, .b = -340, .target = 36, .arrivalScroll = -5236, .last = true},
     {.a = -7294, .b = -7284, .target = 24, .arrivalScroll = -180},
@@ -291,7 +293,7 @@ const MapExit kMap30Exits[] = {
 
 // ---- map 32, inside the gate --------------------------------------------------------------------
 void SetUpMap32(W w) {
-    si::InitMap32Props(w);
+    InitMap32Props(w);
     g_AdvanceTimer = 0;
     MapTune(kTuneG25);
     SetSpriteARGB(g_FadeOverlay, 0, 0, 0, 0);
@@ -313,12 +315,12 @@ const MapExit kMap32Exits[] = {
 // ---- map 34, the argument on the hill road ------------------------------------------------------
 void SetUpMap34(W w) {
     SetupEnemies34(w);
-    si::InitMap34Props(w);
+    InitMap34Props(w);
     g_AdvanceTimer = 0;
     MapTune(kTuneG25);
 }
-void UpdateMap34(W w) { si::UpdateMap34Props(w), UpdateEnemies34(w); }
-void DrawMap34(W w) { DrawEnemies34(w), si::DrawMap34Props(w); }
+void UpdateMap34(W w) { UpdateMap34Props(w), UpdateEnemies34(w); }
+void DrawMap34(W w) { DrawEnemies34(w), DrawMap34Props(w); }
 const MapExit kMap34Exits[] = {
     {.a = -7156, .b = -7154, .target = 22, .arrivalScroll = -116, .arrival = Arrival::Top, .arrivalY = 320},
     {.a = -246, .b = -244, .target = 36, .arrivalScroll = -4788, .arrival = Arrival::Top, .arrivalY = 320},
@@ -327,17 +329,17 @@ const MapExit kMap34Exits[] = {
 // ---- map 36, the hill road and the cliff --------------------------------------------------------
 void SetUpMap36(W w) {
     if (!Flag(14)) SetupEnemies36(w);
-    si::InitMap36Props(w);
+    InitMap36Props(w);
     g_AdvanceTimer = 0;
     MapTune(kTuneG29);
 }
 void UpdateMap36(W w) {
-    si::UpdateMap36Props(w);
+    UpdateMap36Props(w);
     if (!Flag(14)) UpdateEnemies36(w);
 }
 void DrawMap36(W w) {
     if (!Flag(14)) DrawEnemies36(w);
-    si::DrawMap36Props(w);
+    DrawMap36Props(w);
 }
 bool Map36SpiritMet() { return g_ScrollX >= -6676 && g_ScrollX <= -6400 && Top() == 320; }
 // The cliff path leads on only once the story has opened it; before, the warp to the road's end
@@ -385,7 +387,7 @@ const MapExit kMap44Exits[] = {
 // ---- map 42, the town of the sage ---------------------------------------------------------------
 constexpr std::int32_t kMap42InnPrice = 200;
 void SetUpMap42(W w) {
-    si::InitMap42Props(w);
+    InitMap42Props(w);
     MapTune(kTuneG29);
     g_InnPrice = kMap42InnPrice;
 }
@@ -416,7 +418,7 @@ const MapEvent kMap48Events[] = {{.flags = {.clear = 23}, .run = StoryEvent17}};
 constexpr std::int32_t kMap50InnPrice = 0;
 void SetUpMap50(W w) {
     if (Flag(27) && !Flag(28)) InitBoss06(w);
-    si::InitMap50Props(w);
+    InitMap50Props(w);
     if (g_BgmId != kTuneG21.id) {
         LoadTune(kTuneG21.file);
         if (Flag(24)) StartTune(kTuneG21.id);
@@ -443,7 +445,7 @@ void SetUpMap52(W w) {
     FieldMapHook(w);
     MapTune(kTuneG32);
 }
-void UpdateMap52(W w) { si::UpdateMap52ShopDoor(w), UpdateEnemies34(w); }
+void UpdateMap52(W w) { UpdateMap52ShopDoor(w), UpdateEnemies34(w); }
 void DrawMap52(W w) { DrawEnemies34(w), FieldMapHook(w); }
 const MapExit kMap52Exits[] = {
     {.a = -28, .b = -20, .target = 50, .arrivalScroll = -2640},
@@ -634,32 +636,32 @@ extern const MapEntry g_MapRows2To70[] = {
      .firstEventOnly = true, EXITS(kMap16Exits)},
     {.map = 18, .setUp = SetUpMap18, .beforeLayers = UpdateMap18Props, .betweenLayersAndHud = DrawMap18Props,
      EVENTS(kMap18Events), EXITS(kMap18Exits)},
-    {.map = 22, .setUp = SetUpMap22, .beforeLayers = si::UpdateMap22Props, .betweenLayersAndHud = si::DrawMap22Props,
+    {.map = 22, .setUp = SetUpMap22, .beforeLayers = UpdateMap22Props, .betweenLayersAndHud = DrawMap22Props,
      EVENTS(kMap22Events), EXITS(kMap22Exits)},
     {.map = 24, .setUp = SetUpMap24, .gateUpdates = UpdateMap24, .afterHud = Map24RestDoorAndProps,
-     .talk = &si::g_Map24Talk, .runTalk = si::RunMap24Talk, .afterTalk = DrawMap24Enemies, EVENTS(kMap24Events),
+     .talk = &g_Map24Talk, .runTalk = RunMap24Talk, .afterTalk = DrawMap24Enemies, EVENTS(kMap24Events),
      EXITS(kMap24Exits)},
-    {.map = 30, .setUp = SetUpMap30, .gateUpdates = UpdateMap30, .afterHud = DrawMap30, .talk = &si::g_Map30Talk,
-     .runTalk = si::RunMap30Talk, EXITS(kMap30Exits)},
-    {.map = 32, .setUp = SetUpMap32, .gateUpdates = si::UpdateMap32Props, .afterHud = si::DrawMap32Props,
-     .talk = &si::g_Map32Talk, .runTalk = si::RunMap32Talk, EVENTS(kMap32Events), EXITS(kMap32Exits)},
-    {.map = 34, .setUp = SetUpMap34, .gateUpdates = UpdateMap34, .afterHud = DrawMap34, .talk = &si::g_Map34Talk,
-     .runTalk = si::RunMap34Talk, EXITS(kMap34Exits)},
+    {.map = 30, .setUp = SetUpMap30, .gateUpdates = UpdateMap30, .afterHud = DrawMap30, .talk = &g_Map30Talk,
+     .runTalk = RunMap30Talk, EXITS(kMap30Exits)},
+    {.map = 32, .setUp = SetUpMap32, .gateUpdates = UpdateMap32Props, .afterHud = DrawMap32Props,
+     .talk = &g_Map32Talk, .runTalk = RunMap32Talk, EVENTS(kMap32Events), EXITS(kMap32Exits)},
+    {.map = 34, .setUp = SetUpMap34, .gateUpdates = UpdateMap34, .afterHud = DrawMap34, .talk = &g_Map34Talk,
+     .runTalk = RunMap34Talk, EXITS(kMap34Exits)},
     {.map = 36, .setUp = SetUpMap36, .gateUpdates = UpdateMap36, .afterHud = DrawMap36, EVENTS(kMap36Events),
      EXITS(kMap36Exits)},
     {.map = 38, .setUp = SetUpMap38, .gateUpdates = UpdateEnemies34, .afterHud = DrawEnemies34,
      EXITS(kMap38Exits)},
     {.map = 40, .setUp = SetUpMap40, .gateUpdates = UpdateEnemies34, .afterHud = DrawEnemies34,
      EXITS(kMap40Exits)},
-    {.map = 42, .setUp = SetUpMap42, .gateUpdates = si::UpdateMap42Props, .afterHud = si::DrawMap42Props,
+    {.map = 42, .setUp = SetUpMap42, .gateUpdates = UpdateMap42Props, .afterHud = DrawMap42Props,
      EVENTS(kMap42Events), EXITS(kMap42Exits)},
     {.map = 44, .setUp = SetUpMap44, .gateUpdates = UpdateEnemies34, .afterHud = DrawEnemies34,
      EXITS(kMap44Exits)},
     {.map = 46, .setUp = SetUpMap46, .beforeLayers = UpdateEnemies46, .afterHud = DrawEnemies46,
      EVENTS(kMap46Events)},
     {.map = 48, .setUp = SetUpMap48, EVENTS(kMap48Events)},
-    {.map = 50, .setUp = SetUpMap50, .beforeLayers = si::UpdateMap50Props, .afterHud = si::DrawMap50Props,
-     .talk = &si::g_Map50Talk, .runTalk = si::RunMap50Talk, EVENTS(kMap50Events), EXITS(kMap50Exits)},
+    {.map = 50, .setUp = SetUpMap50, .beforeLayers = UpdateMap50Props, .afterHud = DrawMap50Props,
+     .talk = &g_Map50Talk, .runTalk = RunMap50Talk, EVENTS(kMap50Events), EXITS(kMap50Exits)},
     {.map = 52, .setUp = SetUpMap52, .beforeLayers = UpdateMap52, .afterHud = DrawMap52, EXITS(kMap52Exits)},
     {.map = 54, .setUp = SetUpMap54, .beforeLayers = UpdateMap54, .afterHud = DrawMap54, EXITS(kMap54Exits)},
     {.map = 56, .setUp = SetUpMap56, .beforeLayers = UpdateMap56, .afterHud = DrawMap56, EXITS(kMap56Exits)},
@@ -679,6 +681,3 @@ extern const MapEntry g_MapRows2To70[] = {
      EXITS(kMap70Exits)},
 };
 extern const int g_MapRows2To70Count = static_cast<int>(std::size(g_MapRows2To70));
-
-// The stand-ins' talk and door state back to its start, for ResetGameState().
-const bool kStandInsListed = ListStateReset(stand_in::ResetStandIns);

@@ -10,6 +10,7 @@
 #include "scene/game_scene.h"
 #include "state/heroine_state.h"
 #include "scene/map_stand_ins.h"
+#include "story/areas/maps_24_30.h"
 #include "scene/map_table.h"
 #include "state/tile_layers.h"
 #include "engine/input.h"
@@ -54,7 +55,6 @@ protected:
 
     void SetUp() override {
         FieldScene::SetUp();
-        stand_in::ResetStandIns();
         g_VelocityY = 0;
         g_JumpLatch = 0;
         std::memset(g_KeyState, 0, sizeof g_KeyState);
@@ -164,7 +164,6 @@ TEST_F(MapExits, EveryExitOfTheFirstMapsIsTakenOnFootFromAnArrival) {
     for (const Walk& w : kWalks) {
         SCOPED_TRACE("map " + std::to_string(w.map) + " to " + std::to_string(w.target) + " by " + w.keys);
         ForgetGameState();
-        stand_in::ResetStandIns();
         g_VelocityY = 0;
         g_JumpLatch = 0;
         std::memset(g_KeyState, 0, sizeof g_KeyState);
@@ -196,7 +195,6 @@ void MapExits::ExpectProbes(const std::vector<Probe>& probes) {
         SCOPED_TRACE("map " + std::to_string(p.map) + " at scroll " + std::to_string(p.scroll) + " top " +
                      std::to_string(p.top) + (p.up ? " with Up" : ""));
         ForgetGameState();
-        stand_in::ResetStandIns();
         std::memset(g_KeyState, 0, sizeof g_KeyState);
         if (p.up) g_KeyState[vk::kUp] = kKeyHeld;
         g_VelocityY = 0;
@@ -291,22 +289,25 @@ TEST_F(MapExits, DoorRequestsLeadThroughAndAreUsedUp) {
     EXPECT_EQ(g_Map58Talk.request[kMap60DoorSlots[0]], 0);
 }
 
+// While the road is overrun the inn gives a free rest; before and after, its paid door answers.
 TEST_F(MapExits, TheRestDoorBehindTheGateAnswersInsideItsHalfOpenWindow) {
     struct Case {
         float scroll;
         std::vector<int> flags;
         bool asks;
+        bool innOpens;
     };
-    for (const Case& c : {Case{-5368, {12}, true}, Case{-5360, {12}, true}, Case{-5356, {12}, false},
-                          Case{-5369, {12}, false}, Case{-5360, {12, 14}, false}, Case{-5360, {}, false}}) {
+    for (const Case& c : {Case{-5368, {12}, true, false}, Case{-5360, {12}, true, false}, Case{-5356, {12}, false, false},
+                          Case{-5369, {12}, false, false}, Case{-5360, {12, 14}, false, true},
+                          Case{-5360, {}, false, true}, Case{-5356, {}, false, false}}) {
         SCOPED_TRACE(c.scroll);
         ForgetGameState();
-        stand_in::ResetStandIns();
         std::memset(g_KeyState, 0, sizeof g_KeyState);
         g_KeyState[vk::kUp] = kKeyHeld;
         Enter(StartAt(24, c.flags, c.scroll, 320));
-        EXPECT_EQ(stand_in::g_Map24Talk.request[4], c.asks ? 1 : 0);
-        EXPECT_EQ(g_EventActive, c.asks ? 1 : 0);
+        EXPECT_EQ(g_Map24Talk.request[kMap24Rest], c.asks ? 1 : 0);
+        EXPECT_EQ(g_OverlayMode == kOverlayInn, c.innOpens);
+        EXPECT_EQ(g_EventActive, c.asks || c.innOpens ? 1 : 0);
     }
 }
 

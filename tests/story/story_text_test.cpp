@@ -208,6 +208,39 @@ std::vector<LineStep> WrittenLineSteps() {
     // villagers' lines in the village's indented layout.
     lines(506, 0, {{2, 1}, {2, 1}});
     for (int slot : {1, 2, 4}) steps.push_back({506, 100 * slot, {2, 0}, kBlack, kIndent5, 1, "村人"});
+    {
+        // The talks on the road from the gate to the island: line by line from a step of a slot, the
+        // face 2:0 speaking as the map's villager, guard or lookout.
+        auto talk = [&](int map, int slot, int from, std::initializer_list<Face> faces, const char* staff = nullptr,
+                        Layout layout = kPlain) {
+            int step = 100 * slot + from;
+            for (Face f : faces)
+                steps.push_back({500 + map, step++, f, kBlack, layout, 1, f.sheet == 2 && f.cell == 0 ? staff : nullptr});
+        };
+        auto row3 = [&](int map, int step, Face f) { steps.push_back({500 + map, step, f, kBlack, kRow3}); };
+        const Face her{0, 0}, staff{2, 0}, lord{2, 8}, retainer{2, 9};
+        talk(24, 0, 0, {staff}, "村人");
+        talk(24, 1, 0, {staff, her, staff, her}, "門番");
+        for (int slot : {2, 3}) talk(24, slot, 0, {staff, her, staff, her, staff}, "門番");
+        talk(24, 4, 0, {her});
+        row3(24, 401, {2, 1});
+        talk(30, 0, 0, {her, staff, her, staff, staff, her, staff, her, staff, staff, staff, her, staff, her, staff, {0, 9}, staff},
+             "見張り");
+        talk(30, 1, 0, {staff}, "見張り");
+        row3(30, 101, {2, 2});
+        talk(30, 1, 2, {staff, her}, "見張り");
+        talk(30, 2, 0, {staff, {0, 6}, staff, {0, 9}, staff, her, staff, her, staff, her}, "見張り");
+        talk(32, 0, 0, {her, lord}, nullptr, kIndent5);
+        for (int step : {0, 2}) talk(32, 1, step, {lord}, nullptr, kIndent5), talk(32, 2, step, {retainer}, nullptr, kIndent5);
+        talk(32, 1, 4, {her, her, her}, nullptr, kIndent5);
+        talk(32, 1, 9, {her, her, {2, 2}}, nullptr, kIndent5);
+        talk(34, 0, 0, {lord, retainer, her, lord, retainer, lord, retainer, lord, retainer, lord, retainer, lord, retainer,
+                        lord, retainer, lord, retainer, {0, 6}});
+        talk(34, 1, 0, {lord, retainer});
+        talk(50, 0, 0, {{2, 10}});
+        talk(50, 1, 0, {lord, her, lord});
+        for (int step : {0, 3}) talk(50, 2, step, {her});
+    }
     // The talks of the later maps, slot by slot; the townsfolk of maps 72 and 108 speak as 村人 in
     // the towns' indented layout.
     const Face her{0, 3}, early{0, 0}, folk{2, 0}, notice{2, 1};

@@ -59,6 +59,19 @@ void DrawFirstTwoProps(PlatformWindow* window) {
 
 void DrawNoProps(PlatformWindow* window) { DrawFadeOverlay(window); }
 
+int StrideOfWalk(int tick) {
+    constexpr int kStrideTicks = 15, kWalkPictureTicks = 60;
+    return tick < kWalkPictureTicks ? (tick / kStrideTicks) % 2 : -1;
+}
+
+int FlickerFrame(std::int32_t& counter, int frames, int ticksPerFrame) {
+    int frame = -1;
+    if (counter >= frames * ticksPerFrame) counter = 0;
+    else frame = counter / ticksPerFrame;
+    ++counter;
+    return frame;
+}
+
 bool PropUpHeld() { return heroine_keys::UpHeld(); }
 
 bool UpAtProp(const Sprite& prop) { return SpritesOverlap(prop, g_HeroineSprite) && PropUpHeld(); }

@@ -36,6 +36,14 @@ void DrawPropNearScreen(PlatformWindow* window, int i, Texture texture);
 void DrawFirstTwoProps(PlatformWindow* window);
 void DrawNoProps(PlatformWindow* window);
 
+// A pacing villager's two strides by the tick of his walk: 0 to 14 and 30 to 44 the first, 15 to
+// 29 and 45 to 59 the second; from 60 on -1, the picture left as it was.
+int StrideOfWalk(int tick);
+// A prop that flickers through `frames` pictures of `ticksPerFrame` ticks on its own counter: the
+// picture of this tick, then the counter on by one. A counter past the last picture starts again
+// and that tick's picture stays as it was (-1).
+int FlickerFrame(std::int32_t& counter, int frames, int ticksPerFrame);
+
 // Up on the keyboard or the pad, held this frame (not an edge).
 bool PropUpHeld();
 // Up held while the heroine's box overlaps the prop's (both shrunk by a pixel).

@@ -82,12 +82,10 @@ constexpr float kWalkerFrameWidth = 0.125f;
 Sprite& WalkerQuad() { return g_EventActorQuads[0]; }
 void PlaceWalker() { SetSpritePos(WalkerQuad(), g_Map16Walker.x + g_ScrollX, g_Map16Walker.y); }
 
-// Two frames a stride: 0 to 14 and 30 to 44 the first, 15 to 29 and 45 to 59 the second; from 60
-// on the picture stays as it was.
 void WalkerPicture(const float (&frames)[2]) {
-    const int tick = g_Map16Walker.tick;
-    if (tick >= kWalkTicks) return;
-    const float u = frames[(tick / 15) % 2];
+    const int stride = StrideOfWalk(g_Map16Walker.tick);
+    if (stride < 0) return;
+    const float u = frames[stride];
     SetSpriteUV(WalkerQuad(), u, u + kWalkerFrameWidth, kWalkerV0, kWalkerV1);
 }
 
@@ -173,9 +171,7 @@ void UpdateMap16Props(PlatformWindow*) {
         if (Flag(kMap16StockFlag)) {
             OpenShopRun(0);
         } else {
-            const std::int32_t herbsOnly[kShopRows] = {0, kShopEmptyRow, kShopEmptyRow, kShopEmptyRow, kShopEmptyRow,
-                                                       kShopEmptyRow, kShopEmptyRow, kShopEmptyRow, kShopEmptyRow, kShopEmptyRow};
-            OpenShop(herbsOnly);
+            OpenShop(kShopHerbsOnly);
         }
     }
     UpdateLatchedSign(g_Map16Sign, g_ScrollX > kMap16SignAbove && g_ScrollX <= kMap16SignTo);

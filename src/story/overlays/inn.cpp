@@ -44,20 +44,26 @@ void LoadInnTextures(PlatformWindow* window) {
         if (g_InnTextures[i] == 0) LoadTexture(window, &g_InnTextures[i], files[i]);
 }
 
+void DrawInnChoiceWindow(PlatformWindow* window) {
+    DrawSprite(window, g_InnTextures[kChoicePic], g_InnChoiceQuad);
+}
+
+void AskYesNo(std::int32_t& choice) {
+    if (choice == kInnYes && menu_keys::DownHeld()) choice = kInnNo;
+    if (choice == kInnNo && menu_keys::UpHeld()) choice = kInnYes;
+    DrawString(choice == kInnYes ? "⇒はい\n　いいえ" : "　はい\n⇒いいえ", 265, 315, kTextBlack);
+}
+
 bool RunInn(PlatformWindow* window, std::int32_t price) {
     g_EventActive = 1;
     DrawSprite(window, g_InnTextures[kKeeperPic], g_InnPictureQuad);
-    DrawSprite(window, g_InnTextures[kChoicePic], g_InnChoiceQuad);
+    DrawInnChoiceWindow(window);
     DrawMessageWindow(window);
     std::snprintf(g_Question, sizeof g_Question, "宿屋：\nらっしゃ\n%d円だけど泊まってく？", price);
     DrawString(g_Question, kTextX, kTextY, kTextBlack);
     // Only while asking: a change of mind during the night would stop the fade half way, leave
     // the screen dark and the stay paid for.
-    if (g_InnPhase == kInnAsking) {
-        if (g_InnChoice == kInnYes && menu_keys::DownHeld()) g_InnChoice = kInnNo;
-        if (g_InnChoice == kInnNo && menu_keys::UpHeld()) g_InnChoice = kInnYes;
-        DrawString(g_InnChoice == kInnYes ? "⇒はい\n　いいえ" : "　はい\n⇒いいえ", 265, 315, kTextBlack);
-    }
+    if (g_InnPhase == kInnAsking) AskYesNo(g_InnChoice);
     const bool confirm = menu_keys::ConfirmHeld();
     if (g_InnChoice == kInnNo) {
         if (!confirm) return true;

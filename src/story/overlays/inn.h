@@ -18,5 +18,9 @@ extern std::int32_t g_InnPhase;
 extern std::int32_t g_InnFadeAlpha;
 
 void LoadInnTextures(PlatformWindow* window);
+// The small window of the yes/no choice.
+void DrawInnChoiceWindow(PlatformWindow* window);
+// Down moves the cursor from yes to no, then Up from no to yes (both held: yes); the marker drawn.
+void AskYesNo(std::int32_t& choice);
 // One tick of the inn at this price: true while it stays open, false on the tick it finishes.
 bool RunInn(PlatformWindow* window, std::int32_t price);
