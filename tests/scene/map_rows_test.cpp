@@ -28,15 +28,7 @@ using testing_support::FieldScene;
 constexpr std::initializer_list<int> kStoryUnderWay = {0, 1, 4, 7, 8};
 
 FieldStart StartAt(int map, std::vector<int> flags, float scroll, float top) {
-    FieldStart s;
-    s.state = map;
-    s.flags = kStoryUnderWay;
-    s.flags.insert(s.flags.end(), flags.begin(), flags.end());
-    s.setScroll = true;
-    s.scrollX = scroll;
-    s.setTop = true;
-    s.heroineTop = top;
-    return s;
+    return testing_support::MapStartAt(map, kStoryUnderWay, flags, scroll, top);
 }
 
 // An exit tested once, in the first tick of its map, with the heroine where the case puts her.

@@ -35,18 +35,10 @@ using testing_support::FieldScene;
 
 // The story's events of these maps that would otherwise take the scene on entry: 8 (the road's
 // waking), 20 (渡瀬's elder), 24 and 25 (the island's arrival and 小夜).
-const std::vector<int> kEventsDone = {0, 1, 8, 20, 24, 25};
+constexpr std::initializer_list<int> kEventsDone = {0, 1, 8, 20, 24, 25};
 
 FieldStart At(int map, std::vector<int> flags, float scroll, float top = 320) {
-    FieldStart s;
-    s.state = map;
-    s.flags = kEventsDone;
-    s.flags.insert(s.flags.end(), flags.begin(), flags.end());
-    s.setScroll = true;
-    s.scrollX = scroll;
-    s.setTop = true;
-    s.heroineTop = top;
-    return s;
+    return testing_support::MapStartAt(map, kEventsDone, flags, scroll, top);
 }
 
 void HoldOnly(std::initializer_list<std::uint8_t> keys) {

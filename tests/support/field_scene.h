@@ -30,6 +30,21 @@
 
 namespace testing_support {
 
+// A start at a map's set-up state with the story's flags so far and these further ones set, the
+// scroll, and her box at x 300 with this top.
+inline FieldStart MapStartAt(int map, std::initializer_list<int> storySoFar, const std::vector<int>& flags, float scroll,
+                             float top) {
+    FieldStart s;
+    s.state = map;
+    s.flags = storySoFar;
+    s.flags.insert(s.flags.end(), flags.begin(), flags.end());
+    s.setScroll = true;
+    s.scrollX = scroll;
+    s.setTop = true;
+    s.heroineTop = top;
+    return s;
+}
+
 class FieldScene : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(testing_support::StartShell()); }
