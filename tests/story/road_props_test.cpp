@@ -142,6 +142,24 @@ TEST_P(RoadStaging, EachFigureStandsAndIsDrawnAsTheStoryHasIt) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RoadStaging, ::testing::ValuesIn(kStagingCases));
 
+// 渡瀬's first villager is written one repeat of the sheet to the right; the device draws the
+// cell it repeats, not nothing.
+TEST_F(RoadProps, TheCellsOneRepeatToTheRightShowTheSheetsOwnCell) {
+    HoldOnly({});
+    Enter(At(42, {}, -3400));
+    const auto& d = Draws();
+    const auto fan = std::find_if(d.begin(), d.end(), [](const headless::FanRecord& f) {
+        return f.texture == g_EventActorTexture && f.corners[0].x == 280 && f.corners[0].y == 320;
+    });
+    ASSERT_NE(fan, d.end());
+    ASSERT_FALSE(fan->pieces.empty());
+    for (const FanPiece& p : fan->pieces)
+        for (int i = 0; i < p.count; ++i) {
+            EXPECT_GE(p.v[i].u, 0.625f - 1e-4f);
+            EXPECT_LE(p.v[i].u, 0.75f + 1e-4f);
+        }
+}
+
 // Figures come back at their own size whatever a map before left their quads at.
 TEST_F(RoadProps, EveryFigureIsSizedByItsOwnMap) {
     for (int map : {22, 30, 34}) {
