@@ -98,6 +98,8 @@ const StagingCase kStagingCases[] = {
     {"柵の村: villagers near the screen drawn, farther ones not", 32, {}, -1200,
      {{Actor(7), kActorSheet, 452, 320, true}, {Actor(5), kActorSheet, 656, 320, true},
       {Actor(4), kActorSheet, 752, 320, false}, {Actor(0), kActorSheet, -816, 320, false}}},
+    {"柵の村: the gathering's stranger waits above the view, not in its corner", 32, {}, -100,
+     {{Actor(8), kActorSheet, 2900, -32, false, true}, {Actor(8), kActorSheet, 0, 0, false}}},
     {"柵の村 overrun: the two away", 32, {12}, -100, {{Actor(0), kActorSheet, 284, 320, false}}},
     {"柵の村 after 猫ヶ崖: the two home again", 32, {12, 14}, -100, {{Actor(1), kActorSheet, 476, 320, true}}},
     {"柵の村 by night: the two taken", 32, {12, 14, 16, 17}, -100,
