@@ -73,10 +73,11 @@ TEST_F(Arrival, ASecondArrivalInARunHasNoFade) {
 class Daughter : public EventPlay {
 protected:
     static int Step() { return g_EventStep[19]; }
-    // Past world x 928 on the island, with the daughter where the island's props stand her.
+    // Past world x 928 on the island, with the daughter put here once the island's props have
+    // stood her at their own place.
     static void WalkOn(float daughterX) {
-        g_EventActorPos[1] = {daughterX, 320};
         EnterMap(kIsland, 24, -640);
+        g_EventActorPos[1] = {daughterX, 320};
     }
 };
 
