@@ -21,6 +21,7 @@
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/story_reset.h"
 #include "support/field_scene.h"
+#include "story/shown_text.h"
 
 namespace {
 
@@ -68,20 +69,6 @@ protected:
             SetSpritePos(g_EventActorQuads[i], g_EventActorPos[i].x + g_ScrollX, g_EventActorPos[i].y);
     }
 
-    static std::string ShownText() {
-        std::string text;
-        for (const auto& l : headless::TextLines()) {
-            if (l.x != 100 || l.y < 390) continue;
-            if (!text.empty()) text += "\n";
-            text += l.text;
-        }
-        return text;
-    }
-    static std::string KeyOf(int event, const std::string& text) {
-        for (int step = 0; step < 50; ++step)
-            if (const StoryText* t = FindStoryText(event, step, 0); t && text == t->text) return std::to_string(step);
-        return "not a text of the event: " + text;
-    }
 
     // One tick with the advance key pressed on every other tick (each press must be let go).
     static void Press(int tick, std::initializer_list<std::uint8_t> also = {}) {

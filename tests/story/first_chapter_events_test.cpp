@@ -20,6 +20,7 @@
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/story_reset.h"
 #include "support/field_scene.h"
+#include "story/shown_text.h"
 
 namespace {
 
@@ -86,25 +87,6 @@ protected:
         headless::ClearTextLines();
     }
 
-    // The text the window showed this tick: the label line and the lines under it at x 100.
-    static std::string ShownText() {
-        std::string text;
-        for (const auto& l : headless::TextLines()) {
-            if (l.x != 100 || l.y < 390) continue;
-            if (!text.empty()) text += "\n";
-            text += l.text;
-        }
-        return text;
-    }
-
-    // Which step's text (and variant, where there are several) a shown text is.
-    static std::string KeyOf(int event, const std::string& text) {
-        for (int step = 0; step < 100; ++step)
-            for (int v = 0; v < 3; ++v)
-                if (const StoryText* t = FindStoryText(event, step, v); t && text == t->text)
-                    return std::to_string(step) + (FindStoryText(event, step, 1) ? "/" + std::to_string(v) : "");
-        return "not a text of the event: " + text;
-    }
 
     // What a player would do in the two fights of the night: beat the masked man, then lose to 迅.
     static void PlayTheFights(int event, int step, int ticksInStep) {
