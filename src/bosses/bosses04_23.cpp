@@ -1,5 +1,6 @@
 #include "bosses/bosses04_23.h"
 
+#include "bosses/boss_moves.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "field/combat.h"
@@ -34,19 +35,15 @@ constexpr float kBlastStepBack = 4;
 constexpr int kBlastStepsBack = 8;   // back to where she stood at most
 
 const BossHitRules kRules04 = [] {
-    BossHitRules r;
+    BossHitRules r = HurtInCell(4, 2);
     r.turnOnStrike = false;
     r.neutralWhileStunned = true;
-    r.hurtU[0][0] = 0.5f, r.hurtU[0][1] = 0.625f;
-    r.hurtU[1][0] = 0.624f, r.hurtU[1][1] = 0.5f;
-    r.hurtTop = 0.25f, r.hurtBottom = 0.375f;
     return r;
 }();
 const BossHitRules kRules23 = [] {
-    BossHitRules r = kRules04;
-    r.hurtU[0][0] = 0.75f, r.hurtU[0][1] = 0.875f;
-    r.hurtU[1][0] = 0.874f, r.hurtU[1][1] = 0.75f;
-    r.hurtTop = 0.375f, r.hurtBottom = 0.5f;
+    BossHitRules r = HurtInCell(6, 3);
+    r.turnOnStrike = kRules04.turnOnStrike;
+    r.neutralWhileStunned = kRules04.neutralWhileStunned;
     return r;
 }();
 

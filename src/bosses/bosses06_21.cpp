@@ -1,5 +1,6 @@
 #include "bosses/bosses06_21.h"
 
+#include "bosses/boss_moves.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "field/combat.h"
@@ -35,12 +36,9 @@ constexpr std::int32_t kHeldCooldown = 27;
 constexpr std::int32_t kSlamCooldown = 25;
 
 const BossHitRules kRules = [] {
-    BossHitRules r;
+    BossHitRules r = HurtInCell(6, 1);
     r.turnOnStrike = false;
     r.neutralWhileStunned = true;
-    r.hurtU[0][0] = 0.75f, r.hurtU[0][1] = 0.875f;
-    r.hurtU[1][0] = 0.874f, r.hurtU[1][1] = 0.75f;
-    r.hurtTop = 0.125f, r.hurtBottom = 0.25f;
     return r;
 }();
 

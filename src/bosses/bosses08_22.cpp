@@ -1,5 +1,6 @@
 #include "bosses/bosses08_22.h"
 
+#include "bosses/boss_moves.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "field/combat.h"
@@ -23,13 +24,7 @@ constexpr float kLeap = 96;
 constexpr int kStepOutBudget = 64;
 constexpr float kSlamDrive = 10;  // her fall speed while boss 22 slams her down
 
-const BossHitRules kRules = [] {
-    BossHitRules r;
-    r.hurtU[0][0] = 0.75f, r.hurtU[0][1] = 0.875f;
-    r.hurtU[1][0] = 0.874f, r.hurtU[1][1] = 0.75f;
-    r.hurtTop = 0.125f, r.hurtBottom = 0.25f;
-    return r;
-}();
+const BossHitRules kRules = HurtInCell(6, 1);
 
 // What differs between the two forms outside their chains.
 struct Form {

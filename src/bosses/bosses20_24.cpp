@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "bosses/boss_moves.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "field/combat.h"
@@ -47,13 +48,7 @@ const BossHitRules kRules20 = [] {
     r.hurtTop = 0.125f, r.hurtBottom = 0.25f;
     return r;
 }();
-const BossHitRules kRules24 = [] {
-    BossHitRules r;
-    r.hurtU[0][0] = 0.5f, r.hurtU[0][1] = 0.625f;
-    r.hurtU[1][0] = 0.624f, r.hurtU[1][1] = 0.5f;
-    r.hurtTop = 0, r.hurtBottom = 0.125f;
-    return r;
-}();
+const BossHitRules kRules24 = HurtInCell(4, 0);
 
 // What differs between the two in their walk and their orbs.
 struct Form {

@@ -1,5 +1,6 @@
 #include "bosses/bosses25_27.h"
 
+#include "bosses/boss_moves.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "platform/clock.h"
@@ -169,13 +170,7 @@ struct Gunner {
     BossHitRules rules;
 };
 
-BossHitRules HurtOnRow(int row) {
-    BossHitRules r;
-    r.hurtU[0][0] = kHurtColumn / 8.0f, r.hurtU[0][1] = (kHurtColumn + 1) / 8.0f;
-    r.hurtU[1][0] = (kHurtColumn + 1) / 8.0f - 0.001f, r.hurtU[1][1] = kHurtColumn / 8.0f;
-    r.hurtTop = row / 8.0f, r.hurtBottom = (row + 1) / 8.0f;
-    return r;
-}
+BossHitRules HurtOnRow(int row) { return HurtInCell(kHurtColumn, row); }
 
 constexpr WalkCycle WalkOnRow(int row) { return {{{0, 1, 0, 2}, {0, 1, 0, 2}}, row, 10, Mirror::Inset}; }
 

@@ -15,6 +15,7 @@
 #include "field/heroine.h"
 #include "field/heroine_keys.h"
 #include "state/heroine_state.h"
+#include "scene/map_figures.h"
 #include "scene/map_stand_ins.h"
 #include "scene/map_table.h"
 #include "field/status_hud.h"
@@ -61,17 +62,7 @@ void TuneSilentUnless(const Tune& t, bool play) {
     g_BgmId = t.id;
 }
 
-// A boss record set up by its own operation, then placed as one of the map's figures.
-template <typename Record>
-void Place(Record& r, float x, float y) {
-    r.worldX = x;
-    r.worldY = y;
-}
-template <typename Record>
-void Cell(Record& r, float u0, float u1, float v0, float v1) {
-    SetSpriteUV(r.body, u0, u1, v0, v1);
-}
-constexpr float kSmallFigure = 32;
+using namespace map_figures;
 
 // ---- map 2, the prologue: the heroine is staged by the prologue's event, not placed by the map --
 void SetUpMap2(W w) {

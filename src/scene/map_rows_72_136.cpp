@@ -31,6 +31,7 @@
 #include "scene/field_resources.h"
 #include "scene/game_scene.h"
 #include "scene/map_stand_ins.h"
+#include "scene/map_figures.h"
 #include "scene/map_stand_ins_72_136.h"
 #include "scene/map_table.h"
 #include "state/event_flags.h"
@@ -52,20 +53,11 @@ bool Flag(int n) { return g_EventFlags[n] != 0; }
 std::int32_t Step(int n) { return g_EventStep[n]; }
 
 constexpr std::int32_t kInnPrice = 500;  // every inn from the town below the tower on
-constexpr float kSmallFigure = 32;
+using namespace map_figures;
 constexpr const char* kActorSheet = "DATA/K11.html";
 
 void MapTune(const Tune& t) { ApplyMusicRule(t.id, t.file); }
 
-template <typename Record>
-void Place(Record& r, float x, float y) {
-    r.worldX = x;
-    r.worldY = y;
-}
-template <typename Record>
-void Cell(Record& r, float u0, float u1, float v0, float v1) {
-    SetSpriteUV(r.body, u0, u1, v0, v1);
-}
 template <typename Record>
 void MakeSmall(Record& r) {
     InitSprite(r.body, kSmallFigure, kSmallFigure);
