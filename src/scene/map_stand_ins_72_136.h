@@ -6,14 +6,41 @@ struct PlatformWindow;
 
 namespace stand_in {
 
-#define QUORRIN_LATE_STAND_IN_STEPS(X)                                                                        \
-    X(StoryEvent29)            \
-    X(StoryEvent30) X(StoryEvent31) X(StoryEvent32) X(StoryEvent33) X(StoryEvent34) X(StoryEvent37)            \
-    X(StoryEvent39) X(StoryEvent41) X(StoryEvent42) X(StoryEvent43) X(StoryEvent44) X(StoryEvent45)            \
-    X(StoryEvent46) X(StoryEvent47) X(StoryEvent48) X(StoryEvent49) X(StoryEvent50) X(StoryEvent51)            \
-    X(StoryEvent53) X(StoryEvent55) X(StoryEvent56) X(StoryEvent57) X(StoryEvent58) X(StoryEvent59)            \
-    X(StoryEvent60) X(StoryEvent61) X(StoryEvent62) X(StoryEvent63) X(StoryEvent64) X(StoryEvent65)            \
-    X(StoryEvent68) X(StoryEvent69)
+// One name a line, so that each piece that replaces its stand-in deletes its own line.
+#define QUORRIN_LATE_STAND_IN_STEPS(X) \
+    X(StoryEvent29) \
+    X(StoryEvent30) \
+    X(StoryEvent31) \
+    X(StoryEvent32) \
+    X(StoryEvent33) \
+    X(StoryEvent34) \
+    X(StoryEvent37) \
+    X(StoryEvent39) \
+    X(StoryEvent41) \
+    X(StoryEvent42) \
+    X(StoryEvent43) \
+    X(StoryEvent44) \
+    X(StoryEvent45) \
+    X(StoryEvent46) \
+    X(StoryEvent47) \
+    X(StoryEvent48) \
+    X(StoryEvent49) \
+    X(StoryEvent50) \
+    X(StoryEvent51) \
+    X(StoryEvent53) \
+    X(StoryEvent55) \
+    X(StoryEvent56) \
+    X(StoryEvent57) \
+    X(StoryEvent58) \
+    X(StoryEvent59) \
+    X(StoryEvent60) \
+    X(StoryEvent61) \
+    X(StoryEvent62) \
+    X(StoryEvent63) \
+    X(StoryEvent64) \
+    X(StoryEvent65) \
+    X(StoryEvent68) \
+    X(StoryEvent69)
 
 #define QUORRIN_STAND_IN_STEP(name) \
     inline void name(PlatformWindow*) {}
