@@ -9,6 +9,10 @@
 
 #include "replay.h"
 #include "script.h"
+#include "state.h"
+#include "enemies/field_enemies.h"
+#include "state/event_flags.h"
+#include "state/tile_layers.h"
 
 namespace fs = std::filesystem;
 
@@ -88,6 +92,28 @@ TEST(ReplayCompare, NamesTheFirstFrameThatDiffers) {
     std::vector<std::uint64_t> shorter = {1, 2};
     EXPECT_NE(CompareChecksums(shorter, text), "");
     EXPECT_NE(CompareChecksums(sums, ChecksumText({1, 2, 3})), "");
+}
+
+// The checksum remembers each piece it hashed the frame before; a piece changed and changed back,
+// or changed in one byte among many unchanged ones, must still show, and a texture slot of an
+// enemy record (a number the device hands out) must not.
+TEST(ReplayChecksum, FollowsEveryChangeOfTheStateItRemembers) {
+    const std::uint64_t start = GameStateChecksum();
+    EXPECT_EQ(GameStateChecksum(), start);
+    g_GroundMap[7][123] ^= 1;
+    const std::uint64_t tile = GameStateChecksum();
+    EXPECT_NE(tile, start);
+    g_GroundMap[7][123] ^= 1;
+    EXPECT_EQ(GameStateChecksum(), start);
+    g_EventStep[kEventCount - 1] = 5;
+    EXPECT_NE(GameStateChecksum(), start);
+    g_EventStep[kEventCount - 1] = 0;
+    g_Patrollers[kEnemyRecords - 1].stats.hp += 1;
+    const std::uint64_t hp = GameStateChecksum();
+    EXPECT_NE(hp, start);
+    EXPECT_NE(hp, tile);
+    g_Patrollers[kEnemyRecords - 1].bodyTexture += 7;
+    EXPECT_EQ(GameStateChecksum(), hp);
 }
 
 // The stored runs: each script with the checksums of the run it gave when it was recorded.

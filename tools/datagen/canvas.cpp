@@ -252,6 +252,9 @@ std::vector<std::uint8_t> Canvas::Png() const {
         nullptr);
     png_set_IHDR(png, info, w_, h_, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
+    // Unfiltered rows: our pictures are flat colour that packs as small either way, and the game
+    // reads them back at twice the speed, which every map's set-up waits on.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 6);
     png_write_info(png, info);
     std::vector<png_byte> row(static_cast<std::size_t>(w_) * 3);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <sstream>
 #include <type_traits>
+#include <vector>
 
 #include "bosses/bosses.h"
 #include "enemies/field_enemies.h"
@@ -152,27 +153,67 @@ std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
     return hash;
 }
 
+// What the checksum remembers of each piece it hashed on the frame before: its bytes as they were
+// and their digest. Most of the state (the tile layers, the story flags and steps, the enemy slots
+// not in play) stands still from one frame to the next, and comparing costs far less than hashing.
+// The memory is taken on the first frame; every frame after visits the same pieces in the same order.
+struct PieceMemo {
+    std::size_t at;  // in g_memoBytes
+    std::size_t size;
+    std::uint64_t digest;
+};
+std::vector<PieceMemo> g_memo;
+std::vector<std::uint8_t> g_memoBytes;
+std::size_t g_piece = 0;  // the next piece of this checksum
+
+constexpr std::uint64_t kPieceSeed = 0xCBF29CE484222325ull;
+
+// The piece's bytes unchanged since the frame before give the digest they gave then; otherwise
+// digest(bytes) is taken and remembered.
+template <typename Digest>
+std::uint64_t Remembered(const void* data, std::size_t size, Digest digest) {
+    if (g_piece == g_memo.size()) {
+        g_memo.push_back({g_memoBytes.size(), size, 0});
+        g_memoBytes.resize(g_memoBytes.size() + size);
+        std::memcpy(g_memoBytes.data() + g_memo.back().at, data, size);
+        g_memo.back().digest = digest();
+    }
+    PieceMemo& memo = g_memo[g_piece++];
+    std::uint8_t* was = g_memoBytes.data() + memo.at;
+    if (memo.size == size && std::memcmp(was, data, size) == 0) return memo.digest;
+    std::memcpy(was, data, size);
+    memo.digest = digest();
+    return memo.digest;
+}
+
+std::uint64_t FnvPiece(std::uint64_t hash, const void* data, std::size_t size) {
+    return MixWord(hash, Remembered(data, size, [&] { return Fnv(kPieceSeed, data, size); }));
+}
+
 // An enemy record as the checksum sees it: everything but its texture slots, whose numbers depend
 // on what the device happened to hand out.
 template <typename Record, typename... Slots>
 std::uint64_t FnvRecords(std::uint64_t hash, const Record* records, int count, Slots... slots) {
     for (int i = 0; i < count; ++i) {
-        Record r;
-        std::memcpy(static_cast<void*>(&r), static_cast<const void*>(&records[i]), sizeof r);
-        ((r.*slots = 0), ...);
-        hash = Fnv(hash, &r, sizeof r);
+        const std::uint64_t digest = Remembered(&records[i], sizeof(Record), [&] {
+            Record r;
+            std::memcpy(static_cast<void*>(&r), static_cast<const void*>(&records[i]), sizeof r);
+            ((r.*slots = 0), ...);
+            return Fnv(kPieceSeed, &r, sizeof r);
+        });
+        hash = MixWord(hash, digest);
     }
     return hash;
 }
 
 // The boss records and the loose values of bosses 0 and 1, their sheets' slots left out.
 std::uint64_t FnvBosses(std::uint64_t hash) {
-    hash = Fnv(hash, &g_Boss00Body, sizeof g_Boss00Body);
-    hash = Fnv(hash, &g_Boss00Slash, sizeof g_Boss00Slash);
-    hash = Fnv(hash, &g_Boss01Body, sizeof g_Boss01Body);
-    hash = Fnv(hash, &g_Boss01Attack, sizeof g_Boss01Attack);
-    hash = Fnv(hash, &g_Boss00Stats, sizeof g_Boss00Stats);
-    hash = Fnv(hash, &g_Boss01Stats, sizeof g_Boss01Stats);
+    hash = FnvPiece(hash, &g_Boss00Body, sizeof g_Boss00Body);
+    hash = FnvPiece(hash, &g_Boss00Slash, sizeof g_Boss00Slash);
+    hash = FnvPiece(hash, &g_Boss01Body, sizeof g_Boss01Body);
+    hash = FnvPiece(hash, &g_Boss01Attack, sizeof g_Boss01Attack);
+    hash = FnvPiece(hash, &g_Boss00Stats, sizeof g_Boss00Stats);
+    hash = FnvPiece(hash, &g_Boss01Stats, sizeof g_Boss01Stats);
     hash = FnvRecords(hash, &g_BossRec02, 1, &Boss02Record::texture);
     hash = FnvRecords(hash, &g_BossRec03, 1, &Boss03Record::texture);
     hash = FnvRecords(hash, &g_BossRec04, 1, &Boss04Record::texture);
@@ -237,7 +278,8 @@ void ForEachShown(Visit visit) {
 
 std::uint64_t GameStateChecksum() {
     std::uint64_t hash = 0xCBF29CE484222325ull;
-    for (const StateBlock& b : kBlocks) hash = Fnv(hash, b.data, b.size);
+    g_piece = 0;
+    for (const StateBlock& b : kBlocks) hash = FnvPiece(hash, b.data, b.size);
     return FnvBosses(FnvEnemies(hash));
 }
 
