@@ -43,6 +43,7 @@
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
 #include "story/events/castle_road.h"
+#include "story/events/gathering.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ void SetUpMap72(W w) {
 }
 void Map72Props(W w) { UpdateMap72Props(w), DrawMap72Props(w); }
 bool Map72RaidSeen() { return g_ScrollX >= -4244; }
-const MapEvent kMap72Events[] = {{.flags = {.set = 61, .clear = 62}, .condition = Map72RaidSeen, .run = si::StoryEvent49}};
+const MapEvent kMap72Events[] = {{.flags = {.set = 61, .clear = 62}, .condition = Map72RaidSeen, .run = StoryEvent49}};
 // Each house's door request leads into its room; with several set, the last one's room stands.
 #define HOUSE_DOOR(i, scroll)                                                                                  \
     {.test = ScrollTest::Anywhere, .request = &g_Map72Talk, .requestSlot = i, .target = 74, .arrivalScroll = scroll, \
@@ -249,7 +250,7 @@ const MapEvent kMap80Events[] = {
     {.flags = {.set = 49, .clear = 50}, .run = si::StoryEvent39},
     {.flags = {.set = 52, .clear = 54}, .run = si::StoryEvent42},
     {.flags = {.set = 54, .clear = 55}, .condition = Map80GateSeen, .run = si::StoryEvent43},
-    {.flags = {.set = 60, .clear = 61}, .run = si::StoryEvent48},
+    {.flags = {.set = 60, .clear = 61}, .run = StoryEvent48},
     {.flags = {.set = 79}, .run = si::StoryEvent69},
 };
 bool Map80StairsOpen() { return (!Flag(60) || Flag(61)) && g_EventFlags[34] == 1; }
@@ -410,7 +411,7 @@ const MapEvent kMap92Events[] = {
     {.flags = {.clear = 39}, .run = si::StoryEvent29},
     {.flags = {.set = 40, .clear = 41}, .condition = [] { return g_EventFlags[40] == 1; }, .run = Map92FarewellAndFade},
     {.flags = {.set = 42, .clear = 43}, .condition = [] { return g_EventFlags[42] == 1; }, .run = si::StoryEvent33},
-    {.flags = {.set = 62, .clear = 63}, .run = si::StoryEvent50},
+    {.flags = {.set = 62, .clear = 63}, .run = StoryEvent50},
 };
 const MapExit kMap92Exits[] = {
     {.a = -4, .b = 12, .condition = [] { return g_EventFlags[42] == 1; }, .target = 90, .arrivalScroll = -7312,

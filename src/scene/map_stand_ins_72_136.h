@@ -23,9 +23,6 @@ namespace stand_in {
     X(StoryEvent45) \
     X(StoryEvent46) \
     X(StoryEvent47) \
-    X(StoryEvent48) \
-    X(StoryEvent49) \
-    X(StoryEvent50) \
     X(StoryEvent51) \
     X(StoryEvent53) \
     X(StoryEvent55) \

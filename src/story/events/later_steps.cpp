@@ -1,0 +1,42 @@
+#include "story/events/later_steps.h"
+
+#include "field/heroine.h"
+#include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
+#include "state/story_state.h"
+#include "state/tile_layers.h"
+#include "story/mechanism/dialogue.h"
+#include "story/mechanism/walk_cycles.h"
+
+namespace {
+constexpr int kNoticeSheet = 2, kNoticeCell = 1;
+}  // namespace
+
+void WalkHer(std::int32_t facing, float speed) {
+    g_ScrollX += facing == kFacingLeft ? speed : -speed;
+    WalkHeroine(facing);
+}
+
+void StandFacingRight() { SetSpriteUV(g_HeroineSprite, 0, 0.125f, 0.375f, 0.4375f); }
+
+void PlaceFigure(Sprite& body, float worldX, float worldY) { SetSpritePos(body, worldX + g_ScrollX, worldY); }
+
+void EndLaterFight(std::int32_t& step) {
+    g_EventActive = 1;
+    g_AdvanceLock = 0;
+    PlaceHeroine(g_HeroineSprite.v[0].y);
+    step += 1;
+    g_BossBattle = 0;
+}
+
+bool OtherSideFightsWon(int flagA, int flagB) { return g_EventFlags[flagA] != 0 && g_EventFlags[flagB] != 0; }
+
+void OrbNoticeStep(PlatformWindow* window, int event, std::int32_t& step, bool othersWon) {
+    if (othersWon) ShowLine(window, event, step, kNoticeSheet, kNoticeCell);
+    else step += 1;
+}
+
+void RaiseOrbLevelIf(bool othersWon) {
+    if (othersWon) g_SpiritOrbLevel += 1;
+}

@@ -1,0 +1,28 @@
+// What the later chapters' events share: her walk by the scroll on the later heroine's row, her
+// standing picture, a posed figure placed where the view stands, the end of a won fight, and the
+// spirit-orb notice of the three side fights.
+#pragma once
+#include <cstdint>
+
+#include "engine/sprite.h"
+
+struct PlatformWindow;
+
+constexpr float kLaterWalkSpeed = 4;  // px a tick her walk moves the view
+
+// One tick of her walk: the view moves `speed` px the other way and her walk picture turns over.
+void WalkHer(std::int32_t facing, float speed = kLaterWalkSpeed);
+// Her standing picture, facing right.
+void StandFacingRight();
+// A figure's body at its world place as the view stands this tick.
+void PlaceFigure(Sprite& body, float worldX, float worldY);
+
+// A won fight gives the scene back to the story: she lands on her row with her attack put away,
+// the step goes on and the name plate goes.
+void EndLaterFight(std::int32_t& step);
+
+// The side fight's notice and raise: the raise comes only with the other two fights already won.
+bool OtherSideFightsWon(int flagA, int flagB);
+// The notice step: with the others won, the notice as a line; otherwise the step passes at once.
+void OrbNoticeStep(PlatformWindow* window, int event, std::int32_t& step, bool othersWon);
+void RaiseOrbLevelIf(bool othersWon);
