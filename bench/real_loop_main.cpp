@@ -1,5 +1,6 @@
 // The game as it ships, reporting at the end how evenly its frames ran and what it cost. With
-// `--map4` it starts on map 4 as the replay tool's map start does, instead of at the splash.
+// `--map4` it starts on map 4 as the replay tool's map start does, instead of at the splash; with
+// `--by-renderer` its frames are drawn by the window's renderer whatever the display.
 #include <sys/resource.h>
 #include <sys/time.h>
 
@@ -31,7 +32,10 @@ void StartOnMap4() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--map4") == 0) StartOnMap4();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--map4") == 0) StartOnMap4();
+        if (std::strcmp(argv[i], "--by-renderer") == 0) SdlChooseFrameDrawing(FrameDrawing::kByRenderer);
+    }
     Uint64 start = SDL_GetPerformanceCounter();
     int code = WinMain();
     double wall = static_cast<double>(SDL_GetPerformanceCounter() - start) /

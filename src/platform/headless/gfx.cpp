@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/headless/gfx_control.h"
-#include "platform/headless/soft_raster.h"
+#include "platform/common/soft_frame.h"
 #include "platform/headless/soft_render.h"
 #include "platform/headless/state.h"
 
@@ -24,10 +24,8 @@ struct Graphics {
     int failCreates = 0;
     std::vector<headless::FanRecord> fans;
     std::vector<headless::FanRecord> presentedFans;
-    // The software picture: quads are drawn into the surface by our own rasteriser, text by SDL's
-    // software renderer over the same surface, each flushed before the other draws.
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* soft = nullptr;
+    // The software picture, drawn as the game draws its own frames in a window.
+    SoftFrame soft;
     Picture presented;
 };
 
@@ -40,14 +38,6 @@ TextureEntry* Entry(GfxTexture texture) {
     auto& list = G().textures;
     if (texture == 0 || texture > list.size() || !list[texture - 1].used) return nullptr;
     return &list[texture - 1];
-}
-
-// The surface ready for direct writes, with the text drawn so far already on it.
-softraster::Target SoftTarget() {
-    Graphics& g = G();
-    SDL_RenderFlush(g.soft);
-    return softraster::Target{static_cast<std::uint32_t*>(g.surface->pixels), g.surface->w, g.surface->h,
-                              g.surface->pitch};
 }
 
 void KeepPiece(void* context, const FanPiece& piece) {
@@ -65,7 +55,7 @@ headless::FanRecord& ScratchFan() {
 
 namespace headless {
 
-SDL_Renderer* SoftRenderer() { return G().soft; }
+SDL_Renderer* SoftRenderer() { return G().soft.text; }
 
 const std::vector<FanRecord>& Fans() { return G().fans; }
 const std::vector<FanRecord>& PresentedFans() { return G().presentedFans; }
@@ -86,28 +76,18 @@ void FailNextTextureCreates(int count) { G().failCreates = count; }
 bool EnableSoftRender(bool on) {
     Graphics& g = G();
     if (!on) {
-        if (g.soft) SDL_DestroyRenderer(g.soft);
-        if (g.surface) SDL_FreeSurface(g.surface);
-        g.soft = nullptr;
-        g.surface = nullptr;
+        SoftFrameClose(&g.soft);
         g.presented = Picture{};
         return true;
     }
-    if (g.soft) return true;
-    g.surface = SDL_CreateRGBSurfaceWithFormat(0, kFrameWidth, kFrameHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (g.surface) g.soft = SDL_CreateSoftwareRenderer(g.surface);
-    if (!g.soft) {
-        EnableSoftRender(false);
-        return false;
-    }
-    return true;
+    return SoftFrameOpen(&g.soft);
 }
 
 Picture CurrentFrame() {
     Picture p;
-    SDL_Surface* s = G().surface;
+    SDL_Surface* s = G().soft.surface;
     if (!s) return p;
-    SDL_RenderFlush(G().soft);
+    SDL_RenderFlush(G().soft.text);
     p.width = s->w;
     p.height = s->h;
     p.argb.resize(std::size_t(s->w) * s->h);
@@ -198,18 +178,15 @@ void GfxDrawFan(GfxTexture texture, const SpriteVertex corners[4]) {
     Graphics& g = G();
     TextureEntry* e = Entry(texture);
     const bool keep = headless::Recording();
-    if (!keep && !g.soft) return;  // nothing would see it
+    if (!keep && !g.soft.text) return;  // nothing would see it
     headless::FanRecord fresh;
     headless::FanRecord& record = keep ? fresh : ScratchFan();
     record.texture = e ? texture : 0;
     record.mode = g.mode;
     for (int i = 0; i < 4; ++i) record.corners[i] = corners[i];
     SplitFan(corners, e != nullptr, KeepPiece, &record);
-    if (g.soft) {
-        const softraster::Target target = SoftTarget();
-        for (const FanPiece& piece : record.pieces)
-            softraster::DrawPiece(target, e ? &e->picture : nullptr, g.mode, piece);
-    }
+    if (g.soft.text)
+        for (const FanPiece& piece : record.pieces) SoftFrameDrawPiece(&g.soft, e ? &e->picture : nullptr, g.mode, piece);
     if (keep) g.fans.push_back(std::move(record));
 }
 
@@ -219,10 +196,7 @@ void GfxClear(std::uint32_t argb) {
         std::snprintf(text, sizeof text, "GfxClear %08X", argb);
         Record(text);
     }
-    if (G().soft) {
-        SDL_RenderFlush(G().soft);
-        SDL_FillRect(G().surface, nullptr, argb | 0xFF000000u);
-    }
+    if (G().soft.text) SoftFrameClear(&G().soft, argb);
 }
 
 void GfxBeginScene() { Record("GfxBeginScene"); }
@@ -239,7 +213,7 @@ bool GfxPresent() {
     Graphics& g = G();
     g.presentedFans.swap(g.fans);
     g.fans.clear();
-    if (g.soft) g.presented = headless::CurrentFrame();
+    if (g.soft.text) g.presented = headless::CurrentFrame();
     return true;
 }
 

@@ -61,7 +61,8 @@ bool Open(Surface* s, SDL_Window* window) {
         SDL_RenderGetLogicalSize(s->renderer, &s->oldLogicalW, &s->oldLogicalH);
         SDL_SetRenderTarget(s->renderer, nullptr);
     } else {
-        s->renderer = SDL_CreateRenderer(window, -1, 0);
+        // Where the game draws its own frames, no GL is loaded for a box either.
+        if (SdlFrameDrawing() == FrameDrawing::kByRenderer) s->renderer = SDL_CreateRenderer(window, -1, 0);
         if (!s->renderer) s->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!s->renderer) return false;
         s->own = true;

@@ -32,10 +32,10 @@ void FontRelease(PlatformFont* font) {
     if (!font) return;
     g_openFonts.erase(std::remove(g_openFonts.begin(), g_openFonts.end(), font), g_openFonts.end());
     SdlTexturesChanged();
-    GlyphTextClose(&font->text, sdlstate::g_renderer);
+    GlyphTextClose(&font->text, SdlTextRenderer());
     delete font;
 }
 
 void FontDraw(PlatformFont* font, const char* utf8, int x, int y, std::uint32_t argb) {
-    if (font) GlyphTextDraw(&font->text, sdlstate::g_renderer, utf8, x, y, argb, SdlRecordGlyph);
+    if (font) GlyphTextDraw(&font->text, SdlTextRenderer(), utf8, x, y, argb, SdlRecordGlyph);
 }

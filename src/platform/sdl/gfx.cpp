@@ -10,6 +10,7 @@
 
 #include "platform/common/fan_geometry.h"
 #include "platform/common/picture.h"
+#include "platform/common/soft_frame.h"
 #include "platform/files.h"
 #include "platform/sdl/fan_batch.h"
 #include "platform/sdl/sdl_state.h"
@@ -23,7 +24,8 @@ using sdlstate::g_renderer;
 namespace {
 
 // A texture can be made again after the device lost it: from its picture file, or from the
-// picture it keeps when it has no file.
+// picture it keeps when it has no file. When the game draws its own frames the picture is the
+// texture, kept whatever it came from.
 struct TextureEntry {
     bool used = false;
     std::string file;
@@ -38,15 +40,25 @@ SDL_BlendMode g_sourceOneBlend = SDL_BLENDMODE_INVALID;
 bool g_deviceLost = false;
 std::uint32_t g_deviceGeneration = 0;
 
+// The game's own frame, while it draws its frames itself, and the texture of the window's renderer
+// that takes it whole at each present.
+bool g_byGame = false;
+SoftFrame g_own;
+SDL_Texture* g_ownShown = nullptr;
+
 // The frame is kept as the list of its draws and handed to the renderer when it is presented. A
 // frame the same as the one on screen is neither drawn nor presented again: the window still
 // shows it, so a still screen (the title) costs the renderer nothing.
-enum DrawKind : std::uint8_t { kDrawClear, kDrawFan, kDrawGlyph };
+// A fan goes to the renderer as its triangles; to the game's own frame each piece of it goes as
+// its corners, with the texture by number (its picture is looked up as it is drawn).
+enum DrawKind : std::uint8_t { kDrawClear, kDrawFan, kDrawPiece, kDrawGlyph };
 
 struct FrameDraw {
     DrawKind kind = kDrawClear;
     SDL_Texture* texture = nullptr;
+    GfxTexture picture = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    GfxBlendMode mode = kGfxBlendOff;
     std::uint32_t argb = 0;         // the clear's colour, a glyph's tint
     int x = 0, y = 0, w = 0, h = 0;  // where a glyph goes
     int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
@@ -57,13 +69,20 @@ struct FrameRecord {
     std::vector<FrameDraw> draws;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<SpriteVertex> corners;  // of the pieces
     std::uint32_t changes = 0;  // g_changes when it was shown
     void Clear() {
         draws.clear();
         vertices.clear();
         indices.clear();
+        corners.clear();
     }
 };
+
+template <typename T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
 
 FrameRecord g_frame;  // the frame being drawn
 FrameRecord g_shown;  // the frame on screen
@@ -74,6 +93,7 @@ std::uint32_t g_changes = 1;
 long g_framesShown = 0;
 
 Uint32 RendererFlags(GfxDeviceTier tier) {
+    if (g_byGame) return SDL_RENDERER_SOFTWARE;  // it only shows the frame
     switch (tier) {
         case kGfxTierAccelerated: return SDL_RENDERER_ACCELERATED;
         case kGfxTierAny: return 0;
@@ -165,6 +185,33 @@ void ForgetFrames() {
     ++g_changes;
 }
 
+void ShowOwnFrame() {
+    SDL_RenderFlush(g_own.text);
+    SDL_UpdateTexture(g_ownShown, nullptr, g_own.surface->pixels, g_own.surface->pitch);
+    FollowOutputSize();
+    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 0xFF);
+    SDL_RenderClear(g_renderer);
+    SDL_RenderCopy(g_renderer, g_ownShown, nullptr, nullptr);
+}
+
+bool OpenOwnFrame() {
+    if (!SoftFrameOpen(&g_own)) return false;
+    if (g_ownShown) SDL_DestroyTexture(g_ownShown);
+    g_ownShown = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kFrameWidth,
+                                   kFrameHeight);
+    if (!g_ownShown) return false;
+    SDL_SetTextureBlendMode(g_ownShown, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(g_ownShown, SDL_ScaleModeNearest);
+    return true;
+}
+
+void CloseOwnFrame() {
+    if (g_ownShown) SDL_DestroyTexture(g_ownShown);
+    g_ownShown = nullptr;
+    SoftFrameClose(&g_own);
+}
+
+// Textures of the renderer go with its device; the game's own pictures stay.
 void DropUploads() {
     ForgetFrames();
     for (TextureEntry& e : g_textures) {
@@ -175,6 +222,7 @@ void DropUploads() {
 
 bool StartDrawing() {
     g_outputW = g_outputH = 0;
+    if (g_byGame && !OpenOwnFrame()) return false;
     return SDL_RenderSetLogicalSize(g_renderer, kFrameWidth, kFrameHeight) == 0;
 }
 
@@ -218,16 +266,28 @@ void SendGlyph(const FrameDraw& d) {
     SDL_SetTextureColorMod(d.texture, (d.argb >> 16) & 0xFF, (d.argb >> 8) & 0xFF, d.argb & 0xFF);
     SDL_SetTextureAlphaMod(d.texture, d.argb >> 24);
     const SDL_Rect where{d.x, d.y, d.w, d.h};
-    SDL_RenderCopy(g_renderer, d.texture, nullptr, &where);
+    SDL_RenderCopy(g_byGame ? g_own.text : g_renderer, d.texture, nullptr, &where);
+}
+
+void SendPiece(const FrameDraw& d) {
+    FanPiece piece;
+    piece.count = d.vertexCount;
+    std::memcpy(piece.v, &g_frame.corners[d.firstVertex], sizeof(SpriteVertex) * d.vertexCount);
+    const TextureEntry* e = Entry(d.picture);
+    SoftFrameDrawPiece(&g_own, e ? &e->picture : nullptr, d.mode, piece);
 }
 
 void Send(const FrameDraw& d) {
     switch (d.kind) {
-        case kDrawClear: SendClear(d.argb); break;
+        case kDrawClear:
+            if (g_byGame) SoftFrameClear(&g_own, d.argb);
+            else SendClear(d.argb);
+            break;
         case kDrawFan:
             fanbatch::Send(g_renderer, d.texture, d.blend, &g_frame.vertices[d.firstVertex], d.vertexCount,
                            &g_frame.indices[d.firstIndex], d.indexCount);
             break;
+        case kDrawPiece: SendPiece(d); break;
         case kDrawGlyph: SendGlyph(d); break;
     }
 }
@@ -244,20 +304,26 @@ bool OutputSizeChanged() {
 
 bool FrameAsShown() {
     return g_sentDraws == 0 && g_frame.draws == g_shown.draws && g_changes == g_shown.changes &&
-           g_frame.vertices.size() == g_shown.vertices.size() && g_frame.indices == g_shown.indices &&
-           (g_frame.vertices.empty() || std::memcmp(g_frame.vertices.data(), g_shown.vertices.data(),
-                                                    g_frame.vertices.size() * sizeof(SDL_Vertex)) == 0) &&
-           !OutputSizeChanged();
+           g_frame.indices == g_shown.indices && SameBytes(g_frame.vertices, g_shown.vertices) &&
+           SameBytes(g_frame.corners, g_shown.corners) && !OutputSizeChanged();
+}
+
+// The frame so far in the window's back buffer.
+void SendFrameToWindow() {
+    SendFrame();
+    if (g_byGame) ShowOwnFrame();
 }
 
 }  // namespace
 
 void SdlSendFrame() {
-    if (g_renderer) SendFrame();
+    if (g_renderer) SendFrameToWindow();
 }
 
+SDL_Renderer* SdlTextRenderer() { return g_byGame ? g_own.text : g_renderer; }
+
 void SdlTexturesChanged() {
-    SdlSendFrame();  // the renderer still has what it needs of a texture about to go
+    if (g_renderer) SendFrame();  // the renderer still has what it needs of a texture about to go
     ++g_changes;
 }
 
@@ -269,10 +335,12 @@ bool GfxSystemAvailable() { return SDL_GetNumRenderDrivers() > 0; }
 
 bool GfxCreateDevice(PlatformWindow* window, GfxDeviceTier tier) {
     if (!window || !window->sdl || g_renderer) return g_renderer != nullptr;
+    g_byGame = SdlFrameDrawing() == FrameDrawing::kByGame;
     // No vsync: the game paces itself at 16 ms a frame.
     g_renderer = SDL_CreateRenderer(window->sdl, -1, RendererFlags(tier));
     if (!g_renderer) return false;
     if (!StartDrawing()) {
+        CloseOwnFrame();
         SDL_DestroyRenderer(g_renderer);
         g_renderer = nullptr;
         return false;
@@ -293,22 +361,24 @@ void GfxReleaseDevice() {
     DropUploads();
     ForgetFrames();
     SDL_DelEventWatch(WatchDeviceLoss, nullptr);
+    CloseOwnFrame();
     if (g_renderer) SDL_DestroyRenderer(g_renderer);
     g_renderer = nullptr;
+    g_byGame = false;
 }
 
 GfxTexture GfxTextureCreate(Picture picture, const char* file) {
     if (!g_renderer || picture.width <= 0 || picture.height <= 0 ||
         picture.argb.size() != std::size_t(picture.width) * std::size_t(picture.height))
         return 0;
-    SDL_Texture* sdl = Upload(picture);
-    if (!sdl) return 0;
+    SDL_Texture* sdl = g_byGame ? nullptr : Upload(picture);
+    if (!g_byGame && !sdl) return 0;
     ++g_changes;
     std::size_t index = 0;
     while (index < g_textures.size() && g_textures[index].used) ++index;
     if (index == g_textures.size()) g_textures.emplace_back();
-    if (file) g_textures[index] = TextureEntry{true, file, Picture{}, sdl};
-    else g_textures[index] = TextureEntry{true, std::string(), std::move(picture), sdl};
+    if (file && !g_byGame) g_textures[index] = TextureEntry{true, file, Picture{}, sdl};
+    else g_textures[index] = TextureEntry{true, file ? file : std::string(), std::move(picture), sdl};
     return static_cast<GfxTexture>(index + 1);
 }
 
@@ -323,9 +393,29 @@ void GfxTextureRelease(GfxTexture texture) {
 void GfxSetBlendMode(GfxBlendMode mode) { g_blendMode = mode; }
 GfxBlendMode GfxGetBlendMode() { return g_blendMode; }
 
+namespace {
+
+void KeepPiece(void* context, const FanPiece& piece) {
+    FrameDraw d;
+    d.kind = kDrawPiece;
+    d.picture = *static_cast<const GfxTexture*>(context);
+    d.mode = g_blendMode;
+    d.firstVertex = static_cast<int>(g_frame.corners.size());
+    d.vertexCount = piece.count;
+    Record(d);
+    g_frame.corners.insert(g_frame.corners.end(), piece.v, piece.v + piece.count);
+}
+
+}  // namespace
+
 void GfxDrawFan(GfxTexture texture, const SpriteVertex corners[4]) {
     if (!g_renderer) return;
     TextureEntry* e = Entry(texture);
+    if (g_byGame) {
+        GfxTexture picture = e ? texture : 0;
+        SplitFan(corners, e != nullptr, KeepPiece, &picture);
+        return;
+    }
     if (e && !e->sdl) {
         e->sdl = Reupload(*e);
         ++g_changes;
@@ -360,7 +450,7 @@ void GfxEndScene() {}
 bool GfxPresent() {
     if (!g_renderer) return true;
     if (WindowHasItsSize() && !FrameAsShown()) {  // else the window still on its way to its size
-        SendFrame();
+        SendFrameToWindow();
         SDL_RenderPresent(g_renderer);
         ++g_framesShown;
         std::swap(g_frame, g_shown);

@@ -13,6 +13,16 @@ extern PlatformWindow g_window;
 extern SDL_Renderer* g_renderer;
 }  // namespace sdlstate
 
+// How frames reach the window: drawn by a renderer of the window (GL where the display renders
+// directly), or drawn by the game itself into one 640 by 480 frame that the window's software
+// renderer shows whole, letterboxed. WindowSystemStart chooses by the display unless a check chose
+// first; WindowSystemStop forgets a check's choice.
+enum class FrameDrawing : std::uint8_t { kByRenderer, kByGame };
+void SdlChooseFrameDrawing(FrameDrawing way);
+FrameDrawing SdlFrameDrawing();
+// The renderer the game's text is drawn with: the window's, or the game's own frame's.
+SDL_Renderer* SdlTextRenderer();
+
 // True when a posted or window-system event waits in the queue.
 bool WindowEventPending();
 

@@ -100,7 +100,26 @@ void TuneProcessorRasteriser() {
     if (GlDrawnByProcessor()) ::setenv("LP_NUM_THREADS", "1", 0);  // a player's own setting stays
 }
 
+// Where GL would be drawn by the processor anyway, the game draws its frames itself: its own
+// rasteriser needs no compiler and keeps each picture once, where GL's would hold tens of
+// megabytes. Its window then takes each frame as pixels (shared memory with the X server, no GL).
+bool g_frameDrawingChosen = false;
+FrameDrawing g_frameDrawing = FrameDrawing::kByRenderer;
+
+void ChooseFrameDrawing() {
+    if (!g_frameDrawingChosen) g_frameDrawing = GlDrawnByProcessor() ? FrameDrawing::kByGame : FrameDrawing::kByRenderer;
+    if (g_frameDrawing == FrameDrawing::kByGame) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    else TuneProcessorRasteriser();
+}
+
 }  // namespace
+
+void SdlChooseFrameDrawing(FrameDrawing way) {
+    g_frameDrawingChosen = true;
+    g_frameDrawing = way;
+}
+
+FrameDrawing SdlFrameDrawing() { return g_frameDrawing; }
 
 bool WindowSystemStart() {
     KeepSystemLibrariesLoaded();
@@ -120,11 +139,15 @@ bool WindowSystemStart() {
         SDL_Quit();
         return false;
     }
-    TuneProcessorRasteriser();
+    ChooseFrameDrawing();
     return true;
 }
 
-void WindowSystemStop() { SDL_Quit(); }
+void WindowSystemStop() {
+    SDL_Quit();
+    g_frameDrawingChosen = false;
+    g_frameDrawing = FrameDrawing::kByRenderer;
+}
 
 PlatformWindow* WindowCreate(const char* caption, int width, int height) {
     SDL_Window* w = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

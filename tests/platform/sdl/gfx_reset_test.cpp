@@ -1,5 +1,6 @@
 // The real backend after its device lost everything: picture textures come back from their files
-// (no copy of the picture is kept for that) and the font makes its glyphs again.
+// (a renderer's keep no copy of the picture for that; the game's own frame draws from the pictures
+// it holds) and the font makes its glyphs again.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -20,10 +21,11 @@
 
 namespace {
 
-class SdlDeviceReset : public ::testing::Test {
+class SdlDeviceReset : public ::testing::TestWithParam<FrameDrawing> {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SdlChooseFrameDrawing(GetParam());
         char pattern[] = "/tmp/quorrin-reset-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder_ = pattern;
@@ -66,7 +68,7 @@ protected:
     PlatformWindow* window_ = nullptr;
 };
 
-TEST_F(SdlDeviceReset, PicturesAndGlyphsAreMadeAgain) {
+TEST_P(SdlDeviceReset, PicturesAndGlyphsAreMadeAgain) {
     std::system(("mkdir -p '" + folder_ + "/DATA'").c_str());
     WritePicture("DATA/G01.html", 0xFF00FF00);
     Texture slot = 0;
@@ -91,5 +93,9 @@ TEST_F(SdlDeviceReset, PicturesAndGlyphsAreMadeAgain) {
     FontRelease(font);
     ReleaseTexture(&slot);
 }
+
+// Drawn by the window's renderer and by the game itself.
+INSTANTIATE_TEST_SUITE_P(BothWays, SdlDeviceReset, ::testing::Values(FrameDrawing::kByRenderer, FrameDrawing::kByGame),
+                         [](const auto& info) { return info.param == FrameDrawing::kByGame ? "ByGame" : "ByRenderer"; });
 
 }  // namespace

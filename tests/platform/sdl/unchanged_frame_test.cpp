@@ -17,10 +17,11 @@
 
 namespace {
 
-class UnchangedFrame : public ::testing::Test {
+class UnchangedFrame : public ::testing::TestWithParam<FrameDrawing> {
 public:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SdlChooseFrameDrawing(GetParam());
         ASSERT_TRUE(WindowSystemStart());
         window_ = WindowCreate("frames", kFrameWidth, kFrameHeight);
         ASSERT_NE(window_, nullptr);
@@ -64,7 +65,7 @@ public:
     PlatformFont* font_ = nullptr;
 };
 
-TEST_F(UnchangedFrame, TheSameFrameIsShownOnceAndEveryChangeShowsAgain) {
+TEST_P(UnchangedFrame, TheSameFrameIsShownOnceAndEveryChangeShowsAgain) {
     font_ = FontCreate(18, 10);
     struct Case {
         const char* what;
@@ -97,7 +98,7 @@ TEST_F(UnchangedFrame, TheSameFrameIsShownOnceAndEveryChangeShowsAgain) {
     FontRelease(font_);
 }
 
-TEST_F(UnchangedFrame, ANewTextureOrAWindowEventShowsTheFrameAgain) {
+TEST_P(UnchangedFrame, ANewTextureOrAWindowEventShowsTheFrameAgain) {
     DrawFrame();
     EXPECT_EQ(Shown(), 1);
     // The same quads with a texture made anew (it may take the old one's address) show the new picture.
@@ -118,7 +119,7 @@ TEST_F(UnchangedFrame, ANewTextureOrAWindowEventShowsTheFrameAgain) {
     EXPECT_EQ(Shown(), 1) << "an exposed window lost its picture";
 }
 
-TEST_F(UnchangedFrame, AFrameSentForReadingIsPresented) {
+TEST_P(UnchangedFrame, AFrameSentForReadingIsPresented) {
     DrawFrame();
     EXPECT_EQ(Shown(), 1);
     DrawFrame();
@@ -126,5 +127,9 @@ TEST_F(UnchangedFrame, AFrameSentForReadingIsPresented) {
     EXPECT_EQ(PixelAt(10, 10), 0xFF00FF00u);
     EXPECT_EQ(Shown(), 1) << "what was drawn into the back buffer is shown";
 }
+
+// Drawn by the window's renderer and by the game itself.
+INSTANTIATE_TEST_SUITE_P(BothWays, UnchangedFrame, ::testing::Values(FrameDrawing::kByRenderer, FrameDrawing::kByGame),
+                         [](const auto& info) { return info.param == FrameDrawing::kByGame ? "ByGame" : "ByRenderer"; });
 
 }  // namespace

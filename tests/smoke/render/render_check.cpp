@@ -1,6 +1,8 @@
-// Draws the test frames with the real renderer in a real window and writes each 640 by 480 frame,
-// read back from the renderer, to a PNG: render_check <test frame.png> <edge frame.png>.
+// Draws the test frames in a real window and writes each 640 by 480 frame, read back from the
+// window's renderer, to a PNG: render_check <test frame.png> <edge frame.png> [renderer|game], the
+// last choosing how the frames are drawn (by default as the display decides).
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/gfx.h"
@@ -29,16 +31,19 @@ bool SaveFrame(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: render_check <test frame.png> <edge frame.png>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: render_check <test frame.png> <edge frame.png> [renderer|game]\n");
         return 2;
     }
+    if (argc == 4)
+        SdlChooseFrameDrawing(std::strcmp(argv[3], "game") == 0 ? FrameDrawing::kByGame : FrameDrawing::kByRenderer);
     if (!WindowSystemStart()) return 3;
     PlatformWindow* window = WindowCreate("render check", kFrameWidth, kFrameHeight);
     if (!window || !(GfxCreateDevice(window, kGfxTierAccelerated) || GfxCreateDevice(window, kGfxTierAny))) return 4;
     SDL_RendererInfo info;
     SDL_GetRendererInfo(sdlstate::g_renderer, &info);
-    std::fprintf(stderr, "renderer: %s\n", info.name);
+    std::fprintf(stderr, "renderer: %s, frames drawn by the %s\n", info.name,
+                 SdlFrameDrawing() == FrameDrawing::kByGame ? "game" : "renderer");
 
     edge_frame::Textures textures;
     if (!edge_frame::MakeTextures(&textures)) return 5;

@@ -1,10 +1,13 @@
-#include "platform/headless/soft_raster.h"
+#include "platform/common/soft_raster.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace softraster {
 namespace {
+
+bool g_rectangles = true;  // the rectangle shortcut (tests compare it with the triangles)
+long g_rectanglesDrawn = 0;
 
 // Corners are taken to 1/256 of a pixel, as the device's rasteriser does, so that a pixel centre
 // on an edge is decided exactly.
@@ -104,13 +107,18 @@ int MulNorm(int a, int b) {
     return (t + (t >> 8) + 0x80) >> 8;
 }
 
+std::uint32_t Packed(const int src[4]) {
+    std::uint32_t out = 0;
+    for (int i = 0; i < 4; ++i) out |= std::uint32_t(src[i]) << kChannelShifts[i];
+    return out;
+}
+
 std::uint32_t Blend(GfxBlendMode mode, const int src[4], std::uint32_t frame) {
     const int sa = src[3];
+    // Whole cover and (with alpha taken) none come out as the sums below give them, sooner.
+    if (mode == kGfxBlendOff || sa == 255) return Packed(src);
+    if (mode == kGfxBlendAlpha && sa == 0) return frame;
     std::uint32_t out = 0;
-    if (mode == kGfxBlendOff) {
-        for (int i = 0; i < 4; ++i) out |= std::uint32_t(src[i]) << kChannelShifts[i];
-        return out;
-    }
     const int keep = 255 - sa;
     for (int i = 0; i < 4; ++i) {
         // Colour by the mode; the frame's alpha the same way under both (source alpha, inverse).
@@ -130,23 +138,47 @@ int TexelIndex(float coordinate, int size) {
 
 int TintedChannel(int texel, float colour) { return ToByte(float(texel) / 255.0f * colour); }
 
+// Each channel of a texel as one colour tints it. Kept for the colour last asked for: quads come
+// in runs of one colour (the tiles, untinted), so the tables are rarely worked out again.
+struct TintTables {
+    bool made = false;
+    float colour[4] = {};
+    std::uint8_t channel[4][256];
+    bool untinted = false;  // every channel comes out as it went in
+};
+
+const TintTables& TintsOf(const float colour[4]) {
+    static TintTables tables;
+    if (tables.made && std::equal(colour, colour + 4, tables.colour)) return tables;
+    tables.made = true;
+    tables.untinted = true;
+    for (int i = 0; i < 4; ++i) {
+        tables.colour[i] = colour[i];
+        for (int t = 0; t < 256; ++t) {
+            tables.channel[i][t] = std::uint8_t(TintedChannel(t, colour[i]));
+            tables.untinted = tables.untinted && tables.channel[i][t] == t;
+        }
+    }
+    return tables;
+}
+
 struct Shading {
     const Picture* texture;
     GfxBlendMode mode;
     Plane planes[kAttributes];
     // A piece of one colour (nearly every quad) looks its texels' channels up instead.
     bool flat;
-    std::uint8_t tinted[4][256];
+    const std::uint8_t (*tinted)[256];
+    bool untinted;
     int flatColour[4];
 };
 
 void PrepareFlat(Shading* s, const Corner& c) {
-    for (int i = 0; i < 4; ++i) {
-        const float colour = c.a[kRed + i];
-        s->flatColour[i] = ToByte(colour);
-        if (s->texture)
-            for (int t = 0; t < 256; ++t) s->tinted[i][t] = std::uint8_t(TintedChannel(t, colour));
-    }
+    for (int i = 0; i < 4; ++i) s->flatColour[i] = ToByte(c.a[kRed + i]);
+    if (!s->texture) return;
+    const TintTables& tints = TintsOf(&c.a[kRed]);
+    s->tinted = tints.channel;
+    s->untinted = tints.untinted;
 }
 
 bool SameColour(const Corner* corners, int count) {
@@ -172,8 +204,99 @@ std::uint32_t Shade(const Shading& s, int x, int y, std::uint32_t frame) {
     return Blend(s.mode, src, frame);
 }
 
+// The pixels a rectangle of whole rows covers, as its two triangles cover them: centres from the
+// top and left edges on, short of the bottom and right ones.
+struct Span {
+    int x0, x1, y0, y1;
+};
+constexpr int kMaxSpan = 2048;  // the widest frame the shortcut serves
+
+int FirstCentreFrom(std::int64_t edge) { return int(FloorDiv(edge - kHalfPixel + kSubpixels - 1, kSubpixels)); }
+int LastCentreBefore(std::int64_t edge) { return int(FloorDiv(edge - kHalfPixel - 1, kSubpixels)); }
+
+bool PlanesEqual(const Plane a[kAttributes], const Plane b[kAttributes]) {
+    for (int i = 0; i < kAttributes; ++i)
+        if (a[i].a0 != b[i].a0 || a[i].dx != b[i].dx || a[i].dy != b[i].dy) return false;
+    return true;
+}
+
+std::int64_t TwiceArea(const Corner& c0, const Corner& c1, const Corner& c2) {
+    return (c1.fx - c0.fx) * (c2.fy - c0.fy) - (c1.fy - c0.fy) * (c2.fx - c0.fx);
+}
+
+// Tiles, figures, fills and fades: a piece of one colour whose snapped corners make a clockwise
+// rectangle and whose two triangles carry the same planes, u running along rows only and v down
+// columns only. Then every row shows the same run of texel columns, found once; the pixels come
+// out as the triangles would give them. False for any other piece.
+bool RectangleOf(const Corner c[4], const Shading& s, Span* span) {
+    const bool sidesFirst = c[0].fy == c[1].fy && c[1].fx == c[2].fx && c[2].fy == c[3].fy && c[3].fx == c[0].fx;
+    const bool topFirst = c[0].fx == c[1].fx && c[1].fy == c[2].fy && c[2].fx == c[3].fx && c[3].fy == c[0].fy;
+    if (!(sidesFirst || topFirst) || TwiceArea(c[0], c[1], c[2]) <= 0 || TwiceArea(c[0], c[2], c[3]) <= 0)
+        return false;
+    Plane second[kAttributes];
+    MakePlanes(c[0], c[2], c[3], second);
+    if (!PlanesEqual(s.planes, second) || s.planes[kU].dy != 0.0f || s.planes[kV].dx != 0.0f) return false;
+    const std::int64_t left = std::min(c[0].fx, c[2].fx), right = std::max(c[0].fx, c[2].fx);
+    const std::int64_t top = std::min(c[0].fy, c[2].fy), bottom = std::max(c[0].fy, c[2].fy);
+    *span = Span{FirstCentreFrom(left), LastCentreBefore(right), FirstCentreFrom(top), LastCentreBefore(bottom)};
+    return true;
+}
+
+std::uint32_t* RowOf(const Target& target, int y) {
+    return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(target.pixels) +
+                                            std::size_t(y) * target.pitch);
+}
+
+// One row of a rectangle: the texels its columns show, tinted, met with the frame. Whole cover and
+// (with alpha taken) none are the common cases and are written or skipped at once, as Blend would.
+template <typename Tint>
+void DrawTexelRun(GfxBlendMode mode, const std::uint32_t* texels, const int* columns, int width, std::uint32_t* row,
+                  Tint tint) {
+    for (int i = 0; i < width; ++i) {
+        const std::uint32_t src = tint(texels[columns[i]]);
+        const std::uint32_t alpha = src >> 24;
+        if (mode == kGfxBlendOff || alpha == 255) {
+            row[i] = src;
+        } else if (alpha != 0 || mode != kGfxBlendAlpha) {
+            const int channels[4] = {int((src >> 16) & 0xFF), int((src >> 8) & 0xFF), int(src & 0xFF), int(alpha)};
+            row[i] = Blend(mode, channels, row[i]);
+        }
+    }
+}
+
+void DrawRectangle(const Target& target, const Shading& s, Span span) {
+    span.x0 = std::max(span.x0, 0);
+    span.x1 = std::min(span.x1, target.width - 1);
+    span.y0 = std::max(span.y0, 0);
+    span.y1 = std::min(span.y1, target.height - 1);
+    if (span.x0 > span.x1 || span.y0 > span.y1) return;
+    if (!s.texture) {
+        for (int y = span.y0; y <= span.y1; ++y) {
+            std::uint32_t* row = RowOf(target, y);
+            for (int x = span.x0; x <= span.x1; ++x) row[x] = Blend(s.mode, s.flatColour, row[x]);
+        }
+        return;
+    }
+    static int columns[kMaxSpan];  // of the texel row, per pixel of the span
+    const int width = span.x1 - span.x0 + 1;
+    for (int i = 0; i < width; ++i) columns[i] = TexelIndex(s.planes[kU].At(span.x0 + i, span.y0), s.texture->width);
+    for (int y = span.y0; y <= span.y1; ++y) {
+        const std::uint32_t* texels =
+            &s.texture->argb[std::size_t(TexelIndex(s.planes[kV].At(span.x0, y), s.texture->height)) * s.texture->width];
+        std::uint32_t* row = RowOf(target, y) + span.x0;
+        if (s.untinted) DrawTexelRun(s.mode, texels, columns, width, row, [](std::uint32_t texel) { return texel; });
+        else
+            DrawTexelRun(s.mode, texels, columns, width, row, [&s](std::uint32_t texel) {
+                std::uint32_t out = 0;
+                for (int c = 0; c < 4; ++c)
+                    out |= std::uint32_t(s.tinted[c][(texel >> kChannelShifts[c]) & 0xFF]) << kChannelShifts[c];
+                return out;
+            });
+    }
+}
+
 void DrawTriangle(const Target& target, const Shading& shading, const Corner& c0, Corner c1, Corner c2) {
-    std::int64_t twiceArea = (c1.fx - c0.fx) * (c2.fy - c0.fy) - (c1.fy - c0.fy) * (c2.fx - c0.fx);
+    std::int64_t twiceArea = TwiceArea(c0, c1, c2);
     if (twiceArea == 0) return;
     if (twiceArea < 0) std::swap(c1, c2);  // a sliver turned over by snapping still covers its pixels
     const std::int64_t minX = std::min({c0.fx, c1.fx, c2.fx}), maxX = std::max({c0.fx, c1.fx, c2.fx});
@@ -188,8 +311,7 @@ void DrawTriangle(const Target& target, const Shading& shading, const Corner& c0
     const std::int64_t cx = std::int64_t(x0) * kSubpixels + kHalfPixel, cy = std::int64_t(y0) * kSubpixels + kHalfPixel;
     Edge edges[3] = {MakeEdge(c0, c1, cx, cy), MakeEdge(c1, c2, cx, cy), MakeEdge(c2, c0, cx, cy)};
     for (int y = y0; y <= y1; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(target.pixels) +
-                                                     std::size_t(y) * target.pitch);
+        std::uint32_t* row = RowOf(target, y);
         std::int64_t lo = 0, hi = x1 - x0;
         for (Edge& e : edges) {
             Narrow(e, &lo, &hi);
@@ -214,10 +336,21 @@ void DrawPiece(const Target& target, const Picture* texture, GfxBlendMode mode, 
     shading.mode = mode;
     shading.flat = SameColour(corners, piece.count);
     if (shading.flat) PrepareFlat(&shading, corners[0]);
+    Span span;
+    MakePlanes(corners[0], corners[1], corners[2], shading.planes);
+    if (g_rectangles && shading.flat && piece.count == 4 && target.width <= kMaxSpan &&
+        RectangleOf(corners, shading, &span)) {
+        DrawRectangle(target, shading, span);
+        ++g_rectanglesDrawn;
+        return;
+    }
     for (int i = 1; i + 1 < piece.count; ++i) {
         MakePlanes(corners[0], corners[i], corners[i + 1], shading.planes);
         DrawTriangle(target, shading, corners[0], corners[i], corners[i + 1]);
     }
 }
+
+void UseRectangleShortcut(bool on) { g_rectangles = on; }
+long RectanglesDrawn() { return g_rectanglesDrawn; }
 
 }  // namespace softraster

@@ -1,4 +1,4 @@
-// The headless picture's drawing of quad pieces, pixel for pixel what the real renderer shows:
+// The game's own drawing of quad pieces, pixel for pixel what the real renderer shows:
 // pixels whose centres lie inside (top-left rule on edges), colour and texture coordinates
 // interpolated linearly on screen, nearest texels, 8-bit blending.
 #pragma once
@@ -22,5 +22,11 @@ struct Target {
 // 0..1). Without a texture the vertex colours alone are drawn. Vertex alpha counts only under
 // kGfxBlendAlpha, as on the device.
 void DrawPiece(const Target& target, const Picture* texture, GfxBlendMode mode, const FanPiece& piece);
+
+// Rectangles of one colour (nearly every quad the game draws) take a quicker way to the same
+// pixels; off, every piece is drawn as its triangles.
+void UseRectangleShortcut(bool on);
+// Pieces drawn by the shortcut since the program started.
+long RectanglesDrawn();
 
 }  // namespace softraster

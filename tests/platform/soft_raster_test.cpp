@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <vector>
 
 #include "platform/gfx.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/soft_raster.h"
+#include "platform/common/soft_raster.h"
 #include "engine/fatal.h"
 #include "engine/text.h"
 
@@ -110,6 +111,48 @@ TEST(SoftRaster, DrawingModesMeetTheFrame) {
         softraster::DrawPiece(f.Target(), c.textured ? &texel : nullptr, c.mode, quad);
         EXPECT_EQ(f.At(0, 0), c.shown) << c.what;
     }
+}
+
+// The rectangle shortcut against the triangles on the quads the game draws: tiles and figures on
+// whole and half pixels and anywhere between, scaled, mirrored, tinted, faded, partly off the frame,
+// corners listed from any of the four, in every drawing mode over a busy frame.
+TEST(SoftRaster, RectangleShortcutGivesTheTrianglesPixels) {
+    std::mt19937 random(1234);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    auto coordinate = [&](float lo, float hi) {
+        const float steps[] = {1.0f, 0.5f, 1.0f / 256, 0.0f};
+        const float step = steps[pick(4)];
+        const float raw = lo + (hi - lo) * float(random()) / float(random.max());
+        return step > 0 ? std::round(raw / step) * step : raw;
+    };
+    Picture sheet{16, 8, {}};
+    const std::uint32_t alphas[] = {0x00u, 0xFFu, 0x80u, 0x01u};
+    for (int i = 0; i < 16 * 8; ++i) sheet.argb.push_back((alphas[pick(4)] << 24) | (random() & 0xFFFFFFu));
+    const std::uint32_t tints[] = {0xFFFFFFFFu, 0xFF808080u, 0x80FFFFFFu, 0x00FFFFFFu, 0xC0FF4020u};
+    const GfxBlendMode modes[] = {kGfxBlendOff, kGfxBlendSourceOne, kGfxBlendAlpha};
+    const long shortcutsBefore = softraster::RectanglesDrawn();
+    for (int round = 0; round < 3000; ++round) {
+        const float left = coordinate(-20, 60), top = coordinate(-20, 40);
+        const float right = left + coordinate(0, 50), bottom = top + coordinate(0, 30);
+        float u0 = coordinate(0, 1), u1 = coordinate(0, 1), v0 = coordinate(0, 1), v1 = coordinate(0, 1);
+        if (pick(3) == 0) u0 = 0, u1 = 0.25f, v0 = 0.5f, v1 = 1;  // one cell of the sheet
+        FanPiece quad = Rect(left, top, right, bottom, u0, u1, v0, v1, tints[pick(5)]);
+        FanPiece turned = quad;
+        const int first = pick(4);
+        for (int i = 0; i < 4; ++i) turned.v[i] = quad.v[(i + first) % 4];
+        const bool textured = pick(5) != 0;
+        const GfxBlendMode mode = modes[pick(3)];
+        Frame quick(48, 32, 0), slow(48, 32, 0);
+        for (std::size_t i = 0; i < quick.pixels.size(); ++i) quick.pixels[i] = slow.pixels[i] = random();
+        softraster::UseRectangleShortcut(false);
+        softraster::DrawPiece(slow.Target(), textured ? &sheet : nullptr, mode, turned);
+        softraster::UseRectangleShortcut(true);
+        softraster::DrawPiece(quick.Target(), textured ? &sheet : nullptr, mode, turned);
+        ASSERT_EQ(quick.pixels, slow.pixels) << "round " << round << ": " << left << "," << top << " to " << right
+                                             << "," << bottom << " u " << u0 << "-" << u1 << " v " << v0 << "-" << v1
+                                             << " from corner " << first << " mode " << int(mode);
+    }
+    EXPECT_GT(softraster::RectanglesDrawn() - shortcutsBefore, 2000) << "the shortcut serves nearly every rectangle";
 }
 
 bool FaceInstalled() {

@@ -1,0 +1,23 @@
+// A 640 by 480 ARGB frame the game draws itself: quads by soft_raster, text through SDL's software
+// renderer over the same pixels, each flushed before the other draws.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "platform/common/fan_geometry.h"
+#include "platform/common/picture.h"
+#include "platform/common/soft_raster.h"
+#include "platform/gfx.h"
+
+struct SoftFrame {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* text = nullptr;  // null while the frame is closed
+};
+
+bool SoftFrameOpen(SoftFrame* frame);
+void SoftFrameClose(SoftFrame* frame);
+// The pixels ready for direct writes, with the text drawn so far already on them.
+softraster::Target SoftFrameTarget(SoftFrame* frame);
+void SoftFrameClear(SoftFrame* frame, std::uint32_t argb);
+void SoftFrameDrawPiece(SoftFrame* frame, const Picture* texture, GfxBlendMode mode, const FanPiece& piece);
