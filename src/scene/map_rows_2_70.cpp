@@ -42,6 +42,7 @@
 #include "story/events/fire_and_village.h"
 #include "story/events/ship.h"
 #include "story/events/castle_road.h"
+#include "story/events/side_fights.h"
 
 namespace {
 
@@ -506,8 +507,9 @@ void OpenMap60Passage() {
     for (int row = 0; row < kMap60StepRow; ++row) g_GroundMap[row][kMap60WallColumn] = kGroundOpen;
     g_GroundMap[kMap60StepRow][kMap60LidColumn] = kGroundOpen;
 }
+// 蛇骨's return shuts the passage again until she has won and dropped through it.
 void PatchMap60(W) {
-    if (Flag(27) && (!Flag(63) || Flag(65))) OpenMap60Passage();
+    if (Flag(27) && (!Flag(63) || Flag(65) || CavePassageOpened())) OpenMap60Passage();
 }
 void SetUpMap60(W w) {
     InitMap60Props(w);
@@ -515,6 +517,7 @@ void SetUpMap60(W w) {
     if (Flag(63) && !Flag(65)) {
         InitBoss22(w);
         Place(g_BossRec08, 1056, 320);
+        RearmCaveFightAfterSetUp();
     }
     MapTune(kTuneG28);
 }
@@ -525,7 +528,7 @@ bool Map60ReturnSeen() { return g_ScrollX >= -852 && g_ScrollX <= -84; }
 const MapEvent kMap60Events[] = {
     {.flags = {.clear = 26}, .condition = Map60GuardianSeen, .run = StoryEvent20},
     {.flags = {.clear = 27}, .condition = Map60TwinsSeen, .run = StoryEvent21},
-    {.flags = {.set = 63, .clear = 65}, .condition = Map60ReturnSeen, .run = si::StoryEvent52},
+    {.flags = {.set = 63, .clear = 65}, .condition = Map60ReturnSeen, .run = StoryEvent52},
 };
 const MapExit kMap60Exits[] = {
     {.test = ScrollTest::Exact, .a = -820, .height = HeightTest::AtLeast320, .target = 54, .arrivalScroll = -2488,

@@ -44,6 +44,7 @@
 #include "story/mechanism/event_state.h"
 #include "story/events/castle_road.h"
 #include "story/events/gathering.h"
+#include "story/events/side_fights.h"
 
 namespace {
 
@@ -323,7 +324,7 @@ void SetUpMap86(W w) {
 const MapEvent kMap86Events[] = {
     {.flags = {.clear = 37}, .run = StoryEvent28},
     {.flags = {.set = 39, .clear = 40}, .run = si::StoryEvent30},
-    {.flags = {.set = 63, .clear = 66}, .run = si::StoryEvent53},
+    {.flags = {.set = 63, .clear = 66}, .run = StoryEvent53},
 };
 bool Map86PathsOpen() { return (g_EventFlags[39] == 0 || g_EventFlags[40] == 1) && (!Flag(63) || Flag(66)); }
 const MapExit kMap86Exits[] = {
@@ -522,7 +523,7 @@ void Map104Props(W w) { UpdateMap104Props(w), DrawMap104Props(w); }
 const MapEvent kMap104Events[] = {
     {.flags = {.clear = 48}, .run = si::StoryEvent37},
     {.flags = {.set = 51, .clear = 52}, .run = si::StoryEvent41},
-    {.flags = {.set = 63, .clear = 64}, .run = si::StoryEvent51},
+    {.flags = {.set = 63, .clear = 64}, .run = StoryEvent51},
 };
 const MapExit kMap104Exits[] = {
     {.a = -6, .b = 12, .flags = {.set = 64}, .target = 102, .arrivalScroll = -7284, .arrival = Arrival::Place,

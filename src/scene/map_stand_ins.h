@@ -19,7 +19,6 @@ namespace stand_in {
     X(StoryEvent36) \
     X(StoryEvent38) \
     X(StoryEvent40) \
-    X(StoryEvent52) \
     X(StoryEvent54) \
     X(StoryEvent66) \
     X(StoryEvent67)

@@ -23,8 +23,6 @@ namespace stand_in {
     X(StoryEvent45) \
     X(StoryEvent46) \
     X(StoryEvent47) \
-    X(StoryEvent51) \
-    X(StoryEvent53) \
     X(StoryEvent55) \
     X(StoryEvent56) \
     X(StoryEvent57) \
