@@ -45,6 +45,8 @@
 #include "story/events/castle_road.h"
 #include "story/events/gathering.h"
 #include "story/events/side_fights.h"
+#include "story/events/checkpoint_farewell.h"
+#include "story/events/southern_shore.h"
 
 namespace {
 
@@ -164,7 +166,7 @@ void SetUpMap76(W) {
     LoadTowerTune(g_EventFlags[24] == 1);
     g_InnPrice = kInnPrice;
 }
-const MapEvent kMap76Events[] = {{.flags = {.set = 55, .clear = 56}, .run = si::StoryEvent44}};
+const MapEvent kMap76Events[] = {{.flags = {.set = 55, .clear = 56}, .run = StoryEvent44}};
 const MapExit kMap76Exits[] = {
     {.a = -36, .b = -20, .target = 72, .arrivalScroll = -7284},
     {.a = -2356, .b = -2344, .target = 78, .arrivalScroll = -52, .arrival = Arrival::Place, .arrivalY = 320,
@@ -249,8 +251,8 @@ const MapEvent kMap80Events[] = {
     {.flags = {.set = 33, .clear = 34}, .run = StoryEvent27},
     {.flags = {.set = 43, .clear = 45}, .run = si::StoryEvent34},
     {.flags = {.set = 49, .clear = 50}, .run = si::StoryEvent39},
-    {.flags = {.set = 52, .clear = 54}, .run = si::StoryEvent42},
-    {.flags = {.set = 54, .clear = 55}, .condition = Map80GateSeen, .run = si::StoryEvent43},
+    {.flags = {.set = 52, .clear = 54}, .run = StoryEvent42},
+    {.flags = {.set = 54, .clear = 55}, .condition = Map80GateSeen, .run = StoryEvent43},
     {.flags = {.set = 60, .clear = 61}, .run = StoryEvent48},
     {.flags = {.set = 79}, .run = si::StoryEvent69},
 };
@@ -581,7 +583,7 @@ void RunMap108TalkWhileOpen(W w, std::int32_t slot) {
 }
 bool Map108GateSeen() { return g_ScrollX <= -6696; }
 const MapEvent kMap108Events[] = {
-    {.flags = {.set = 56, .clear = 57}, .condition = Map108GateSeen, .run = si::StoryEvent45},
+    {.flags = {.set = 56, .clear = 57}, .condition = Map108GateSeen, .run = StoryEvent45},
     {.flags = {.set = 67, .clear = 68}, .run = si::StoryEvent55},
     {.flags = {.set = 75, .clear = 76}, .run = si::StoryEvent63},
 };
@@ -618,7 +620,7 @@ void SetUpMap110(W w) {
 void Map110Props(W w) { UpdateMap110Props(w), DrawMap110Props(w); }
 bool Map110MasterSeen() { return g_ScrollX <= -2740; }
 const MapEvent kMap110Events[] = {
-    {.flags = {.set = 57, .clear = 58}, .condition = Map110MasterSeen, .run = si::StoryEvent46},
+    {.flags = {.set = 57, .clear = 58}, .condition = Map110MasterSeen, .run = StoryEvent46},
     {.flags = {.set = 79}, .run = si::StoryEvent68},
 };
 // From the nineteenth floor on, the climb comes out in the tower's upper hall.
@@ -718,7 +720,7 @@ void SetUpMap124(W w) {
 }
 bool Map124OrbOwned() { return g_WeaponOwned[7] != 0; }
 const MapEvent kMap124Events[] = {
-    {.flags = {.set = 58, .clear = 60}, .run = si::StoryEvent47},
+    {.flags = {.set = 58, .clear = 60}, .run = StoryEvent47},
     {.flags = {.clear = 69}, .condition = Map124OrbOwned, .run = si::StoryEvent56},
 };
 const MapExit kMap124Exits[] = {

@@ -17,12 +17,6 @@ namespace stand_in {
     X(StoryEvent37) \
     X(StoryEvent39) \
     X(StoryEvent41) \
-    X(StoryEvent42) \
-    X(StoryEvent43) \
-    X(StoryEvent44) \
-    X(StoryEvent45) \
-    X(StoryEvent46) \
-    X(StoryEvent47) \
     X(StoryEvent55) \
     X(StoryEvent56) \
     X(StoryEvent57) \
