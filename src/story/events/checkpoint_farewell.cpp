@@ -13,6 +13,7 @@
 #include "state/scene_state.h"
 #include "state/story_state.h"
 #include "story/events/figure_stride.h"
+#include "story/events/later_steps.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
@@ -23,17 +24,13 @@ namespace {
 
 using W = PlatformWindow*;
 
-constexpr float kWalkSpeed = 4;
 constexpr std::uint32_t kClosingPauseMs = 1000;
 
 // Her walk to a scroll: right while the view is short of it; true once there.
 bool WalkedRightTo(float scroll) {
-    if (g_ScrollX > scroll) {
-        g_ScrollX -= kWalkSpeed;
-        WalkHeroine(kFacingRight);
-        return false;
-    }
-    return true;
+    if (g_ScrollX <= scroll) return true;
+    WalkHer(kFacingRight);
+    return false;
 }
 
 template <std::size_t N>

@@ -18,6 +18,7 @@
 #include "state/story_state.h"
 #include "state/wall.h"
 #include "story/events/figure_stride.h"
+#include "story/events/later_steps.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
@@ -28,7 +29,6 @@ namespace {
 
 using W = PlatformWindow*;
 
-constexpr float kWalkSpeed = 4;
 constexpr float kFigureSpeed = 2;
 constexpr float kHeroineScreenX = 300;
 constexpr float kStepAsideGap = 16;  // how far beside the heroine 小夜 stops
@@ -62,12 +62,9 @@ void CompanionStride(float dx) {
 
 // Her walk to a scroll: right while the view is short of it; true once there.
 bool WalkedRightTo(float scroll) {
-    if (g_ScrollX > scroll) {
-        g_ScrollX -= kWalkSpeed;
-        WalkHeroine(kFacingRight);
-        return false;
-    }
-    return true;
+    if (g_ScrollX <= scroll) return true;
+    WalkHer(kFacingRight);
+    return false;
 }
 
 // 小夜, standing on the heroine, steps back to her left until a gap is between them.

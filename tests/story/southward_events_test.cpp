@@ -61,7 +61,7 @@ const Arrival kShoreTown{108, 56, -6696};               // walked up to where �
 const Arrival kTopOfTheTower{110, 57, -2804};           // the climb coming out in the upper hall
 const Arrival kChainedGate{124, 59, -84, 288};          // in from the castle's outer works
 
-class GatheringEvents : public EventPlay {
+class SouthwardEvents : public EventPlay {
 protected:
     void SetUp() override {
         EventPlay::SetUp();
@@ -184,9 +184,9 @@ const PlayCase kPlays[] = {
      }},
 };
 
-class GatheringPlays : public GatheringEvents, public ::testing::WithParamInterface<PlayCase> {};
+class SouthwardPlays : public SouthwardEvents, public ::testing::WithParamInterface<PlayCase> {};
 
-TEST_P(GatheringPlays, PlaysFromWhereSheComesUponItToItsFlag) {
+TEST_P(SouthwardPlays, PlaysFromWhereSheComesUponItToItsFlag) {
     const PlayCase& c = GetParam();
     Arrive(c.from);
     ASSERT_EQ(g_EventFlags[c.endFlag], 0);
@@ -219,7 +219,7 @@ TEST_P(GatheringPlays, PlaysFromWhereSheComesUponItToItsFlag) {
     Tick();
     EXPECT_EQ(g_EventStep[c.event], step);
 }
-INSTANTIATE_TEST_SUITE_P(Gathering, GatheringPlays, ::testing::ValuesIn(kPlays),
+INSTANTIATE_TEST_SUITE_P(Southward, SouthwardPlays, ::testing::ValuesIn(kPlays),
                          [](const auto& info) { return "Event" + std::to_string(info.param.event); });
 
 // ---- the steps, one tick each ----------------------------------------------------------------------
@@ -455,9 +455,9 @@ const StepCase kSteps[] = {
      }},
 };
 
-class GatheringSteps : public GatheringEvents, public ::testing::WithParamInterface<StepCase> {};
+class SouthwardSteps : public SouthwardEvents, public ::testing::WithParamInterface<StepCase> {};
 
-TEST_P(GatheringSteps, OneTickOfTheStep) {
+TEST_P(SouthwardSteps, OneTickOfTheStep) {
     const StepCase& c = GetParam();
     Arrive(c.at);
     g_EventStep[c.event] = c.step;
@@ -469,12 +469,12 @@ TEST_P(GatheringSteps, OneTickOfTheStep) {
     Tick();
     c.check();
 }
-INSTANTIATE_TEST_SUITE_P(Gathering, GatheringSteps, ::testing::ValuesIn(kSteps));
+INSTANTIATE_TEST_SUITE_P(Southward, SouthwardSteps, ::testing::ValuesIn(kSteps));
 
 // ---- what a player can bring about ------------------------------------------------------------------
 
 // A press on the very tick 小夜 reaches the heroine cannot pass the closing pause: the end always runs.
-TEST_F(GatheringEvents, APressAsSheReachesTheHeroineStillEndsTheScene) {
+TEST_F(SouthwardEvents, APressAsSheReachesTheHeroineStillEndsTheScene) {
     struct Case {
         int event, step, endFlag;
         Arrival at;
@@ -507,7 +507,7 @@ TEST_F(GatheringEvents, APressAsSheReachesTheHeroineStillEndsTheScene) {
 // Ending 宗玄's fight close to where 小夜 waits by the wall no longer holds the scene: she is beside
 // the heroine already and the talk goes on to her walk back. (Right at the wall the hall's stairs
 // take the heroine down a floor once the scene is over, so the cases stand just clear of them.)
-TEST_F(GatheringEvents, AFightEndingBesideTheWaitingCompanionGoesOn) {
+TEST_F(SouthwardEvents, AFightEndingBesideTheWaitingCompanionGoesOn) {
     for (float heroineX : {3058.0f, 3060.0f, 3103.0f, 3500.0f}) {
         SCOPED_TRACE(heroineX);
         SetUp();
@@ -526,7 +526,7 @@ TEST_F(GatheringEvents, AFightEndingBesideTheWaitingCompanionGoesOn) {
 }
 
 // The blow that beats 与市 cannot also pass his first word; that line gives the key back.
-TEST_F(GatheringEvents, TheWinningPressDoesNotPassTheBeatenRetainersWord) {
+TEST_F(SouthwardEvents, TheWinningPressDoesNotPassTheBeatenRetainersWord) {
     Arrive(kChainedGate);
     g_ScrollX = -3796;
     g_EventStep[47] = 16;
@@ -547,7 +547,7 @@ TEST_F(GatheringEvents, TheWinningPressDoesNotPassTheBeatenRetainersWord) {
 }
 
 // Steps of the chained gate that end at once or on whichever of two ends comes first.
-TEST_F(GatheringEvents, TheGatesMovesEndWhereTheyFindThemselvesDone) {
+TEST_F(SouthwardEvents, TheGatesMovesEndWhereTheyFindThemselvesDone) {
     struct Case {
         const char* name;
         int step;
