@@ -4,6 +4,7 @@
 
 #include "engine/reset.h"
 #include "scene/game_scene.h"
+#include "menus/carry_over.h"
 #include "menus/ending.h"
 #include "platform/clock.h"
 #include "platform/debug.h"

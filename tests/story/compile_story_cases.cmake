@@ -53,13 +53,15 @@ expect_stop(label_with_its_colon "a.txt:1: a speaker's label holds no full-width
   a.txt "[1:5] 牙堂：\n起きよ。\n")
 expect_stop(third_row_notice_with_a_label "a.txt:1: a notice on the third row has no speaker's label"
   a.txt "[1:5 row3] 牙堂\n起きよ。\n")
+expect_stop(caption_with_a_label "a.txt:1: a caption has no speaker's label"
+  a.txt "[900:1 caption] 牙堂\n起きよ。\n")
 expect_stop(event_zero "a.txt:1: events run from 1 to 999"
   a.txt "[0:5] 牙堂\n起きよ。\n")
 
 # Characters that C++ or a CMake list would take apart come out as written; the layouts, labels
 # and variants as the header gives them; the table sorted across files.
 file(REMOVE_RECURSE "${WORK}/good_texts")
-case_file(good_texts b.txt "[2:1 indent4] 鴇羽\n「引用」と\\印; [括弧]\n\n[2:3/1]\n通知\n\n[2:4 row3]\n下の通知\n")
+case_file(good_texts b.txt "[2:1 indent4] 鴇羽\n「引用」と\\印; [括弧]\n\n[2:3/1]\n通知\n\n[2:4 row3]\n下の通知\n\n[900:0 caption]\n一行目\n二行目\n\n[901:0 plain]\n名前：甲\n職業：乙\n")
 case_file(good_texts a.txt "# the prologue\n[1:22] 　　\n……\n")
 compile_case(good_texts)
 if(NOT case_result EQUAL 0)
@@ -71,14 +73,16 @@ else()
     [=[    {1, 22, 0, "　　", "　　：\n……", "a.txt", 2},]=] "\n"
     [=[    {2, 1, 0, "鴇羽", "鴇羽：\n\t\t\t\t 「引用」と\\印; [括弧]", "b.txt", 1},]=] "\n"
     [=[    {2, 3, 1, "", "：\n通知", "b.txt", 4},]=] "\n"
-    [=[    {2, 4, 0, "", "\n\n下の通知", "b.txt", 7},]=])
+    [=[    {2, 4, 0, "", "\n\n下の通知", "b.txt", 7},]=] "\n"
+    [=[    {900, 0, 0, "", "一行目\n\t\t\t\t 二行目", "b.txt", 10},]=] "\n"
+    [=[    {901, 0, 0, "", "名前：甲\n職業：乙", "b.txt", 14},]=])
   string(FIND "${out}" "${wanted_rows}" at)
   if(at LESS 0)
     message(SEND_ERROR "good_texts: the table reads\n${out}\nnot\n${wanted_rows}")
     set(failed TRUE)
   endif()
-  if(NOT out MATCHES "g_StoryTextCount = 4;")
-    message(SEND_ERROR "good_texts: not four texts in\n${out}")
+  if(NOT out MATCHES "g_StoryTextCount = 6;")
+    message(SEND_ERROR "good_texts: not six texts in\n${out}")
     set(failed TRUE)
   endif()
 endif()

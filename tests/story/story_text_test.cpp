@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/text.h"
+#include "menus/ending.h"
 #include "platform/common/glyph_text.h"
 #include "platform/common/text_layout.h"
 #include "state/story_texts.h"
@@ -406,11 +407,46 @@ TEST_F(StoryTexts, EveryLineStepHasAFittingTextInItsSpeakersVoice) {
     }
 }
 
+// The ending's texts: every caption the staff roll shows stands right of x 350 and ends inside the
+// screen; every profile is the five lines of a fighter's card and fits the left 340 pixels, under
+// which the pictures come in; the closing note is two lines there.
+TEST_F(StoryTexts, TheEndingsTextsFitTheirColumns) {
+    ASSERT_TRUE(opened_);
+    constexpr int kCaptionLeft = 350, kScreenRight = 640, kProfileRight = 340;
+    for (int r = 0; r < kStaffRollRows; ++r) {
+        const char* text = StaffRollText(kStaffRoll[r]);
+        if (!text || kStaffRoll[r].show == RollShow::kQuoted) continue;
+        ASSERT_NE(FindStoryText(kStaffRollEvent, kStaffRoll[r].n), nullptr) << "caption " << kStaffRoll[r].n << " is not written";
+        for (const std::string& line : SplitLines(text))
+            EXPECT_LE(kCaptionLeft + Width(line), kScreenRight) << "caption " << kStaffRoll[r].n << ": \"" << line << "\"";
+    }
+    const char* kCardLabels[] = {"名前：", "職業：", "対戦場所：", "最近の出来事："};
+    for (int n = 0; n <= kClosingNote; ++n) {
+        const StoryText* t = FindStoryText(kProfileEvent, n);
+        ASSERT_NE(t, nullptr) << "profile " << n << " is not written";
+        const std::vector<std::string> lines = SplitLines(t->text);
+        ASSERT_EQ(lines.size(), n == kClosingNote ? 2u : 5u) << t->file << ":" << t->line;
+        for (std::size_t i = 0; n < kClosingNote && i < 4; ++i)
+            EXPECT_EQ(lines[i].rfind(kCardLabels[i], 0), 0u) << t->file << ":" << t->line << " line " << i;
+        for (const std::string& line : lines)
+            EXPECT_LE(Width(line), kProfileRight) << t->file << ":" << t->line << ": \"" << line << "\"";
+    }
+    EXPECT_EQ(FindStoryText(kProfileEvent, kClosingNote + 1), nullptr);
+    for (int i = 0; i < g_StoryTextCount; ++i) {
+        if (g_StoryTexts[i].event != kStaffRollEvent) continue;
+        bool shown = false;
+        for (int r = 0; r < kStaffRollRows; ++r)
+            shown = shown || (kStaffRoll[r].show != RollShow::kQuoted && kStaffRoll[r].n == g_StoryTexts[i].step);
+        EXPECT_TRUE(shown) << g_StoryTexts[i].file << ":" << g_StoryTexts[i].line << ": no row of the staff roll shows it";
+    }
+}
+
 // A text that no line step shows is a text in the wrong place.
 TEST_F(StoryTexts, NoTextIsLeftOver) {
     std::vector<LineStep> steps = WrittenLineSteps();
     for (int i = 0; i < g_StoryTextCount; ++i) {
         const StoryText& t = g_StoryTexts[i];
+        if (t.event == kStaffRollEvent || t.event == kProfileEvent) continue;  // held by TheEndingsTextsFitTheirColumns
         bool shown = false;
         for (const LineStep& row : steps)
             shown = shown || (row.event == t.event && row.step == t.step && t.variant < row.variants);

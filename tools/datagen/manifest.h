@@ -122,7 +122,7 @@ inline constexpr std::array kManifest = {
     Ending("E06.html"), Ending("E07.html"), Ending("E08.html"), Ending("E09.html"), Ending("E10.html"),
     Ending("E11.html"), Ending("E12.html"), Ending("E13.html"), Ending("E14.html"), Ending("E15.html"),
     Ending("E16.html"), Ending("E17.html"), Ending("E18.html"),
-    // The default main-player picture of the staff roll, copied to Save/ when the player has none.
+    // The staff roll's main-player picture where the player has put no Save/Player.png of their own.
     Pic("Player.png", 256, 256, "default main player"),
 };
 

@@ -9,25 +9,25 @@
 #include <string>
 
 #include "cast.h"
+#include "ending_pictures.h"
 #include "figures.h"
 #include "menu_screens.h"
 #include "town_screens.h"
 
 namespace datagen {
 
-namespace {
-
 using namespace pal;
 
-// Text with a dark rim, readable over any picture.
-void RimText(Canvas& c, float x, float y, const std::string& s, int px, Color fill, Color rim = Ink) {
+void RimText(Canvas& c, float x, float y, const std::string& s, int px, Color fill, Color rim) {
     for (int k = 0; k < 8; ++k) c.Text(x + (k % 3) - 1, y + (k / 3) - 1, s, px, rim);
     c.Text(x, y, s, px, fill);
 }
 
-void CentreText(Canvas& c, float cx, float y, const std::string& s, int px, Color fill, Color rim = Ink) {
+void CentreText(Canvas& c, float cx, float y, const std::string& s, int px, Color fill, Color rim) {
     RimText(c, cx - Canvas::TextWidth(s, px) / 2.0f, y, s, px, fill, rim);
 }
+
+namespace {
 
 // ---- The heroine ------------------------------------------------------------------------------
 
@@ -811,6 +811,20 @@ void Placeholder(Canvas& c, const Entry& e) {
 
 }  // namespace
 
+FaceLook CastFace(int sheet, int cell) {
+    for (const FaceCell& fc : kFaceCells)
+        if (fc.sheet == sheet && cell >= fc.first && cell <= fc.last) {
+            FaceLook look = kCast[fc.character].look;
+            if (fc.character == 0 && cell >= 18) look.backdrop = Shade(Violet, 0.8f);
+            return look;
+        }
+    return kCast[0].look;
+}
+
+void PaintBackdrop(Canvas& c, std::string_view scene, int w, int h) {
+    if (auto it = Scenes().find(scene); it != Scenes().end()) PaintScene(c, it->second, w, h);
+}
+
 Canvas MakePicture(const Entry& e) {
     Canvas c(e.width, e.height);
     std::string name(e.file.substr(0, 3));
@@ -835,7 +849,7 @@ Canvas MakePicture(const Entry& e) {
         if (name[0] == 'L') LoadingPicture(c, it->second, std::stoi(name.substr(1)));
         else PaintScene(c, it->second, e.width, e.height);
     } else if (!PaintEnemySheet(c, name) && !PaintBossSheet(c, name) && !PaintMenuPicture(c, name) &&
-               !PaintTownPicture(c, name))
+               !PaintTownPicture(c, name) && !PaintEndingPicture(c, name))
         Placeholder(c, e);
     return c;
 }

@@ -1,0 +1,98 @@
+#include "ending_pictures.h"
+
+#include <string>
+
+#include "figures.h"
+#include "sheets.h"
+
+namespace datagen {
+
+namespace {
+
+using namespace pal;
+
+constexpr int kW = 340, kH = 480;
+constexpr int kPlateTop = 404;  // the name plate along the bottom
+
+struct Bust {
+    int sheet, cell;  // the face it is drawn from
+    Mood mood;
+};
+
+// One picture: where the fight was, who stood there (one bust, or two side by side), and the name
+// plate.
+struct Portrait {
+    const char* file;
+    const char* scene;
+    Bust first;
+    Bust second;  // sheet -1: none
+    const char* name;
+    const char* title;
+};
+
+constexpr Bust kNone{-1, 0, Mood::Calm};
+
+// In the order of the profiles that announce them.
+const Portrait kPortraits[] = {
+    {"E01", "B15", {0, 40, Mood::Grim}, kNone, "影法師", "砦を破る者"},
+    {"E02", "B02", {0, 42, Mood::Smile}, kNone, "鬼灯", "仮面の男"},
+    {"E03", "B14", {0, 35, Mood::Calm}, kNone, "迅", "宿敵"},
+    {"E04", "B01", {1, 1, Mood::Smile}, kNone, "斑", "猫又の剣士"},
+    {"E05", "B04", {1, 4, Mood::Grim}, kNone, "刃鮫", "甲板の鮫"},
+    {"E06", "B06", {2, 17, Mood::Smile}, {2, 18, Mood::Smile}, "朝霧・夕霧", "洞の双子"},
+    {"E07", "B03", {1, 24, Mood::Sad}, kNone, "藍", "島の薬師"},
+    {"E08", "B06", {1, 32, Mood::Calm}, kNone, "岩鉄", "関の門番"},
+    {"E09", "L10", {1, 8, Mood::Smile}, kNone, "鯨波", "海賊船長"},
+    {"E10", "B07", {1, 40, Mood::Grim}, kNone, "蛇骨", "妖玉使い"},
+    {"E11", "B07", {2, 10, Mood::Smile}, kNone, "小夜", "頼綱の娘"},
+    {"E12", "L12", {0, 48, Mood::Smile}, kNone, "与市", "流れの用心棒"},
+    {"E13", "B03", {1, 56, Mood::Angry}, kNone, "牙堂", "黒鉄砦の主"},
+    {"E14", "B01", {1, 42, Mood::Calm}, kNone, "鬼頭", "将軍"},
+    {"E15", "L07", {0, 56, Mood::Smile}, kNone, "宗玄", "老剣士"},
+    {"E16", "B05", {1, 14, Mood::Calm}, kNone, "千草", "三戦の主"},
+    {"E17", "B08", {0, 53, Mood::Calm}, kNone, "蒼月", "狐面の術師"},
+    {"E18", "L01", {0, 19, Mood::Smile}, {2, 10, Mood::Smile}, "鴇羽と小夜", "帰り道"},
+};
+
+// Head and shoulders from the face sheets' own drawing, s pixels a unit, the head's box at (x, y),
+// the shoulders running down to the plate.
+void DrawBust(Canvas& c, float x, float y, float s, const Bust& b) {
+    const FaceLook look = CastFace(b.sheet, b.cell);
+    const Color cloth = Shade(look.backdrop, 0.55f);
+    auto P = [&](float ux, float uy) { return Pt{x + ux * s, y + uy * s}; };
+    if (look.style == HairStyle::Long || look.style == HairStyle::Ponytail)
+        c.Ellipse(x + 48 * s, y + 56 * s, 31 * s, 36 * s, Shade(look.hair, 0.85f));
+    c.Poly({P(8, 130), P(22, 80), P(74, 80), P(88, 130)}, cloth);
+    c.Poly({P(40, 80), P(48, 94), P(56, 80)}, Shade(cloth, 1.4f));  // the collar
+    DrawHead(c, x, y, s, look, b.mood);
+}
+
+void PaintPortrait(Canvas& c, const Portrait& p) {
+    PaintBackdrop(c, p.scene, kW, kH);
+    // A darker ground under the figure so the face stands out from any sky.
+    c.VGradient(0, kH * 0.55f, kW, kPlateTop, Shade(Night, 0.9f), Ink);
+    if (p.second.sheet < 0) {
+        DrawBust(c, 26, 70, 3.0f, p.first);
+    } else {
+        DrawBust(c, -4, 150, 1.9f, p.first);
+        DrawBust(c, 162, 150, 1.9f, p.second);
+    }
+    c.Rect(0, kPlateTop, kW, kH, Ink);
+    c.Rect(0, kPlateTop, kW, kPlateTop + 3, Gold);
+    CentreText(c, kW / 2.0f, kPlateTop + 14, p.name, 30, White);
+    CentreText(c, kW / 2.0f, kPlateTop + 52, p.title, 16, Sand);
+    c.Frame(0, 0, kW, kH, 3, Bark);
+}
+
+}  // namespace
+
+bool PaintEndingPicture(Canvas& c, std::string_view name) {
+    for (const Portrait& p : kPortraits)
+        if (name == p.file) {
+            PaintPortrait(c, p);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace datagen
