@@ -202,6 +202,7 @@ void StartEnding(EndingScreen* s, PlatformWindow*) {
     }
     LoadPicture(&s->textures[kEndingFaceSheet], kFaceSheet);
     LoadPicture(&s->textures[kEndingPlayerPicture], PlayerHasOwnPicture() ? kPlayerPicture : kDefaultPlayerPicture);
+    GfxSetBlendMode(kGfxBlendAlpha);  // the drawing state a picture load sets: the fades need it
     s->pictureQuad = PictureBox(0, 0, kPictureWidth, kPictureHeight);
     SetSpriteARGB(s->pictureQuad, 255, 255, 255, 0);
     s->smallQuad = PictureBox(0, 0, kFaceSize, kFaceSize);

@@ -62,6 +62,7 @@ TEST_F(EndingScene, PlayedThroughThePicturesFadeWithTheirProfilesThenTheOptionsF
         ASSERT_EQ(picture[0].corners[2].x, 340.0f);
         ASSERT_EQ(picture[0].corners[2].y, 480.0f);
         ASSERT_EQ(picture[0].corners[0].diffuse >> 24, static_cast<std::uint32_t>(alpha)) << "t " << t;
+        ASSERT_EQ(picture[0].mode, kGfxBlendAlpha) << "t " << t;
         ASSERT_EQ(headless::PlayingMedia(), "DATA/A13.html") << "t " << t;
     }
     TickAt(t);

@@ -77,7 +77,7 @@ TEST(ReplayScript, NamesTheLineItCannotRead) {
     for (const char* bad : {"jump 3\n", "hold 3\n", "hold x X\n", "hold 3 NoSuchKey\n", "answer maybe\n",
                             "frames -3\n", "frames 0\n", "frames 2147483647\n", "frames 5 6\n", "tap 2147483647 X\n",
                             "hold -1 X\n", "shot -2 a.png\n", "pad 3 0x1zz\n", "until nosuch 1\n",
-                            "map 2000000000\n", "map 21\n", "flag 5000\n", "orb 3 10\n"}) {
+                            "map 2000000000\n", "map 21\n", "flag 5000\n", "orb 3 10\n", "scene 33\n", "scene 10\n"}) {
         EXPECT_FALSE(ParseReplayScript(std::string("frames 5\n") + bad, &s, &error)) << bad;
         EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
     }

@@ -44,5 +44,5 @@ void ApplyFieldStart(const FieldStart& start) {
         g_BossTestNo = start.boss;
         g_GameFrameNo = kBossTestFightSetUp;
     }
-    g_FrameNo = kGameScene;
+    g_FrameNo = start.scene >= 0 ? static_cast<std::uint8_t>(start.scene) : kGameScene;
 }

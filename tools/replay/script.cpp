@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "bosses/boss_protocol.h"
+#include "state/scene_state.h"
 #include "state/heroine_state.h"
 #include "scene/map_table.h"
 #include "platform/input.h"
@@ -145,6 +146,12 @@ bool ParseReplayScript(const std::string& text, ReplayScript* out, std::string* 
         } else if (word == "boss") {
             ok = (in >> out->start.boss) && out->start.boss >= 0 && out->start.boss < kBossTestBosses && AtEnd(in);
             if (!ok) why = "bosses are numbered 0 to " + std::to_string(kBossTestBosses - 1);
+            out->start.enabled = true;
+        } else if (word == "scene") {
+            ok = (in >> out->start.scene) && AtEnd(in) &&
+                 (out->start.scene == kEndingScene || out->start.scene == kCarryOverScene ||
+                  out->start.scene == kCarryOverSlotScene);
+            if (!ok) why = "the scenes a script can start in are 32 (the ending), 34 and 36 (the carry-over screens)";
             out->start.enabled = true;
         } else if (word == "top") {
             ok = (in >> out->start.heroineTop) && AtEnd(in);
