@@ -42,6 +42,8 @@
 #include "story/events/fire_and_village.h"
 #include "story/events/ship.h"
 #include "story/events/castle_road.h"
+#include "story/events/before_the_voyage.h"
+#include "story/events/cat_spirit.h"
 #include "story/events/side_fights.h"
 
 namespace {
@@ -232,7 +234,7 @@ void SetUpMap22(W w) {
 bool Map22CaptivesSeen() {
     return (g_ScrollX < -408 && Top() == 320 && Flag(17) && !Flag(18)) || Step(12) >= 18;
 }
-const MapEvent kMap22Events[] = {{.flags = {.clear = 19}, .condition = Map22CaptivesSeen, .run = si::StoryEvent12}};
+const MapEvent kMap22Events[] = {{.flags = {.clear = 19}, .condition = Map22CaptivesSeen, .run = StoryEvent12}};
 const MapExit kMap22Exits[] = {
     {.a = -20, .b = -18, .target = 24, .arrivalScroll = -5556},
     // The door to the hill road stands just left of both arrivals, so that Up held on arriving
@@ -293,9 +295,9 @@ void SetUpMap32(W w) {
 bool Map32NewcomerWaits() { return (Flag(20) && g_ScrollX < -1444 && Top() >= 320) || Step(15) > 1; }
 const MapEvent kMap32Events[] = {
     {.flags = {.set = 11, .clear = 12}, .run = StoryEvent09},
-    {.flags = {.set = 15, .clear = 16}, .run = si::StoryEvent11},
-    {.flags = {.set = 18, .clear = 19}, .run = si::StoryEvent13},
-    {.condition = Map32NewcomerWaits, .run = si::StoryEvent15},
+    {.flags = {.set = 15, .clear = 16}, .run = StoryEvent11},
+    {.flags = {.set = 18, .clear = 19}, .run = StoryEvent13},
+    {.condition = Map32NewcomerWaits, .run = StoryEvent15},
 };
 const MapExit kMap32Exits[] = {
     {.a = 266, .b = 268, .target = 24, .arrivalScroll = -3796, .arrival = Arrival::Top, .arrivalY = 192},
@@ -339,7 +341,7 @@ bool Map36SpiritMet() { return g_ScrollX >= -6676 && g_ScrollX <= -6400 && Top()
 void Map36CliffPath(W) {
     if (Flag(19)) g_GameFrameNo = 38;
 }
-const MapEvent kMap36Events[] = {{.flags = {.clear = 14}, .condition = Map36SpiritMet, .run = si::StoryEvent10}};
+const MapEvent kMap36Events[] = {{.flags = {.clear = 14}, .condition = Map36SpiritMet, .run = StoryEvent10}};
 const MapExit kMap36Exits[] = {
     {.a = -5300, .b = -5296, .target = 30, .arrivalScroll = -404},
     {.test = ScrollTest::Exact, .a = -4788, .upKey = true, .height = HeightTest::Exactly320, .target = 34,
@@ -383,7 +385,7 @@ void SetUpMap42(W w) {
     MapTune(kTuneG29);
     g_InnPrice = kMap42InnPrice;
 }
-const MapEvent kMap42Events[] = {{.flags = {.clear = 20}, .run = si::StoryEvent14}};
+const MapEvent kMap42Events[] = {{.flags = {.clear = 20}, .run = StoryEvent14}};
 const MapExit kMap42Exits[] = {
     {.a = -3668, .b = -3664, .flags = {.clear = 21}, .target = 40, .arrivalScroll = -116},
     {.a = -2172, .b = -2164, .flags = {.clear = 21}, .upKey = true, .target = 32, .arrivalScroll = -1268},

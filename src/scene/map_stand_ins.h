@@ -9,12 +9,6 @@ namespace stand_in {
 
 // One name a line, so that each piece that replaces its stand-in deletes its own line.
 #define QUORRIN_STAND_IN_STEPS(X) \
-    X(StoryEvent10) \
-    X(StoryEvent11) \
-    X(StoryEvent12) \
-    X(StoryEvent13) \
-    X(StoryEvent14) \
-    X(StoryEvent15) \
     X(StoryEvent35) \
     X(StoryEvent36) \
     X(StoryEvent38) \
