@@ -231,8 +231,11 @@ void SetUpMap22(W w) {
     InitMap22Props(w);
     MapTune(Flag(12) ? kTuneG29 : kTuneG38);
 }
+// Once the crossing begins the rescue runs wherever she stands: it holds her on her row over the
+// pit, and her own update lets her sink a little before it does, which would end the test of her row.
+constexpr std::int32_t kRescueCrossing = 16;
 bool Map22CaptivesSeen() {
-    return (g_ScrollX < -408 && Top() == 320 && Flag(17) && !Flag(18)) || Step(12) >= 18;
+    return (g_ScrollX < -408 && Top() == 320 && Flag(17) && !Flag(18)) || Step(12) >= kRescueCrossing;
 }
 const MapEvent kMap22Events[] = {{.flags = {.clear = 19}, .condition = Map22CaptivesSeen, .run = StoryEvent12}};
 const MapExit kMap22Exits[] = {

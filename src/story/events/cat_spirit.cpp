@@ -222,10 +222,13 @@ void LeapThePit(std::int32_t& step) {
 }
 
 // The player takes her over the pit, the event holding her on her row so that she neither falls
-// nor jumps. He waits where he landed: a set-up of the gorge in between (she may walk out and back)
-// put him back at the near edge, where the wall would later shut him off from her.
+// nor jumps. Her own update runs first in each tick: her fall speed is set so that its gravity
+// leaves her on the row, since a box sunk below it could not step up onto the far edge. He waits
+// where he landed: a set-up of the gorge in between (she may walk out and back) put him back at
+// the near edge, where the wall would later shut him off from her.
 void CrossThePit(std::int32_t& step) {
     SetSpritePos(Heroine(), 300, kFloorTop);
+    g_VelocityY = -g_Gravity;
     g_AdvanceLock = 1;
     g_EventActive = 0;
     Cat().worldX = kLandsX;
