@@ -45,6 +45,7 @@
 #include "story/events/before_the_voyage.h"
 #include "story/events/cat_spirit.h"
 #include "story/events/side_fights.h"
+#include "story/events/sparring.h"
 
 namespace {
 
@@ -217,8 +218,8 @@ void SetUpMap18(W w) {
 bool Map18FireStarts() { return g_ScrollX < -504 || Step(7) > 0; }
 const MapEvent kMap18Events[] = {
     {.flags = {.clear = 7}, .condition = Map18FireStarts, .run = StoryEvent07},
-    {.flags = {.set = 45, .clear = 46}, .run = si::StoryEvent35},
-    {.flags = {.set = 46, .clear = 47}, .run = si::StoryEvent36},
+    {.flags = {.set = 45, .clear = 46}, .run = StoryEvent35},
+    {.flags = {.set = 46, .clear = 47}, .run = StoryEvent36},
 };
 const MapExit kMap18Exits[] = {
     {.a = -292, .b = -276, .flags = {.set = 47}, .target = 16, .arrivalScroll = -2516},
