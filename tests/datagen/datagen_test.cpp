@@ -207,7 +207,7 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
         // Boss 1's strike waits in the corner of (7, 0); an event hides it at the sheet's top-left.
         {"G17.html", {"####....", "..#####.", "#######.", "######..", ".####...", "########", "##......", ".#......"},
          {{0.95f, 0.96f, 0.045f, 0.055f}, {0.001f, 0.002f, 0.001f, 0.002f}}},
-        {"G15.html", {"#..#####", "########", "#####...", "#.......", "########", "#####...", "########", "########"}, {}},
+        {"G15.html", {"########", "########", "#####...", "###.....", "########", "#####...", "########", "########"}, {}},
         {"G16.html", {"########", "########", "#.##.###", "###.....", "########", "########", "########"}, {}},
         // Boss 21's blow is a crescent round an open middle.
         // Boss 22's slam leaves its body's own cell, (6, 4), to the body.

@@ -35,6 +35,12 @@ void Boss03(CastSheet& s) {
     Pose lazy = Stand(70);
     lazy.closedEyes = true;  // he would rather be asleep in the sun
     s.Figure(0, 0, lazy, kCatSword);
+    // His own stroll in the story's scenes, between the lazy stand: two strides, eyes half shut.
+    for (int k = 1; k <= 2; ++k) {
+        Pose stroll = Walk(k, 70);
+        stroll.closedEyes = true;
+        s.Figure(k, 0, stroll, kCatSword);
+    }
     s.Figure(0, 1, Walk(0, 60), kCatSword);
     s.Figure(1, 1, Walk(1, 60), kCatSword);
     s.Figure(2, 1, Walk(2, 60), kCatSword);
@@ -67,6 +73,18 @@ void Boss03(CastSheet& s) {
         Sweep(c, {w - 28, h * 0.5f}, 24, -62, 62, 9, Sky);
     }, false, Deep);
     s.Figure(0, 3, Hurt(-40), kCatSword);
+    // Beaten: down on one knee, empty-handed, turned toward her on his left; beside it his sword
+    // on the ground, its point to the right.
+    Pose beaten;
+    beaten.crouch = 4, beaten.knee = 50, beaten.lean = 20, beaten.sword = kNoBlade, beaten.armFront = 100,
+    beaten.armBack = 110;
+    s.Figure(1, 3, beaten, kCatSword, true);
+    s.Effect(2, 3, 2, 3, [](Canvas& c, float w, float h) {
+        const float y = h - 5;
+        Lance(c, {w * 0.34f, y}, {w - 2, y}, 3.5f, kCatSword.blade);
+        c.Line({w * 0.34f, y - 4}, {w * 0.34f, y + 3}, 2, Gold);
+        c.Line({3, y}, {w * 0.33f, y}, 2.6f, kCatSword.trim);
+    }, false, Deep);
 }
 
 void Boss10(CastSheet& s) {
