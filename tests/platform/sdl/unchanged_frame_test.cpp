@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "engine/reset.h"
@@ -15,7 +17,48 @@
 #include "platform/sdl/sdl_state.h"
 #include "platform/window.h"
 
+// Every allocation of the program's own and of SDL's while counted.
+std::atomic<long> g_allocations{0};
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
 namespace {
+
+SDL_malloc_func g_sdlMalloc;
+SDL_calloc_func g_sdlCalloc;
+SDL_realloc_func g_sdlRealloc;
+SDL_free_func g_sdlFree;
+
+void* CountedMalloc(size_t size) {
+    ++g_allocations;
+    return g_sdlMalloc(size);
+}
+void* CountedCalloc(size_t count, size_t size) {
+    ++g_allocations;
+    return g_sdlCalloc(count, size);
+}
+void* CountedRealloc(void* p, size_t size) {
+    ++g_allocations;
+    return g_sdlRealloc(p, size);
+}
+
+// SDL's allocations counted too, handed on to its own functions.
+struct CountSdlAllocations {
+    CountSdlAllocations() {
+        SDL_GetMemoryFunctions(&g_sdlMalloc, &g_sdlCalloc, &g_sdlRealloc, &g_sdlFree);
+        SDL_SetMemoryFunctions(CountedMalloc, CountedCalloc, CountedRealloc, g_sdlFree);
+    }
+    ~CountSdlAllocations() { SDL_SetMemoryFunctions(g_sdlMalloc, g_sdlCalloc, g_sdlRealloc, g_sdlFree); }
+};
 
 class UnchangedFrame : public ::testing::TestWithParam<FrameDrawing> {
 public:
@@ -126,6 +169,28 @@ TEST_P(UnchangedFrame, AFrameSentForReadingIsPresented) {
     SdlSendFrame();
     EXPECT_EQ(PixelAt(10, 10), 0xFF00FF00u);
     EXPECT_EQ(Shown(), 1) << "what was drawn into the back buffer is shown";
+}
+
+// A frame that moves every tick, with its text, is drawn and presented without allocating once
+// the frames before have grown what it uses.
+TEST_P(UnchangedFrame, AFrameDrawnAnewAllocatesNothingOnceSteady) {
+    font_ = FontCreate(18, 10);
+    GfxSetBlendMode(kGfxBlendAlpha);
+    auto frame = [this](int tick) {
+        DrawFrame(0xFF000000, float(tick % 64), 0xFFFFFFFF, tick % 2 ? "AB" : "BA");
+        GfxDrawFan(texture_, PictureBox(0, 100, 640, 480).v);  // a backdrop under the rest
+        EXPECT_EQ(Shown(), 1);
+    };
+    for (int tick = 0; tick < 10; ++tick) frame(tick);
+    long allocations = 0;
+    {
+        CountSdlAllocations counting;
+        const long before = g_allocations.load();
+        for (int tick = 10; tick < 40; ++tick) frame(tick);
+        allocations = g_allocations.load() - before;
+    }
+    EXPECT_EQ(allocations, 0);
+    FontRelease(font_);
 }
 
 // Drawn by the window's renderer and by the game itself.
