@@ -44,6 +44,7 @@
 #include "story/events/castle_road.h"
 #include "story/events/before_the_voyage.h"
 #include "story/events/cat_spirit.h"
+#include "story/events/epilogue.h"
 #include "story/events/side_fights.h"
 #include "story/events/sparring.h"
 
@@ -145,7 +146,7 @@ void SetUpMap6(W w) {
 }
 const MapEvent kMap6Events[] = {
     {.flags = {.clear = 2}, .run = StoryEvent03},
-    {.flags = {.set = 79}, .run = si::StoryEvent67},
+    {.flags = {.set = 79}, .run = StoryEvent67},
 };
 const MapExit kMap6Exits[] = {
     {.test = ScrollTest::Above, .a = -88, .target = 4, .arrivalScroll = -5104, .last = true},
@@ -195,7 +196,7 @@ bool Map16ExitsOpen() { return Map16Props(); }
 const MapEvent kMap16Events[] = {
     {.flags = {.set = 5, .clear = 6}, .run = StoryEvent06},
     {.flags = {.set = 50, .clear = 51}, .run = si::StoryEvent40},
-    {.flags = {.set = 79}, .run = si::StoryEvent66},
+    {.flags = {.set = 79}, .run = StoryEvent66},
 };
 const MapExit kMap16Exits[] = {
     {.test = ScrollTest::AtOrAbove, .a = -52, .condition = Map16ExitsOpen, .target = 14, .arrivalScroll = -7252},

@@ -43,6 +43,7 @@
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
 #include "story/events/castle_road.h"
+#include "story/events/epilogue.h"
 #include "story/events/gathering.h"
 #include "story/events/side_fights.h"
 #include "story/events/checkpoint_farewell.h"
@@ -254,7 +255,7 @@ const MapEvent kMap80Events[] = {
     {.flags = {.set = 52, .clear = 54}, .run = StoryEvent42},
     {.flags = {.set = 54, .clear = 55}, .condition = Map80GateSeen, .run = StoryEvent43},
     {.flags = {.set = 60, .clear = 61}, .run = StoryEvent48},
-    {.flags = {.set = 79}, .run = si::StoryEvent69},
+    {.flags = {.set = 79}, .run = StoryEvent69},
 };
 bool Map80StairsOpen() { return (!Flag(60) || Flag(61)) && g_EventFlags[34] == 1; }
 // The hall draws its own fade after the exits, every tick.
@@ -621,7 +622,7 @@ void Map110Props(W w) { UpdateMap110Props(w), DrawMap110Props(w); }
 bool Map110MasterSeen() { return g_ScrollX <= -2740; }
 const MapEvent kMap110Events[] = {
     {.flags = {.set = 57, .clear = 58}, .condition = Map110MasterSeen, .run = StoryEvent46},
-    {.flags = {.set = 79}, .run = si::StoryEvent68},
+    {.flags = {.set = 79}, .run = StoryEvent68},
 };
 // From the nineteenth floor on, the climb comes out in the tower's upper hall.
 constexpr std::int32_t kMap110HighFloors = 18;
@@ -859,7 +860,7 @@ void Map136Props(W w) {
 bool Map136EndSeen() { return g_ScrollX <= -4396 || Step(64) != 0; }
 const MapEvent kMap136Events[] = {
     {.flags = {.clear = 78}, .condition = Map136EndSeen, .run = si::StoryEvent64},
-    {.flags = {.set = 78, .clear = 79}, .run = si::StoryEvent65},
+    {.flags = {.set = 78, .clear = 79}, .run = StoryEvent65},
 };
 bool Map136Open() { return Step(64) == 0; }
 const MapExit kMap136Exits[] = {

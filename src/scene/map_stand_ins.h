@@ -11,9 +11,7 @@ namespace stand_in {
 #define QUORRIN_STAND_IN_STEPS(X) \
     X(StoryEvent38) \
     X(StoryEvent40) \
-    X(StoryEvent54) \
-    X(StoryEvent66) \
-    X(StoryEvent67)
+    X(StoryEvent54)
 
 #define QUORRIN_STAND_IN_STEP(name) \
     inline void name(PlatformWindow*) {}

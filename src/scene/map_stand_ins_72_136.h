@@ -26,10 +26,7 @@ namespace stand_in {
     X(StoryEvent61) \
     X(StoryEvent62) \
     X(StoryEvent63) \
-    X(StoryEvent64) \
-    X(StoryEvent65) \
-    X(StoryEvent68) \
-    X(StoryEvent69)
+    X(StoryEvent64)
 
 #define QUORRIN_STAND_IN_STEP(name) \
     inline void name(PlatformWindow*) {}
