@@ -11,6 +11,8 @@
 #include "platform/headless/gfx_control.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
+#include "state/attack_state.h"
+#include "state/event_flags.h"
 #include "support/boss_fight.h"
 #include "support/scripted_heroine.h"
 #include "support/tick_watchdog.h"
@@ -32,17 +34,27 @@ constexpr float kMapRight = 250 * 32;
 constexpr std::int32_t kLeastBlow = 1;  // what a blow takes when her attack is below the defence
 
 // A fight the boss test does not hold, on the map and at the place of the story's fight, with the
-// heroine of a test fight against the same boss.
+// heroine of a test fight against the same boss. The story's event runs the fight from its start step.
 struct MapArena {
-    FieldStart start;       // the map's set-up state, her scroll and top
+    FieldStart start;       // the map's set-up state with the story so far, her scroll and top
     void (*placeBoss)();    // where the story's set-up puts the boss
     std::int32_t level, lastWeapon, orbLevel, controlMode;
+    int event, fightStartStep;
+    std::int32_t* touchCooldown;  // the counter that keeps the boss's touches on her apart
 };
 
-// Map 124: she stands at world x 4096 on the floor of row 10.
+// The event's fight step runs the boss after her own update has put her hurtbox back, so her
+// strokes are kept whole through the boss's touch counter instead: held at 0 while she strikes, it
+// lets no weapon touch her.
+void ShieldStrokeByTouch(const MapArena& m) {
+    if (g_AttackKind != kAttackNone) *m.touchCooldown = 0;
+}
+
+// Map 124 with the story up to the chained gate: she stands at world x 4096 on the floor of row 10.
 FieldStart Map124Start() {
     FieldStart start;
     start.state = 124;
+    for (int f = 0; f <= 59; ++f) start.flags.push_back(f);
     start.setScroll = true;
     start.scrollX = -3796;
     start.setTop = true;
@@ -56,7 +68,9 @@ const MapArena kMap124 = {
         g_BossRec13.worldX = 4352;
         g_BossRec13.worldY = 288;
     },
-    65, 4, 6, 2};  // boss 13's test heroine
+    65, 4, 6, 2,  // boss 13's test heroine
+    47, 15,  // 与市 at the chained gate
+    &g_BossHitTimers[kBoss13BTouchCooldown]};
 
 // What the sweep reads of a boss besides its table entry.
 struct SweepCase {
@@ -183,9 +197,10 @@ protected:
             watchdog.Beat(tick);
             g_Hp = g_MaxHp;  // she drinks what she needs: the sweep asks whether the boss can be beaten
             const HeldKeys keys = heroine.NextTick(*b.body, c.state && c.state() != 0);
-            float scroll = g_ScrollX;
+            const float scroll = g_ScrollX;
             if (c.map) {
-                scroll = MapFightTick(keys, ScriptedHeroine::ShieldStroke);
+                ShieldStrokeByTouch(*c.map);
+                Tick(keys);
             } else {
                 ScriptedHeroine::ShieldStroke();  // the boss test updates the boss first in its tick
                 Tick(keys);
@@ -218,6 +233,7 @@ protected:
         const MapArena& m = *c.map;
         StartMapFight(c.boss, m.start);
         m.placeBoss();
+        g_EventStep[m.event] = m.fightStartStep;
         g_Level = m.level;
         for (int w = 0; w < kWeaponCount; ++w) g_WeaponOwned[w] = w <= m.lastWeapon ? 1 : 0;
         g_SpiritOrbLevel = m.orbLevel;
@@ -245,6 +261,9 @@ TEST_P(BossSweep, TheScriptedHeroineFightsTheBossToItsEndInsideItsArena) {
         FightWatch watch(c);
         const int ticks = Fight(c, watch);
         if (HasFatalFailure()) return;
+        if (c.map && ticks < kTickBound) {
+            EXPECT_EQ(g_EventStep[c.map->event], c.map->fightStartStep + 2) << "the story's fight step took the win";
+        }
         EXPECT_EQ(g_BossStepOutsUndone, 0) << "boss " << c.name << " was caught in a wall the arena should not have";
         if (ticks == kTickBound && watch.LargestBlow() == kLeastBlow) {
             // Her blows tell, but only just: the fight's heroine cannot pierce this boss's defence.

@@ -68,25 +68,6 @@ protected:
         Enter(start);
         FindBoss(boss)->setUp(g_Window);
     }
-    // One frame of the map's tick with these keys, then what the story's fight step does every
-    // tick: it lets go of the event's hold, calls the boss's update and then its draw. `beforeUpdate`
-    // runs just before the update. The scroll the update placed the boss with.
-    float MapFightTick(const HeldKeys& keys, void (*beforeUpdate)()) {
-        const BossEntry& b = *FindBoss(boss_);
-        Hold(keys);
-        GfxClear(0xFFFFFFFF);
-        GfxBeginScene();
-        RunSceneStep(g_Window);
-        const float scroll = g_ScrollX;
-        g_EventActive = 0;
-        beforeUpdate();
-        b.update(g_Window);
-        b.draw(g_Window);
-        GfxEndScene();
-        GfxPresent();
-        ExpectBossInTheFight();
-        return scroll;
-    }
     static void Hold(const HeldKeys& keys) {
         std::memset(g_KeyState, 0, sizeof g_KeyState);
         for (int i = 0; i < keys.count; ++i) g_KeyState[keys.key[static_cast<std::size_t>(i)]] = kKeyHeld;
