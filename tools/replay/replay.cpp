@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "bosses/boss_protocol.h"
 #include "platform/files.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
@@ -78,6 +79,9 @@ ReplayResult RunReplay(const ReplayScript& script, const ReplayOptions& options)
         }
         for (const ScriptPadChange& p : script.pad) {
             if (p.frame == frame) headless::SetPadSample(SampleFromMask(p.mask));
+        }
+        for (const ScriptBossHp& b : script.bossHp) {
+            if (b.frame == frame) FindBoss(b.boss)->stats->hp = b.hp;
         }
         result.frames = frame + 1;
     });

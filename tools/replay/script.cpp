@@ -113,6 +113,19 @@ bool ParseReplayScript(const std::string& text, ReplayScript* out, std::string* 
             ScriptShot shot;
             ok = ReadFrame(in, &shot.frame) && (in >> shot.file) && AtEnd(in);
             out->shots.push_back(shot);
+        } else if (word == "bosshp") {
+            ScriptBossHp set;
+            std::string boss;
+            ok = ReadFrame(in, &set.frame) && (in >> boss >> set.hp) && AtEnd(in);
+            char* end = nullptr;
+            const long n = ok ? std::strtol(boss.c_str(), &end, 10) : -1;
+            const bool number = end && *end == 0 && n >= 0 && n < kBossTestBosses;
+            set.boss = boss == "13B" ? kBoss13B : number ? static_cast<int>(n) : -1;
+            if (ok && set.boss < 0) {
+                ok = false;
+                why = "bosses are numbered 0 to " + std::to_string(kBossTestBosses - 1) + " and 13B";
+            }
+            out->bossHp.push_back(set);
         } else if (word == "until") {
             ScriptStop stop;
             double ignored = 0;

@@ -22,6 +22,13 @@ struct ScriptShot {
     std::string file;
 };
 
+// A boss's hit points set at the start of a frame (to reach what follows a long fight).
+struct ScriptBossHp {
+    int frame = 0;
+    int boss = 0;  // its number in the boss table; 13B after 28
+    std::int32_t hp = 0;
+};
+
 struct ScriptStop {
     std::string name;  // a value of the state dump: "frameno", "gameframeno", "scroll", "top"
     double value = 0;
@@ -34,6 +41,7 @@ struct ReplayScript {
     std::vector<ScriptPadChange> pad;
     std::vector<ScriptShot> shots;
     std::vector<ScriptStop> stops;
+    std::vector<ScriptBossHp> bossHp;
     FieldStart start;  // `map`, `flag`, `scroll`, `top`: start in the game scene instead of the splash
 };
 
