@@ -16,6 +16,7 @@ namespace {
 
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
+using testing_support::RunsOfLines;
 
 constexpr int kMap32Tick = 33, kMap42Tick = 43;
 
@@ -24,29 +25,14 @@ std::uint32_t Alpha(const Sprite& s) { return s.v[0].diffuse >> 24; }
 
 class BeforeTheVoyage : public EventPlay {
 protected:
-    void Restart() {
-        SetUp();
-        shown.clear();
-        held.clear();
-        reading = true;
-    }
 };
 
-std::vector<ExpectedLine> Faces(std::initializer_list<std::pair<int, std::vector<std::pair<int, int>>>> runs) {
-    std::vector<ExpectedLine> out;
-    for (const auto& [from, faces] : runs) {
-        int step = from;
-        for (auto [sheet, cell] : faces) out.push_back({step++, sheet, cell});
-    }
-    return out;
-}
-
-const std::vector<ExpectedLine> kElderLines = Faces({
+const std::vector<ExpectedLine> kElderLines = RunsOfLines({
     {1, {{2, 0}, {0, 14}, {2, 0}, {2, 0}, {0, 14}, {2, 0}, {0, 14}, {0, 14}, {2, 0}, {0, 14}, {2, 0}, {0, 14}, {2, 0},
          {0, 14}, {2, 0}, {0, 14}, {2, 0}, {0, 6}, {2, 0}, {0, 14}, {2, 0}, {0, 8}, {2, 0}, {0, 14}, {2, 0}, {2, 0},
          {2, 0}, {0, 14}}},
 });
-const std::vector<ExpectedLine> kGatheringLines = Faces({
+const std::vector<ExpectedLine> kGatheringLines = RunsOfLines({
     {0, {{2, 0}, {0, 14}, {2, 0}, {0, 14}, {2, 0}, {0, 14}, {2, 0}, {0, 14}, {2, 0}, {0, 14}, {2, 0}, {0, 14}, {2, 0},
          {2, 0}, {0, 8}, {0, 8}, {2, 0}, {0, 14}}},
     {20, {{2, 9}, {2, 8}, {0, 14}, {2, 8}, {2, 8}, {2, 0}, {0, 14}, {0, 14}, {0, 14}, {2, 8}, {0, 14}, {2, 9},
@@ -73,7 +59,7 @@ TEST_F(BeforeTheVoyage, EachPlaysItsLinesInOrderAndEndsWhereItSays) {
     for (const Case& c : {Case{"渡瀬 from the road", 14, 42, 19, -3604, 20, &kElderLines, 29, kMap42Tick},
                           Case{"the gathering", 15, 32, 20, -1448, 21, &kGatheringLines, 94, 42}}) {
         SCOPED_TRACE(c.name);
-        Restart();
+        StartAfresh();
         EnterMap(c.map, c.lastFlag, c.scroll);
         headless::ClearCalls();
         int waitTicks = 0;
@@ -137,11 +123,11 @@ TEST_F(BeforeTheVoyage, TheGatheringStartsRightOfTheVillagersWithHerOnTheGround)
     for (const Case& c : {Case{true, -1448, 320, true}, Case{true, -1444, 320, false}, Case{true, -1448, 300, false},
                           Case{false, -1448, 320, false}}) {
         SCOPED_TRACE(testing::Message() << c.scroll << " top " << c.top << (c.elderSpoke ? "" : " before 渡瀬"));
-        Restart();
+        StartAfresh();
         EnterMap(32, c.elderSpoke ? 20 : 19, c.scroll, c.top);
         EXPECT_EQ(g_EventActive, c.starts ? 1 : 0);
     }
-    Restart();
+    StartAfresh();
     EnterMap(32, 20, -300);
     g_EventStep[15] = 2;
     g_EventActive = 1;

@@ -26,6 +26,7 @@ namespace {
 
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
+using testing_support::RunsOfLines;
 
 constexpr int kMap22Tick = 23, kMap32Tick = 33, kMap36Tick = 37;
 
@@ -40,13 +41,6 @@ std::uint8_t GroundAt(float x, float y) {
 
 class CatSpiritEvents : public EventPlay {
 protected:
-    void Restart() {
-        SetUp();
-        shown.clear();
-        held.clear();
-        reading = true;
-    }
-
     // The player's way back over the gorge's pit: left all along, jumping where her next step
     // would leave the ground under her.
     static void BackOverThePit(std::vector<std::uint8_t>& keys) {
@@ -66,27 +60,18 @@ protected:
     }
 };
 
-std::vector<ExpectedLine> Faces(std::initializer_list<std::pair<int, std::vector<std::pair<int, int>>>> runs) {
-    std::vector<ExpectedLine> out;
-    for (const auto& [from, faces] : runs) {
-        int step = from;
-        for (auto [sheet, cell] : faces) out.push_back({step++, sheet, cell});
-    }
-    return out;
-}
-
-const std::vector<ExpectedLine> kCliffLines = Faces({
+const std::vector<ExpectedLine> kCliffLines = RunsOfLines({
     {0, {{1, 0}, {0, 6}, {1, 0}, {1, 0}, {1, 0}, {0, 0}, {1, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 0}, {0, 0}, {1, 0},
          {0, 0}, {1, 0}, {0, 0}, {1, 2}, {0, 0}}},
     {19, {{1, 2}, {0, 0}, {1, 2}}},
     {23, {{0, 0}, {0, 0}, {2, 2}, {2, 2}}},
 });
-const std::vector<ExpectedLine> kVillageLines = Faces({
+const std::vector<ExpectedLine> kVillageLines = RunsOfLines({
     {0, {{2, 9}, {2, 8}, {0, 0}, {2, 8}, {2, 9}, {2, 8}, {2, 9}, {0, 0}, {2, 8}, {0, 0}, {2, 9}, {0, 0}, {2, 8}}},
     {14, {{0, 0}, {2, 9}, {2, 8}, {2, 8}, {2, 9}, {0, 0}, {2, 8}, {0, 0}, {2, 9}, {2, 8}, {2, 9}, {2, 8}, {0, 0},
           {2, 8}, {0, 0}, {2, 8}, {0, 14}, {2, 9}, {2, 8}, {0, 14}, {2, 9}, {0, 0}, {0, 14}}},
 });
-const std::vector<ExpectedLine> kGorgeLines = Faces({
+const std::vector<ExpectedLine> kGorgeLines = RunsOfLines({
     {1, {{0, 8}, {2, 8}, {2, 9}, {0, 8}, {1, 0}, {0, 0}, {1, 0}, {1, 0}, {0, 14}, {1, 0}}},
     {14, {{1, 0}, {0, 8}}},
     {17, {{1, 1}}},
@@ -97,7 +82,7 @@ const std::vector<ExpectedLine> kGorgeLines = Faces({
     {32, {{0, 14}}},
     {34, {{0, 0}, {2, 9}, {2, 8}, {0, 0}}},
 });
-const std::vector<ExpectedLine> kHomeLines = Faces({
+const std::vector<ExpectedLine> kHomeLines = RunsOfLines({
     {0, {{2, 8}, {0, 0}, {2, 9}, {0, 0}, {0, 0}, {2, 9}, {0, 0}, {2, 9}, {0, 0}, {0, 0}, {2, 8}, {0, 0}, {2, 8},
          {0, 0}, {2, 8}, {0, 0}, {2, 9}, {2, 9}, {0, 0}, {2, 8}, {0, 0}, {2, 8}, {0, 0}, {2, 8}, {0, 0}, {2, 8},
          {2, 9}, {2, 8}, {0, 0}, {2, 8}, {2, 9}, {0, 0}, {2, 8}}},
@@ -128,7 +113,7 @@ const EventCase kCases[] = {
 TEST_F(CatSpiritEvents, EachPlaysItsLinesInOrderAndEndsWhereItSays) {
     for (const EventCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        Restart();
+        StartAfresh();
         if (c.event == 13) g_EventActive = 1;  // the gorge's end holds the scene over the map change
         EnterMap(c.map, c.lastFlag, c.scroll);
         headless::ClearCalls();
@@ -215,7 +200,7 @@ TEST_F(CatSpiritEvents, TheCliffStartsOnlyInItsWindowWithHerOnTheGround) {
     for (const Case& c : {Case{-6400, 320, true}, Case{-6676, 320, true}, Case{-6396, 320, false},
                           Case{-6680, 320, false}, Case{-6500, 256, false}}) {
         SCOPED_TRACE(testing::Message() << c.scroll << " top " << c.top);
-        Restart();
+        StartAfresh();
         EnterMap(36, 13, c.scroll, c.top);
         EXPECT_EQ(g_EventActive, c.starts ? 1 : 0);
     }
@@ -338,7 +323,7 @@ TEST_F(CatSpiritEvents, SheDashesThroughHimAndTakesTheSwordFromEitherSide) {
     };
     for (const Case& c : {Case{"he stands to her right", 1480, -64, -32}, Case{"he stands to her left", 1380, 64, 32}}) {
         SCOPED_TRACE(c.name);
-        Restart();
+        StartAfresh();
         EnterMap(22, 17, -1112);
         g_EventStep[12] = 23;
         g_EventActive = 1;
@@ -368,7 +353,7 @@ TEST_F(CatSpiritEvents, SheDashesThroughHimAndTakesTheSwordFromEitherSide) {
 TEST_F(CatSpiritEvents, SheWalksBackToThePitsEdgeFromAnywhere) {
     for (float from : {-1240.0f, -1203.0f, -1020.0f, -1105.0f}) {
         SCOPED_TRACE(from);
-        Restart();
+        StartAfresh();
         EnterMap(22, 17, from);
         g_EventStep[12] = 31;
         g_EventActive = 1;

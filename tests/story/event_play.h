@@ -34,6 +34,17 @@ struct ExpectedLine {
     int sheet, cell;
 };
 
+// Runs of consecutive line steps, each from its first step, one face each.
+inline std::vector<ExpectedLine> RunsOfLines(
+    std::initializer_list<std::pair<int, std::vector<std::pair<int, int>>>> runs) {
+    std::vector<ExpectedLine> out;
+    for (const auto& [from, faces] : runs) {
+        int step = from;
+        for (auto [sheet, cell] : faces) out.push_back({step++, sheet, cell});
+    }
+    return out;
+}
+
 class EventPlay : public FieldScene {
 protected:
     void SetUp() override {
@@ -116,6 +127,14 @@ protected:
             EXPECT_EQ(shown[i].sheet, e.sheet) << "step " << e.step;
             EXPECT_EQ(shown[i].cell, e.cell) << "step " << e.step;
         }
+    }
+
+    // A case of a table starts from a fresh run, with nothing shown or held yet.
+    void StartAfresh() {
+        SetUp();
+        shown.clear();
+        held.clear();
+        reading = true;
     }
 
     // Consecutive line steps from `from`, one face each.
