@@ -47,6 +47,7 @@
 #include "story/events/epilogue.h"
 #include "story/events/side_fights.h"
 #include "story/events/sparring.h"
+#include "story/events/stronghold.h"
 
 namespace {
 
@@ -590,7 +591,7 @@ bool Map66CompanionsAsked() {
 }
 const MapEvent kMap66Events[] = {
     {.flags = {.clear = 29}, .condition = Map66CompanionsAsked, .run = StoryEvent23},
-    {.flags = {.set = 48, .clear = 49}, .run = si::StoryEvent38},
+    {.flags = {.set = 48, .clear = 49}, .run = StoryEvent38},
 };
 const MapExit kMap66Exits[] = {
     {.a = -36, .b = -20, .target = 62, .arrivalScroll = -7088},

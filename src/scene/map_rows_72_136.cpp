@@ -48,6 +48,7 @@
 #include "story/events/side_fights.h"
 #include "story/events/checkpoint_farewell.h"
 #include "story/events/southern_shore.h"
+#include "story/events/stronghold.h"
 
 namespace {
 
@@ -251,7 +252,7 @@ const MapEvent kMap80Events[] = {
     {.flags = {.clear = 32}, .run = StoryEvent25},
     {.flags = {.set = 33, .clear = 34}, .run = StoryEvent27},
     {.flags = {.set = 43, .clear = 45}, .run = si::StoryEvent34},
-    {.flags = {.set = 49, .clear = 50}, .run = si::StoryEvent39},
+    {.flags = {.set = 49, .clear = 50}, .run = StoryEvent39},
     {.flags = {.set = 52, .clear = 54}, .run = StoryEvent42},
     {.flags = {.set = 54, .clear = 55}, .condition = Map80GateSeen, .run = StoryEvent43},
     {.flags = {.set = 60, .clear = 61}, .run = StoryEvent48},
@@ -524,7 +525,7 @@ void SetUpMap104(W w) {
 }
 void Map104Props(W w) { UpdateMap104Props(w), DrawMap104Props(w); }
 const MapEvent kMap104Events[] = {
-    {.flags = {.clear = 48}, .run = si::StoryEvent37},
+    {.flags = {.clear = 48}, .run = StoryEvent37},
     {.flags = {.set = 51, .clear = 52}, .run = si::StoryEvent41},
     {.flags = {.set = 63, .clear = 64}, .run = StoryEvent51},
 };

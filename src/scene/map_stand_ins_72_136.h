@@ -14,8 +14,6 @@ namespace stand_in {
     X(StoryEvent32) \
     X(StoryEvent33) \
     X(StoryEvent34) \
-    X(StoryEvent37) \
-    X(StoryEvent39) \
     X(StoryEvent41) \
     X(StoryEvent55) \
     X(StoryEvent56) \

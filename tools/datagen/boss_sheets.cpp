@@ -319,6 +319,7 @@ void Boss12(CastSheet& s) {
     creep.legFront = -14, creep.legBack = 20;
     s.Figure(2, 3, creep, kRivalHard);
     s.Figure(1, 3, Hurt(-40), kRivalHard);
+    s.Figure(3, 3, Down(20), kRivalHard);  // beaten by her at the overseer's fort
     // The combo, one body for each phase: rising cut, lunge, downward cut, rapid stabs, last thrust.
     s.Figure(3, 4, With({}, 10, -60, 160, 24, -20, -70, 1), kRivalHard);
     s.Figure(4, 4, kThrust, kRivalHard);
@@ -504,6 +505,7 @@ void Boss19(CastSheet& s) {
     leap.knee = 50;
     s.Figure(6, 2, leap, kDuelist);
     s.Figure(7, 2, Hurt(-40), kDuelist);
+    s.Figure(0, 4, Down(20), kDuelist);  // down after their one clean pass
     // The pass: one clean line from behind him through the body and on; its first two cells alone
     // are the line as he lunges.
     s.Effect(0, 3, 2, 3, [&](Canvas& c, float w, float h) {
@@ -562,6 +564,7 @@ void Boss14(CastSheet& s) {
     const Pose thrust = With({}, 22, 0, 30, 42, -38, 0, 3);
     s.Figure(4, 0, thrust, kOverseer);
     s.Figure(5, 0, Hurt(-60), kOverseer);
+    s.Figure(6, 0, Down(20), kOverseer);  // cut down by the rival once beaten
     // The lance: its butt drawn back behind him, then run out two bodies' widths in front. The
     // rush lines start ahead of him, where the picture lies over his body (its second cell).
     const float y = FrontHand(thrust).y;

@@ -13,6 +13,8 @@
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
+#include "story/events/assault_steps.h"
+#include "story/events/later_steps.h"
 #include "story/events/walk_frames.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
@@ -24,26 +26,7 @@ namespace {
 
 using W = PlatformWindow*;
 
-constexpr float kFloorTop = 320;
-constexpr float kWalkSpeed = 4;
-
-Sprite& Heroine() { return g_HeroineSprite; }
-void Place(Sprite& body, float worldX, float worldY) { SetSpritePos(body, worldX + g_ScrollX, worldY); }
-void PoseLying() { SetSpriteUV(Heroine(), 0.125f, 0.25f, 0.5625f, 0.625f); }
-
-template <std::size_t N>
-bool ShowTableLine(W w, int event, const EventLine (&lines)[N], std::int32_t step) {
-    const EventLine* line = FindEventLine(lines, step);
-    if (line) ShowEventLine(w, event, *line, kTextBlack);
-    return line != nullptr;
-}
-
-// She is down on her feet's floor: the usual row, or any floor a fight left her standing on.
-bool OnAFloor() {
-    Sprite below = Heroine();
-    MoveSprite(below, 0, 1);
-    return BoxTop(Heroine()) == kFloorTop || SpriteHitsWall(below);
-}
+void PoseLying() { SetSpriteUV(g_HeroineSprite, 0.125f, 0.25f, 0.5625f, 0.625f); }
 
 // ---- event 35: the bout for money -----------------------------------------------------------------
 constexpr int kBout = 35;
@@ -70,12 +53,11 @@ std::int32_t& DarkAlpha() { return g_EventScratch[35]; }
 BossRecord& Sellsword() { return g_BossRec13; }
 
 void WalkUpToHim(std::int32_t& step) {
-    PlaceHeroine(kFloorTop);
+    PlaceHeroine(kAssaultFloorTop);
     g_EventActive = 1;
     g_AdvanceLock = 1;
     if (g_ScrollX > kBoutWalkTo) {
-        g_ScrollX -= kWalkSpeed;
-        WalkHeroine(kFacingRight);
+        WalkHer(kFacingRight);
         return;
     }
     SetSpriteUV(Sellsword().body, 0.625f, 0.75f, 0.125f, 0.25f);
@@ -104,7 +86,7 @@ void Bout(W w, std::int32_t& step) {
 
 // She comes down wherever the bout left her, and lies there.
 void SheDrops(std::int32_t& step) {
-    if (!OnAFloor()) {
+    if (!HeroineOnAFloor()) {
         UpdateHeroineGravity();
         return;
     }
@@ -217,7 +199,7 @@ void StoryEvent35(PlatformWindow* window) {
     std::int32_t& step = g_EventStep[kBout];
     RunBout(window, step);
     if (step != kSheDrops) {
-        Place(Sellsword().body, Sellsword().worldX, Sellsword().worldY);
+        PlaceFigure(Sellsword().body, Sellsword().worldX, Sellsword().worldY);
         DrawBoss09(Sellsword(), window);
     }
     DrawFadeOverlay(window);
@@ -228,7 +210,7 @@ void StoryEvent36(PlatformWindow* window) {
     std::int32_t& step = g_EventStep[kFound];
     RunFound(window, step);
     if (step <= kLastSwordsmanStep) {
-        Place(Swordsman().body, Swordsman().worldX, Swordsman().worldY);
+        PlaceFigure(Swordsman().body, Swordsman().worldX, Swordsman().worldY);
         DrawBoss10(Swordsman(), window);
     }
     if (step == kWakes) DrawFadeOverlay(window);
