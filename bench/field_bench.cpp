@@ -105,6 +105,28 @@ void BM_Map4HeroineAtWork(benchmark::State& state) {
 }
 BENCHMARK(BM_Map4HeroineAtWork);
 
+// A map-4 frame with the heroine at work drawn into the 640 by 480 picture by the game's own
+// rasteriser, as the window shows it where the game draws its frames itself; with the rectangle
+// shortcut off every piece goes through its triangles.
+void BM_Map4OwnFrame(benchmark::State& state) {
+    StartOnMap4();
+    g_OrbSkillOn[9] = 1;
+    headless::KeepRecords(false);
+    headless::EnableSoftRender(true);
+    softraster::UseRectangleShortcut(state.range(0) != 0);
+    long tick = 0;
+    for (auto _ : state) {
+        HeroineAtWork(tick++);
+        Tick();
+    }
+    softraster::UseRectangleShortcut(true);
+    headless::EnableSoftRender(false);
+    headless::KeepRecords(true);
+    std::memset(g_KeyState, 0, sizeof g_KeyState);
+    state.SetLabel(state.range(0) ? "rectangles by the shortcut" : "every piece as triangles");
+}
+BENCHMARK(BM_Map4OwnFrame)->Arg(1)->Arg(0);
+
 void BM_Map4HeroineAtWorkAllocations(benchmark::State& state) {
     StartOnMap4();
     g_OrbSkillOn[9] = 1;
@@ -131,26 +153,5 @@ void BM_Map4HeroineAtWorkAllocations(benchmark::State& state) {
 }
 BENCHMARK(BM_Map4HeroineAtWorkAllocations);
 
-// A map-4 frame with the heroine at work drawn into the 640 by 480 picture by the game's own
-// rasteriser, as the window shows it where the game draws its frames itself; with the rectangle
-// shortcut off every piece goes through its triangles.
-void BM_Map4OwnFrame(benchmark::State& state) {
-    StartOnMap4();
-    g_OrbSkillOn[9] = 1;
-    headless::KeepRecords(false);
-    headless::EnableSoftRender(true);
-    softraster::UseRectangleShortcut(state.range(0) != 0);
-    long tick = 0;
-    for (auto _ : state) {
-        HeroineAtWork(tick++);
-        Tick();
-    }
-    softraster::UseRectangleShortcut(true);
-    headless::EnableSoftRender(false);
-    headless::KeepRecords(true);
-    std::memset(g_KeyState, 0, sizeof g_KeyState);
-    state.SetLabel(state.range(0) ? "rectangles by the shortcut" : "every piece as triangles");
-}
-BENCHMARK(BM_Map4OwnFrame)->Arg(1)->Arg(0);
 
 }  // namespace

@@ -264,6 +264,8 @@ void DrawTexelRun(GfxBlendMode mode, const std::uint32_t* texels, const int* col
     }
 }
 
+const int kNoColumns[kMaxSpan] = {};  // a run of one colour: every pixel shows "texel" 0
+
 void DrawRectangle(const Target& target, const Shading& s, Span span) {
     span.x0 = std::max(span.x0, 0);
     span.x1 = std::min(span.x1, target.width - 1);
@@ -271,10 +273,10 @@ void DrawRectangle(const Target& target, const Shading& s, Span span) {
     span.y1 = std::min(span.y1, target.height - 1);
     if (span.x0 > span.x1 || span.y0 > span.y1) return;
     if (!s.texture) {
-        for (int y = span.y0; y <= span.y1; ++y) {
-            std::uint32_t* row = RowOf(target, y);
-            for (int x = span.x0; x <= span.x1; ++x) row[x] = Blend(s.mode, s.flatColour, row[x]);
-        }
+        const std::uint32_t colour = Packed(s.flatColour);
+        for (int y = span.y0; y <= span.y1; ++y)
+            DrawTexelRun(s.mode, &colour, kNoColumns, span.x1 - span.x0 + 1, RowOf(target, y) + span.x0,
+                         [](std::uint32_t texel) { return texel; });
         return;
     }
     static int columns[kMaxSpan];  // of the texel row, per pixel of the span
