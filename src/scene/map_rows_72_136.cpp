@@ -42,6 +42,7 @@
 #include "story/areas/maps_58_136.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
+#include "story/events/beyond_the_gate.h"
 #include "story/events/castle_road.h"
 #include "story/events/epilogue.h"
 #include "story/events/gathering.h"
@@ -586,7 +587,7 @@ void RunMap108TalkWhileOpen(W w, std::int32_t slot) {
 bool Map108GateSeen() { return g_ScrollX <= -6696; }
 const MapEvent kMap108Events[] = {
     {.flags = {.set = 56, .clear = 57}, .condition = Map108GateSeen, .run = StoryEvent45},
-    {.flags = {.set = 67, .clear = 68}, .run = si::StoryEvent55},
+    {.flags = {.set = 67, .clear = 68}, .run = StoryEvent55},
     {.flags = {.set = 75, .clear = 76}, .run = si::StoryEvent63},
 };
 bool Map108CastleRoadOpen() { return Map108TownOpen() && Flag(59) && g_HeroineSprite.v[0].y >= 256; }
@@ -723,7 +724,7 @@ void SetUpMap124(W w) {
 bool Map124OrbOwned() { return g_WeaponOwned[7] != 0; }
 const MapEvent kMap124Events[] = {
     {.flags = {.set = 58, .clear = 60}, .run = StoryEvent47},
-    {.flags = {.clear = 69}, .condition = Map124OrbOwned, .run = si::StoryEvent56},
+    {.flags = {.clear = 69}, .condition = Map124OrbOwned, .run = StoryEvent56},
 };
 const MapExit kMap124Exits[] = {
     {.a = -36, .b = -20, .flags = {.set = 62}, .target = 122, .arrivalScroll = -7284, .arrival = Arrival::Place,
@@ -754,7 +755,7 @@ void SetUpMap126(W w) {
 bool Map126ThroneCalls() { return Flag(73) || Step(61) != 0; }
 bool Map126GuardWaits() { return g_ScrollX > -840; }
 const MapEvent kMap126Events[] = {
-    {.flags = {.set = 69, .clear = 70}, .run = si::StoryEvent57},
+    {.flags = {.set = 69, .clear = 70}, .run = StoryEvent57},
     {.flags = {.clear = 74}, .condition = Map126ThroneCalls, .run = si::StoryEvent61},
     {.flags = {.set = 74, .clear = 75}, .condition = Map126GuardWaits, .run = si::StoryEvent62},
 };
@@ -781,7 +782,7 @@ void SetUpMap130(W w) {
     MapTune(kTuneG22);
     g_InnPrice = kInnPrice;
 }
-const MapEvent kMap130Events[] = {{.flags = {.set = 69, .clear = 70}, .run = si::StoryEvent57}};
+const MapEvent kMap130Events[] = {{.flags = {.set = 69, .clear = 70}, .run = StoryEvent57}};
 // Back in the castle's market she stands a step short of the gallery door, not inside its window.
 constexpr float kMap128FromGallery = -3476;
 const MapExit kMap130Exits[] = {
@@ -807,8 +808,8 @@ void SetUpMap132(W w) {
 }
 bool Map132SecondWardenSeen() { return g_ScrollX <= -2444 || Step(59) != 0; }
 const MapEvent kMap132Events[] = {
-    {.flags = {.clear = 71}, .run = si::StoryEvent58},
-    {.flags = {.clear = 72}, .condition = Map132SecondWardenSeen, .run = si::StoryEvent59},
+    {.flags = {.clear = 71}, .run = StoryEvent58},
+    {.flags = {.clear = 72}, .condition = Map132SecondWardenSeen, .run = StoryEvent59},
 };
 const MapExit kMap132Exits[] = {
     {.a = -36, .b = -20, .flags = {.set = 71}, .target = 130, .arrivalScroll = -7284, .arrival = Arrival::Place,

@@ -15,11 +15,6 @@ namespace stand_in {
     X(StoryEvent33) \
     X(StoryEvent34) \
     X(StoryEvent41) \
-    X(StoryEvent55) \
-    X(StoryEvent56) \
-    X(StoryEvent57) \
-    X(StoryEvent58) \
-    X(StoryEvent59) \
     X(StoryEvent60) \
     X(StoryEvent61) \
     X(StoryEvent62) \
