@@ -225,13 +225,12 @@ struct Guardian {
 // blue to white, rises 0.2 px and fades; the tick after, the talk goes on.
 void FadeAway(W w, const Guardian& g, std::int32_t& step) {
     ShowLine(w, g.event, step, kGuardianFaces, g.fadeFace);
+    g_AdvanceLock = 1;
     std::int32_t& k = g_EventFadeCountdown[g.countdown];
     if (k <= 0) {
-        g_AdvanceLock = 0;
-        step += 1;
+        step += 1;  // the line after it gives the key back, so a press as the fade ends passes nothing
         return;
     }
-    g_AdvanceLock = 1;
     const int pale = kFull - k / 2;
     SetSpriteARGB(g.record().body, pale, pale, kFull, k);
     g.record().worldY -= 0.2f;
@@ -297,7 +296,7 @@ constexpr EventLine kFirstGuardianLines[] = {
     {1, 0, 3},   {3, 1, 7},   {4, 0, 19},  {5, 1, 7},   {6, 0, 19},  {7, 1, 7},   {8, 1, 7},   {9, 1, 7},
     {10, 0, 19}, {11, 1, 7},  {12, 0, 3},  {13, 1, 7},  {14, 0, 3},  {15, 1, 7},  {16, 0, 3},  {17, 1, 7},
     {18, 0, 3},  {19, 1, 7},  {20, 1, 7},  {21, 0, 3},  {22, 1, 7},  {23, 0, 3},  {24, 1, 7},  {25, 1, 7},
-    {26, 0, 19}, {27, 1, 7},  {28, 0, 3},  {29, 1, 7},  {32, 1, 7},  {34, 0, 3},
+    {26, 0, 19}, {27, 1, 7},  {28, 0, 3},  {29, 1, 7},  {32, 1, 7},  {34, 0, 3, true},
 };
 constexpr int kFirstGuardianLastWord = 32;
 const Guardian kFirstGuardian{
@@ -340,7 +339,7 @@ void RunFirstGuardian(W w, std::int32_t& step) {
 constexpr EventLine kSecondGuardianLines[] = {
     {1, 0, 3},   {2, 1, 16},  {3, 0, 3},   {4, 1, 16},  {5, 0, 3},   {6, 1, 16},  {7, 0, 3},   {8, 1, 16},
     {9, 0, 3},   {10, 1, 16}, {11, 0, 3},  {12, 1, 16}, {13, 0, 3},  {14, 1, 16}, {17, 0, 3},  {18, 1, 16},
-    {19, 0, 3},  {20, 1, 16}, {21, 0, 3},  {22, 1, 16}, {23, 1, 16}, {24, 0, 3},  {26, 0, 3},  {27, 0, 3},
+    {19, 0, 3},  {20, 1, 16}, {21, 0, 3},  {22, 1, 16}, {23, 1, 16}, {24, 0, 3},  {26, 0, 3, true}, {27, 0, 3},
 };
 const Guardian kSecondGuardian{
     .event = 58, .flag = 71, .walkStep = 0, .standsAfterWalk = true, .walkTo = -460, .fightStart = 15,
@@ -356,7 +355,7 @@ const Guardian kSecondGuardian{
 // 白露, the third, farther into the same hall.
 constexpr EventLine kThirdGuardianLines[] = {
     {1, 0, 3},   {2, 1, 17},  {3, 1, 17},  {4, 1, 17},  {5, 0, 3},   {6, 1, 17},  {7, 0, 3},
-    {10, 1, 17}, {11, 0, 3},  {12, 1, 17}, {13, 0, 3},  {14, 1, 17}, {15, 0, 3},  {17, 0, 3},
+    {10, 1, 17}, {11, 0, 3},  {12, 1, 17}, {13, 0, 3},  {14, 1, 17}, {15, 0, 3},  {17, 0, 3, true},
 };
 const Guardian kThirdGuardian{
     .event = 59, .flag = 72, .walkStep = 0, .standsAfterWalk = true, .walkTo = -3700, .fightStart = 8,
