@@ -52,8 +52,9 @@ struct Arrival {
     int lastFlag;  // flags 0 to this one are set
     float scroll;
     float top;
+    int weapon = 7;  // the blood blade from the shore's shrine, hers from the chained gate on
 };
-const Arrival kShoreTown{108, 67, -84, 320};       // in from the road at the town's left end
+const Arrival kShoreTown{108, 67, -84, 320, 6};    // in from the road at the town's left end, with 迅's blade
 const Arrival kChainedGate{124, 68, -84, 288};     // in from the castle's outer works
 const Arrival kCastleHall{126, 69, -84, 288};      // as the run through the gate leaves her
 const Arrival kGuardiansHall{132, 70, -84, 288};   // in from the gallery
@@ -73,7 +74,7 @@ protected:
         start.scrollX = a.scroll;
         start.setTop = true;
         start.heroineTop = a.top;
-        start.weapon = 7;  // the blood blade from the shore's shrine
+        start.weapon = a.weapon;
         start.controlMode = 2;
         Enter(start);
     }
