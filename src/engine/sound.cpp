@@ -82,6 +82,11 @@ void LoadSoundEffects(PlatformWindow*) {
     for (const StartLoad& load : kStartLoads) LoadSoundSegment(load.slot, load.file, load.isMusic);
 }
 
+void ReloadStartSounds(int first, int last) {
+    for (const StartLoad& load : kStartLoads)
+        if (load.slot >= first && load.slot <= last) LoadSoundSegment(load.slot, load.file, load.isMusic);
+}
+
 bool LoadSoundSegment(int slot, const char* path, bool isMusic) {
     if (!ValidSlot(slot) || FatalErrorRaised()) return false;
     // The new load comes before the old one is let go, so reloading the file a slot holds (some

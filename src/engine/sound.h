@@ -20,6 +20,8 @@ extern SoundPath g_SoundPath;
 bool InitDirectMusic(PlatformWindow* window);
 // The effects of the fixed slots and the title tune.
 void LoadSoundEffects(PlatformWindow* window);
+// The start-up's sounds again in those of the slots first to last that the start-up fills.
+void ReloadStartSounds(int first, int last);
 // Loads a file into a slot, replacing what it held (a sound that plays from the old load plays
 // on). A file that cannot be loaded ends the game through FatalError; the result is false then.
 bool LoadSoundSegment(int slot, const char* path, bool isMusic);

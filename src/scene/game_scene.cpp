@@ -11,7 +11,8 @@
 #include "scene/map_table.h"
 #include "field/status_hud.h"
 #include "state/tile_layers.h"
-#include "menus/extras.h"
+#include "menus/boss_test.h"
+#include "menus/music_room.h"
 #include "menus/pause_menu.h"
 #include "menus/save_load.h"
 #include "platform/clock.h"
@@ -25,7 +26,6 @@
 #include "state/story_state.h"
 #include "state/tune.h"
 
-std::int32_t g_BossTestKeyLatch = 0;
 std::int32_t g_TowerFloor = 0;
 std::int32_t g_FloorCaptionTimer = 0;
 
@@ -69,12 +69,12 @@ void RunBossSelection(PlatformWindow* window) {
     DrawBossSelectCaption(window);
     // A confirm key still held from the entry is ignored until it has been let go once.
     if (KeyHeld(vk::kX) || (g_PadButtons & kPadConfirm) != 0) {
-        if (g_BossTestKeyLatch == 1) {
+        if (g_BossTestLatch == 1) {
             g_GameFrameNo = kBossFightState;
-            g_BossTestKeyLatch = 0;
+            g_BossTestLatch = 0;
         }
     } else {
-        g_BossTestKeyLatch = 1;
+        g_BossTestLatch = 1;
     }
 }
 
@@ -130,6 +130,7 @@ bool RunScreenState(PlatformWindow* window, std::int32_t state) {
         case kBossTestState:
             InitFieldResources(window);
             LoadBossPortraitSheets(window);
+            KeepGameForBossTest();
             g_GameFrameNo = kBossSelectState;
             ClockSleepMs(kBossTestEntryWaitMs);
             LoadTune("DATA/G31.html");
@@ -321,4 +322,4 @@ void RunGameScene(PlatformWindow* window) {
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(
-    g_BossTestKeyLatch, g_TowerFloor, g_FloorCaptionTimer);
+    g_TowerFloor, g_FloorCaptionTimer);

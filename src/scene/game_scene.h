@@ -11,7 +11,6 @@ struct MapEntry;
 struct MapExit;
 struct MapTalkState;
 
-extern std::int32_t g_BossTestKeyLatch; // 1 once the confirm key was seen released in the boss selection
 extern std::int32_t g_TowerFloor;       // the floor of the repeating maps
 extern std::int32_t g_FloorCaptionTimer;
 

@@ -85,11 +85,14 @@ TEST_F(Boss16, ASecondFightAfterBothWentDownCanBeWonToo) {
     }
 }
 
-TEST_F(BossFight, TheBossTestsTwinFightEndsOnTheFirstTwinsHitPoints) {
+TEST_F(BossFight, TheBossTestsTwinFightEndsWhenBothTwinsAreDown) {
     StartFight(16);
     ASSERT_TRUE(Fighting());
     Ticks(5);
     g_BossRec16.gunnerStats.hp = 0;
+    Tick();
+    EXPECT_TRUE(Fighting()) << "her sister still stands";
+    g_BossRec16.brawlerStats.hp = 0;
     Tick();
     EXPECT_EQ(g_GameFrameNo, kSelectGrid);
     EXPECT_EQ(g_BossRec16.gunnerStats.hp, 25000) << "restored";

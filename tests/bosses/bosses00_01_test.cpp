@@ -316,8 +316,8 @@ TEST_F(Boss01, ItFallsFourPixelsATickOntoTheFloor) {
     EXPECT_EQ(ys, (std::vector<float>{304, 308, 312, 316, 320, 320, 320}));
 }
 
-// The boss test starts both afresh and gives the game back their values, the prologue's step
-// and its flag when the fight ends.
+// The boss test starts both afresh and, when it is left, gives the game back their values, the
+// prologue's step and its flag.
 TEST_F(BossFight, TheTestLeavesTheFirstBossesAndThePrologueAsTheGameHadThem) {
     StartFight(3);  // the run's first field load clears the story's steps; later ones keep them
     for (int boss : {0, 1}) {
@@ -327,6 +327,7 @@ TEST_F(BossFight, TheTestLeavesTheFirstBossesAndThePrologueAsTheGameHadThem) {
         g_Boss01.state = kBoss01Strike;
         g_EventStep[1] = 9;
         g_EventFlags[0] = 1;
+        KeepGameForBossTest();  // as the test's entry does
         StartFight(boss);
         EXPECT_EQ(Stats().hp, boss == 0 ? 2000 : 4000) << boss;
         EXPECT_EQ(g_BossTestStartHp, boss == 0 ? 2000 : 4000) << boss;
@@ -334,6 +335,8 @@ TEST_F(BossFight, TheTestLeavesTheFirstBossesAndThePrologueAsTheGameHadThem) {
         SetBossHp(0);
         Tick();
         ASSERT_EQ(g_GameFrameNo, kSelectGrid) << boss;
+        StartFight(kBossTestLeaveCell);
+        ASSERT_EQ(g_FrameNo, 0) << "back to the title, the game given back";
         EXPECT_EQ(g_Boss00Stats.hp, -100) << boss;
         EXPECT_EQ(g_Boss00.walkTimer, 77) << boss;
         EXPECT_EQ(g_Boss01Stats.hp, -200) << boss;

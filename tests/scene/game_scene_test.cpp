@@ -9,6 +9,7 @@
 #include "field/background.h"
 #include "scene/field_resources.h"
 #include "scene/game_over.h"
+#include "menus/boss_test.h"
 #include "scene/game_scene.h"
 #include "state/heroine_state.h"
 #include "field/layers.h"
@@ -334,15 +335,15 @@ TEST_F(FieldScene, StatesOutsideTheTableOnlyWriteTheMessage) {
 TEST_F(FieldScene, TheBossSelectionIgnoresAConfirmKeyHeldSinceItsEntry) {
     Enter(Map4());
     g_GameFrameNo = 27;
-    g_BossTestKeyLatch = 0;
+    g_BossTestLatch = 0;
     Tick({vk::kX});
     Tick({vk::kX});
     EXPECT_EQ(g_GameFrameNo, 27);
     Tick();
-    EXPECT_EQ(g_BossTestKeyLatch, 1);
+    EXPECT_EQ(g_BossTestLatch, 1);
     Tick({vk::kX});
     EXPECT_EQ(g_GameFrameNo, 28);
-    EXPECT_EQ(g_BossTestKeyLatch, 0);
+    EXPECT_EQ(g_BossTestLatch, 0);
     Tick();
     EXPECT_EQ(g_GameFrameNo, 29) << "the arena is set up and the fight's first tick runs";
     EXPECT_EQ(g_BackgroundIndex, 0);

@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "bosses/bosses.h"
-#include "menus/extras.h"
+#include "menus/boss_test.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "state/attack_state.h"

@@ -3,7 +3,7 @@
 #include "scene/game_scene.h"
 #include "state/heroine_state.h"
 #include "state/tile_layers.h"
-#include "menus/extras.h"
+#include "menus/boss_test.h"
 #include "shell/app.h"
 #include "engine/sprite.h"
 #include "shell/scene.h"

@@ -15,7 +15,7 @@
 #include "scene/game_over.h"
 #include "state/heroine_state.h"
 #include "state/tile_layers.h"
-#include "menus/extras.h"
+#include "menus/boss_test.h"
 #include "shell/scene.h"
 #include "shell/splash.h"
 #include "shell/title.h"
