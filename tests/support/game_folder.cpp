@@ -38,7 +38,9 @@ std::string MakeGameFolder() {
                              "G06", "G07", "G13", "G14", "G15", "G16", "G17", "G18", "K01", "K02", "K03", "K04", "K05",
                              "K06", "K07", "K08", "K09", "K10", "K11", "K12", "K13", "K15", "K16", "L16",
                              // the pause menu's and the save and load screens'
-                             "G05", "G08", "G09", "G10", "G11", "A22"})
+                             "G05", "G08", "G09", "G10", "G11", "A22",
+                             // the music room's
+                             "A14", "A15", "K14"})
         WritePicture(root + "/DATA/" + name + ".html", 8, 0xFF808080);
     for (int n = 1; n <= 15; ++n) WritePicture(root + "/DATA/B" + (n < 10 ? "0" : "") + std::to_string(n) + ".html", 8, 0xFF8080C0);
     for (int n = 1; n <= 19; ++n) WritePicture(root + "/DATA/L" + (n < 10 ? "0" : "") + std::to_string(n) + ".html", 8, 0xFFC08080);
