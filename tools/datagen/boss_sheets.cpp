@@ -1077,6 +1077,20 @@ void K16(CastSheet& s) {
 
 }  // namespace
 
+const Look& BossFigureLook(int boss) {
+    static const Look* const looks[] = {
+        nullptr,     nullptr,      &kRival,     &kCatSword,  &kCaptain,          &kRaider,         &kHerbalist,
+        &kGatekeeper, &kSorcerer,  &kThunder,   &kOldSword,  &kOrbBeast,         &kRivalHard,      &kSellSword,
+        &kOverseer,  &kFoxMask,    &kTwinShooter, &kRaiderBack, &kGeneral,        &kDuelist,        &kRivalLost,
+        &kHerbalist, &kSorcerer,   &kLoreKeeper, &kBlueStorm.look, &kCrimson.look, &kWhiteDew.look, &kObsidian.look,
+        &kHollow,
+    };
+    if (boss <= 1) return FieldBossLook(boss);
+    return *looks[boss];
+}
+
+const Look& TwinBrawlerLook() { return kTwinBrawler; }
+
 bool PaintBossSheet(Canvas& c, std::string_view name) {
     CastSheet sheet(c, std::string(name) + ".html");
     if (name == "G13") G13(sheet);

@@ -13,6 +13,13 @@ namespace datagen {
 bool PaintEnemySheet(Canvas& c, std::string_view name);  // false when the sheet is not one of these
 bool PaintBossSheet(Canvas& c, std::string_view name);
 
+// The look each boss wears on its sheet (boss 16: the twin with the gun; her sister's by
+// TwinBrawlerLook), for pictures drawn after the same figures. Bosses 0 and 1 stand on the
+// field enemies' sheet: FieldBossLook.
+const Look& BossFigureLook(int boss);
+const Look& TwinBrawlerLook();
+const Look& FieldBossLook(int boss);  // 0 or 1
+
 constexpr int kCell = 32;
 
 // Paints one sheet cell by cell. Every picture keeps a transparent ring round its own outside, so a

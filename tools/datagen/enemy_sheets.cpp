@@ -219,6 +219,8 @@ void G17(CastSheet& s) {
 
 }  // namespace
 
+const Look& FieldBossLook(int boss) { return boss == 0 ? kIntruder : kMasked; }
+
 bool PaintEnemySheet(Canvas& c, std::string_view name) {
     CastSheet sheet(c, std::string(name) + ".html");
     if (name == "K09") K09(sheet);

@@ -114,10 +114,12 @@ inline constexpr std::array kManifest = {
     Cast("K11.html", "villagers, companions, statues"), Cast("K12.html", "doors and the gate switch"),
     Pic("A23.html", 640, 384, "shop window"), Pic("K15.html", 256, 256, "innkeeper"),
 
-    // Placeholders until their screens are built: right size and grid, numbered cells.
-    Pic("A20.html", 64, 64, "spare picture"),
+    // The music room: the room, each entry's mark, the list strip of the entries.
     Pic("A14.html", 640, 480, "music room"), Sheet("A15.html", 64, 1280, 1, 20, Cells::Figures, "music room marks"),
     Sheet("K14.html", 149, 560, 1, 20, Cells::Edge, "music list strip"),
+
+    // Placeholders until their screens are built: right size and grid, numbered cells.
+    Pic("A20.html", 64, 64, "spare picture"),
     Ending("E01.html"), Ending("E02.html"), Ending("E03.html"), Ending("E04.html"), Ending("E05.html"),
     Ending("E06.html"), Ending("E07.html"), Ending("E08.html"), Ending("E09.html"), Ending("E10.html"),
     Ending("E11.html"), Ending("E12.html"), Ending("E13.html"), Ending("E14.html"), Ending("E15.html"),

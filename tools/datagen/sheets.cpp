@@ -10,6 +10,7 @@
 
 #include "cast.h"
 #include "ending_pictures.h"
+#include "extras_screens.h"
 #include "figures.h"
 #include "menu_screens.h"
 #include "town_screens.h"
@@ -713,7 +714,10 @@ void FaceSheet(Canvas& c, int sheet) {
             FaceLook look = kCast[fc.character].look;
             if (fc.character == 0 && cell >= 18) look.backdrop = Shade(Violet, 0.8f);  // her later look
             if (fc.character == 0 && (cell == 2 || cell == 5 || cell == 10)) look.backdrop = Stone;  // the prologue
-            DrawFace(c, (cell % 8) * 96, (cell / 8) * 96, 96, look, moods[(cell - fc.first) % 7]);
+            const int x = (cell % 8) * 96, y = (cell / 8) * 96;
+            const Mood mood = moods[(cell - fc.first) % 7];
+            // A boss's own cells show it as it fights, in its clothes and with its weapon.
+            if (!DrawBossPortrait(c, x, y, 96, sheet, cell, look, mood)) DrawFace(c, x, y, 96, look, mood);
         }
     }
     // The notice and caption cells of sheet 2 are plain plates with a mark.
@@ -849,7 +853,8 @@ Canvas MakePicture(const Entry& e) {
         if (name[0] == 'L') LoadingPicture(c, it->second, std::stoi(name.substr(1)));
         else PaintScene(c, it->second, e.width, e.height);
     } else if (!PaintEnemySheet(c, name) && !PaintBossSheet(c, name) && !PaintMenuPicture(c, name) &&
-               !PaintTownPicture(c, name) && !PaintEndingPicture(c, name))
+               !PaintTownPicture(c, name) && !PaintEndingPicture(c, name) &&
+               !PaintExtrasPicture(c, name))
         Placeholder(c, e);
     return c;
 }

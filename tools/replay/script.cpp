@@ -11,6 +11,7 @@
 #include "platform/input.h"
 #include "state.h"
 #include "state/event_flags.h"
+#include "state/scene_state.h"
 
 namespace {
 
@@ -141,6 +142,13 @@ bool ParseReplayScript(const std::string& text, ReplayScript* out, std::string* 
                 ok = false;
                 why = "no map has the set-up state " + std::to_string(out->start.state);
             }
+            out->start.enabled = true;
+        } else if (word == "screen") {
+            // The in-game screens that start afresh from their own set-up.
+            ok = (in >> out->start.state) && AtEnd(in) &&
+                 (out->start.state == kMusicRoomState || out->start.state == kBossTestState);
+            if (!ok) why = "the screens are " + std::to_string(kMusicRoomState) + " (the music room) and " +
+                           std::to_string(kBossTestState) + " (the boss test)";
             out->start.enabled = true;
         } else if (word == "flag") {
             ok = ReadNumbers(in, kEventCount, &out->start.flags);

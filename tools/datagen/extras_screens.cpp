@@ -1,0 +1,224 @@
+// The bosses' portraits and the music room's pictures.
+#include "extras_screens.h"
+
+#include <cmath>
+#include <string>
+
+#include "cast.h"
+
+namespace datagen {
+
+namespace {
+
+using namespace pal;
+
+// ---- The bosses' portraits ----------------------------------------------------------------------
+
+constexpr int kTwinSister = 100;     // the twins' second, who fights with her fists
+constexpr int kTwinsTogether = 101;  // the two side by side
+
+struct PortraitCells {
+    int sheet, first, last, boss;  // inclusive cells
+};
+// The face cells of every boss, first those the boss test shows on its grid and beside its fights
+// where one face serves several fights, then the rest of each boss's own faces, which wear the same
+// figure so that a dialogue shows one person throughout.
+constexpr PortraitCells kPortraits[] = {
+    {0, 33, 33, 12}, {0, 36, 37, 20}, {1, 5, 5, 17},  {1, 26, 26, 21}, {1, 44, 44, 22}, {1, 16, 16, 25},
+    {1, 17, 17, 26}, {1, 18, 18, 27}, {2, 17, 17, 16}, {2, 18, 18, kTwinSister},
+    {0, 32, 39, 2},  {0, 40, 41, 0},  {0, 42, 43, 1},  {0, 48, 51, 13}, {0, 52, 55, 15}, {0, 56, 59, 10},
+    {1, 0, 3, 3},    {1, 4, 4, 5},    {1, 6, 7, 24},   {1, 8, 10, 4},   {1, 11, 11, 23}, {1, 14, 15, 23},
+    {1, 12, 13, 28}, {1, 24, 27, 6},  {1, 32, 33, 7},  {1, 40, 41, 8},  {1, 42, 42, 18}, {1, 43, 43, 19},
+    {1, 48, 49, 9},  {1, 56, 57, 14}, {2, 11, 11, 11}, {2, 16, 16, kTwinsTogether},
+};
+
+// A bust in the face sheet's 96-unit box, s pixels a unit, its top-left at (ox, oy): the figure's
+// cloak, weapon and clothes under the face sheet's head with the figure's hair and skin.
+void Bust(Canvas& c, float ox, float oy, float s, const Look& fig, const FaceLook& face, Mood mood) {
+    auto P = [&](float u, float v) { return Pt{ox + u * s, oy + v * s}; };
+    auto line = [&](float u0, float v0, float u1, float v1, float t, Color col) { c.Line(P(u0, v0), P(u1, v1), t * s, col); };
+    if (fig.aura != kClear) c.Ring(ox + 48 * s, oy + 52 * s, 40 * s, 3 * s, fig.aura);
+    if (fig.cape != kClear) c.Poly({P(6, 96), P(16, 70), P(80, 70), P(90, 96)}, fig.cape);
+    if (fig.style == HairStyle::Long || fig.style == HairStyle::Ponytail)
+        c.Ellipse(ox + 48 * s, oy + 56 * s, 31 * s, 36 * s, Shade(fig.hair, 0.85f));
+    // The weapon rises behind the right shoulder, as the figure carries it.
+    switch (fig.gear) {
+        case Gear::Blade:
+            line(74, 98, 79, 82, 5, fig.trim);
+            line(72, 80, 86, 84, 3, fig.trim);
+            line(79, 82, 92, 12, 4.5f, fig.blade);
+            line(80, 78, 91, 18, 1.2f, Mix(fig.blade, White, 0.6f));
+            break;
+        case Gear::Greatsword:
+            line(70, 98, 76, 82, 6, fig.trim);
+            line(66, 80, 86, 86, 4, fig.trim);
+            line(76, 82, 92, 4, 9, fig.blade);
+            line(78, 76, 91, 12, 2, Mix(fig.blade, White, 0.6f));
+            break;
+        case Gear::Spear:
+            line(62, 98, 88, 14, 3.5f, Wood);
+            c.Poly({P(92, 0), P(84, 16), P(92, 18)}, fig.blade);
+            break;
+        case Gear::Gun:
+            line(58, 96, 70, 88, 6, Wood);
+            line(68, 89, 94, 70, 5, fig.blade);
+            line(90, 72, 94, 69, 7, fig.trim);
+            break;
+        case Gear::Dagger:
+            line(76, 98, 80, 86, 4, fig.trim);
+            line(80, 86, 88, 60, 4, fig.blade);
+            break;
+    }
+    const float half = 22 * fig.bulk, low = 30 * fig.bulk;
+    c.Poly({P(48 - low, 98), P(48 - half, 76), P(48 + half, 76), P(48 + low, 98)}, fig.tunic);
+    line(38, 77, 48, 92, 3, fig.trim);
+    line(58, 77, 48, 92, 3, fig.trim);
+    const FaceLook head{fig.skin, fig.hair, face.eyes, face.backdrop, fig.style, face.extra};
+    DrawHead(c, ox, oy, s, head, mood);
+    // A band across the eyes, as the figure wears it, with the glint of the eyes behind.
+    if (fig.mask != kClear && face.extra != 3) {
+        c.Rect(ox + 25 * s, oy + 42 * s, ox + 71 * s, oy + 54 * s, fig.mask);
+        for (float u : {37.5f, 58.5f}) c.Ellipse(ox + u * s, oy + 48 * s, 3.5f * s, 1.6f * s, Gold);
+    }
+}
+
+}  // namespace
+
+bool DrawBossPortrait(Canvas& out, int x, int y, int size, int sheet, int cell, const FaceLook& face, Mood mood) {
+    int boss = -1;
+    for (const PortraitCells& p : kPortraits)
+        if (boss < 0 && p.sheet == sheet && cell >= p.first && cell <= p.last) boss = p.boss;
+    if (boss < 0) return false;
+    Canvas c(size, size);
+    const float s = size / 96.0f;
+    c.VGradient(1, 1, size - 1.0f, size - 1.0f, Shade(face.backdrop, 1.25f), Shade(face.backdrop, 0.75f));
+    if (boss == kTwinsTogether) {
+        Bust(c, -10 * s, 30 * s, 0.64f * s, TwinBrawlerLook(), face, mood);
+        Bust(c, 44 * s, 26 * s, 0.64f * s, BossFigureLook(16), face, mood);
+    } else if (boss == kTwinSister) {
+        Bust(c, 0, 0, s, TwinBrawlerLook(), face, mood);
+    } else {
+        Bust(c, 0, 0, s, BossFigureLook(boss), face, mood);
+    }
+    c.Frame(0, 0, static_cast<float>(size), static_cast<float>(size), 2 * s, Ink);
+    c.ClearMargin(0, 0, size, size);
+    out.Blit(c, x, y);
+    return true;
+}
+
+namespace {
+
+// ---- The music room -----------------------------------------------------------------------------
+
+constexpr int kEntries = 13;
+// Each entry's band of the marks (the room shows band markBand[k] for entry k), its sign and colour.
+constexpr int kMarkBand[kEntries] = {0, 11, 12, 1, 7, 2, 6, 9, 8, 10, 4, 5, 3};
+const char* const kMarkSign[kEntries] = {"影", "猫", "鯨", "蛇", "藍", "岩", "鮫", "草", "宗", "甦", "迅", "牙", "変"};
+constexpr Color kMarkColour[kEntries] = {Ash, Sand, Blood, Pine, Teal, Slate, Deep, Moss, Mist, Violet, Violet, Iron, Red};
+// The list strip's band of each entry: its number and whom its fight is against.
+const char* const kListLabel[kEntries] = {"一　影法師", "二　斑", "三　鯨波", "四　蛇骨", "五　藍", "六　岩鉄", "七　刃鮫",
+                                          "八　千草", "九　宗玄", "十　甦った蛇骨", "十一　迅", "十二　牙堂",
+                                          "十三　変わり果てた迅"};
+
+void TextRim(Canvas& c, float x, float y, const std::string& s, int px, Color fill, Color rim) {
+    for (int k = 0; k < 9; ++k)
+        if (k != 4) c.Text(x + (k % 3) - 1, y + (k / 3) - 1, s, px, rim);
+    c.Text(x, y, s, px, fill);
+}
+
+// A sheet of paper in a lacquered frame: one even light tone, where the room writes its black texts.
+void PaperBand(Canvas& c, float x0, float y0, float x1, float y1) {
+    c.Rect(x0 - 4, y0 - 4, x1 + 4, y1 + 4, Ink);
+    c.Rect(x0 - 2, y0 - 2, x1 + 2, y1 + 2, Ochre);
+    c.Rect(x0, y0, x1, y1, Mix(White, Paper, 0.4f));
+}
+
+void Marks(Canvas& c) {
+    for (int e = 0; e < kEntries; ++e) {
+        const float top = kMarkBand[e] * 64.0f;
+        c.Circle(32, top + 32, 29, Ink);
+        c.Circle(32, top + 32, 27, Gold);
+        c.Circle(32, top + 32, 23, kMarkColour[e]);
+        c.Ring(32, top + 32, 19, 1.5f, Mix(kMarkColour[e], White, 0.5f));
+        const std::string sign = kMarkSign[e];
+        TextRim(c, 32 - Canvas::TextWidth(sign, 28) / 2.0f, top + 17, sign, 28, White, Ink);
+        c.ClearMargin(0, static_cast<int>(top), 64, static_cast<int>(top) + 64);
+    }
+}
+
+void ListStrip(Canvas& c) {
+    for (int band = 0; band < 20; ++band) {
+        const float top = band * 28.0f;
+        c.VGradient(0, top, 149, top + 28, Shade(Bark, 1.2f), Shade(Bark, 0.8f));
+        c.Rect(0, top, 149, top + 1, Gold);
+        c.Rect(0, top + 27, 149, top + 28, Ink);
+        if (band < kEntries) TextRim(c, 8, top + 6, kListLabel[band], 14, Paper, Ink);
+    }
+}
+
+// The heroine of the later story, standing with her eyes closed to listen.
+const Look kListener{Skin, Hair, Violet, Gold, Night, Rose, HairStyle::Ponytail};
+
+void Room(Canvas& c) {
+    // A hall of dark boards lit by two lanterns, a koto laid on a low stand before a paper screen.
+    c.VGradient(0, 0, 640, 480, Shade(Bark, 0.7f), Shade(Earth, 0.5f));
+    for (int x = 0; x < 640; x += 40) c.Rect(static_cast<float>(x), 0, x + 2.0f, 480, Shade(Bark, 0.45f));
+    c.Rect(170, 186, 620, 420, Mix(Paper, White, 0.3f));
+    for (int x = 170; x <= 620; x += 75) c.Rect(static_cast<float>(x) - 2, 186, x + 2.0f, 420, Wood);
+    for (int y = 186; y <= 420; y += 78) c.Rect(170, static_cast<float>(y) - 2, 620, y + 2.0f, Wood);
+    for (float lx : {200.0f, 590.0f}) {
+        c.Line({lx, 150}, {lx, 176}, 2, Ink);
+        c.Ellipse(lx, 200, 18, 26, Ember);
+        c.Ellipse(lx, 200, 12, 20, Gold);
+        c.Rect(lx - 12, 172, lx + 12, 178, Ink);
+        c.Rect(lx - 12, 222, lx + 12, 228, Ink);
+    }
+    // The koto: a long body with its bridges and strings.
+    c.Poly({{250, 392}, {560, 360}, {566, 378}, {256, 412}}, Wood);
+    c.Poly({{256, 412}, {566, 378}, {566, 388}, {258, 422}}, Shade(Wood, 0.6f));
+    for (int k = 0; k < 9; ++k) {
+        const float t = k / 8.0f;
+        c.Line({262, 394 + t * 14}, {556, 362 + t * 14}, 1, Paper);
+        c.Rect(330 + k * 24.0f, 380 - k * 2.6f + t * 10, 334 + k * 24.0f, 386 - k * 2.6f + t * 10, White);
+    }
+    c.Rect(270, 420, 282, 440, Shade(Wood, 0.5f));
+    c.Rect(536, 388, 548, 410, Shade(Wood, 0.5f));
+    DrawFigure(c, 30, 220, 192, [] {
+        Pose p = Stand(999);
+        p.closedEyes = true;
+        p.armFront = 95, p.armBack = 85;
+        return p;
+    }(), kListener, false);
+    // Notes drifting up from the strings.
+    for (int k = 0; k < 5; ++k) {
+        const float x = 300 + k * 58.0f, y = 320 - (k % 3) * 34.0f;
+        c.Circle(x, y, 6, Gold);
+        c.Line({x + 5, y}, {x + 5, y - 24}, 2, Gold);
+        c.Line({x + 5, y - 24}, {x + 14, y - 16}, 2, Gold);
+    }
+    // The places the room writes on: the entry's box, its title, its mark, its credit line, its
+    // band of the list; and the keys along the foot.
+    c.Rect(0, 0, 92, 93, Ink);
+    c.Frame(0, 0, 92, 93, 2, Gold);
+    PaperBand(c, 100, 8, 538, 40);
+    c.Rect(544, 4, 620, 80, Ink);
+    c.Frame(544, 4, 620, 80, 2, Gold);
+    PaperBand(c, 6, 100, 634, 128);
+    c.Rect(0, 140, 154, 174, Ink);
+    c.Frame(0, 140, 154, 174, 1, Gold);
+    TextRim(c, 170, 148, "音の間", 22, Gold, Ink);
+    PaperBand(c, 6, 444, 634, 472);
+    c.Text(16, 450, "↑↓　曲を選ぶ　　X　聴く　　Z　止める　　C　絵を見る　　Space　戻る", 16, Ink);
+}
+
+}  // namespace
+
+bool PaintExtrasPicture(Canvas& c, std::string_view name) {
+    if (name == "A14") Room(c);
+    else if (name == "A15") Marks(c);
+    else if (name == "K14") ListStrip(c);
+    else return false;
+    return true;
+}
+
+}  // namespace datagen
