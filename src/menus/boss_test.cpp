@@ -162,14 +162,20 @@ bool FightLost(const BossEntry& boss) {
 void MoveCursor() {
     using namespace menu_keys;
     if (g_BossTestKeyLatch != 0) return;
-    bool acted = true;
-    if (UpHeld() && g_BossTestRow > 0) g_BossTestRow -= 1;
-    else if (DownHeld() && g_BossTestRow < kBossTestRows - 1) g_BossTestRow += 1;
-    else if (RightHeld() && g_BossTestCol < kBossTestColumns - 1) g_BossTestCol += 1;
-    else if (LeftHeld() && g_BossTestCol > 0) g_BossTestCol -= 1;
-    else if (BackHeld()) LeaveToTitle();
-    else acted = false;
-    if (acted) g_BossTestKeyLatch = 1;
+    // Each key is taken on its own: two arrows pressed together move the cursor both ways.
+    auto step = [](bool held, bool room, std::int32_t& at, std::int32_t by) {
+        if (!held || !room) return;
+        at += by;
+        g_BossTestKeyLatch = 1;
+    };
+    step(UpHeld(), g_BossTestRow > 0, g_BossTestRow, -1);
+    step(DownHeld(), g_BossTestRow < kBossTestRows - 1, g_BossTestRow, 1);
+    step(RightHeld(), g_BossTestCol < kBossTestColumns - 1, g_BossTestCol, 1);
+    step(LeftHeld(), g_BossTestCol > 0, g_BossTestCol, -1);
+    if (BackHeld()) {
+        LeaveToTitle();
+        g_BossTestKeyLatch = 1;
+    }
 }
 
 void DrawDownwards(const char* text, int x, int y) {

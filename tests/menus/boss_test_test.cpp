@@ -238,6 +238,23 @@ TEST_F(BossTestScreen, TheReadoutShowsEachBossesHitPointsInItsForm) {
     }
 }
 
+TEST_F(BossTestScreen, ThePauseMenuOpensOverTheGridAndOverAFight) {
+    EnterTheTest();
+    for (std::int32_t state : {kGrid, kFight}) {
+        SCOPED_TRACE(state);
+        if (state == kFight) FightFromTheGrid(3);
+        ASSERT_EQ(g_GameFrameNo, state);
+        g_PauseKeyDelay = 0;
+        Tick({vk::kSpace});
+        EXPECT_EQ(g_GameFrameNo, 0);
+        EXPECT_EQ(g_ReturnFrameNo, state) << "closing it comes back here";
+        if (state == kFight) {
+            EXPECT_EQ(g_ItemCount[0], 30) << "its item page offers the fight's items";
+        }
+        g_GameFrameNo = state;
+    }
+}
+
 // The test's presets, rewards and prologue fights are its own: both ways out give the game back.
 TEST_F(BossTestScreen, LeavingGivesTheGameBackAsItWas) {
     for (bool byLeaveCell : {false, true}) {

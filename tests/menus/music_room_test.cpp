@@ -6,6 +6,7 @@
 
 #include "engine/sound.h"
 #include "menus/music_room.h"
+#include "menus/save_record.h"
 #include "platform/headless/sound_control.h"
 #include "support/field_scene.h"
 
@@ -52,6 +53,19 @@ TEST_F(MusicRoom, ItsSetUpLoadsThePicturesAndTheThirteenTunesIntoTheFirstSlots) 
     }
     EXPECT_EQ(title, MusicRoomEntryOf(0).title);
     EXPECT_NE(credit.find(MusicRoomEntryOf(0).credit), std::string::npos);
+}
+
+// No screen leads to the room: a saved game that resumes in it does.
+TEST_F(MusicRoom, ASavedGameResumingInTheRoomOpensIt) {
+    SaveRecord record;
+    FillSaveRecord(record);
+    record.v[save_index::kResumeFrame] = 12;
+    ASSERT_EQ(CheckSaveRecord(record), SaveCheck::kSound);
+    RestoreFromSaveRecord(record);
+    g_FrameNo = kGameScene;
+    Tick();
+    EXPECT_EQ(g_GameFrameNo, kRoom);
+    EXPECT_EQ(DrawsWith(g_MusicRoomTextures[0]), 1);
 }
 
 TEST_F(MusicRoom, DownStepsEveryTwentyOneTicksAndUpEveryTick) {
