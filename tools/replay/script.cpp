@@ -11,7 +11,6 @@
 #include "platform/input.h"
 #include "state.h"
 #include "state/event_flags.h"
-#include "state/scene_state.h"
 
 namespace {
 
