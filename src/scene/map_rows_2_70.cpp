@@ -47,6 +47,7 @@
 #include "story/events/epilogue.h"
 #include "story/events/side_fights.h"
 #include "story/events/sparring.h"
+#include "story/events/return_fights.h"
 #include "story/events/stronghold.h"
 
 namespace {
@@ -196,11 +197,13 @@ void DrawMap16(W w) {
 bool Map16ExitsOpen() { return Map16Props(); }
 const MapEvent kMap16Events[] = {
     {.flags = {.set = 5, .clear = 6}, .run = StoryEvent06},
-    {.flags = {.set = 50, .clear = 51}, .run = si::StoryEvent40},
+    {.flags = {.set = 50, .clear = 51}, .run = StoryEvent40},
     {.flags = {.set = 79}, .run = StoryEvent66},
 };
 const MapExit kMap16Exits[] = {
-    {.test = ScrollTest::AtOrAbove, .a = -52, .condition = Map16ExitsOpen, .target = 14, .arrivalScroll = -7252},
+    // Her arrival on map 14 lies past the right exit's test: once this exit is taken, no other is.
+    {.test = ScrollTest::AtOrAbove, .a = -52, .condition = Map16ExitsOpen, .target = 14, .arrivalScroll = -7252,
+     .last = true},
     {.test = ScrollTest::AtOrBelow, .a = -2580, .flags = {.set = 6}, .condition = Map16ExitsOpen, .target = 18,
      .arrivalScroll = -352},
 };

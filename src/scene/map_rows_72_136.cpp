@@ -49,6 +49,7 @@
 #include "story/events/side_fights.h"
 #include "story/events/checkpoint_farewell.h"
 #include "story/events/southern_shore.h"
+#include "story/events/return_fights.h"
 #include "story/events/stronghold.h"
 
 namespace {
@@ -527,7 +528,7 @@ void SetUpMap104(W w) {
 void Map104Props(W w) { UpdateMap104Props(w), DrawMap104Props(w); }
 const MapEvent kMap104Events[] = {
     {.flags = {.clear = 48}, .run = StoryEvent37},
-    {.flags = {.set = 51, .clear = 52}, .run = si::StoryEvent41},
+    {.flags = {.set = 51, .clear = 52}, .run = StoryEvent41},
     {.flags = {.set = 63, .clear = 64}, .run = StoryEvent51},
 };
 const MapExit kMap104Exits[] = {

@@ -9,7 +9,6 @@ namespace stand_in {
 
 // One name a line, so that each piece that replaces its stand-in deletes its own line.
 #define QUORRIN_STAND_IN_STEPS(X) \
-    X(StoryEvent40) \
     X(StoryEvent54)
 
 #define QUORRIN_STAND_IN_STEP(name) \

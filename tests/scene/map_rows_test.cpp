@@ -238,7 +238,8 @@ TEST_F(MapExits, ExitsShutByTheStoryLetHerWalkOn) {
         {42, {21}, -3664, 320, false, -1, 0},      {42, {}, -3664, 320, false, 40, -116},
         {42, {21}, -2168, 320, true, -1, 0},       {62, {}, -6196, 288, true, -1, 0},
         {62, {34}, -6196, 288, true, 84, -52},     {18, {}, -1420, 320, false, -1, 0},
-        {18, {47}, -1420, 320, false, 96, -84},    {16, {50}, -52, 320, false, -1, 0},
+        // 鳴瀬 is shut while 鬼頭 waits there (his event walks her in from the left end, so the right one).
+        {18, {47}, -1420, 320, false, 96, -84},    {16, {6, 50}, -2580, 320, false, -1, 0},
         {50, {27}, -2704, 320, false, -1, 0},      {50, {27, 28}, -2704, 320, false, 52, -84},
         {58, {}, -3000, -8, false, -1, 0},         {58, {26}, -3000, -8, false, 60, -156},
         // Once the newcomer's scene is over the village gate sends her on wherever she stands.

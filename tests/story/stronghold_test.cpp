@@ -3,8 +3,6 @@
 // whose timing, movement or key a player notices.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,8 +11,6 @@
 #include "bosses/bosses02_12.h"
 #include "bosses/bosses09_14.h"
 #include "field/status_hud.h"
-#include "platform/files.h"
-#include "platform/headless/gfx_control.h"
 #include "platform/headless/sound_control.h"
 #include "state/attack_state.h"
 #include "state/heroine_state.h"
@@ -23,11 +19,13 @@
 #include "story/events/stronghold.h"
 #include "story/mechanism/event_state.h"
 #include "event_play.h"
+#include "story_shots.h"
 
 namespace {
 
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
+using testing_support::ShootSteps;
 
 constexpr int kFort = 104, kPass = 66, kCheckpoint = 80;
 constexpr float kFromTheTower = -52;  // where each of the three is entered from the way the story comes
@@ -37,28 +35,11 @@ float Left(const Sprite& s) { return s.v[0].x; }
 
 std::string EffectOf(int slot) { return "SoundPlay secondary slot=" + std::to_string(slot) + " "; }
 
-// With QUORRIN_STORY_SHOTS naming a folder, the frames a replay cannot reach (after fights it would
-// have to win) are drawn with the build's pictures and saved there to be looked at.
-const char* ShotFolder() { return std::getenv("QUORRIN_STORY_SHOTS"); }
-void DrawShotsIfAsked() {
-    if (!ShotFolder()) return;
-    headless::EnableSoftRender(true);
-    FileSetRoot(QUORRIN_BINARY_DIR);
-}
-// The frame last shown, once for each of these steps.
-std::function<void(int)> ShootSteps(const char* name, std::set<int> steps) {
-    return [name, steps, taken = std::set<int>{}](int step) mutable {
-        if (!ShotFolder() || !steps.count(step) || !taken.insert(step).second) return;
-        const std::string path = std::string(ShotFolder()) + "/" + name + "_step" + std::to_string(step) + ".png";
-        EXPECT_TRUE(headless::SavePicturePng(headless::PresentedFrame(), path)) << path;
-    };
-}
-
 class Fort : public EventPlay {
 protected:
     static int Step() { return g_EventStep[37]; }
     static void ComeIn() {
-        DrawShotsIfAsked();
+        testing_support::DrawStoryShotsIfAsked();
         EnterMap(kFort, 47, kFromTheTower);
     }
 };

@@ -25,12 +25,13 @@ bool ShowTableLine(PlatformWindow* window, int event, const EventLine (&lines)[N
     return line != nullptr;
 }
 
-// She stands: on the usual row, or on whatever floor a fight left her on.
-inline bool HeroineOnAFloor() {
-    Sprite below = g_HeroineSprite;
+// A body stands: on the usual row, or on whatever floor a fight left it on.
+inline bool OnAFloor(const Sprite& body) {
+    Sprite below = body;
     MoveSprite(below, 0, 1);
-    return BoxTop(g_HeroineSprite) == kAssaultFloorTop || SpriteHitsWall(below);
+    return BoxTop(body) == kAssaultFloorTop || SpriteHitsWall(below);
 }
+inline bool HeroineOnAFloor() { return OnAFloor(g_HeroineSprite); }
 
 // One tick of her coming down: gravity while she is in the air; once she stands, put on her row
 // with her attack put away. True once she stands.
