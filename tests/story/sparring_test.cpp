@@ -65,8 +65,11 @@ TEST_F(Sparring, PlaysFromTheRoadInToTheMedicineLeftBesideHer) {
     EXPECT_EQ(g_EventActive, 0) << "the player fights";
     EXPECT_EQ(Readouts(), std::vector<std::string>{"…/…"}) << "his hit points stay hidden";
     g_BossRec13.stats.hp = 40000;
-    g_Hp = 0;  // a blow that would have felled her
+    g_BossRec13.worldX = 300 - g_ScrollX + 2000;  // far off, so nothing of his own moves this tick
+    g_BossRec13.partLive[0] = 1;                  // his blade out as the bout ends
+    g_Hp = 0;                                     // a blow that would have felled her
     Tick();
+    EXPECT_EQ(g_BossRec13.partLive[0], 0) << "his blade is put up, not left hanging through the talk";
     EXPECT_EQ(g_Hp, 10);
     EXPECT_EQ(Step(), 11);
     EXPECT_EQ(g_BossBattle, 0);
