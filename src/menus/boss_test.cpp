@@ -217,10 +217,12 @@ void WriteDownwards(const char* utf8, char* out, int outSize) {
         if (lead >= 0xF0) len = 4;
         else if (lead >= 0xE0) len = 3;
         else if (lead >= 0xC0) len = 2;
-        if (at + len + 2 > outSize) break;
-        for (int i = 0; i < len && p[i] != '\0'; ++i) out[at++] = p[i];
-        p += len;
-        if (*p != '\0') out[at++] = '\n';
+        const int lineBreak = at > 0 ? 1 : 0;
+        if (at + lineBreak + len + 1 > outSize) break;
+        if (lineBreak) out[at++] = '\n';
+        int i = 0;
+        for (; i < len && p[i] != '\0'; ++i) out[at++] = p[i];
+        p += i;  // a character cut short by the text's end ends the text
     }
     out[at] = '\0';
 }

@@ -144,6 +144,24 @@ TEST_F(BossTestScreen, EachCellIsLitWithItsPortraitAndCaption) {
     }
 }
 
+// The captions stand one character a line; a character is never split, not even by a short buffer.
+TEST(BossTestCaption, IsWrittenOneCharacterALine) {
+    struct Case {
+        const char* text;
+        int room;
+        const char* column;
+    };
+    const Case cases[] = {
+        {"影法師", 64, "影\n法\n師"}, {"", 64, ""}, {"a・b", 64, "a\n・\nb"},
+        {"影法師", 9, "影\n法"},    {"影\xE6\xB3", 64, "影\n\xE6\xB3"},
+    };
+    for (const Case& c : cases) {
+        char out[64];
+        WriteDownwards(c.text, out, c.room);
+        EXPECT_STREQ(out, c.column) << c.text << " in " << c.room;
+    }
+}
+
 TEST_F(BossTestScreen, TheGridShowsEachCellsOwnPortrait) {
     struct Case {
         int cell, sheet, portrait;
