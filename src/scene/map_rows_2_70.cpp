@@ -45,6 +45,7 @@
 #include "story/events/before_the_voyage.h"
 #include "story/events/cat_spirit.h"
 #include "story/events/epilogue.h"
+#include "story/events/rival_last_form.h"
 #include "story/events/side_fights.h"
 #include "story/events/sparring.h"
 #include "story/events/return_fights.h"
@@ -605,6 +606,7 @@ void SetUpMap68(W w) {
     if (Flag(76)) InitMap68Props(w);
     InitBoss20(w);
     Place(g_BossRec20, 6860, 320);
+    RearmRivalFightAfterSetUp();
     MapTune(Flag(76) ? kTuneG41 : kTuneG36);
 }
 void Map68Props(W w) {
@@ -614,7 +616,7 @@ void RunMap68TalkWhileShown(W w, std::int32_t slot) {
     if (Flag(76)) RunMap68Talk(w, slot);
 }
 bool Map68StatueNear() { return g_ScrollX <= -6260; }
-const MapEvent kMap68Events[] = {{.flags = {.clear = 67}, .condition = Map68StatueNear, .run = si::StoryEvent54}};
+const MapEvent kMap68Events[] = {{.flags = {.clear = 67}, .condition = Map68StatueNear, .run = StoryEvent54}};
 const MapExit kMap68Exits[] = {
     {.a = -36, .b = -20, .target = 66, .arrivalScroll = -7220, .arrival = Arrival::Place, .arrivalY = 128},
     {.a = -7284, .b = -7268, .flags = {.set = 76}, .target = 136, .arrivalScroll = -84, .arrival = Arrival::Place,

@@ -8,8 +8,7 @@ struct PlatformWindow;
 namespace stand_in {
 
 // One name a line, so that each piece that replaces its stand-in deletes its own line.
-#define QUORRIN_STAND_IN_STEPS(X) \
-    X(StoryEvent54)
+#define QUORRIN_STAND_IN_STEPS(X)
 
 #define QUORRIN_STAND_IN_STEP(name) \
     inline void name(PlatformWindow*) {}

@@ -25,16 +25,7 @@ namespace {
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
 
-using Faces = std::initializer_list<std::pair<int, int>>;
-// Runs of consecutive line steps, one face each.
-std::vector<ExpectedLine> LineRuns(std::initializer_list<std::pair<int, Faces>> runs) {
-    std::vector<ExpectedLine> out;
-    for (const auto& [from, faces] : runs) {
-        int step = from;
-        for (auto [sheet, cell] : faces) out.push_back({step++, sheet, cell});
-    }
-    return out;
-}
+using testing_support::RunsOfLines;
 
 int OverlayAlpha() { return static_cast<int>(g_FadeOverlay.v[0].diffuse >> 24); }
 
@@ -64,7 +55,7 @@ struct PlayCase {
 TEST_F(Gathering, EachPlaysFromWhereSheComesUponItToItsFlag) {
     const PlayCase cases[] = {
         {"waking at the checkpoint, as the chained gate's end leaves her", 48, 80, 60, -856, 61,
-         LineRuns({{1, {{2, 8}, {0, 3}, {2, 10}, {0, 3}}},
+         RunsOfLines({{1, {{2, 8}, {0, 3}, {2, 10}, {0, 3}}},
                    {6, {{1, 42}, {1, 42}}},
                    {9, {{2, 8}, {0, 3}, {2, 8}, {2, 8}, {0, 3}, {2, 10}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10},
                         {0, 3}, {2, 8}, {0, 3}, {0, 3}, {2, 10}, {0, 3}, {2, 8}, {0, 3}, {2, 8}, {2, 8}, {0, 3},
@@ -80,7 +71,7 @@ TEST_F(Gathering, EachPlaysFromWhereSheComesUponItToItsFlag) {
              EXPECT_EQ(OverlayAlpha(), 0);
          }},
         {"宗玄 in the castle town, walking back from the tower", 49, 72, 61, -4244, 62,
-         LineRuns({{1, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 3},
+         RunsOfLines({{1, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 3},
                         {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 3},
                         {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {0, 56}, {2, 2}, {0, 56}, {0, 3},
                         {0, 56}, {0, 3}, {0, 56}}}}),
@@ -92,7 +83,7 @@ TEST_F(Gathering, EachPlaysFromWhereSheComesUponItToItsFlag) {
              EXPECT_EQ(g_EventStep[49], 37);
          }},
         {"千草 in the ruined temple, up the climb from the marsh", 50, 92, 62, -84, 63,
-         LineRuns({{1, {{1, 14}, {0, 3}, {1, 14}, {0, 3}, {1, 14}, {0, 3}, {1, 14}, {0, 3}, {0, 3}, {1, 14}, {0, 3},
+         RunsOfLines({{1, {{1, 14}, {0, 3}, {1, 14}, {0, 3}, {1, 14}, {0, 3}, {1, 14}, {0, 3}, {0, 3}, {1, 14}, {0, 3},
                         {1, 14}, {1, 14}, {0, 3}, {1, 14}, {1, 14}, {0, 3}, {1, 14}, {1, 14}}}}),
          [](const Seen& s) {
              EXPECT_EQ(s.scrollAtStep[1], -436.0f) << "she walked right up to her";

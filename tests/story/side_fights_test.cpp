@@ -22,15 +22,7 @@ namespace {
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
 
-using Faces = std::initializer_list<std::pair<int, int>>;
-std::vector<ExpectedLine> LineRuns(std::initializer_list<std::pair<int, Faces>> runs) {
-    std::vector<ExpectedLine> out;
-    for (const auto& [from, faces] : runs) {
-        int step = from;
-        for (auto [sheet, cell] : faces) out.push_back({step++, sheet, cell});
-    }
-    return out;
-}
+using testing_support::RunsOfLines;
 
 std::vector<int> StoryTo(int last) {
     std::vector<int> f;
@@ -57,16 +49,16 @@ struct SideFight {
 std::vector<SideFight> Fights() {
     return {
         {"藍 at 白砂砦", 51, 104, -52, 64, {65, 66}, 18, &g_BossRec06, 23, -372, 0, 35,
-         LineRuns({{1, {{1, 25}, {0, 3}, {1, 25}, {0, 3}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3},
+         RunsOfLines({{1, {{1, 25}, {0, 3}, {1, 25}, {0, 3}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3},
                         {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}}},
                    {19, {{1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25},
                          {0, 3}, {0, 3}, {1, 25}, {0, 3}, {1, 25}}}})},
         {"蛇骨 in 鳴き洞", 52, 60, -156, 65, {64, 66}, 13, &g_BossRec08, 128, -500, 30, 28,
-         LineRuns({{1, {{0, 3}, {1, 40}, {1, 40}, {0, 3}, {1, 40}, {1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {0, 3}}},
+         RunsOfLines({{1, {{0, 3}, {1, 40}, {1, 40}, {0, 3}, {1, 40}, {1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {0, 3}}},
                    {14, {{1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {0, 3}}},
                    {21, {{1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}}}})},
         {"千草 by the marsh", 53, 86, -52, 66, {64, 65}, 10, &g_BossRec04, 127, -520, 15, 13,
-         LineRuns({{1, {{1, 14}, {0, 3}, {1, 14}, {1, 14}, {1, 14}, {0, 3}, {1, 14}, {0, 3}}},
+         RunsOfLines({{1, {{1, 14}, {0, 3}, {1, 14}, {1, 14}, {1, 14}, {0, 3}, {1, 14}, {0, 3}}},
                    {11, {{1, 14}, {0, 3}}}})},
     };
 }

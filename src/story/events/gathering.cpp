@@ -25,13 +25,6 @@ namespace {
 
 using W = PlatformWindow*;
 
-// A line step of a table, if the step is one.
-template <std::size_t N>
-bool ShowTableLine(W w, int event, const EventLine (&lines)[N], std::int32_t step) {
-    const EventLine* line = FindEventLine(lines, step);
-    if (line) ShowEventLine(w, event, *line, kTextBlack);
-    return line != nullptr;
-}
 
 // 小夜 as a small figure on boss 11's record, drawn with its own sheet.
 void DrawCompanion(W w) {
@@ -114,7 +107,7 @@ void HallWalkOut(std::int32_t& step) {
 
 void RunHall(W w, std::int32_t& step) {
     if (step == 2) StandFacingRight();
-    if (ShowTableLine(w, kHall, kHallLines, step)) return;
+    if (ShowEventTableLine(w, kHall, kHallLines, step)) return;
     switch (step) {
     case 0: WakeUp(step); break;
     case kGeneralInStep: GeneralWalksIn(step); break;
@@ -184,7 +177,7 @@ void SwordsmanLeaves() {
 
 void RunSword(W w, std::int32_t& step) {
     if (step == kSwordGiven) g_WeaponOwned[kDemonSlayer] = 1;
-    if (ShowTableLine(w, kSword, kSwordLines, step)) return;
+    if (ShowEventTableLine(w, kSword, kSwordLines, step)) return;
     switch (step) {
     case 0: WalkUpToTheSwordsman(step); break;
     case kSwordsmanLeaves: SwordsmanLeaves(); break;
@@ -208,17 +201,6 @@ constexpr int kKeeperLeaves = 20, kMarshEnd = 21;
 
 Boss04Record& Keeper() { return g_BossRec04; }
 
-void WalkUpToTheKeeper(std::int32_t& step) {
-    g_AdvanceLock = 1;
-    g_EventActive = 1;
-    if (g_ScrollX > kMarshWalkTo) {
-        WalkHer(kFacingRight);
-        return;
-    }
-    g_AdvanceLock = 0;
-    step += 1;
-}
-
 // She walks off to the left; her right edge as the last tick placed her says when she is gone.
 void KeeperLeaves(std::int32_t& step) {
     g_AdvanceLock = 1;
@@ -231,9 +213,9 @@ void KeeperLeaves(std::int32_t& step) {
 
 void RunMarsh(W w, std::int32_t& step) {
     if (step == 1) StandFacingRight();
-    if (ShowTableLine(w, kMarsh, kMarshLines, step)) return;
+    if (ShowEventTableLine(w, kMarsh, kMarshLines, step)) return;
     switch (step) {
-    case 0: WalkUpToTheKeeper(step); break;
+    case 0: WalkRightUpTo(kMarshWalkTo, step); break;
     case kKeeperLeaves: KeeperLeaves(step); break;
     case kMarshEnd:
         g_EventFlags[kMarshDone] = 1;

@@ -18,6 +18,17 @@ void WalkHer(std::int32_t facing, float speed) {
     WalkHeroine(facing);
 }
 
+void WalkRightUpTo(float scroll, std::int32_t& step) {
+    g_AdvanceLock = 1;
+    g_EventActive = 1;
+    if (g_ScrollX > scroll) {
+        WalkHer(kFacingRight);
+        return;
+    }
+    g_AdvanceLock = 0;
+    step += 1;
+}
+
 void StandFacingRight() { SetSpriteUV(g_HeroineSprite, 0, 0.125f, 0.375f, 0.4375f); }
 
 void PlaceFigure(Sprite& body, float worldX, float worldY) { SetSpritePos(body, worldX + g_ScrollX, worldY); }

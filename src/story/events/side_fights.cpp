@@ -23,24 +23,6 @@ using W = PlatformWindow*;
 
 constexpr int kFortressWon = 64, kCaveWon = 65, kMarshWon = 66;
 
-template <std::size_t N>
-bool ShowTableLine(W w, int event, const EventLine (&lines)[N], std::int32_t step) {
-    const EventLine* line = FindEventLine(lines, step);
-    if (line) ShowEventLine(w, event, *line, kTextBlack);
-    return line != nullptr;
-}
-
-// Her walk up to the one she fights; a view already past the spot ends it at once.
-void WalkInTo(float scroll, std::int32_t& step) {
-    g_AdvanceLock = 1;
-    g_EventActive = 1;
-    if (g_ScrollX > scroll) {
-        WalkHer(kFacingRight);
-        return;
-    }
-    g_AdvanceLock = 0;
-    step += 1;
-}
 
 // One tick of a side fight: the boss's own update and draw, then the readout; a won fight puts
 // the boss's blade away.
@@ -74,9 +56,9 @@ BossRecord& Healer() { return g_BossRec06; }
 bool FortressLast() { return OtherSideFightsWon(kCaveWon, kMarshWon); }
 
 void RunFortress(W w, std::int32_t& step) {
-    if (ShowTableLine(w, kFortress, kFortressLines, step)) return;
+    if (ShowEventTableLine(w, kFortress, kFortressLines, step)) return;
     switch (step) {
-    case 0: WalkInTo(kFortressWalkTo, step); break;
+    case 0: WalkRightUpTo(kFortressWalkTo, step); break;
     case kFortressFightStart:
         FightStart(step, kFortressTune, Healer().stats.hp, g_BossMaxHp, kFortressTuneId);
         break;
@@ -118,9 +100,9 @@ void OpenThePassage() {
 
 void RunCave(W w, std::int32_t& step) {
     if (step == 2) SetSpriteUV(Sorcerer().body, 0.375f, 0.5f, 0.125f, 0.25f);
-    if (ShowTableLine(w, kCave, kCaveLines, step)) return;
+    if (ShowEventTableLine(w, kCave, kCaveLines, step)) return;
     switch (step) {
-    case 0: WalkInTo(kCaveWalkTo, step); break;
+    case 0: WalkRightUpTo(kCaveWalkTo, step); break;
     case kCaveFightStart: FightStart(step, kCaveTune, Sorcerer().stats.hp, g_BossMaxHp, kCaveTuneId); break;
     case kCaveFight: SideFight(w, step, Sorcerer(), UpdateBoss22, DrawWithBoss08, 1, 44); break;
     case kCavePause: step += 1; break;
@@ -160,9 +142,9 @@ bool AtAWayOut() {
 }
 
 void RunMarsh(W w, std::int32_t& step) {
-    if (ShowTableLine(w, kMarsh, kMarshLines, step)) return;
+    if (ShowEventTableLine(w, kMarsh, kMarshLines, step)) return;
     switch (step) {
-    case 0: WalkInTo(kMarshWalkTo, step); break;
+    case 0: WalkRightUpTo(kMarshWalkTo, step); break;
     case kMarshFightStart: FightStart(step, kMarshTune, Keeper().stats.hp, g_BossMaxHp, kMarshTuneId); break;
     case kMarshFight: SideFight(w, step, Keeper(), UpdateBoss23, DrawWithBoss19, 1, 11); break;
     case kMarshNotice: OrbNoticeStep(w, kMarsh, step, MarshLast()); break;
