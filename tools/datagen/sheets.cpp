@@ -482,13 +482,23 @@ void ObjectAtlas(Canvas& c) {
         PaintProp(c, x, y, o.prop, o.col);
         c.Outline(x, y, x + 32, y + 32, Ink);
     }
-    // Map 18's still picture: a house on fire at night, over cells 1-3 of rows 4-5.
-    int x0 = 32, y0 = 128;
-    c.VGradient(x0, y0, x0 + 96, y0 + 64, Night, Blood);
-    c.Rect(x0 + 24, y0 + 30, x0 + 72, y0 + 64, Bark);
-    c.Poly({{x0 + 18.0f, y0 + 32.0f}, {x0 + 48.0f, y0 + 12.0f}, {x0 + 78.0f, y0 + 32.0f}}, Earth);
-    for (int k = 0; k < 5; ++k) c.Poly({{x0 + 20.0f + k * 12, y0 + 34.0f}, {x0 + 26.0f + k * 12, y0 + 4.0f + (k % 2) * 8}, {x0 + 32.0f + k * 12, y0 + 34.0f}}, k % 2 ? Gold : Ember);
-    c.Rect(x0 + 42, y0 + 46, x0 + 54, y0 + 64, Ink);
+    // Map 18's still picture, once the fire is long out: what is left of the house, charred posts
+    // and a fallen ridge beam over a heap of ash and a last thread of smoke, standing on the map's
+    // own ground with its sky showing through, over cells 1-3 of rows 4-5.
+    const float x0 = 32, y0 = 128;
+    c.Ellipse(x0 + 48, y0 + 59, 40, 6, Slate);
+    c.Ellipse(x0 + 46, y0 + 58, 30, 4, Ash);
+    c.Rect(x0 + 16, y0 + 56, x0 + 80, y0 + 64, Slate);
+    const float posts[][2] = {{22, 20}, {36, 32}, {60, 14}, {74, 28}};  // x and top of each post
+    for (const auto& p : posts) {
+        c.Rect(x0 + p[0], y0 + p[1], x0 + p[0] + 5, y0 + 60, Ink);
+        c.Poly({{x0 + p[0], y0 + p[1]}, {x0 + p[0] + 2, y0 + p[1] - 4}, {x0 + p[0] + 5, y0 + p[1]}}, Ink);
+    }
+    c.Line({x0 + 12, y0 + 58}, {x0 + 64, y0 + 16}, 4, Iron);  // the ridge beam, fallen across
+    c.Line({x0 + 58, y0 + 32}, {x0 + 88, y0 + 58}, 3, Ink);
+    for (int k = 0; k < 4; ++k) c.Ellipse(x0 + 66 + k * 3, y0 + 9 - k * 2, 4 + k, 2, Mix(Slate, Ash, 0.3f * k));
+    c.Rect(x0 + 40, y0 + 56, x0 + 42, y0 + 58, Ember);
+    c.Rect(x0 + 55, y0 + 57, x0 + 57, y0 + 59, Ember);
 }
 
 // ---- Scenes -----------------------------------------------------------------------------------
