@@ -35,10 +35,6 @@ struct Scene : testing_support::FieldScene {
     using FieldScene::Tick;
 };
 
-float Left(const Sprite& s) { return s.v[0].x; }
-float Right(const Sprite& s) { return s.v[2].x; }
-float Top(const Sprite& s) { return s.v[0].y; }
-float Bottom(const Sprite& s) { return s.v[2].y; }
 int FadeAlpha() { return static_cast<int>(g_FadeOverlay.v[0].diffuse >> 24); }
 int Channel(const Sprite& s, int shift) { return static_cast<int>((s.v[0].diffuse >> shift) & 0xFF); }
 bool MirroredCell(const Sprite& s) { return s.v[0].u > s.v[1].u; }
@@ -107,7 +103,7 @@ const PlayCase kPlays[] = {
          EXPECT_EQ(g_ScrollX, -128.0f) << "where the castle road begins";
          EXPECT_EQ(g_EventStep[55], 18);
          EXPECT_EQ(g_AdvanceLock, 1);
-         EXPECT_EQ(Top(g_HeroineSprite), 320.0f) << "on the ground all the way";
+         EXPECT_EQ(BoxTop(g_HeroineSprite), 320.0f) << "on the ground all the way";
      }},
     {"the chains of 鎖の門", 56, kChainedGate, 69, {{1, {{0, 3}}}, {3, {{0, 3}}}}, -1, nullptr, 0, 1, -4020,
      [] {
@@ -117,6 +113,13 @@ const PlayCase kPlays[] = {
          EXPECT_EQ(Sleeps(2000), 1);
          EXPECT_EQ(Scene::CallsStartingWith("SoundPlay secondary slot=1 "), 1) << "one swing";
          EXPECT_EQ(g_EventScratch[42], 0) << "the swing's count put back";
+         // The castle's first hall is set up on the next tick, and 青嵐's scene begins in it at once,
+         // fading in from the black the gate left.
+         Scene::Tick();
+         EXPECT_EQ(g_GameFrameNo, 127);
+         EXPECT_EQ(g_EventActive, 1);
+         EXPECT_EQ(g_EventStep[57], 0);
+         EXPECT_EQ(FadeAlpha(), 254);
      }},
     {"青嵐", 57, kCastleHall, 70,
      {{1, {{0, 3}}},
@@ -129,7 +132,7 @@ const PlayCase kPlays[] = {
          EXPECT_EQ(FadeAlpha(), 0) << "the castle faded in";
          EXPECT_EQ(Sleeps(1000), 1) << "the pause once it is clear";
          EXPECT_EQ(g_EventStep[57], 35);
-         EXPECT_EQ(Top(g_HeroineSprite), 320.0f) << "down on the hall's floor";
+         EXPECT_EQ(BoxTop(g_HeroineSprite), 320.0f) << "down on the hall's floor";
      }},
     {"紅蓮", 58, kGuardiansHall, 71,
      {{1, {{0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3},
@@ -213,7 +216,7 @@ const StepCase kSteps[] = {
          EXPECT_EQ(g_HeroineSprite.v[0].v, 0.375f) << "the later heroine's walk row";
          EXPECT_EQ(Challenger().body.v[0].u, 0.124f) << "facing her";
          EXPECT_EQ(Challenger().body.v[1].u, 0.0f);
-         EXPECT_EQ(Left(Challenger().body), 1228 - 404.0f) << "standing at his place in the world";
+         EXPECT_EQ(BoxLeft(Challenger().body), 1228 - 404.0f) << "standing at his place in the world";
          EXPECT_EQ(g_AdvanceLock, 1);
      }},
     {"event 55: close to him he turns no more", 55, kShoreTown, 0,
@@ -275,13 +278,13 @@ const StepCase kSteps[] = {
          EXPECT_EQ(g_BossBattle, 0);
          for (std::int32_t p : Challenger().partLive) EXPECT_EQ(p, 0) << "his spear put away";
          EXPECT_EQ(g_AttackHitActive, 0) << "her attack put away";
-         EXPECT_EQ(Top(g_HeroineSprite), 320.0f) << "back on her row";
+         EXPECT_EQ(BoxTop(g_HeroineSprite), 320.0f) << "back on her row";
      }},
     {"event 55: the walk on ends at the town's far end", 55, kShoreTown, 18, [] { g_ScrollX = -7288; },
      [] {
          EXPECT_EQ(g_ScrollX, -7292.0f);
          EXPECT_EQ(g_EventFlags[68], 0);
-         EXPECT_EQ(Left(Challenger().body), 1228 - 7292.0f) << "雷蔵 still stands where he lost";
+         EXPECT_EQ(BoxLeft(Challenger().body), 1228 - 7292.0f) << "雷蔵 still stands where he lost";
          Scene::Tick();
          EXPECT_EQ(g_EventFlags[68], 1);
          EXPECT_EQ(g_EventActive, 0);
@@ -364,17 +367,17 @@ TEST_F(BeyondTheGate, TheSwingStandsItsTicksAndNoPressPassesIt) {
     g_EventActive = 1;
     headless::ClearCalls();
     int ticks = 0;
-    bool press = true;
+    bool press = false;  // a fresh press on every second tick, the last one included
     while (g_EventStep[56] == 2 && ticks < 100) {
         Tick(press ? std::initializer_list<std::uint8_t>{vk::kX} : std::initializer_list<std::uint8_t>{});
         press = !press;
         ++ticks;
         if (g_EventStep[56] != 2) break;
         EXPECT_EQ(g_HeroineSprite.v[0].v, 0.5f) << "the swing pose, tick " << ticks;
-        EXPECT_EQ(Left(g_AttackSprite), Left(g_HeroineSprite));
-        EXPECT_EQ(Right(g_AttackSprite), Right(g_HeroineSprite) + 32);
-        EXPECT_EQ(Top(g_AttackSprite), Top(g_HeroineSprite));
-        EXPECT_EQ(Bottom(g_AttackSprite), Bottom(g_HeroineSprite));
+        EXPECT_EQ(BoxLeft(g_AttackSprite), BoxLeft(g_HeroineSprite));
+        EXPECT_EQ(BoxRight(g_AttackSprite), BoxRight(g_HeroineSprite) + 32);
+        EXPECT_EQ(BoxTop(g_AttackSprite), BoxTop(g_HeroineSprite));
+        EXPECT_EQ(BoxBottom(g_AttackSprite), BoxBottom(g_HeroineSprite));
         EXPECT_EQ(g_AttackSprite.v[0].v, 0.4375f);
         EXPECT_EQ(DrawsWith(g_AttackEffectTexture), 1) << "the cut drawn, tick " << ticks;
     }
