@@ -39,14 +39,11 @@ const EventLine* LineOf(std::span<const EventLine> lines, std::int32_t step) {
     return nullptr;
 }
 
-// Her walk up to a scroll: the scene held and the key locked on the way; true once there (a view
-// already past the spot is there at once).
-bool WalkedUpTo(float scroll) {
-    g_EventActive = 1;
-    g_AdvanceLock = 1;
-    if (g_ScrollX <= scroll) return true;
-    WalkHer(kFacingRight);
-    return false;
+// The walk-in step, after which she stands facing the way she walked.
+void WalkUpAndStand(float scroll, std::int32_t& step) {
+    const std::int32_t walking = step;
+    WalkRightUpTo(scroll, step);
+    if (step != walking) StandFacingRight();
 }
 
 // A won fight: she lands on her row, the talk goes on, and whatever the opponent still had in the
@@ -74,12 +71,8 @@ constexpr EventLine kDuelLines[] = {
 Boss09Record& Challenger() { return g_BossRec09; }
 
 void WalkUpToTheChallenger(std::int32_t& step) {
-    if (WalkedUpTo(kDuelWalkTo)) {
-        g_AdvanceLock = 0;
-        step += 1;
-        return;
-    }
-    if (g_ScrollX > kChallengerTurnsUntil) SetSpriteUV(Challenger().body, 0.124f, 0, 0.25f, 0.375f);
+    WalkRightUpTo(kDuelWalkTo, step);
+    if (step == 0 && g_ScrollX > kChallengerTurnsUntil) SetSpriteUV(Challenger().body, 0.124f, 0, 0.25f, 0.375f);
 }
 
 void Duel(W w, std::int32_t& step) {
@@ -102,10 +95,7 @@ void WalkOnAlongTheShore() {
 }
 
 void RunDuel(W w, std::int32_t& step) {
-    if (const EventLine* line = LineOf(kDuelLines, step)) {
-        ShowEventLine(w, kDuel, *line, kTextBlack);
-        return;
-    }
+    if (ShowEventTableLine(w, kDuel, kDuelLines, step)) return;
     switch (step) {
     case 0: WalkUpToTheChallenger(step); break;
     case kDuelFightStart:
@@ -136,13 +126,6 @@ constexpr int kFirstLine = 1, kSwing = 2, kAfterTheCut = 3, kRun = 4, kIntoTheCa
 constexpr EventLine kGateLines[] = {{kFirstLine, 0, 3}, {kAfterTheCut, 0, 3, true}};
 
 std::int32_t& SwingTick() { return g_EventScratch[42]; }
-
-void WalkUpToTheGate(std::int32_t& step) {
-    if (!WalkedUpTo(kGateWalkTo)) return;
-    StandFacingRight();
-    g_AdvanceLock = 0;
-    step += 1;
-}
 
 // One long swing at the chains: the cut's sound once, the swing pose and the cut beside her.
 void CutTheChains(W w, std::int32_t& step) {
@@ -184,12 +167,9 @@ void IntoTheCastle() {
 }
 
 void RunGate(W w, std::int32_t& step) {
-    if (const EventLine* line = LineOf(kGateLines, step)) {
-        ShowEventLine(w, kGate, *line, kTextBlack);
-        return;
-    }
+    if (ShowEventTableLine(w, kGate, kGateLines, step)) return;
     switch (step) {
-    case 0: WalkUpToTheGate(step); break;
+    case 0: WalkUpAndStand(kGateWalkTo, step); break;
     case kSwing: CutTheChains(w, step); break;
     case kRun: RunThrough(step); break;
     case kIntoTheCastle: IntoTheCastle(); break;  // the step stays here
@@ -249,10 +229,8 @@ void GuardianFight(W w, const Guardian& g, std::int32_t& step) {
 
 void RunGuardian(W w, const Guardian& g, std::int32_t& step) {
     if (step == g.walkStep) {
-        if (!WalkedUpTo(g.walkTo)) return;
-        if (g.standsAfterWalk) StandFacingRight();
-        g_AdvanceLock = 0;
-        step += 1;
+        if (g.standsAfterWalk) WalkUpAndStand(g.walkTo, step);
+        else WalkRightUpTo(g.walkTo, step);
         return;
     }
     if (step == g.fadeStep) {
