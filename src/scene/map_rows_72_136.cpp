@@ -45,6 +45,7 @@
 #include "story/events/beyond_the_gate.h"
 #include "story/events/castle_road.h"
 #include "story/events/epilogue.h"
+#include "story/events/fox_mask.h"
 #include "story/events/gathering.h"
 #include "story/events/side_fights.h"
 #include "story/events/checkpoint_farewell.h"
@@ -835,7 +836,7 @@ void SetUpMap134(W w) {
     g_InnPrice = kInnPrice;
 }
 bool Map134ThroneSeen() { return g_ScrollX <= -6500 || Step(60) != 0; }
-const MapEvent kMap134Events[] = {{.flags = {.clear = 73}, .condition = Map134ThroneSeen, .run = si::StoryEvent60}};
+const MapEvent kMap134Events[] = {{.flags = {.clear = 73}, .condition = Map134ThroneSeen, .run = StoryEvent60}};
 const MapExit kMap134Exits[] = {
     {.a = -36, .b = -20, .target = 132, .arrivalScroll = -7284, .arrival = Arrival::Place, .arrivalY = 288},
     {.a = -1588, .b = -1572, .target = 134, .arrivalScroll = -2036},

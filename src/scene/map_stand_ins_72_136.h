@@ -14,7 +14,6 @@ namespace stand_in {
     X(StoryEvent32) \
     X(StoryEvent33) \
     X(StoryEvent34) \
-    X(StoryEvent60) \
     X(StoryEvent61) \
     X(StoryEvent62) \
     X(StoryEvent63) \
