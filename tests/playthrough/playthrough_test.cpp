@@ -2,8 +2,9 @@
 // the splash, a new game at the title, the prologue's dialogue, walks and fights, up to the
 // village road; then a game over and a second new game that gets there too and goes on: pushed out
 // of the hamlet, thrown from the road, the strange fields, the post town and お糸, up to the masked
-// man's fight at her farmhouse. It fails naming the last milestone passed, with a screenshot of
-// where it stood.
+// man's fight at her farmhouse, won, and her rival's, lost as it must be; then back along the road
+// with the pit to the gated village, where she wakes alone. It fails naming the last milestone
+// passed, with a screenshot of where it stood.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,6 +24,7 @@
 #include "platform/headless/headless.h"
 #include "scene/game_over.h"
 #include "shell/app.h"
+#include "state/attack_state.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
@@ -74,8 +76,8 @@ std::vector<Milestone> NewGameToTheRoad(const std::string& game) {
     return m;
 }
 
-// The second game goes on from the village road through the first chapter, to the masked man's
-// fight at the burning farmhouse (this player does not yet win it).
+// The second game goes on from the village road through the first chapter: the masked man's fight
+// at the burning farmhouse, her rival's that she cannot win, and the road on to the gated village.
 std::vector<Milestone> TheFirstChapter() {
     return {
         {"the hamlet", [] { return OnMap(6); }},
@@ -88,6 +90,12 @@ std::vector<Milestone> TheFirstChapter() {
         {"the edge of the town", [] { return OnMap(18); }},
         {"the night of the fire", [] { return FireStep() > 0; }},
         {"the masked man's fight", [] { return FireStep() == 30; }},
+        {"the masked man beaten", [] { return FireStep() > 30; }},
+        {"the rival's fight", [] { return FireStep() == 58; }},
+        {"beaten by the rival", [] { return FireStep() > 58; }},
+        {"the road with the pit", [] { return OnMap(22); }},
+        {"the village behind the gate", [] { return OnMap(24); }},
+        {"alone at the gate", [] { return Flag(8); }},
     };
 }
 
@@ -138,17 +146,41 @@ private:
             headless::SetKey(vk::kX, true);
             return;
         }
+        if (OnMap(18) && FireStep() == 30) return FightTheMaskedMan(frame);
+        if (OnMap(18) && FireStep() == 58) return;  // no match for her rival: she stands and takes it
         if (OnMap(16) && !Flag(5)) {
             // Worn out by the fields, she rests at the post town's inn before anything else.
             if (g_Hp < g_MaxHp) return RestAtTheInn(frame);
             return GoTo(frame, g_Map16Walker.x + g_ScrollX);
         }
-        // The way on lies to the right. On the road she fights the guards that chase her; further
-        // on she leaps over what stands ahead rather than wear herself out on it.
+        // Past the fire the way on lies to the left, back along the road with the pit (whose pit
+        // lies to the right) to the gated village.
+        if (OnMap(22) || OnMap(24)) return Walk(frame, vk::kLeft);
+        // Before it, the way on lies to the right. On the road she fights the guards that chase her;
+        // further on she leaps over what stands ahead rather than wear herself out on it.
         const Sprite* foe = FoeInTheWay();
         if (foe && OnMap(4)) return Fight(frame, *foe, false);
         Walk(frame, vk::kRight);
         if (foe && Centre(*foe) > Centre(g_HeroineSprite)) headless::SetKey(vk::kC, true);
+    }
+
+    // He winds up for 50 to 80 ticks before his strike, which reaches 64 px past him and no higher
+    // than his head: she stays close, swings early in the wind-up and is in the air when it lands.
+    void FightTheMaskedMan(int frame) {
+        constexpr int kSwingUntil = 24, kJumpAt = 48;
+        constexpr float kHerReach = 16;
+        const Sprite& him = g_Boss01Body;
+        const bool hisRight = Centre(him) > Centre(g_HeroineSprite);
+        const float gap = hisRight ? him.v[0].x - g_HeroineSprite.v[2].x : g_HeroineSprite.v[0].x - him.v[2].x;
+        const int windUp = g_Boss01.state == kBoss01WindUp ? g_Boss01.windUpTimer : 0;
+        if (windUp >= kJumpAt) {
+            if (windUp < kJumpAt + 6) headless::SetKey(vk::kC, true);
+            return;
+        }
+        if (g_Boss01.state == kBoss01Strike) return;
+        const bool facing = (g_Facing == 0) == hisRight;
+        if (gap > kHerReach || !facing) headless::SetKey(hisRight ? vk::kRight : vk::kLeft, true);
+        else if (windUp < kSwingUntil && frame % 2 == 0) headless::SetKey(vk::kZ, true);
     }
 
     // A live enemy close in front of her.
