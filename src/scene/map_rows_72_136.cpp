@@ -46,6 +46,7 @@
 #include "story/events/castle_road.h"
 #include "story/events/epilogue.h"
 #include "story/events/fox_mask.h"
+#include "story/events/last_road.h"
 #include "story/events/gathering.h"
 #include "story/events/side_fights.h"
 #include "story/events/checkpoint_farewell.h"
@@ -590,7 +591,7 @@ bool Map108GateSeen() { return g_ScrollX <= -6696; }
 const MapEvent kMap108Events[] = {
     {.flags = {.set = 56, .clear = 57}, .condition = Map108GateSeen, .run = StoryEvent45},
     {.flags = {.set = 67, .clear = 68}, .run = StoryEvent55},
-    {.flags = {.set = 75, .clear = 76}, .run = si::StoryEvent63},
+    {.flags = {.set = 75, .clear = 76}, .run = StoryEvent63},
 };
 bool Map108CastleRoadOpen() { return Map108TownOpen() && Flag(59) && g_HeroineSprite.v[0].y >= 256; }
 const MapExit kMap108Exits[] = {
@@ -758,8 +759,8 @@ bool Map126ThroneCalls() { return Flag(73) || Step(61) != 0; }
 bool Map126GuardWaits() { return g_ScrollX > -840; }
 const MapEvent kMap126Events[] = {
     {.flags = {.set = 69, .clear = 70}, .run = StoryEvent57},
-    {.flags = {.clear = 74}, .condition = Map126ThroneCalls, .run = si::StoryEvent61},
-    {.flags = {.set = 74, .clear = 75}, .condition = Map126GuardWaits, .run = si::StoryEvent62},
+    {.flags = {.clear = 74}, .condition = Map126ThroneCalls, .run = StoryEvent61},
+    {.flags = {.set = 74, .clear = 75}, .condition = Map126GuardWaits, .run = StoryEvent62},
 };
 bool Map126HallsOpen() { return (Flag(70) && !Flag(73)) || Flag(74); }
 const MapExit kMap126Exits[] = {
@@ -863,7 +864,7 @@ void Map136Props(W w) {
 }
 bool Map136EndSeen() { return g_ScrollX <= -4396 || Step(64) != 0; }
 const MapEvent kMap136Events[] = {
-    {.flags = {.clear = 78}, .condition = Map136EndSeen, .run = si::StoryEvent64},
+    {.flags = {.clear = 78}, .condition = Map136EndSeen, .run = StoryEvent64},
     {.flags = {.set = 78, .clear = 79}, .run = StoryEvent65},
 };
 bool Map136Open() { return Step(64) == 0; }

@@ -13,11 +13,7 @@ namespace stand_in {
     X(StoryEvent31) \
     X(StoryEvent32) \
     X(StoryEvent33) \
-    X(StoryEvent34) \
-    X(StoryEvent61) \
-    X(StoryEvent62) \
-    X(StoryEvent63) \
-    X(StoryEvent64)
+    X(StoryEvent34)
 
 #define QUORRIN_STAND_IN_STEP(name) \
     inline void name(PlatformWindow*) {}
