@@ -3,8 +3,9 @@
 // village road; then a game over and a second new game that gets there too and goes on: pushed out
 // of the hamlet, thrown from the road, the strange fields, the post town and お糸, up to the masked
 // man's fight at her farmhouse, won, and her rival's, lost as it must be; then back along the road
-// with the pit to the gated village, where she wakes alone. It fails naming the last milestone
-// passed, with a screenshot of where it stood.
+// with the pit to the gated village, where she wakes alone; the lookout's pass, the gate, the
+// meeting inside and the raid on the road. It fails naming the last milestone passed, with a
+// screenshot of where it stood.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -77,7 +78,8 @@ std::vector<Milestone> NewGameToTheRoad(const std::string& game) {
 }
 
 // The second game goes on from the village road through the first chapter: the masked man's fight
-// at the burning farmhouse, her rival's that she cannot win, and the road on to the gated village.
+// at the burning farmhouse, her rival's that she cannot win, the road on to the gated village, its
+// lookout and its gate, and the meeting inside it that the raid on the road breaks up.
 std::vector<Milestone> TheFirstChapter() {
     return {
         {"the hamlet", [] { return OnMap(6); }},
@@ -96,6 +98,13 @@ std::vector<Milestone> TheFirstChapter() {
         {"the road with the pit", [] { return OnMap(22); }},
         {"the village behind the gate", [] { return OnMap(24); }},
         {"alone at the gate", [] { return Flag(8); }},
+        {"the lookout post", [] { return OnMap(30); }},
+        {"the lookout met", [] { return Flag(9); }},
+        {"the pass for the gate", [] { return Flag(10); }},
+        {"back at the gate", [] { return Flag(10) && OnMap(24); }},
+        {"inside the gate", [] { return OnMap(32); }},
+        {"the meeting in the village", [] { return Flag(11); }},
+        {"the road overrun", [] { return Flag(12); }},
     };
 }
 
@@ -143,7 +152,8 @@ private:
     void FirstChapter(int frame) {
         if (g_GameFrameNo % 2 == 0) return;
         if (g_EventActive == 1) {
-            headless::SetKey(vk::kX, true);
+            // A street talk takes each line on a fresh press; an event's lines go by held too.
+            if (frame % 2 == 0) headless::SetKey(vk::kX, true);
             return;
         }
         if (OnMap(18) && FireStep() == 30) return FightTheMaskedMan(frame);
@@ -154,8 +164,13 @@ private:
             return GoTo(frame, g_Map16Walker.x + g_ScrollX);
         }
         // Past the fire the way on lies to the left, back along the road with the pit (whose pit
-        // lies to the right) to the gated village.
-        if (OnMap(22) || OnMap(24)) return Walk(frame, vk::kLeft);
+        // lies to the right) to the gated village; its guard wants a pass from the lookout
+        // further along the road.
+        if (OnMap(22) || (OnMap(24) && !Flag(10))) return Walk(frame, vk::kLeft);
+        if (OnMap(30) && !Flag(10)) return TalkTo(frame, g_EventActorQuads[0]);
+        if (OnMap(30)) return Walk(frame, vk::kRight);
+        if (OnMap(24)) return TalkTo(frame, g_EventActorQuads[1]);
+        if (OnMap(32) && !Flag(11)) return TalkTo(frame, g_EventActorQuads[1]);
         // Before it, the way on lies to the right. On the road she fights the guards that chase her;
         // further on she leaps over what stands ahead rather than wear herself out on it.
         const Sprite* foe = FoeInTheWay();
@@ -219,6 +234,17 @@ private:
         const float dx = x + 16 - Centre(g_HeroineSprite);
         if (std::fabs(dx) < 12) {
             headless::SetKey(vk::kUp, true);
+            return;
+        }
+        Walk(frame, dx > 0 ? vk::kRight : vk::kLeft);
+    }
+
+    // Up at someone standing in the street, with a jump where they stand higher than she does.
+    void TalkTo(int frame, const Sprite& who) {
+        const float dx = Centre(who) - Centre(g_HeroineSprite);
+        if (std::fabs(dx) < 12) {
+            if (who.v[0].y < g_HeroineSprite.v[0].y && frame % 40 < 20) headless::SetKey(vk::kC, true);
+            if (frame % 2 == 0) headless::SetKey(vk::kUp, true);
             return;
         }
         Walk(frame, dx > 0 ? vk::kRight : vk::kLeft);
