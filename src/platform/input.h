@@ -22,6 +22,7 @@ constexpr std::uint8_t kZ = 'Z';
 constexpr std::uint8_t kF1 = 0x70;
 constexpr std::uint8_t kF2 = 0x71;
 constexpr std::uint8_t kF3 = 0x72;
+constexpr std::uint8_t kF4 = 0x73;
 }  // namespace vk
 
 constexpr std::uint8_t kKeyHeld = 0x80;  // bit 7 of a key's state byte

@@ -40,7 +40,7 @@ struct TitlePictureLoad {
 
 // The keys that leave the title act only once they have been seen up since the title loaded, so a
 // key still held from the screen before cannot start a game the player never saw offered.
-enum TitleKey : std::uint8_t { kArmConfirm = 1, kArmF1 = 2, kArmF3 = 4 };
+enum TitleKey : std::uint8_t { kArmConfirm = 1, kArmF1 = 2, kArmF3 = 4, kArmF4 = 8 };
 std::uint8_t g_TitleArmed = 0;
 
 void RebuildQuad(Sprite& quad, float left, float top, float right, float bottom) {
@@ -165,6 +165,7 @@ void RunTitleMenu(PlatformWindow*) {
     bool confirm = TitleKeyTaken(kArmConfirm, ConfirmHeld());
     bool f1 = TitleKeyTaken(kArmF1, KeyHeld(vk::kF1));
     bool f3 = TitleKeyTaken(kArmF3, KeyHeld(vk::kF3));
+    bool f4 = TitleKeyTaken(kArmF4, KeyHeld(vk::kF4));
     if (confirm) {
         // A new game finds the story as at program start, whatever an earlier game left.
         if (g_TitleCursor == 0) ResetStoryState();
@@ -182,7 +183,10 @@ void RunTitleMenu(PlatformWindow*) {
         StopAllSound();
         g_FrameNo = kEndingScene;
         DrawString(kNoticeB, kNoticeX, kNoticeY, kNoticeColour);
+        return;
     }
+    // The music room is the cleared game's third reward, beside the boss test and the ending.
+    if (f4 && !f1) LeaveTitle(kGameScene, kMusicRoomState);
 }
 
 // What this module's state holds when the program starts, for ResetGameState().

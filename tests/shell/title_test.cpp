@@ -265,6 +265,9 @@ TEST_F(ShellTest, FunctionKeysOfAClearedGame) {
         {{vk::kF3}, 32, -1, 1},
         {{vk::kF1, vk::kF3}, 32, -1, 2},
         {{vk::kX, vk::kF3}, 10, 2, 1},
+        {{vk::kF4}, 10, 12, 1},
+        {{vk::kF1, vk::kF4}, 10, 26, 1},
+        {{vk::kF3, vk::kF4}, 32, -1, 1},
     };
     for (const Case& c : cases) {
         g_GameFrameNo = -1;

@@ -46,7 +46,7 @@ struct NamedKey {
 constexpr NamedKey kNamedKeys[] = {
     {"Escape", vk::kEscape}, {"Return", vk::kReturn}, {"Space", vk::kSpace}, {"Left", vk::kLeft},
     {"Up", vk::kUp},         {"Right", vk::kRight},   {"Down", vk::kDown},   {"F1", vk::kF1},
-    {"F2", vk::kF2},         {"F3", vk::kF3},
+    {"F2", vk::kF2},         {"F3", vk::kF3},         {"F4", vk::kF4},
 };
 
 bool ReadKeys(std::istringstream& in, int frame, bool held, std::vector<ScriptKeyChange>* keys) {
