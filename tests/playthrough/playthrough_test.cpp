@@ -4,7 +4,8 @@
 // of the hamlet, thrown from the road, the strange fields, the post town and お糸, up to the masked
 // man's fight at her farmhouse, won, and her rival's, lost as it must be; then back along the road
 // with the pit to the gated village, where she wakes alone; the lookout's pass, the gate, the
-// meeting inside and the raid on the road. It fails naming the last milestone passed, with a
+// meeting inside and the raid on the road; a rest, and out past the lookout to the hill road's far
+// end and the cat spirit. It fails naming the last milestone passed, with a
 // screenshot of where it stood.
 #include <gtest/gtest.h>
 
@@ -79,7 +80,8 @@ std::vector<Milestone> NewGameToTheRoad(const std::string& game) {
 
 // The second game goes on from the village road through the first chapter: the masked man's fight
 // at the burning farmhouse, her rival's that she cannot win, the road on to the gated village, its
-// lookout and its gate, and the meeting inside it that the raid on the road breaks up.
+// lookout and its gate, the meeting inside it that the raid on the road breaks up, and the cat
+// spirit at the hill road's far end.
 std::vector<Milestone> TheFirstChapter() {
     return {
         {"the hamlet", [] { return OnMap(6); }},
@@ -105,6 +107,10 @@ std::vector<Milestone> TheFirstChapter() {
         {"inside the gate", [] { return OnMap(32); }},
         {"the meeting in the village", [] { return Flag(11); }},
         {"the road overrun", [] { return Flag(12); }},
+        {"back out of the gate", [] { return Flag(12) && OnMap(24); }},
+        {"past the lookout", [] { return Flag(12) && OnMap(30); }},
+        {"the hill road", [] { return OnMap(36); }},
+        {"the cat spirit", [] { return Flag(14); }},
     };
 }
 
@@ -160,23 +166,31 @@ private:
         if (OnMap(18) && FireStep() == 58) return;  // no match for her rival: she stands and takes it
         if (OnMap(16) && !Flag(5)) {
             // Worn out by the fields, she rests at the post town's inn before anything else.
-            if (g_Hp < g_MaxHp) return RestAtTheInn(frame);
+            if (g_Hp < g_MaxHp) return RestAt(frame, kMap16InnDoor);
             return GoTo(frame, g_Map16Walker.x + g_ScrollX);
         }
-        // Past the fire the way on lies to the left, back along the road with the pit (whose pit
-        // lies to the right) to the gated village; its guard wants a pass from the lookout
-        // further along the road.
-        if (OnMap(22) || (OnMap(24) && !Flag(10))) return Walk(frame, vk::kLeft);
         if (OnMap(30) && !Flag(10)) return TalkTo(frame, g_EventActorQuads[0]);
-        if (OnMap(30)) return Walk(frame, vk::kRight);
-        if (OnMap(24)) return TalkTo(frame, g_EventActorQuads[1]);
+        if (OnMap(24) && Flag(10) && !Flag(12)) return TalkTo(frame, g_EventActorQuads[1]);
         if (OnMap(32) && !Flag(11)) return TalkTo(frame, g_EventActorQuads[1]);
-        // Before it, the way on lies to the right. On the road she fights the guards that chase her;
-        // further on she leaps over what stands ahead rather than wear herself out on it.
+        // The raid leaves the gated village's inn open to her for nothing: she rests there first.
+        if (OnMap(24) && Flag(12) && !Flag(14) && g_Hp < g_MaxHp) return RestAt(frame, kMap24RestDoor);
+        // On the road she fights the guards that chase her; further on she leaps over what stands
+        // ahead rather than wear herself out on it.
+        const std::uint8_t way = WayOn();
         const Sprite* foe = FoeInTheWay();
         if (foe && OnMap(4)) return Fight(frame, *foe, false);
-        Walk(frame, vk::kRight);
-        if (foe && Centre(*foe) > Centre(g_HeroineSprite)) headless::SetKey(vk::kC, true);
+        Walk(frame, way);
+        if (foe && (Centre(*foe) > Centre(g_HeroineSprite)) == (way == vk::kRight)) headless::SetKey(vk::kC, true);
+    }
+
+    // Up to the fire the way on lies to the right. Past it, it lies to the left, back along the
+    // road with the pit (whose pit lies to the right) to the gated village, whose guard wants a
+    // pass from the lookout further along the road; after the raid, out past the lookout again to
+    // the hill road, whose far end beyond the cliff is reached round from its start.
+    static std::uint8_t WayOn() {
+        if (OnMap(22) || OnMap(32) || (OnMap(36) && !Flag(14))) return vk::kLeft;
+        if (OnMap(24) || OnMap(30)) return Flag(10) && !Flag(12) ? vk::kRight : vk::kLeft;
+        return vk::kRight;
     }
 
     // He winds up for 50 to 80 ticks before his strike, which reaches 64 px past him and no higher
@@ -219,15 +233,15 @@ private:
         return nearest;
     }
 
-    // The inn's door is a stretch of the street; Up there opens it.
-    void RestAtTheInn(int frame) {
-        constexpr float kDoorScroll = -212;
-        if (std::fabs(g_ScrollX - kDoorScroll) <= 6) {
-            headless::SetKey(vk::kUp, true);
+    // An inn's door is a stretch of the street; Up there opens it.
+    void RestAt(int frame, float doorScroll) {
+        if (std::fabs(g_ScrollX - doorScroll) <= 5) {
+            if (frame % 2 == 0) headless::SetKey(vk::kUp, true);
             return;
         }
-        Walk(frame, g_ScrollX > kDoorScroll ? vk::kRight : vk::kLeft);
+        Walk(frame, g_ScrollX > doorScroll ? vk::kRight : vk::kLeft);
     }
+    static constexpr float kMap16InnDoor = -212, kMap24RestDoor = -5362;
 
     // Up at お糸 once she is beside her.
     void GoTo(int frame, float x) {
