@@ -5,8 +5,8 @@
 // man's fight at her farmhouse, won, and her rival's, lost as it must be; then back along the road
 // with the pit to the gated village, where she wakes alone; the lookout's pass, the gate, the
 // meeting inside and the raid on the road; a rest, and out past the lookout to the hill road's far
-// end and the cat spirit. It fails naming the last milestone passed, with a
-// screenshot of where it stood.
+// end and the cat spirit; back through the gate to win the village's trust. It fails naming the
+// last milestone passed, with a screenshot of where it stood.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -81,7 +81,7 @@ std::vector<Milestone> NewGameToTheRoad(const std::string& game) {
 // The second game goes on from the village road through the first chapter: the masked man's fight
 // at the burning farmhouse, her rival's that she cannot win, the road on to the gated village, its
 // lookout and its gate, the meeting inside it that the raid on the road breaks up, and the cat
-// spirit at the hill road's far end.
+// spirit at the hill road's far end, back to the village to win its trust.
 std::vector<Milestone> TheFirstChapter() {
     return {
         {"the hamlet", [] { return OnMap(6); }},
@@ -111,6 +111,8 @@ std::vector<Milestone> TheFirstChapter() {
         {"past the lookout", [] { return Flag(12) && OnMap(30); }},
         {"the hill road", [] { return OnMap(36); }},
         {"the cat spirit", [] { return Flag(14); }},
+        {"back through the gate", [] { return Flag(14) && OnMap(32); }},
+        {"the village's trust", [] { return Flag(16); }},
     };
 }
 
@@ -170,8 +172,8 @@ private:
             return GoTo(frame, g_Map16Walker.x + g_ScrollX);
         }
         if (OnMap(30) && !Flag(10)) return TalkTo(frame, g_EventActorQuads[0]);
-        if (OnMap(24) && Flag(10) && !Flag(12)) return TalkTo(frame, g_EventActorQuads[1]);
-        if (OnMap(32) && !Flag(11)) return TalkTo(frame, g_EventActorQuads[1]);
+        if (OnMap(24) && Flag(10) && (!Flag(12) || Flag(14))) return TalkTo(frame, g_EventActorQuads[1]);
+        if (OnMap(32) && (!Flag(11) || (Flag(14) && !Flag(15)))) return TalkTo(frame, g_EventActorQuads[1]);
         // The raid leaves the gated village's inn open to her for nothing: she rests there first.
         if (OnMap(24) && Flag(12) && !Flag(14) && g_Hp < g_MaxHp) return RestAt(frame, kMap24RestDoor);
         // On the road she fights the guards that chase her; further on she leaps over what stands
@@ -186,10 +188,11 @@ private:
     // Up to the fire the way on lies to the right. Past it, it lies to the left, back along the
     // road with the pit (whose pit lies to the right) to the gated village, whose guard wants a
     // pass from the lookout further along the road; after the raid, out past the lookout again to
-    // the hill road, whose far end beyond the cliff is reached round from its start.
+    // the hill road, whose far end beyond the cliff is reached round from its start; once the cat
+    // spirit is met, on round the hill road and back by the lookout to the gate.
     static std::uint8_t WayOn() {
         if (OnMap(22) || OnMap(32) || (OnMap(36) && !Flag(14))) return vk::kLeft;
-        if (OnMap(24) || OnMap(30)) return Flag(10) && !Flag(12) ? vk::kRight : vk::kLeft;
+        if (OnMap(24) || OnMap(30)) return Flag(10) && (!Flag(12) || Flag(14)) ? vk::kRight : vk::kLeft;
         return vk::kRight;
     }
 
