@@ -53,6 +53,8 @@
 #include "story/events/southern_shore.h"
 #include "story/events/return_fights.h"
 #include "story/events/stronghold.h"
+#include "story/events/companion_watch.h"
+#include "story/events/hostage.h"
 
 namespace {
 
@@ -255,7 +257,7 @@ bool Map80GateSeen() { return g_ScrollX <= -1556; }
 const MapEvent kMap80Events[] = {
     {.flags = {.clear = 32}, .run = StoryEvent25},
     {.flags = {.set = 33, .clear = 34}, .run = StoryEvent27},
-    {.flags = {.set = 43, .clear = 45}, .run = si::StoryEvent34},
+    {.flags = {.set = 43, .clear = 45}, .run = StoryEvent34},
     {.flags = {.set = 49, .clear = 50}, .run = StoryEvent39},
     {.flags = {.set = 52, .clear = 54}, .run = StoryEvent42},
     {.flags = {.set = 54, .clear = 55}, .condition = Map80GateSeen, .run = StoryEvent43},
@@ -331,7 +333,7 @@ void SetUpMap86(W w) {
 }
 const MapEvent kMap86Events[] = {
     {.flags = {.clear = 37}, .run = StoryEvent28},
-    {.flags = {.set = 39, .clear = 40}, .run = si::StoryEvent30},
+    {.flags = {.set = 39, .clear = 40}, .run = StoryEvent30},
     {.flags = {.set = 63, .clear = 66}, .run = StoryEvent53},
 };
 bool Map86PathsOpen() { return (g_EventFlags[39] == 0 || g_EventFlags[40] == 1) && (!Flag(63) || Flag(66)); }
@@ -351,7 +353,7 @@ void SetUpMap88(W w) {
     g_InnPrice = kInnPrice;
 }
 bool Map88AmbushSeen() { return g_ScrollX >= -1304; }
-const MapEvent kMap88Events[] = {{.flags = {.set = 41, .clear = 42}, .condition = Map88AmbushSeen, .run = si::StoryEvent32}};
+const MapEvent kMap88Events[] = {{.flags = {.set = 41, .clear = 42}, .condition = Map88AmbushSeen, .run = StoryEvent32}};
 const MapExit kMap88Exits[] = {
     {.a = -4, .b = 12, .target = 86, .arrivalScroll = -1492, .arrival = Arrival::Place, .arrivalY = 320},
     {.a = -7380, .b = -7364, .target = 90, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
@@ -413,13 +415,13 @@ void SetUpMap92(W w) {
 }
 void Map92Hook(W w) { FieldMapHook(w), DrawNoProps(w); }
 void Map92FarewellAndFade(W w) {
-    si::StoryEvent31(w);
+    StoryEvent31(w);
     DrawFadeOverlay(w);
 }
 const MapEvent kMap92Events[] = {
-    {.flags = {.clear = 39}, .run = si::StoryEvent29},
+    {.flags = {.clear = 39}, .run = StoryEvent29},
     {.flags = {.set = 40, .clear = 41}, .condition = [] { return g_EventFlags[40] == 1; }, .run = Map92FarewellAndFade},
-    {.flags = {.set = 42, .clear = 43}, .condition = [] { return g_EventFlags[42] == 1; }, .run = si::StoryEvent33},
+    {.flags = {.set = 42, .clear = 43}, .condition = [] { return g_EventFlags[42] == 1; }, .run = StoryEvent33},
     {.flags = {.set = 62, .clear = 63}, .run = StoryEvent50},
 };
 const MapExit kMap92Exits[] = {

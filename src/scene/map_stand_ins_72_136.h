@@ -7,13 +7,7 @@ struct PlatformWindow;
 namespace stand_in {
 
 // One name a line, so that each piece that replaces its stand-in deletes its own line.
-#define QUORRIN_LATE_STAND_IN_STEPS(X) \
-    X(StoryEvent29) \
-    X(StoryEvent30) \
-    X(StoryEvent31) \
-    X(StoryEvent32) \
-    X(StoryEvent33) \
-    X(StoryEvent34)
+#define QUORRIN_LATE_STAND_IN_STEPS(X)
 
 #define QUORRIN_STAND_IN_STEP(name) \
     inline void name(PlatformWindow*) {}

@@ -25,7 +25,8 @@ struct Face {
 
 constexpr std::uint32_t kBlack = 0xFF000000;
 
-enum Layout { kPlain, kIndent4, kIndent5, kRow3 };
+// kClosing: the bad ending's notice, drawn under its caption on the black screen, not in the window.
+enum Layout { kPlain, kIndent4, kIndent5, kRow3, kClosing };
 
 // One line step of an event's step table: where it stands, the face it shows, its colour and layout,
 // how many texts it chooses from, and the label when it is not the face's own.
@@ -242,6 +243,38 @@ std::vector<LineStep> WrittenLineSteps() {
     indented(28, 1, {{0, 35}, {0, 16}, {0, 35}, {0, 16}, {0, 35}, {0, 16}, {0, 35}, {0, 35}, {0, 16}, {0, 35},
                      {0, 16}, {0, 35}, {0, 35}, {0, 35}, {0, 35}, {0, 9}, {0, 35}});
     indented(28, 19, {{0, 7}, {0, 35}, {0, 35}, {0, 8}, {0, 35}, {0, 35}, {0, 16}, {0, 35}});
+    // 蛇ヶ淵: the temple (step 40 shows step 28's text again), 蛇骨 further on (step 8 shows step 1's),
+    // 小夜's watch, the general on the road, back for the lord, and 頼綱 waking at 岩屋の関.
+    indented(29, 1, {{2, 10}, {1, 40}, {0, 7}});
+    indented(29, 5, {{2, 8}, {0, 14}, {2, 8}, {1, 40}, {0, 14}, {1, 40}, {1, 40}, {0, 14}, {1, 40}});
+    indented(29, 15, {{0, 9}, {1, 40}, {2, 8}, {2, 12}, {0, 9}, {1, 40}});
+    indented(29, 22, {{2, 10}, {0, 17}, {2, 10}, {0, 17}, {2, 10}});
+    indented(29, 28, {{0, 17}, {2, 10}, {0, 17}, {2, 10}, {2, 8}, {0, 17}, {2, 10}, {0, 17}, {2, 12}, {2, 8}, {0, 17}});
+    indented(29, 41, {{0, 17}});
+    indented(30, 1, {{1, 40}, {0, 17}, {1, 40}, {0, 17}, {0, 17}, {1, 40}});
+    indented(30, 9, {{0, 17}, {1, 40}});
+    indented(30, 13, {{0, 17}, {1, 40}, {0, 17}});
+    indented(30, 18, {{0, 8}});
+    indented(30, 20, {{0, 8}});
+    indented(30, 22, {{2, 12}, {2, 0}});
+    indented(30, 25, {{1, 5}, {2, 12}, {1, 5}, {2, 12}, {1, 5}, {2, 12}});
+    indented(30, 33, {{1, 5}, {2, 10}, {1, 5}, {2, 10}, {1, 5}});
+    indented(30, 39, {{2, 10}});
+    indented(30, 43, {{0, 8}});
+    indented(30, 45, {{0, 8}});
+    steps.push_back({30, 46, {2, 1}, kBlack, kClosing, 1, ""});
+    indented(31, 1, {{2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10},
+                     {2, 8}, {2, 10}});
+    indented(31, 15, {{2, 10}, {2, 8}});
+    indented(31, 18, {{2, 12}, {2, 8}, {2, 10}, {2, 8}, {2, 10}});
+    indented(31, 24, {{2, 0}, {2, 12}, {2, 8}, {2, 10}});
+    indented(32, 1, {{1, 42}, {2, 10}, {1, 42}, {1, 42}, {2, 10}, {1, 42}, {2, 10}, {1, 42}});
+    indented(32, 10, {{0, 3}, {2, 10}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}});
+    indented(32, 22, {{2, 10}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}});
+    lines(33, 1, {{0, 3}, {2, 8}, {2, 10}, {0, 3}, {2, 8}});
+    lines(33, 7, {{0, 3}});
+    indented(34, 1, {{0, 3}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 8}, {2, 12}, {0, 3}, {2, 8}, {0, 3}, {2, 8}, {2, 8},
+                     {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 12}, {2, 8}, {2, 10}, {0, 3}});
     // The bout for money on 鳴瀬の外れ, and 宗玄 finding her there; 与市's last word is one of two.
     lines(35, 1, {{0, 48}, {0, 3}, {0, 48}, {0, 3}, {0, 48}, {0, 3}, {0, 48}, {0, 3}});
     lines(35, 12, {{0, 48}, {0, 48}, {0, 48}});
@@ -448,8 +481,13 @@ std::vector<LineStep> WrittenLineSteps() {
 constexpr int kTextLeft = 100;   // where a line step draws its text
 constexpr int kWindowRight = 630;  // the last column a line may reach inside the window frame
 constexpr int kMostLines = 4;
+constexpr int kClosingLeft = 150;   // the bad ending's notice, on the black screen
+constexpr int kScreenRight = 640;
+constexpr int kClosingLines = 7;
 
-const char* IndentOf(Layout layout) { return layout == kIndent4 ? "\t\t\t\t " : layout == kIndent5 ? "\t\t\t\t\t " : ""; }
+const char* IndentOf(Layout layout) {
+    return layout == kIndent4 ? "\t\t\t\t " : layout == kIndent5 || layout == kClosing ? "\t\t\t\t\t " : "";
+}
 
 std::vector<std::string> SplitLines(const char* text) {
     std::vector<std::string> lines;
@@ -514,15 +552,16 @@ TEST_F(StoryTexts, EveryLineStepHasAFittingTextInItsSpeakersVoice) {
                 EXPECT_EQ(lines[0], std::string(t->label) + "：") << where << ": the label's own line";
             }
             EXPECT_GT(lines.size(), firstLine) << where << ": a text has at least one line after its label";
-            EXPECT_LE(lines.size() - firstLine, static_cast<std::size_t>(kMostLines + 1 - firstLine))
-                << where << ": more lines than the window holds";
+            const int most = row.layout == kClosing ? kClosingLines : kMostLines + 1 - static_cast<int>(firstLine);
+            EXPECT_LE(lines.size() - firstLine, static_cast<std::size_t>(most)) << where << ": more lines than its place holds";
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 EXPECT_TRUE(IsUtf8(lines[i])) << where << ": line " << i << " is not UTF-8";
                 if (i >= firstLine) {
                     EXPECT_EQ(lines[i].rfind(IndentOf(row.layout), 0), 0u) << where << ": line " << i << " lacks its indentation";
                 }
-                int right = kTextLeft + Width(lines[i]);
-                EXPECT_LE(right, kWindowRight) << where << ": \"" << lines[i] << "\" runs to x " << right;
+                const bool closing = row.layout == kClosing;
+                int right = (closing ? kClosingLeft : kTextLeft) + Width(lines[i]);
+                EXPECT_LE(right, closing ? kScreenRight : kWindowRight) << where << ": \"" << lines[i] << "\" runs to x " << right;
             }
         }
     }

@@ -11,6 +11,7 @@
 #include "state/tile_layers.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/walk_cycles.h"
 
 namespace {
 constexpr int kReadoutX = 365;
@@ -103,6 +104,18 @@ float StrideScrollToward(float target, float speed) {
     const float stride = gap > speed ? speed : gap < -speed ? -speed : gap;
     g_ScrollX += stride;
     return stride;
+}
+
+std::int32_t StrideIntoScrollWindow(float low, float high, float speed) {
+    if (g_ScrollX < low) {
+        g_ScrollX += speed;
+        return kFacingLeft;
+    }
+    if (g_ScrollX > high) {
+        g_ScrollX -= speed;
+        return kFacingRight;
+    }
+    return kNoStride;
 }
 
 void ShowEventLine(PlatformWindow* window, int event, const EventLine& line, std::uint32_t colour) {

@@ -55,6 +55,10 @@ void ReloadEventResources(PlatformWindow* window);
 // One stride of an event walk toward a scroll target, at most `speed` px, the last one cut short
 // so that any scroll ends exactly on the target; the scroll's change (0 once there).
 float StrideScrollToward(float target, float speed);
+// One stride of an event walk into the scroll window low..high from whichever side the view
+// stands: the facing of the stride (kFacingLeft while the scroll grows), or kNoStride once inside.
+constexpr std::int32_t kNoStride = -1;
+std::int32_t StrideIntoScrollWindow(float low, float high, float speed);
 
 // A plain line step of an event's step table: the face it shows, and whether it gives the advance
 // key back (the first line after an action).

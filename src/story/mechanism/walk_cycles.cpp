@@ -11,14 +11,17 @@ struct WalkFrame {
     SheetCell cell;
 };
 
+// The frame's rows are moved by rowV, or replaced by v0 to v1 when those are given.
 template <int N>
-void StepWalk(Sprite& s, std::int32_t& counter, const WalkFrame (&frames)[N], float rowV = 0.0f) {
+void StepWalk(Sprite& s, std::int32_t& counter, const WalkFrame (&frames)[N], float rowV = 0.0f, float v0 = -1,
+              float v1 = -1) {
     if (counter > frames[N - 1].last) {
         counter = 0;
     } else {
         for (const WalkFrame& f : frames) {
             if (counter <= f.last) {
-                SetSpriteUV(s, f.cell.u0, f.cell.u1, f.cell.v0 + rowV, f.cell.v1 + rowV);
+                if (v0 >= 0) SetSpriteUV(s, f.cell.u0, f.cell.u1, v0, v1);
+                else SetSpriteUV(s, f.cell.u0, f.cell.u1, f.cell.v0 + rowV, f.cell.v1 + rowV);
                 break;
             }
         }
@@ -58,9 +61,13 @@ constexpr WalkFrame kEarlyLeft[] = {
 }  // namespace
 
 void WalkHeroine(std::int32_t facing) {
-    if (facing == kFacingLeft) StepWalk(g_HeroineSprite, g_WalkTick, kLaterLeft);
-    else StepWalk(g_HeroineSprite, g_WalkTick, kLaterRight);
+    WalkHeroineFrames(g_HeroineSprite, facing, kLaterTop, kLaterBottom);
     g_Facing = facing;
+}
+
+void WalkHeroineFrames(Sprite& s, std::int32_t facing, float v0, float v1) {
+    if (facing == kFacingLeft) StepWalk(s, g_WalkTick, kLaterLeft, 0, v0, v1);
+    else StepWalk(s, g_WalkTick, kLaterRight, 0, v0, v1);
 }
 
 void WalkEarlyHeroine(std::int32_t facing, float rowV) {
