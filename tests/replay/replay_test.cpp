@@ -57,7 +57,8 @@ TEST(ReplayScript, ReadsEveryCommand) {
     ReplayScript s;
     std::string error;
     ASSERT_TRUE(ParseReplayScript("answer yes\nframes 50  # short\nhold 3 X Left\nrelease 9 X\ntap 4 F1\n"
-                                  "pad 5 0x1020\nshot 7 a.png\nuntil frameno 11\nbosshp 8 13B 0\nbosshp 9 10 25\n\n",
+                                  "pad 5 0x1020\nshot 7 a.png\nstep 6 30 13\nuntil frameno 11\n"
+                                  "bosshp 8 13B 0\nbosshp 9 10 25\n\n",
                                   &s, &error))
         << error;
     EXPECT_EQ(s.answers, (std::vector<bool>{true}));
@@ -68,6 +69,10 @@ TEST(ReplayScript, ReadsEveryCommand) {
     EXPECT_EQ(s.keys[4].frame, 5) << "a tap lets go the frame after";
     EXPECT_EQ(s.pad[0].mask, 0x1020u);
     EXPECT_EQ(s.shots[0].file, "a.png");
+    ASSERT_EQ(s.steps.size(), 1u);
+    EXPECT_EQ(s.steps[0].frame, 6);
+    EXPECT_EQ(s.steps[0].event, 30);
+    EXPECT_EQ(s.steps[0].step, 13);
     EXPECT_EQ(s.stops[0].value, 11);
     ASSERT_EQ(s.bossHp.size(), 2u);
     EXPECT_EQ(s.bossHp[0].boss, kBoss13B);
@@ -84,7 +89,8 @@ TEST(ReplayScript, NamesTheLineItCannotRead) {
                             "frames -3\n", "frames 0\n", "frames 2147483647\n", "frames 5 6\n", "tap 2147483647 X\n",
                             "hold -1 X\n", "shot -2 a.png\n", "pad 3 0x1zz\n", "until nosuch 1\n",
                             "map 2000000000\n", "map 21\n", "flag 5000\n", "orb 3 10\n", "scene 33\n", "scene 10\n",
-                            "bosshp 3 29 0\n", "bosshp 3 13C 0\n", "bosshp 3 -1 0\n"}) {
+                            "bosshp 3 29 0\n", "bosshp 3 13C 0\n", "bosshp 3 -1 0\n", "step 3 1000 0\n", "step 3 -1 0\n",
+                            "step 3 30\n"}) {
         EXPECT_FALSE(ParseReplayScript(std::string("frames 5\n") + bad, &s, &error)) << bad;
         EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
     }

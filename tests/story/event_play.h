@@ -30,10 +30,11 @@ struct ShownLine {
     int cell = -1;
 };
 
-// The line a step's table row expects.
+// The line a step's table row expects; `text` names another step whose text the step shows again.
 struct ExpectedLine {
     int step;
     int sheet, cell;
+    int text = -1;
 };
 
 // Runs of consecutive line steps, each from its first step, one face each.
@@ -45,6 +46,12 @@ inline std::vector<ExpectedLine> RunsOfLines(
         for (auto [sheet, cell] : faces) out.push_back({step++, sheet, cell});
     }
     return out;
+}
+// Several lists of expected lines in one.
+inline std::vector<ExpectedLine> Joined(std::initializer_list<std::vector<ExpectedLine>> parts) {
+    std::vector<ExpectedLine> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
 }
 
 class EventPlay : public FieldScene {
@@ -125,7 +132,7 @@ protected:
         for (std::size_t i = 0; i < expected.size(); ++i) {
             const ExpectedLine& e = expected[i];
             EXPECT_EQ(shown[i].step, e.step) << "line " << i;
-            EXPECT_EQ(shown[i].text, Written(event, e.step)) << "step " << e.step;
+            EXPECT_EQ(shown[i].text, Written(event, e.text >= 0 ? e.text : e.step)) << "step " << e.step;
             EXPECT_EQ(shown[i].sheet, e.sheet) << "step " << e.step;
             EXPECT_EQ(shown[i].cell, e.cell) << "step " << e.step;
         }

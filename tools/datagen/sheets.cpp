@@ -725,7 +725,8 @@ void FaceSheet(Canvas& c, int sheet) {
             if (fc.character == 0 && cell >= 18) look.backdrop = Shade(Violet, 0.8f);  // her later look
             if (fc.character == 0 && (cell == 2 || cell == 5 || cell == 10)) look.backdrop = Stone;  // the prologue
             const int x = (cell % 8) * 96, y = (cell / 8) * 96;
-            const Mood mood = moods[(cell - fc.first) % 7];
+            Mood mood = moods[(cell - fc.first) % 7];
+            if (sheet == 2 && cell == 11) mood = Mood::Sad;  // 小夜 caught inside the monster, beside its readout
             // A boss's own cells show it as it fights, in its clothes and with its weapon.
             if (!DrawBossPortrait(c, x, y, 96, sheet, cell, look, mood)) DrawFace(c, x, y, 96, look, mood);
         }

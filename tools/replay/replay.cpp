@@ -11,6 +11,7 @@
 #include "shell/app.h"
 #include "engine/reset.h"
 #include "engine/text.h"
+#include "state/event_flags.h"
 #include "state.h"
 
 namespace {
@@ -82,6 +83,9 @@ ReplayResult RunReplay(const ReplayScript& script, const ReplayOptions& options)
         }
         for (const ScriptBossHp& b : script.bossHp) {
             if (b.frame == frame) FindBoss(b.boss)->stats->hp = b.hp;
+        }
+        for (const ScriptStepChange& s : script.steps) {
+            if (s.frame == frame) g_EventStep[s.event] = s.step;
         }
         result.frames = frame + 1;
     });

@@ -126,6 +126,11 @@ bool ParseReplayScript(const std::string& text, ReplayScript* out, std::string* 
                 why = "bosses are numbered 0 to " + std::to_string(kBossTestBosses - 1) + " and 13B";
             }
             out->bossHp.push_back(set);
+        } else if (word == "step") {
+            ScriptStepChange change;
+            ok = ReadFrame(in, &change.frame) && (in >> change.event >> change.step) && change.event >= 0 &&
+                 change.event < kEventCount && AtEnd(in);
+            out->steps.push_back(change);
         } else if (word == "until") {
             ScriptStop stop;
             double ignored = 0;

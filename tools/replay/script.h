@@ -29,6 +29,14 @@ struct ScriptBossHp {
     std::int32_t hp = 0;
 };
 
+// A story event's step written at the start of a frame: a shot of a scene past a fight the script
+// cannot win.
+struct ScriptStepChange {
+    int frame = 0;
+    int event = 0;
+    std::int32_t step = 0;
+};
+
 struct ScriptStop {
     std::string name;  // a value of the state dump: "frameno", "gameframeno", "scroll", "top"
     double value = 0;
@@ -40,6 +48,7 @@ struct ReplayScript {
     std::vector<ScriptKeyChange> keys;
     std::vector<ScriptPadChange> pad;
     std::vector<ScriptShot> shots;
+    std::vector<ScriptStepChange> steps;
     std::vector<ScriptStop> stops;
     std::vector<ScriptBossHp> bossHp;
     FieldStart start;  // `map`, `flag`, `scroll`, `top`: start in the game scene instead of the splash
