@@ -12,6 +12,7 @@
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
+#include "story/events/later_steps.h"
 #include "story/events/temple_way_out.h"
 #include "story/events/walk_frames.h"
 #include "story/mechanism/advance.h"
@@ -37,13 +38,6 @@ constexpr SheetCell kLaterStandingLeft{0.124f, 0, kLaterTop, kLaterBottom};
 Sprite& Player() { return g_HeroineSprite; }
 void Pose(Sprite& s, SheetCell c) { SetSpriteUV(s, c.u0, c.u1, c.v0, c.v1); }
 
-// A line step of a table, if the step is one.
-template <std::size_t N>
-bool ShowTableLine(W w, int event, const EventLine (&lines)[N], std::int32_t step) {
-    const EventLine* line = FindEventLine(lines, step);
-    if (line) ShowEventLine(w, event, *line, kTextBlack);
-    return line != nullptr;
-}
 
 // 小夜's stride as the player, her four pictures on g_WalkTick like the heroine's.
 void WalkSecondForm(std::int32_t facing) {
@@ -87,7 +81,7 @@ void RunsToHer(std::int32_t& step) {
 
 void RunWatch(W w, std::int32_t& step) {
     if (step == 18) Pose(Player(), kSecondFormRight);
-    if (ShowTableLine(w, kWatch, kWatchLines, step)) return;
+    if (ShowEventTableLine(w, kWatch, kWatchLines, step)) return;
     switch (step) {
     case 0:
         Pose(Player(), kSecondFormRight);
@@ -186,7 +180,7 @@ void SayoStepsUp() {
 void RunRoad(W w, std::int32_t& step) {
     if (step == 1) Pose(Player(), kSecondFormLeft);
     if (step == 11) Pose(Player(), kSecondFormRight);
-    if (ShowTableLine(w, kRoad, kRoadLines, step)) return;
+    if (ShowEventTableLine(w, kRoad, kRoadLines, step)) return;
     switch (step) {
     case 0: WalkDownTheRoad(step); break;
     case kHeroineComes: HeroineWalksUp(step); break;
@@ -222,8 +216,7 @@ Sprite& Sayo() { return g_EventActorQuads[1]; }
 
 void GoesToTheLord(std::int32_t& step) {
     g_AdvanceLock = 1;
-    g_ScrollX -= kReturnSpeed;
-    WalkHeroine(kFacingRight);
+    WalkHer(kFacingRight, kReturnSpeed);
     PlaceActor(0);
     if (SpritesOverlap(Player(), LyingLord())) {
         g_AdvanceLock = 0;
@@ -240,7 +233,7 @@ void SayoFollows(std::int32_t& step) {
 }
 
 void RunReturn(W w, std::int32_t& step) {
-    if (ShowTableLine(w, kReturn, kReturnLines, step)) return;
+    if (ShowEventTableLine(w, kReturn, kReturnLines, step)) return;
     switch (step) {
     case 0:
         g_EventActive = 1;
@@ -285,7 +278,7 @@ void RunHideout(W w, std::int32_t& step) {
         PlaceHeroine(kFloorTop);
         step += 1;  // its line shows at once
     }
-    if (ShowTableLine(w, kHideout, kHideoutLines, step)) return;
+    if (ShowEventTableLine(w, kHideout, kHideoutLines, step)) return;
     if (step == 21) EndEvent(kHideoutDone);
 }
 

@@ -18,6 +18,7 @@
 #include "state/story_state.h"
 #include "state/story_texts.h"
 #include "state/tune.h"
+#include "story/events/later_steps.h"
 #include "story/events/temple_way_out.h"
 #include "story/events/walk_frames.h"
 #include "story/mechanism/advance.h"
@@ -35,19 +36,11 @@ constexpr int kStrikeSlot = 6;
 
 Sprite& Heroine() { return g_HeroineSprite; }
 void Pose(Sprite& s, SheetCell c) { SetSpriteUV(s, c.u0, c.u1, c.v0, c.v1); }
-void PlaceFigure(Sprite& body, float worldX, float worldY) { PlaceBossBody(body, worldX, worldY); }
 BossRecord& Sorcerer() { return g_BossRec08; }
 Boss11Record& Monster() { return g_BossRec11; }
 Boss05Record& Raider() { return g_BossRec05; }
 Sprite& Lord() { return g_EventActorQuads[0]; }
 
-// A line step of a table, if the step is one.
-template <std::size_t N>
-bool ShowTableLine(W w, int event, const EventLine (&lines)[N], std::int32_t step) {
-    const EventLine* line = FindEventLine(lines, step);
-    if (line) ShowEventLine(w, event, *line, kTextBlack);
-    return line != nullptr;
-}
 
 // A won fight gives the scene back to the story; the key stays locked this tick, so the blow that
 // won it cannot also pass the next word (whose step gives the key back).
@@ -219,7 +212,7 @@ void MonsterFight(W w, std::int32_t& step) {
 }
 
 void RunTemple(W w, std::int32_t& step) {
-    if (ShowTableLine(w, kTemple, kTempleLines, step)) {
+    if (ShowEventTableLine(w, kTemple, kTempleLines, step)) {
         if (step == 15) TempleOnce() = 0;
         if (step == 19) Pose(Lord(), kLordLying);
         if (step == 26) g_BossMaxHp = Sorcerer().stats.hp;  // the denominator of the fight further on
@@ -474,7 +467,7 @@ void TheEnd(W w) {
 }
 
 void RunMarsh(W w, std::int32_t& step) {
-    if (ShowTableLine(w, kMarsh, kMarshLines, step)) {
+    if (ShowEventTableLine(w, kMarsh, kMarshLines, step)) {
         if (step == 6) g_BossMaxHp = Sorcerer().stats.hp;
         if (step == 14) {
             PlaceHeroine(kFloorTop);
