@@ -5,8 +5,8 @@
 // man's fight at her farmhouse, won, and her rival's, lost as it must be; then back along the road
 // with the pit to the gated village, where she wakes alone; the lookout's pass, the gate, the
 // meeting inside and the raid on the road; a rest, and out past the lookout to the hill road's far
-// end and the cat spirit; back through the gate to win the village's trust. It fails naming the
-// last milestone passed, with a screenshot of where it stood.
+// end and the cat spirit; back through the gate to win the village's trust and sleep till night.
+// It fails naming the last milestone passed, with a screenshot of where it stood.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -113,6 +113,7 @@ std::vector<Milestone> TheFirstChapter() {
         {"the cat spirit", [] { return Flag(14); }},
         {"back through the gate", [] { return Flag(14) && OnMap(32); }},
         {"the village's trust", [] { return Flag(16); }},
+        {"asleep till nightfall", [] { return Flag(17); }},
     };
 }
 
@@ -174,6 +175,7 @@ private:
         if (OnMap(30) && !Flag(10)) return TalkTo(frame, g_EventActorQuads[0]);
         if (OnMap(24) && Flag(10) && (!Flag(12) || Flag(14))) return TalkTo(frame, g_EventActorQuads[1]);
         if (OnMap(32) && (!Flag(11) || (Flag(14) && !Flag(15)))) return TalkTo(frame, g_EventActorQuads[1]);
+        if (OnMap(32) && Flag(16) && !Flag(17)) return TalkTo(frame, g_EventActorQuads[0]);  // to sleep till night
         // The raid leaves the gated village's inn open to her for nothing: she rests there first.
         if (OnMap(24) && Flag(12) && !Flag(14) && g_Hp < g_MaxHp) return RestAt(frame, kMap24RestDoor);
         // On the road she fights the guards that chase her; further on she leaps over what stands
