@@ -17,14 +17,6 @@ struct PlatformWindow;
 
 constexpr float kAssaultFloorTop = 320;  // her top on the usual row
 
-// The step's line if the table has one for it; false otherwise.
-template <std::size_t N>
-bool ShowTableLine(PlatformWindow* window, int event, const EventLine (&lines)[N], std::int32_t step) {
-    const EventLine* line = FindEventLine(lines, step);
-    if (line) ShowEventLine(window, event, *line, kTextBlack);
-    return line != nullptr;
-}
-
 // A body stands: on the usual row, or on whatever floor a fight left it on.
 inline bool OnAFloor(const Sprite& body) {
     Sprite below = body;

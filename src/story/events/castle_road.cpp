@@ -42,14 +42,6 @@ void EndFightKeyLocked(std::int32_t& step) {
     g_EventActive = 1;
 }
 
-// A line step of a table, if the step is one.
-template <std::size_t N>
-bool ShowTableLine(W w, int event, const EventLine (&lines)[N], std::int32_t step) {
-    const EventLine* line = FindEventLine(lines, step);
-    if (line) ShowEventLine(w, event, *line, kTextBlack);
-    return line != nullptr;
-}
-
 // ---- event 23: on 霧降峠 ----------------------------------------------------------------------------
 constexpr int kPass = 23;
 constexpr std::int32_t kPassDone = 29;
@@ -81,7 +73,7 @@ void RunPass(W w, std::int32_t& step) {
         g_EventActive = 1;
         g_AdvanceLock = 0;
     }
-    if (ShowTableLine(w, kPass, kPassLines, step)) return;
+    if (ShowEventTableLine(w, kPass, kPassLines, step)) return;
     if (step == 27) JoinHer(step);
     else if (step == 28) EndEvent(kPassDone);
 }
@@ -184,7 +176,7 @@ void RunAmbush(W w, std::int32_t& step) {
     case 23: EndEvent(kAmbushDone); return;
     default: break;
     }
-    ShowTableLine(w, kAmbush, kAmbushLines, step);
+    ShowEventTableLine(w, kAmbush, kAmbushLines, step);
 }
 
 void AmbushActors(W w, std::int32_t step) {
@@ -316,7 +308,7 @@ void RunGate(W w, std::int32_t& step) {
     if (step == 28) g_BossBattle = 0, g_EventActive = 1;
     if (step == 29) Pose(g_BossRec07.body, 0.625f, 0.75f, 0.5f, 0.625f);
     if (step == 31) PirateStrollsIn(w, step);
-    if (ShowTableLine(w, kGate, kGateLines, step)) return;
+    if (ShowEventTableLine(w, kGate, kGateLines, step)) return;
     switch (step) {
     case 15: LordComesIn(step); break;
     case 23: LordGoesOut(step); break;
@@ -381,7 +373,7 @@ void CoveFight(W w, std::int32_t& step) {
 
 void RunCove(W w, std::int32_t& step) {
     if (step == 21) g_BossBattle = 0;
-    if (ShowTableLine(w, kCove, kCoveLines, step)) return;
+    if (ShowEventTableLine(w, kCove, kCoveLines, step)) return;
     switch (step) {
     case 0: WalkAlongTheDeck(step); break;
     case 19:
@@ -450,7 +442,7 @@ void WalkAwayLeft(std::int32_t& step) {
 }
 
 void RunGift(W w, std::int32_t& step) {
-    if (ShowTableLine(w, kGift, kGiftLines, step)) return;
+    if (ShowEventTableLine(w, kGift, kGiftLines, step)) return;
     switch (step) {
     case 0: BackAtTheCheckpoint(w, step); break;
     case 18: PirateWalksUp(step); break;
@@ -515,7 +507,7 @@ void RivalWalksOn(std::int32_t& step) {
 
 void RunRoad(W w, std::int32_t& step) {
     if (step == 19) Pose(Heroine(), 0.875f, 1, 0, 0.0625f);
-    if (ShowTableLine(w, kRoad, kRoadLines, step)) return;
+    if (ShowEventTableLine(w, kRoad, kRoadLines, step)) return;
     switch (step) {
     case 0: WalkUpTheRoad(step); break;
     case 18: RivalPassesHer(step); break;

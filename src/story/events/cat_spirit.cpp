@@ -38,14 +38,6 @@ void Pose(Sprite& s, float u0, float u1, float v0, float v1) { SetSpriteUV(s, u0
 void FaceRight() { Pose(Heroine(), 0.125f, 0.25f, 0, 0.0625f); }
 void PlaceCat() { SetSpritePos(Cat().body, Cat().worldX + g_ScrollX, Cat().worldY); }
 
-// A line step of a table, if the step is one.
-template <std::size_t N>
-bool ShowTableLine(W w, int event, const EventLine (&lines)[N], std::int32_t step) {
-    const EventLine* line = FindEventLine(lines, step);
-    if (line) ShowEventLine(w, event, *line, kTextBlack);
-    return line != nullptr;
-}
-
 // ---- event 10: 猫ヶ崖 -------------------------------------------------------------------------------
 constexpr int kCliff = 10;
 constexpr int kCliffFlag = 14;
@@ -112,7 +104,7 @@ void RunCliff(W w, std::int32_t& step) {
         return;
     default: break;
     }
-    ShowTableLine(w, kCliff, kCliffLines, step);
+    ShowEventTableLine(w, kCliff, kCliffLines, step);
 }
 
 // ---- event 11: 柵の村 trusts her ----------------------------------------------------------------------
@@ -136,7 +128,7 @@ void RunVillage(W w, std::int32_t& step) {
         step += 1;
         ClockSleepMs(kVillagePauseMs);
     }
-    if (ShowTableLine(w, kVillage, kVillageLines, step)) return;
+    if (ShowEventTableLine(w, kVillage, kVillageLines, step)) return;
     if (step == 37) {
         g_EventActive = 0;
         g_EventFlags[kVillageFlag] = 1;
@@ -403,7 +395,7 @@ void GorgeLineSetUp(W w, std::int32_t step) {
 void RunGorge(W w, std::int32_t& step) {
     if (FindEventLine(kGorgeLines, step)) {
         GorgeLineSetUp(w, step);
-        ShowTableLine(w, kGorge, kGorgeLines, step);
+        ShowEventTableLine(w, kGorge, kGorgeLines, step);
         return;
     }
     switch (step) {
@@ -457,7 +449,7 @@ void RunHome(W w, std::int32_t& step) {
         PlaceActor(0);
         PlaceActor(1);
     }
-    if (ShowTableLine(w, kHome, kHomeLines, step)) return;
+    if (ShowEventTableLine(w, kHome, kHomeLines, step)) return;
     if (step == 33) EndEvent(kHomeFlag);
 }
 

@@ -33,13 +33,6 @@ bool WalkedRightTo(float scroll) {
     return false;
 }
 
-template <std::size_t N>
-bool ShowTableLine(W w, int event, const EventLine (&lines)[N], std::int32_t step) {
-    const EventLine* line = FindEventLine(lines, step);
-    if (line) ShowEventLine(w, event, *line, kTextBlack);
-    return line != nullptr;
-}
-
 // The end of these talks: a second's pause, the flag, the scene given back.
 void CloseTalk(int flag) {
     ClockSleepMs(kClosingPauseMs);
@@ -86,7 +79,7 @@ void MasterWalksOff(std::int32_t& step) {
 }
 
 void RunMaster(W w, std::int32_t& step) {
-    if (ShowTableLine(w, kMaster, kMasterLines, step)) return;
+    if (ShowEventTableLine(w, kMaster, kMasterLines, step)) return;
     switch (step) {
     case 0: WalkUpToTheMaster(step); break;
     case 11: MasterWalksOff(step); break;
@@ -144,7 +137,7 @@ void DaughterComesOver(std::int32_t& step) {
 
 void RunJoining(W w, std::int32_t& step) {
     if (step == kDaughterComes - 1) DaughterWalkCount() = 0;
-    if (ShowTableLine(w, kJoining, kJoiningLines, step)) return;
+    if (ShowEventTableLine(w, kJoining, kJoiningLines, step)) return;
     switch (step) {
     case 0: WalkUpToThem(step); break;
     case kDaughterComes: DaughterComesOver(step); break;
@@ -167,7 +160,7 @@ void RunSettingOff(W w, std::int32_t& step) {
         g_AdvanceLock = 0;
     }
     if (g_EventActive != 0) UpdateHeroineGravity();
-    if (ShowTableLine(w, kSettingOff, kSettingOffLines, step)) return;
+    if (ShowEventTableLine(w, kSettingOff, kSettingOffLines, step)) return;
     if (step == 5) CloseTalk(kSettingOffDone);  // the step stays here
 }
 

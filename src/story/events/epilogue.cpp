@@ -45,14 +45,6 @@ std::int32_t& Fade(int event) { return g_EventFadeAlpha[event - kFirstEpilogueEv
 // Her picture through the epilogue: standing quietly, seen from the side.
 void EpiloguePose() { SetSpriteUV(g_HeroineSprite, 0.25f, 0.375f, 0.5625f, 0.625f); }
 
-// A line step of a table, if the step is one.
-template <std::size_t N>
-bool ShowTableLine(W w, int event, const EventLine (&lines)[N], std::int32_t step) {
-    const EventLine* line = FindEventLine(lines, step);
-    if (line) ShowEventLine(w, event, *line, kTextBlack);
-    return line != nullptr;
-}
-
 // Out of the black one step of alpha a tick; at clear, a pause and the next step.
 void FadeIn(int event, std::int32_t& step) {
     std::int32_t& k = Fade(event);
@@ -125,7 +117,7 @@ void RunWaking(W w, std::int32_t& step) {
         WalkToTheCompanion(step);
         return;
     }
-    if (ShowTableLine(w, kWaking, kWakingLines, step)) return;
+    if (ShowEventTableLine(w, kWaking, kWakingLines, step)) return;
     if (step == kWakingFadeOut) {
         FadeOut(kWaking, step, true);
     } else if (step >= kWakingEnd) {
@@ -164,7 +156,7 @@ void RunVignette(W w, const Vignette& v, const EventLine (&lines)[N], std::int32
         return;
     }
     if (at == 1) g_AdvanceLock = 0;
-    if (ShowTableLine(w, v.event, lines, at)) return;
+    if (ShowEventTableLine(w, v.event, lines, at)) return;
     if (at == v.fadeOutStep) FadeOut(v.event, step, false);
     else if (at > v.fadeOutStep) NextScene(v.nextScroll, v.nextSetUp);
 }
@@ -311,7 +303,7 @@ void ToTheEnding() {
 }
 
 void RunHome(W w, std::int32_t& step) {
-    if (ShowTableLine(w, kHome, kHomeLines, step)) return;
+    if (ShowEventTableLine(w, kHome, kHomeLines, step)) return;
     switch (step) {
     case 0: FadeIn(kHome, step); break;
     case kHomeWalk: WalkHome(step); break;

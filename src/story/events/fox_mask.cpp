@@ -232,7 +232,7 @@ void RunStep(W w, std::int32_t& step) {
     default: break;
     }
     // The line goes up before the action of its tick, as the steps that hold one show it.
-    ShowTableLine(w, kEvent, kLines, step);
+    ShowEventTableLine(w, kEvent, kLines, step);
     switch (step) {
     case kWalkIn: WalkIn(step); break;
     case kHollowComes: FlickerIn(step); break;

@@ -102,7 +102,7 @@ void GuardianFades(W w, std::int32_t& step) {
 }
 
 void RunGuardian(W w, std::int32_t& step) {
-    if (ShowTableLine(w, kGuardian, kGuardianLines, step)) return;
+    if (ShowEventTableLine(w, kGuardian, kGuardianLines, step)) return;
     switch (step) {
     case 0: GuardianWalkUp(step); break;
     case kGuardianFightStart:
@@ -177,7 +177,7 @@ void FoxLeaves(std::int32_t& step) {
 
 void RunGift(W w, std::int32_t& step) {
     if (step == kSheFacesFox) StandFacingRight();
-    if (ShowTableLine(w, kGift, kGiftLines, step)) return;
+    if (ShowEventTableLine(w, kGift, kGiftLines, step)) return;
     switch (step) {
     case 0: GiftWalkBack(w, step); break;
     case kFoxComes: FoxComes(step); break;
@@ -259,7 +259,7 @@ void RunPeace(W w, std::int32_t& step) {
         ShowLine(w, kPeace, 0, 2, 10, 0, kTextBlack);
         return;
     }
-    if (ShowTableLine(w, kPeace, kPeaceLines, step)) return;
+    if (ShowEventTableLine(w, kPeace, kPeaceLines, step)) return;
     switch (step) {
     case kRivalComes: RivalComes(step); break;
     case kRivalGoes: RivalGoes(step); break;
@@ -367,7 +367,7 @@ void RunLast(W w, std::int32_t& step) {
     if (step == 0) SetSpriteUV(Hollow().body, 0.125f, 0, 0, 0.125f);
     if (step == kHollowTurns) SetSpriteUV(Hollow().body, 0.124f, 0, 0, 0.125f);
     if (step == kSheFacesIt) StandFacingRight();
-    if (ShowTableLine(w, kLast, kLastLines, step)) return;
+    if (ShowEventTableLine(w, kLast, kLastLines, step)) return;
     switch (step) {
     case 0: LastWalkUp(step); break;
     case kCompanionStepsBack: CompanionWalksBack(step, false); break;

@@ -12,14 +12,6 @@ struct PlatformWindow;
 
 constexpr float kLaterWalkSpeed = 4;  // px a tick her walk moves the view
 
-// A line step of an event's table, shown if the step is one.
-template <std::size_t N>
-bool ShowEventTableLine(PlatformWindow* window, int event, const EventLine (&lines)[N], std::int32_t step) {
-    const EventLine* line = FindEventLine(lines, step);
-    if (line) ShowEventLine(window, event, *line, kTextBlack);
-    return line != nullptr;
-}
-
 // One tick of her walk: the view moves `speed` px the other way and her walk picture turns over.
 void WalkHer(std::int32_t facing, float speed = kLaterWalkSpeed);
 // A walk-in step: she walks right, the key locked, until the view is at `scroll` or left of it

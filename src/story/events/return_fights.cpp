@@ -77,7 +77,7 @@ void FreeInTheStreet() {
 }
 
 void RunStreet(W w, std::int32_t& step) {
-    if (ShowTableLine(w, kStreet, kStreetLines, step)) return;
+    if (ShowEventTableLine(w, kStreet, kStreetLines, step)) return;
     switch (step) {
     case 0: WalkIn(step); break;
     case kGeneralStart: FightStart(step, kGeneralTune, General().stats.hp, g_BossMaxHp, kFightTuneId); break;
@@ -218,7 +218,7 @@ void RunDuel(W w, std::int32_t& step) {
     if (step == kDuelistStands) SetSpriteUV(Duelist().body, 0.124f, 0, 0.25f, 0.375f);
     if (step == kTurnWait) DuelTicks() = 0;
     if (step == kBackToHim) FacingLeft();
-    if (ShowTableLine(w, kDuel, kDuelLines, step)) return;
+    if (ShowEventTableLine(w, kDuel, kDuelLines, step)) return;
     switch (step) {
     case 0: WalkIn(step); break;
     case kDuelStart: FightStart(step, kDuelistTune, Duelist().stats.hp, g_BossMaxHp, kFightTuneId); break;

@@ -86,13 +86,6 @@ void CompanionRejoins(std::int32_t& step) {
     else CompanionStride(kFigureSpeed);
 }
 
-template <std::size_t N>
-bool ShowTableLine(W w, int event, const EventLine (&lines)[N], std::int32_t step) {
-    const EventLine* line = FindEventLine(lines, step);
-    if (line) ShowEventLine(w, event, *line, kTextBlack);
-    return line != nullptr;
-}
-
 void CloseScene(int flag) {
     ClockSleepMs(kClosingPauseMs);
     EndEvent(flag);
@@ -180,7 +173,7 @@ void RunShore(W w, std::int32_t& step) {
         Pose(Heroine(), 0.124f, 0, 0.375f, 0.4375f);
         Pose(Companion().body, 0.124f, 0, 0, 0.125f);
     }
-    if (ShowTableLine(w, kShore, kShoreLines, step)) return;
+    if (ShowEventTableLine(w, kShore, kShoreLines, step)) return;
     switch (step) {
     case 0: WalkIntoTown(step); break;
     case kMasterComes: MasterWalksIn(step); break;
@@ -262,7 +255,7 @@ void RunTest(W w, std::int32_t& step) {
         ShowLine(w, kTest, 2, 0, 56);
         return;
     }
-    if (ShowTableLine(w, kTest, kTestLines, step)) return;
+    if (ShowEventTableLine(w, kTest, kTestLines, step)) return;
     switch (step) {
     case 0: WalkIntoTheHall(step); break;
     case 1: CompanionStandsBack(step); break;
@@ -471,7 +464,7 @@ void RunGate(W w, std::int32_t& step) {
         ShowLine(w, kGate, 29, 0, 48);
         return;
     }
-    if (ShowTableLine(w, kGate, kGateLines, step)) return;
+    if (ShowEventTableLine(w, kGate, kGateLines, step)) return;
     switch (step) {
     case 0: WalkUpToTheGate(step); break;
     case 1: CompanionStepsAside(step); break;

@@ -120,7 +120,7 @@ void Purse(W w, std::int32_t& step) {
 }
 
 void RunBout(W w, std::int32_t& step) {
-    if (ShowTableLine(w, kBout, kBoutLines, step)) return;
+    if (ShowEventTableLine(w, kBout, kBoutLines, step)) return;
     switch (step) {
     case 0: WalkUpToHim(step); break;
     case kBoutStart: FightStart(step, kBoutTune, Sellsword().stats.hp, g_BossMaxHp, kBoutTuneId); break;
@@ -184,7 +184,7 @@ void WalksOff(std::int32_t& step) {
 }
 
 void RunFound(W w, std::int32_t& step) {
-    if (ShowTableLine(w, kFound, kFoundLines, step)) return;
+    if (ShowEventTableLine(w, kFound, kFoundLines, step)) return;
     switch (step) {
     case kWakes: ScreenFadesIn(step); break;
     case kWalksOff: WalksOff(step); break;

@@ -157,7 +157,7 @@ void RunFort(W w, std::int32_t& step) {
     if (step == kOverseerDown) SetSpriteUV(Overseer().body, 0.75f, 0.875f, 0, 0.125f);
     if (step == kRivalStands) SetSpriteUV(Rival().body, 0, 0.125f, 0, 0.125f);
     if (step == kRivalDown) SetSpriteUV(Rival().body, 0.375f, 0.5f, 0.375f, 0.5f);
-    if (ShowTableLine(w, kFort, kFortLines, step)) return;
+    if (ShowEventTableLine(w, kFort, kFortLines, step)) return;
     switch (step) {
     case 0: WalkInto(step); break;
     case kOverseerStart: FightStart(step, kOverseerTune, Overseer().stats.hp, g_BossMaxHp, kFightTuneId); break;
@@ -229,7 +229,7 @@ void GeneralLeaves(std::int32_t& step) {
 }
 
 void RunPass(W w, std::int32_t& step) {
-    if (ShowTableLine(w, kPass, kPassLines, step)) return;
+    if (ShowEventTableLine(w, kPass, kPassLines, step)) return;
     switch (step) {
     case 0: WalkUpToTheGeneral(step); break;
     case kGeneralLeaves: GeneralLeaves(step); break;
@@ -318,7 +318,7 @@ void Blasts(std::int32_t& step) {
 
 void RunCure(W w, std::int32_t& step) {
     if (step == kFacesTheGirl) FaceLeft();
-    if (ShowTableLine(w, kCure, kCureLines, step)) return;
+    if (ShowEventTableLine(w, kCure, kCureLines, step)) return;
     switch (step) {
     case 0: WalkUpToTheLord(step); break;
     case kSlash: Slash(w, step); break;

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "story/mechanism/dialogue.h"
+
 struct PlatformWindow;
 
 // A tune number no map uses: a map set-up after an event changed or stopped the tune plays its own.
@@ -75,6 +77,13 @@ const EventLine* FindEventLine(const EventLine (&lines)[N], std::int32_t step) {
 }
 // The line's text for event `event`, its face, and the key given back where the line says so.
 void ShowEventLine(PlatformWindow* window, int event, const EventLine& line, std::uint32_t colour);
+// The step's line in the usual black, if the event's table has one for it; false when it has none.
+template <std::size_t N>
+bool ShowEventTableLine(PlatformWindow* window, int event, const EventLine (&lines)[N], std::int32_t step) {
+    const EventLine* line = FindEventLine(lines, step);
+    if (line) ShowEventLine(window, event, *line, kTextBlack);
+    return line != nullptr;
+}
 
 // Actor i placed at its world position as the view stands this tick, and drawn with the actor sheet.
 void PlaceActor(int i);
