@@ -23,7 +23,7 @@ std::string FirstLine(const char* text) {
 
 std::string ProfileName(int n) { return FirstLine(StoryTextOf(kProfileEvent, n)); }
 
-// The large picture and the profile the spec of the left-hand side gives for t.
+// The large picture and the profile the left-hand side shows at time t.
 int PictureAt(std::uint32_t t) { return t >= 340000 ? 17 : static_cast<int>(t / 20000); }
 int ProfileAt(std::uint32_t t) {
     if (t >= 340000) return kClosingNote;
