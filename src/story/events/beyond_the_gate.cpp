@@ -29,7 +29,6 @@ namespace {
 using W = PlatformWindow*;
 
 constexpr int kGuardianFaces = 1;  // the face sheet of 雷蔵 and the castle's guardians
-constexpr int kFull = 255;         // a colour channel at full strength
 
 Sprite& Heroine() { return g_HeroineSprite; }
 
@@ -201,20 +200,12 @@ struct Guardian {
     std::span<const EventLine> lines;
 };
 
-// One tick of the fade a beaten guardian goes out with: while the countdown runs it turns from pale
-// blue to white, rises 0.2 px and fades; the tick after, the talk goes on.
+// A beaten guardian fades while its last word stands; the tick after, the talk goes on.
 void FadeAway(W w, const Guardian& g, std::int32_t& step) {
     ShowLine(w, g.event, step, kGuardianFaces, g.fadeFace);
     g_AdvanceLock = 1;
-    std::int32_t& k = g_EventFadeCountdown[g.countdown];
-    if (k <= 0) {
-        step += 1;  // the line after it gives the key back, so a press as the fade ends passes nothing
-        return;
-    }
-    const int pale = kFull - k / 2;
-    SetSpriteARGB(g.record().body, pale, pale, kFull, k);
-    g.record().worldY -= 0.2f;
-    k -= 1;
+    // The line after it gives the key back, so a press as the fade ends passes nothing.
+    if (FadeBeatenFigure(g.record().body, g.record().worldY, g_EventFadeCountdown[g.countdown])) step += 1;
 }
 
 void GuardianFight(W w, const Guardian& g, std::int32_t& step) {

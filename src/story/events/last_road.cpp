@@ -90,15 +90,7 @@ void GuardianFight(W w, std::int32_t& step) {
 void GuardianFades(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
     ShowLine(w, kGuardian, kGuardianFade, 1, 18);
-    std::int32_t& k = GuardianFadeAlpha();
-    if (k <= 0) {
-        step += 1;
-        return;
-    }
-    const int pale = 255 - k / 2;
-    SetSpriteARGB(Guardian().body, pale, pale, 255, k);
-    Guardian().worldY -= 0.2f;
-    k -= 1;
+    if (FadeBeatenFigure(Guardian().body, Guardian().worldY, GuardianFadeAlpha())) step += 1;
 }
 
 void RunGuardian(W w, std::int32_t& step) {

@@ -51,3 +51,12 @@ void OrbNoticeStep(PlatformWindow* window, int event, std::int32_t& step, bool o
 void RaiseOrbLevelIf(bool othersWon) {
     if (othersWon) g_SpiritOrbLevel += 1;
 }
+
+bool FadeBeatenFigure(Sprite& body, float& worldY, std::int32_t& alpha) {
+    if (alpha <= 0) return true;
+    const int pale = 255 - alpha / 2;
+    SetSpriteARGB(body, pale, pale, 255, alpha);
+    worldY -= 0.2f;
+    alpha -= 1;
+    return false;
+}

@@ -31,3 +31,7 @@ bool OtherSideFightsWon(int flagA, int flagB);
 // The notice step: with the others won, the notice as a line; otherwise the step passes at once.
 void OrbNoticeStep(PlatformWindow* window, int event, std::int32_t& step, bool othersWon);
 void RaiseOrbLevelIf(bool othersWon);
+
+// One tick of the fade a beaten guardian goes out with: while its alpha lasts it turns from pale blue
+// to white, rises 0.2 px and fades; true once the alpha is spent.
+bool FadeBeatenFigure(Sprite& body, float& worldY, std::int32_t& alpha);
