@@ -33,12 +33,12 @@ constexpr std::int32_t kDownRepeat = 20;  // Down steps once every 21 ticks whil
 constexpr std::int32_t kPlayAfter = 30;   // X plays once 31 ticks have passed since the last move
 constexpr std::int32_t kHoldCap = 1000000;
 constexpr std::uint32_t kPadStop = 0x80;
-constexpr const char* kComposer = "作曲：Quorrin 開発チーム";
+constexpr const char* kComposer = "作曲：汐見 遥";
 
 constexpr MusicRoomEntry kEntries[kMusicRoomEntries] = {
     {"DATA/A10.html", 0.0f, 0.1f, 0.2f, 0.25f, 0.0f, 7, "影、砦を破る", "黒鉄砦　影法師との一戦"},
     {"DATA/G48.html", 0.1f, 0.2f, 0.25f, 0.3f, 0.55f, 6, "猫又は日向に眠る", "裂け谷　斑との一戦"},
-    {"DATA/A07.html", 0.0f, 0.1f, 0.7f, 0.75f, 0.6f, 0, "海賊船長の高笑い", "岩屋の関の入江　鯨波との一戦"},
+    {"DATA/A07.html", 0.0f, 0.1f, 0.7f, 0.75f, 0.6f, 0, "海賊船長の高笑い", "隠れ入り江　鯨波との一戦"},
     {"DATA/A02.html", 0.0f, 0.1f, 0.5f, 0.55f, 0.05f, 10, "蛇ヶ淵の妖し火", "蛇ヶ淵　蛇骨との一戦"},
     {"DATA/A01.html", 0.0f, 0.1f, 0.6f, 0.65f, 0.35f, 9, "島の薬師", "潮見島　藍との一戦"},
     {"DATA/G49.html", 0.0f, 0.1f, 0.55f, 0.6f, 0.1f, 0, "通さぬ関", "岩屋の関　岩鉄との一戦"},

@@ -26,7 +26,7 @@ constexpr std::uint32_t kNoticeColour = 0xFFC80000;
 constexpr int kCreditX = 100, kCreditY = 450;
 constexpr int kNoticeX = 100, kNoticeY = 150;
 
-constexpr const char* kCredit = "Quorrin　制作：Quorrin 開発チーム";
+constexpr const char* kCredit = "Quorrin　制作：Quorrin制作チーム";
 constexpr const char* kNoticeA =
     "この物語は全部フィクションです。\n\t\t\t\t\t\t  実際に団体個人ともに同名の人がいても\n\t\t\t\t\t\t  この話とは関係ないです。";
 constexpr const char* kNoticeB =
