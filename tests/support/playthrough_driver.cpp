@@ -1,0 +1,410 @@
+#include "support/playthrough_driver.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/input.h"
+#include "engine/reset.h"
+#include "engine/text.h"
+#include "enemies/field_enemies.h"
+#include "enemies/roamers.h"
+#include "menus/save_load.h"
+#include "menus/save_record.h"
+#include "platform/files.h"
+#include "platform/headless/gfx_control.h"
+#include "platform/headless/headless.h"
+#include "scene/game_over.h"
+#include "shell/app.h"
+#include "shell/title.h"
+#include "state.h"
+#include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
+#include "state/story_state.h"
+
+namespace playthrough {
+
+namespace {
+
+// ---- The run: where the route stands ----
+struct Run {
+    const std::vector<Chapter>* route = nullptr;
+    std::size_t chapter = 0, goal = 0;
+    int frames = 0;           // frames played in all, over every start of the program
+    int goalSince = 0;        // the frame the goal became current
+    int chapterSince = 0;
+    int stuckFrames = 0;
+    int shootAt = -1;         // the frame whose picture becomes the screenshot
+    bool closeAsked = false;  // the route closed the program on purpose
+    bool restarted = false;   // a fresh start of the program after a close
+    std::uint32_t clockBase = 0;
+    Outcome out;
+    // The saved values as the live game held them on the save screen.
+    std::vector<double> beforeSave;
+    std::string folder;
+};
+Run g_run;
+
+const Goal* Current() {
+    const Run& r = g_run;
+    if (r.chapter >= r.route->size()) return nullptr;
+    return &(*r.route)[r.chapter].goals[r.goal];
+}
+
+// ---- The player every goal shares ----
+// A map's tick runs (not a screen of the game scene).
+bool OnField() {
+    const std::int32_t setUp = g_GameFrameNo - 1;
+    return g_FrameNo == kGameRunScene && g_GameFrameNo % 2 == 1 && IsResumeState(setUp) && setUp != kMusicRoomState;
+}
+
+void Generic(int frame) {
+    if (OnTitle()) {
+        if (frame % 40 == 0) Press(vk::kX);  // new game, the first row
+        return;
+    }
+    if (!OnField() || GameOver()) return;
+    if (g_OverlayMode != 0) {
+        if (frame % 2 == 0) Press(vk::kX);  // yes to the inn, on through its notices
+        return;
+    }
+    if (g_EventActive == 1) {
+        // A street talk takes each line on a fresh press; the prologue's lines go by held too.
+        if (OnMap(2) || frame % 2 == 0) Press(vk::kX);
+        return;
+    }
+    if (const Goal* g = Current(); g && g->act) g->act(frame);
+}
+
+// ---- Notes ----
+void OpenChapterNote() {
+    ChapterNote note;
+    note.name = (*g_run.route)[g_run.chapter].name;
+    g_run.out.chapters.push_back(note);
+    g_run.chapterSince = g_run.frames;
+}
+
+void OnGoalStart() {
+    g_run.goalSince = g_run.frames;
+    const Goal* g = Current();
+    if (g && g->fight) g_run.out.chapters.back().fights.push_back({g->name, g_Level, g_Hp, g_MaxHp, 1});
+}
+
+void CloseChapterNote() {
+    ChapterNote& note = g_run.out.chapters.back();
+    note.frames = g_run.frames - g_run.chapterSince;
+    note.money = g_Money;
+    note.level = g_Level;
+}
+
+void Fail(const std::string& why) {
+    g_run.out.failure = why;
+    headless::EnableSoftRender(true);  // the next frame is drawn for the screenshot
+    g_run.shootAt = g_run.frames;
+}
+
+// Passes every goal that holds now; true when the route is through.
+bool Advance() {
+    Run& r = g_run;
+    while (const Goal* g = Current()) {
+        if (!g->reached()) return false;
+        r.out.lastPassed = (*r.route)[r.chapter].name + ": " + g->name;
+        std::printf("frame %6d  %s\n", r.frames, r.out.lastPassed.c_str());
+        if (++r.goal == (*r.route)[r.chapter].goals.size()) {
+            CloseChapterNote();
+            r.goal = 0;
+            if (++r.chapter == r.route->size()) return true;
+            OpenChapterNote();
+        }
+        OnGoalStart();
+    }
+    return true;
+}
+
+void Hook(int frame) {
+    Run& r = g_run;
+    const int at = r.frames++;
+    headless::ClearKeys();
+    if (r.shootAt >= 0) {
+        if (at == r.shootAt + 1) {
+            r.out.screenshot = std::string(QUORRIN_BINARY_DIR) + "/playthrough-stuck.png";
+            headless::SavePicturePng(headless::PresentedFrame(), r.out.screenshot);
+            headless::ScheduleClose(0);
+        }
+        return;
+    }
+    if (Advance()) {
+        r.out.done = true;
+        headless::ScheduleClose(0);
+        return;
+    }
+    const Goal* g = Current();
+    if (at - r.goalSince > r.stuckFrames) return Fail("no progress for " + std::to_string(r.stuckFrames) + " frames");
+    if (!g->takesOver) Generic(frame);
+    else if (g->act) g->act(frame);
+}
+
+// One start of the program, run until it closes.
+void StartProgram() {
+    ReleaseTextFont();
+    headless::Reset();
+    ResetGameState();
+    headless::SetFrameLimit(2000000);
+    headless::KeepRecords(false);
+    FileSetRoot(g_run.folder);
+    headless::QueueDialogAnswer(false);  // not full screen
+    headless::SetFrameHook(Hook);
+    WinMain();
+    g_run.clockBase += headless::Clock();
+    headless::SetFrameHook(nullptr);
+    headless::EnableSoftRender(false);
+}
+
+// ---- Walking ----
+float g_lastScroll = 0;
+int g_stuckSince = 0;
+
+void HoldWay(int frame, std::uint8_t way) {
+    Press(way);
+    if (g_ScrollX != g_lastScroll) {
+        g_lastScroll = g_ScrollX;
+        g_stuckSince = frame;
+    }
+    if (frame - g_stuckSince > 6 && (frame - g_stuckSince) % 40 < 20) Press(vk::kC);
+}
+
+constexpr float kFoeRange = 110;
+
+// A live field enemy level with her and close by, or null.
+const Sprite* NearestFoe(float range) {
+    const Sprite* nearest = nullptr;
+    float best = range;
+    auto consider = [&](const Sprite& body) {
+        const float d = std::fabs(Centre(body) - Centre(g_HeroineSprite));
+        const bool level = body.v[2].y > g_HeroineSprite.v[0].y && body.v[0].y < g_HeroineSprite.v[2].y;
+        if (d < best && level) best = d, nearest = &body;
+    };
+    for (const FootSoldier& e : g_FootSoldiers)
+        if (e.state == kEnemyAlive) consider(e.body);
+    for (const Patroller& e : g_Patrollers)
+        if (e.state == kEnemyAlive) consider(e.body);
+    for (const SlowGuard& e : g_SlowGuards)
+        if (e.state == kEnemyAlive) consider(e.body);
+    if (OnMap(4))  // the fortress's guards chase her onto the village road
+        for (const Roamer& r : g_Roamers)
+            if (!r.dead) consider(r.body);
+    return nearest;
+}
+
+void Strike(int frame, const Sprite& foe) {
+    const float dx = Centre(foe) - Centre(g_HeroineSprite);
+    const bool foeRight = dx > 0;
+    const bool facingFoe = (g_Facing == 0) == foeRight;
+    if (std::fabs(dx) > 40 || !facingFoe) Press(foeRight ? vk::kRight : vk::kLeft);
+    if (std::fabs(dx) < 72 && facingFoe && frame % 2 == 0) Press(vk::kZ);
+}
+
+// ---- Saving and loading ----
+constexpr const char* kSavedValues[] = {"level", "exp", "money", "weapon", "hp", "controlmode", "roamerkills",
+                                        "scroll", "top"};
+
+// What a save keeps, read from the live game: the dump's values, the story's saved flags, and
+// the weapons, items and orb skills as the save copies them.
+std::vector<double> SavedState() {
+    std::vector<double> v;
+    for (const char* name : kSavedValues) {
+        double x = 0;
+        GameStateValue(name, &x);
+        v.push_back(x);
+    }
+    SaveRecord record;
+    FillSaveRecord(record);
+    for (int i = save_index::kWeaponOwned; i < save_index::kWeaponOwned + 9; ++i) v.push_back(record.v[i]);
+    for (int i = 0; i < kSavedFlags; ++i) v.push_back(g_EventFlags[i]);
+    for (int i = save_index::kItemCount; i < save_index::kFilledEnd; ++i) v.push_back(record.v[i]);
+    return v;
+}
+
+std::string FirstDifference(const std::vector<double>& a, const std::vector<double>& b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        std::ostringstream s;
+        s << "saved value " << i << (i < std::size(kSavedValues) ? std::string(" (") + kSavedValues[i] + ")" : "")
+          << " was " << a[i] << " on the save screen and " << b[i] << " after the load";
+        return s.str();
+    }
+    return "";
+}
+
+void MoveSlotCursor(int frame, int slot) {
+    if (frame % 12 != 0) return;
+    if (g_SaveSlotCursor < slot) Press(vk::kDown);
+    if (g_SaveSlotCursor > slot) Press(vk::kUp);
+}
+
+}  // namespace
+
+void Press(std::uint8_t vk) { headless::SetKey(vk, true); }
+
+float Centre(const Sprite& s) { return (s.v[0].x + s.v[2].x) / 2; }
+float Left(const Sprite& s) { return s.v[0].x; }
+float Right(const Sprite& s) { return s.v[2].x; }
+float Top(const Sprite& s) { return s.v[0].y; }
+bool ShowsCell(const Sprite& s, float u, float v) {
+    return std::fabs(s.v[0].u - u) < 0.01f && std::fabs(s.v[0].v - v) < 0.01f;
+}
+bool OnMap(int setUp) { return g_FrameNo == kGameRunScene && g_GameFrameNo == setUp + 1; }
+bool Flag(int n) { return g_EventFlags[n] == 1; }
+bool LinesShown() { return OnField() && g_EventActive == 1; }
+bool OnTitle() { return g_FrameNo == kTitleRunScene; }
+bool GameOver() { return g_GameOverTimer > 0; }
+
+namespace act {
+
+Act Walk(std::uint8_t way, bool fightFoes) {
+    return [way, fightFoes](int frame) {
+        const Sprite* foe = NearestFoe(kFoeRange);
+        if (foe && fightFoes) return Strike(frame, *foe);
+        HoldWay(frame, way);
+        if (foe && (Centre(*foe) > Centre(g_HeroineSprite)) == (way == vk::kRight)) Press(vk::kC);
+    };
+}
+
+Act TalkTo(std::function<const Sprite&()> who) {
+    return [who](int frame) {
+        const Sprite& w = who();
+        const float dx = Centre(w) - Centre(g_HeroineSprite);
+        if (std::fabs(dx) < 12) {
+            if (Top(w) < Top(g_HeroineSprite) && frame % 40 < 20) Press(vk::kC);
+            if (frame % 2 == 0) Press(vk::kUp);
+            return;
+        }
+        HoldWay(frame, dx > 0 ? vk::kRight : vk::kLeft);
+    };
+}
+
+Act UpAt(float scroll) {
+    return [scroll](int frame) {
+        if (std::fabs(g_ScrollX - scroll) <= 5) {
+            if (frame % 2 == 0) Press(vk::kUp);
+            return;
+        }
+        HoldWay(frame, g_ScrollX > scroll ? vk::kRight : vk::kLeft);
+    };
+}
+
+Act Stand() {
+    return [](int) {};
+}
+
+Act FightNearest() {
+    return [](int frame) {
+        if (const Sprite* foe = NearestFoe(1000)) Strike(frame, *foe);
+    };
+}
+
+}  // namespace act
+
+std::vector<Goal> SaveQuitAndLoad(const std::string& where, float scroll, int slot) {
+    const std::string n = std::to_string(slot + 1);
+    std::vector<Goal> goals;
+    goals.push_back({"the save screen at " + where,
+                     [] {
+                         if (!(g_FrameNo == kGameRunScene && g_GameFrameNo == kSaveScreenRunState)) return false;
+                         g_run.beforeSave = SavedState();
+                         return true;
+                     },
+                     act::UpAt(scroll)});
+    goals.push_back({"saved in slot " + n,
+                     [] { return g_SaveNoticeTimer > 0 && g_SlotNotice == SlotNotice::kSaved; },
+                     [slot](int frame) {
+                         MoveSlotCursor(frame, slot);
+                         if (g_SaveSlotCursor == slot && frame % 30 == 0) Press(vk::kX);
+                     },
+                     true});
+    goals.push_back({"back from the save screen", [] { return OnField(); },
+                     [](int frame) {
+                         if (frame % 4 == 0) Press(vk::kSpace);
+                     },
+                     true});
+    goals.push_back({"the program closed and started again",
+                     [] {
+                         if (!g_run.restarted) return false;
+                         g_run.restarted = false;
+                         return true;
+                     },
+                     [](int) {
+                         if (g_run.closeAsked) return;
+                         g_run.closeAsked = true;
+                         headless::ScheduleKeyDown(headless::Clock(), vk::kEscape);
+                     },
+                     true});
+    goals.push_back({"the title", [] { return OnTitle(); }, nullptr, true});
+    goals.push_back({"the load screen", [] { return g_FrameNo == kGameRunScene && g_GameFrameNo == kLoadScreenRunState; },
+                     [](int frame) {
+                         if (g_TitleCursor == 0 && frame % 10 == 0) Press(vk::kDown);
+                         if (g_TitleCursor == 1 && frame % 10 == 5) Press(vk::kX);
+                     },
+                     true});
+    goals.push_back({"loaded from slot " + n + " into " + where,
+                     [] {
+                         if (!OnField()) return false;
+                         const std::string diff = FirstDifference(g_run.beforeSave, SavedState());
+                         if (!diff.empty()) Fail(diff);
+                         return diff.empty();
+                     },
+                     [slot](int frame) {
+                         MoveSlotCursor(frame, slot);
+                         if (g_SaveSlotCursor == slot && frame % 30 == 15) Press(vk::kX);
+                     },
+                     true});
+    return goals;
+}
+
+std::string Outcome::Report() const {
+    std::ostringstream s;
+    if (!done) {
+        s << "stopped at frame " << frame << " after \"" << lastPassed << "\", waiting for \"" << waitingFor << "\"";
+        if (!failure.empty()) s << ": " << failure;
+        s << "; map state " << g_GameFrameNo << ", scroll " << g_ScrollX;
+        if (!screenshot.empty()) s << "; screenshot " << screenshot;
+        s << "\n";
+    }
+    s << "chapter                          frames  level  money  fights (level, hit points at the start, tries)\n";
+    for (const ChapterNote& c : chapters) {
+        char line[160];
+        std::snprintf(line, sizeof line, "%-32s %6d %6d %6d ", c.name.c_str(), c.frames, c.level, c.money);
+        s << line;
+        for (const FightNote& f : c.fights)
+            s << " " << f.name << " (" << f.level << ", " << f.hp << "/" << f.maxHp << ", " << f.tries << ")";
+        s << "\n";
+    }
+    return s.str();
+}
+
+Outcome Play(const std::vector<Chapter>& route, const std::string& folder, int stuckFrames) {
+    g_run = Run{};
+    g_run.route = &route;
+    g_run.stuckFrames = stuckFrames;
+    g_run.folder = folder;
+    OpenChapterNote();
+    OnGoalStart();
+    for (;;) {
+        StartProgram();
+        if (g_run.out.done || g_run.shootAt >= 0 || !g_run.closeAsked) break;
+        // The route closed the program to start it again, as a player quits and comes back.
+        g_run.closeAsked = false;
+        g_run.restarted = true;
+    }
+    Outcome out = g_run.out;
+    out.frame = g_run.frames;
+    out.gameSeconds = g_run.clockBase / 1000.0;
+    if (const Goal* g = Current(); g && !out.done) {
+        out.waitingFor = route[g_run.chapter].name + ": " + g->name;
+        if (out.failure.empty() && g_run.shootAt < 0) out.failure = "the program closed";
+    }
+    return out;
+}
+
+}  // namespace playthrough

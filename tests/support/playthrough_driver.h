@@ -1,0 +1,101 @@
+// The whole program played by keys from a route: a list of chapters, each a list of goals. A goal
+// is a milestone (a test of what the player can see: the map, the lines shown, the figures and
+// their poses, the HUD) and what the player does until it holds (walk a way, talk to someone,
+// fight, rest, save, load ...). One loop reads the route; nothing in the game is written from
+// outside, the keys of each frame are the only input.
+//
+// Every frame, before the goal's own keys, the player does what any player does: advances the
+// lines of a dialogue, says yes to an inn, starts a new game (or opens the load screen) at the
+// title. A goal's keys run only on the field, with no dialogue in the way; a goal can also ask for
+// the frames the generic player would take (a fight inside an event, a save screen).
+//
+// On a failure the run names the last milestone passed, the frame, and writes a screenshot of
+// where the player stood.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/sprite.h"
+
+namespace playthrough {
+
+// The keys of one frame, held through the platform's key state.
+void Press(std::uint8_t vk);
+
+// What the player does until a goal's milestone holds; called once a frame.
+using Act = std::function<void(int frame)>;
+
+struct Goal {
+    std::string name;
+    std::function<bool()> reached;
+    Act act;              // may be empty: the player just lets the game go on
+    bool takesOver = false;  // act gets every frame of the game scene, dialogue and menus too
+    bool fight = false;   // counted as a story fight: her level, hit points and tries are noted
+};
+
+struct Chapter {
+    std::string name;
+    std::vector<Goal> goals;
+};
+
+// ---- What the player sees ----
+float Centre(const Sprite& s);
+float Left(const Sprite& s);
+float Right(const Sprite& s);
+float Top(const Sprite& s);
+// The cell a figure shows: its first corner's u and v, rounded to the sheet's eighths or sixteenths.
+bool ShowsCell(const Sprite& s, float u, float v);
+bool OnMap(int setUp);           // the map whose set-up state is `setUp` is running
+bool Flag(int n);                // what the story has shown so far
+bool LinesShown();               // a dialogue box is up
+bool OnTitle();
+bool GameOver();
+
+// ---- What the player does (building blocks for acts) ----
+namespace act {
+// Holds Left or Right; where the ground stops her, a jump. Live foes close ahead are fought
+// (`fightFoes`) or leapt over.
+Act Walk(std::uint8_t way, bool fightFoes = false);
+// Walks to the figure and presses Up at it, with a hop where it stands higher than she does.
+Act TalkTo(std::function<const Sprite&()> who);
+// Walks to the scroll at which a door or save spot lies under her and presses Up.
+Act UpAt(float scroll);
+// Stands and does nothing.
+Act Stand();
+// Fights the nearest live field enemy: faces it, closes in and strikes.
+Act FightNearest();
+}  // namespace act
+
+// The save screen from the save spot at `scroll` on the map running: the slot is chosen, saved
+// and the screen left; then Escape closes the program, the program is started afresh, and the slot
+// is read through the title's load screen. The state the save keeps is compared before and after.
+// Goals for the route: ready to append to a chapter.
+std::vector<Goal> SaveQuitAndLoad(const std::string& where, float scroll, int slot);
+
+// Per chapter: frames, money at its end; per fight: level, hit points at its start, tries.
+struct FightNote {
+    std::string name;
+    int level = 0, hp = 0, maxHp = 0, tries = 0;
+};
+struct ChapterNote {
+    std::string name;
+    int frames = 0, money = 0, level = 0;
+    std::vector<FightNote> fights;
+};
+
+struct Outcome {
+    bool done = false;
+    std::string lastPassed = "none", waitingFor, screenshot, failure;
+    int frame = 0;         // frames played in all
+    double gameSeconds = 0;
+    std::vector<ChapterNote> chapters;
+    std::string Report() const;  // the failure, or the per-chapter table
+};
+
+// Plays the route from program start in `folder` (a game folder with DATA beside it). A goal
+// waits at most `stuckFrames` for its milestone.
+Outcome Play(const std::vector<Chapter>& route, const std::string& folder, int stuckFrames = 6000);
+
+}  // namespace playthrough
