@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cast.h"
+#include "sheet_kit.h"
 
 namespace datagen {
 
@@ -28,8 +29,8 @@ void BothWays(CastSheet& s, int col, int leftCol, int row, Paint paint, Color ri
 
 // ---- G15: boss 3, the cat-spirit swordsman, and boss 10, the old swordsman --------------------
 
-const Look kCatSword{Skin, Sand, Sky, Earth, Deep, White, HairStyle::Cat, kClear, Gear::Blade, 1, kClear, kClear, Sand};
-const Look kOldSword{Skin, White, Deep, Paper, Slate, Mist, HairStyle::Short};
+const Look& kCatSword = LookOf(Who::Madara);
+const Look& kOldSword = LookOf(Who::Sougen);
 
 void Boss03(CastSheet& s) {
     Pose lazy = Stand(70);
@@ -134,7 +135,7 @@ void G15(CastSheet& s) {
 // ---- G14: bosses 6 and 21, the herbalist and the herbalist gone astray ----------------------------
 
 // One person: her green vines in the first fight, purple thorns in the second.
-const Look kHerbalist{Skin, Deep, Teal, Paper, Pine, Ash, HairStyle::Long};
+const Look& kHerbalist = LookOf(Who::Ai);
 
 // A vine from a to b, waving wave pixels to either side, with leaves (or thorns) along it.
 void Vine(Canvas& c, Pt a, Pt b, float width, float wave, Color stem, Color leaf, bool thorns) {
@@ -262,8 +263,8 @@ void G14(CastSheet& s) {
 
 // ---- G16: boss 2 and boss 12, the rival and the rival grown hard ------------------------------
 
-const Look kRival{Skin, Ink, Violet, Ash, Night, Ice, HairStyle::Spiky, kClear, Gear::Blade, 1, Deep};
-const Look kRivalHard{Skin, Ink, Ink, Violet, Blood, Rose, HairStyle::Spiky, kClear, Gear::Blade, 1.1f, Violet};
+const Look& kRival = LookOf(Who::Jin);
+const Look& kRivalHard = LookOf(Who::JinHard);
 
 const Pose kRaised = With({}, -8, -130, 150, 22, -18, -150, 1.5f);
 const Pose kThrust = With({}, 22, 0, 165, 40, -36, 0, 3);
@@ -374,7 +375,7 @@ void G16(CastSheet& s) {
 // ---- K01: bosses 8 and 22, the orb sorcerer and the sorcerer risen again -------------------------
 
 // A pale, snake-eyed man with long oiled hair, a green robe and a bone staff.
-const Look kSorcerer{Mix(Ash, Leaf, 0.25f), Ink, Pine, Moss, Night, Paper, HairStyle::Long, kClear, Gear::Spear, 1, Shade(Pine, 0.7f)};
+const Look& kSorcerer = LookOf(Who::Jakotsu);
 
 void Sorcerer(CastSheet& s) {
     s.Figure(0, 0, Stand(80), kSorcerer);
@@ -461,8 +462,8 @@ void K01(CastSheet& s) {
 
 // ---- K03: boss 18, the general, and boss 19, his duelist ---------------------------------------
 
-const Look kGeneral{Skin, Ash, Deep, Gold, Iron, Mist, HairStyle::Helmet, kClear, Gear::Spear, 1.2f, Red};
-const Look kDuelist{Skin, Ash, Night, Sky, Ink, White, HairStyle::Long};
+const Look& kGeneral = LookOf(Who::Kitou);
+const Look& kDuelist = LookOf(Who::Hayate);
 
 void Boss18(CastSheet& s) {
     const Color edge = Mist, rim = Deep;
@@ -532,8 +533,8 @@ void K03(CastSheet& s) {
 
 // ---- K07: boss 14, the fortress's overseer, and boss 9, the thunder lancer ------------------------
 
-const Look kOverseer{Skin, Ash, Iron, Gold, Ink, Stone, HairStyle::Bald, kClear, Gear::Spear, 1.4f, Blood};
-const Look kThunder{Skin, Ember, Night, Gold, Deep, Gold, HairStyle::Spiky, kClear, Gear::Spear, 1.15f};
+const Look& kOverseer = LookOf(Who::Gadou);
+const Look& kThunder = LookOf(Who::Raizou);
 
 // A bolt of lightning from a to b: a zigzag of `bends` kinks, jittering `jitter` pixels aside.
 void Bolt(Canvas& c, Pt a, Pt b, int bends, float jitter, float width, Color col) {
@@ -616,7 +617,7 @@ void K07(CastSheet& s) {
 
 // ---- K05: bosses 13 and 13B, the overseer's man turned sell-sword (also the prologue's actor) ----
 
-const Look kSellSword{Skin, Earth, Ochre, Bark, Earth, Ash, HairStyle::Short};
+const Look& kSellSword = LookOf(Who::Yoichi);
 
 void K05(CastSheet& s) {
     const Color edge = Ice, rim = Bark;
@@ -658,9 +659,9 @@ void K05(CastSheet& s) {
 
 // ---- G13: boss 4, the pirate captain; boss 23, the keeper of orb lore; boss 7, the gatekeeper -----
 
-const Look kCaptain{Skin, Bark, Blood, Gold, Ink, Mist, HairStyle::Short, kClear, Gear::Greatsword, 1.4f, Ink};
-const Look kLoreKeeper{Skin, Ink, Teal, Paper, Night, Ice, HairStyle::Long, kClear, Gear::Blade, 1, Deep};
-const Look kGatekeeper{Skin, Hair, Slate, Iron, Iron, Stone, HairStyle::Helmet, kClear, Gear::Greatsword, 1.55f};
+const Look& kCaptain = LookOf(Who::Geiha);
+const Look& kLoreKeeper = LookOf(Who::Chigusa);
+const Look& kGatekeeper = LookOf(Who::Gantetsu);
 
 void Boss04(CastSheet& s) {
     const Color edge = Mist, rim = Deep;
@@ -735,8 +736,8 @@ void G13(CastSheet& s) {
 
 // ---- G18: boss 11, the companion's orb turned monster with the girl held inside ---------------------
 
-const Look kCompanion{Skin, Ochre, Teal, Paper, Deep, Ice, HairStyle::Long};
-const Look kOrbBeast{Mix(Violet, Ash, 0.3f), Night, Shade(Violet, 0.7f), Rose, Night, Rose, HairStyle::Spiky, kClear, Gear::Dagger, 1.7f, kClear, Blood};
+const Look& kCompanion = LookOf(Who::Sayo);
+const Look& kOrbBeast = LookOf(Who::OrbBeast);
 
 // A 64 by 64 picture of the beast with the girl curled in its lower half, on the side behind it.
 void Beast(CastSheet& s, int col, int row, const Pose& pose, bool hurtGirl) {
@@ -775,8 +776,8 @@ void G18(CastSheet& s) {
 // ---- K02: boss 16, the twin sisters of the caves ---------------------------------------------------
 
 // Morning mist keeps her distance with a hand-gun; evening mist comes in with her fists.
-const Look kTwinShooter{Skin, Rose, Sky, Mist, Deep, Iron, HairStyle::Ponytail, kClear, Gear::Gun};
-const Look kTwinBrawler{Skin, Rose, Violet, Rose, Night, Ash, HairStyle::Ponytail, kClear, Gear::Dagger};
+const Look& kTwinShooter = LookOf(Who::Asagiri);
+const Look& kTwinBrawler = LookOf(Who::Yuugiri);
 
 void K02(CastSheet& s) {
     const Color rim = Night;
@@ -814,8 +815,8 @@ void K02(CastSheet& s) {
 // ---- K08: boss 5, the sea raider with his green-gold blade, and boss 17, the raider back from the sea
 
 const Color kGreenGold = Mix(Leaf, Gold, 0.5f);
-const Look kRaider{Skin, Ink, Teal, Ice, Deep, kGreenGold, HairStyle::Spiky, kClear, Gear::Greatsword, 1.2f};
-const Look kRaiderBack{Skin, Ink, Shade(Teal, 0.7f), Iron, Night, Ash, HairStyle::Spiky, kClear, Gear::Spear, 1.2f};
+const Look& kRaider = LookOf(Who::Hazame);
+const Look& kRaiderBack = LookOf(Who::HazameBack);
 
 void Boss05(CastSheet& s) {
     const Color rim = Deep;
@@ -880,7 +881,7 @@ void K08(CastSheet& s) {
 
 // ---- K06: boss 20, the rival eaten by his orb, and the rival at peace --------------------------------
 
-const Look kRivalLost{Mix(Ash, Violet, 0.2f), Ink, Blood, Violet, Ink, Red, HairStyle::Spiky, kClear, Gear::Blade, 1.1f, Night, Violet};
+const Look& kRivalLost = LookOf(Who::JinLost);
 
 void K06(CastSheet& s) {
     const Color blade = Red, rim = Ink;
@@ -942,10 +943,10 @@ struct Guardian {
     Color shot;
 };
 
-const Guardian kBlueStorm{{Skin, Deep, Sky, Ice, Deep, Sky, HairStyle::Long, kClear, Gear::Spear, 1.1f, Deep}, Sky};
-const Guardian kCrimson{{Skin, Blood, Ember, Gold, Blood, Gold, HairStyle::Spiky, kClear, Gear::Spear, 1.1f, Blood}, Ember};
-const Guardian kWhiteDew{{Skin, White, Paper, Ice, Stone, Ice, HairStyle::Long, kClear, Gear::Spear, 1, Mist}, Ice};
-const Guardian kObsidian{{Ash, Ink, Slate, Violet, Iron, Violet, HairStyle::Hood, kClear, Gear::Spear, 1.1f, Violet}, Violet};
+const Guardian kBlueStorm{LookOf(Who::Seiran), Sky};
+const Guardian kCrimson{LookOf(Who::Guren), Ember};
+const Guardian kWhiteDew{LookOf(Who::Hakuro), Ice};
+const Guardian kObsidian{LookOf(Who::Kokuyou), Violet};
 
 const Pose kStaffRaised = With({}, -6, -100, 130, 14, -12, -100, 0.5f);
 const Pose kStaffForward = With({}, 14, 0, 160, 30, -26, 0, 1.5f);
@@ -988,7 +989,7 @@ void K13(CastSheet& s) {
 
 // ---- K04: boss 15, the fox-masked sorcerer, and his familiars ---------------------------------------
 
-const Look kFoxMask{Skin, Ash, Deep, Paper, Night, Ice, HairStyle::Long, kClear, Gear::Blade, 1, Sky, White};
+const Look& kFoxMask = LookOf(Who::Sougetsu);
 
 // One of his fox spirits: a pale body with ears and a flame of a tail, facing right.
 void Familiar(Canvas& c) {
@@ -1041,7 +1042,7 @@ void K04(CastSheet& s) {
 // ---- K16: boss 28, the hollow one --------------------------------------------------------------------
 
 // Pale as ash under a dark mask, so it shows against the last castle's night and the red sky.
-const Look kHollow{White, Ash, Ash, Violet, Slate, Violet, HairStyle::Long, kClear, Gear::Blade, 1.15f, Violet, Ink};
+const Look& kHollow = LookOf(Who::Utsuro);
 
 void K16(CastSheet& s) {
     const Color beam = Violet, rim = Ink;
@@ -1076,20 +1077,6 @@ void K16(CastSheet& s) {
 }
 
 }  // namespace
-
-const Look& BossFigureLook(int boss) {
-    static const Look* const looks[] = {
-        nullptr,     nullptr,      &kRival,     &kCatSword,  &kCaptain,          &kRaider,         &kHerbalist,
-        &kGatekeeper, &kSorcerer,  &kThunder,   &kOldSword,  &kOrbBeast,         &kRivalHard,      &kSellSword,
-        &kOverseer,  &kFoxMask,    &kTwinShooter, &kRaiderBack, &kGeneral,        &kDuelist,        &kRivalLost,
-        &kHerbalist, &kSorcerer,   &kLoreKeeper, &kBlueStorm.look, &kCrimson.look, &kWhiteDew.look, &kObsidian.look,
-        &kHollow,
-    };
-    if (boss <= 1) return FieldBossLook(boss);
-    return *looks[boss];
-}
-
-const Look& TwinBrawlerLook() { return kTwinBrawler; }
 
 bool PaintBossSheet(Canvas& c, std::string_view name) {
     CastSheet sheet(c, std::string(name) + ".html");

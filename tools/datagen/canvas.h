@@ -1,4 +1,4 @@
-// A small software canvas for the game's placeholder art: flat shapes, text in the game font, PNG out.
+// A small software canvas for the game's art: flat shapes, text in the game font, PNG out.
 #pragma once
 #include <cstdint>
 #include <string>

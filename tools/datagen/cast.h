@@ -1,85 +1,87 @@
-// The sheets of the field enemies and the bosses: 8 by 8 cells of 32 pixels, each a posed figure or an
-// effect (a blade's sweep, a shot, a beam), some effects running over several cells as one picture.
+// The cast: one entry for every person with a face, from which the face cells, the fight sheets,
+// the boss test's portraits and the staff roll's busts are all drawn, so that each one looks the
+// same on every screen. A person the story changes (the heroine's three times, the rival's harder
+// and lost forms, the raider back from the sea) has one entry for each look the story gives.
 #pragma once
-#include <string>
-#include <string_view>
-#include <utility>
-
 #include "canvas.h"
 #include "figures.h"
 
 namespace datagen {
 
-bool PaintEnemySheet(Canvas& c, std::string_view name);  // false when the sheet is not one of these
-bool PaintBossSheet(Canvas& c, std::string_view name);
-
-// The look each boss wears on its sheet (boss 16: the twin with the gun; her sister's by
-// TwinBrawlerLook), for pictures drawn after the same figures. Bosses 0 and 1 stand on the
-// field enemies' sheet: FieldBossLook.
-const Look& BossFigureLook(int boss);
-const Look& TwinBrawlerLook();
-const Look& FieldBossLook(int boss);  // 0 or 1
-
-constexpr int kCell = 32;
-
-// Paints one sheet cell by cell. Every picture keeps a transparent ring round its own outside, so a
-// picture of several cells runs unbroken across its inner cell edges.
-class CastSheet {
-public:
-    CastSheet(Canvas& c, std::string file) : c_(c), file_(std::move(file)) {}
-    // A figure in cell (col, row); left draws it facing left.
-    void Figure(int col, int row, const Pose& pose, const Look& look, bool left = false);
-    // A smaller figure standing on the bottom of its cell (a child).
-    void SmallFigure(int col, int row, int size, const Pose& pose, const Look& look, bool left = false);
-    // An effect over the cells col0..col1, row0..row1 (inclusive), painted facing right by paint(canvas,
-    // width, height) on a canvas of the picture's own size; left mirrors it.
-    template <typename Paint>
-    void Effect(int col0, int row0, int col1, int row1, Paint paint, bool left = false, Color rim = pal::Ink) {
-        Canvas local((col1 - col0 + 1) * kCell, (row1 - row0 + 1) * kCell);
-        paint(local, static_cast<float>(local.W()), static_cast<float>(local.H()));
-        Place(local, col0, row0, col1, row1, left, rim);
-    }
-
-private:
-    void Place(Canvas& local, int col0, int row0, int col1, int row1, bool left, Color rim);
-    Canvas& c_;
-    std::string file_;
+enum class Who {
+    HeroinePrologue,  // 鴇羽 in the fortress
+    Heroine,          // 鴇羽 from her waking to her fall
+    HeroineLater,     // 鴇羽 after she rises again
+    Sayo,             // 小夜, the lord's daughter and the second playable form
+    Yoritsuna,        // 頼綱, the lord in hiding
+    Gonroku,          // 権六, his retainer
+    Chizuru,          // 千鶴, the elder of the villages (her face also serves the village folk)
+    Prisoner,         // the fortress's prisoners
+    Oito,             // お糸 of 鳴瀬
+    Kageboushi,       // 影法師, the prologue's intruder (boss 0)
+    Hoozuki,          // 鬼灯, the masked man (boss 1)
+    Jin,              // 迅, the rival (boss 2)
+    JinHard,          // 迅 at the overseer's fort (boss 12)
+    JinLost,          // 迅 as the orb made him (boss 20)
+    Madara,           // 斑, the cat-spirit swordsman (boss 3)
+    Geiha,            // 鯨波, the pirate captain (boss 4)
+    Hazame,           // 刃鮫, the sea raider (boss 5)
+    HazameBack,       // 刃鮫 back from the sea (boss 17)
+    Ai,               // 藍, the herbalist (bosses 6 and 21)
+    Gantetsu,         // 岩鉄, the gatekeeper (boss 7)
+    Jakotsu,          // 蛇骨, the orb sorcerer (bosses 8 and 22)
+    Raizou,           // 雷蔵, the challenger of the southern shore (boss 9)
+    Sougen,           // 宗玄, the old swordsman (boss 10)
+    OrbBeast,         // the monster 蛇骨 wakes in 小夜's orb (boss 11)
+    Yoichi,           // 与市, the sell-sword (boss 13)
+    Gadou,            // 牙堂, the overseer (boss 14)
+    Sougetsu,         // 蒼月, the fox-mask sorcerer (boss 15)
+    Asagiri,          // 朝霧, the twin with the gun (boss 16)
+    Yuugiri,          // 夕霧, her sister, who fights with her fists
+    Kitou,            // 鬼頭, the general (boss 18)
+    Hayate,           // 疾風, his duelist (boss 19)
+    Chigusa,          // 千草, the keeper of orb lore (boss 23)
+    Seiran,           // 青嵐, the castle's first guardian (boss 24)
+    Guren,            // 紅蓮, the second (boss 25)
+    Hakuro,           // 白露, the third (boss 26)
+    Kokuyou,          // 黒曜, the fourth (boss 27)
+    Utsuro,           // 虚, the last foe (boss 28)
+    Count
 };
 
-// ---- Effects, in the picture's own pixels ----------------------------------------------------
-
-// A sword's sweep: an arc round centre from angle a0 to a1 (degrees, 0 forward, 90 down), widest in
-// the middle, with a bright edge on its outside.
-void Sweep(Canvas& c, Pt centre, float radius, float a0, float a1, float width, Color col);
-// Motion lines running back from x1 to x0 at height y.
-void Streaks(Canvas& c, float x0, float x1, float y, float spread, int count, Color col);
-// A glowing ball: a dark-rimmed disc, a lighter ring, a white heart.
-void Orb(Canvas& c, Pt centre, float r, Color col);
-// A four-pointed glint.
-void Glint(Canvas& c, Pt centre, float r, Color col);
-// A straight blade from its hilt to its point.
-void BladeLine(Canvas& c, Pt hilt, Pt point, float width, Color metal, Color grip);
-// A blade at the end of its swing with the fan (in colour wake) it swept, starting from angle `from`
-// (degrees).
-void SweptBlade(Canvas& c, Pt hilt, Pt point, float from, float width, Color metal, Color grip, Color wake);
-// A horizontal band from x0 to x1 (a beam, a flat sweep): its middle line sits at y and arches `bend`
-// pixels up at the centre (down when negative); its half-width runs from half0 to half1, pinched to
-// points at both ends when tapered, wavering by ripple; a lighter core and a white heart.
-struct BandShape {
-    float y, bend = 0, half0 = 4, half1 = 4;
-    bool tapered = false;
-    float ripple = 0;
+struct Character {
+    const char* name;      // as the texts write it
+    Look look;             // the figure, and the hair, skin and clothes of every portrait
+    Color eyes, backdrop;  // the face cells' eyes and the ground behind the head
+    int extra;             // a mark of the face (FaceLook::extra)
 };
-void Band(Canvas& c, float x0, float x1, const BandShape& shape, Color outer, Color core);
-// A thrust or a beam: full width at from, narrowing to a point at to, with a bright core.
-void Lance(Canvas& c, Pt from, Pt to, float width, Color col);
 
-// ---- Poses shared by the cast -----------------------------------------------------------------
+const Character& CastMember(Who who);
+inline const Look& LookOf(Who who) { return CastMember(who).look; }
+// The face drawn from the figure: its skin, its hair (a hood or helmet in the colour the figure
+// wears it), its hair style and its clothes.
+FaceLook FaceOf(Who who);
+// The figure of each boss by its number (boss 16: the twin with the gun).
+Who BossCharacter(int boss);
 
-// The three steps of a walk (0 front foot out, 1 passing, 2 back foot out), the weapon at sword.
-Pose Walk(int step, float sword);
-Pose Stand(float sword);
-Pose Hurt(float sword);
-Pose Down(float sword);  // lying defeated; 999 leaves the weapon out
+// How a face cell is drawn: a plain face, the head and shoulders of a fighter with its weapon
+// (every boss's cells, so a dialogue and the boss test show one person throughout), or the two
+// twins side by side.
+enum class FaceKind { Face, Fighter, Pair };
+
+struct FaceCell {
+    bool known;  // false: no one's face is in the cell
+    Who who;
+    FaceKind portrait;
+};
+// Whose face is in cell `cell` (0 to 63) of face sheet `sheet` (0 A16, 1 A17, 2 A18).
+FaceCell FaceCellOf(int sheet, int cell);
+// The first cell of the row of faces the cell is in: a face's mood runs round from there.
+int FaceRowFirst(int sheet, int cell);
+// Draws the face in that cell into the size-pixel box at (x, y) as the face sheets show it.
+void DrawFaceCell(Canvas& c, int x, int y, int size, int sheet, int cell, Mood mood);
+// A bust of the person: the figure's cloak, weapon and clothes under the face's head, in the face
+// cell's 96-unit box at (ox, oy), s pixels a unit, the shoulders running down to unit `foot`.
+void DrawBust(Canvas& c, float ox, float oy, float s, Who who, Mood mood, float foot = 98);
 
 }  // namespace datagen

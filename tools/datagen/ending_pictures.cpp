@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cast.h"
 #include "figures.h"
 #include "sheets.h"
 
@@ -54,17 +55,10 @@ const Portrait kPortraits[] = {
     {"E18", "L01", {0, 19, Mood::Smile}, {2, 10, Mood::Smile}, "鴇羽と小夜", "帰り道"},
 };
 
-// Head and shoulders from the face sheets' own drawing, s pixels a unit, the head's box at (x, y),
-// the shoulders running down to the plate.
+// Head and shoulders of whoever's face is in the bust's cell, as the face sheets and the fights show
+// them, s pixels a unit, the head's box at (x, y), the shoulders running down under the plate.
 void DrawBust(Canvas& c, float x, float y, float s, const Bust& b) {
-    const FaceLook look = CastFace(b.sheet, b.cell);
-    const Color cloth = Shade(look.backdrop, 0.55f);
-    auto P = [&](float ux, float uy) { return Pt{x + ux * s, y + uy * s}; };
-    if (look.style == HairStyle::Long || look.style == HairStyle::Ponytail)
-        c.Ellipse(x + 48 * s, y + 56 * s, 31 * s, 36 * s, Shade(look.hair, 0.85f));
-    c.Poly({P(8, 130), P(22, 80), P(74, 80), P(88, 130)}, cloth);
-    c.Poly({P(40, 80), P(48, 94), P(56, 80)}, Shade(cloth, 1.4f));  // the collar
-    DrawHead(c, x, y, s, look, b.mood);
+    datagen::DrawBust(c, x, y, s, FaceCellOf(b.sheet, b.cell).who, b.mood, 130);
 }
 
 void PaintPortrait(Canvas& c, const Portrait& p) {

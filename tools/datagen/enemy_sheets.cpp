@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "cast.h"
+#include "sheet_kit.h"
 
 namespace datagen {
 
@@ -22,9 +23,9 @@ const Look kCharger{Skin, Hair, Blood, Iron, Slate, Ash, HairStyle::Helmet, kCle
 const Look kRoamer{Skin, Ink, Stone, Ash, Slate, Mist, HairStyle::Helmet, kClear, Gear::Dagger, 1, Blood};
 // The hollow warrior who breaks into the fortress: ash-grey hooded robes, a dark mask with one glowing
 // eye, a red blade; pale enough to read against the fortress's dark walls.
-const Look kIntruder{Ash, Ink, Ash, Stone, Iron, Red, HairStyle::Hood, kClear, Gear::Blade, 1, Blood, Ink};
+const Look& kIntruder = LookOf(Who::Kageboushi);
 // The masked orb-hunter of the burning farmhouse: dark clothes, a lantern-orange mask, a red cloak.
-const Look kMasked{Skin, Iron, Deep, Ember, Ink, White, HairStyle::Short, kClear, Gear::Blade, 1.1f, Red, Ember};
+const Look& kMasked = LookOf(Who::Hoozuki);
 const Look kVillageChild{Skin, Bark, Leaf, Sand, Earth, Mist, HairStyle::Short};
 
 Pose With(Pose p, float lean, float armFront, float armBack, float legFront, float legBack, float sword, float crouch) {
@@ -219,7 +220,6 @@ void G17(CastSheet& s) {
 
 }  // namespace
 
-const Look& FieldBossLook(int boss) { return boss == 0 ? kIntruder : kMasked; }
 
 bool PaintEnemySheet(Canvas& c, std::string_view name) {
     CastSheet sheet(c, std::string(name) + ".html");

@@ -1,112 +1,18 @@
-// The bosses' portraits and the music room's pictures.
+// The music room's pictures.
 #include "extras_screens.h"
 
 #include <cmath>
 #include <string>
 
 #include "cast.h"
+#include "figures.h"
+#include "sheet_kit.h"
 
 namespace datagen {
 
 namespace {
 
 using namespace pal;
-
-// ---- The bosses' portraits ----------------------------------------------------------------------
-
-constexpr int kTwinSister = 100;     // the twins' second, who fights with her fists
-constexpr int kTwinsTogether = 101;  // the two side by side
-
-struct PortraitCells {
-    int sheet, first, last, boss;  // inclusive cells
-};
-// The face cells of every boss, first those the boss test shows on its grid and beside its fights
-// where one face serves several fights, then the rest of each boss's own faces, which wear the same
-// figure so that a dialogue shows one person throughout.
-constexpr PortraitCells kPortraits[] = {
-    {0, 33, 33, 12}, {0, 36, 37, 20}, {1, 5, 5, 17},  {1, 26, 26, 21}, {1, 44, 44, 22}, {1, 16, 16, 25},
-    {1, 17, 17, 26}, {1, 18, 18, 27}, {2, 17, 17, 16}, {2, 18, 18, kTwinSister},
-    {0, 32, 39, 2},  {0, 40, 41, 0},  {0, 42, 43, 1},  {0, 48, 51, 13}, {0, 52, 55, 15}, {0, 56, 59, 10},
-    {1, 0, 3, 3},    {1, 4, 4, 5},    {1, 6, 7, 24},   {1, 8, 10, 4},   {1, 11, 11, 23}, {1, 14, 15, 23},
-    {1, 12, 13, 28}, {1, 24, 27, 6},  {1, 32, 33, 7},  {1, 40, 41, 8},  {1, 42, 42, 18}, {1, 43, 43, 19},
-    {1, 48, 49, 9},  {1, 56, 57, 14}, {2, 11, 11, 11}, {2, 16, 16, kTwinsTogether},
-};
-
-// A bust in the face sheet's 96-unit box, s pixels a unit, its top-left at (ox, oy): the figure's
-// cloak, weapon and clothes under the face sheet's head with the figure's hair and skin.
-void Bust(Canvas& c, float ox, float oy, float s, const Look& fig, const FaceLook& face, Mood mood) {
-    auto P = [&](float u, float v) { return Pt{ox + u * s, oy + v * s}; };
-    auto line = [&](float u0, float v0, float u1, float v1, float t, Color col) { c.Line(P(u0, v0), P(u1, v1), t * s, col); };
-    if (fig.aura != kClear) c.Ring(ox + 48 * s, oy + 52 * s, 40 * s, 3 * s, fig.aura);
-    if (fig.cape != kClear) c.Poly({P(6, 96), P(16, 70), P(80, 70), P(90, 96)}, fig.cape);
-    if (fig.style == HairStyle::Long || fig.style == HairStyle::Ponytail)
-        c.Ellipse(ox + 48 * s, oy + 56 * s, 31 * s, 36 * s, Shade(fig.hair, 0.85f));
-    // The weapon rises behind the right shoulder, as the figure carries it.
-    switch (fig.gear) {
-        case Gear::Blade:
-            line(74, 98, 79, 82, 5, fig.trim);
-            line(72, 80, 86, 84, 3, fig.trim);
-            line(79, 82, 92, 12, 4.5f, fig.blade);
-            line(80, 78, 91, 18, 1.2f, Mix(fig.blade, White, 0.6f));
-            break;
-        case Gear::Greatsword:
-            line(70, 98, 76, 82, 6, fig.trim);
-            line(66, 80, 86, 86, 4, fig.trim);
-            line(76, 82, 92, 4, 9, fig.blade);
-            line(78, 76, 91, 12, 2, Mix(fig.blade, White, 0.6f));
-            break;
-        case Gear::Spear:
-            line(62, 98, 88, 14, 3.5f, Wood);
-            c.Poly({P(92, 0), P(84, 16), P(92, 18)}, fig.blade);
-            break;
-        case Gear::Gun:
-            line(58, 96, 70, 88, 6, Wood);
-            line(68, 89, 94, 70, 5, fig.blade);
-            line(90, 72, 94, 69, 7, fig.trim);
-            break;
-        case Gear::Dagger:
-            line(76, 98, 80, 86, 4, fig.trim);
-            line(80, 86, 88, 60, 4, fig.blade);
-            break;
-    }
-    const float half = 22 * fig.bulk, low = 30 * fig.bulk;
-    c.Poly({P(48 - low, 98), P(48 - half, 76), P(48 + half, 76), P(48 + low, 98)}, fig.tunic);
-    line(38, 77, 48, 92, 3, fig.trim);
-    line(58, 77, 48, 92, 3, fig.trim);
-    const FaceLook head{fig.skin, fig.hair, face.eyes, face.backdrop, fig.style, face.extra};
-    DrawHead(c, ox, oy, s, head, mood);
-    // A band across the eyes, as the figure wears it, with the glint of the eyes behind.
-    if (fig.mask != kClear && face.extra != 3) {
-        c.Rect(ox + 25 * s, oy + 42 * s, ox + 71 * s, oy + 54 * s, fig.mask);
-        for (float u : {37.5f, 58.5f}) c.Ellipse(ox + u * s, oy + 48 * s, 3.5f * s, 1.6f * s, Gold);
-    }
-}
-
-}  // namespace
-
-bool DrawBossPortrait(Canvas& out, int x, int y, int size, int sheet, int cell, const FaceLook& face, Mood mood) {
-    int boss = -1;
-    for (const PortraitCells& p : kPortraits)
-        if (boss < 0 && p.sheet == sheet && cell >= p.first && cell <= p.last) boss = p.boss;
-    if (boss < 0) return false;
-    Canvas c(size, size);
-    const float s = size / 96.0f;
-    c.VGradient(1, 1, size - 1.0f, size - 1.0f, Shade(face.backdrop, 1.25f), Shade(face.backdrop, 0.75f));
-    if (boss == kTwinsTogether) {
-        Bust(c, -10 * s, 30 * s, 0.64f * s, TwinBrawlerLook(), face, mood);
-        Bust(c, 44 * s, 26 * s, 0.64f * s, BossFigureLook(16), face, mood);
-    } else if (boss == kTwinSister) {
-        Bust(c, 0, 0, s, TwinBrawlerLook(), face, mood);
-    } else {
-        Bust(c, 0, 0, s, BossFigureLook(boss), face, mood);
-    }
-    c.Frame(0, 0, static_cast<float>(size), static_cast<float>(size), 2 * s, Ink);
-    c.ClearMargin(0, 0, size, size);
-    out.Blit(c, x, y);
-    return true;
-}
-
-namespace {
 
 // ---- The music room -----------------------------------------------------------------------------
 
@@ -157,7 +63,7 @@ void ListStrip(Canvas& c) {
 }
 
 // The heroine of the later story, standing with her eyes closed to listen.
-const Look kListener{Skin, Hair, Violet, Gold, Night, Rose, HairStyle::Ponytail};
+const Look& kListener = LookOf(Who::HeroineLater);
 
 void Room(Canvas& c) {
     // A hall of dark boards lit by two lanterns, a koto laid on a low stand before a paper screen.

@@ -194,6 +194,7 @@ void DrawHead(Canvas& c, float x, float y, float s, const FaceLook& f, Mood mood
     auto line = [&](float ax, float ay, float bx, float by, float t, Color col) { c.Line(P(ax, ay), P(bx, by), t * s, col); };
     auto rect = [&](float x0, float y0, float x1, float y1, Color col) { c.Rect(x + x0 * s, y + y0 * s, x + x1 * s, y + y1 * s, col); };
 
+    const Color cover = f.cover != kClear ? f.cover : f.hair;
     rect(42, 64, 54, 80, Shade(f.skin, 0.9f));
     ell(48, 48, 22, 26, f.skin);
     switch (f.style) {
@@ -212,11 +213,11 @@ void DrawHead(Canvas& c, float x, float y, float s, const FaceLook& f, Mood mood
             c.Poly({P(24, 40), P(30, 22), P(66, 22), P(72, 40), P(60, 30), P(36, 30)}, f.hair);
             break;
         case HairStyle::Hood:
-            c.Poly({P(20, 60), P(22, 26), P(48, 12), P(74, 26), P(76, 60), P(68, 34), P(48, 24), P(28, 34)}, f.hair);
+            c.Poly({P(20, 60), P(22, 26), P(48, 12), P(74, 26), P(76, 60), P(68, 34), P(48, 24), P(28, 34)}, cover);
             break;
         case HairStyle::Helmet:
-            c.Poly({P(22, 42), P(26, 20), P(48, 12), P(70, 20), P(74, 42), P(64, 30), P(32, 30)}, f.hair);
-            line(48, 12, 48, 32, 4, Shade(f.hair, 1.3f));
+            c.Poly({P(22, 42), P(26, 20), P(48, 12), P(70, 20), P(74, 42), P(64, 30), P(32, 30)}, cover);
+            line(48, 12, 48, 32, 4, Shade(cover, 1.3f));
             break;
         case HairStyle::Bald:
             break;
@@ -268,7 +269,7 @@ void DrawFace(Canvas& out, int x, int y, int size, const FaceLook& f, Mood mood)
     auto P = [&](float px, float py) { return Pt{px * s, py * s}; };
 
     c.VGradient(1, 1, size - 1.0f, size - 1.0f, Shade(f.backdrop, 1.25f), Shade(f.backdrop, 0.75f));
-    Color cloth = Shade(f.backdrop, 0.55f);
+    Color cloth = f.cloth != kClear ? f.cloth : Shade(f.backdrop, 0.55f);
     if (f.style == HairStyle::Long || f.style == HairStyle::Ponytail) c.Ellipse(48 * s, 56 * s, 31 * s, 36 * s, Shade(f.hair, 0.85f));
     c.Poly({P(18, 96), P(26, 78), P(70, 78), P(78, 96)}, cloth);
     DrawHead(c, 0, 0, s, f, mood);

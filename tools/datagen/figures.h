@@ -49,6 +49,8 @@ struct FaceLook {
     Color skin, hair, eyes, backdrop;
     HairStyle style;
     int extra;  // 0 none, 1 scar, 2 beard, 3 mask, 4 horns, 5 eye patch, 6 glow eyes
+    Color cover = kClear;  // a hood or helmet over the hair; clear draws it in the hair's colour
+    Color cloth = kClear;  // the clothes under the face; clear takes a dark shade of the backdrop
 };
 
 void DrawFace(Canvas& c, int x, int y, int size, const FaceLook& face, Mood mood);

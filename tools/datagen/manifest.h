@@ -118,8 +118,9 @@ inline constexpr std::array kManifest = {
     Pic("A14.html", 640, 480, "music room"), Sheet("A15.html", 64, 1280, 1, 20, Cells::Figures, "music room marks"),
     Sheet("K14.html", 149, 560, 1, 20, Cells::Edge, "music list strip"),
 
-    // Placeholders until their screens are built: right size and grid, numbered cells.
+    // A picture the game loads once and never draws.
     Pic("A20.html", 64, 64, "spare picture"),
+    // The staff roll's pictures, one for each opponent of the journey and the last for the way home.
     Ending("E01.html"), Ending("E02.html"), Ending("E03.html"), Ending("E04.html"), Ending("E05.html"),
     Ending("E06.html"), Ending("E07.html"), Ending("E08.html"), Ending("E09.html"), Ending("E10.html"),
     Ending("E11.html"), Ending("E12.html"), Ending("E13.html"), Ending("E14.html"), Ending("E15.html"),

@@ -5,10 +5,12 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
 #include "cast.h"
+#include "sheet_kit.h"
 #include "ending_pictures.h"
 #include "extras_screens.h"
 #include "figures.h"
@@ -32,11 +34,16 @@ namespace {
 
 // ---- The heroine ------------------------------------------------------------------------------
 
-const Look kEarly{Skin, Hair, Red, Gold, Iron, White, HairStyle::Ponytail};
-const Look kPrologue{Skin, Hair, Stone, Ash, Earth, Ash, HairStyle::Ponytail};
-const Look kSecond{Skin, Ochre, Teal, Ice, Deep, Ice, HairStyle::Long};
-const Look kSecondFull{Skin, Ochre, Teal, Ice, Deep, Ice, HairStyle::Long, Violet};
-const Look kLater{Skin, Hair, Violet, Gold, Night, Rose, HairStyle::Ponytail};
+// Her three times, and 小夜 as the second form she plays (with the glow of a full gauge).
+const Look& kEarly = LookOf(Who::Heroine);
+const Look& kPrologue = LookOf(Who::HeroinePrologue);
+const Look& kLater = LookOf(Who::HeroineLater);
+const Look& kSecond = LookOf(Who::Sayo);
+const Look kSecondFull = [] {
+    Look l = LookOf(Who::Sayo);
+    l.aura = Violet;
+    return l;
+}();
 
 enum PoseId {
     Idle, WalkA, WalkB, WalkC, WindUp, Strike, Burst, Hurt, Dead, Fallen, HighGuard, LowStance, Spin, Blink,
@@ -503,7 +510,7 @@ void ObjectAtlas(Canvas& c) {
 
 // ---- Scenes -----------------------------------------------------------------------------------
 
-enum class Feature { Houses, Trees, Sea, Ship, Cave, Tower, Castle, Arena, Walls, Gate, Stars };
+enum class Feature { Houses, Trees, Sea, Ship, Cave, Tower, Castle, Arena, Walls, Gate, Stars, Palisade };
 
 struct Scene {
     Color skyTop, skyBottom, far, near;
@@ -519,6 +526,47 @@ void Hills(Canvas& c, float base, float amp, Color col, std::uint32_t seed, int 
         float y = base - amp * (0.6f * std::sin(x / 97.0f + p1) + 0.4f * std::sin(x / 41.0f + p2));
         c.Rect(x, y, x + 1, h, col);
     }
+}
+
+// A village behind a wall of sharpened logs: thatched roofs over the top, a lookout on stilts, and
+// the one gate under its little roof, shut.
+void Palisade(Canvas& c, Rng& rng, int w, int h, float ground) {
+    const float top = h * 0.5f;
+    for (int k = 0; k < 5; ++k) {
+        const float x = w * (0.06f + k * 0.2f) + rng.Below(24), hw = w * 0.06f + rng.Below(12), ridge = top - h * 0.12f - rng.Below(12);
+        c.Poly({{x - hw, top + 6}, {x, ridge}, {x + hw, top + 6}}, Mix(Ochre, Sand, 0.35f));
+        c.Line({x - hw * 0.5f, (ridge + top) / 2 + 3}, {x, ridge}, 2, Shade(Ochre, 0.8f));
+        c.Rect(x - 3, ridge - 6, x + 3, ridge + 2, Bark);  // the smoke hole's little ridge
+    }
+    // The lookout: four stilts, a railed floor, a thatched cap.
+    const float tx = w * 0.82f, floorY = h * 0.3f;
+    for (float dx : {-18.0f, 18.0f}) c.Line({tx + dx, ground}, {tx + dx * 0.7f, floorY}, 4, Bark);
+    c.Line({tx - 16, h * 0.42f}, {tx + 16, h * 0.36f}, 2, Bark);
+    c.Rect(tx - 22, floorY - 12, tx + 22, floorY, Wood);
+    for (float dx = -20; dx <= 20; dx += 8) c.Rect(tx + dx, floorY - 12, tx + dx + 2, floorY, Bark);
+    c.Poly({{tx - 28, floorY - 12}, {tx, floorY - 34}, {tx + 28, floorY - 12}}, Mix(Ochre, Sand, 0.35f));
+    // The stakes, each a little taller or shorter, bound by two rails.
+    const float gate0 = w * 0.43f, gate1 = w * 0.57f;
+    for (float x = 0; x < w; x += 12) {
+        if (x + 12 > gate0 && x < gate1) continue;
+        const float tip = top - rng.Below(8);
+        const Color log = (static_cast<int>(x) / 12) % 2 ? Wood : Shade(Wood, 0.85f);
+        c.Rect(x, tip + 8, x + 11, ground, log);
+        c.Poly({{x, tip + 8}, {x + 5.5f, tip}, {x + 11, tip + 8}}, log);
+        c.Rect(x + 8, tip + 8, x + 11, ground, Shade(log, 0.75f));
+    }
+    for (float y : {top + h * 0.08f, ground - h * 0.08f}) {
+        c.Rect(0, y, gate0, y + 4, Bark);
+        c.Rect(gate1, y, static_cast<float>(w), y + 4, Bark);
+    }
+    // The gate: two posts, a beam with a small shingled roof, two shut doors of planks.
+    c.Rect(gate0 - 6, top - h * 0.1f, gate0 + 6, ground, Bark);
+    c.Rect(gate1 - 6, top - h * 0.1f, gate1 + 6, ground, Bark);
+    c.Rect(gate0 - 14, top - h * 0.08f, gate1 + 14, top - h * 0.05f, Shade(Bark, 0.8f));
+    c.Poly({{gate0 - 22, top - h * 0.08f}, {(gate0 + gate1) / 2, top - h * 0.17f}, {gate1 + 22, top - h * 0.08f}}, Slate);
+    for (float x = gate0 + 6; x < gate1 - 6; x += 8) c.Rect(x, top - h * 0.03f, x + 7, ground, x < (gate0 + gate1) / 2 ? Wood : Shade(Wood, 0.9f));
+    c.Rect((gate0 + gate1) / 2 - 1, top - h * 0.03f, (gate0 + gate1) / 2 + 1, ground, Ink);
+    for (float y : {top + h * 0.04f, ground - h * 0.06f}) c.Rect(gate0 + 6, y, gate1 - 6, y + 3, Iron);
 }
 
 void PaintScene(Canvas& c, const Scene& s, int w, int h) {
@@ -609,6 +657,7 @@ void PaintScene(Canvas& c, const Scene& s, int w, int h) {
             c.Rect(w * 0.45f, h * 0.5f, w * 0.55f, ground, Ink);
             for (int k = 0; k < 4; ++k) c.Rect(w * 0.455f + k * w * 0.027f, h * 0.5f, w * 0.455f + k * w * 0.027f + 4, ground, Iron);
             break;
+        case Feature::Palisade: Palisade(c, rng, w, h, ground); break;
         case Feature::Stars: case Feature::Cave: break;
     }
     c.Rect(0, ground, w, h, s.near);
@@ -624,7 +673,7 @@ const std::map<std::string, Scene, std::less<>>& Scenes() {
         {"B06", {Ink, Slate, Slate, Iron, Feature::Cave, false, 6}},
         {"B07", {Blood, Ink, Shade(Violet, 0.5f), Shade(Blood, 0.5f), Feature::Trees, true, 7}},
         {"B08", {Night, Violet, Shade(Violet, 0.5f), Iron, Feature::Castle, true, 8}},
-        {"B09", {Sky, Paper, Moss, Stone, Feature::Walls, false, 9}},
+        {"B09", {Sky, Paper, Moss, Shade(Moss, 0.85f), Feature::Palisade, false, 9}},
         {"B10", {Night, Deep, Slate, Shade(Stone, 0.7f), Feature::Arena, true, 10}},
         {"B14", {Sky, Mist, Moss, Pine, Feature::Trees, false, 14}},
         {"B15", {Ink, Night, Iron, Shade(Slate, 0.6f), Feature::Walls, true, 15}},
@@ -666,70 +715,13 @@ void LoadingPicture(Canvas& c, const Scene& s, int index) {
 
 // ---- Faces ------------------------------------------------------------------------------------
 
-struct Character {
-    const char* tag;
-    FaceLook look;
-};
-
-struct FaceCell {
-    int sheet, first, last;  // inclusive cells
-    int character;
-};
-
-const Character kCast[] = {
-    {"heroine", {Skin, Hair, Red, Shade(Red, 0.8f), HairStyle::Ponytail, 0}},
-    {"rival", {Skin, Ink, Violet, Shade(Violet, 0.8f), HairStyle::Spiky, 1}},
-    {"intruder", {Ash, Ink, Ember, Ink, HairStyle::Hood, 6}},
-    {"masked", {Skin, Iron, Red, Blood, HairStyle::Short, 3}},
-    {"retainer", {Skin, Earth, Bark, Slate, HairStyle::Short, 0}},
-    {"familiar master", {Ash, Ice, Teal, Deep, HairStyle::Long, 0}},
-    {"swordsman", {Skin, Slate, Ink, Moss, HairStyle::Long, 2}},
-    {"cliff swordsman", {Skin, Bark, Ochre, Sky, HairStyle::Short, 1}},
-    {"deck warrior", {Skin, Ember, Teal, Deep, HairStyle::Spiky, 0}},
-    {"guardian", {Ash, White, Ice, Violet, HairStyle::Hood, 0}},
-    {"watcher", {Skin, Stone, Moss, Pine, HairStyle::Helmet, 0}},
-    {"three-fights", {Skin, Gold, Ember, Red, HairStyle::Spiky, 5}},
-    {"last foe", {Ash, Ink, Red, Ink, HairStyle::Long, 4}},
-    {"guardian two", {Ash, Rose, Rose, Violet, HairStyle::Hood, 0}},
-    {"healer", {Skin, Moss, Leaf, Moss, HairStyle::Long, 0}},
-    {"gatekeeper", {Skin, Iron, Slate, Iron, HairStyle::Helmet, 2}},
-    {"captor", {Skin, Blood, Gold, Blood, HairStyle::Bald, 1}},
-    {"general", {Skin, Ash, Stone, Deep, HairStyle::Helmet, 2}},
-    {"crossing blade", {Skin, Sky, Deep, Sky, HairStyle::Short, 0}},
-    {"duelist", {Skin, Ochre, Ochre, Earth, HairStyle::Short, 5}},
-    {"overseer", {Skin, White, Stone, Blood, HairStyle::Bald, 2}},
-    {"elder", {Skin, White, Earth, Sand, HairStyle::Long, 0}},  // 千鶴, the old woman who leads the villages
-    {"caption", {Paper, Paper, Ink, Paper, HairStyle::Bald, 0}},
-    {"lord", {Skin, Slate, Bark, Ochre, HairStyle::Short, 2}},
-    {"villager", {Skin, Bark, Moss, Leaf, HairStyle::Short, 0}},
-    {"companion", {Skin, Ochre, Teal, Teal, HairStyle::Long, 0}},
-    {"twins", {Skin, Rose, Violet, Rose, HairStyle::Ponytail, 0}},
-    {"prisoner", {Skin, Earth, Ash, Stone, HairStyle::Short, 1}},
-    {"town villager", {Skin, Wood, Sky, Paper, HairStyle::Ponytail, 0}},
-};
-
-const FaceCell kFaceCells[] = {
-    {0, 0, 31, 0}, {0, 32, 39, 1}, {0, 40, 41, 2}, {0, 42, 43, 3}, {0, 48, 51, 4}, {0, 52, 55, 5}, {0, 56, 59, 6},
-    {1, 0, 3, 7}, {1, 4, 5, 8}, {1, 6, 7, 9}, {1, 8, 10, 10}, {1, 11, 11, 11}, {1, 14, 15, 11}, {1, 12, 13, 12},
-    {1, 16, 18, 13}, {1, 24, 27, 14}, {1, 32, 33, 15}, {1, 40, 41, 16}, {1, 44, 44, 16}, {1, 42, 42, 17},
-    {1, 43, 43, 18}, {1, 48, 49, 19}, {1, 56, 57, 20},
-    {2, 0, 0, 21}, {2, 8, 8, 23}, {2, 9, 9, 24}, {2, 10, 13, 25}, {2, 16, 18, 26}, {2, 19, 20, 27}, {2, 21, 21, 28},
-};
-
 void FaceSheet(Canvas& c, int sheet) {
     const Mood moods[] = {Mood::Calm, Mood::Smile, Mood::Angry, Mood::Sad, Mood::Shock, Mood::Closed, Mood::Grim};
-    for (const FaceCell& fc : kFaceCells) {
-        if (fc.sheet != sheet) continue;
-        for (int cell = fc.first; cell <= fc.last; ++cell) {
-            FaceLook look = kCast[fc.character].look;
-            if (fc.character == 0 && cell >= 18) look.backdrop = Shade(Violet, 0.8f);  // her later look
-            if (fc.character == 0 && (cell == 2 || cell == 5 || cell == 10)) look.backdrop = Stone;  // the prologue
-            const int x = (cell % 8) * 96, y = (cell / 8) * 96;
-            Mood mood = moods[(cell - fc.first) % 7];
-            if (sheet == 2 && cell == 11) mood = Mood::Sad;  // 小夜 caught inside the monster, beside its readout
-            // A boss's own cells show it as it fights, in its clothes and with its weapon.
-            if (!DrawBossPortrait(c, x, y, 96, sheet, cell, look, mood)) DrawFace(c, x, y, 96, look, mood);
-        }
+    for (int cell = 0; cell < 64; ++cell) {
+        if (!FaceCellOf(sheet, cell).known) continue;
+        Mood mood = moods[(cell - FaceRowFirst(sheet, cell)) % 7];
+        if (sheet == 2 && cell == 11) mood = Mood::Sad;  // 小夜 caught inside the monster, beside its readout
+        DrawFaceCell(c, (cell % 8) * 96, (cell / 8) * 96, 96, sheet, cell, mood);
     }
     // The notice and caption cells of sheet 2 are plain plates with a mark.
     if (sheet == 2)
@@ -744,14 +736,14 @@ void FaceSheet(Canvas& c, int sheet) {
 // ---- Windows, start screens -------------------------------------------------------------------
 
 // Black text runs from x 100 to the right edge, its label and four lines filling the window down to
-// its last row of pixels: a light page, framed at the top and the sides only, with the face's box.
+// its last row of pixels: a light page, framed at the top and the sides only. The face cells bring
+// their own frame, so a talk without a face (the innkeeper's, shown large above) leaves no empty box.
 void MessageWindow(Canvas& c) {
     c.VGradient(0, 0, 640, 96, White, Paper);
     c.Rect(0, 0, 640, 3, Bark);
     c.Rect(0, 0, 3, 96, Bark);
     c.Rect(637, 0, 640, 96, Bark);
     c.Rect(3, 3, 637, 4, Ochre);
-    c.Frame(0, 0, 97, 96, 3, Bark);
 }
 
 void TitleScene(Canvas& c, bool cleared) {
@@ -787,54 +779,13 @@ void PlayerPicture(Canvas& c) {
     CentreText(c, 128, 222, "PLAYER", 24, White);
 }
 
-// ---- Placeholders -----------------------------------------------------------------------------
-
-Color SheetColour(std::string_view name) {
-    std::uint32_t h = 2166136261u;
-    for (char ch : name) h = (h ^ static_cast<unsigned char>(ch)) * 16777619u;
-    const Color hues[] = {Red, Ember, Gold, Leaf, Teal, Sky, Violet, Rose, Ochre, Moss, Ice, Blood};
-    return hues[h % 12];
-}
-
-void Placeholder(Canvas& c, const Entry& e) {
-    Color col = SheetColour(e.file);
-    int cw = e.width / e.cols, ch = e.height / e.rows;
-    if (e.cols == 1 && e.rows == 1) {
-        c.Rect(0, 0, e.width, e.height, Shade(col, 0.5f));
-        c.Frame(0, 0, e.width, e.height, std::max(1, e.width / 64), col);
-        int px = std::clamp(e.height / 6, 6, 28);
-        CentreText(c, e.width / 2.0f, e.height / 2.0f - px, std::string(e.file.substr(0, 3)), px, White);
-        return;
-    }
-    for (int r = 0; r < e.rows; ++r)
-        for (int k = 0; k < e.cols; ++k) {
-            int x = k * cw, y = r * ch, n = r * e.cols + k;
-            float cx = x + cw / 2.0f, cy = y + ch / 2.0f;
-            Color tone = Mix(col, White, (n % 4) * 0.12f);
-            c.Ellipse(cx, cy + ch * 0.12f, cw * 0.3f, ch * 0.32f, tone);
-            c.Circle(cx, y + ch * 0.24f, std::min(cw, ch) * 0.16f, tone);
-            // A nose to the right: the way the cell faces unmirrored.
-            c.Poly({{cx + cw * 0.12f, y + ch * 0.18f}, {cx + cw * 0.34f, y + ch * 0.26f}, {cx + cw * 0.12f, y + ch * 0.32f}}, tone);
-            int px = std::clamp(ch / 3, 6, 14);
-            CentreText(c, cx, cy - px / 2.0f + ch * 0.12f, std::to_string(n), px, White);
-            if (e.cells == Cells::Figures) {
-                c.Outline(x, y, x + cw, y + ch, Ink);
-                c.ClearMargin(x, y, x + cw, y + ch);
-            }
-        }
+// A picture the game loads and never shows: a plain plate of its size.
+void SparePicture(Canvas& c) {
+    c.Rect(0, 0, c.W(), c.H(), Shade(Bark, 0.6f));
+    c.Frame(0, 0, c.W(), c.H(), 2, Ochre);
 }
 
 }  // namespace
-
-FaceLook CastFace(int sheet, int cell) {
-    for (const FaceCell& fc : kFaceCells)
-        if (fc.sheet == sheet && cell >= fc.first && cell <= fc.last) {
-            FaceLook look = kCast[fc.character].look;
-            if (fc.character == 0 && cell >= 18) look.backdrop = Shade(Violet, 0.8f);
-            return look;
-        }
-    return kCast[0].look;
-}
 
 void PaintBackdrop(Canvas& c, std::string_view scene, int w, int h) {
     if (auto it = Scenes().find(scene); it != Scenes().end()) PaintScene(c, it->second, w, h);
@@ -859,14 +810,18 @@ Canvas MakePicture(const Entry& e) {
     else if (name == "B20") MenuItem(c, "はじめから");
     else if (name == "B19") MenuItem(c, "つづきから");
     else if (name == "B21") TitleCursor(c);
+    else if (name == "A20") SparePicture(c);
     else if (e.file == "Player.png") PlayerPicture(c);
     else if (auto it = Scenes().find(name); it != Scenes().end()) {
         if (name[0] == 'L') LoadingPicture(c, it->second, std::stoi(name.substr(1)));
         else PaintScene(c, it->second, e.width, e.height);
     } else if (!PaintEnemySheet(c, name) && !PaintBossSheet(c, name) && !PaintMenuPicture(c, name) &&
                !PaintTownPicture(c, name) && !PaintEndingPicture(c, name) &&
-               !PaintExtrasPicture(c, name))
-        Placeholder(c, e);
+               !PaintExtrasPicture(c, name)) {
+        // Every file of the manifest has its painter; a new entry without one stops the tool.
+        std::fprintf(stderr, "datagen: nothing paints %s\n", std::string(e.file).c_str());
+        std::abort();
+    }
     return c;
 }
 

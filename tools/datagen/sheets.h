@@ -16,8 +16,6 @@ Canvas MakePicture(const Entry& e);
 // Text with a dark rim, readable over any picture; and the same centred on cx.
 void RimText(Canvas& c, float x, float y, const std::string& s, int px, Color fill, Color rim = pal::Ink);
 void CentreText(Canvas& c, float cx, float y, const std::string& s, int px, Color fill, Color rim = pal::Ink);
-// How the face sheets draw the face in cell `cell` of sheet `sheet` (0 A16, 1 A17, 2 A18).
-FaceLook CastFace(int sheet, int cell);
 // The backdrop of a background or loading picture ("B01", "L07", ...) painted at this size.
 void PaintBackdrop(Canvas& c, std::string_view scene, int w, int h);
 std::vector<std::uint8_t> MakeTune(const Entry& e);    // a standard MIDI file

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cast.h"
+#include "sheet_kit.h"
 #include "figures.h"
 #include "town_screens.h"
 
@@ -129,13 +130,13 @@ const Look kFarmer{Skin, Hair, Moss, Sand, Earth, kClear, HairStyle::Short};
 const Look kWatchman{Skin, Hair, Slate, Paper, Iron, kClear, HairStyle::Short};
 const Look kVillageWoman{Skin, Hair, Rose, White, Bark, kClear, HairStyle::Long};
 // The lord in hiding: grey hair, an indigo coat over a farmer's plain trousers.
-const Look kLord{Skin, Ash, Deep, Ochre, Slate, kClear, HairStyle::Short};
+const Look& kLord = LookOf(Who::Yoritsuna);
 // His retainer: broad, in brown work clothes.
-const Look kRetainer{Skin, Bark, Wood, Sand, Earth, kClear, HairStyle::Short, kClear, Gear::Blade, 1.2f};
+const Look& kRetainer = LookOf(Who::Gonroku);
 // The lord's daughter, dressed as she is when she takes up the fight.
-const Look kDaughter{Skin, Ochre, Teal, Ice, Deep, kClear, HairStyle::Long};
+const Look& kDaughter = LookOf(Who::Sayo);
 // The elder of the villages: white hair, a plum coat, a cane.
-const Look kElder{Skin, White, Violet, Paper, Slate, kClear, HairStyle::Short};
+const Look& kElder = LookOf(Who::Chizuru);
 const Look kCaptive{Skin, Hair, Stone, Ash, Slate, kClear, HairStyle::Short};
 
 Pose Stooped(float armFront) {
