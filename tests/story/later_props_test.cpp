@@ -189,6 +189,27 @@ TEST_P(LaterDraws, ShowWhatTheStoryLetsStand) {
 
 INSTANTIATE_TEST_SUITE_P(Table, LaterDraws, ::testing::ValuesIn(kDrawCases));
 
+// Between the gatekeeper's fall and the lord's return no set-up stands the two figures on map 80:
+// nothing of theirs is drawn, neither in the view's corner where their quads start nor where an
+// earlier map left them.
+class Map80Figures : public FieldScene {};
+
+TEST_F(Map80Figures, DrawnOnlyWhereItsSetUpStoodThem) {
+    SetSpritePos(g_EventActorQuads[0], 200, 100);
+    SetSpritePos(g_EventActorQuads[1], 400, 100);
+    Enter(At(80, {32, 33, 34}, -100));
+    ASSERT_EQ(g_GameFrameNo, 81);
+    Tick();
+    for (const auto& f : Draws()) {
+        for (int q = 0; q < 2; ++q) {
+            const Sprite& quad = g_EventActorQuads[q];
+            EXPECT_FALSE(f.corners[0].x == quad.v[0].x && f.corners[0].y == quad.v[0].y &&
+                         f.corners[2].x == quad.v[2].x && f.corners[2].y == quad.v[2].y)
+                << "figure " << q << " drawn where nothing stood it";
+        }
+    }
+}
+
 // ---- where each door leads ---------------------------------------------------------------------------------
 
 struct DoorCase {

@@ -164,6 +164,34 @@ TEST_F(Deck, PlaysFromTheBoardingToTheIsland) {
     EXPECT_EQ(CallsStartingWith("Sleep 500"), 2);
 }
 
+// Back by the lord: the walk is not cut short by the advance key, and her line then stays up,
+// tick after tick, until the key is pressed.
+TEST_F(Deck, HerLineByTheLordStaysUntilTheAdvanceKey) {
+    Board();
+    ASSERT_TRUE(PlayUntil(17, [] { return Step() == 32; }, 3000));
+    g_BossRec05.stats.hp = 0;
+    ASSERT_TRUE(PlayUntil(17, [] { return Step() == 37; }, 3000));
+    ASSERT_TRUE(PlayUntil(17, [] { return Step() >= 38; }, 2000, [&](int) { WalkToTheSword(); }));
+    held.clear();
+    reading = true;
+    ASSERT_TRUE(PlayUntil(17, [] { return Step() == 42; }, 1000));
+    reading = false;
+    int tick = 0;
+    ASSERT_TRUE(PlayUntil(17, [] { return Step() == 43; }, 1000, [&](int) {
+        held = (++tick % 2) ? std::vector<std::uint8_t>{vk::kX} : std::vector<std::uint8_t>{};
+    }));
+    EXPECT_GE(g_ScrollX, -340.0f) << "the walk back ran its whole way";
+    held.clear();
+    for (int i = 0; i < 120; ++i) {
+        headless::ClearTextLines();
+        Tick();
+        ASSERT_EQ(Step(), 43) << "tick " << i;
+        EXPECT_EQ(WindowShown(43).step, 43) << "tick " << i;
+    }
+    reading = true;
+    ASSERT_TRUE(PlayUntil(17, [] { return Step() == 44; }, 5));
+}
+
 // A second run in one program run (after a game over) finds the strike's counter left over: one
 // tick, one strike sound.
 TEST_F(Deck, ASecondRunStrikesOnce) {

@@ -18,6 +18,10 @@ MapTalkState g_Map84Talk;
 
 namespace {
 
+// Which of the two figures this visit's set-up stood in their places: only those are drawn, since
+// before the lord is carried back nothing places them and their quads hold whatever was left.
+bool g_Map80FigureSetUp[2] = {};
+
 bool Flag(int n) { return g_EventFlags[n] != 0; }
 
 constexpr const char* kPropSheet = "DATA/K11.html";
@@ -94,11 +98,14 @@ constexpr int kCaptainBeatenFlag = 34;
 }  // namespace
 
 void InitMap80Props(PlatformWindow* window) {
+    g_Map80FigureSetUp[kLordQuad] = g_Map80FigureSetUp[kDaughterQuad] = false;
     for (const Standing& s : kStandings) {
         if (!s.holds()) continue;
         LoadTexture(window, &g_EventActorTexture, kPropSheet);
         SetUpProp(kLordQuad, s.lordX, 320, kLordU0, kLordU1, kLordV0, kLordV1);
+        g_Map80FigureSetUp[kLordQuad] = true;
         if (s.daughterShown) SetUpProp(kDaughterQuad, s.daughterX, 320, s.daughterU0, s.daughterU1, kDaughterV0, kDaughterV1);
+        g_Map80FigureSetUp[kDaughterQuad] = s.daughterShown;
         return;
     }
 }
@@ -110,10 +117,13 @@ void UpdateMap80Props(PlatformWindow*) {
     RequestAt(kLordQuad, LordTalk());
 }
 
-// Drawn by the story's flags alone: the events of the gate place these quads themselves.
+// Drawn by the story's flags, each only where the set-up stood it: the events of the gate place and
+// draw their own figures.
 void DrawMap80Props(PlatformWindow* window) {
-    if (Flag(kKeeperFallenFlag)) DrawSprite(window, g_EventActorTexture, g_EventActorQuads[kLordQuad]);
-    if (!Flag(kDaughterJoinedFlag)) DrawSprite(window, g_EventActorTexture, g_EventActorQuads[kDaughterQuad]);
+    if (Flag(kKeeperFallenFlag) && g_Map80FigureSetUp[kLordQuad])
+        DrawSprite(window, g_EventActorTexture, g_EventActorQuads[kLordQuad]);
+    if (!Flag(kDaughterJoinedFlag) && g_Map80FigureSetUp[kDaughterQuad])
+        DrawSprite(window, g_EventActorTexture, g_EventActorQuads[kDaughterQuad]);
     DrawFadeOverlay(window);
 }
 
@@ -149,5 +159,5 @@ void RunMap84Talk(PlatformWindow* window, std::int32_t slot) {
 }
 
 namespace {
-const StartValues kStartValues(g_Map80Talk, g_Map84Talk);
+const StartValues kStartValues(g_Map80Talk, g_Map84Talk, g_Map80FigureSetUp);
 }  // namespace

@@ -324,8 +324,9 @@ void ToTheSword(std::int32_t& step) {
     g_AdvanceLock = 0;
 }
 
-// Back along the deck to the lord; the advance key may cut the walk short.
+// Back along the deck to the lord, the advance key locked while she walks.
 void WalkBack(std::int32_t& step) {
+    g_AdvanceLock = 1;
     WalkEarlyHeroine(kFacingLeft);
     SetSpriteUV(Actor(kLord), 0.0f, 0.125f, 0.125f, 0.25f);
     g_EventActorPos[kLord] = {kRaiderX, kDeckY};
@@ -333,11 +334,13 @@ void WalkBack(std::int32_t& step) {
     else step += 1;
 }
 
-// Where the walk ended short of the lord, the deck carries her on until she stands by him.
-void PushedBack(PlatformWindow* window, std::int32_t& step) {
+// Where the walk ended short of the lord, the deck carries her on until she stands by him; her
+// line then stays until the advance key, like every other line.
+void PushedBack(PlatformWindow* window) {
     ShowLine(window, kDeck, kPushedBack, 0, 9);
-    if (g_ScrollX > kPushScroll) g_ScrollX -= kPushSpeed;
-    else step += 1;
+    const bool pushed = g_ScrollX > kPushScroll;
+    if (pushed) g_ScrollX -= kPushSpeed;
+    g_AdvanceLock = pushed ? 1 : 0;
 }
 
 void DeckFade(PlatformWindow* window) {
@@ -386,7 +389,7 @@ void RunDeckStep(PlatformWindow* window, std::int32_t& step) {
     case kRaiderFalls: RaiderFalls(window, step); break;
     case kToTheSword: ToTheSword(step); break;
     case kWalkBack: WalkBack(step); break;
-    case kPushedBack: PushedBack(window, step); break;
+    case kPushedBack: PushedBack(window); break;
     case kDeckFade: DeckFade(window); break;
     default: break;
     }
