@@ -22,6 +22,15 @@ constexpr std::int32_t kLevelUpLimit = 40560;
 constexpr std::int32_t kPrologueAttackPenalty = 50;
 constexpr std::int32_t kMaxHpCap = 99999;
 constexpr std::uint32_t kBlack = 0xFF000000;
+// The damage she takes rises beside the hit-point plate, clear of its "/".
+constexpr int kDamageTakenX = 484;
+constexpr int kNoticeX = 64, kNoticeY = 352;
+constexpr std::uint32_t kNoticeInk = 0xFFFF0000;
+constexpr std::int32_t kNoticeTicks = 150;
+
+// A notice over the foot of the field view, drawn for a few seconds whatever holds the scene.
+char g_FieldNotice[128] = "";
+std::int32_t g_FieldNoticeTimer = 0;
 
 struct BandRule {
     std::int32_t lastLevel;
@@ -59,7 +68,7 @@ void DrawDamageTaken() {
     std::int32_t& t = g_DamageTakenTimer;
     if (t > 0) {
         const std::uint32_t red = static_cast<std::uint32_t>(255 - 2 * t) & 0xFF;
-        DrawString(g_DamageTakenText, 380, 380 + t, 0xFF000000u | red << 16);
+        DrawString(g_DamageTakenText, kDamageTakenX, 380 + t, 0xFF000000u | red << 16);
         t -= 1;
     }
     if (t > 20) SetSpriteRGB(g_PortraitSprite, 255, 0, 0);
@@ -74,6 +83,12 @@ void DrawDamageDealt() {
     const std::uint32_t alpha = static_cast<std::uint32_t>(255 - static_cast<int>(8.5 * t)) & 0xFF;
     DrawString(g_DamageDealtText, x, y - 32 + t, alpha << 24 | 200u << 16);
     t -= 1;
+}
+
+void DrawFieldNotice() {
+    if (g_FieldNoticeTimer <= 0) return;
+    DrawString(g_FieldNotice, kNoticeX, kNoticeY, kNoticeInk);
+    g_FieldNoticeTimer -= 1;
 }
 
 struct StripBand {
@@ -128,12 +143,19 @@ void UpdateStatusAndDrawHud(PlatformWindow* window) {
 
     DrawSprite(window, g_PlateTexture, g_HpPlateSprite);
     char text[64];
-    std::snprintf(text, sizeof text, "%5d / %5d", g_Hp, g_MaxHp);
+    // A blow that takes more than she has leaves her at 0 on the plate, not below.
+    std::snprintf(text, sizeof text, "%5d / %5d", g_Hp > 0 ? g_Hp : 0, g_MaxHp);
     DrawString(text, 324, 403, kBlack);
     std::snprintf(text, sizeof text, "%08d円", g_Money);
     DrawString(text, 119, 433, kBlack);
     DrawDamageTaken();
     DrawDamageDealt();
+    DrawFieldNotice();
+}
+
+void ShowFieldNotice(const char* text) {
+    std::snprintf(g_FieldNotice, sizeof g_FieldNotice, "%s", text);
+    g_FieldNoticeTimer = kNoticeTicks;
 }
 
 void LoadHudTextures(PlatformWindow* window) {
@@ -160,4 +182,4 @@ void DrawHudFrame(PlatformWindow* window) {
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(
     g_HudFrameTexture, g_WeaponStripTexture, g_GaugeTexture, g_WeaponStripSprite, g_HudFrameQuad,
-    g_BossNamePlate);
+    g_BossNamePlate, g_FieldNotice, g_FieldNoticeTimer);

@@ -29,6 +29,8 @@ void RecomputeLevelStats();
 // Level-ups, attack and defence for this tick, the hit-point fill, the boost key, then the HUD's
 // plate, hit points, money and damage numbers.
 void UpdateStatusAndDrawHud(PlatformWindow* window);
+// A short notice in red over the foot of the field view, which the HUD shows for a few seconds.
+void ShowFieldNotice(const char* text);
 void LoadHudTextures(PlatformWindow* window);
 // The weapon strip in the band of the weapon, and the spirit gauge.
 void DrawWeaponPanelAndGauge(PlatformWindow* window);

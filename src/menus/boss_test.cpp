@@ -15,6 +15,7 @@
 #include "state/scene_state.h"
 #include "state/story_state.h"
 #include "state/tune.h"
+#include "story/mechanism/steps.h"
 
 Texture g_BossPortraitSheets[3] = {};
 std::int32_t g_BossTestNo = 0;
@@ -36,8 +37,6 @@ constexpr float kHeroineX = 300;
 constexpr float kArenaFloorTop = 320;
 constexpr float kArenaScroll = -512;
 constexpr float kFightPortraitLeft = 544, kFightPortraitTop = 384;
-constexpr int kReadoutX = 365, kReadoutY = 455;
-constexpr std::uint32_t kReadoutColour = 0xFF000000;
 constexpr int kCaptionX = 580, kCaptionY = 50;
 constexpr int kPlaceX = 612, kPlaceY = 10;
 constexpr std::uint32_t kCaptionColour = 0xFF00FF00;
@@ -346,7 +345,7 @@ void DrawBossTestFight(PlatformWindow* window) {
         std::snprintf(text, sizeof text, "%d/・・・", hp);
     else
         std::snprintf(text, sizeof text, "%d/%d", hp, g_BossTestStartHp);
-    DrawString(text, kReadoutX, kReadoutY, kReadoutColour);
+    DrawReadoutText(text);
     if (boss->draw) boss->draw(window);
     DrawSprite(window, g_BossPortraitSheets[kPresets[g_BossTestNo].fightSheet], g_BossTestPortraitQuad);
 }

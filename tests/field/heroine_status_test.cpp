@@ -145,6 +145,23 @@ TEST_F(HeroineTest, HudTextsAndPositions) {
     EXPECT_EQ(headless::TextLines().size(), 2u) << "no damage numbers without a hit";
 }
 
+// A blow that takes more than she has shows her at 0 (the game over's first frame), and the
+// figure of the blow rises right of the hit-point plate (x 322 to 481), a five-figure one still
+// clear of the face box at 544, so that it never covers the readout's "/".
+TEST_F(HeroineTest, TheHitPointsNeverShowBelowZeroAndTheBlowRisesClearOfThem) {
+    Status();
+    g_Hp = -83;
+    std::snprintf(g_DamageTakenText, sizeof g_DamageTakenText, "99999");
+    g_DamageTakenTimer = 30;
+    Status();
+    EXPECT_TRUE(Line("    0 /   525"));
+    EXPECT_EQ(g_Hp, -83) << "only the plate is held at 0";
+    const headless::TextLine* taken = Line("99999");
+    ASSERT_TRUE(taken);
+    EXPECT_GT(taken->x, 481);
+    EXPECT_LE(taken->x + 5 * 12, 544);
+}
+
 TEST_F(HeroineTest, DamageNumbersRiseAndFade) {
     Status();
     std::snprintf(g_DamageTakenText, sizeof g_DamageTakenText, "17");
@@ -174,7 +191,7 @@ TEST_F(HeroineTest, DamageNumbersRiseAndFade) {
         const headless::TextLine* taken = Line("17");
         const headless::TextLine* dealt = Line("250");
         ASSERT_TRUE(taken && dealt);
-        EXPECT_EQ(taken->x, 380);
+        EXPECT_EQ(taken->x, 484);
         EXPECT_EQ(taken->y, e.takenY);
         EXPECT_EQ(taken->argb, e.takenArgb);
         EXPECT_EQ(dealt->x, 400);

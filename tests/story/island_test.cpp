@@ -125,6 +125,21 @@ TEST_F(Herbalist, WalksOffAndLeavesTwentyHerbs) {
     ExpectLines(20, lines);
 }
 
+// With 90 herbs already, her gift fills the count to 100 and the field says the rest was left.
+TEST_F(Herbalist, HerHerbsStopAtAHundredAndTheRestIsSaidToBeLeft) {
+    EnterMap(kCaves, 25, -1600);
+    g_BossRec06.worldX = 2092;
+    g_ItemCount[0] = 90;
+    ASSERT_TRUE(PlayUntil(20, [] { return g_EventFlags[26] == 1; }, 1000)) << "stuck in step " << Step();
+    EXPECT_EQ(g_ItemCount[0], 100);
+    headless::ClearTextLines();
+    Tick();
+    const auto& lines = headless::TextLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) {
+        return l.text == "これ以上は持てないので、10個は置いていった。";
+    }));
+}
+
 // Outside its stretch of the caves the herbalist's talk does not start.
 TEST_F(Herbalist, DoesNotStartOutsideItsStretch) {
     for (float scroll : {-1496.0f, -2068.0f}) {

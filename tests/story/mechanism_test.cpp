@@ -11,6 +11,7 @@
 #include "enemies/roamers.h"
 #include "engine/input.h"
 #include "engine/sound.h"
+#include "field/status_hud.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"
@@ -325,6 +326,55 @@ TEST_F(StoryMechanism, TheFightReadoutWritesItsNumbersInEachForm) {
     EXPECT_EQ(headless::Fans().back().texture, g_EventTextures[kEventTextureFaceSheet0]);
     EXPECT_EQ(headless::Fans().back().corners[0].x, 544.0f);
     EXPECT_TRUE(FightTick(g_Window, 0, 2000, Readout::kPlain, 0, 40));
+}
+
+// The last fight's seven-figure readout is set closer, character by character, so that all of it
+// stays inside the panel beside the name plate (x 365 to 524) and still reads in order.
+TEST_F(StoryMechanism, TheLargestReadoutStaysInsideItsPanel) {
+    headless::ClearTextLines();
+    DrawFightReadout(1000000, 1000000, Readout::kPlain);
+    std::string read;
+    int lastX = 0;
+    for (const auto& l : headless::TextLines()) {
+        EXPECT_EQ(l.y, 455);
+        EXPECT_GT(l.x, lastX) << "in order";
+        lastX = l.x;
+        read += l.text;
+    }
+    EXPECT_EQ(read, "1000000/1000000");
+    EXPECT_GE(headless::TextLines().front().x, 364);
+    EXPECT_LE(lastX + 11, 524) << "the last figure ends inside the panel";
+}
+
+// A gift tops her count up to 100 of the kind at most; what will not fit is left behind and the
+// field says how many, for a few seconds, whatever else holds the scene.
+TEST_F(StoryMechanism, AGiftStopsAtAHundredOfAKindAndSaysWhatWasLeft) {
+    struct Case {
+        std::int32_t before, given, after;
+        const char* notice;  // empty: none
+    };
+    const Case cases[] = {
+        {5, 20, 25, ""},
+        {80, 20, 100, ""},
+        {90, 20, 100, "これ以上は持てないので、10個は置いていった。"},
+        {100, 5, 100, "これ以上は持てないので、5個は置いていった。"},
+        {120, 5, 120, "これ以上は持てないので、5個は置いていった。"},  // a count from elsewhere is not cut
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        g_ItemCount[1] = c.before;
+        GiveItems(1, c.given);
+        EXPECT_EQ(g_ItemCount[1], c.after);
+        for (int tick = 0; tick < 160; ++tick) {
+            headless::ClearTextLines();
+            UpdateStatusAndDrawHud(g_Window);
+            const auto& lines = headless::TextLines();
+            const bool shown = std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
+                return *c.notice && l.text == c.notice && l.y + 18 <= 384;
+            });
+            ASSERT_EQ(shown, *c.notice != 0 && tick < 150) << "tick " << tick;
+        }
+    }
 }
 
 TEST_F(StoryMechanism, AFightStartRestartsItsTunePausesThreeSecondsAndForgetsTheMapsTune) {

@@ -448,7 +448,7 @@ void RunGift(W w, std::int32_t& step) {
     case 18: PirateWalksUp(step); break;
     case 26: WalkAwayLeft(step); break;
     case 27:
-        g_ItemCount[kRiceBalls] += kRiceBallsGiven;
+        GiveItems(kRiceBalls, kRiceBallsGiven);
         EndEvent(kGiftDone);
         break;
     default: break;

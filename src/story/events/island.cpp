@@ -111,7 +111,7 @@ void HerbalistLeaves(std::int32_t& step) {
 }
 
 void EndHerbalist() {
-    g_ItemCount[kHerbs] += kHerbsGiven;
+    GiveItems(kHerbs, kHerbsGiven);
     EndEvent(kHerbalistFlag);
 }
 

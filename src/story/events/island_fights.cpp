@@ -154,7 +154,7 @@ void TwinsWalkUp(std::int32_t& step) {
 
 // Rice balls, and the passage beyond the wall opened: the wall's column and the lid on her row.
 void TwinsEnd() {
-    g_ItemCount[kRiceBalls] += kRiceBallsGiven;
+    GiveItems(kRiceBalls, kRiceBallsGiven);
     for (int row = 0; row < kWallRows; ++row) g_GroundMap[row][kWallColumn] = kGroundOpen;
     g_GroundMap[kLidRow][kLidColumn] = kGroundOpen;
     g_EventActive = 0;

@@ -178,7 +178,7 @@ void WalksOff(std::int32_t& step) {
                 {0.749f, 0.625f, 0.5f, 0.625f}},
                kFrameTicks);
     if (Swordsman().worldX >= kGoneAt) return;
-    g_ItemCount[kMedicine] += kMedicineGiven;
+    GiveItems(kMedicine, kMedicineGiven);
     g_AdvanceLock = 0;
     step += 1;
 }

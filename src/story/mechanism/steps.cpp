@@ -4,19 +4,44 @@
 
 #include "engine/sound.h"
 #include "engine/text.h"
+#include "field/status_hud.h"
 #include "platform/clock.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
 #include "state/tile_layers.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/walk_cycles.h"
+#include "story/overlays/shop.h"
 
 namespace {
 constexpr int kReadoutX = 365;
 constexpr int kReadoutY = 455;
 constexpr int kReadoutSize = 32;
+// The readout's panel, beside the name plate, holds two six-figure numbers at the font's own
+// spacing; a longer readout (the last fight's seven figures) is set a character at a time, closer.
+constexpr int kReadoutPanelRight = 524;
+constexpr int kDigitAdvance = 12, kCondensedDigitAdvance = 11, kCondensedSlashAdvance = 6, kWideAdvance = 18;
+
+int CondensedAdvance(char c) {
+    if (c >= '0' && c <= '9') return kCondensedDigitAdvance;
+    return c == '/' ? kCondensedSlashAdvance : kWideAdvance;
+}
+
+// Its width at the font's spacing, closely enough to tell whether it fits: digits and the slash
+// are half wide, anything else (the middle dot) full.
+int ReadoutWidth(const char* text) {
+    int width = 0;
+    for (const char* c = text; *c; ++c) {
+        const unsigned char b = static_cast<unsigned char>(*c);
+        if ((b & 0xC0) == 0x80) continue;
+        width += b < 0x80 ? kDigitAdvance : kWideAdvance;
+    }
+    return width;
+}
+
 }  // namespace
 
 bool CountPast(std::int32_t& counter, std::int32_t n) {
@@ -63,6 +88,21 @@ void FightStart(std::int32_t& step, const char* tune, std::int32_t bossHp, std::
     ClockSleepMs(kFightStartPauseMs);
 }
 
+void DrawReadoutText(const char* text) {
+    if (kReadoutX + ReadoutWidth(text) <= kReadoutPanelRight) {
+        DrawString(text, kReadoutX, kReadoutY, kTextBlack);
+        return;
+    }
+    int x = kReadoutX - 1;
+    for (const char* c = text; *c;) {
+        char one[5] = {*c};
+        int n = 1;
+        while (n < 4 && (static_cast<unsigned char>(c[n]) & 0xC0) == 0x80) one[n] = c[n], ++n;
+        DrawString(one, x, kReadoutY, kTextBlack);
+        x += CondensedAdvance(*c);
+        c += n;
+    }
+}
 void DrawFightReadout(std::int32_t hp, std::int32_t maxHp, Readout form) {
     char text[kReadoutSize];
     int a = static_cast<int>(hp), b = static_cast<int>(maxHp);
@@ -71,7 +111,7 @@ void DrawFightReadout(std::int32_t hp, std::int32_t maxHp, Readout form) {
     case Readout::kDot: std::snprintf(text, sizeof text, "%d・%d", a, b); break;
     case Readout::kPlain: std::snprintf(text, sizeof text, "%d/%d", a, b); break;
     }
-    DrawString(text, kReadoutX, kReadoutY, kTextBlack);
+    DrawReadoutText(text);
 }
 
 bool FightTick(PlatformWindow* window, std::int32_t hp, std::int32_t maxHp, Readout form, int sheet, int cell) {
@@ -86,6 +126,18 @@ void RunTimedEvent(PlatformWindow* window, int event, EventTick tick) {
     std::int32_t& step = g_EventStep[event];
     tick(window, step);
     AdvanceTimed(step);
+}
+
+void GiveItems(std::int32_t item, std::int32_t count) {
+    if (item < 0 || item >= kItemCounters || count <= 0) return;
+    std::int32_t& carried = g_ItemCount[item];
+    const std::int32_t room = carried < kMostOfAnItemCarried ? kMostOfAnItemCarried - carried : 0;
+    const std::int32_t taken = count < room ? count : room;
+    carried += taken;
+    if (taken == count) return;
+    char notice[128];
+    std::snprintf(notice, sizeof notice, "これ以上は持てないので、%d個は置いていった。", static_cast<int>(count - taken));
+    ShowFieldNotice(notice);
 }
 
 void EndEvent(int flag) {

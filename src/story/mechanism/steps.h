@@ -36,6 +36,8 @@ void FightStart(std::int32_t& step, const char* tune, std::int32_t bossHp, std::
 // How a fight's readout writes the opponent's hit points and their start: plain, in five
 // columns each (the first fights), or with a middle dot between (the hostage fight).
 enum class Readout { kPlain, kColumns, kDot };
+// A readout's text at its place beside the name plate, set closer where it would run past its panel.
+void DrawReadoutText(const char* text);
 void DrawFightReadout(std::int32_t hp, std::int32_t maxHp, Readout form);
 // A fight step's part for every tick: the player fights (no event holds the scene, the advance key
 // is locked), the readout and the opponent's face; true once the opponent's hit points are below 1.
@@ -46,6 +48,10 @@ bool FightTick(PlatformWindow* window, std::int32_t hp, std::int32_t maxHp, Read
 // it), then the advance test.
 using EventTick = void (*)(PlatformWindow* window, std::int32_t& step);
 void RunTimedEvent(PlatformWindow* window, int event, EventTick tick);
+
+// Items an event gives her. She carries at most 100 of a kind, as in the shop: what will not fit is
+// left behind, and a notice on the field says how many.
+void GiveItems(std::int32_t item, std::int32_t count);
 
 // An end step: the event's flag set, the scene given back, the advance key locked.
 void EndEvent(int flag);
