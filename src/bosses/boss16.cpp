@@ -308,9 +308,11 @@ void DrawBoss16(PlatformWindow* window) {
     const Boss16Record& r = g_BossRec16;
     DrawBossBodyIfOnScreen(window, r.texture, r.gunnerBody);
     if (r.gunnerDefeated == 0 && r.shotActive == 1) DrawSprite(window, r.texture, r.shot);
-    if (r.countdown > 0) {
+    // The count falls from 199 to 0: 0 shows on the tick it runs out, while the shot is readied.
+    const bool runOut = r.gunnerState == kGunnerFire && r.gunnerDefeated == 0;
+    if (r.countdown > 0 || runOut) {
         char text[16];
-        std::snprintf(text, sizeof text, "%d", kBoss16CountdownTicks - r.countdown);
+        std::snprintf(text, sizeof text, "%d", runOut ? 0 : kBoss16CountdownTicks - r.countdown);
         DrawString(text, static_cast<int>(BoxLeft(r.gunnerBody)), static_cast<int>(BoxTop(r.gunnerBody) - kSize),
                    kCountdownColour);
     }

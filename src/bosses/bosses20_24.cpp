@@ -177,7 +177,6 @@ constexpr std::int32_t kComboChecks[] = {25, 39, 64, 79};
 constexpr std::int32_t kSlashSoundTicks[] = {2, 27, 40, 82};
 constexpr std::int32_t kLongCutFrom = 65, kLongCutTo = 78;
 constexpr std::int32_t kSecondLatch = 40;
-constexpr std::int32_t kSwordOnUntil = 24;
 
 float EdgeY(const Boss20Record& r, Edge e, float by) {
     switch (e) {
@@ -216,8 +215,8 @@ void CheckStage(Boss20Record& r, std::int32_t t) {
     r.touchCooldown = kBossHitLockTicks;
 }
 
-// The blade is drawn, and hurts, during the first stage only; the later stages carry the combo on
-// while their reach, unseen, still finds her.
+// Every stage draws its blade and hurts with it; a stage that reaches her readies the next one to
+// hurt again, and the blade is put away when the last stage ends.
 void Combo(Boss20Record& r) {
     const std::int32_t t = r.stateTimer;
     if (t >= kComboEnds) {
@@ -228,7 +227,7 @@ void Combo(Boss20Record& r) {
     }
     if (t == 0) r.facing = SwordFacing(r.body);
     if (t == 0 || t == kSecondLatch) r.partVY[kSword] = BoxTop(r.body);
-    if (t <= kSwordOnUntil) r.partFlags[kSword] = 1;
+    r.partFlags[kSword] = 1;
     const ComboStage* stage = std::begin(kComboStages);
     while (stage->last < t) ++stage;
     PlaceStage(r, *stage);
@@ -248,7 +247,7 @@ void ReleaseOrb20(Boss20Record& r) {
 }
 
 // Close by he goes behind her; long idle with an orb in hand he lets it go. On every other tick his
-// sword is put away: only the combo's first stage draws it again, tick by tick.
+// sword is put away: only the combo draws it again, tick by tick.
 void Choose20(Boss20Record& r) {
     if (r.aiState == kBoss20Walk && HeroineWithin(r.body, kTeleportRange)) {
         r.aiState = kBoss20Teleport;

@@ -64,9 +64,12 @@ void Fly26or27(Boss25Record& r, int i, float step) {
 void FlyPellet(Boss25Record& r, int i) { Fly26or27(r, i, kPelletStep); }
 void FlyBar(Boss25Record& r, int i) { Fly26or27(r, i, kBarStep); }
 
+// The bolt's picture heads right: mirrored while it flies left.
+void PictureBolt(Boss25Record& r, int i) { SetBossCell(r.shot[i], 7, 1, MirrorFor(r.facing)); }
+
 // The bolt goes the way the boss faces now and climbs while she is above it; walls do not stop it.
 void FlyBolt(Boss25Record& r, int i) {
-    SetBossCell(r.shot[i], 7, 1);
+    PictureBolt(r, i);
     r.shotX[i] += Ahead(r.facing) * kBoltStep;
     if (BoxBottom(g_HeroineSprite) - kFacingSlack < BoxTop(r.body) + kFacingSlack) r.shotY[i] -= kBoltStep;
     PlaceShot(r, i);
@@ -109,7 +112,7 @@ void FireBolt(Boss25Record& r, std::int32_t t) {
     if (t == 0) {
         PlayEffect(kSoundBolt, g_MusicPath);
         StartShot(r, 0, r.worldX, r.worldY);
-        SetBossCell(r.shot[0], 7, 1);
+        PictureBolt(r, 0);
     }
     if (t >= kBoltLives && t <= kBoltOutUntil) r.shotFlags[0] = 0;
 }

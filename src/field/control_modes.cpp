@@ -18,6 +18,7 @@ constexpr std::int32_t kModeOneWindup = 30;
 constexpr std::int32_t kPrologueWindup = 30;
 constexpr int kSkillWindup5 = 4, kSkillWindup10 = 5, kSkillWindup20 = 8;
 constexpr int kSkillBlink = 9;
+constexpr std::int32_t kEarlyLastWeapon = 4;  // the early heroine's strokes end with this weapon
 
 // A cell of the body sheet. A mirrored cell is drawn flipped left to right, its left u just inside
 // the cell's right edge; `exact` mirrors it edge to edge.
@@ -193,7 +194,7 @@ void AttackStep(const Form& form, bool laterForm) {
     } else if (prologue || g_Weapon == 0) {
         BasicSlash(form);
     } else {
-        const bool allowed = laterForm || (g_Weapon >= 1 && g_Weapon <= 4);
+        const bool allowed = ModeStrikesWith(laterForm ? kControlModeLater : kControlModeEarly, g_Weapon);
         RunRoutine(allowed ? SlashRoutine(g_Weapon, g_Facing) : nullptr, EndAttack);
     }
     g_ScrollBlocked = 1;
@@ -273,6 +274,10 @@ void ModeOneStroke() {
 }
 
 }  // namespace
+
+bool ModeStrikesWith(std::int32_t mode, std::int32_t weapon) {
+    return mode != kControlModeEarly || (weapon >= 0 && weapon <= kEarlyLastWeapon);
+}
 
 void EndAttack() {
     g_AttackKind = kAttackNone;

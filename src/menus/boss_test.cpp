@@ -8,6 +8,7 @@
 #include "engine/sound.h"
 #include "engine/text.h"
 #include "field/combat.h"
+#include "field/control_modes.h"
 #include "field/status_hud.h"
 #include "menus/menu_keys.h"
 #include "state/event_flags.h"
@@ -54,6 +55,8 @@ constexpr std::int32_t kPresetItemCount = 30;
 
 const char* const kPortraitSheetFiles[3] = {"DATA/A16.html", "DATA/A17.html", "DATA/A18.html"};
 
+// 迅 at 白砂砦 (12) and 鬼頭 (18) stand at level 41: at 40 her best blow with weapons 0 to 4 is still
+// below their defence and takes 1 hit point of their tens of thousands.
 constexpr BossTestPreset kPresets[kBossTestBosses] = {
     {"DATA/A10.html", 5, 0, 0, 0, 0, 40, 0, 40},  {"DATA/G35.html", 9, 0, 0, 0, 0, 42, 0, 42},
     {"DATA/G35.html", 20, 0, 1, 0, 0, 32, 0, 32}, {"DATA/G48.html", 20, 5, 1, 0, 1, 1, 1, 1},
@@ -61,10 +64,10 @@ constexpr BossTestPreset kPresets[kBossTestBosses] = {
     {"DATA/A01.html", 30, 2, 1, 0, 1, 24, 1, 24}, {"DATA/G49.html", 35, 3, 3, 0, 1, 32, 1, 32},
     {"DATA/A02.html", 40, 3, 5, 0, 1, 40, 1, 41}, {"DATA/G35.html", 70, 6, 7, 2, 1, 48, 1, 11},
     {"DATA/A03.html", 55, 4, 6, 2, 0, 57, 0, 57}, {"DATA/G30.html", 40, 3, 5, 0, 2, 11, 1, 32},
-    {"DATA/A09.html", 40, 4, 6, 2, 0, 33, 0, 33}, {"DATA/A06.html", 65, 4, 6, 2, 0, 49, 0, 49},
+    {"DATA/A09.html", 41, 4, 6, 2, 0, 33, 0, 33}, {"DATA/A06.html", 65, 4, 6, 2, 0, 49, 0, 49},
     {"DATA/A08.html", 45, 4, 5, 2, 1, 57, 1, 57}, {"DATA/G31.html", 85, 7, 7, 2, 0, 52, 0, 52},
     {"DATA/G35.html", 25, 2, 1, 0, 2, 16, 2, 16}, {"DATA/G35.html", 25, 3, 5, 1, 1, 5, 1, 5},
-    {"DATA/G44.html", 40, 4, 6, 2, 1, 42, 1, 42}, {"DATA/G46.html", 48, 4, 6, 2, 1, 43, 1, 43},
+    {"DATA/G44.html", 41, 4, 6, 2, 1, 42, 1, 42}, {"DATA/G46.html", 48, 4, 6, 2, 1, 43, 1, 43},
     {"DATA/A06.html", 75, 5, 7, 2, 0, 36, 0, 36}, {"DATA/G40.html", 65, 5, 6, 2, 1, 26, 1, 26},
     {"DATA/A05.html", 65, 5, 6, 2, 1, 44, 1, 44}, {"DATA/A04.html", 65, 5, 6, 2, 1, 11, 1, 11},
     {"DATA/G30.html", 80, 7, 8, 2, 1, 6, 1, 6},   {"DATA/G37.html", 80, 7, 7, 2, 1, 16, 1, 16},
@@ -183,6 +186,18 @@ void DrawDownwards(const char* text, int x, int y) {
     DrawString(column, x, y, kCaptionColour);
 }
 
+// She enters with the hardest-hitting blade she owns and can strike with in her form: the weapon
+// left from the game may be one the preset does not own, or weapon 0, whose blows cannot pierce
+// the later bosses.
+int StrongestOwnedWeapon() {
+    int strongest = 0;
+    for (int w = 0; w < kWeaponCount; ++w)
+        if (g_WeaponOwned[w] == 1 && ModeStrikesWith(g_ControlMode, w) &&
+            g_WeaponAttackBonus[w] > g_WeaponAttackBonus[strongest])
+            strongest = w;
+    return strongest;
+}
+
 void ReadyTheHeroine(PlatformWindow* window, const BossEntry& boss) {
     const BossTestPreset& p = kPresets[g_BossTestNo];
     if (g_BossTestNo >= kFirstLaterBoss) g_EventFlags[kLaterStoryFlag] = 1;
@@ -199,6 +214,7 @@ void ReadyTheHeroine(PlatformWindow* window, const BossEntry& boss) {
     for (int w = 0; w < kWeaponCount; ++w) g_WeaponOwned[w] = w <= p.lastWeapon ? 1 : 0;
     g_SpiritOrbLevel = p.orbLevel;
     g_ControlMode = p.controlMode;
+    g_Weapon = StrongestOwnedWeapon();
     // Her stats as the preset level gives them, so that she starts the fight at its full strength.
     RecomputeLevelStats();
 }

@@ -2,6 +2,8 @@
 // and strike, the two bodies struck apart, and fights after a fight in which they went down.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "field/status_hud.h"
 #include "platform/headless/sound_control.h"
 #include "support/boss_fight.h"
@@ -142,8 +144,18 @@ TEST_F(Boss16, ItCountsDownFiresAndItsShotStopsAtHerBox) {
     EXPECT_EQ(R().gunnerState, kGunnerFire);
     EXPECT_EQ(R().countdown, 0);
     EXPECT_EQ(R().shotDirection, 1);
+    // The tick the count runs out it reads 0, before the shot; once fired the number is gone.
+    auto shown = [] {
+        headless::ClearTextLines();
+        GfxBeginScene();
+        DrawBoss16(g_Window);
+        GfxEndScene();
+        return headless::TextLines().empty() ? std::string() : headless::TextLines().front().text;
+    };
+    EXPECT_EQ(shown(), "0");
     Update();
     EXPECT_EQ(R().shotActive, 1);
+    EXPECT_EQ(shown(), "");
     EXPECT_EQ(EffectsPlayed(26), 1);
     // The shot closes on her 29 px a tick and never passes through her hurtbox's right edge by more
     // than the last 4 px jump.

@@ -16,10 +16,13 @@ struct Preset {
     int boss;
     std::int32_t level, lastWeapon, orbLevel, controlMode, startHp;
     int plateColumn, plateRow;
+    std::int32_t held;  // the weapon in her hand: the hardest-hitting she owns and can strike with
 };
 const Preset kPresets[] = {
-    {0, 5, 0, 0, 0, 2000, 0, 4},   {1, 9, 0, 0, 0, 4000, 0, 5},   {2, 20, 0, 1, 0, 40000, 0, 13},
-    {3, 20, 5, 1, 0, 5000, 0, 6},  {12, 40, 4, 6, 2, 58000, 0, 14},
+    {0, 5, 0, 0, 0, 2000, 0, 4, 0},        {1, 9, 0, 0, 0, 4000, 0, 5, 0},
+    {2, 20, 0, 1, 0, 40000, 0, 13, 0},     {3, 20, 5, 1, 0, 5000, 0, 6, 2},
+    {12, 41, 4, 6, 2, 58000, 0, 14, 2},    {18, 41, 4, 6, 2, 55000, 1, 2, 2},
+    {28, 90, 8, 10, 2, 1000000, 1, 15, 8},
 };
 
 class PresetFight : public BossFight, public ::testing::WithParamInterface<Preset> {};
@@ -27,11 +30,13 @@ class PresetFight : public BossFight, public ::testing::WithParamInterface<Prese
 TEST_P(PresetFight, StartsOnTheArenaWithTheFightsHeroine) {
     const Preset& p = GetParam();
     g_WeaponOwned[8] = 1;  // the presets own exactly their weapons
+    g_Weapon = 7;          // the game's weapon, which the preset may not own
     StartFight(p.boss);
     ASSERT_TRUE(Fighting());
     EXPECT_EQ(g_Level, p.level) << "the first status step raises her back to the preset";
     EXPECT_EQ(g_Hp, g_MaxHp);
     for (int w = 0; w < kWeaponCount; ++w) EXPECT_EQ(g_WeaponOwned[w], w <= p.lastWeapon ? 1 : 0) << w;
+    EXPECT_EQ(g_Weapon, p.held);
     EXPECT_EQ(g_SpiritOrbLevel, p.orbLevel);
     EXPECT_EQ(g_ControlMode, p.controlMode);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(g_ItemCount[i], 30);

@@ -137,7 +137,7 @@ TEST_F(Bosses20And24, Boss20TeleportsBehindHerAndOutOfWalls) {
 }
 
 // Every stage reaching her: a hundred ticks of combo with the jump at its first check, the sword
-// live and drawn through the first stage only, then back to walking.
+// live through every stage, then put away and back to walking.
 TEST_F(Bosses20And24, Boss20sComboRunsAHundredTicksWhileEveryStageReachesHer) {
     struct Case {
         float gap;
@@ -156,7 +156,7 @@ TEST_F(Bosses20And24, Boss20sComboRunsAHundredTicksWhileEveryStageReachesHer) {
             Untouched(1);
             highest = std::min(highest, R().worldY);
             if (R().aiState != kBoss20Combo) break;
-            EXPECT_EQ(R().partFlags[0], ticks <= 24 ? 1 : 0) << "tick " << ticks;
+            EXPECT_EQ(R().partFlags[0], 1) << "tick " << ticks;
             EXPECT_EQ(R().facing, c.facing);
             const float bodyLeft = BoxLeft(R().body), bodyRight = BoxRight(R().body);
             const float ahead = c.facing == 0 ? bodyLeft - BoxLeft(R().part[0]) : BoxRight(R().part[0]) - bodyRight;
@@ -173,6 +173,46 @@ TEST_F(Bosses20And24, Boss20sComboRunsAHundredTicksWhileEveryStageReachesHer) {
         EXPECT_LT(highest, 320 - 60) << c.gap << ": the jump at the first check";
         EXPECT_EQ(EffectsPlayed(21), 4) << c.gap;
         EXPECT_EQ(EffectsPlayed(26), 14) << c.gap;
+    }
+}
+
+// Her hurtbox inside every stage's reach: each stage that follows a check that found her hurts her
+// again, and the sword is drawn in each of them.
+TEST_F(Bosses20And24, EveryStageOfBoss20sComboIsDrawnAndHurts) {
+    Start(20);
+    StandBesideHer(60);
+    R().aiState = kBoss20Combo;
+    EverywhereAtOnce();
+    SetSpriteRect(g_HeroineHurtbox, -2000, 2000, -2000, 2000);
+    struct Stage {
+        std::int32_t from, to;
+        int hits = 0, drawn = 0;
+    };
+    Stage stages[] = {{0, 25}, {26, 39}, {40, 64}, {65, 79}, {80, 99}};
+    for (std::int32_t t = 0; t < 100 && R().aiState == kBoss20Combo; ++t) {
+        const std::int32_t before = g_Hp;
+        Update();
+        EverywhereAtOnce();
+        SetSpriteRect(g_HeroineHurtbox, -2000, 2000, -2000, 2000);
+        GfxBeginScene();
+        const std::size_t fansBefore = headless::Fans().size();
+        DrawBoss20(R(), g_Window);
+        const auto& fans = headless::Fans();
+        const bool swordDrawn = std::any_of(fans.begin() + static_cast<std::ptrdiff_t>(fansBefore), fans.end(),
+                                            [](const headless::FanRecord& f) {
+                                                return f.corners[0].x == BoxLeft(R().part[0]) &&
+                                                       f.corners[2].x == BoxRight(R().part[0]);
+                                            });
+        GfxEndScene();
+        for (Stage& s : stages) {
+            if (t < s.from || t > s.to) continue;
+            if (g_Hp < before) ++s.hits;
+            if (swordDrawn) ++s.drawn;
+        }
+    }
+    for (const Stage& s : stages) {
+        EXPECT_GE(s.hits, 1) << "the stage of ticks " << s.from << " to " << s.to << " hurts her";
+        EXPECT_EQ(s.drawn, s.to - s.from + 1) << "the stage of ticks " << s.from << " to " << s.to << " is drawn";
     }
 }
 

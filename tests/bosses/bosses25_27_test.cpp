@@ -256,15 +256,20 @@ TEST_F(Gunners, Boss25sBoltFollowsItsTurnsAndClimbsAfterHer) {
     ASSERT_EQ(R().shotFlags[0], 1);
     EXPECT_EQ(EffectsPlayed(1), 1);
     float x = R().shotX[0], y = R().shotY[0];
+    // The picture heads the way the bolt flies: the sheet's cell heads right, mirrored flying left.
+    EXPECT_GT(R().shot[0].v[0].u, R().shot[0].v[1].u) << "fired leftward, the picture is mirrored";
     Untouched(1);
     EXPECT_FLOAT_EQ(R().shotX[0], x - 16);
     EXPECT_FLOAT_EQ(R().shotY[0], y);
+    EXPECT_GT(R().shot[0].v[0].u, R().shot[0].v[1].u) << "flying left";
     R().facing = kBossFacingRight;  // turned
     SetSpriteRect(g_HeroineSprite, 300, 332, 256, 288);  // on its head
     x = R().shotX[0], y = R().shotY[0];
     Untouched(1);
     EXPECT_FLOAT_EQ(R().shotX[0], x + 16);
     EXPECT_FLOAT_EQ(R().shotY[0], y - 16);
+    EXPECT_FLOAT_EQ(R().shot[0].v[0].u, 7 / 8.0f) << "flying right, the picture as drawn";
+    EXPECT_LT(R().shot[0].v[0].u, R().shot[0].v[1].u);
     int lived = 3;
     for (; lived < 40 && R().shotFlags[0]; ++lived) Untouched(1);
     EXPECT_EQ(lived, 10) << "out at its fire tick 9";
