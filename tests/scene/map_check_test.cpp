@@ -46,8 +46,8 @@ const std::set<int> kGroundCodes = [] {
         if (c != 24 && c != 31) s.insert(c);
     return s;
 }();
-const std::set<int> kObjectCodes = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 14, 15, 16, 17, 18,
-                                    19, 20, 21, 22, 23, 25, 26, 27, 29, 32, 36, 37, 40, 44};
+const std::set<int> kObjectCodes = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 14, 15, 16, 17, 18, 19, 20,
+                                    21, 22, 23, 25, 26, 27, 29, 30, 31, 32, 36, 37, 38, 39, 40, 44, 46, 47};
 
 using Cell = std::pair<int, int>;  // row, column
 
@@ -67,7 +67,7 @@ std::map<int, std::set<Cell>> SaveSpots() {
     return spots;
 }
 
-const std::set<int> kEmptyObjectLayers = {0,  2,  34, 38,  54,  56,  58,  60,  64,  66,  70,  74, 76,
+const std::set<int> kEmptyObjectLayers = {0,  34, 38,  54,  56,  58,  60,  64,  66,  70,  74, 76,
                                           78, 82, 90, 94, 98, 100, 102, 110, 116, 120, 126, 132};
 
 struct LayerFile {

@@ -470,6 +470,30 @@ void PaintProp(Canvas& c, int x, int y, Prop p, Color col) {
     }
 }
 
+// The fortress's inner gates, two cells wide and three high (codes 30-31, 38-39, 46-47 from the
+// top): a stone arch, iron-banded doors shut, a torch bracket's glow on the keystone.
+void FortressGate(Canvas& c, float x0, float y0) {
+    const float w = 64, h = 96;
+    c.Rect(x0, y0 + 10, x0 + w, y0 + h, Slate);
+    c.Ellipse(x0 + w / 2, y0 + 22, w / 2, 22, Slate);
+    for (float y = y0 + 22; y < y0 + h; y += 12)  // the courses of the jambs
+        for (float x = x0 + ((static_cast<int>((y - y0) / 12)) % 2 ? 0 : 6); x < x0 + w; x += 14)
+            c.Rect(x, y, x + 1, y + 12, Shade(Slate, 0.75f)), c.Rect(x0, y, x0 + w, y + 1, Shade(Slate, 0.75f));
+    c.Ellipse(x0 + w / 2, y0 + 34, 22, 20, Ink);
+    c.Rect(x0 + 10, y0 + 34, x0 + w - 10, y0 + h, Ink);
+    c.Ellipse(x0 + w / 2, y0 + 36, 20, 18, Bark);
+    c.Rect(x0 + 12, y0 + 36, x0 + w - 12, y0 + h, Bark);
+    for (float x = x0 + 12; x < x0 + w - 12; x += 8) c.Rect(x, y0 + 22, x + 1, y0 + h, Shade(Bark, 0.7f));
+    c.Rect(x0 + w / 2 - 1, y0 + 20, x0 + w / 2 + 1, y0 + h, Ink);
+    for (float y : {y0 + 46, y0 + 76}) {
+        c.Rect(x0 + 12, y, x0 + w - 12, y + 4, Iron);
+        for (float x = x0 + 15; x < x0 + w - 12; x += 7) c.Rect(x, y + 1, x + 2, y + 3, Ash);
+    }
+    for (float x : {x0 + w / 2 - 7, x0 + w / 2 + 4}) c.Ring(x + 1.5f, y0 + 62, 3, 1.2f, Gold);
+    c.Poly({{x0 + w / 2 - 6, y0 + 2}, {x0 + w / 2 + 6, y0 + 2}, {x0 + w / 2 + 4, y0 + 14}, {x0 + w / 2 - 4, y0 + 14}}, Stone);
+    c.Outline(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x0 + w), static_cast<int>(y0 + h), Ink);
+}
+
 void ObjectAtlas(Canvas& c) {
     struct ObjectDef { int code; Prop prop; Color col; };
     const ObjectDef objects[] = {
@@ -489,6 +513,7 @@ void ObjectAtlas(Canvas& c) {
         PaintProp(c, x, y, o.prop, o.col);
         c.Outline(x, y, x + 32, y + 32, Ink);
     }
+    FortressGate(c, 6 * 32, 3 * 32);
     // Map 18's still picture, once the fire is long out: what is left of the house, charred posts
     // and a fallen ridge beam over a heap of ash and a last thread of smoke, standing on the map's
     // own ground with its sky showing through, over cells 1-3 of rows 4-5.
