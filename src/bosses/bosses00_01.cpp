@@ -198,11 +198,14 @@ void Boss01Approach(float startX, float startY) {
         b.worldY = startY;
         Boss01Place();
     }
+    // Once his blow has landed he lets her come to (as long as she reels from it) before he
+    // raises his sword again; at once, she could never finish a stroke between two blows.
+    const bool recovered = g_BossHitTimers[kBoss01TouchCooldown] >= kBossHitLockTicks;
     if (herRight) {
-        if (BoxRight(g_Boss01Body) + kBoss01Reach > BoxLeft(g_HeroineSprite)) b.state = kBoss01WindUp;
+        if (recovered && BoxRight(g_Boss01Body) + kBoss01Reach > BoxLeft(g_HeroineSprite)) b.state = kBoss01WindUp;
         b.facing = kBoss01FacesRight;
     } else {
-        if (BoxLeft(g_Boss01Body) < BoxRight(g_HeroineSprite) + kBoss01Reach) b.state = kBoss01WindUp;
+        if (recovered && BoxLeft(g_Boss01Body) < BoxRight(g_HeroineSprite) + kBoss01Reach) b.state = kBoss01WindUp;
         b.facing = kBoss01FacesLeft;
     }
 }

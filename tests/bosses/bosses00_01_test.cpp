@@ -316,6 +316,26 @@ TEST_F(Boss01, ItFallsFourPixelsATickOntoTheFloor) {
     EXPECT_EQ(ys, (std::vector<float>{304, 308, 312, 316, 320, 320, 320}));
 }
 
+// A heroine toe to toe with him who strikes whenever she can act: each blow of his knocks her back
+// and stuns her, and he must not raise his sword again before she has come to, or no stroke of hers
+// ever lands between two of his blows.
+TEST_F(BossFight, StrikingAtTheMaskedManBetweenHisBlowsLandsHerStrokes) {
+    StartFight(1);
+    int blows = 0, strokes = 0;
+    for (int t = 0; t < 3000 && blows < 8; ++t) {
+        const std::int32_t hp = g_Hp, his = g_Boss01Stats.hp;
+        const float gap = g_Boss01Body.v[0].x - g_HeroineSprite.v[2].x;
+        if (gap > 4) Tick({vk::kRight, vk::kZ});
+        else Tick({vk::kZ});
+        Tick();
+        if (g_Hp < hp) ++blows;
+        if (g_Boss01Stats.hp < his) ++strokes;
+        g_Hp = g_MaxHp;  // she outlasts him here: only the exchange is looked at
+    }
+    ASSERT_EQ(blows, 8);
+    EXPECT_GE(strokes, 6) << "her strokes land between his blows";
+}
+
 // The boss test starts both afresh and, when it is left, gives the game back their values, the
 // prologue's step and its flag.
 TEST_F(BossFight, TheTestLeavesTheFirstBossesAndThePrologueAsTheGameHadThem) {
