@@ -1,6 +1,7 @@
 #include "support/playthrough_driver.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <sstream>
 
@@ -43,6 +44,10 @@ struct Run {
     // The saved values as the live game held them on the save screen.
     std::vector<double> beforeSave;
     std::string folder;
+    // With QUORRIN_PLAYTHROUGH_SHOTS naming a folder, the frame after each chapter's last
+    // milestone is written there.
+    std::string shotsFolder, pendingShot;
+    int pendingShotAt = -1;
 };
 Run g_run;
 
@@ -113,6 +118,11 @@ bool Advance() {
         std::printf("frame %6d  %s\n", r.frames, r.out.lastPassed.c_str());
         if (++r.goal == (*r.route)[r.chapter].goals.size()) {
             CloseChapterNote();
+            if (!r.shotsFolder.empty()) {
+                r.pendingShot = r.shotsFolder + "/chapter" + std::to_string(r.chapter + 1) + ".png";
+                r.pendingShotAt = r.frames;
+                headless::EnableSoftRender(true);
+            }
             r.goal = 0;
             if (++r.chapter == r.route->size()) return true;
             OpenChapterNote();
@@ -134,9 +144,14 @@ void Hook(int frame) {
         }
         return;
     }
-    if (Advance()) {
+    if (r.pendingShotAt >= 0 && at > r.pendingShotAt) {
+        headless::SavePicturePng(headless::PresentedFrame(), r.pendingShot);
+        headless::EnableSoftRender(false);
+        r.pendingShotAt = -1;
+    }
+    if (r.out.done || Advance()) {
         r.out.done = true;
-        headless::ScheduleClose(0);
+        if (r.pendingShotAt < 0) headless::ScheduleClose(0);  // once the last chapter's picture is written
         return;
     }
     const Goal* g = Current();
@@ -388,6 +403,7 @@ Outcome Play(const std::vector<Chapter>& route, const std::string& folder, int s
     g_run.route = &route;
     g_run.stuckFrames = stuckFrames;
     g_run.folder = folder;
+    if (const char* shots = std::getenv("QUORRIN_PLAYTHROUGH_SHOTS")) g_run.shotsFolder = shots;
     OpenChapterNote();
     OnGoalStart();
     for (;;) {

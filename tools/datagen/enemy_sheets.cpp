@@ -26,7 +26,6 @@ const Look kRoamer{Skin, Ink, Stone, Ash, Slate, Mist, HairStyle::Helmet, kClear
 const Look& kIntruder = LookOf(Who::Kageboushi);
 // The masked orb-hunter of the burning farmhouse: dark clothes, a lantern-orange mask, a red cloak.
 const Look& kMasked = LookOf(Who::Hoozuki);
-const Look kVillageChild{Skin, Bark, Leaf, Sand, Earth, Mist, HairStyle::Short};
 
 Pose With(Pose p, float lean, float armFront, float armBack, float legFront, float legBack, float sword, float crouch) {
     p.lean = lean, p.armFront = armFront, p.armBack = armBack, p.legFront = legFront, p.legBack = legBack;
@@ -213,9 +212,12 @@ void G17(CastSheet& s) {
     Roamers(s);
     Boss00(s);
     Boss01(s);
-    // A village child walking right: map 16's and map 18's figure.
-    s.SmallFigure(3, 4, 24, Walk(0, kNoBlade), kVillageChild);
-    s.SmallFigure(4, 4, 24, Walk(2, kNoBlade), kVillageChild);
+    // お糸 walking right and left, in the pink she wears in her portrait: the figure map 16's story
+    // turns on, so it must read against the green street; map 18 shows her running to her farmhouse.
+    for (int k = 0; k < 2; ++k) {
+        s.Figure(3 + k, 4, Walk(k * 2, kNoBlade), LookOf(Who::Oito));
+        s.Figure(5 + k, 4, Walk(k * 2, kNoBlade), LookOf(Who::Oito), true);
+    }
 }
 
 }  // namespace
