@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "sheets.h"
 
@@ -30,53 +32,168 @@ void PutVar(Bytes& b, std::uint32_t v) {
 
 enum class Style { Title, Village, Field, Cave, Ship, Castle, Fight, LastFight, Event, Calm };
 
+// Chord roots of eight bars by scale degree; each ends on the dominant so the loop falls back home.
+enum Progression { kMinorHome, kMinorPairs, kMinorAeolian, kMinorClimb, kMinorStep, kMinorFall, kMinorPedal,
+                   kMajorHome, kMajorSway, kMajorWalk };
+const int kProgressions[][8] = {
+    {0, 5, 2, 6, 0, 3, 6, 4}, {0, 0, 5, 5, 3, 3, 4, 4}, {0, 6, 5, 6, 0, 6, 5, 4}, {0, 3, 0, 4, 5, 3, 1, 4},
+    {0, 2, 3, 4, 0, 2, 5, 4}, {0, 6, 5, 4, 3, 2, 1, 4}, {0, 1, 0, 6, 0, 1, 5, 4},
+    {0, 4, 5, 3, 0, 3, 1, 4}, {0, 3, 4, 0, 5, 3, 4, 4}, {0, 5, 3, 4, 0, 5, 1, 4},
+};
+
+// A bar of drums in sixteenths, one line a drum ("x" strikes).
+struct DrumLine {
+    int key, velocity;
+    const char* steps;
+};
+enum Drums { kNoDrums = -1, kLight, kRock, kGallop, kHalftime, kTaiko, kMarch, kBreak, kDouble, kHandDrums, kWoodBlocks };
+const DrumLine kDrumPatterns[][4] = {
+    {{36, 100, "x.......x......."}, {38, 70, "....x.......x..."}, {42, 60, "x...x...x...x..."}},
+    {{36, 100, "x.......x......."}, {38, 100, "....x.......x..."}, {42, 60, "x.x.x.x.x.x.x.x."}},
+    {{36, 100, "x..x..x.x..x..x."}, {38, 100, "....x.......x..."}, {42, 55, "x.x.x.x.x.x.x.x."}},
+    {{36, 100, "x.....x...x....."}, {38, 105, "........x......."}, {42, 45, "xxxxxxxxxxxxxxxx"}},
+    {{41, 105, "x..x..x.x......."}, {43, 95, "........x..x.x.x"}, {50, 75, "..x...x...x...x."}, {36, 90, "x.......x......."}},
+    {{36, 95, "x.......x......."}, {38, 85, "....x..x....x.xx"}, {42, 50, "x.x.x.x.x.x.x.x."}},
+    {{36, 100, "x.....x..x......"}, {38, 100, "....x.....x.x..."}, {46, 60, "..x...x...x...x."}, {42, 50, "x...x...x...x..."}},
+    {{36, 100, "x.x.x.x.x.x.x.x."}, {38, 100, "....x.......x..."}, {51, 70, "x...x...x...x..."}},
+    {{64, 85, "x.....x...x....."}, {63, 70, "...x......x..x.."}, {62, 60, "....x.......x..."}},
+    {{77, 70, "x.......x......."}, {76, 60, "..x...x...x.x..."}, {75, 55, "....x.......x..."}},
+};
+
+// A bar of bass in sixteenths: where each note starts, how long it is, and its step above the root.
+struct BassNote {
+    int step, len, semitones;
+};
+enum BassFigure { kQuarters, kEighths, kOctaves, kSyncopated, kPedal, kHalves };
+const std::vector<BassNote> kBassFigures[] = {
+    {{0, 4, 0}, {4, 4, 0}, {8, 4, 7}, {12, 4, 0}},
+    {{0, 2, 0}, {2, 2, 0}, {4, 2, 7}, {6, 2, 0}, {8, 2, 0}, {10, 2, 0}, {12, 2, 7}, {14, 2, 0}},
+    {{0, 2, 0}, {2, 2, 12}, {4, 2, 0}, {6, 2, 12}, {8, 2, 0}, {10, 2, 12}, {12, 2, 7}, {14, 2, 12}},
+    {{0, 3, 0}, {3, 3, 0}, {6, 2, 7}, {8, 3, 0}, {11, 3, 0}, {14, 2, 12}},
+    {{0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 1, 0}, {5, 1, 0}, {6, 1, 0}, {7, 1, 12},
+     {8, 1, 0}, {9, 1, 0}, {10, 1, 0}, {11, 1, 0}, {12, 1, 7}, {13, 1, 7}, {14, 1, 0}, {15, 1, 12}},
+    {{0, 8, 0}, {8, 8, 7}},
+};
+
+// How a tune opens before its first phrase: straight in, the drums alone, the chords swelling over
+// the bass, stabs of the whole band, or the bass alone. Two bars each; every loop opens so again.
+enum Intro { kNoIntro, kDrumsIn, kSwell, kStabs, kBassIn };
+constexpr int kIntroBars = 2;
+
+// What a tune plays with and how its bars go.
+struct Arrangement {
+    int lead, pad, bass;  // General MIDI programs
+    Progression progression;
+    Drums drums;
+    BassFigure bassFigure;
+    Intro intro;
+    int leadOctave;  // the melody's octave from the key's middle
+    float level;     // scales every channel's volume: loud instruments sit lower
+};
+
 struct StyleDef {
     bool minor;
     int bpm;
-    int lead, pad, bass;  // General MIDI programs
-    int drums;            // 0 none, 1 light, 2 driving
-    int density;          // melody notes a bar, about
-    float level;          // the style's mix level, scaling every channel's volume (1 keeps it)
+    int density;  // melody notes a bar, about
+    float level;  // the style's mix level
+    Arrangement own;
 };
 
 // The levels keep the loudest tune of each style near -3 dBFS at the mixer's output, as the game's
 // synthesiser plays it with its soundfont: the busy choir of the title and the driving fights sit lower.
 const std::map<Style, StyleDef> kStyles = {
-    {Style::Title, {false, 96, 48, 52, 32, 1, 4, 0.7f}},   {Style::Village, {false, 104, 73, 46, 32, 1, 5, 1.0f}},
-    {Style::Field, {false, 120, 68, 48, 33, 1, 6, 0.85f}}, {Style::Cave, {true, 80, 11, 89, 35, 0, 3, 1.0f}},
-    {Style::Ship, {false, 112, 21, 24, 32, 1, 6, 1.0f}},   {Style::Castle, {true, 100, 19, 49, 34, 1, 5, 1.0f}},
-    {Style::Fight, {true, 152, 29, 48, 33, 2, 8, 0.8f}},   {Style::LastFight, {true, 168, 61, 52, 38, 2, 8, 1.0f}},
-    {Style::Event, {true, 84, 0, 49, 32, 0, 3, 1.0f}},     {Style::Calm, {false, 76, 0, 49, 32, 0, 3, 1.0f}},
+    {Style::Title, {false, 96, 4, 0.7f, {48, 52, 32, kMajorHome, kLight, kQuarters, kNoIntro, 0, 1}}},
+    {Style::Village, {false, 104, 5, 1.0f, {73, 46, 32, kMajorHome, kLight, kQuarters, kNoIntro, 0, 1}}},
+    {Style::Field, {false, 120, 6, 0.85f, {68, 48, 33, kMajorHome, kLight, kQuarters, kNoIntro, 0, 1}}},
+    {Style::Cave, {true, 80, 3, 1.0f, {11, 89, 35, kMinorHome, kNoDrums, kQuarters, kNoIntro, 0, 1}}},
+    {Style::Ship, {false, 112, 6, 1.0f, {21, 24, 32, kMajorHome, kLight, kQuarters, kNoIntro, 0, 1}}},
+    {Style::Castle, {true, 100, 5, 1.0f, {19, 49, 34, kMinorHome, kLight, kQuarters, kNoIntro, 0, 1}}},
+    {Style::Fight, {true, 152, 8, 0.8f, {29, 48, 33, kMinorHome, kRock, kEighths, kNoIntro, 0, 1}}},
+    {Style::LastFight, {true, 168, 8, 1.0f, {61, 52, 38, kMinorHome, kRock, kEighths, kNoIntro, 0, 1}}},
+    {Style::Event, {true, 84, 3, 1.0f, {0, 49, 32, kMinorHome, kNoDrums, kQuarters, kNoIntro, 0, 1}}},
+    {Style::Calm, {false, 76, 3, 1.0f, {0, 49, 32, kMajorHome, kNoDrums, kQuarters, kNoIntro, 0, 1}}},
 };
+
+// The fights' arrangements by boss group, and the villages' by village: within a group the lead
+// stays (the group's voice) and the chords, drums, bass and opening change, so that no two fights
+// of the music room sound alike.
+enum Arranged {
+    kStyleOwn = -1,
+    kFortressIntruder, kFortressMaster,                // 影法師, 牙堂: organ and brass
+    kRivalStronghold, kRivalLastForm, kRivalDuels,     // 迅: the distorted guitar
+    kSwordCat, kSwordTeacher, kSwordDuelist,           // 斑, 宗玄, 疾風: the bamboo flute
+    kSeaCaptain, kSeaRaider,                           // 鯨波's accordion, 刃鮫's saw lead
+    kIslandHealer, kIslandHealerLost, kHostage,        // 藍's flute, the girl in the monster's choir
+    kOrbSorcerer, kOrbSorcererRisen, kOrbKeeper,       // 蛇骨's koto, 千草's harp
+    kArmyGate, kArmyGeneral,                           // 岩鉄, 鬼頭: the trumpet
+    kGuardianFire, kGuardianDew, kGuardianMockery,     // the castle's guardians: the violin
+    kFoxMask,                                          // 蒼月's shamisen
+    kVillageHill, kVillagePalisade, kVillageCastleTown,
+};
+const Arrangement kArrangements[] = {
+    {19, 52, 38, kMinorPairs, kHalftime, kPedal, kSwell, 0, 1.25f},  // kFortressIntruder
+    {61, 48, 34, kMinorClimb, kMarch, kQuarters, kStabs, 0, 0.93f},  // kFortressMaster
+    {30, 50, 34, kMinorAeolian, kRock, kOctaves, kDrumsIn, -1, 1.22f},  // kRivalStronghold
+    {29, 95, 38, kMinorFall, kDouble, kPedal, kBassIn, 0, 1.04f},  // kRivalLastForm
+    {30, 48, 33, kMinorHome, kGallop, kEighths, kNoIntro, -1, 0.91f},  // kRivalDuels
+    {77, 49, 32, kMinorStep, kBreak, kSyncopated, kNoIntro, 1, 1.24f},  // kSwordCat
+    {77, 89, 32, kMinorPedal, kTaiko, kQuarters, kSwell, 1, 0.95f},  // kSwordTeacher
+    {77, 48, 33, kMinorPairs, kDouble, kOctaves, kDrumsIn, 1, 0.85f},  // kSwordDuelist
+    {21, 48, 32, kMinorAeolian, kGallop, kOctaves, kStabs, 0, 1.01f},  // kSeaCaptain
+    {81, 95, 38, kMinorClimb, kBreak, kPedal, kDrumsIn, 0, 1.04f},  // kSeaRaider
+    {73, 49, 33, kMinorStep, kHalftime, kSyncopated, kSwell, 1, 1.14f},  // kIslandHealer
+    {73, 52, 35, kMinorPedal, kRock, kQuarters, kBassIn, 1, 1.17f},  // kIslandHealerLost
+    {53, 49, 35, kMinorPedal, kHalftime, kQuarters, kSwell, 0, 1.24f},  // kHostage
+    {107, 52, 38, kMinorFall, kTaiko, kSyncopated, kNoIntro, 1, 0.94f},  // kOrbSorcerer
+    {107, 95, 38, kMinorHome, kTaiko, kPedal, kStabs, 1, 0.9f},  // kOrbSorcererRisen
+    {46, 89, 33, kMinorHome, kBreak, kQuarters, kSwell, 1, 0.97f},  // kOrbKeeper
+    {56, 48, 34, kMinorPairs, kMarch, kEighths, kDrumsIn, 0, 1.06f},  // kArmyGate
+    {56, 48, 32, kMinorStep, kMarch, kHalves, kStabs, 0, 0.95f},  // kArmyGeneral
+    {40, 50, 34, kMinorAeolian, kDouble, kPedal, kDrumsIn, 0, 1.03f},  // kGuardianFire
+    {40, 49, 32, kMinorClimb, kHalftime, kHalves, kSwell, 0, 1.16f},  // kGuardianDew
+    {40, 52, 38, kMinorFall, kBreak, kSyncopated, kBassIn, 0, 1.22f},  // kGuardianMockery
+    {106, 89, 33, kMinorClimb, kTaiko, kSyncopated, kStabs, 1, 0.97f},  // kFoxMask
+    {73, 46, 32, kMajorHome, kLight, kQuarters, kNoIntro, 0, 1},  // kVillageHill
+    {107, 49, 35, kMajorSway, kWoodBlocks, kHalves, kSwell, 0, 1.04f},  // kVillagePalisade
+    {79, 24, 32, kMajorWalk, kHandDrums, kQuarters, kBassIn, 0, 0.93f},  // kVillageCastleTown
+};
+static_assert(std::size(kArrangements) == kVillageCastleTown + 1, "one arrangement for each name");
 
 struct TuneDef {
     Style style;
     int root;  // MIDI note of the key's tonic, around middle C
     int bpmShift;
+    Arranged arranged = kStyleOwn;
 };
 
 const std::map<std::string, TuneDef, std::less<>> kTunes = {
-    {"A01", {Style::Fight, 62, 0}},     {"A02", {Style::Fight, 64, 6}},     {"A03", {Style::Fight, 57, -8}},
-    {"A04", {Style::Fight, 59, 4}},     {"A05", {Style::Fight, 65, 10}},    {"A06", {Style::Fight, 60, -4}},
-    {"A07", {Style::Fight, 63, 2}},     {"A08", {Style::Fight, 58, 8}},     {"A09", {Style::Fight, 61, -6}},
-    {"A10", {Style::Fight, 55, -12}},   {"A11", {Style::Field, 62, 0}},     {"A12", {Style::Title, 60, 0}},
-    {"G12", {Style::Event, 57, 0}},     {"G20", {Style::Castle, 55, 20}},   {"G21", {Style::Ship, 65, -4}},
-    {"G22", {Style::Castle, 58, -10}},  {"G23", {Style::Village, 64, 0}},   {"G24", {Style::Event, 60, -6}},
-    {"G25", {Style::Field, 67, 6}},     {"G26", {Style::Cave, 57, 0}},      {"G27", {Style::Castle, 62, 6}},
-    {"G28", {Style::Cave, 60, 6}},      {"G29", {Style::Village, 60, -6}},  {"G30", {Style::Fight, 56, 0}},
-    {"G31", {Style::Fight, 62, 12}},    {"G32", {Style::Ship, 62, 0}},      {"G33", {Style::Village, 67, 8}},
-    {"G34", {Style::Fight, 64, -10}},   {"G35", {Style::Fight, 60, 6}},     {"G36", {Style::Field, 60, -8}},
-    {"G37", {Style::Fight, 59, -2}},    {"G38", {Style::Event, 62, 20}},    {"G39", {Style::Castle, 60, 0}},
-    {"G40", {Style::Fight, 63, 12}},    {"G41", {Style::Cave, 55, -6}},     {"G42", {Style::Calm, 60, 0}},
-    {"G43", {Style::Castle, 57, 10}},   {"G44", {Style::Fight, 61, 4}},     {"G45", {Style::Fight, 58, -6}},
-    {"G46", {Style::Fight, 65, 2}},     {"G47", {Style::LastFight, 57, 0}}, {"G48", {Style::Fight, 62, -4}},
-    {"G49", {Style::Fight, 64, 0}},     {"G50", {Style::Fight, 57, 8}},
+    {"A01", {Style::Fight, 62, 0, kIslandHealer}},       {"A02", {Style::Fight, 64, 6, kOrbSorcerer}},
+    {"A03", {Style::Fight, 57, -8, kSwordTeacher}},      {"A04", {Style::Fight, 59, 4, kOrbKeeper}},
+    {"A05", {Style::Fight, 65, 10, kOrbSorcererRisen}},  {"A06", {Style::Fight, 60, -4, kRivalLastForm}},
+    {"A07", {Style::Fight, 63, 2, kSeaCaptain}},         {"A08", {Style::Fight, 58, 8, kFortressMaster}},
+    {"A09", {Style::Fight, 61, -6, kRivalStronghold}},   {"A10", {Style::Fight, 55, -12, kFortressIntruder}},
+    {"A11", {Style::Field, 62, 0}},                      {"A12", {Style::Title, 60, 0}},
+    {"G12", {Style::Event, 57, 0}},                      {"G20", {Style::Castle, 55, 20}},
+    {"G21", {Style::Ship, 65, -4}},                      {"G22", {Style::Castle, 58, -10}},
+    {"G23", {Style::Village, 64, 0, kVillageHill}},      {"G24", {Style::Event, 60, -6}},
+    {"G25", {Style::Field, 67, 6}},                      {"G26", {Style::Cave, 57, 0}},
+    {"G27", {Style::Castle, 62, 6}},                     {"G28", {Style::Cave, 60, 6}},
+    {"G29", {Style::Village, 60, -6, kVillagePalisade}}, {"G30", {Style::Fight, 56, 0, kHostage}},
+    {"G31", {Style::Fight, 62, 12, kFoxMask}},           {"G32", {Style::Ship, 62, 0}},
+    {"G33", {Style::Village, 67, 8, kVillageCastleTown}}, {"G34", {Style::Fight, 64, -10, kGuardianDew}},
+    {"G35", {Style::Fight, 60, 6, kRivalDuels}},         {"G36", {Style::Field, 60, -8}},
+    {"G37", {Style::Fight, 59, -2, kGuardianFire}},      {"G38", {Style::Event, 62, 20}},
+    {"G39", {Style::Castle, 60, 0}},                     {"G40", {Style::Fight, 63, 12, kIslandHealerLost}},
+    {"G41", {Style::Cave, 55, -6}},                      {"G42", {Style::Calm, 60, 0}},
+    {"G43", {Style::Castle, 57, 10}},                    {"G44", {Style::Fight, 61, 4, kArmyGeneral}},
+    {"G45", {Style::Fight, 58, -6, kGuardianMockery}},   {"G46", {Style::Fight, 65, 2, kSwordDuelist}},
+    {"G47", {Style::LastFight, 57, 0}},                  {"G48", {Style::Fight, 62, -4, kSwordCat}},
+    {"G49", {Style::Fight, 64, 0, kArmyGate}},           {"G50", {Style::Fight, 57, 8, kSeaRaider}},
 };
 
-constexpr int kTicksPerQuarter = 480, kBar = kTicksPerQuarter * 4;
+constexpr int kTicksPerQuarter = 480, kBar = kTicksPerQuarter * 4, kStep = kBar / 16;
 const int kMajor[7] = {0, 2, 4, 5, 7, 9, 11}, kMinor[7] = {0, 2, 3, 5, 7, 8, 10};
-// Eight-bar progressions by scale degree; each ends on the dominant so the loop falls back home.
-const int kProgMajor[8] = {0, 4, 5, 3, 0, 3, 1, 4}, kProgMinor[8] = {0, 5, 2, 6, 0, 3, 6, 4};
+constexpr int kLead = 0, kPad = 1, kBass = 2, kDrumChannel = 9, kCrash = 49, kSnare = 38, kKick = 36;
 
 struct Ev {
     int tick, order;
@@ -89,28 +206,93 @@ int Degree(const int* scale, int root, int degree) {
     return root + scale[d] + 12 * oct;
 }
 
+// One tune's notes, bar by bar, as timed MIDI events.
+class Score {
+public:
+    Score(const StyleDef& style, const Arrangement& arr, int root)
+        : arr_(arr), root_(root), scale_(style.minor ? kMinor : kMajor), prog_(kProgressions[arr.progression]) {}
+
+    void Note(int ch, int key, int vel, int at, int len) {
+        key = std::clamp(key, 0, 127);
+        events.push_back({at, 1, static_cast<std::uint8_t>(0x90 | ch), static_cast<std::uint8_t>(key), static_cast<std::uint8_t>(vel)});
+        events.push_back({at + len, 0, static_cast<std::uint8_t>(0x80 | ch), static_cast<std::uint8_t>(key), 0});
+    }
+    int Chord(int bar) const { return prog_[bar % 8]; }
+    int ScaleKey(int base, int degree) const { return Degree(scale_, base, degree); }
+    void Pad(int at, int chord, int len, int vel = 58) {
+        for (int k = 0; k < 3; ++k) Note(kPad, ScaleKey(root_ - 12, chord + 2 * k), vel, at, len);
+    }
+    void BassBar(int at, int chord) {
+        int key = ScaleKey(root_ - 24, chord);
+        for (const BassNote& n : kBassFigures[arr_.bassFigure])
+            Note(kBass, key + n.semitones, n.step % 4 == 0 ? 84 : 74, at + n.step * kStep, n.len * kStep - 20);
+    }
+    void DrumBar(int at, bool phraseEnd) {
+        if (arr_.drums == kNoDrums) return;
+        for (const DrumLine& line : kDrumPatterns[arr_.drums]) {
+            if (!line.steps) continue;
+            for (int s = 0; s < 16; ++s)
+                if (line.steps[s] == 'x') Note(kDrumChannel, line.key, line.velocity, at + s * kStep, 60);
+        }
+        if (phraseEnd && arr_.drums < kHandDrums) Note(kDrumChannel, kCrash, 90, at + kBar - 2 * kStep, 60);
+    }
+    // A rising run of snare sixteenths over the bar's last beat, into the first phrase.
+    void Fill(int at) {
+        for (int s = 12; s < 16; ++s) Note(kDrumChannel, kSnare, 70 + 8 * (s - 12), at + s * kStep, 50);
+    }
+    void IntroBar(int bar) {
+        int at = bar * kBar, chord = bar == 0 ? 0 : prog_[7];
+        switch (arr_.intro) {
+            case kNoIntro: break;
+            case kDrumsIn:
+                DrumBar(at, false);
+                if (bar == kIntroBars - 1) Fill(at);
+                break;
+            case kSwell:
+                Pad(at, chord, kBar, 50 + 10 * bar);
+                Note(kBass, ScaleKey(root_ - 24, chord), 70, at, kBar - 20);
+                break;
+            case kStabs:
+                for (int s : {0, 3, 6, 10}) {
+                    Pad(at + s * kStep, chord, kStep * 2, 80);
+                    Note(kBass, ScaleKey(root_ - 24, chord), 90, at + s * kStep, kStep * 2);
+                    Note(kDrumChannel, kKick, 100, at + s * kStep, 60);
+                }
+                if (bar == kIntroBars - 1) Fill(at);
+                break;
+            case kBassIn:
+                BassBar(at, chord);
+                break;
+        }
+    }
+
+    std::vector<Ev> events;
+
+private:
+    const Arrangement& arr_;
+    int root_;
+    const int* scale_;
+    const int* prog_;
+};
+
 }  // namespace
 
 std::vector<std::uint8_t> MakeTune(const Entry& e) {
     std::string name(e.file.substr(0, 3));
     TuneDef tune = kTunes.at(name);
     StyleDef st = kStyles.at(tune.style);
+    const Arrangement& arr = tune.arranged == kStyleOwn ? kStyles.at(tune.style).own : kArrangements[tune.arranged];
     int bpm = st.bpm + tune.bpmShift;
-    const int* scale = st.minor ? kMinor : kMajor;
-    const int* prog = st.minor ? kProgMinor : kProgMajor;
-    // Whole eight-bar phrases, as close to 50 seconds as they come (always within 30 to 90).
+    int intro = arr.intro == kNoIntro ? 0 : kIntroBars;
+    // Whole eight-bar phrases after the opening, as close to 50 seconds as they come (always within 30 to 90).
+    auto seconds = [&](int phrases) { return (intro + phrases * 8) * 240.0 / bpm; };
     int phrases = std::max(1, static_cast<int>(std::lround(50.0 * bpm / 240.0 / 8)));
-    while (phrases * 8 * 240.0 / bpm > 88) --phrases;
-    while (phrases * 8 * 240.0 / bpm < 32) ++phrases;
-    int bars = phrases * 8;
+    while (seconds(phrases) > 88) --phrases;
+    while (seconds(phrases) < 32) ++phrases;
+    int bars = intro + phrases * 8;
     Rng rng(static_cast<std::uint32_t>(name[0] * 131 + name[1] * 17 + name[2]));
 
-    std::vector<Ev> ev;
-    auto note = [&](int ch, int key, int vel, int at, int len) {
-        key = std::clamp(key, 0, 127);
-        ev.push_back({at, 1, static_cast<std::uint8_t>(0x90 | ch), static_cast<std::uint8_t>(key), static_cast<std::uint8_t>(vel)});
-        ev.push_back({at + len, 0, static_cast<std::uint8_t>(0x80 | ch), static_cast<std::uint8_t>(key), 0});
-    };
+    Score score(st, arr, tune.root);
     // Two motifs of two bars each, as (step offset from the chord root, length in eighths) pairs.
     struct Motif { int steps[16]; int lens[16]; int count; };
     Motif motifs[2];
@@ -125,35 +307,25 @@ std::vector<std::uint8_t> MakeTune(const Entry& e) {
             m.steps[m.count] = step, m.lens[m.count] = len, ++m.count, used += len;
         }
     }
+    for (int bar = 0; bar < intro; ++bar) score.IntroBar(bar);
     const int form[4] = {0, 0, 1, 0};  // A A B A over each eight bars
-    for (int bar = 0; bar < bars; ++bar) {
-        int at = bar * kBar, chord = prog[bar % 8];
-        // Pad: the chord held through the bar.
-        for (int k = 0; k < 3; ++k) note(1, Degree(scale, tune.root - 12, chord + 2 * k), 58, at, kBar);
-        // Bass: root on the beats, eighths when the tune drives.
-        int bassKey = Degree(scale, tune.root - 24, chord);
-        int beats = st.drums == 2 ? 8 : 4, len = kBar / beats;
-        for (int k = 0; k < beats; ++k) note(2, bassKey + (k % 4 == 2 ? 7 : 0), 80, at + k * len, len - 20);
-        // Melody: the phrase's motif over this chord, varied on the phrase's last pass.
+    for (int bar = 0; bar < bars - intro; ++bar) {
+        int at = (intro + bar) * kBar, chord = score.Chord(bar);
+        score.Pad(at, chord, kBar);
+        score.BassBar(at, chord);
+        // Melody: the phrase's motif over this chord.
         const Motif& m = motifs[form[(bar / 2) % 4]];
         if (bar % 2 == 0) {
             int t = at, eighth = kTicksPerQuarter / 2;
             for (int k = 0; k < m.count; ++k) {
-                int step = m.steps[k] + ((bar % 8) >= 6 && k == m.count - 1 ? 0 : 0);
-                int chordHere = prog[(bar + (t - at) / kBar) % 8];
-                note(0, Degree(scale, tune.root, chordHere + step), 96, t, m.lens[k] * eighth - 30);
+                int chordHere = score.Chord(bar + (t - at) / kBar);
+                score.Note(kLead, score.ScaleKey(tune.root + 12 * arr.leadOctave, chordHere + m.steps[k]), 96, t, m.lens[k] * eighth - 30);
                 t += m.lens[k] * eighth;
             }
         }
-        // Drums on channel 10.
-        for (int k = 0; k < 8 && st.drums; ++k) {
-            int t = at + k * kTicksPerQuarter / 2;
-            if (k % 4 == 0) note(9, 36, 100, t, 60);
-            if (k % 4 == 2) note(9, 38, st.drums == 2 ? 100 : 70, t, 60);
-            if (st.drums == 2 || k % 2 == 0) note(9, 42, 60, t, 40);
-        }
-        if (st.drums && bar % 8 == 7) note(9, 49, 90, at + kBar - kTicksPerQuarter / 2, 60);
+        score.DrumBar(at, bar % 8 == 7);
     }
+    std::vector<Ev>& ev = score.events;
     int end = bars * kBar;
     for (Ev& x : ev) x.tick = std::min(x.tick, end);
     std::stable_sort(ev.begin(), ev.end(), [](const Ev& a, const Ev& b) { return a.tick != b.tick ? a.tick < b.tick : a.order < b.order; });
@@ -163,16 +335,17 @@ std::vector<std::uint8_t> MakeTune(const Entry& e) {
     PutVar(track, 0);
     track.insert(track.end(), {0xFF, 0x51, 0x03, static_cast<std::uint8_t>(usPerQuarter >> 16),
                                static_cast<std::uint8_t>(usPerQuarter >> 8), static_cast<std::uint8_t>(usPerQuarter)});
-    const int programs[3] = {st.lead, st.pad, st.bass};
+    const int programs[3] = {arr.lead, arr.pad, arr.bass};
     for (int ch = 0; ch < 3; ++ch) {
         PutVar(track, 0);
         track.insert(track.end(), {static_cast<std::uint8_t>(0xC0 | ch), static_cast<std::uint8_t>(programs[ch])});
     }
-    // Channel volumes: lead over pad and bass, drums under the lead, all scaled by the style's level.
-    const int volumes[4][2] = {{0, 100}, {1, 80}, {2, 80}, {9, 100}};
+    // Channel volumes: lead over pad and bass, drums under the lead, all scaled by the style's and
+    // the arrangement's levels.
+    const int volumes[4][2] = {{kLead, 100}, {kPad, 80}, {kBass, 80}, {kDrumChannel, 100}};
     for (const auto& [ch, volume] : volumes) {
         PutVar(track, 0);
-        track.insert(track.end(), {static_cast<std::uint8_t>(0xB0 | ch), 7, static_cast<std::uint8_t>(std::lround(volume * st.level))});
+        track.insert(track.end(), {static_cast<std::uint8_t>(0xB0 | ch), 7, static_cast<std::uint8_t>(std::lround(volume * st.level * arr.level))});
     }
     int last = 0;
     for (const Ev& x : ev) {
@@ -259,38 +432,149 @@ std::vector<std::uint8_t> MakeEffect(const Entry& e) {
 
 // ---- The ending song --------------------------------------------------------------------------
 
-std::vector<std::uint8_t> MakeSong() {
-    constexpr int kSeconds = 360, kSongRate = 22050;
-    const int n = kSeconds * kSongRate;
-    std::vector<float> s(n, 0.0f);
-    const double barSec = 4 * 60.0 / 72;  // 72 beats a minute, four to the bar
-    const int prog[8] = {0, 5, 3, 4, 0, 5, 1, 4};
-    auto hz = [](int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); };
-    Rng rng(4242);
-    int bars = static_cast<int>(kSeconds / barSec) + 1;
-    // Pad chords: three slow sines a bar, faded in and out so the bars blend.
-    for (int bar = 0; bar < bars; ++bar) {
-        int i0 = static_cast<int>(bar * barSec * kSongRate), i1 = std::min(n, static_cast<int>((bar + 1) * barSec * kSongRate));
-        for (int k = 0; k < 3; ++k) {
-            double f = hz(Degree(kMajor, 48, prog[bar % 8] + 2 * k)), w = 2 * 3.14159265 * f / kSongRate;
-            for (int i = i0; i < i1; ++i) {
-                double t = double(i - i0) / (i1 - i0);
-                s[i] += static_cast<float>(0.06 * std::sin(w * i) * std::sin(3.14159265 * t));
+namespace {
+
+constexpr int kSongSeconds = 360, kSongRate = 22050;
+constexpr double kSongBar = 4 * 60.0 / 72;  // 72 beats a minute, four to the bar
+constexpr double kTwoPi = 6.283185307179586;
+
+// One note of the song: its start and length in beats from the song's start, its MIDI key, and its voice.
+enum class Voice { Pad, Bass, Flute, Bell };
+struct SongNote {
+    double beat, beats;
+    int key;
+    Voice voice;
+};
+
+// The written melody, phrase by phrase: (scale degree above the tonic, beats) over eight bars.
+struct Tone {
+    int degree;
+    double beats;
+};
+const std::vector<Tone> kVerse = {
+    {2, 1.5}, {3, 0.5}, {4, 2}, {4, 1}, {3, 1}, {2, 1}, {1, 1}, {2, 1.5}, {0, 0.5}, {5, 2}, {5, 1}, {4, 1}, {3, 2},
+    {2, 1.5}, {3, 0.5}, {4, 1}, {7, 1}, {5, 3}, {4, 1}, {3, 1}, {2, 1}, {1, 1}, {3, 1}, {1, 4},
+};
+const std::vector<Tone> kVerseHome = {  // the verse again, its last bar falling home
+    {2, 1.5}, {3, 0.5}, {4, 2}, {4, 1}, {3, 1}, {2, 1}, {1, 1}, {2, 1.5}, {0, 0.5}, {5, 2}, {5, 1}, {4, 1}, {3, 2},
+    {2, 1.5}, {3, 0.5}, {4, 1}, {7, 1}, {5, 3}, {4, 1}, {3, 1}, {2, 1}, {1, 1}, {6, 1}, {-1, 2}, {1, 2},
+};
+const std::vector<Tone> kChorus = {
+    {7, 2}, {6, 1}, {5, 1}, {5, 1.5}, {4, 0.5}, {3, 2}, {4, 1}, {7, 1}, {9, 2}, {8, 2}, {6, 2},
+    {7, 1.5}, {6, 0.5}, {5, 1}, {2, 1}, {3, 1}, {5, 1}, {7, 2}, {8, 1.5}, {7, 0.5}, {5, 1}, {3, 1}, {4, 4},
+};
+// Chords of eight bars by scale degree.
+const int kVerseChords[8] = {0, 4, 5, 3, 0, 3, 1, 4}, kChorusChords[8] = {5, 3, 0, 4, 5, 3, 1, 4};
+const int kBridgeChords[8] = {3, 4, 2, 5, 1, 4, 0, 4};
+
+// The song's sections: what each plays for how many bars, and its key above C.
+enum class Part { Opening, Verse, VerseHome, Chorus, Bridge, Closing };
+struct Section {
+    Part part;
+    int bars, lift;
+};
+const Section kSections[] = {
+    {Part::Opening, 4, 0}, {Part::Verse, 8, 0},  {Part::VerseHome, 8, 0}, {Part::Chorus, 8, 0},
+    {Part::Chorus, 8, 0},  {Part::Verse, 8, 0},  {Part::VerseHome, 8, 0}, {Part::Bridge, 8, 0},
+    {Part::Verse, 8, 2},   {Part::Chorus, 8, 2}, {Part::Chorus, 8, 2},    {Part::VerseHome, 8, 2},
+    {Part::Closing, 16, 2},
+};
+
+std::vector<SongNote> WriteSong() {
+    std::vector<SongNote> notes;
+    double beat = 0;
+    for (const Section& sec : kSections) {
+        const int* chords = sec.part == Part::Chorus ? kChorusChords : sec.part == Part::Bridge ? kBridgeChords : kVerseChords;
+        int tonic = 60 + sec.lift;
+        for (int bar = 0; bar < sec.bars; ++bar) {
+            double at = beat + bar * 4;
+            int chord = sec.part == Part::Opening || sec.part == Part::Closing ? (bar % 4 == 3 ? 4 : bar % 2 ? 3 : 0) : chords[bar % 8];
+            // Pads: four voices of the chord, held through the bar and ringing on into the next.
+            for (int k = 0; k < 4; ++k) notes.push_back({at, 4, Degree(kMajor, tonic - 12, chord + 2 * k), Voice::Pad});
+            notes.push_back({at, 2, Degree(kMajor, tonic - 24, chord), Voice::Bass});
+            notes.push_back({at + 2, 2, Degree(kMajor, tonic - 24, chord + (bar % 2 ? 2 : 4)), Voice::Bass});
+            // The bridge's bells: the chord broken in eighths.
+            if (sec.part == Part::Bridge)
+                for (int k = 0; k < 8; ++k) notes.push_back({at + k * 0.5, 1.5, Degree(kMajor, tonic + 12, chord + 2 * ((k * 3) % 4)), Voice::Bell});
+        }
+        const std::vector<Tone>* tune = sec.part == Part::Verse ? &kVerse : sec.part == Part::VerseHome ? &kVerseHome
+                                        : sec.part == Part::Chorus ? &kChorus : sec.part == Part::Closing ? &kVerse : nullptr;
+        if (tune) {
+            double t = beat;
+            for (const Tone& tone : *tune) {
+                notes.push_back({t, tone.beats, Degree(kMajor, tonic + 12, tone.degree), Voice::Flute});
+                t += tone.beats;
             }
         }
-        // Melody: a few plucked notes on the bar's chord.
-        int notes = 2 + rng.Below(3);
-        for (int k = 0; k < notes; ++k) {
-            int start = i0 + (i1 - i0) * k / notes, len = std::min(n - start, kSongRate * 2);
-            double f = hz(Degree(kMajor, 72, prog[bar % 8] + rng.Below(5))), w = 2 * 3.14159265 * f / kSongRate;
-            for (int i = 0; i < len; ++i)
-                s[start + i] += static_cast<float>(0.12 * std::exp(-3.0 * i / kSongRate) * (std::sin(w * i) + 0.3 * std::sin(2 * w * i)));
-        }
+        beat += sec.bars * 4;
     }
+    return notes;
+}
+
+// A sine read from a table, with the partials each voice adds.
+float Sine(double phase) {
+    static const std::vector<float> table = [] {
+        std::vector<float> t(4097);
+        for (int i = 0; i <= 4096; ++i) t[i] = static_cast<float>(std::sin(kTwoPi * i / 4096));
+        return t;
+    }();
+    double x = (phase - std::floor(phase)) * 4096;
+    int i = static_cast<int>(x);
+    return table[i] + (table[i + 1] - table[i]) * static_cast<float>(x - i);
+}
+
+// Each voice's sound: its loudness, its attack and release in seconds, and its colour.
+void Play(std::vector<float>& s, const SongNote& note) {
+    const double beatSec = kSongBar / 4;
+    double f = 440.0 * std::pow(2.0, (note.key - 69) / 12.0);
+    double attack = 0.02, release = 0.3, gain = 0.1;
+    switch (note.voice) {
+        case Voice::Pad: attack = 1.2, release = 2.0, gain = 0.05; break;
+        case Voice::Bass: attack = 0.05, release = 0.5, gain = 0.09; break;
+        case Voice::Flute: attack = 0.08, release = 0.35, gain = 0.13; break;
+        case Voice::Bell: attack = 0.005, release = 1.2, gain = 0.035; break;
+    }
+    int i0 = static_cast<int>(note.beat * beatSec * kSongRate);
+    int held = static_cast<int>(note.beats * beatSec * kSongRate), tail = static_cast<int>(release * 4 * kSongRate);
+    int count = std::min(static_cast<int>(s.size()) - i0, held + tail);
+    for (int i = 0; i < count; ++i) {
+        double t = double(i) / kSongRate, p = f * t;
+        double env = std::min(1.0, t / attack);
+        if (i >= held) env *= std::exp(-(double(i - held) / kSongRate) / release);
+        float v = 0;
+        switch (note.voice) {
+            case Voice::Pad:  // three slightly detuned sines: a slow shimmer instead of a beat
+                v = (Sine(p) + Sine(p * 1.003) + Sine(p * 0.997)) / 3 + 0.15f * Sine(2 * p);
+                break;
+            case Voice::Bass: v = Sine(p) + 0.25f * Sine(2 * p); break;
+            case Voice::Flute: {  // breath, then a gentle vibrato once the note has settled
+                double depth = 0.004 * std::clamp((t - 0.3) / 0.3, 0.0, 1.0);
+                double q = p - f * depth * std::cos(kTwoPi * 5 * t) / (kTwoPi * 5);
+                v = Sine(q) + 0.2f * Sine(2 * q) + 0.08f * Sine(3 * q);
+                break;
+            }
+            case Voice::Bell:
+                v = static_cast<float>((Sine(p) + 0.3f * Sine(3.01 * p)) * std::exp(-3.0 * t));
+                break;
+        }
+        s[i0 + i] += static_cast<float>(gain * env) * v;
+    }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> MakeSong() {
+    const int n = kSongSeconds * kSongRate;
+    std::vector<float> s(n, 0.0f);
+    for (const SongNote& note : WriteSong()) Play(s, note);
+    // A slow start and a last fade into the carry-over screens, then the whole song turned to -6 dBFS.
+    float peak = 0;
     for (int i = 0; i < n; ++i) {
         double t = double(i) / kSongRate;
-        s[i] *= static_cast<float>(std::min({1.0, t / 3.0, (kSeconds - t) / 10.0}));
+        s[i] *= static_cast<float>(std::min({1.0, t / 3.0, (kSongSeconds - t) / 10.0}));
+        peak = std::max(peak, std::fabs(s[i]));
     }
+    for (float& v : s) v *= 0.5f / std::max(peak, 1e-6f);
 
     vorbis_info vi;
     vorbis_info_init(&vi);
