@@ -364,6 +364,19 @@ TEST(GameData, ShopWindowIsPlainLightPaperUnderEveryTextOnIt) {
     }
 }
 
+// A talk without a face (the inn's, whose keeper stands large above it) shows the window alone: where
+// a face would go the window is the same page as under the text, so no empty box stands beside it.
+// The faces bring their own frame.
+TEST(GameData, MessageWindowLeavesNoEmptyFaceBox) {
+    const Picture window = TextureOf("G00.html");
+    ASSERT_EQ(window.width, 640);
+    ASSERT_EQ(window.height, 96);
+    constexpr int kSide = 3, kTop = 4, kFaceRight = 100, kUnderText = 300;  // inside the window's own frame
+    for (int y = kTop; y < window.height; ++y)
+        for (int x = kSide; x < kFaceRight; ++x)
+            ASSERT_EQ(window.argb[y * 640 + x], window.argb[y * 640 + kUnderText]) << "at " << x << "," << y;
+}
+
 TEST(GameData, ToolWritesTheSameBytesEveryRun) {
     std::filesystem::path tool = std::filesystem::path(QUORRIN_BINARY_DIR) / "tools" / "datagen" / "datagen";
     std::filesystem::path again = std::filesystem::temp_directory_path() / ("quorrin_data_" + std::to_string(::getpid()));

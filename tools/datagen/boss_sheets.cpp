@@ -134,7 +134,6 @@ void G15(CastSheet& s) {
 
 // ---- G14: bosses 6 and 21, the herbalist and the herbalist gone astray ----------------------------
 
-// One person: her green vines in the first fight, purple thorns in the second.
 const Look& kHerbalist = LookOf(Who::Ai);
 
 // A vine from a to b, waving wave pixels to either side, with leaves (or thorns) along it.
@@ -374,7 +373,6 @@ void G16(CastSheet& s) {
 
 // ---- K01: bosses 8 and 22, the orb sorcerer and the sorcerer risen again -------------------------
 
-// A pale, snake-eyed man with long oiled hair, a green robe and a bone staff.
 const Look& kSorcerer = LookOf(Who::Jakotsu);
 
 void Sorcerer(CastSheet& s) {
@@ -775,7 +773,6 @@ void G18(CastSheet& s) {
 
 // ---- K02: boss 16, the twin sisters of the caves ---------------------------------------------------
 
-// Morning mist keeps her distance with a hand-gun; evening mist comes in with her fists.
 const Look& kTwinShooter = LookOf(Who::Asagiri);
 const Look& kTwinBrawler = LookOf(Who::Yuugiri);
 
@@ -1041,7 +1038,6 @@ void K04(CastSheet& s) {
 
 // ---- K16: boss 28, the hollow one --------------------------------------------------------------------
 
-// Pale as ash under a dark mask, so it shows against the last castle's night and the red sky.
 const Look& kHollow = LookOf(Who::Utsuro);
 
 void K16(CastSheet& s) {

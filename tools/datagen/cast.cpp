@@ -16,6 +16,7 @@ const Character& Member(Who who) {
         {"鴇羽", {Skin, Hair, Stone, Ash, Earth, Ash, HS::Ponytail}, Red, Stone, 0},
         {"鴇羽", {Skin, Hair, Red, Gold, Iron, White, HS::Ponytail}, Red, Shade(Red, 0.8f), 0},
         {"鴇羽", {Skin, Hair, Violet, Gold, Night, Rose, HS::Ponytail}, Red, Shade(Violet, 0.8f), 0},
+        // Dressed as she is when she takes up the fight.
         {"小夜", {Skin, Ochre, Teal, Ice, Deep, Ice, HS::Long}, Teal, Teal, 0},
         // The lord in hiding: grey hair and beard, an indigo coat over a farmer's plain trousers.
         {"頼綱", {Skin, Ash, Deep, Ochre, Slate, kClear, HS::Short}, Bark, Ochre, 2},
@@ -41,6 +42,7 @@ const Character& Member(Who who) {
         // One person in both fights: her green vines in the first, purple thorns in the second.
         {"藍", {Skin, Deep, Teal, Paper, Pine, Ash, HS::Long}, Leaf, Moss, 0},
         {"岩鉄", {Skin, Hair, Slate, Iron, Iron, Stone, HS::Helmet, kClear, Gear::Greatsword, 1.55f}, Slate, Iron, 2},
+        // A pale, snake-eyed man with long oiled hair, a green robe and a bone staff.
         {"蛇骨", {Mix(Ash, Leaf, 0.25f), Ink, Pine, Moss, Night, Paper, HS::Long, kClear, Gear::Spear, 1, Shade(Pine, 0.7f)}, Gold,
          Blood, 1},
         {"雷蔵", {Skin, Ember, Night, Gold, Deep, Gold, HS::Spiky, kClear, Gear::Spear, 1.15f}, Ochre, Earth, 5},
@@ -51,6 +53,7 @@ const Character& Member(Who who) {
         {"与市", {Skin, Earth, Ochre, Bark, Earth, Ash, HS::Short}, Bark, Slate, 0},
         {"牙堂", {Skin, Ash, Iron, Gold, Ink, Stone, HS::Bald, kClear, Gear::Spear, 1.4f, Blood}, Stone, Blood, 2},
         {"蒼月", {Skin, Ash, Deep, Paper, Night, Ice, HS::Long, kClear, Gear::Blade, 1, Sky, White}, Teal, Deep, 0},
+        // Morning mist keeps her distance with a hand-gun; evening mist comes in with her fists.
         {"朝霧", {Skin, Rose, Sky, Mist, Deep, Iron, HS::Ponytail, kClear, Gear::Gun}, Violet, Rose, 0},
         {"夕霧", {Skin, Rose, Violet, Rose, Night, Ash, HS::Ponytail, kClear, Gear::Dagger}, Violet, Rose, 0},
         {"鬼頭", {Skin, Ash, Deep, Gold, Iron, Mist, HS::Helmet, kClear, Gear::Spear, 1.2f, Red}, Stone, Deep, 2},
@@ -60,6 +63,7 @@ const Character& Member(Who who) {
         {"紅蓮", {Skin, Blood, Ember, Gold, Blood, Gold, HS::Spiky, kClear, Gear::Spear, 1.1f, Blood}, Rose, Violet, 0},
         {"白露", {Skin, White, Paper, Ice, Stone, Ice, HS::Long, kClear, Gear::Spear, 1, Mist}, Rose, Violet, 0},
         {"黒曜", {Ash, Ink, Slate, Violet, Iron, Violet, HS::Hood, kClear, Gear::Spear, 1.1f, Violet}, Rose, Violet, 0},
+        // Pale as ash under a dark mask, so it shows against the last castle's night and the red sky.
         {"虚", {White, Ash, Ash, Violet, Slate, Violet, HS::Long, kClear, Gear::Blade, 1.15f, Violet, Ink}, Red, Ink, 4},
     }};
     return cast[static_cast<std::size_t>(who)];

@@ -21,10 +21,8 @@ const Look kCharger{Skin, Hair, Blood, Iron, Slate, Ash, HairStyle::Helmet, kCle
 // The fortress's guards, let loose on the heroine in the first maps: grey iron and the fortress's red
 // cloaks, so they stand out against its dark walls.
 const Look kRoamer{Skin, Ink, Stone, Ash, Slate, Mist, HairStyle::Helmet, kClear, Gear::Dagger, 1, Blood};
-// The hollow warrior who breaks into the fortress: ash-grey hooded robes, a dark mask with one glowing
-// eye, a red blade; pale enough to read against the fortress's dark walls.
+// The two bosses of this sheet, as the cast has them everywhere.
 const Look& kIntruder = LookOf(Who::Kageboushi);
-// The masked orb-hunter of the burning farmhouse: dark clothes, a lantern-orange mask, a red cloak.
 const Look& kMasked = LookOf(Who::Hoozuki);
 
 Pose With(Pose p, float lean, float armFront, float armBack, float legFront, float legBack, float sword, float crouch) {

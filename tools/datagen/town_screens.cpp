@@ -129,13 +129,10 @@ const Look kFarmer{Skin, Hair, Moss, Sand, Earth, kClear, HairStyle::Short};
 // The village watch, who also keeps the gate of the sandbar village.
 const Look kWatchman{Skin, Hair, Slate, Paper, Iron, kClear, HairStyle::Short};
 const Look kVillageWoman{Skin, Hair, Rose, White, Bark, kClear, HairStyle::Long};
-// The lord in hiding: grey hair, an indigo coat over a farmer's plain trousers.
+// The story's people, as the cast has them everywhere.
 const Look& kLord = LookOf(Who::Yoritsuna);
-// His retainer: broad, in brown work clothes.
 const Look& kRetainer = LookOf(Who::Gonroku);
-// The lord's daughter, dressed as she is when she takes up the fight.
 const Look& kDaughter = LookOf(Who::Sayo);
-// The elder of the villages: white hair, a plum coat, a cane.
 const Look& kElder = LookOf(Who::Chizuru);
 const Look kCaptive{Skin, Hair, Stone, Ash, Slate, kClear, HairStyle::Short};
 
