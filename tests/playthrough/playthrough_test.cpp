@@ -5,8 +5,9 @@
 // the post town and お糸, the masked man's fight at her farmhouse won and her rival's lost as it must
 // be; back along the road with the pit to the gated village; the lookout's pass, the gate, the
 // meeting and the raid on the road; out past the lookout to the cat spirit at the hill road's far
-// end, and back to win the village's trust and sleep till night. Each chapter saves at a save
-// spot, quits, starts the program again and loads the slot from the title.
+// end, and back to win the village's trust and sleep till night; at night back to the road with
+// the pit, over it after the cat spirit to the captives, to 斑's fight. Each chapter saves at a
+// save spot, quits, starts the program again and loads the slot from the title.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -136,6 +137,21 @@ std::vector<Goal> Then(std::vector<Goal> a, const std::vector<Goal>& b) {
     return a;
 }
 
+std::vector<Goal> TheCaptives() {
+    const Act right = act::Walk(vk::kRight), left = act::Walk(vk::kLeft);
+    std::vector<Goal> g = {
+        G("out of the gate at night", [] { return Flag(17) && OnMap(24); }, left),
+        G("the road with the pit at night", [] { return OnMap(22); }, right),
+    };
+    g = Then(g, SaveQuitAndLoad("the road with the pit at night", SaveSpot(17), 1));
+    return Then(g, {
+        G("the captives on the far side", [] { return g_EventStep[12] > 0; }, right),
+        // Once the cat spirit has leapt the pit she is held over it and walks across on her own.
+        G("over the pit to the captives", [] { return g_EventStep[12] > 16; }, right),
+        Fight("斑's fight", [] { return g_EventStep[12] == 19; }, right),
+    });
+}
+
 std::vector<Goal> Prologue(bool lostOnTheRoad) {
     std::vector<Goal> g = {
         G("the title", OnTitle),
@@ -216,6 +232,7 @@ std::vector<Goal> TheCatSpirit() {
         G("the hill road", [] { return OnMap(36); }, left),
         // Its far end beyond the cliff is reached round from its start.
         G("the cat spirit", [] { return Flag(14); }, left),
+        SwitchOrbSkillOn(0),
         G("back at the lookout", [] { return OnMap(30); }, right),
     };
     g = Then(g, SaveQuitAndLoad("the lookout post", SaveSpot(25), 0));
@@ -237,6 +254,7 @@ std::vector<Chapter> FirstChapters() {
         {"the fire", Then(TheFire(), SaveQuitAndLoad("the road with the pit", SaveSpot(17), 1))},
         {"the gated village", TheGatedVillage()},
         {"the cat spirit", TheCatSpirit()},
+        {"the captives", TheCaptives()},
     };
 }
 

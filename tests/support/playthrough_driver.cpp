@@ -10,6 +10,7 @@
 #include "engine/text.h"
 #include "enemies/field_enemies.h"
 #include "enemies/roamers.h"
+#include "menus/pause_menu.h"
 #include "menus/save_load.h"
 #include "menus/save_record.h"
 #include "platform/files.h"
@@ -377,12 +378,55 @@ std::vector<Goal> SaveQuitAndLoad(const std::string& where, float scroll, int sl
     return goals;
 }
 
+namespace {
+
+// Opens the menu, enters `page` from the top list, brings its cursor to `row` and presses `key`
+// there until `done` holds, then closes the menu.
+Goal MenuGoal(std::string name, MenuPage page, int row, std::uint8_t key, std::function<bool()> done) {
+    auto reached = [done] { return OnField() && done(); };
+    auto keys = [page, row, key, done](int frame) {
+        const bool inMenu = g_FrameNo == kGameRunScene && g_GameFrameNo == kPauseMenuRunState;
+        if (!inMenu) {
+            if (OnField() && !done() && g_EventActive == 0 && frame % 4 == 0) Press(vk::kSpace);
+            return;
+        }
+        if (done()) {
+            if (frame % 4 == 0) Press(vk::kSpace);
+            return;
+        }
+        // A row is moved one press at a time: a key is held every other frame.
+        if (frame % 2 == 1) return;
+        if (g_MenuPage == kTopList) {
+            if (g_MenuCursor != page) Press(g_MenuCursor < page ? vk::kDown : vk::kUp);
+            else Press(vk::kX);
+            return;
+        }
+        const std::int32_t cursor = page == kOrbPage ? g_OrbCursor : page == kWeaponPage ? g_WeaponCursor : 0;
+        if (cursor != row) Press(cursor < row ? vk::kDown : vk::kUp);
+        else Press(key);
+    };
+    return Goal{std::move(name), reached, keys, true};
+}
+
+}  // namespace
+
+Goal SwitchOrbSkillOn(int skill) {
+    return MenuGoal("orb skill " + std::to_string(skill) + " switched on", kOrbPage, skill, vk::kRight,
+                    [skill] { return g_OrbSkillOn[skill] == 1; });
+}
+
+Goal TakeWeapon(int weapon) {
+    return MenuGoal("weapon " + std::to_string(weapon) + " in hand", kWeaponPage, weapon, vk::kX,
+                    [weapon] { return g_Weapon == weapon; });
+}
+
 std::string Outcome::Report() const {
     std::ostringstream s;
     if (!done) {
         s << "stopped at frame " << frame << " after \"" << lastPassed << "\", waiting for \"" << waitingFor << "\"";
         if (!failure.empty()) s << ": " << failure;
-        s << "; map state " << g_GameFrameNo << ", scroll " << g_ScrollX;
+        s << "; map state " << g_GameFrameNo << ", scroll " << g_ScrollX << ", top " << g_HeroineSprite.v[0].y
+          << ", event lines " << g_EventActive << ", hit points " << g_Hp << "/" << g_MaxHp;
         if (!screenshot.empty()) s << "; screenshot " << screenshot;
         s << "\n";
     }

@@ -74,6 +74,11 @@ Act FightNearest();
 // Goals for the route: ready to append to a chapter.
 std::vector<Goal> SaveQuitAndLoad(const std::string& where, float scroll, int slot);
 
+// Through the pause menu: the orb skill switched on, the weapon taken in hand. Each goal opens
+// the menu from the field, goes to its page and row, and closes the menu again.
+Goal SwitchOrbSkillOn(int skill);
+Goal TakeWeapon(int weapon);
+
 // Per chapter: frames, money at its end; per fight: level, hit points at its start, tries.
 struct FightNote {
     std::string name;
