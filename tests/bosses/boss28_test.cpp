@@ -4,9 +4,13 @@
 // boss test and in the castle's last room.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "field/status_hud.h"
+#include "platform/common/picture.h"
 #include "support/boss_fight.h"
 
 namespace {
@@ -267,6 +271,33 @@ TEST_F(Boss28, AWindUpFiresAShortOrLongBeamThatStaysWhereItWasFired) {
         EXPECT_EQ(beamTicks, 31) << label << ": thirty beam ticks and the one it ends on";
         EXPECT_EQ(R().partLive[kBoss28Beam], 0) << label;
         EXPECT_EQ(EffectsPlayed(21), 5) << label;
+    }
+}
+
+// Each beam's picture, the seven cells of its row that are drawn over its 224 px box, shows the beam
+// from one end of the box to the other: where the box reaches her, so does the beam she sees, and no
+// farther.
+TEST(Boss28Picture, EachBeamIsDrawnToBothEndsOfItsBox) {
+    std::ifstream file(std::string(QUORRIN_BINARY_DIR) + "/DATA/K16.html", std::ios::binary);
+    ASSERT_TRUE(file) << "the build writes the boss sheets";
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Picture sheet;
+    const char* decodeWhy = "";
+    ASSERT_TRUE(DecodePicture(bytes.data(), bytes.size(), &sheet, &decodeWhy)) << decodeWhy;
+    ApplyTextureRules(&sheet);
+    const int cell = sheet.width / 8;
+    for (int row : {1, 2}) {
+        SCOPED_TRACE(row == 1 ? "the short beam" : "the long beam");
+        const int y = row * cell + cell / 2;  // along the beam's middle
+        int first = -1, last = -1;
+        for (int x = cell; x < sheet.width; ++x) {
+            if ((sheet.argb[static_cast<std::size_t>(y * sheet.width + x)] >> 24) == 0) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        ASSERT_GE(first, 0) << "no beam drawn";
+        EXPECT_LE(first - cell, 1) << "the beam starts short of its box's end";
+        EXPECT_GE(last, sheet.width - 2) << "the beam stops short of its box's end";
     }
 }
 
