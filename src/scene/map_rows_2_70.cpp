@@ -164,8 +164,10 @@ void SetUpMap14(W w) {
 }
 const MapEvent kMap14Events[] = {{.flags = {.clear = 4}, .run = StoryEvent05}};
 const MapExit kMap14Exits[] = {
+    // Her arrival on map 16 lies in the door window to the hidden path: once this exit is taken,
+    // no other is.
     {.test = ScrollTest::AtOrBelow, .a = -7284, .target = 16, .arrivalScroll = -128, .arrival = Arrival::Place,
-     .arrivalY = 320},
+     .arrivalY = 320, .last = true},
     {.a = -132, .b = -116, .flags = {.set = 45}, .target = 94, .arrivalScroll = -7244},
 };
 

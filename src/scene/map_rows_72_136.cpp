@@ -437,7 +437,9 @@ void SetUpMap94(W w) {
     g_InnPrice = kInnPrice;
 }
 const MapExit kMap94Exits[] = {
-    {.a = -36, .b = -20, .target = 52, .arrivalScroll = -7244},
+    // Her arrival on map 52 lies in this map's door window to map 14: with Up held she would go
+    // through it in the same tick.
+    {.a = -36, .b = -20, .target = 52, .arrivalScroll = -7244, .last = true},
     {.a = -7264, .b = -7244, .upKey = true, .target = 14, .arrivalScroll = -212},
 };
 void SetUpMap96(W w) {

@@ -34,6 +34,7 @@
 #include "enemies/sets/sets_62_to_112.h"
 #include "engine/window.h"
 #include "support/program.h"
+#include "bosses/bosses.h"
 
 namespace {
 
@@ -213,6 +214,7 @@ struct OtherArrival {
 };
 const OtherArrival kOtherArrivals[] = {
     {4, -128, Arrival::Place, 300},    // the prologue's end
+    {38, -7252, Arrival::Top, 224},    // the cliff path, once the story opens it
     {14, -150, Arrival::Place, 320},   // the rival's push
     {22, -768, Arrival::KeepHeight, 0},  // the night of the fire
     {32, 0, Arrival::Place, 320},      // the captives freed
@@ -339,9 +341,9 @@ bool WalkedTo(const MapExit& e) { return !e.request && !(e.test == ScrollTest::A
 // A search over every pose she can reach from `from` with the arrows and the jump key; `visit`
 // sees each pose and ends the search by returning true. Exits that are always open end the walk
 // where they fire.
-void Search(const Pose& from, const MapEntry& m, const std::function<bool(const Pose&)>& visit) {
-    std::unordered_set<Pose, PoseHash> seen{from};
-    std::deque<Pose> queue{from};
+void Search(const std::vector<Pose>& from, const MapEntry& m, const std::function<bool(const Pose&)>& visit) {
+    std::unordered_set<Pose, PoseHash> seen(from.begin(), from.end());
+    std::deque<Pose> queue(seen.begin(), seen.end());
     while (!queue.empty()) {
         const Pose p = queue.front();
         queue.pop_front();
@@ -359,7 +361,7 @@ void Search(const Pose& from, const MapEntry& m, const std::function<bool(const 
 }
 
 // The exits she takes on the way, added to `reached` until it holds every exit of `wanted`.
-void ExitsReached(const Pose& from, const MapEntry& m, const std::set<int>& wanted, std::set<int>& reached) {
+void ExitsReached(const std::vector<Pose>& from, const MapEntry& m, const std::set<int>& wanted, std::set<int>& reached) {
     Search(from, m, [&](const Pose& p) {
         for (int k = 0; k < m.exitCount; ++k)
             if (Takes(m.exits[k], p)) reached.insert(k);
@@ -408,10 +410,128 @@ TEST(MapCheck, EveryExitIsReachedFromAnArrivalWalkingAndJumping) {
             layers();
             for (const Start& s : in->second) {
                 std::string why;
-                if (auto p = Arrive(s, &why)) ExitsReached(*p, m, wanted, reached);
+                if (auto p = Arrive(s, &why)) ExitsReached({*p}, m, wanted, reached);
             }
         }
         for (int k : wanted) EXPECT_TRUE(reached.count(k)) << "map " << m.map << " exit " << k + 1 << ": no arrival leads there";
+    }
+}
+
+// Where the story first brings her onto each map, by the scrolls of those arrivals: one, or
+// the tower's two halves on map 110. The house interiors (map 74) are seven rooms, each reached
+// from its own door, and maps 46 and 48 have no exits: the tests above walk those.
+const std::map<int, std::vector<float>> kFirstArrivals = {
+    {4, {-128}},  {6, {-128}},  {14, {-150}},  {16, {-128}},  {18, {-352}},  {22, {-768}},  {24, {-5556}},
+    {30, {-7252}}, {32, {236}},  {34, {-7092}}, {36, {-5236}}, {38, {-7252}}, {40, {-7252}}, {42, {-3604}},
+    {44, {-3316}}, {50, {-308}}, {52, {-84}},   {54, {-84}},   {56, {-56}},   {58, {-3668}}, {60, {-156}},
+    {62, {-84}},  {64, {-52}},  {66, {-52}},   {68, {-84}},   {70, {-84}},   {72, {-116}},  {76, {-84}},
+    {78, {-52}},  {80, {-52}},  {82, {-308}},  {84, {-52}},   {86, {-52}},   {88, {-52}},   {90, {-84}},
+    {92, {-84}},  {94, {-84}},  {96, {-84}},   {98, {-84}},   {100, {-84}},  {102, {236}},  {104, {-52}},
+    {106, {-84}}, {108, {-84}}, {110, {236, -2804}}, {112, {-128}}, {114, {-84}}, {116, {-84}}, {118, {-84}},
+    {120, {-84}}, {122, {-84}}, {124, {-84}}, {126, {-128}}, {128, {-84}}, {130, {-84}}, {132, {-84}},
+    {134, {-84}}, {136, {-84}},
+};
+
+// The boost's higher jumps come only with orb skills that optional talks give: from where she
+// first comes onto a map, her plain jump must take her to every exit she walks to, through the
+// map's own warps where it has them.
+TEST(MapCheck, EveryExitIsReachedFromTheMapsFirstArrivalWithAPlainJump) {
+    ReadyToWalk();
+    const auto arrivals = ArrivalsByMap();
+    for (const auto& [map, scrolls] : kFirstArrivals) {
+        const MapEntry& m = *FindMapEntry(map);
+        std::set<int> wanted, reached;
+        for (int k = 0; k < m.exitCount; ++k)
+            if (WalkedTo(m.exits[k])) wanted.insert(k);
+        for (const auto& layers : LayerStates(m)) {
+            layers();
+            std::vector<Start> starts;
+            for (const Start& s : arrivals.at(map))
+                if (std::count(scrolls.begin(), scrolls.end(), s.scroll)) starts.push_back(s);
+            ASSERT_FALSE(starts.empty()) << "map " << map << ": no such arrival";
+            std::set<int> warped;
+            while (!starts.empty()) {
+                std::vector<Pose> from;
+                for (const Start& s : starts) {
+                    std::string why;
+                    if (auto p = Arrive(s, &why)) from.push_back(*p);
+                }
+                starts.clear();
+                ExitsReached(from, m, wanted, reached);
+                for (int k : reached) {
+                    const MapExit& e = m.exits[k];
+                    if ((e.target == kStayOnMap || e.target == m.map) && warped.insert(k).second)
+                        starts.push_back({e.arrivalScroll, e.arrival, e.arrivalY});
+                }
+            }
+        }
+        for (int k : wanted) {
+            EXPECT_TRUE(reached.count(k)) << "map " << map << " exit " << k + 1 << ": out of a plain jump's reach";
+        }
+    }
+}
+
+// An exit that keeps her height lets her in at whatever top she left by, standing or in the air:
+// at each of those tops the new map has open cells for her box and a floor below.
+TEST(MapCheck, ArrivalsThatKeepHerHeightAreOpenAtEveryTopSheLeavesAt) {
+    ReadyToWalk();
+    const auto arrivals = ArrivalsByMap();
+    for (const MapEntry* row : AllRows()) {
+        const MapEntry& m = *row;
+        const auto in = arrivals.find(m.map);
+        if (in == arrivals.end()) continue;
+        std::map<int, std::set<int>> tops;  // by exit, the tops she takes it at
+        auto keepsHeight = [&](int k) { return m.exits[k].arrival == Arrival::KeepHeight && WalkedTo(m.exits[k]); };
+        for (const auto& layers : LayerStates(m)) {
+            layers();
+            std::vector<Pose> from;
+            for (const Start& s : in->second) {
+                std::string why;
+                if (auto p = Arrive(s, &why)) from.push_back(*p);
+            }
+            Search(from, m, [&](const Pose& p) {
+                for (int k = 0; k < m.exitCount; ++k)
+                    if (keepsHeight(k) && Takes(m.exits[k], p)) tops[k].insert(p.top);
+                return false;
+            });
+        }
+        for (const auto& [k, leaving] : tops) {
+            const MapExit& e = m.exits[k];
+            const int to = e.target == kStayOnMap ? m.map : e.target;
+            if (e.target != kStayOnMap && kPlacedBySetUp.count(to)) continue;  // stood on its floor by the set-up
+            CopyMapLayers(to);
+            for (int top : leaving) {
+                SCOPED_TRACE("map " + std::to_string(m.map) + " exit " + std::to_string(k + 1) + " to map " +
+                             std::to_string(to) + " at scroll " + std::to_string(int(e.arrivalScroll)) + " top " +
+                             std::to_string(top));
+                std::string why;
+                EXPECT_TRUE(Arrive({e.arrivalScroll, Arrival::Top, static_cast<float>(top)}, &why).has_value()) << why;
+            }
+        }
+    }
+}
+
+// The exits of a tick are tested in their order, each against the scroll the ones before it may
+// have written: an arrival inside a later exit's window would carry her on at once to where that
+// exit leads. An exit marked last ends the tests when it fires.
+TEST(MapCheck, NoArrivalLiesInALaterExitOfTheSameTick) {
+    for (const MapEntry* row : AllRows()) {
+        const MapEntry& m = *row;
+        for (int i = 0; i < m.exitCount; ++i) {
+            const MapExit& e = m.exits[i];
+            if (e.last) continue;
+            std::optional<float> top;  // unknown where she keeps her height
+            if (e.arrival == Arrival::Place) top = std::floor(e.arrivalY / 32) * 32;
+            if (e.arrival == Arrival::Top) top = e.arrivalY;
+            for (int j = i + 1; j < m.exitCount; ++j) {
+                const MapExit& later = m.exits[j];
+                if (later.test == ScrollTest::Anywhere) continue;  // door requests and the story's moves
+                if (top && !ExitHeightPasses(later.height, *top)) continue;
+                EXPECT_FALSE(ExitScrollPasses(later, e.arrivalScroll))
+                    << "map " << m.map << ": exit " << i + 1 << "'s arrival at " << e.arrivalScroll << " takes exit "
+                    << j + 1 << " in the same tick";
+            }
+        }
     }
 }
 
@@ -438,6 +558,8 @@ const Spot kSpots[] = {
     {60, 1800, 2364, -96, 351, "the guardian"},               {60, 384, 1056, -96, 351, "the twins"},
     {62, 705, 767, 225, 287, "the sword on its ledge"},       {66, 1961, 2023, 225, 287, "the orb on its ledge"},
     {66, 789, 883, 289, 351, "the companions"},               {68, 6560, 7400, 320, 320, "the statue's fight"},
+    {72, 547, 605, 67, 125, "the statue on its ledge"},       {84, 6339, 6397, 3, 61, "the statue on the high planks"},
+    {108, 7587, 7645, 131, 189, "the statue on its ledge"},    {120, 7619, 7677, 35, 93, "the statue by the end wall"},
 };
 
 TEST(MapCheck, TheStorysPlacesCanBeReachedFromAnArrival) {
@@ -451,7 +573,7 @@ TEST(MapCheck, TheStorysPlacesCanBeReachedFromAnArrival) {
         for (const Start& s : arrivals.at(m.map)) {
             std::string why;
             if (auto p = Arrive(s, &why)) {
-                Search(*p, m, [&](const Pose& q) {
+                Search({*p}, m, [&](const Pose& q) {
                     const int wx = WorldX(static_cast<float>(q.scroll));
                     reached = wx >= spot.fromX && wx <= spot.toX && q.top >= spot.highestTop && q.top <= spot.lowestTop;
                     return reached;
@@ -602,6 +724,98 @@ TEST_F(MapSpawns, EveryPlacedEnemyAndBossHasGroundUnderItsSpawn) {
         for (int c = stretch.first / 32; c <= (stretch.second + 31) / 32; ++c) {
             EXPECT_TRUE(Solid(11, c) && !Solid(10, c)) << "map " << map << " column " << c;
         }
+    }
+}
+
+// The figures a map's set-up may pose, by their records: where it stands them and their bodies.
+struct Figure {
+    const char* name;
+    float* worldX;
+    float* worldY;
+    const Sprite* body;
+};
+template <typename Record>
+Figure FigureOf(const char* name, Record& r) {
+    return {name, &r.worldX, &r.worldY, &r.body};
+}
+std::vector<Figure> Figures() {
+    return {FigureOf("boss 2", g_BossRec02),  FigureOf("boss 3", g_BossRec03),  FigureOf("boss 4", g_BossRec04),
+            FigureOf("boss 5", g_BossRec05),  FigureOf("boss 6", g_BossRec06),  FigureOf("boss 7", g_BossRec07),
+            FigureOf("boss 8", g_BossRec08),  FigureOf("boss 9", g_BossRec09),  FigureOf("boss 10", g_BossRec10),
+            FigureOf("boss 11", g_BossRec11), FigureOf("boss 13", g_BossRec13), FigureOf("boss 15", g_BossRec15),
+            FigureOf("boss 18", g_BossRec18), FigureOf("boss 19", g_BossRec19), FigureOf("boss 20", g_BossRec20),
+            FigureOf("boss 25", g_BossRec25), FigureOf("boss 28", g_BossRec28)};
+}
+
+// What stands somewhere on a map: its box in world pixels.
+struct Standing {
+    int map;
+    std::string what;
+    int x, y, w, h;
+    bool operator<(const Standing& o) const {
+        return std::tie(map, what, x, y, w, h) < std::tie(o.map, o.what, o.x, o.y, o.w, o.h);
+    }
+};
+
+constexpr std::uint8_t kGroundFenceKind = 5;  // drawn, but open like the air
+
+// Why a box does not stand on the ground of the live layers; empty when it does.
+std::string GroundFault(const Standing& s) {
+    const int left = s.x / 32, right = (s.x + s.w - 1) / 32, bottom = s.y + s.h;
+    for (int row = s.y / 32; row <= (bottom - 1) / 32; ++row)
+        for (int c = left; c <= right; ++c)
+            if (Solid(row, c)) return "it stands in a wall at row " + std::to_string(row) + " column " + std::to_string(c);
+    if (bottom % 32 != 0) return "its feet are off the tile rows";
+    for (int c = left; c <= right; ++c) {
+        const std::uint8_t under = GroundCell(bottom / 32, c);
+        if (under != kGroundOpen && under != kGroundFenceKind) return "";
+    }
+    return "nothing under its feet on row " + std::to_string(bottom / 32);
+}
+
+// What a set-up puts where it is never seen: the story's scene moves it before it shows.
+const std::set<std::pair<int, std::string>> kPlacedBeforeShown = {
+    {32, "prop 8"},    // the stranger of the gathering waits above the view
+    {48, "boss 5"},    // the raider, stood on the deck by the voyage's first step
+    {80, "boss 11"},   // the companion, who steps out beside the heroine in the last scenes
+    {136, "boss 11"},  // likewise
+};
+constexpr float kNowhere = -100000;
+constexpr int kStoryFlagsInPlay = 80;
+
+// Props and posed figures never fall: they stand where the set-up puts them, so there must be a
+// ledge, a roof or a floor under their feet, at every point of the story.
+TEST_F(MapSpawns, EveryPropAndFigureHasGroundUnderItsFeet) {
+    g_ScrollX = g_ScrollY = 0;
+    std::set<Standing> seen;
+    for (const MapEntry* row : AllRows()) {
+        const MapEntry& m = *row;
+        if (!m.setUp) continue;
+        for (int stage = 0; stage <= kStoryFlagsInPlay; ++stage) {  // flags 0 to stage - 1 set, as the story goes
+            std::memset(g_EventFlags, 0, sizeof g_EventFlags);
+            for (int f = 0; f < stage; ++f) g_EventFlags[f] = 1;
+            for (ActorPos& p : g_EventActorPos) p = {kNowhere, kNowhere};
+            for (const Figure& f : Figures()) *f.worldX = kNowhere;
+            m.setUp(g_Window);
+            for (int i = 0; i < kEventActorCount; ++i) {
+                const Sprite& q = g_EventActorQuads[i];
+                if (g_EventActorPos[i].x == kNowhere) continue;
+                seen.insert({m.map, "prop " + std::to_string(i), int(g_EventActorPos[i].x), int(g_EventActorPos[i].y),
+                             int(q.v[2].x - q.v[0].x), int(q.v[2].y - q.v[0].y)});
+            }
+            for (const Figure& f : Figures()) {
+                if (*f.worldX == kNowhere) continue;
+                seen.insert({m.map, f.name, int(*f.worldX), int(*f.worldY), int(f.body->v[2].x - f.body->v[0].x),
+                             int(f.body->v[2].y - f.body->v[0].y)});
+            }
+        }
+    }
+    std::memset(g_EventFlags, 0, sizeof g_EventFlags);
+    ASSERT_FALSE(seen.empty());
+    for (const Standing& s : seen) {
+        if (kPlacedBeforeShown.count({s.map, s.what})) continue;
+        CopyMapLayers(s.map);
+        EXPECT_EQ(GroundFault(s), "") << "map " << s.map << ": " << s.what << " at (" << s.x << ", " << s.y << ")";
     }
 }
 

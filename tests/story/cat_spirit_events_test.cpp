@@ -3,6 +3,8 @@
 // then the steps whose timing, movement or ground a player sees.
 #include <gtest/gtest.h>
 
+#include "state/map_layers.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -119,7 +121,7 @@ TEST_F(CatSpiritEvents, EachPlaysItsLinesInOrderAndEndsWhereItSays) {
         headless::ClearCalls();
         std::vector<float> scrollAt(40, NAN);
         float passedAt = NAN;
-        std::uint8_t wallAtFight = 0, columnOnTheWayBack = 0;
+        std::uint8_t wallAtFight = 0, wallOnTheWayBack = 0, floorOnTheWayBack = 0;
         ASSERT_TRUE(PlayUntil(c.event, [&] { return g_EventFlags[c.endFlag] == 1; }, 8000, [&](int step) {
             if (std::isnan(scrollAt[step])) scrollAt[step] = g_ScrollX;
             held.clear();
@@ -128,7 +130,7 @@ TEST_F(CatSpiritEvents, EachPlaysItsLinesInOrderAndEndsWhereItSays) {
             if (c.event == 12) {
                 PlayTheGorge(step);
                 if (step == 19) wallAtFight = g_GroundMap[0][36];
-                if (step == 33) columnOnTheWayBack = g_GroundMap[11][36];
+                if (step == 33) wallOnTheWayBack = g_GroundMap[0][36], floorOnTheWayBack = g_GroundMap[11][36];
             }
         })) << "step " << g_EventStep[c.event] << " scroll " << g_ScrollX << " top " << Top(g_HeroineSprite);
         if (c.event == 11) {
@@ -156,7 +158,9 @@ TEST_F(CatSpiritEvents, EachPlaysItsLinesInOrderAndEndsWhereItSays) {
             EXPECT_LE(scrollAt[17], -1112.0f) << "over the pit";
             EXPECT_EQ(wallAtFight, 14) << "the wall behind her";
             EXPECT_EQ(scrollAt[32], -1104.0f) << "back at the pit's far edge with the sword";
-            EXPECT_EQ(columnOnTheWayBack, kGroundOpen) << "the wall and the floor under it are gone";
+            EXPECT_EQ(wallOnTheWayBack, kGroundOpen) << "the wall is gone";
+            EXPECT_EQ(floorOnTheWayBack, (*CompiledGroundLayer(22))[11 * kLayerColumns + 36])
+                << "the pit is as wide as on the way in: the floor under the wall is back";
             EXPECT_GE(scrollAt[34], -848.0f) << "she brought them back";
             EXPECT_EQ(g_WeaponOwned[1], 1);
             EXPECT_EQ(CallsStartingWith("Sleep 3000"), 1);

@@ -3,6 +3,7 @@
 #include "bosses/boss03.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"
+#include "state/map_layers.h"
 #include "state/story_state.h"
 #include "state/tile_layers.h"
 #include "story/areas/map_props.h"
@@ -10,6 +11,7 @@
 
 namespace {
 
+constexpr int kGorgeMap = 22;
 constexpr int kCaptives = 2;  // quads 0 and 1
 constexpr float kCaptiveX[kCaptives] = {1088, 1056};
 constexpr float kFigureX = 992;
@@ -52,4 +54,9 @@ void DrawMap22Props(PlatformWindow* window) {
     if (!Night()) return;
     for (int i = 0; i < kCaptives; ++i) DrawSprite(window, g_EventActorTexture, g_EventActorQuads[i]);
     if (g_EventStep[kRescueEvent] < kRescueFigureSteps) DrawSprite(window, g_BossRec03.texture, g_BossRec03.body);
+}
+
+void RestoreGorgeColumn(int column) {
+    const MapLayer& gorge = *CompiledGroundLayer(kGorgeMap);
+    for (int row = 0; row < kMapRows; ++row) g_GroundMap[row][column] = gorge[row * kLayerColumns + column];
 }

@@ -12,3 +12,7 @@ constexpr int kRescueFigureSteps = 18;  // 斑's figure stands until the rescue 
 void InitMap22Props(PlatformWindow* window);
 void UpdateMap22Props(PlatformWindow* window);
 void DrawMap22Props(PlatformWindow* window);
+
+// The gorge's column as its layer has it, rows 0 to 11: where the rescue shut a wall behind her,
+// the air and the floor tile come back when it opens.
+void RestoreGorgeColumn(int column);

@@ -17,6 +17,7 @@
 #include "state/story_state.h"
 #include "state/tile_layers.h"
 #include "state/wall.h"
+#include "story/areas/map22.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
@@ -147,7 +148,7 @@ constexpr float kLeapSpeed = 12;
 constexpr float kLandsX = 1472;        // the far side of the pit
 constexpr float kPanTo = -320, kPanSpeed = -10;
 constexpr float kAcrossScroll = -1112;  // the crossing ends with her at or past this
-constexpr int kWallColumn = 36;        // the column that shuts behind her, and opens again after
+constexpr int kWallColumn = 36;        // the column that shuts behind her, and opens as it was after
 constexpr std::uint8_t kGroundGate = 14;
 constexpr float kDash = 32;            // she dashes through him in two such moves
 constexpr float kTrail = 64;
@@ -385,7 +386,7 @@ void GorgeLineSetUp(W w, std::int32_t step) {
     default: break;
     }
     if (step == 17) SetWallColumn(kGroundGate);
-    if (step == 32) SetWallColumn(kGroundOpen);
+    if (step == 32) RestoreGorgeColumn(kWallColumn);
     if (step >= 20 && step <= 22) DrawBoss03(Cat(), w);
     if (step == 25) DrawCatAndTrail(w);
     if (step >= 27 && step <= 30) DrawCatAndSword(w);
