@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "enemies/field_enemies.h"
+#include "field/movement.h"
 #include "scene/game_scene.h"
 #include "state/heroine_state.h"
 #include "scene/map_stand_ins.h"
@@ -88,6 +89,8 @@ const Walk kWalks[] = {
     {6, {2, 45}, -7284, 320, "R12", false, 98, -84},
     {14, {}, -7252, 0, "R8", false, 16, -128},
     {14, {45}, -150, 320, "L5", false, 94, -7244},
+    // Her arrival on map 16 lies in the window of the door to the hidden path, and stays there.
+    {14, {45}, -7276, 320, "R2", false, 16, -128},
     {16, {}, -128, 320, "L19", false, 14, -7252},
     {16, {6}, -2516, 0, "R16", false, 18, -352},
     {18, {47}, -352, 0, "L15", false, 16, -2516},
@@ -139,6 +142,73 @@ const Walk kWalks[] = {
     {68, {67, 76}, -7204, 320, "R16", false, 136, -84},
     {70, {}, -84, 0, "L12", false, 66, -2340},
     {70, {}, -7308, 0, "R4", false, 72, -116},
+    // From here on each walk starts two steps outside its window. A stay on the map is its tick
+    // state as the target.
+    {72, {}, -44, 320, "L2", false, 70, -7308},
+    {72, {31}, -7308, 320, "R2", false, 76, -84},
+    {72, {}, -2500, 320, "R2", true, 74, -3284},
+    {72, {}, -936, 288, "R2", true, 74, 236},
+    {74, {}, 260, 320, "L2", false, 72, -944},
+    {74, {}, -6748, 320, "L2", false, 72, -6416},
+    {76, {}, -44, 320, "L2", false, 72, -7284},
+    {76, {}, -2336, 320, "R2", false, 78, -52},
+    {78, {}, -44, 320, "L2", false, 76, -2292},
+    {80, {32}, -1052, 320, "R2", false, 81, -1620},
+    {80, {32}, -1580, 320, "L2", false, 81, -1012},
+    {80, {32, 33, 34}, -44, 320, "L2", false, 78, -7252},
+    {82, {32, 33}, -268, 288, "R2 N8", false, 80, -276},  // down into the notch
+    {84, {}, -44, 320, "L2", false, 62, -6196},
+    {84, {}, -7356, 320, "R2", false, 86, -52},
+    {86, {37}, -44, 320, "L2", false, 84, -7316},
+    {86, {37}, -1532, 320, "R2", false, 88, -52},
+    {88, {}, -12, 320, "L2", false, 86, -1492},
+    {88, {}, -7356, 320, "R2", false, 90, -84},
+    {90, {}, -44, 320, "L2", false, 88, -7316},
+    {92, {39, 42, 43}, -12, 320, "L2", false, 90, -7312},
+    // Up held as she leaves: her arrival on map 52 lies in this map's door window, and stays there.
+    {94, {}, -44, 320, "L2", true, 52, -7244},
+    {94, {}, -7236, 320, "R2", true, 14, -212},
+    {96, {}, -44, 320, "L2", false, 18, -1364},
+    {96, {}, -7358, 320, "R2", false, 4, -128},
+    {96, {56}, -812, 320, "R2", true, 106, -84},
+    {98, {}, -38, 320, "L2", false, 6, -7284},
+    {98, {}, -7358, 320, "R2", false, 100, -84},
+    {100, {}, -44, 320, "L2", false, 98, -7316},
+    {104, {48, 64}, -14, 320, "L2", false, 102, -7284},
+    {106, {}, -44, 320, "L2", false, 96, -820},
+    {106, {}, -7324, 320, "R2", false, 108, -84},
+    {108, {}, -44, 320, "L2", false, 106, -7284},
+    {108, {59}, -7284, 320, "R2", false, 112, -128},
+    {108, {}, -6800, 320, "R2", true, 110, 236},
+    {110, {}, 280, 320, "L2", false, 108, -6808},
+    {112, {}, -44, 320, "L2", false, 108, -7244},
+    {112, {}, -7324, 320, "R2", false, 114, -84},
+    {114, {}, -44, 320, "L2", false, 112, -7284},
+    {114, {}, -7284, 320, "R2", false, 116, -84},
+    {114, {}, -2600, 288, "R2", true, 118, -84},
+    {116, {}, -44, 320, "L2", false, 114, -7284},
+    {118, {}, -44, 320, "L2", false, 114, -2620},
+    {118, {}, -7324, 320, "R2", false, 120, -84},
+    {118, {}, -6916, 320, "R2", true, 122, -84},
+    {120, {}, -44, 320, "L2", false, 118, -7284},
+    {122, {}, -44, 320, "L2", false, 118, -6940},
+    {124, {62}, -44, 288, "L2", false, 122, -7284},
+    {124, {70}, -4028, 288, "R2", false, 126, -128},
+    {126, {70}, -44, 320, "L2", false, 124, -3988},
+    {126, {70}, -7292, 320, "R2", false, 128, -84},
+    {128, {}, -44, 320, "L2", false, 126, -7252},
+    {128, {}, -3516, 320, "R2", false, 130, -84},
+    {130, {}, -44, 320, "L2", false, 128, -3476},
+    {130, {}, -7324, 320, "R2", false, 132, -84},
+    {132, {71}, -44, 288, "L2", false, 130, -7284},
+    {132, {71}, -1148, 288, "R2", false, 132, -1620},
+    {132, {71, 72}, -1580, 288, "L2", false, 132, -1108},
+    {132, {71, 72}, -7324, 288, "R2", false, 134, -84},
+    {134, {}, -44, 320, "L2", false, 132, -7284},
+    {134, {}, -1564, 320, "R2", false, 134, -2036},
+    {134, {73}, -1996, 320, "L2", false, 134, -1524},
+    {136, {}, -44, 320, "L2", false, 68, -7204},
+    {136, {}, -2332, 320, "R2", false, 136, -3252},
 };
 
 std::vector<std::uint8_t> KeysOf(char c) {
@@ -152,7 +222,12 @@ std::vector<std::uint8_t> KeysOf(char c) {
     return keys;
 }
 
-TEST_F(MapExits, EveryExitOfTheFirstMapsIsTakenOnFootFromAnArrival) {
+// Every exit a player walks to, taken on foot; then she stands where she arrived, in the open,
+// for as long as a player takes to look round (the towers' floors and top exits are walked in
+// towers_test.cpp).
+constexpr int kLookRound = 40;
+
+TEST_F(MapExits, EveryExitIsTakenOnFootAndSheStandsInTheOpenWhereSheArrives) {
     for (const Walk& w : kWalks) {
         SCOPED_TRACE("map " + std::to_string(w.map) + " to " + std::to_string(w.target) + " by " + w.keys);
         ForgetGameState();
@@ -175,10 +250,15 @@ TEST_F(MapExits, EveryExitOfTheFirstMapsIsTakenOnFootFromAnArrival) {
             for (std::uint8_t k : ticks[t]) g_KeyState[k] = kKeyHeld;
             Frame();
             const bool left = g_GameFrameNo % 2 == 0 || g_ScrollX - before > 40 || before - g_ScrollX > 40;
-            ASSERT_EQ(left, t + 1 == ticks.size()) << "tick " << t + 1 << " of " << ticks.size();
+            ASSERT_EQ(left, t + 1 == ticks.size()) << "tick " << t + 1 << " of " << ticks.size() << " at scroll " << g_ScrollX;
         }
         EXPECT_EQ(g_GameFrameNo, w.target);
         EXPECT_EQ(g_ScrollX, w.arrival);
+        Tick();  // the new map's set-up and first tick
+        SendTheEnemiesAway();
+        for (int t = 0; t < kLookRound; ++t) Tick();
+        EXPECT_FALSE(HeroineHitsWall()) << "standing after the arrival: stuck in a wall at top " << g_HeroineSprite.v[0].y;
+        EXPECT_LT(g_HeroineSprite.v[0].y + 32, 384) << "standing after the arrival: she fell";
     }
 }
 
