@@ -324,6 +324,14 @@ TEST_F(MapExits, ExitsShutByTheStoryLetHerWalkOn) {
         {58, {}, -3000, -8, false, -1, 0},         {58, {26}, -3000, -8, false, 60, -156},
         // Once the newcomer's scene is over the village gate sends her on wherever she stands.
         {32, {21}, -600, 320, false, 42, -2160},
+        // The later maps' gates: shut until the story opens them, open after.
+        {72, {}, -7340, 320, false, -1, 0},        {72, {31}, -7340, 320, false, 76, -84},
+        {96, {}, -820, 320, true, -1, 0},          {96, {56}, -820, 320, true, 106, -84},
+        {104, {48}, 0, 320, false, -1, 0},         {104, {48, 64}, 0, 320, false, 102, -7284},
+        {108, {}, -7300, 320, false, -1, 0},       {108, {59}, -7300, 320, false, 112, -128},
+        {124, {}, -28, 288, false, -1, 0},         {124, {62}, -28, 288, false, 122, -7284},
+        {124, {}, -4044, 288, false, -1, 0},       {124, {70}, -4044, 288, false, 126, -128},
+        {134, {}, -1980, 320, false, -1, 0},       {134, {73}, -1980, 320, false, 134, -1524},
     });
 }
 
