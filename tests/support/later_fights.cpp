@@ -1,0 +1,135 @@
+#include "support/later_fights.h"
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+#include "bosses/bosses.h"
+#include "engine/input.h"
+#include "menus/pause_menu.h"
+#include "scene/game_over.h"
+#include "state/attack_state.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
+#include "state/story_state.h"
+
+namespace later_fights {
+
+namespace {
+
+using playthrough::Centre;
+using playthrough::Press;
+
+constexpr int kHurtTenths = 4;    // below four tenths of her hit points she takes medicine
+constexpr int kHealedTenths = 8;  // and goes on until eight tenths
+constexpr std::uint8_t kTopList = 5, kItemPage = 0;
+
+bool OnMapTick() { return g_FrameNo == kGameRunScene && g_GameFrameNo % 2 == 1 && g_GameFrameNo > kPauseMenuRunState; }
+
+// The medicine that heals most of what she carries: the blue herb, else the plain one; -1 for none.
+int Medicine() {
+    for (int item : {kBlueHerb, kMedicine})
+        if (g_ItemCount[item] > 0) return item;
+    return -1;
+}
+
+bool Hurt() { return g_Hp * 10 < g_MaxHp * kHurtTenths; }
+
+// In the pause menu: the item page, the medicine until she is healed, and back to the fight.
+void TakeMedicine(int frame) {
+    const int medicine = Medicine();
+    const bool healed = g_Hp * 10 >= g_MaxHp * kHealedTenths || medicine < 0;
+    if (g_MenuPage == kTopList) {
+        if (healed) {
+            if (g_PauseKeyDelay == 0) Press(vk::kSpace);
+        } else {
+            Press(g_MenuCursor != 0 ? vk::kUp : vk::kX);
+        }
+        return;
+    }
+    if (g_MenuPage != kItemPage || healed) return Press(vk::kC);
+    if (g_ItemCursor != medicine) {
+        if (frame % 2 == 0) Press(g_ItemCursor < medicine ? vk::kRight : vk::kLeft);
+        return;
+    }
+    Press(vk::kX);
+}
+
+// The weapons, blasts and missiles a boss shows: the parts its record draws.
+bool WeaponDrawn(int boss) {
+    if (boss == 12) return g_BossRec02.partFlag1 != 0 || g_BossRec02.partFlag2 != 0;
+    const BossRecord* r = nullptr;
+    switch (boss) {
+    case 9: case 14: r = &g_BossRec09; break;
+    case 10: r = &g_BossRec10; break;
+    case 13: r = &g_BossRec13; break;
+    case 18: r = &g_BossRec18; break;
+    case 19: r = &g_BossRec19; break;
+    case 20: case 24: r = &g_BossRec20; break;
+    case 21: r = &g_BossRec06; break;
+    case 22: r = &g_BossRec08; break;
+    case 23: r = &g_BossRec04; break;
+    case 25: case 26: case 27: r = &g_BossRec25; break;
+    default: return false;
+    }
+    return r->partLive[0] != 0 || r->partLive[1] != 0 || r->partLive[2] != 0;
+}
+
+// Close in on the foe, face it and strike from the ground; as each stroke ends she jumps straight
+// up, so that what it has readied meanwhile passes under her, and strikes again once she is down;
+// she also jumps a weapon drawn near her while she is not striking.
+class Fighter {
+public:
+    explicit Fighter(int boss) : boss_(boss) {}
+
+    void operator()(int frame) {
+        if (g_FrameNo != kGameRunScene || g_GameOverTimer > 0) return;
+        if (g_GameFrameNo == kPauseMenuRunState) return TakeMedicine(frame);
+        if (!OnMapTick()) return;
+        if (g_BossBattle == 1 && g_EventActive == 0 && Hurt() && Medicine() >= 0 && g_PauseKeyDelay == 0)
+            return Press(vk::kSpace);  // hurt: the pause menu, for medicine
+        if (g_EventActive == 1) {
+            if (frame % 2 == 0) Press(vk::kX);
+            return;
+        }
+        const BossEntry* b = FindBoss(boss_);
+        if (!b || !b->body || g_BossBattle == 0) return;
+        Strike(frame, *b->body);
+    }
+
+private:
+    void Strike(int frame, const Sprite& body) {
+        const float dx = Centre(body) - Centre(g_HeroineSprite);
+        const bool right = dx > 0;
+        const bool facing = (g_Facing == 0) == right;
+        const float gap = std::fabs(dx);
+        const bool striking = g_AttackKind != kAttackNone;
+        const bool down = g_HeroineSprite.v[0].y == lastTop_ && g_HurtTimer < 0;
+        lastTop_ = g_HeroineSprite.v[0].y;
+        if (wasStriking_ && !striking) leapUntil_ = frame + kLeapTicks;
+        wasStriking_ = striking;
+        if (frame < leapUntil_ || (WeaponDrawn(boss_) && !striking && gap < kJumpRange)) {
+            if (frame < leapUntil_ || down) Press(vk::kC);
+            return;
+        }
+        if (!down && !striking) return;  // in the air: she waits to come down
+        if (gap > kCloseIn || !facing) Press(right ? vk::kRight : vk::kLeft);
+        if (gap < kStrikeReach && facing && (strikePress_ = !strikePress_)) Press(GaugeFull() ? vk::kX : vk::kZ);
+    }
+    static constexpr float kCloseIn = 40, kStrikeReach = 72, kJumpRange = 120;
+    static constexpr int kLeapTicks = 12;
+
+    int boss_;
+    bool wasStriking_ = false, strikePress_ = false;
+    int leapUntil_ = 0;
+    float lastTop_ = 0;
+};
+
+}  // namespace
+
+playthrough::Act FightBoss(int boss) {
+    auto fighter = std::make_shared<Fighter>(boss);
+    return [fighter](int frame) { (*fighter)(frame); };
+}
+
+}  // namespace later_fights

@@ -1,0 +1,20 @@
+// The later chapters' story fights as a player fights them, for the playthrough's routes: she
+// closes in and strikes, jumps a weapon she sees drawn, uses her gauge special once it is full, and
+// takes medicine from the pause menu's item page when her hit points run low. Each fight reads
+// only what the screen shows: where the bodies stand, the weapons drawn, her hit points and items.
+#pragma once
+
+#include "support/playthrough_driver.h"
+
+namespace later_fights {
+
+// The act of a story fight against this boss (its number in the boss table, 13B included). The act
+// takes over every frame of the fight's goal: it also reads on through the event's lines, and opens
+// the pause menu for medicine while she is hurt.
+playthrough::Act FightBoss(int boss);
+
+// The items the medicine comes from: the blue herb heals a fifth of her hit points, the plain
+// medicine a fifth up to 2000.
+constexpr int kMedicine = 2, kBlueHerb = 7;
+
+}  // namespace later_fights
