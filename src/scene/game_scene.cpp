@@ -308,7 +308,10 @@ void RunSceneTail(PlatformWindow* window) {
         RunOverlay(window);
         g_PauseKeyDelay = g_PauseKeyDelay > 0 ? g_PauseKeyDelay - 1 : 0;
     }
-    if (HeroineBottom() >= kFieldViewBottom || g_Hp <= 0) RunGameOver(window);
+    // Hit points still to be filled (a new or carried-over game, before its first status step) are
+    // not a death.
+    const bool spent = g_Hp <= 0 && g_HpFilled != 0;
+    if (HeroineBottom() >= kFieldViewBottom || spent) RunGameOver(window);
 }
 
 void RunGameScene(PlatformWindow* window) {

@@ -3,8 +3,11 @@
 // her level, weapons, spirit orb, items and money as the story and its fights leave them), so that
 // each can also be played on its own from that start.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +15,12 @@
 #include "bosses/boss_protocol.h"
 #include "engine/input.h"
 #include "menus/boss_test.h"
+#include "menus/carry_over.h"
+#include "menus/ending.h"
+#include "menus/save_load.h"
+#include "shell/title.h"
+#include "state/heroine_state.h"
+#include "state/story_state.h"
 #include "state/event_flags.h"
 #include "state/scene_state.h"
 #include "support/later_fights.h"
@@ -85,6 +94,11 @@ public:
         c_.route.goals.push_back(std::move(won));
         return *this;
     }
+    // A goal outside the field (the ending and the screens after it): its act gets every frame.
+    Route& TakeOver(std::string name, std::function<bool()> reached, playthrough::Act act) {
+        c_.route.goals.push_back({std::move(name), std::move(reached), std::move(act), true});
+        return *this;
+    }
     Route& NotYetWon() {
         c_.wonByThePlayer = false;
         return *this;
@@ -100,6 +114,61 @@ private:
 };
 
 inline Start At(int map, int lastFlag, float scroll, float top, Gear gear) { return {map, lastFlag, scroll, top, gear}; }
+
+// ---- The ending, the carry-over screens and the game they hand on ----
+
+// What the finished game hands on, as it stood when she left the carry-over options.
+struct Kept {
+    std::int32_t level = 0, money = 0;
+    std::vector<std::int32_t> items;
+};
+
+inline bool OnScene(std::uint8_t scene) { return g_FrameNo == scene; }
+
+// The options screen: every row that keeps something switched on (its label lit), then "次へ". One
+// step a press: the screen takes the arrows only after they were let go.
+inline playthrough::Act KeepEverything(std::shared_ptr<Kept> kept) {
+    return [kept](int frame) {
+        if (!OnScene(kCarryOverRunScene) || frame % 2 != 0) return;
+        const EndingScreen& s = g_EndingScreen;
+        const std::int32_t rows[] = {s.carryLevel, s.carryItems, s.carryMoney};
+        constexpr std::int32_t kNextRow = 3;
+        if (s.cursor < kNextRow && rows[s.cursor] == 0) return playthrough::Press(vk::kRight);
+        if (s.cursor != kNextRow) return playthrough::Press(s.cursor < kNextRow ? vk::kDown : vk::kUp);
+        *kept = {g_Level, g_Money, {std::begin(g_ItemCount), std::end(g_ItemCount)}};
+        playthrough::Press(vk::kX);
+    };
+}
+
+// The slot screen: the first slot, and yes to writing over it.
+inline playthrough::Act WriteTheFirstSlot() {
+    return [](int frame) {
+        if (!OnScene(kCarryOverSlotRunScene) || frame % 2 != 0) return;
+        const EndingScreen& s = g_EndingScreen;
+        const std::int32_t cursor = g_CarrySlotStep == 0 ? s.cursor : s.confirmCursor;
+        playthrough::Press(cursor > 0 ? vk::kUp : vk::kX);
+    };
+}
+
+// The title's second row, then the first slot on the load screen.
+inline playthrough::Act LoadTheFirstSlot() {
+    return [](int frame) {
+        if (playthrough::OnTitle()) {
+            if (frame % 10 == 0) playthrough::Press(g_TitleCursor == 0 ? vk::kDown : vk::kX);
+            return;
+        }
+        if (g_FrameNo != kGameRunScene || g_GameFrameNo != kLoadScreenRunState || frame % 10 != 0) return;
+        playthrough::Press(g_SaveSlotCursor > 0 ? vk::kUp : vk::kX);
+    };
+}
+
+// The game the slot holds: a new game's prologue, with what the finished one handed on.
+inline std::function<bool()> StartsWithWhatWasKept(std::shared_ptr<Kept> kept) {
+    return [kept] {
+        return playthrough::OnMap(kNewGameState) && !playthrough::Flag(0) && g_Level == kept->level &&
+               g_Money == kept->money && std::equal(kept->items.begin(), kept->items.end(), std::begin(g_ItemCount));
+    };
+}
 
 inline std::vector<LaterChapter> LaterChapters() {
     constexpr std::uint8_t kRight = vk::kRight, kLeft = vk::kLeft;
@@ -185,6 +254,7 @@ inline std::vector<LaterChapter> LaterChapters() {
     all.push_back(Route("Ev54_TheRivalsLastForm", "迅's last form", At(68, 66, -84, 320, GearFor(20, 75, 5, 7)), 20000)
                       .Fight("迅", 54, 32, 20, playthrough::act::Walk(kRight))
                       .Read("the red blade", FlagSet(67))
+                      .NotYetWon()
                       .Done());
     all.push_back(Route("Ev55_TheDuel", "雷蔵's duel", At(108, 67, -84, 320, GearFor(9, 75, 6, 7)), 20000)
                       .Fight("雷蔵", 55, 10, 9)
@@ -223,6 +293,23 @@ inline std::vector<LaterChapter> LaterChapters() {
                       .Read("the ending", [] { return g_FrameNo == kEndingRunScene; })
                       .NotYetWon()
                       .Done());
+    {
+        // From the silence after the last fight: the epilogue's five scenes, the ending's six
+        // minutes and its staff roll, the carry-over screens keeping all they may, and the game they
+        // hand on, loaded from the title.
+        auto kept = std::make_shared<Kept>();
+        all.push_back(Route("Ev65_TheEpilogueAndTheCarryOver", "the epilogue and the carry-over",
+                            At(136, 78, -2292, 320, GearFor(28, 90)), 30000)
+                          .Read("the epilogue's last scene", FlagSet(80))
+                          .TakeOver("the ending", [] { return OnScene(kEndingRunScene); }, nullptr)
+                          .TakeOver("the staff roll's end: the carry-over options", [] { return OnScene(kCarryOverRunScene); }, nullptr)
+                          .TakeOver("everything kept: the slot screen", [] { return OnScene(kCarryOverSlotRunScene); },
+                                    KeepEverything(kept))
+                          .TakeOver("the slot written: the start screens", [] { return OnScene(kSplashRunScene); },
+                                    WriteTheFirstSlot())
+                          .TakeOver("the new game with what was kept", StartsWithWhatWasKept(kept), LoadTheFirstSlot())
+                          .Done());
+    }
     return all;
 }
 

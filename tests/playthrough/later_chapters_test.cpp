@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/headless/headless.h"
 #include "platform/input.h"
 #include "scene/game_over.h"
+#include "shell/app.h"
 #include "scene/game_scene.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
@@ -127,6 +129,8 @@ protected:
                                  std::to_string(g_Hp) + "/" + std::to_string(g_MaxHp) + " hp]";
             }
             if (next == goals.size()) {
+                // With QUORRIN_PLAYTHROUGH_SHOTS naming a folder, the picture of where the chapter ends.
+                if (const char* shots = std::getenv("QUORRIN_PLAYTHROUGH_SHOTS")) Shoot(std::string(shots) + "/" + c.id + ".png");
                 p.done = true;
                 p.frames += frame;
                 p.figures += " money " + std::to_string(g_Money);
@@ -138,20 +142,23 @@ protected:
             }
             PlayerKeys(frame, goals[next]);
             KeyboardRead(g_KeyState);
+            headless::AdvanceClock(kFrameMs);  // the frame loop's pace
             Frame();
         }
         p.frames += c.frameBudget;
         p.waiting = goals[next].name;
-        Shoot(c, p);
+        p.shot = std::string(QUORRIN_BINARY_DIR) + "/later-chapter-stuck-" + c.id + ".png";
+        Shoot(p.shot);
         return true;
     }
 
-    static void Shoot(const LaterChapter& c, Played& p) {
+    // The next frame drawn whole, as a picture at `path`.
+    static void Shoot(const std::string& path) {
         headless::EnableSoftRender(true);
-        std::memset(g_KeyState, 0, sizeof g_KeyState);
+        headless::ClearKeys();
+        KeyboardRead(g_KeyState);
         Frame();
-        p.shot = std::string(QUORRIN_BINARY_DIR) + "/later-chapter-stuck-" + c.id + ".png";
-        headless::SavePicturePng(headless::PresentedFrame(), p.shot);
+        headless::SavePicturePng(headless::PresentedFrame(), path);
         headless::EnableSoftRender(false);
     }
 

@@ -161,3 +161,18 @@ TEST_F(HeroineTest, FallingOutOfTheViewStartsTheGameOverAndEndsAtTheTitle) {
     EXPECT_EQ(g_FrameNo, kTitleScene);
     EXPECT_EQ(g_GameOverTimer, 0);
 }
+
+// A game that starts with its hit points still to be filled (a carried-over game loaded from its
+// slot: 0 hit points, filled by the first status step) is not dead in its set-up's frame.
+TEST_F(HeroineTest, HitPointsStillToBeFilledStartNoGameOver) {
+    g_GameFrameNo = 2;
+    g_FrameNo = kGameRunScene;
+    StandAt(300);
+    for (const std::int32_t filled : {0, 1}) {
+        g_GameOverTimer = 0;
+        g_Hp = 0;
+        g_HpFilled = filled;
+        RunSceneTail(g_Window);
+        EXPECT_EQ(g_GameOverTimer, filled) << "hit points filled: " << filled;
+    }
+}
