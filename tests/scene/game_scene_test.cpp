@@ -258,6 +258,7 @@ TEST_P(SceneTail, TheSceneTailDecidesPauseOverlaysAndGameOver) {
     if (c.overlay == kOverlayShop) g_KeyState[vk::kC] = kKeyHeld;
     SetHeroineBottom(c.bottom);
     g_Hp = c.hp;
+    g_HpFilled = 1;  // as in play, once the game's first status step has filled them
     g_GameOverTimer = 0;
     RunSceneTail(g_Window);
     EXPECT_EQ(g_GameFrameNo, c.pauses ? 0 : c.state);
