@@ -279,4 +279,20 @@ TEST_F(Playthrough, FromProgramStartThroughTheFirstChaptersWithASaveAndALoadInEa
     EXPECT_TRUE(out.done) << out.Report();
 }
 
+// A route that cannot be passed stops once its goal has waited too long, and says where it stood:
+// the last milestone passed, the one waited for, the frame, and a picture of the screen.
+TEST_F(Playthrough, AGoalThatNeverHoldsStopsTheRunNamingTheLastMilestoneWithAScreenshot) {
+    const std::vector<Chapter> route = {{"start",
+                                         {G("the start-up question answered", [] { return !headless::Dialogs().empty(); }),
+                                          G("the title", OnTitle), G("a door that never opens", [] { return false; })}}};
+    const Outcome out = Play(route, folder_, 400);
+    EXPECT_FALSE(out.done);
+    EXPECT_EQ(out.lastPassed, "start: the title");
+    EXPECT_EQ(out.waitingFor, "start: a door that never opens");
+    EXPECT_GT(out.frame, 400);
+    ASSERT_FALSE(out.screenshot.empty());
+    EXPECT_GT(fs::file_size(out.screenshot), 1000u) << "the title's picture";
+    EXPECT_NE(out.Report().find("a door that never opens"), std::string::npos);
+}
+
 }  // namespace

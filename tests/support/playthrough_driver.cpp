@@ -49,6 +49,8 @@ struct Run {
     // milestone is written there.
     std::string shotsFolder, pendingShot;
     int pendingShotAt = -1;
+    int passedAt = -1;        // the frame the last milestone was passed
+    bool wasOver = false;     // a game over was showing in the frame before
 };
 Run g_run;
 
@@ -116,6 +118,7 @@ bool Advance() {
     while (const Goal* g = Current()) {
         if (!g->reached()) return false;
         r.out.lastPassed = (*r.route)[r.chapter].name + ": " + g->name;
+        r.passedAt = r.frames;
         std::printf("frame %6d  %s\n", r.frames, r.out.lastPassed.c_str());
         if (++r.goal == (*r.route)[r.chapter].goals.size()) {
             CloseChapterNote();
@@ -155,6 +158,10 @@ void Hook(int frame) {
         if (r.pendingShotAt < 0) headless::ScheduleClose(0);  // once the last chapter's picture is written
         return;
     }
+    // A game over the route did not ask for (its milestone passed in that very frame) is a lost fight.
+    const bool over = GameOver();
+    if (over && !r.wasOver && r.passedAt != r.frames) return Fail("a game over");
+    r.wasOver = over;
     const Goal* g = Current();
     if (at - r.goalSince > r.stuckFrames) return Fail("no progress for " + std::to_string(r.stuckFrames) + " frames");
     if (!g->takesOver) Generic(frame);

@@ -9,8 +9,16 @@
 // title. A goal's keys run only on the field, with no dialogue in the way; a goal can also ask for
 // the frames the generic player would take (a fight inside an event, a save screen).
 //
-// On a failure the run names the last milestone passed, the frame, and writes a screenshot of
-// where the player stood.
+// A game over that no milestone asked for, or a goal that waits too long for its milestone, stops
+// the run: it names the last milestone passed, the frame, and writes a screenshot of where the
+// player stood (playthrough-stuck.png in the build folder). With QUORRIN_PLAYTHROUGH_SHOTS naming a
+// folder, the frame after each chapter's last milestone is written there as chapterN.png.
+//
+// A route is plain data: chapters of goals built from the acts below and the milestone tests of
+// the caller's choice, e.g.
+//   {"the gate", {{"at the gate", [] { return OnMap(24); }, act::Walk(vk::kLeft)},
+//                 {"the pass", [] { return Flag(10); }, act::TalkTo(...)}}}
+// and a chapter may end with SaveQuitAndLoad(...)'s goals.
 #pragma once
 #include <cstdint>
 #include <functional>
