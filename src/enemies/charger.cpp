@@ -62,6 +62,7 @@ void TurnClock(Patroller& e) {
 
 void InitCharger(Patroller& e, PlatformWindow*) {
     InitSprite(e.body, kSize, kSize);
+    e.hitFlash = kNotFlashing;  // it comes onto a map unstruck
     InitSprite(e.weapon, kSize, kSize);
     SetEnemyCell(e.body, kRunColumn, kRow);
     SetEnemyCell(e.weapon, kBladeColumn, kRow);

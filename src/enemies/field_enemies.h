@@ -79,6 +79,9 @@ struct SlowGuard {
     float worldX, worldY;
 };
 
+// A hit flash counted past its end: the body shows untinted. Every kind's init starts it there.
+constexpr std::int32_t kNotFlashing = -1;
+
 constexpr int kEnemyRecords = 20;
 extern FootSoldier g_FootSoldiers[kEnemyRecords];
 extern Patroller g_Patrollers[kEnemyRecords];

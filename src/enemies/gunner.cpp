@@ -79,6 +79,7 @@ void Aim(FootSoldier& e) {
 
 void InitGunner(FootSoldier& e, PlatformWindow*) {
     InitSprite(e.body, kSize, kSize);
+    e.hitTimer = kFrozenTicks + 1;  // it comes onto a map unstruck, not frozen
     SetEnemyCell(e.body, 0, 0);  // aiming from the start, never the whole sheet
     InitSprite(e.weapon, kShotSize, kShotSize);
     SetEnemyCell(e.weapon, 1, 0);

@@ -181,6 +181,7 @@ void PatrollerTick(Patroller& e, const PatrollerRules& rules) {
 
 void InitCommon(Patroller& e) {
     InitSprite(e.body, kSize, kSize);
+    e.hitFlash = kNotFlashing;  // it comes onto a map unstruck
     InitSprite(e.weapon, kSize, kSize);
     SetEnemyCell(e.body, 0, kRow);
     e.state = kEnemyAbsent;

@@ -51,6 +51,8 @@ void Place(FootSoldier& e, bool withPan = true) { PlaceEnemy(e.body, e.worldX, e
 void InitSprites(FootSoldier& e) {
     InitSprite(e.body, kSize, kSize);
     InitSprite(e.weapon, kSize, kSize);
+    // A swordsman comes onto a map unstruck, whatever his record showed on the last one.
+    e.hitTimer = kNotFlashing;
     // The first walking frame from the start, so a swordsman placed while he pauses shows himself
     // rather than the whole sheet.
     SetEnemyCell(e.body, kWalkRight, kSheetRow);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "enemies/charger.h"
 #include "enemies/gunner.h"
@@ -217,3 +219,73 @@ TEST_F(EnemyTest, TwoSwordsmenSwingingTogetherHurtHerOnceAndShareTheCooldown) {
         for (int i = 0; i < 2; ++i) g_FootSoldiers[i].attackCounter = 85, UpdateFootSoldier(g_FootSoldiers[i], g_Window);
     EXPECT_EQ(g_FootSoldierContactCooldown, 78);
 }
+
+namespace {
+
+// Every kind's init brings its record onto a map unstruck, whatever the record held: at program
+// start (all zero) or mid-flash from the map before. Its first tick shows it untinted and acting,
+// not in the hit flash, and it is not frozen in the tint while an event then holds the scene.
+template <typename Record>
+bool White(const Record& r) {
+    for (const auto& v : r.body.v)
+        if (v.diffuse != 0xFFFFFFFFu) return false;
+    return true;
+}
+void BringOn(FootSoldier& e, void (*init)(FootSoldier&, PlatformWindow*), bool leftover, std::int32_t hitTimer) {
+    std::memset(static_cast<void*>(&e), 0, sizeof e);
+    if (leftover) e.hitTimer = hitTimer, SetSpriteRGB(e.body, 200, 100, 100);
+    init(e, g_Window);
+    ReviveEnemy(&e.stats.hp, 800, &e.state);
+    e.worldX = 500 - g_ScrollX;
+    e.worldY = 320;
+}
+void BringOn(Patroller& e, void (*init)(Patroller&, PlatformWindow*), bool leftover) {
+    std::memset(static_cast<void*>(&e), 0, sizeof e);
+    if (leftover) e.hitFlash = 12, SetSpriteRGB(e.body, 200, 100, 100);
+    init(e, g_Window);
+    ReviveEnemy(&e.stats.hp, 800, &e.state);
+    e.worldX = 500 - g_ScrollX;
+    e.worldY = 320;
+}
+
+class UnstruckOnArrival : public testing_support::EnemyTest {};
+
+TEST_F(UnstruckOnArrival, EveryKindStartsWithoutItsHitFlash) {
+    struct Kind {
+        const char* name;
+        std::function<void(bool leftover)> bringOn;
+        std::function<void()> update;
+        std::function<bool()> white;
+    };
+    FootSoldier& f = g_FootSoldiers[0];
+    Patroller& p = g_Patrollers[0];
+    const Kind kinds[] = {
+        {"swordsman", [&](bool l) { BringOn(f, InitFootSoldier, l, 12); }, [&] { UpdateFootSoldier(f, g_Window); },
+         [&] { return White(f); }},
+        {"quay swordsman", [&](bool l) { BringOn(f, InitFootSoldierK09, l, 12); },
+         [&] { UpdateFootSoldier(f, g_Window); }, [&] { return White(f); }},
+        {"gunner", [&](bool l) { BringOn(f, InitGunner, l, 3); }, [&] { UpdateGunner(f, g_Window); },
+         [&] { return White(f); }},
+        {"patroller", [&](bool l) { BringOn(p, InitPatroller, l); }, [&] { UpdatePatroller(p, g_Window); },
+         [&] { return White(p); }},
+        {"patroller by level", [&](bool l) { BringOn(p, InitPatrollerByLevel, l); },
+         [&] { UpdatePatroller(p, g_Window); }, [&] { return White(p); }},
+        {"charger", [&](bool l) { BringOn(p, InitCharger, l); }, [&] { UpdateCharger(p, g_Window); },
+         [&] { return White(p); }},
+    };
+    for (const Kind& k : kinds) {
+        for (bool leftover : {false, true}) {
+            SCOPED_TRACE(std::string(k.name) + (leftover ? ", mid-flash before" : ", from program start"));
+            g_EventActive = 0;
+            k.bringOn(leftover);
+            k.update();
+            EXPECT_TRUE(k.white()) << "its first tick";
+            g_EventActive = 1;  // an event's lines hold the scene from the next tick
+            for (int i = 0; i < 5; ++i) k.update();
+            EXPECT_TRUE(k.white()) << "while the event holds the scene";
+        }
+    }
+    g_EventActive = 0;
+}
+
+}  // namespace
