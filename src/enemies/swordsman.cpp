@@ -87,10 +87,10 @@ void Swing(FootSoldier& e) {
         SetSpritePos(e.weapon, e.body.v[0].x + (right ? kSize : -kSize), e.body.v[0].y);
         SetEnemyCell(e.body, right ? 0 : 1, kSwingRow);
         if (e.attackCounter == kSwingStart) PlayEffect(kSwingSound, g_SoundPath);
-        // The blade's two frames: right 81-84 then 85-99, left 81-89 then 90-99.
+        // The blade's two frames: right 80-84 then 85-99, left 80-89 then 90-99; its first from the
+        // tick it is drawn, never the walking cell the tick began with.
         const std::int32_t secondFrameFrom = right ? 85 : 90;
-        if (e.attackCounter > kSwingStart)
-            SetEnemyCell(e.weapon, (right ? 2 : 3) + (e.attackCounter >= secondFrameFrom ? 2 : 0), kSwingRow);
+        SetEnemyCell(e.weapon, (right ? 2 : 3) + (e.attackCounter >= secondFrameFrom ? 2 : 0), kSwingRow);
     } else {
         e.attackCounter = 0;
         e.weaponOut = 0;
