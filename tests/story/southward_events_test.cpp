@@ -18,6 +18,7 @@
 #include "platform/headless/sound_control.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
+#include "state/tile_layers.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/story_reset.h"
 #include "story/shown_text.h"
@@ -383,6 +384,25 @@ const StepCase kSteps[] = {
          for (int i = 0; i < 60 && g_AdvanceLock == 1; ++i) Scene::Tick();
          EXPECT_EQ(Master().worldY, 320.0f);
          EXPECT_EQ(g_AdvanceLock, 0);
+     }},
+    {"event 46: his word goes on once both stand, though the fight left them on a raised floor", 46,
+     kTopOfTheTower, 24,
+     [] {
+         g_ScrollX = -3732;
+         g_EventActive = 1;
+         const float herLeft = 300 - g_ScrollX;
+         for (float x : {Master().worldX, Master().worldX + 31, herLeft, herLeft + 31})
+             g_GroundMap[10][static_cast<int>(x) / 32] = kGroundWall;
+         Master().worldY = 200;
+         Master().fall = {};
+         SetSpriteRect(g_HeroineSprite, 300, 332, 288, 320);
+         g_VelocityY = 0;
+     },
+     [] {
+         for (int i = 0; i < 60 && g_AdvanceLock == 1; ++i) Scene::Tick();
+         EXPECT_EQ(Master().worldY, 288.0f);
+         EXPECT_EQ(g_HeroineSprite.v[0].y, 288.0f);
+         EXPECT_EQ(g_AdvanceLock, 0) << "the word is not held for the lowest row";
      }},
     {"event 47: 小夜 runs at 与市 4 px a tick", 47, kChainedGate, 6,
      [] {

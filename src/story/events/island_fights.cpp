@@ -12,6 +12,7 @@
 #include "state/heroine_state.h"
 #include "state/story_state.h"
 #include "state/tile_layers.h"
+#include "story/events/assault_steps.h"
 #include "story/events/walk_frames.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
@@ -280,8 +281,7 @@ void BladeSpins(PlatformWindow* window, std::int32_t& step) {
     SetSpritePos(blade, Herbalist().worldX + g_ScrollX, g_EventActorPos[kBlade].y);
     SpinPicture(blade);
     DrawSprite(window, Herbalist().texture, blade);
-    UpdateHeroineGravity();
-    const bool standing = BoxTop(g_HeroineSprite) == kFloorTop || g_VelocityY == 0;
+    const bool standing = SettleHeroine();
     if (g_EventActorPos[kBlade].y <= kBladeGone && standing) step += 1;
 }
 

@@ -17,6 +17,7 @@
 #include "state/scene_state.h"
 #include "state/story_state.h"
 #include "state/wall.h"
+#include "story/events/assault_steps.h"
 #include "story/events/figure_stride.h"
 #include "story/events/later_steps.h"
 #include "story/mechanism/advance.h"
@@ -238,14 +239,14 @@ void TestFight(W w, std::int32_t& step) {
     if (FightTick(w, Master().stats.hp, g_BossMaxHp, Readout::kPlain, 0, 57)) FightWon(Master(), step);
 }
 
-// Both come down to the floor; his word waits until they stand on it.
+// Both come down; his word waits until they stand, on the lowest row or on whatever floor the
+// fight left them over.
 void TestLanding(W w) {
-    UpdateHeroineGravity();
+    const bool herDown = SettleHeroine();
     PlaceRecord(Master());
     ApplyGravity(Master().body, Master().worldY, Master().fall);
     ShowLine(w, kTest, kTestLanding, 0, 56);
-    const bool standing = BoxTop(Heroine()) == kFloorTop && Master().worldY == kFloorTop;
-    g_AdvanceLock = standing ? 0 : 1;
+    g_AdvanceLock = herDown && OnAFloor(Master().body) ? 0 : 1;
 }
 
 void RunTest(W w, std::int32_t& step) {
