@@ -52,6 +52,7 @@ struct LaterChapter {
     playthrough::Chapter route;
     int frameBudget;
     bool wonByThePlayer = true;  // false: the route is laid, but the player does not win its fights yet
+    std::vector<int> bosses;     // by goal: the boss its fight is against, -1 for the other goals
 };
 
 // The level, weapons and spirit orb she has at a later fight follow the boss test's heroine made
@@ -79,19 +80,22 @@ public:
         : c_{std::move(id), start, {std::move(name), {}}, frameBudget} {}
     // The player lets the game go on (reading its lines) until `reached`.
     Route& Read(std::string name, std::function<bool()> reached) { return Add(std::move(name), std::move(reached), nullptr); }
-    Route& Walk(std::string name, std::uint8_t way, std::function<bool()> reached) {
-        return Add(std::move(name), std::move(reached), playthrough::act::Walk(way));
+    Route& Walk(std::string name, std::uint8_t way, std::function<bool()> reached, bool fightFoes = false) {
+        return Add(std::move(name), std::move(reached), playthrough::act::Walk(way, fightFoes));
     }
     Route& UpAt(std::string name, float scroll, std::function<bool()> reached) {
         return Add(std::move(name), std::move(reached), playthrough::act::UpAt(scroll));
     }
     // A story fight: the walk or the lines up to it, then the fight won (its step passed).
-    Route& Fight(const std::string& who, int event, int fightStep, int boss, playthrough::Act before = nullptr) {
+    Route& Fight(const std::string& who, int event, int fightStep, int boss, playthrough::Act before = nullptr,
+                 later_fights::Style style = later_fights::Style::kLeap) {
         Add(who + "'s fight", [event, fightStep] { return g_EventStep[event] == fightStep && g_BossBattle == 1; },
             std::move(before));
         playthrough::Goal won{who + " beaten", [event, fightStep] { return g_EventStep[event] > fightStep; },
-                              later_fights::FightBoss(boss), true, true};
+                              later_fights::FightBoss(boss, style), true, true};
         c_.route.goals.push_back(std::move(won));
+        c_.bosses.resize(c_.route.goals.size(), -1);
+        c_.bosses.back() = boss;
         return *this;
     }
     // A goal outside the field (the ending and the screens after it): its act gets every frame.
@@ -112,6 +116,9 @@ private:
     }
     LaterChapter c_;
 };
+
+// Where the far rooms' blade lies: world x 7648, under her box at screen x 300.
+constexpr float kBladeScroll = 300 - 7648;
 
 inline Start At(int map, int lastFlag, float scroll, float top, Gear gear) { return {map, lastFlag, scroll, top, gear}; }
 
@@ -172,6 +179,7 @@ inline std::function<bool()> StartsWithWhatWasKept(std::shared_ptr<Kept> kept) {
 
 inline std::vector<LaterChapter> LaterChapters() {
     constexpr std::uint8_t kRight = vk::kRight, kLeft = vk::kLeft;
+    constexpr later_fights::Style kJumpWeapons = later_fights::Style::kJumpWeapons;
     std::vector<LaterChapter> all;
     // From the town out to 鳴瀬の外れ: 与市's bout for money, worn down, and 宗玄 finding her.
     all.push_back(Route("Ev35_TheBout", "the bout and 宗玄", At(18, 45, -352, 320, GearFor(12, 40)), 6000)
@@ -194,9 +202,8 @@ inline std::vector<LaterChapter> LaterChapters() {
                       .Done());
     // 鬼頭 waits in 鳴瀬; once he is beaten she walks on out of the town.
     all.push_back(Route("Ev40_TheGeneralInThePostTown", "鬼頭 in the post town", At(16, 50, -128, 320, GearFor(18, 45)), 20000)
-                      .Fight("鬼頭", 40, 7, 18)
+                      .Fight("鬼頭", 40, 7, 18, nullptr, kJumpWeapons)
                       .Walk("out of the town", kRight, FlagSet(51))
-                      .NotYetWon()
                       .Done());
     all.push_back(Route("Ev41_TheSwiftSwordsman", "疾風 in the yard", At(104, 51, -52, 320, GearFor(19, 48)), 20000)
                       .Fight("疾風", 41, 13, 19)
@@ -219,9 +226,8 @@ inline std::vector<LaterChapter> LaterChapters() {
         Start s = At(110, 57, -2804, 320, GearFor(10, 55));
         s.towerFloor = 18;
         all.push_back(Route("Ev46_TheSwordsmansFight", "宗玄 at the tower's top", s, 20000)
-                          .Fight("宗玄", 46, 23, 10)
+                          .Fight("宗玄", 46, 23, 10, nullptr, kJumpWeapons)
                           .Read("the companion comes back to her", FlagSet(58))
-                          .NotYetWon()
                           .Done());
     }
     // 与市 at the chained gate, the companion lost, and home again on a black screen.
@@ -257,9 +263,14 @@ inline std::vector<LaterChapter> LaterChapters() {
                       .NotYetWon()
                       .Done());
     all.push_back(Route("Ev55_TheDuel", "雷蔵's duel", At(108, 67, -84, 320, GearFor(9, 75, 6, 7)), 20000)
-                      .Fight("雷蔵", 55, 10, 9)
+                      .Fight("雷蔵", 55, 10, 9, nullptr, kJumpWeapons)
                       .Read("on to the town's end", FlagSet(68))
-                      .NotYetWon()
+                      .Done());
+    // Behind the shore town, past the far rooms' guards, the blade 血吸刀 lies at the last room's
+    // end: she takes it up with Up there.
+    all.push_back(Route("Ev55_TheBladeInTheFarRooms", "血吸刀 in the far rooms", At(116, 68, -84, 320, GearFor(9, 75, 6, 7)), 8000)
+                      .Walk("the far room's end", kRight, [] { return g_ScrollX <= kBladeScroll + 200; })
+                      .UpAt("血吸刀 taken up", kBladeScroll, [] { return g_WeaponOwned[7] != 0; })
                       .Done());
     all.push_back(Route("Ev56_TheChainsAndTheFirstGuardian", "the chains and 青嵐", At(124, 68, -84, 288, GearFor(24, 80)), 20000)
                       .Read("the chained gate cut", FlagSet(69))
@@ -267,21 +278,19 @@ inline std::vector<LaterChapter> LaterChapters() {
                       .Read("青嵐 fades", FlagSet(70))
                       .Done());
     all.push_back(Route("Ev58_TheSecondAndThirdGuardians", "紅蓮 and 白露", At(132, 70, -84, 288, GearFor(25, 80, 7, 8)), 30000)
-                      .Fight("紅蓮", 58, 16, 25)
+                      .Fight("紅蓮", 58, 16, 25, nullptr, kJumpWeapons)
                       .Read("紅蓮 fades", FlagSet(71))
-                      .Fight("白露", 59, 9, 26, playthrough::act::Walk(kRight))
+                      .Fight("白露", 59, 9, 26, playthrough::act::Walk(kRight), kJumpWeapons)
                       .Read("白露 fades", FlagSet(72))
-                      .NotYetWon()
                       .Done());
     all.push_back(Route("Ev60_TheFoxMask", "蒼月 and the 虚", At(134, 72, -84, 288, GearFor(15, 85, 7, 8)), 30000)
                       .Fight("蒼月", 60, 34, 15, playthrough::act::Walk(kRight))
                       .Read("the way back through the hall", FlagSet(73))
                       .Done());
     all.push_back(Route("Ev61_TheFourthGuardian", "黒曜 and 蒼月's gift", At(126, 73, -7252, 320, GearFor(27, 85, 7, 8)), 30000)
-                      .Fight("黒曜", 61, 18, 27)
+                      .Fight("黒曜", 61, 18, 27, nullptr, kJumpWeapons)
                       .Read("黒曜 fades", FlagSet(74))
                       .Walk("蒼月's pair of blades", kLeft, FlagSet(75))
-                      .NotYetWon()
                       .Done());
     all.push_back(Route("Ev63_TheRivalInTheShoreTown", "迅 in the shore town", At(108, 75, -7244, 320, GearFor(15, 85, 8, 8)), 8000)
                       .Read("迅 has his say", FlagSet(76))

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/boss_protocol.h"
 #include "engine/input.h"
 #include "engine/reset.h"
 #include "engine/text.h"
@@ -137,6 +138,8 @@ protected:
                 return true;
             }
             if (g_GameOverTimer > 0) {
+                if (next < c.bosses.size() && c.bosses[next] >= 0)
+                    p.figures += " (lost, " + std::to_string(FindBoss(c.bosses[next])->stats->hp) + " left to it)";
                 p.frames += frame;
                 return false;
             }
@@ -166,7 +169,6 @@ protected:
         Played p;
         for (p.tries = 1; p.tries <= kTries; ++p.tries) {
             if (PlayOnce(c, p)) break;
-            p.figures += " (lost)";
         }
         std::printf("%-28s frames %6d tries %d%s\n", c.route.name.c_str(), p.frames, p.tries, p.figures.c_str());
         return p;

@@ -75,12 +75,12 @@ bool WeaponDrawn(int boss) {
     return r->partLive[0] != 0 || r->partLive[1] != 0 || r->partLive[2] != 0;
 }
 
-// Close in on the foe, face it and strike from the ground; as each stroke ends she jumps straight
-// up, so that what it has readied meanwhile passes under her, and strikes again once she is down;
-// she also jumps a weapon drawn near her while she is not striking.
+// Close in on the foe, face it and strike from the ground. With `leaps`, as each stroke ends she
+// jumps straight up, so that what it has readied meanwhile passes under her, and strikes again once
+// she is down. She jumps a weapon drawn near her while she is not striking.
 class Fighter {
 public:
-    explicit Fighter(int boss) : boss_(boss) {}
+    Fighter(int boss, Style style) : boss_(boss), style_(style) {}
 
     void operator()(int frame) {
         if (g_FrameNo != kGameRunScene || g_GameOverTimer > 0) return;
@@ -106,13 +106,14 @@ private:
         const bool striking = g_AttackKind != kAttackNone;
         const bool down = g_HeroineSprite.v[0].y == lastTop_ && g_HurtTimer < 0;
         lastTop_ = g_HeroineSprite.v[0].y;
-        if (wasStriking_ && !striking) leapUntil_ = frame + kLeapTicks;
+        if (style_ == Style::kLeap && wasStriking_ && !striking) leapUntil_ = frame + kLeapTicks;
         wasStriking_ = striking;
-        if (frame < leapUntil_ || (WeaponDrawn(boss_) && !striking && gap < kJumpRange)) {
+        const bool dodge = style_ != Style::kStand && WeaponDrawn(boss_) && !striking && gap < kJumpRange;
+        if (frame < leapUntil_ || dodge) {
             if (frame < leapUntil_ || down) Press(vk::kC);
             return;
         }
-        if (!down && !striking) return;  // in the air: she waits to come down
+        if (style_ == Style::kLeap && !down && !striking) return;  // in the air: she waits to come down
         if (gap > kCloseIn || !facing) Press(right ? vk::kRight : vk::kLeft);
         if (gap < kStrikeReach && facing && (strikePress_ = !strikePress_)) Press(GaugeFull() ? vk::kX : vk::kZ);
     }
@@ -120,6 +121,7 @@ private:
     static constexpr int kLeapTicks = 12;
 
     int boss_;
+    Style style_;
     bool wasStriking_ = false, strikePress_ = false;
     int leapUntil_ = 0;
     float lastTop_ = 0;
@@ -127,8 +129,8 @@ private:
 
 }  // namespace
 
-playthrough::Act FightBoss(int boss) {
-    auto fighter = std::make_shared<Fighter>(boss);
+playthrough::Act FightBoss(int boss, Style style) {
+    auto fighter = std::make_shared<Fighter>(boss, style);
     return [fighter](int frame) { (*fighter)(frame); };
 }
 

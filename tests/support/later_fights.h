@@ -11,7 +11,10 @@ namespace later_fights {
 // The act of a story fight against this boss (its number in the boss table, 13B included). The act
 // takes over every frame of the fight's goal: it also reads on through the event's lines, and opens
 // the pause menu for medicine while she is hurt.
-playthrough::Act FightBoss(int boss);
+// How she meets its blows: she leaps after each stroke of hers, jumps only a weapon she sees
+// drawn, or stands her ground and strikes.
+enum class Style { kLeap, kJumpWeapons, kStand };
+playthrough::Act FightBoss(int boss, Style style = Style::kLeap);
 
 // The items the medicine comes from: the blue herb heals a fifth of her hit points, the plain
 // medicine a fifth up to 2000.
