@@ -6,8 +6,9 @@
 // be; back along the road with the pit to the gated village; the lookout's pass, the gate, the
 // meeting and the raid on the road; out past the lookout to the cat spirit at the hill road's far
 // end, and back to win the village's trust and sleep till night; at night back to the road with
-// the pit, over it after the cat spirit to the captives, to 斑's fight. Each chapter saves at a
-// save spot, quits, starts the program again and loads the slot from the title.
+// the pit, over it after the cat spirit to the captives, 斑's fight won at the level she has, and
+// back over the pit with the boost to the lord's thanks. Each chapter saves at a save spot, quits,
+// starts the program again and loads the slot from the title.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,11 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "bosses/boss03.h"
 #include "bosses/bosses00_01.h"
 #include "engine/input.h"
 #include "enemies/roamers.h"
 #include "platform/headless/headless.h"
 #include "state/event_flags.h"
+#include "state/attack_state.h"
 #include "state/heroine_state.h"
 #include "state/story_state.h"
 #include "story/areas/maps_06_16.h"
@@ -104,6 +107,74 @@ private:
     int since_ = -1;
 };
 
+// 斑 shoots from afar and dashes up close; struck, he reels and gives up what he was doing. She
+// keeps just beyond his shooting range, jumps his shot toward him with the boost, strikes as he
+// lowers his gun, and runs off again while he reels or readies a dash.
+void FightTheCatSpirit(int frame) {
+    const Boss03Record& cat = g_BossRec03;
+    const Sprite& him = cat.body;
+    const Sprite& me = g_HeroineSprite;
+    const bool right = Centre(him) > Centre(me);
+    const float gap = std::fabs(Centre(him) - Centre(me)) - 32;
+    const bool facing = (g_Facing == 0) == right;
+    const auto shows = [&](int col, int row) { return CellColumn(him) == col && CellRow(him) == row; };
+    const bool readying = gap < 120 && (shows(3, 0) || shows(4, 0) || shows(5, 0) || shows(6, 0));
+    const bool lowering = shows(1, 2), reeling = shows(0, 3);
+    const Sprite& shot = cat.partA;
+    const bool shotAtHer = cat.partLive[0] == 1 &&
+                           ((Left(shot) < Right(me) && Right(shot) > Left(me)) ||
+                            std::fmin(std::fabs(Left(shot) - Right(me)), std::fabs(Left(me) - Right(shot))) < 70);
+    const std::uint8_t toward = right ? vk::kRight : vk::kLeft;
+    // Backing off, she never runs into the pit behind her: she leaps over him to his far side.
+    const bool roomBehind = FloorAhead(right ? -48.0f : 48.0f);
+    const std::uint8_t away = roomBehind ? (right ? vk::kLeft : vk::kRight) : toward;
+    if (g_AttackKind != 0) return;  // her stroke runs its course
+    // With the pit at her back she leaps over him to the open ground beyond.
+    if (!roomBehind && !lowering && gap < 100) {
+        Press(toward), Press(vk::kA);
+        if (gap < 60) Press(vk::kC);
+        return;
+    }
+    // A dash can leave him standing over the pit, where she must not follow: she draws him back
+    // by coming into his walking range.
+    if (!FloorUnder(Centre(him))) {
+        if (shotAtHer) Press(vk::kC);
+        if (readying && roomBehind) Press(away), Press(vk::kA);
+        else if (gap > 130) Press(toward);
+        else if (gap < 90 && roomBehind) Press(away);
+        return;
+    }
+    if (shotAtHer) {
+        Press(vk::kC), Press(toward), Press(vk::kA);
+    } else if (Top(me) < 320 && lowering) {
+        // Down just short of him, where her stroke reaches him.
+        if (gap > 16) Press(toward);
+        if (gap > 40) Press(vk::kA);
+    } else if (readying) {
+        // His dash carries him 96 px on: out of its way she lets it fall short of her.
+        if (!roomBehind) Press(vk::kC);
+        Press(away), Press(vk::kA);
+    } else if (lowering && gap < 100) {
+        if (gap < -4) Press(away);  // on top of him her stroke goes past him
+        else if (gap > 12 || !facing) Press(toward);
+        else if (frame % 2 == 0) Press(vk::kZ);
+    } else if (reeling || gap < 162) {
+        Press(away), Press(vk::kA);
+    } else if (gap > 168) {
+        Press(toward);
+    }
+}
+
+// With the boost held she runs and jumps the way on: the leap over a pit too wide for a plain jump.
+Act Leap(std::uint8_t way) {
+    return [way](int) {
+        Press(way);
+        Press(vk::kA);
+        // Off from the very edge, and the jump held to its height.
+        if (!FloorAhead(way == vk::kLeft ? -12.0f : 12.0f)) Press(vk::kC);
+    };
+}
+
 // ---- Where the people are ----
 const Sprite& OitoOnTheStreet() {
     static Sprite s;
@@ -148,7 +219,16 @@ std::vector<Goal> TheCaptives() {
         G("the captives on the far side", [] { return g_EventStep[12] > 0; }, right),
         // Once the cat spirit has leapt the pit she is held over it and walks across on her own.
         G("over the pit to the captives", [] { return g_EventStep[12] > 16; }, right),
-        Fight("斑's fight", [] { return g_EventStep[12] == 19; }, right),
+        G("斑's fight", [] { return g_EventStep[12] == 19; }, right),
+        Fight("斑 hurt under 4000", [] { return g_BossRec03.stats.hp < 4000; }, FightTheCatSpirit),
+        G("斑 under 3000", [] { return g_BossRec03.stats.hp < 3000; }, FightTheCatSpirit),
+        G("斑 under 2000", [] { return g_BossRec03.stats.hp < 2000; }, FightTheCatSpirit),
+        G("斑 under 1000", [] { return g_BossRec03.stats.hp < 1000; }, FightTheCatSpirit),
+        G("斑 beaten", [] { return g_EventStep[12] > 19; }, FightTheCatSpirit),
+        G("free to bring them back", [] { return g_EventStep[12] == 33; }),
+        G("back over the pit with them", [] { return g_EventStep[12] > 33; }, Leap(vk::kLeft)),
+        G("home in the village", [] { return Flag(18); }),
+        G("the lord's thanks", [] { return Flag(19); }),
     });
 }
 

@@ -24,6 +24,7 @@
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
+#include "state/tile_layers.h"
 
 namespace playthrough {
 
@@ -276,6 +277,17 @@ float Right(const Sprite& s) { return s.v[2].x; }
 float Top(const Sprite& s) { return s.v[0].y; }
 bool ShowsCell(const Sprite& s, float u, float v) {
     return std::fabs(s.v[0].u - u) < 0.01f && std::fabs(s.v[0].v - v) < 0.01f;
+}
+int CellColumn(const Sprite& s) { return static_cast<int>(std::floor(std::fmin(s.v[0].u, s.v[1].u) * 8 + 0.01f)); }
+int CellRow(const Sprite& s) { return static_cast<int>(std::floor(std::fmin(s.v[0].v, s.v[2].v) * 8 + 0.01f)); }
+bool FloorAhead(float ahead) { return FloorUnder((ahead > 0 ? Right(g_HeroineSprite) : Left(g_HeroineSprite)) + ahead); }
+bool FloorUnder(float x) {
+    const int column = TileOfPixel(static_cast<double>(x) - g_ScrollX);
+    for (int row = TileOfPixel(Top(g_HeroineSprite) + 32); row < 12; ++row) {
+        const std::uint8_t kind = GroundCell(row, column);
+        if (kind != 4 && kind != 5) return true;  // not one of the open kinds
+    }
+    return false;
 }
 bool OnMap(int setUp) { return g_FrameNo == kGameRunScene && g_GameFrameNo == setUp + 1; }
 bool Flag(int n) { return g_EventFlags[n] == 1; }

@@ -55,6 +55,13 @@ float Right(const Sprite& s);
 float Top(const Sprite& s);
 // The cell a figure shows: its first corner's u and v, rounded to the sheet's eighths or sixteenths.
 bool ShowsCell(const Sprite& s, float u, float v);
+// The column and row of the eighth-of-a-sheet cell a figure shows, mirrored or not.
+int CellColumn(const Sprite& s);
+int CellRow(const Sprite& s);
+// Ground somewhere below her feet at screen x `x`; `ahead` pixels to the right (negative: to the
+// left) of her box.
+bool FloorUnder(float x);
+bool FloorAhead(float ahead);
 bool OnMap(int setUp);           // the map whose set-up state is `setUp` is running
 bool Flag(int n);                // what the story has shown so far
 bool LinesShown();               // a dialogue box is up
