@@ -3,7 +3,7 @@
 // pressed, the game must not crash, hang (the tick watchdog names the start and the frame), trip
 // the sanitizers, or grow: its textures, fonts and heap stay level once it has warmed up.
 //
-// The run CI makes is short. QUORRIN_SOAK_FRAMES (frames from each start, 400 by default) and
+// The run CI makes is short. QUORRIN_SOAK_FRAMES (frames from each start, 1200 by default) and
 // QUORRIN_SOAK_SEEDS (seeds 1 to N, 1 by default) make it longer; the title's run is five times
 // as long, since the splash and the title come first.
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ int Setting(const char* name, int fallback) {
     const int n = v ? std::atoi(v) : 0;
     return n > 0 ? n : fallback;
 }
-const int kFrames = Setting("QUORRIN_SOAK_FRAMES", 400);
+const int kFrames = Setting("QUORRIN_SOAK_FRAMES", 1200);
 const int kSeeds = Setting("QUORRIN_SOAK_SEEDS", 1);
 
 // The story events in the order a player meets them: the map each plays on and the flag its end
