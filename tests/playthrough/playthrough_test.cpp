@@ -7,8 +7,10 @@
 // meeting and the raid on the road; out past the lookout to the cat spirit at the hill road's far
 // end, and back to win the village's trust and sleep till night; at night back to the road with
 // the pit, over it after the cat spirit to the captives, 斑's fight won at the level she has, and
-// back over the pit with the boost to the lord's thanks. Each chapter saves at a save spot, quits,
-// starts the program again and loads the slot from the title.
+// back over the pit with the boost to the lord's thanks; 青葉鶴 taken in hand, the sage's town and
+// the newcomer, the harbour road, the quay's two minutes held out and the deck, up to the sea
+// raider's fight. Each chapter saves at a save spot, quits, starts the program again and loads the
+// slot from the title.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -232,6 +234,36 @@ std::vector<Goal> TheCaptives() {
     });
 }
 
+std::vector<Goal> TheSage() {
+    const Act right = act::Walk(vk::kRight), left = act::Walk(vk::kLeft);
+    std::vector<Goal> g = {
+        TakeWeapon(1),  // the cat spirit's blade, 青葉鶴
+        G("the town of the sage", [] { return OnMap(42); }, right),
+        G("the sage's tale", [] { return Flag(20); }),
+    };
+    g = Then(g, SaveQuitAndLoad("the sage's town", SaveSpot(119), 3));
+    return Then(g, {
+        // The way back to the village is a door beside where she came into the town.
+        G("back in the village", [] { return OnMap(32); }, act::UpAt(-2168)),
+        G("the newcomer", [] { return Flag(21); }, right),
+        G("the sage's town again", [] { return OnMap(42); }),
+    });
+}
+
+std::vector<Goal> TheQuay() {
+    const Act left = act::Walk(vk::kLeft);
+    std::vector<Goal> g = {G("the harbour road", [] { return OnMap(44); }, left)};
+    g = Then(g, SaveQuitAndLoad("the harbour road", SaveSpot(54), 0));
+    return Then(g, {
+        G("the quay", [] { return OnMap(46); }, left),
+        // The soldiers come back wherever they fall; she holds out where she came down, clear of them.
+        G("the hold-out", [] { return g_EventStep[16] == 2; }),
+        Fight("the wall opens", [] { return g_EventStep[16] > 2; }, act::Stand()),
+        G("on the deck", [] { return OnMap(48); }),
+        G("the raider's fight", [] { return g_EventStep[17] == 32; }),
+    });
+}
+
 std::vector<Goal> Prologue(bool lostOnTheRoad) {
     std::vector<Goal> g = {
         G("the title", OnTitle),
@@ -335,6 +367,8 @@ std::vector<Chapter> FirstChapters() {
         {"the gated village", TheGatedVillage()},
         {"the cat spirit", TheCatSpirit()},
         {"the captives", TheCaptives()},
+        {"the sage", TheSage()},
+        {"the quay", TheQuay()},
     };
 }
 
@@ -351,7 +385,7 @@ protected:
 
 TEST_F(Playthrough, FromProgramStartThroughTheFirstChaptersWithASaveAndALoadInEach) {
     const auto start = std::chrono::steady_clock::now();
-    const Outcome out = Play(FirstChapters(), folder_);
+    const Outcome out = Play(FirstChapters(), folder_, 9000);  // the quay's two minutes are 7500 frames
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%s", out.Report().c_str());
     std::printf("%d frames, %.0f s of game time in %.2f s: %.0f times real time\n", out.frame, out.gameSeconds, wall,
