@@ -164,6 +164,7 @@ void Hook(int frame) {
     if (over && !r.wasOver && r.passedAt != r.frames) return Fail("a game over");
     r.wasOver = over;
     const Goal* g = Current();
+    if (r.pendingShotAt == r.frames) return;  // the chapter's last picture shows it as it ended
     if (at - r.goalSince > r.stuckFrames) return Fail("no progress for " + std::to_string(r.stuckFrames) + " frames");
     if (!g->takesOver) Generic(frame);
     else if (g->act) g->act(frame);
