@@ -35,6 +35,7 @@ struct Gear {
     std::int32_t orbLevel;    // every skill it teaches switched on, as she would on the orb page
     std::int32_t medicine;    // of the plain medicine and of the blue herb each, bought in the shops
     std::int32_t money;
+    std::int32_t moreMedicine = 0;  // plain medicine bought besides, its price taken from the money
 };
 
 struct Start {
@@ -258,7 +259,7 @@ inline std::vector<LaterChapter> LaterChapters() {
                       .NotYetWon()
                       .Done());
     all.push_back(Route("Ev54_TheRivalsLastForm", "迅's last form", At(68, 66, -84, 320, GearFor(20, 75, 5, 7)), 20000)
-                      .Fight("迅", 54, 32, 20, playthrough::act::Walk(kRight))
+                      .Fight("迅", 54, 32, 20, playthrough::act::Walk(kRight), kJumpWeapons)
                       .Read("the red blade", FlagSet(67))
                       .NotYetWon()
                       .Done());
@@ -295,12 +296,14 @@ inline std::vector<LaterChapter> LaterChapters() {
     all.push_back(Route("Ev63_TheRivalInTheShoreTown", "迅 in the shore town", At(108, 75, -7244, 320, GearFor(15, 85, 8, 8)), 8000)
                       .Read("迅 has his say", FlagSet(76))
                       .Done());
-    all.push_back(Route("Ev64_TheLastFight", "the 虚 on 終の原", At(136, 77, -84, 320, GearFor(28, 90)), 40000)
-                      .Fight("the 虚", 64, 33, 28, playthrough::act::Walk(kRight))
+    // Before the last fight she spends what she has on the plain medicine.
+    Gear last = GearFor(28, 90);
+    last.moreMedicine = 60;
+    all.push_back(Route("Ev64_TheLastFight", "the 虚 on 終の原", At(136, 77, -84, 320, last), 40000)
+                      .Fight("the 虚", 64, 33, 28, playthrough::act::Walk(kRight), kJumpWeapons)
                       .Read("the silence", FlagSet(78))
                       .Read("the epilogue", FlagSet(79))
                       .Read("the ending", [] { return g_FrameNo == kEndingRunScene; })
-                      .NotYetWon()
                       .Done());
     {
         // From the silence after the last fight: the epilogue's five scenes, the ending's six

@@ -36,6 +36,7 @@ using namespace later_chapters;
 namespace fs = std::filesystem;
 
 constexpr int kTries = 3;
+constexpr std::int32_t kMedicinePrice = 600;  // the shops' price of the plain medicine
 
 // What every player does whatever the goal: reads on through the lines of a held scene, says yes to
 // an inn; the goal's own act runs on the field with no lines in the way, or on every frame when it
@@ -111,7 +112,8 @@ protected:
         g_SpiritOrbLevel = c.gear.orbLevel;
         for (int k = 0; k < c.gear.orbLevel && k < kOrbSkillCount; ++k) s.orbSkills.push_back(k);
         g_ItemCount[later_fights::kMedicine] = g_ItemCount[later_fights::kBlueHerb] = c.gear.medicine;
-        g_Money = c.gear.money;
+        g_ItemCount[later_fights::kMedicine] += c.gear.moreMedicine;
+        g_Money = c.gear.money - c.gear.moreMedicine * kMedicinePrice;
         g_TowerFloor = c.towerFloor;
         ApplyFieldStart(s);
         Frame();

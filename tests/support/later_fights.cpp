@@ -55,9 +55,16 @@ void TakeMedicine(int frame) {
     Press(vk::kX);
 }
 
-// The weapons, blasts and missiles a boss shows: the parts its record draws.
+// The weapons, blasts and missiles a boss shows: the parts its record draws; for the 虚, its beam
+// and the pose it readies the beam in.
 bool WeaponDrawn(int boss) {
     if (boss == 12) return g_BossRec02.partFlag1 != 0 || g_BossRec02.partFlag2 != 0;
+    if (boss == 20 || boss == 24) return g_BossRec20.partFlags[0] != 0;
+    if (boss == 28) {
+        const Sprite& b = g_BossRec28.body;
+        const bool readying = playthrough::ShowsCell(b, 0.625f, 0) || playthrough::ShowsCell(b, 0.749f, 0);
+        return g_BossRec28.partLive[kBoss28Beam] != 0 || readying;
+    }
     const BossRecord* r = nullptr;
     switch (boss) {
     case 9: case 14: r = &g_BossRec09; break;
@@ -65,7 +72,6 @@ bool WeaponDrawn(int boss) {
     case 13: r = &g_BossRec13; break;
     case 18: r = &g_BossRec18; break;
     case 19: r = &g_BossRec19; break;
-    case 20: case 24: r = &g_BossRec20; break;
     case 21: r = &g_BossRec06; break;
     case 22: r = &g_BossRec08; break;
     case 23: r = &g_BossRec04; break;
