@@ -229,16 +229,16 @@ void UpdateRoamer(PlatformWindow*, Roamer& r) {
     FollowScroll(r);
     Struck(r);
     if (r.stats.hp < 1) {
-        g_Exp += r.stats.expReward;  // paid at any level
+        AddUpTo(g_Exp, r.stats.expReward, kExpCap);  // paid at any level
         r.dead = 1;
-        ++g_RoamerKills;
-        g_Money += r.stats.moneyReward;
+        AddUpTo(g_RoamerKills, 1, kRoamerKillCap);
+        AddUpTo(g_Money, r.stats.moneyReward, kMoneyCap);
         return;
     }
     if (r.body.v[0].y >= kOutOfMapTop) {
         // Fallen into a pit: out of the fight, and counted so a fight waiting for it can end.
         r.dead = 1;
-        ++g_RoamerKills;
+        AddUpTo(g_RoamerKills, 1, kRoamerKillCap);
         return;
     }
     if (r.attackCounter > kLungeHurtsAfter && r.contactCooldown < 1 && RectsTouch(g_HeroineHurtbox, r.attackSprite)) {

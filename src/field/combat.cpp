@@ -97,6 +97,6 @@ void StrikeEnemy(EnemyStats& enemy, float* x, float* y) {
 }
 
 void GrantEnemyReward(const EnemyStats& enemy) {
-    g_Money += enemy.moneyReward;
-    if (g_Level < kLevelCap) g_Exp += enemy.expReward;
+    AddUpTo(g_Money, enemy.moneyReward, kMoneyCap);
+    if (g_Level < kLevelCap) AddUpTo(g_Exp, enemy.expReward, kExpCap);
 }

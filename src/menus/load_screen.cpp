@@ -1,6 +1,5 @@
 // The load screen: opened from the title, it reads the chosen slot into the game, which goes on
 // in the saved map; C goes back to the title.
-#include "menus/menu_keys.h"
 #include "menus/save_load.h"
 #include "menus/save_record.h"
 #include "state/scene_state.h"
@@ -42,13 +41,15 @@ void ReadSaveSlot(PlatformWindow*, std::int32_t slot) {
 }
 
 void UpdateLoadScreen(PlatformWindow* window) {
-    if (menu_keys::ConfirmHeld() && g_LoadRepeat <= 0) {
+    // The title's X opened this screen: only a press begun here loads a slot, and so for C.
+    slot_screen::NoteReleasedKeys();
+    if (slot_screen::Held(slot_screen::kConfirm) && g_LoadRepeat <= 0) {
         g_SaveBusy = 1;
         g_LoadRepeat = kLoadRepeat;
         ReadSaveSlot(window, g_SaveSlotCursor);
     }
     slot_screen::MoveCursor(g_LoadRepeat);
-    if (menu_keys::BackHeld()) {
+    if (slot_screen::Held(slot_screen::kBack)) {
         if (g_LoadRepeat > 0) {
             --g_LoadRepeat;
         } else {
@@ -66,5 +67,5 @@ void DrawLoadScreen(PlatformWindow* window) {
         slot_screen::DrawNotice("この記録は壊れていて\n読み込めませんでした。", true);
         --g_LoadNoticeTimer;
     }
-    if (menu_keys::ConfirmHeld()) slot_screen::DrawNotice("ロード中…\n今は消さないで下さい。", false);
+    if (slot_screen::Held(slot_screen::kConfirm)) slot_screen::DrawNotice("ロード中…\n今は消さないで下さい。", false);
 }

@@ -14,6 +14,7 @@ Texture g_MenuTextures[kMenuTextureCount] = {};
 std::uint8_t g_MenuPage = 0;
 std::uint8_t g_MenuCursor = 0;
 std::int32_t g_MenuRepeat = 10;
+std::int32_t g_MenuConfirmLetGo = 0;
 std::int32_t g_WeaponCursor = 0;
 std::int32_t g_WeaponKeyLatch = 0;
 std::int32_t g_OrbCursor = 0;
@@ -94,9 +95,12 @@ void OpenPauseMenu(PlatformWindow* window) {
     g_MenuCursorQuad = CursorQuad();
     SetSpritePos(g_MenuMarkerQuad, kMarkerX, kMarkerY);
     g_MenuPage = kTopList;
+    g_MenuConfirmLetGo = 0;
 }
 
 void RunPauseMenu(PlatformWindow* window) {
+    // An X still held from the field (a special) enters no page: only one pressed in the menu.
+    if (!menu_keys::ConfirmHeld()) g_MenuConfirmLetGo = 1;
     DrawSprite(window, g_MenuTextures[kMenuWindowPic], g_MenuWindowQuad);
     DrawSprite(window, g_MenuTextures[kMenuCursorPic], g_MenuCursorQuad);
     switch (g_MenuPage) {
@@ -122,7 +126,7 @@ void RunPauseMenuTop() {
     const std::uint8_t entry = g_MenuCursor;
     MovePauseMenuCursor();
     // X with an arrow enters the entry the cursor has just left.
-    if (menu_keys::ConfirmHeld()) {
+    if (menu_keys::ConfirmHeld() && g_MenuConfirmLetGo == 1) {
         g_MenuPage = entry;
         g_MenuRepeat = kEnterRepeat;
     }
@@ -169,6 +173,7 @@ void ResetPauseMenuState() {
     g_MenuPage = 0;
     g_MenuCursor = 0;
     g_MenuRepeat = 10;
+    g_MenuConfirmLetGo = 0;
     g_WeaponCursor = 0;
     g_WeaponKeyLatch = 0;
     g_OrbCursor = 0;
@@ -185,7 +190,7 @@ void ResetPauseMenuState() {
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(
-    g_MenuTextures, g_MenuPage, g_MenuCursor, g_MenuRepeat, g_WeaponCursor,
+    g_MenuTextures, g_MenuPage, g_MenuCursor, g_MenuRepeat, g_MenuConfirmLetGo, g_WeaponCursor,
     g_WeaponKeyLatch, g_OrbCursor, g_OrbKeyLatch, g_ItemCursor, g_MenuWindowQuad,
     g_MenuCursorQuad, g_MenuMarkerQuad, g_WeaponPlateQuad, g_EquippedMarkQuad, g_ItemIconQuad,
     g_ItemCursorQuad, g_StatusBuffer);

@@ -27,6 +27,7 @@ extern Texture g_MenuTextures[kMenuTextureCount];
 extern std::uint8_t g_MenuPage;
 extern std::uint8_t g_MenuCursor;       // the top list's entry
 extern std::int32_t g_MenuRepeat;       // the top list's and the item page's delay in ticks
+extern std::int32_t g_MenuConfirmLetGo; // 1 once X was seen up since the menu opened
 extern std::int32_t g_WeaponCursor;
 extern std::int32_t g_WeaponKeyLatch;   // one row per press
 extern std::int32_t g_OrbCursor;

@@ -17,6 +17,7 @@ std::int32_t g_SaveRepeat = 0;
 std::int32_t g_LoadRepeat = 0;
 SlotNotice g_SlotNotice = SlotNotice::kSaved;
 std::int32_t g_LoadNoticeTimer = 0;
+std::uint8_t g_SlotKeysLetGo = 0;
 
 namespace {
 
@@ -37,6 +38,20 @@ constexpr int kFailureY = 250;  // below the two lines of a notice drawn while t
 constexpr std::uint32_t kNoticeColour = 0xFF00FF00;
 constexpr std::uint32_t kFailureColour = 0xFFFF0000;
 constexpr std::int32_t kLastSlot = kSaveSlots - 1;
+
+bool RawHeld(slot_screen::Key key) {
+    switch (key) {
+        case slot_screen::kConfirm: return menu_keys::ConfirmHeld();
+        case slot_screen::kBack: return menu_keys::BackHeld();
+        case slot_screen::kUp: return menu_keys::UpHeld();
+        case slot_screen::kDown: return menu_keys::DownHeld();
+        case slot_screen::kPause: return menu_keys::PauseHeld();
+    }
+    return false;
+}
+
+constexpr slot_screen::Key kScreenKeys[] = {slot_screen::kConfirm, slot_screen::kBack, slot_screen::kUp,
+                                            slot_screen::kDown, slot_screen::kPause};
 
 void DrawList(bool saveList, bool inUse) {
     const char* heading = saveList ? "セーブ" : "ロード";
@@ -59,11 +74,20 @@ void OpenScreen(PlatformWindow* window, float listTop) {
         if (g_SaveScreenTextures[i] == 0) LoadTexture(window, &g_SaveScreenTextures[i], kScreenFiles[i]);
     SetSpritePos(g_SaveCursorQuad, kCursorX, listTop + kRowStep * static_cast<float>(g_SaveSlotCursor));
     ReadSaveSlotNames();
+    g_SlotKeysLetGo = 0;
+    NoteReleasedKeys();
 }
 
+void NoteReleasedKeys() {
+    for (Key key : kScreenKeys)
+        if (!RawHeld(key)) g_SlotKeysLetGo |= key;
+}
+
+bool Held(Key key) { return (g_SlotKeysLetGo & key) != 0 && RawHeld(key); }
+
 bool MoveCursor(std::int32_t& repeat) {
-    const bool down = menu_keys::DownHeld();
-    const bool up = menu_keys::UpHeld();
+    const bool down = Held(kDown);
+    const bool up = Held(kUp);
     bool moved = false;
     if (down && g_SaveSlotCursor != kLastSlot && repeat <= 0 && g_SaveBusy == 0) {
         ++g_SaveSlotCursor;
@@ -104,10 +128,11 @@ void ResetSaveLoadState() {
     g_LoadRepeat = 0;
     g_SlotNotice = SlotNotice::kSaved;
     g_LoadNoticeTimer = 0;
+    g_SlotKeysLetGo = 0;
     ResetSaveRecordState();
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(
     g_SaveScreenTextures, g_SaveScreenQuad, g_SaveCursorQuad, g_SaveSlotCursor, g_SaveBusy,
-    g_SaveNoticeTimer, g_SaveRepeat, g_LoadRepeat, g_SlotNotice, g_LoadNoticeTimer);
+    g_SaveNoticeTimer, g_SaveRepeat, g_LoadRepeat, g_SlotNotice, g_LoadNoticeTimer, g_SlotKeysLetGo);

@@ -50,17 +50,43 @@ constexpr std::int32_t kScreenStates[] = {kPauseMenuState, kSaveScreenState, kLo
 constexpr std::int32_t kLastMapState = 136;
 constexpr std::int32_t kNoMapState = 20;
 
-// Brings a value into [low, high]; true when it had to move.
-bool Clamp(std::int32_t& v, std::int32_t low, std::int32_t high) {
-    std::int32_t was = v;
-    v = std::clamp(v, low, high);
-    return v != was;
-}
+// What a value out of its range makes of the record: brought back to the nearest end of it, put
+// back to the first choice, or refused (a switch of the game is 0 or 1, and nothing else tells
+// what a 255 in its place was meant to be).
+enum class OutOfRange : std::uint8_t { kClamp, kFirstChoice, kRefuse };
 
-// A value out of a list of choices that falls back to the first one.
-bool Choice(std::int32_t& v, std::int32_t last) {
-    if (v >= 0 && v <= last) return false;
-    v = 0;
+struct ValueRange {
+    int index;
+    int count;
+    std::int32_t low, high;
+    OutOfRange fix;
+};
+
+// Every value the game reads back, but the hit points, whose top is the level's.
+constexpr ValueRange kRanges[] = {
+    {kLevel, 1, kFirstLevel, kLevelCap, OutOfRange::kClamp},
+    {kExp, 1, 0, kExpCap, OutOfRange::kClamp},
+    {kMoney, 1, 0, kMoneyCap, OutOfRange::kClamp},
+    // An equipped weapon need not be owned: a carried-over game equips one it does not own.
+    {kWeapon, 1, 0, kLastWeapon, OutOfRange::kFirstChoice},
+    {kWeaponOwned, kWeaponCount, 0, 1, OutOfRange::kRefuse},
+    {kEventFlags, kSavedFlags, 0, 1, OutOfRange::kRefuse},
+    {kRoamerKills, 1, 0, kRoamerKillCap, OutOfRange::kClamp},
+    {kScrollX, 1, kScrollLeftmost, kScrollRightmost, OutOfRange::kClamp},
+    {kHeroineTop, 1, kTopHighest, kTopLowest, OutOfRange::kClamp},
+    {kHpFilled, 1, 0, 1, OutOfRange::kRefuse},
+    {kItemCount, kItemCounters, 0, kMostOfAnItem, OutOfRange::kClamp},
+    {kOrbLevel, 1, 0, kOrbSkillCount, OutOfRange::kClamp},
+    {kOrbSkillOn, kOrbSkillCount, 0, 1, OutOfRange::kRefuse},
+    {kControlMode, 1, 0, kLastControlMode, OutOfRange::kFirstChoice},
+};
+
+// Brings a value into [low, high] as its range says; true when it had to move. A refused value
+// is left as it is.
+bool Fit(std::int32_t& v, std::int32_t low, std::int32_t high, OutOfRange fix) {
+    if (v >= low && v <= high) return false;
+    if (fix == OutOfRange::kFirstChoice) v = low;
+    if (fix == OutOfRange::kClamp) v = std::clamp(v, low, high);
     return true;
 }
 
@@ -108,15 +134,15 @@ bool IsResumeState(std::int32_t state) {
 SaveCheck CheckSaveRecord(SaveRecord& r) {
     std::int32_t* v = r.v;
     if (!IsResumeState(v[kResumeFrame])) return SaveCheck::kRefused;
+    // One value that cannot be repaired refuses the record before anything of it is changed.
+    for (const ValueRange& range : kRanges)
+        for (int k = range.index; k < range.index + range.count; ++k)
+            if (range.fix == OutOfRange::kRefuse && (v[k] < range.low || v[k] > range.high)) return SaveCheck::kRefused;
     bool moved = false;
-    moved |= Clamp(v[kLevel], kFirstLevel, kLevelCap);
-    // An equipped weapon need not be owned: a carried-over game equips one it does not own.
-    moved |= Choice(v[kWeapon], kLastWeapon);
-    moved |= Choice(v[kControlMode], kLastControlMode);
-    moved |= Clamp(v[kOrbLevel], 0, kOrbSkillCount);
-    for (int i = 0; i < kItemCounters; ++i) moved |= Clamp(v[kItemCount + i], 0, kMostOfAnItem);
-    moved |= Clamp(v[kScrollX], kScrollLeftmost, kScrollRightmost);
-    moved |= Clamp(v[kHeroineTop], kTopHighest, kTopLowest);
+    for (const ValueRange& range : kRanges)
+        for (int k = range.index; k < range.index + range.count; ++k) moved |= Fit(v[k], range.low, range.high, range.fix);
+    // A game yet to fill her hit points (a new or carried-over one) fills them at its first step.
+    moved |= Fit(v[kHp], 1, LevelBandOf(v[kLevel]).maxHp, OutOfRange::kClamp);
     return moved ? SaveCheck::kRepaired : SaveCheck::kSound;
 }
 

@@ -1,6 +1,5 @@
 // The save screen: opened from a save spot, it copies the game into the record once per visit and
 // writes it into the slot chosen; Space goes back to the map as it was.
-#include "menus/menu_keys.h"
 #include "menus/save_load.h"
 #include "menus/save_record.h"
 #include "platform/clock.h"
@@ -26,15 +25,16 @@ bool WriteSaveSlot(PlatformWindow*, std::int32_t slot) {
 }
 
 void UpdateSaveScreen(PlatformWindow* window) {
+    slot_screen::NoteReleasedKeys();
     // Held, the key saves again on every tick: each write is whole, so that does no harm.
-    if (menu_keys::ConfirmHeld() && g_SaveRepeat <= 0) {
+    if (slot_screen::Held(slot_screen::kConfirm) && g_SaveRepeat <= 0) {
         g_SaveBusy = 1;
         g_SlotNotice = WriteSaveSlot(window, g_SaveSlotCursor) ? SlotNotice::kSaved : SlotNotice::kSaveFailed;
         g_SaveNoticeTimer = kNoticeTicks;
     }
     slot_screen::MoveCursor(g_SaveRepeat);
     if (g_SaveRepeat > 0) --g_SaveRepeat;
-    if (menu_keys::PauseHeld() && g_SaveBusy == 0) {
+    if (slot_screen::Held(slot_screen::kPause) && g_SaveBusy == 0) {
         g_SaveNoticeTimer = 0;
         g_GameFrameNo = g_ReturnFrameNo;
         g_SaveRepeat = slot_screen::kCursorRepeat;
@@ -48,7 +48,7 @@ void DrawSaveScreen(PlatformWindow* window) {
         slot_screen::DrawNotice(failed ? "セーブできませんでした。\n保存先に書き込めません。" : "セーブ完了しました", failed);
         --g_SaveNoticeTimer;
     }
-    if (menu_keys::ConfirmHeld()) {
+    if (slot_screen::Held(slot_screen::kConfirm)) {
         slot_screen::DrawNotice("セーブ中…\n今は消さないで下さい。", false);
         ClockSleepMs(kWritingPauseMs);
     }

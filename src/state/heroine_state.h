@@ -44,6 +44,14 @@ constexpr int kOrbSkillCount = 10;
 constexpr int kItemKinds = 15;
 constexpr int kItemCounters = 20;  // the items' counts and five spare counters, all saved
 constexpr std::int32_t kLevelCap = 130;
+// The purse and the experience stop here, however long she fights: the HUD's purse has eight digits.
+constexpr std::int32_t kMoneyCap = 99999999;
+constexpr std::int32_t kExpCap = 99999999;
+// Adds a reward to a tally that stops at its cap.
+inline void AddUpTo(std::int32_t& tally, std::int32_t amount, std::int32_t cap) {
+    const std::int64_t sum = static_cast<std::int64_t>(tally) + amount;
+    tally = sum > cap ? cap : static_cast<std::int32_t>(sum);
+}
 extern std::int32_t g_Level;          // 5 at start
 extern std::int32_t g_NextLevelExp;   // 999 until the level's own value is set
 extern std::int32_t g_Exp;

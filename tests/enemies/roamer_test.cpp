@@ -150,6 +150,18 @@ TEST_F(RoamerTest, DefeatedItPaysExperienceEvenAtTheLevelCapAndCountsTheKill) {
     GfxEndScene();
 }
 
+TEST_F(RoamerTest, DefeatedWithThePurseExperienceAndTallyAtTheirCapsNoneRunsOver) {
+    g_Money = kMoneyCap - 1, g_Exp = kExpCap - 1, g_RoamerKills = kRoamerKillCap;
+    Put(500, 320);
+    r.stats.hp = 99;
+    AttackBox(500, 320, 532, 352);
+    Tick();
+    ASSERT_EQ(r.dead, 1);
+    EXPECT_EQ(g_Money, kMoneyCap);
+    EXPECT_EQ(g_Exp, kExpCap);
+    EXPECT_EQ(g_RoamerKills, kRoamerKillCap);
+}
+
 TEST_F(RoamerTest, OneThatFallsIntoAPitLeavesTheFightWithoutPay) {
     const int column = static_cast<int>(WorldX(600)) / 32;
     for (int c = column - 2; c <= column + 2; ++c) g_GroundMap[11][c] = testing_support::kOpen;

@@ -226,12 +226,15 @@ TEST(ReleaseAllGraphics, WalksTheRowsInOrderOnceAndTheDeviceBeforeTheTitle) {
     ASSERT_TRUE(GfxCreateDevice(nullptr, kGfxTierAccelerated));
     static Texture s_Title[2], s_Menu[3], s_Shop[1], s_Boss[1];
     static int s_EndingReleases = 0;
-    // Listed out of order, as separate owners would.
-    ListTextureSlots(kReleaseDeviceAndTitle, 3, s_Title, 2);
-    ListTextureSlots(kReleaseMenu, 0, s_Menu, 3);
-    ListGraphicsRelease(kReleaseEnding, 0, [] { ++s_EndingReleases; });
-    ListTextureSlots(kReleaseBossRecords, 0, s_Boss, 1);
-    ListTextureSlots(kReleaseShopSignInn, 0, s_Shop, 1);
+    // Listed out of order, as separate owners would, and once per process as they do: the rows
+    // outlive the test, which may run again in the same process.
+    static const bool s_Listed = ListTextureSlots(kReleaseDeviceAndTitle, 3, s_Title, 2) &&
+                                 ListTextureSlots(kReleaseMenu, 0, s_Menu, 3) &&
+                                 ListGraphicsRelease(kReleaseEnding, 0, [] { ++s_EndingReleases; }) &&
+                                 ListTextureSlots(kReleaseBossRecords, 0, s_Boss, 1) &&
+                                 ListTextureSlots(kReleaseShopSignInn, 0, s_Shop, 1);
+    ASSERT_TRUE(s_Listed);
+    s_EndingReleases = 0;
     Picture one{1, 1, {0xFFFFFFFF}};
     for (Texture* t : {&s_Title[0], &s_Title[1], &s_Menu[0], &s_Menu[2], &s_Shop[0], &s_Boss[0]})
         *t = GfxTextureCreate(one);
@@ -246,12 +249,23 @@ TEST(ReleaseAllGraphics, WalksTheRowsInOrderOnceAndTheDeviceBeforeTheTitle) {
     const Texture shop = s_Shop[0], menu = s_Menu[1], boss = s_Boss[0], title0 = s_Title[0], title1 = s_Title[1];
     headless::ClearCalls();
     ReleaseAllGraphics(1);
+    // The game's own slots may still name textures of an earlier test's device: only this test's
+    // textures and the device count here.
+    auto isOurs = [&](const std::string& call) {
+        if (call == "GfxReleaseDevice") return true;
+        for (Texture t : {shop, menu, boss, title0, title1})
+            if (call == "GfxTextureRelease " + std::to_string(t)) return true;
+        return false;
+    };
+    std::vector<std::string> ours;
+    for (const std::string& call : headless::Calls())
+        if (isOurs(call)) ours.push_back(call);
     const std::vector<std::string> expected = {
         "GfxTextureRelease " + std::to_string(shop),   "GfxTextureRelease " + std::to_string(menu),
         "GfxTextureRelease " + std::to_string(boss),   "GfxReleaseDevice",
         "GfxTextureRelease " + std::to_string(title0), "GfxTextureRelease " + std::to_string(title1),
     };
-    EXPECT_EQ(headless::Calls(), expected);
+    EXPECT_EQ(ours, expected);
     EXPECT_EQ(headless::LiveTextures(), 0);
 
     headless::ClearCalls();

@@ -166,3 +166,24 @@ TEST(GrantEnemyReward, MoneyAlwaysExperienceBelowTheCap) {
     EXPECT_EQ(g_Money, 150);
     EXPECT_EQ(g_Exp, 300);
 }
+
+TEST(GrantEnemyReward, APurseOrExperienceNearTheTopStopsAtItsCap) {
+    struct Case {
+        std::int32_t money, exp, moneyAfter, expAfter;
+    } cases[] = {
+        {kMoneyCap - 10, kExpCap - 100, kMoneyCap, kExpCap},
+        {kMoneyCap, kExpCap, kMoneyCap, kExpCap},
+        {kMoneyCap - 25, kExpCap - 300, kMoneyCap, kExpCap},
+        {kMoneyCap - 26, kExpCap - 301, kMoneyCap - 1, kExpCap - 1},
+    };
+    // A loaded purse near the top used to run past the largest value on the next kill.
+    const EnemyStats big{0, 0, 0, 300, 25};
+    g_Level = 50;
+    for (const Case& c : cases) {
+        g_Money = c.money, g_Exp = c.exp;
+        GrantEnemyReward(big);
+        EXPECT_EQ(g_Money, c.moneyAfter) << c.money;
+        EXPECT_EQ(g_Exp, c.expAfter) << c.exp;
+    }
+    g_Money = 100, g_Exp = 0, g_Level = 5;
+}

@@ -397,6 +397,8 @@ TEST_F(HeroineTest, ASaveSpotLeadsToTheSaveScreenAndBackToTheMap) {
     Hold({vk::kUp});
     Tick();
     ASSERT_EQ(g_GameFrameNo, 8);
+    Hold({});
+    RunGameScene(g_Window);  // the screen opens; a key it is to take is pressed after that
     Hold({vk::kSpace});
     g_PauseKeyDelay = 20;  // Space leaves the save screen without opening the pause menu as well
     for (int i = 0; i < 10 && (g_GameFrameNo == 8 || g_GameFrameNo == 9); ++i) RunGameScene(g_Window);

@@ -13,13 +13,7 @@ class PauseMenu : public SlotScreens {
 protected:
     // Map 4 running, Space pressed: the menu's first tick drawn, its delays as they stand.
     static void OpenOnMap4() {
-        FieldStart start;
-        start.state = 4;
-        start.flags = {0, 1, 2, 3};
-        start.setScroll = true;
-        start.scrollX = -1500;
-        start.setTop = true;
-        Enter(start);
+        EnterMap4();
         g_PauseKeyDelay = 0;
         Tick({vk::kSpace});  // the scene's tail opens it for the next tick
         ASSERT_EQ(g_GameFrameNo, 0);
@@ -60,6 +54,20 @@ TEST_F(PauseMenu, XWithAnArrowEntersTheEntryTheCursorLeftAndThePageBlocksTheList
         if (g_MenuCursor != 2) firstMove = t;
     }
     EXPECT_EQ(firstMove, 29);
+}
+
+TEST_F(PauseMenu, AnXHeldFromTheFieldEntersNoPageAFreshOneDoes) {
+    EnterMap4();
+    g_PauseKeyDelay = 0;
+    g_MenuRepeat = 0;  // as an earlier visit to the item page leaves it
+    Tick({vk::kX, vk::kSpace});
+    for (int i = 0; i < 40; ++i) Tick({vk::kX});
+    ASSERT_EQ(g_GameFrameNo, 1);
+    EXPECT_EQ(g_MenuPage, kTopList);
+    EXPECT_EQ(g_ItemCount[0], 5) << "no herb used";
+    Tick();
+    Tick({vk::kX});
+    EXPECT_EQ(g_MenuPage, kItemPage);
 }
 
 TEST_F(PauseMenu, SpaceClosesOnAnyPageOnceThePauseDelayIsOutAndTheNextOpeningStartsOnTheList) {

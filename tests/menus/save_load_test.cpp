@@ -1,6 +1,9 @@
 // The save and load screens: a game saved on a map and loaded in a later run, damaged slot files,
 // writes cut short, and the screens' keys, repeats and notices.
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
 
 #include "enemies/roamers.h"
 #include "platform/headless/headless.h"
@@ -128,7 +131,8 @@ TEST_F(SlotScreens, ADamagedSlotIsRefusedOrLoadsRepairedNeverHalfRead) {
         {"scroll", with(kScrollX, 2147483647), true},
         {"top", with(kHeroineTop, -2147483647 - 1), true},
     };
-    for (std::uint32_t seed = 1; seed <= 6; ++seed) cases.push_back({"random bytes", Noise(seed, seed % 2 == 0), seed % 2 == 0});
+    // Random values are never all of the game's switches 0 or 1, even where they resume on a map.
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) cases.push_back({"random bytes", Noise(seed, seed % 2 == 0), false});
 
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -235,6 +239,45 @@ TEST_F(SlotScreens, ASaveThatCannotBeWrittenSaysSoAndAMissingFolderIsMade) {
     Tick({vk::kX});
     EXPECT_EQ(SlotBytes(0).size(), 800u);
     EXPECT_EQ(Drawn("セーブ完了しました"), 1);
+}
+
+// The write goes through a temporary file beside the slot: whatever stands at that name is put
+// aside, so a FIFO cannot hold the game and a link cannot carry the save out of the folder.
+TEST_F(SlotScreens, WhateverStandsAtTheTemporaryNameTheSaveLandsInTheSlotAlone) {
+    namespace fs = std::filesystem;
+    OpenSaveScreenOnMap4();
+    const fs::path slot = FileResolve(SaveSlotPath(0));
+    const fs::path temp = slot.string() + ".tmp";
+    const fs::path outside = fs::path(FileRoot()) / "outside";
+    fs::create_directories(slot.parent_path());
+    fs::create_directories(outside);
+    const std::vector<std::uint8_t> kept = {'k', 'e', 'p', 't'};
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& temp, const fs::path& outside);
+    } cases[] = {
+        {"a FIFO", [](const fs::path& t, const fs::path&) { ASSERT_EQ(::mkfifo(t.c_str(), 0644), 0); }},
+        {"a link to a file outside", [](const fs::path& t, const fs::path& o) { fs::create_symlink(o / "kept", t); }},
+        {"a link to nothing outside", [](const fs::path& t, const fs::path& o) { fs::create_symlink(o / "new", t); }},
+        {"what a cut write left", [](const fs::path& t, const fs::path&) { std::fclose(std::fopen(t.c_str(), "w")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(slot);
+        fs::remove(temp);
+        ASSERT_TRUE(FileWriteWhole("outside/kept", kept.data(), kept.size()));
+        c.make(temp, outside);
+        Tick();
+        Tick({vk::kX});
+        EXPECT_EQ(Drawn("セーブ完了しました"), 1);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(slot)));
+        EXPECT_EQ(SlotBytes(0).size(), 800u);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+        std::vector<std::uint8_t> after;
+        ASSERT_TRUE(FileReadWhole("outside/kept", &after));
+        EXPECT_EQ(after, kept) << "the file outside untouched";
+        EXPECT_FALSE(fs::exists(outside / "new")) << "nothing made outside";
+    }
 }
 
 TEST_F(SlotScreens, HoldingXSavesOnEveryTickWithASecondsPauseAndTheNoticeOutlastsIt) {

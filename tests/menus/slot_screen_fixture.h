@@ -44,8 +44,8 @@ protected:
         FieldScene::Tick(keys);
     }
 
-    // Map 4 running, its save spot used: the save screen's first tick drawn.
-    static void OpenSaveScreenOnMap4() {
+    // Map 4 running, the heroine on its save spot.
+    static void EnterMap4() {
         FieldStart start;
         start.state = 4;
         start.flags = {0, 1, 2, 3};
@@ -54,6 +54,11 @@ protected:
         start.setTop = true;
         start.heroineTop = 320;
         Enter(start);
+    }
+
+    // Map 4 running, its save spot used: the save screen's first tick drawn.
+    static void OpenSaveScreenOnMap4() {
+        EnterMap4();
         g_SaveResumeFrame = 4;
         g_GameFrameNo = 8;
         Tick();

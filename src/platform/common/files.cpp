@@ -101,6 +101,18 @@ bool WriteAll(std::FILE* file, const void* data, std::size_t size) {
     return size == 0 || std::fwrite(data, 1, size, file) == size;
 }
 
+// The temporary file of a write, made anew: whatever stands at its name (a file an interrupted
+// write left, a FIFO, a link to elsewhere) is removed first, and the file is created exclusively
+// without following a link, so the write never waits on a FIFO nor lands outside the folder.
+std::FILE* CreateFresh(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return nullptr;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) ::close(fd);
+    return file;
+}
+
 }  // namespace
 
 void FileSetRoot(const std::string& folder) { g_root = folder.empty() ? "." : folder; }
@@ -171,7 +183,7 @@ bool FileWriteWhole(const std::string& gamePath, const void* data, std::size_t s
     if (!MakeFolders(path)) return false;
     std::string temp = path + ".tmp";
     if (g_writeFault == kFileWriteFailOpen) return false;
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
+    std::FILE* file = CreateFresh(temp);
     if (!file) return false;
     if (g_writeCut >= 0) {
         WriteAll(file, data, std::min(size, static_cast<std::size_t>(g_writeCut)));

@@ -115,7 +115,7 @@ void Purse(W w, std::int32_t& step) {
     const bool good = left <= kGoodShowing;
     ShowLine(w, kBout, kPurse, 0, 48, good ? 0 : 1);
     if (PursePaid() != 0) return;
-    g_Money += good ? kBigPurse : kSmallPurse;
+    AddUpTo(g_Money, good ? kBigPurse : kSmallPurse, kMoneyCap);
     PursePaid() = 1;
 }
 
