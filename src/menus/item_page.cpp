@@ -44,6 +44,10 @@ constexpr int kLastItem = kItemKinds - 1;
 constexpr std::int32_t kMostOfAnItem = 100;
 constexpr std::int32_t kUseRepeat = 10, kMoveRepeat = 10, kBackRepeat = 9;
 constexpr float kIconBand = 1.0f / 16;
+// The three lines above the grid, one line of the font and a gap apart, clear of the panel's top
+// edge and of the cursor at y 140.
+constexpr int kTopLinesX = 150;
+constexpr int kHpLineY = 48, kGaugeLineY = 70, kDescriptionY = 92;
 constexpr std::uint32_t kInk = 0xFF000000, kRed = 0xFFFF0000;
 
 char g_TextBuffer[128];
@@ -73,10 +77,10 @@ void UseOrDescribe(int k) {
     }
     if (g_ItemCount[k] <= 0) return;
     if (IsGaugeItem(k)) {
-        DrawString(kItems[k].description, 150, 80, kInk);
+        DrawString(kItems[k].description, kTopLinesX, kDescriptionY, kInk);
     } else {
         std::snprintf(g_TextBuffer, sizeof g_TextBuffer, kItems[k].description, ItemHealAmount(k));
-        DrawString(g_TextBuffer, 150, 80, kInk);
+        DrawString(g_TextBuffer, kTopLinesX, kDescriptionY, kInk);
     }
 }
 
@@ -122,10 +126,10 @@ void RunItemPage(PlatformWindow* window) {
         if (count >= kMostOfAnItem) count = kMostOfAnItem;
     DrawSprite(window, g_MenuTextures[kItemCursorPic], g_ItemCursorQuad);
     std::snprintf(g_TextBuffer, sizeof g_TextBuffer, "ＨＰ：%4d/%4d", g_Hp, g_MaxHp);
-    DrawString(g_TextBuffer, 150, 50, kInk);
+    DrawString(g_TextBuffer, kTopLinesX, kHpLineY, kInk);
     const int gauge = static_cast<int>(g_GaugeBar.v[1].x - g_GaugeBar.v[0].x);
     std::snprintf(g_TextBuffer, sizeof g_TextBuffer, "必殺メーター：%d／144", gauge);
-    DrawString(g_TextBuffer, 150, 65, kInk);
+    DrawString(g_TextBuffer, kTopLinesX, kGaugeLineY, kInk);
     if (menu_keys::BackHeld() && g_MenuRepeat <= 0) {
         g_MenuPage = kTopList;
         g_MenuRepeat = kBackRepeat;

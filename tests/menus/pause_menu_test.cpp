@@ -244,6 +244,23 @@ TEST_F(PauseMenu, TheItemCursorRunsThroughTheRowsInOneLine) {
     EXPECT_EQ(g_ItemCursor, 0);
 }
 
+// Hit points, gauge and the description stand a line of the font and a gap apart, below the
+// panel's top edge (y 40) and above the item cursor (y 140), however large the figures.
+TEST_F(PauseMenu, TheItemPagesTopLinesStandApartAboveTheGrid) {
+    constexpr int kLineHeight = 18;
+    OnPage(kItemPage);
+    g_Hp = g_MaxHp = 65000;
+    Tick();
+    std::vector<int> tops;
+    for (const headless::TextLine& l : headless::TextLines())
+        if (l.y < 140) tops.push_back(l.y);
+    std::sort(tops.begin(), tops.end());
+    ASSERT_EQ(tops.size(), 3u) << "hit points, gauge, the herb's description";
+    EXPECT_GE(tops.front(), 40 + 4);
+    for (std::size_t i = 1; i < tops.size(); ++i) EXPECT_GE(tops[i] - tops[i - 1], kLineHeight + 2) << i;
+    EXPECT_LE(tops.back() + kLineHeight + 4, 140);
+}
+
 TEST_F(PauseMenu, TheItemPageHoldsCountsAtAHundredAndItsDelayNeverWraps) {
     OnPage(kItemPage);
     g_ItemCount[3] = 120;

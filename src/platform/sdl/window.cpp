@@ -144,6 +144,8 @@ bool WindowSystemStart() {
 }
 
 void WindowSystemStop() {
+    // A closed window is only hidden until here: SDL_Quit ends the sound and the pads, whose
+    // threads may still send the window a wake-up, before it destroys the window itself.
     SDL_Quit();
     g_frameDrawingChosen = false;
     g_frameDrawing = FrameDrawing::kByRenderer;
@@ -164,7 +166,9 @@ PlatformWindow* WindowCreate(const char* caption, int width, int height) {
 
 void WindowDestroy(PlatformWindow* window) {
     if (!window || !window->sdl) return;
-    SDL_DestroyWindow(window->sdl);
+    // Gone for the game at once, but kept by the window system to the end (see WindowSystemStop):
+    // a wake-up sent to a window already destroyed is an X error that ends the program.
+    SDL_HideWindow(window->sdl);
     window->sdl = nullptr;
     PlatformEvent destroyed;
     destroyed.type = kEventDestroy;
