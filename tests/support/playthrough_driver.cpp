@@ -292,7 +292,6 @@ bool FloorUnder(float x) {
 }
 bool OnMap(int setUp) { return g_FrameNo == kGameRunScene && g_GameFrameNo == setUp + 1; }
 bool Flag(int n) { return g_EventFlags[n] == 1; }
-bool LinesShown() { return OnField() && g_EventActive == 1; }
 bool OnTitle() { return g_FrameNo == kTitleRunScene; }
 bool GameOver() { return g_GameOverTimer > 0; }
 
@@ -332,12 +331,6 @@ Act UpAt(float scroll) {
 
 Act Stand() {
     return [](int) {};
-}
-
-Act FightNearest() {
-    return [](int frame) {
-        if (const Sprite* foe = NearestFoe(1000)) Strike(frame, *foe);
-    };
 }
 
 }  // namespace act

@@ -64,7 +64,6 @@ bool FloorUnder(float x);
 bool FloorAhead(float ahead);
 bool OnMap(int setUp);           // the map whose set-up state is `setUp` is running
 bool Flag(int n);                // what the story has shown so far
-bool LinesShown();               // a dialogue box is up
 bool OnTitle();
 bool GameOver();
 
@@ -79,8 +78,6 @@ Act TalkTo(std::function<const Sprite&()> who);
 Act UpAt(float scroll);
 // Stands and does nothing.
 Act Stand();
-// Fights the nearest live field enemy: faces it, closes in and strikes.
-Act FightNearest();
 }  // namespace act
 
 // The save screen from the save spot at `scroll` on the map running: the slot is chosen, saved
