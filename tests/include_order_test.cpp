@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -144,9 +145,30 @@ TEST(IncludeOrder, TheCheckFindsEveryKindOfFault) {
     }
 }
 
+std::vector<Folder> GameLayers() { return ParseLayers(ReadText(fs::path(QUORRIN_SOURCE_DIR) / "src" / "layers.txt")); }
+
+// The game's pieces in their strict order: each may include the ones before it and none after, so an
+// include planted from any piece into a later one is found.
+TEST(IncludeOrder, TheGamesPiecesStandInStrictOrder) {
+    const std::vector<Folder> folders = GameLayers();
+    const char* const pieces[] = {"field", "enemies", "bosses", "story", "menus"};
+    for (std::size_t low = 0; low < std::size(pieces); ++low) {
+        for (std::size_t high = low + 1; high < std::size(pieces); ++high) {
+            const std::string lower = pieces[low], upper = pieces[high];
+            const std::vector<std::string> back =
+                IncludeViolations(folders, {{lower + "/planted.cpp", "#include \"" + upper + "/x.h\"\n"}});
+            ASSERT_EQ(back.size(), 1u) << lower << " including " << upper << ":\n" << Joined(back);
+            EXPECT_NE(back[0].find(upper + " lies above " + lower), std::string::npos) << back[0];
+            const std::vector<std::string> down =
+                IncludeViolations(folders, {{upper + "/planted.cpp", "#include \"" + lower + "/x.h\"\n"}});
+            EXPECT_TRUE(down.empty()) << upper << " including " << lower << ":\n" << Joined(down);
+        }
+    }
+}
+
 TEST(IncludeOrder, NoFileOfTheGameIncludesAFolderAboveIt) {
     const fs::path src = fs::path(QUORRIN_SOURCE_DIR) / "src";
-    const std::vector<Folder> folders = ParseLayers(ReadText(src / "layers.txt"));
+    const std::vector<Folder> folders = GameLayers();
     ASSERT_FALSE(folders.empty());
     std::map<std::string, std::string> sources;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {

@@ -5,17 +5,10 @@
 
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "field/enemy_stats.h"
 #include "state/wall.h"
 
 struct PlatformWindow;
-
-struct EnemyStats {
-    std::int32_t hp = 0;
-    std::int32_t attack = 0;
-    std::int32_t defence = 0;
-    std::int32_t expReward = 0;
-    std::int32_t moneyReward = 0;
-};
 
 // Life states of a field enemy record.
 constexpr std::int32_t kEnemyAlive = 0;

@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
-#include "enemies/field_enemies.h"  // EnemyStats
 #include "engine/sprite.h"
+#include "field/enemy_stats.h"
 
 // True when the boxes (corners 0 and 2) overlap or share an edge.
 bool RectsTouch(const Sprite& a, const Sprite& b);

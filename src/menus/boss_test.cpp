@@ -10,7 +10,7 @@
 #include "field/combat.h"
 #include "field/control_modes.h"
 #include "field/status_hud.h"
-#include "menus/menu_keys.h"
+#include "engine/menu_keys.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"

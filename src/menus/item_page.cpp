@@ -5,7 +5,7 @@
 
 #include "engine/text.h"
 #include "engine/reset.h"
-#include "menus/menu_keys.h"
+#include "engine/menu_keys.h"
 #include "menus/pause_menu.h"
 #include "state/heroine_state.h"
 

@@ -5,7 +5,7 @@
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/text.h"
-#include "menus/menu_keys.h"
+#include "engine/menu_keys.h"
 #include "state/scene_state.h"
 
 Texture g_MusicRoomTextures[kMusicRoomPictures] = {};

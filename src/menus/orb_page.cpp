@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/text.h"
-#include "menus/menu_keys.h"
+#include "engine/menu_keys.h"
 #include "menus/pause_menu.h"
 #include "state/heroine_state.h"
 

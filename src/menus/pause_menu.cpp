@@ -6,7 +6,7 @@
 
 #include "engine/reset.h"
 #include "engine/text.h"
-#include "menus/menu_keys.h"
+#include "engine/menu_keys.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/reset.h"
 #include "engine/text.h"
-#include "menus/menu_keys.h"
+#include "engine/menu_keys.h"
 #include "menus/save_record.h"
 
 Texture g_SaveScreenTextures[2] = {};

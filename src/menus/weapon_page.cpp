@@ -1,7 +1,7 @@
 // The weapon page: the nine plates (blank for a weapon not owned), the mark beside the equipped
 // one, a row marker with the weapon's description, X equips an owned weapon.
 #include "engine/text.h"
-#include "menus/menu_keys.h"
+#include "engine/menu_keys.h"
 #include "menus/pause_menu.h"
 #include "state/heroine_state.h"
 

@@ -5,7 +5,7 @@
 #include "engine/reset.h"
 #include "engine/text.h"
 #include "engine/texture.h"
-#include "menus/menu_keys.h"
+#include "engine/menu_keys.h"
 #include "platform/clock.h"
 #include "state/heroine_state.h"
 #include "state/story_state.h"

@@ -1,4 +1,5 @@
-// The menus' keys, keyboard or joypad, as this frame holds them.
+// The keys of every menu and overlay (shops, inns, signboards, the pause menu and the slot screens),
+// keyboard or joypad, as this frame holds them.
 #pragma once
 #include "engine/input.h"
 
