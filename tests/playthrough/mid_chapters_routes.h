@@ -1,0 +1,164 @@
+// The middle of the story as routes for the playthrough's driver: the voyage, the island and its
+// caves, the castle road, the temple's hostage (both ways) and the companion's watch. Each chapter
+// starts where a player comes in on it (the map, the story so far, her level, weapons, spirit orb,
+// items and money as the story and its fights leave her there) and is played by keys alone.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/input.h"
+#include "later_chapters_routes.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
+#include "state/story_state.h"
+#include "support/later_fights.h"
+#include "support/playthrough_driver.h"
+
+namespace mid_chapters {
+
+using later_chapters::At;
+using later_chapters::FlagSet;
+using later_chapters::Gear;
+using later_chapters::LaterChapter;
+using later_chapters::Start;
+using later_chapters::StepAtLeast;
+using playthrough::Goal;
+
+// Her gear through the middle of the story. She comes from 斑's fight at level 20 with the cat
+// spirit's blade (weapon 1) and the orb's first skill; the deck's raider leaves her weapon 2. The
+// levels of the fights after follow the boss test's heroine made ready for each, never falling.
+// Medicine: what the island's herbalist and the twins hand her, bought up to ten of each kind.
+constexpr std::int32_t kMedicine = 10;
+inline Gear Voyage() { return {20, 1, 1, kMedicine, 3000}; }
+inline Gear Island(int boss, std::int32_t atLeast = 0) {
+    Gear g = later_chapters::GearFor(boss, atLeast);
+    g.lastWeapon = g.lastWeapon < 2 ? 2 : g.lastWeapon;
+    g.medicine = kMedicine;
+    g.money = 3000;
+    return g;
+}
+
+inline std::vector<Goal> Read(std::string name, std::function<bool()> reached) {
+    return {{std::move(name), std::move(reached), nullptr}};
+}
+inline std::vector<Goal> Walk(std::string name, std::uint8_t way, std::function<bool()> reached) {
+    return {{std::move(name), std::move(reached), playthrough::act::Walk(way)}};
+}
+// Walks up to a figure of the scene and presses Up at it.
+inline std::vector<Goal> TalkTo(std::string name, int actor, std::function<bool()> reached) {
+    return {{std::move(name), std::move(reached), playthrough::act::TalkTo([actor]() -> const Sprite& {
+                 return g_EventActorQuads[actor];
+             })}};
+}
+// A story fight: the walk or the lines up to it, then the fight won (its step passed).
+inline std::vector<Goal> Fight(const std::string& who, int event, int fightStep, int boss, playthrough::Act before = nullptr) {
+    return {{who + "'s fight", [event, fightStep] { return g_EventStep[event] == fightStep && g_BossBattle == 1; },
+             std::move(before)},
+            {who + " beaten", [event, fightStep] { return g_EventStep[event] > fightStep; }, later_fights::FightBoss(boss),
+             true, true}};
+}
+// The quay's defence: the soldiers fought as they come until the wall gives way.
+inline std::vector<Goal> HoldOut(std::string name, std::function<bool()> reached) {
+    return {{std::move(name), std::move(reached), playthrough::act::FightNearest(), false, true}};
+}
+// On the deck: she walks to the sword lying where the raider fell.
+inline std::vector<Goal> WalkToActor(std::string name, int actor, std::function<bool()> reached) {
+    return {{std::move(name), std::move(reached), [actor](int) {
+                 const float dx = playthrough::Centre(g_EventActorQuads[actor]) - playthrough::Centre(g_HeroineSprite);
+                 playthrough::Press(dx > 0 ? vk::kRight : vk::kLeft);
+             }}};
+}
+
+inline LaterChapter Chapter(std::string id, std::string name, Start start, int frameBudget,
+                            std::initializer_list<std::vector<Goal>> parts) {
+    LaterChapter c{std::move(id), start, {std::move(name), {}}, frameBudget};
+    for (const std::vector<Goal>& p : parts) c.route.goals.insert(c.route.goals.end(), p.begin(), p.end());
+    return c;
+}
+
+// The last step of the marsh when 小夜 is lost: the closing notice, until the program is quit.
+constexpr int kLostWayEnd = 46;
+
+// A route laid whose fights this player does not win yet: played only when asked for.
+inline LaterChapter NotYetWon(LaterChapter c) {
+    c.wonByThePlayer = false;
+    return c;
+}
+
+inline bool OnMapState(int setUp) { return playthrough::OnMap(setUp); }
+
+inline std::vector<LaterChapter> MidChapters() {
+    constexpr std::uint8_t kRight = vk::kRight, kLeft = vk::kLeft;
+    std::vector<LaterChapter> all;
+    // The quay held for two minutes against the soldiers who keep coming, and aboard.
+    all.push_back(Chapter("Ev16_TheQuay", "the quay's defence", At(46, 21, -3060, 320, Voyage()), 10000,
+                          {Read("the defence begins", StepAtLeast(16, 2)),
+                           HoldOut("the quay held", StepAtLeast(16, 3)),
+                           Read("aboard", FlagSet(22))}));
+    // 刃鮫 on the deck, the sword he leaves, the island and its young companion.
+    all.push_back(NotYetWon(Chapter("Ev17_TheDeck", "the deck and the island", At(48, 22, -638, 192, Island(5)), 14000,
+                          {Fight("刃鮫", 17, 32, 5),
+                           WalkToActor("the sword taken", 2, StepAtLeast(17, 38)),
+                           Read("ashore on the island", FlagSet(24)),
+                           Walk("the young companion", kRight, FlagSet(25))})));
+    // Through the nearer of the cave's doors to the herbalist; the twins' hall is the drop after.
+    all.push_back(Chapter("Ev20_TheHerbalistInTheCaves", "the herbalist in the caves", At(60, 25, -2036, 320, Island(16)), 4000,
+                          {Read("the herbalist's gift", FlagSet(26))}));
+    all.push_back(NotYetWon(Chapter("Ev21_TheTwins", "the twins in their hall", At(60, 26, -156, 320, Island(16)), 14000,
+                          {Fight("the twins", 21, 17, 16, playthrough::act::Walk(kRight)),
+                           Read("the twins' hall opened", FlagSet(27))})));
+    all.push_back(NotYetWon(Chapter("Ev22_TheHerbalist", "藍 on the island", At(50, 27, -1872, 320, Island(6)), 14000,
+                          {Fight("藍", 22, 24, 6, playthrough::act::Walk(kRight)),
+                           Read("藍 walks off", FlagSet(28))})));
+    all.push_back(Chapter("Ev23_ThePass", "the companions at the pass", At(66, 28, -520, 320, Island(6)), 4000,
+                          {TalkTo("the companions", 0, FlagSet(29))}));
+    all.push_back(Chapter("Ev24_TheAmbush", "the ambush on the castle road", At(74, 30, -5620, 320, Island(6)), 4000,
+                          {Read("the young companion taken", FlagSet(31))}));
+    all.push_back(Chapter("Ev25_TheGatekeeper", "岩鉄 at the gate", At(80, 31, -52, 320, Island(7)), 14000,
+                          {Fight("岩鉄", 25, 27, 7), Read("鯨波 walks off", FlagSet(32))}));
+    all.push_back(NotYetWon(Chapter("Ev26_TheCove", "鯨波 in the cove", At(82, 32, -308, 256, Island(4, 35)), 14000,
+                          {Fight("鯨波", 26, 20, 4), Read("鯨波 beaten", FlagSet(33))})));
+    all.push_back(Chapter("Ev27_RiceBalls", "鯨波 at the gate", At(80, 33, -52, 320, Island(4, 35)), 4000,
+                          {Read("the gift of food", FlagSet(34))}));
+    all.push_back(Chapter("Ev28_TheRivalOnTheRoad", "迅 on the road", At(86, 36, -52, 320, Island(8)), 4000,
+                          {Read("迅 walks off", FlagSet(37))}));
+    // The temple's hostage struck down with the monster, down from the temple and back through the
+    // forest to the marsh; with 蛇骨 beaten there, the story ends on its closing notice.
+    auto lost = [](std::string id, std::string name, bool toTheNotice) {
+        LaterChapter c = Chapter(std::move(id), std::move(name), At(92, 37, -84, 320, Island(11)), 24000,
+                                 {Fight("the monster", 29, 27, 11),
+                                  Read("down from the temple without her", [] { return playthrough::Flag(39) && !playthrough::Flag(38); }),
+                                  Walk("back along the forest", vk::kLeft, [] { return OnMapState(88); }),
+                                  Walk("back to the marsh", vk::kLeft, [] { return OnMapState(86); }),
+                                  Fight("蛇骨", 30, 12, 8)});
+        if (!toTheNotice) {
+            c.route.goals.pop_back();  // up to 蛇骨 drawing his weapon
+            return c;
+        }
+        c.route.goals.push_back(Read("the closing notice", [] {
+            return !playthrough::Flag(38) && g_EventStep[30] == kLostWayEnd;
+        })[0]);
+        return NotYetWon(c);
+    };
+    all.push_back(lost("Ev29_TheHostageLost", "小夜 lost at the temple", false));
+    all.push_back(lost("Ev29_TheLostWayToItsNotice", "小夜 lost, to the closing notice", true));
+    {
+        Start s = At(86, 39, -1492, 320, Island(8));
+        all.push_back(NotYetWon(Chapter("Ev30_TheMarshSaved", "蛇骨 and the false lord", s, 20000,
+                              {Fight("蛇骨", 30, 12, 8), Fight("the false lord", 30, 32, 17),
+                               Read("back at the temple", FlagSet(40)), Read("the temple's blast", FlagSet(41))})));
+    }
+    all.push_back(Chapter("Ev32_TheGeneral", "鬼頭 on the forest road", At(88, 41, -1320, 288, Island(8)), 6000,
+                          {Walk("鬼頭 met on the road", kLeft, FlagSet(42))}));
+    all.push_back(Chapter("Ev33_TheLordCarried", "the lord carried home", At(92, 42, -84, 320, Island(8)), 4000,
+                          {Read("the lord carried", FlagSet(43))}));
+    all.push_back(Chapter("Ev34_TheWatch", "小夜's watch", At(80, 44, -52, 320, Island(8)), 4000,
+                          {Read("the watch", FlagSet(45))}));
+    return all;
+}
+
+}  // namespace mid_chapters
