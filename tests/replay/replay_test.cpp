@@ -107,6 +107,61 @@ TEST(ReplayCompare, NamesTheFirstFrameThatDiffers) {
     EXPECT_NE(CompareChecksums(sums, ChecksumText({1, 2, 3})), "");
 }
 
+// A stored run's file it cannot read is refused with the line named, not taken for a run that agrees.
+TEST(ReplayCompare, RefusesAStoredFileItCannotRead) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"0 1a\n1 zz\n", "line 2: not a"},
+        {"0 1a\n1 1a 1b 1c\n", "line 2: not a"},
+        {"0 frameno 1a\n", "line 1: a piece before its frame's checksum"},
+        {"0 1a\n0 frameno 1b\n1 1c\n1 hp 2\n", "line 4: piece hp was not on frame 0"},
+    };
+    for (const Case& c : cases) {
+        StoredRun run;
+        std::string error;
+        EXPECT_FALSE(ReadStoredRun(c.text, &run, &error)) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}
+
+// Set against a stored run, the first frame that differs names the watched piece that differs there
+// first: exactly against a pieces file, whichever run made the change; against a checksum file when
+// this run changed pieces the stored run left as they were, and otherwise what this run changed.
+TEST_F(ReplayRun, TheCompareNamesThePieceThatDiffersFirst) {
+    const std::string plain = "boss 3\nframes 60\nhold 2 Right\n";
+    struct Case {
+        const char* change;  // at frame 40
+        bool inStoredRun;    // else in the run set against it
+        bool pieces;         // a pieces file, else a checksum file
+        const char* said;
+    };
+    const Case cases[] = {
+        {"bosshp 40 3 1234\n", false, true, ": boss03hp differs first (then bossrecord03)"},
+        {"step 40 30 13\n", false, true, ": steps differs first"},
+        {"step 40 30 13\n", true, true, ": steps differs first"},
+        {"step 40 30 13\n", false, false, ": steps differs first: this run changed it where the stored run left it"},
+        {"bosshp 40 3 1234\n", false, false, "boss03hp, bossrecord03 here and no few of them alone account for it"},
+    };
+    options_.recordPieces = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.change) + (c.inStoredRun ? " stored" : " run") + (c.pieces ? " pieces" : " sums"));
+        ReplayResult before = RunReplay(Parsed(plain + (c.inStoredRun ? c.change : "")), options_);
+        StoredRun stored;
+        std::string error;
+        ASSERT_TRUE(ReadStoredRun(c.pieces ? before.pieces : ChecksumText(before.checksums), &stored, &error)) << error;
+        ASSERT_EQ(CompareChecksums(before.checksums, stored, ""), "") << "the stored file holds its run's checksums";
+        options_.stored = &stored;
+        ReplayResult after = RunReplay(Parsed(plain + (c.inStoredRun ? "" : c.change)), options_);
+        options_.stored = nullptr;
+        const std::string line = CompareChecksums(after.checksums, stored, after.differingPieces);
+        EXPECT_EQ(line.rfind("first difference at frame 40", 0), 0u) << line;
+        EXPECT_NE(line.find(c.said), std::string::npos) << line;
+    }
+}
+
 // The checksum remembers each piece it hashed the frame before; a piece changed and changed back,
 // or changed in one byte among many unchanged ones, must still show, and a texture slot of an
 // enemy record (a number the device hands out) must not.

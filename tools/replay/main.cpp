@@ -1,4 +1,4 @@
-// replay SCRIPT [--game DIR] [--out DIR] [--sums FILE] [--compare FILE] [--state FILE]
+// replay SCRIPT [--game DIR] [--out DIR] [--sums FILE] [--pieces FILE] [--compare FILE] [--state FILE]
 // Runs the game headless as the script plays it; see README.md.
 #include <cstdio>
 #include <fstream>
@@ -27,7 +27,8 @@ bool WriteText(const std::string& path, const std::string& text) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: replay SCRIPT [--game DIR] [--out DIR] [--sums FILE] [--compare FILE] [--state FILE]\n");
+                 "usage: replay SCRIPT [--game DIR] [--out DIR] [--sums FILE] [--pieces FILE] [--compare FILE]"
+                 " [--state FILE]\n");
     return 2;
 }
 
@@ -35,7 +36,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
-    std::string scriptPath = argv[1], sums, compare, statePath;
+    std::string scriptPath = argv[1], sums, piecesPath, compare, statePath;
     ReplayOptions options;
     for (int i = 2; i < argc; ++i) {
         std::string arg = argv[i];
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
         if (arg == "--game") options.gameFolder = value;
         else if (arg == "--out") options.outFolder = value;
         else if (arg == "--sums") sums = value;
+        else if (arg == "--pieces") piecesPath = value;
         else if (arg == "--compare") compare = value;
         else if (arg == "--state") statePath = value;
         else return Usage();
@@ -58,9 +60,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "replay: %s: %s\n", scriptPath.c_str(), error.c_str());
         return 2;
     }
+    StoredRun stored;
+    if (!compare.empty()) {
+        std::string expected;
+        if (!ReadText(compare, &expected)) {
+            std::fprintf(stderr, "replay: cannot read %s\n", compare.c_str());
+            return 2;
+        }
+        if (!ReadStoredRun(expected, &stored, &error)) {
+            std::fprintf(stderr, "replay: %s: %s\n", compare.c_str(), error.c_str());
+            return 2;
+        }
+        options.stored = &stored;
+    }
+    options.recordPieces = !piecesPath.empty();
     ReplayResult result = RunReplay(script, options);
     for (const std::string& shot : result.shotsWritten) std::printf("wrote %s\n", shot.c_str());
     if (!sums.empty() && !WriteText(sums, ChecksumText(result.checksums))) return 2;
+    if (!piecesPath.empty() && !WriteText(piecesPath, result.pieces)) return 2;
     if (!statePath.empty()) {
         if (!WriteText(statePath, result.finalState)) return 2;
     } else {
@@ -68,12 +85,7 @@ int main(int argc, char** argv) {
     }
     std::printf("frames %d, exit code %d\n", result.frames, result.exitCode);
     if (!compare.empty()) {
-        std::string expected;
-        if (!ReadText(compare, &expected)) {
-            std::fprintf(stderr, "replay: cannot read %s\n", compare.c_str());
-            return 2;
-        }
-        std::string difference = CompareChecksums(result.checksums, expected);
+        std::string difference = CompareChecksums(result.checksums, stored, result.differingPieces);
         if (!difference.empty()) {
             std::printf("replay differs: %s\n", difference.c_str());
             return 1;

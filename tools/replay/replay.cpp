@@ -2,7 +2,9 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include "bosses/boss_protocol.h"
 #include "platform/files.h"
@@ -57,10 +59,33 @@ ReplayResult RunReplay(const ReplayScript& script, const ReplayOptions& options)
     if (!script.shots.empty()) headless::EnableSoftRender(true);
     result.checksums.reserve(static_cast<std::size_t>(script.frames) + 2);
 
+    // Set against a stored run, the pieces' digests of the last frame both runs agree on are kept,
+    // from program start on, until the first frame that differs; recording pieces, those of the
+    // frame before.
+    std::vector<std::uint64_t> before, now;
+    const bool watchPieces = options.stored || options.recordPieces;
+    auto notePieces = [&](std::uint64_t sum) {
+        const std::size_t frame = result.checksums.size() - 1;
+        LastChecksumPieces(&now);
+        if (options.recordPieces) result.pieces += PiecesLines(frame, sum, before, now);
+        if (options.stored && result.differingPieces.empty()) {
+            const std::uint64_t* storedSum = options.stored->SumAt(frame);
+            if (storedSum && *storedSum != sum)
+                result.differingPieces = DifferingPieces(*options.stored, frame, *storedSum, before, now);
+        }
+        // Once the runs part, the frame before stays the last they agreed on.
+        if (options.recordPieces || result.differingPieces.empty()) before.swap(now);
+    };
+    if (watchPieces) {
+        GameStateChecksum();
+        LastChecksumPieces(&before);
+    }
+
     bool closing = false;
     headless::SetFrameHook([&](int frame) {
         if (frame > 0) {
             result.checksums.push_back(GameStateChecksum());
+            if (watchPieces) notePieces(result.checksums.back());
             for (const ScriptShot& shot : script.shots) {
                 if (shot.frame != frame - 1) continue;
                 std::string path = options.outFolder + "/" + shot.file;
@@ -90,7 +115,10 @@ ReplayResult RunReplay(const ReplayScript& script, const ReplayOptions& options)
         result.frames = frame + 1;
     });
     result.exitCode = WinMain();
-    if (result.frames > 0) result.checksums.push_back(GameStateChecksum());
+    if (result.frames > 0) {
+        result.checksums.push_back(GameStateChecksum());
+        if (watchPieces) notePieces(result.checksums.back());
+    }
     result.finalState = GameStateDump();
     headless::SetFrameHook(nullptr);
     return result;
@@ -106,20 +134,26 @@ std::string ChecksumText(const std::vector<std::uint64_t>& checksums) {
     return text;
 }
 
-std::string CompareChecksums(const std::vector<std::uint64_t>& checksums, const std::string& expectedText) {
-    std::istringstream in(expectedText);
-    std::size_t frame = 0;
-    std::string hex;
-    std::size_t expectedCount = 0;
-    while (in >> frame >> hex) {
-        ++expectedCount;
-        std::uint64_t expected = std::strtoull(hex.c_str(), nullptr, 16);
+std::string CompareChecksums(const std::vector<std::uint64_t>& checksums, const StoredRun& stored,
+                             const std::string& differingPieces) {
+    for (const auto& [frame, sum] : stored.sums) {
         if (frame >= checksums.size())
             return "the run ended after " + std::to_string(checksums.size()) + " frames; frame " +
                    std::to_string(frame) + " was expected";
-        if (checksums[frame] != expected) return "first difference at frame " + std::to_string(frame);
+        if (checksums[frame] != sum) {
+            const std::string line = "first difference at frame " + std::to_string(frame);
+            return differingPieces.empty() ? line : line + ": " + differingPieces;
+        }
     }
-    if (expectedCount != checksums.size())
-        return "the run has " + std::to_string(checksums.size()) + " frames, the file " + std::to_string(expectedCount);
+    if (stored.sums.size() != checksums.size())
+        return "the run has " + std::to_string(checksums.size()) + " frames, the file " +
+               std::to_string(stored.sums.size());
     return "";
+}
+
+std::string CompareChecksums(const std::vector<std::uint64_t>& checksums, const std::string& expectedText) {
+    StoredRun stored;
+    std::string error;
+    if (!ReadStoredRun(expectedText, &stored, &error)) return "the stored run's file: " + error;
+    return CompareChecksums(checksums, stored, "");
 }

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "script.h"
+#include "stored_run.h"
 
 struct ReplayOptions {
     std::string gameFolder = ".";  // holds DATA/ (and Save/, which the run may write)
     std::string outFolder = ".";   // where screenshots go
+    const StoredRun* stored = nullptr;  // a stored run to set this one against, if any
+    bool recordPieces = false;          // write the pieces file of this run into ReplayResult::pieces
 };
 
 struct ReplayResult {
@@ -17,12 +20,17 @@ struct ReplayResult {
     std::vector<std::uint64_t> checksums;  // the state after each frame, frame 0 first
     std::string finalState;
     std::vector<std::string> shotsWritten;
+    std::string differingPieces;  // at the first frame unlike the stored run's, the pieces that differ
+    std::string pieces;           // the pieces file, when recorded
 };
 
 ReplayResult RunReplay(const ReplayScript& script, const ReplayOptions& options);
 
 // The checksum file: one "frame checksum" line per frame.
 std::string ChecksumText(const std::vector<std::uint64_t>& checksums);
-// Compares a run with a checksum file; empty when they agree, else a line naming the first frame
-// that differs.
+// Compares a run with a stored one; empty when they agree, else a line naming the first frame that
+// differs, followed by differingPieces when there are any.
+std::string CompareChecksums(const std::vector<std::uint64_t>& checksums, const StoredRun& stored,
+                             const std::string& differingPieces);
+// The same against the text of a checksum file.
 std::string CompareChecksums(const std::vector<std::uint64_t>& checksums, const std::string& expectedText);

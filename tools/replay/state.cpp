@@ -161,19 +161,22 @@ struct PieceMemo {
     std::size_t at;  // in g_memoBytes
     std::size_t size;
     std::uint64_t digest;
+    const char* name;  // as the watch lists it
+    int index;         // the record's number in its array, or -1 for a piece standing alone
 };
 std::vector<PieceMemo> g_memo;
 std::vector<std::uint8_t> g_memoBytes;
 std::size_t g_piece = 0;  // the next piece of this checksum
 
 constexpr std::uint64_t kPieceSeed = 0xCBF29CE484222325ull;
+constexpr std::uint64_t kChecksumSeed = 0xCBF29CE484222325ull;
 
 // The piece's bytes unchanged since the frame before give the digest they gave then; otherwise
 // digest(bytes) is taken and remembered.
 template <typename Digest>
-std::uint64_t Remembered(const void* data, std::size_t size, Digest digest) {
+std::uint64_t Remembered(const char* name, int index, const void* data, std::size_t size, Digest digest) {
     if (g_piece == g_memo.size()) {
-        g_memo.push_back({g_memoBytes.size(), size, 0});
+        g_memo.push_back({g_memoBytes.size(), size, 0, name, index});
         g_memoBytes.resize(g_memoBytes.size() + size);
         std::memcpy(g_memoBytes.data() + g_memo.back().at, data, size);
         g_memo.back().digest = digest();
@@ -186,16 +189,17 @@ std::uint64_t Remembered(const void* data, std::size_t size, Digest digest) {
     return memo.digest;
 }
 
-std::uint64_t FnvPiece(std::uint64_t hash, const void* data, std::size_t size) {
-    return MixWord(hash, Remembered(data, size, [&] { return Fnv(kPieceSeed, data, size); }));
+std::uint64_t FnvPiece(std::uint64_t hash, const char* name, const void* data, std::size_t size) {
+    return MixWord(hash, Remembered(name, -1, data, size, [&] { return Fnv(kPieceSeed, data, size); }));
 }
 
 // An enemy record as the checksum sees it: everything but its texture slots, whose numbers depend
 // on what the device happened to hand out.
+// A record standing alone (count 1) is named by its name only.
 template <typename Record, typename... Slots>
-std::uint64_t FnvRecords(std::uint64_t hash, const Record* records, int count, Slots... slots) {
+std::uint64_t FnvRecords(std::uint64_t hash, const char* name, const Record* records, int count, Slots... slots) {
     for (int i = 0; i < count; ++i) {
-        const std::uint64_t digest = Remembered(&records[i], sizeof(Record), [&] {
+        const std::uint64_t digest = Remembered(name, count > 1 ? i : -1, &records[i], sizeof(Record), [&] {
             Record r;
             std::memcpy(static_cast<void*>(&r), static_cast<const void*>(&records[i]), sizeof r);
             ((r.*slots = 0), ...);
@@ -208,38 +212,39 @@ std::uint64_t FnvRecords(std::uint64_t hash, const Record* records, int count, S
 
 // The boss records and the loose values of bosses 0 and 1, their sheets' slots left out.
 std::uint64_t FnvBosses(std::uint64_t hash) {
-    hash = FnvPiece(hash, &g_Boss00Body, sizeof g_Boss00Body);
-    hash = FnvPiece(hash, &g_Boss00Slash, sizeof g_Boss00Slash);
-    hash = FnvPiece(hash, &g_Boss01Body, sizeof g_Boss01Body);
-    hash = FnvPiece(hash, &g_Boss01Attack, sizeof g_Boss01Attack);
-    hash = FnvPiece(hash, &g_Boss00Stats, sizeof g_Boss00Stats);
-    hash = FnvPiece(hash, &g_Boss01Stats, sizeof g_Boss01Stats);
-    hash = FnvRecords(hash, &g_BossRec02, 1, &Boss02Record::texture);
-    hash = FnvRecords(hash, &g_BossRec03, 1, &Boss03Record::texture);
-    hash = FnvRecords(hash, &g_BossRec04, 1, &Boss04Record::texture);
-    hash = FnvRecords(hash, &g_BossRec05, 1, &Boss05Record::texture);
-    hash = FnvRecords(hash, &g_BossRec06, 1, &Boss06Record::texture);
-    hash = FnvRecords(hash, &g_BossRec07, 1, &Boss07Record::texture);
-    hash = FnvRecords(hash, &g_BossRec08, 1, &BossRecord::texture);
-    hash = FnvRecords(hash, &g_BossRec09, 1, &Boss09Record::texture);
-    hash = FnvRecords(hash, &g_BossRec10, 1, &BossRecord::texture);
-    hash = FnvRecords(hash, &g_BossRec11, 1, &Boss11Record::texture);
-    hash = FnvRecords(hash, &g_BossRec13, 1, &BossRecord::texture);
-    hash = FnvRecords(hash, &g_BossRec15, 1, &Boss15Record::texture);
-    hash = FnvRecords(hash, &g_BossRec16, 1, &Boss16Record::texture);
-    hash = FnvRecords(hash, &g_BossRec18, 1, &BossRecord::texture);
-    hash = FnvRecords(hash, &g_BossRec19, 1, &Boss19Record::texture);
-    hash = FnvRecords(hash, &g_BossRec20, 1, &Boss20Record::texture, &Boss20Record::texture2);
-    hash = FnvRecords(hash, &g_BossRec25, 1, &Boss25Record::texture, &Boss25Record::texture2, &Boss25Record::texture3);
-    return FnvRecords(hash, &g_BossRec28, 1, &Boss28Record::texture);
+    hash = FnvPiece(hash, "boss00body", &g_Boss00Body, sizeof g_Boss00Body);
+    hash = FnvPiece(hash, "boss00slash", &g_Boss00Slash, sizeof g_Boss00Slash);
+    hash = FnvPiece(hash, "boss01body", &g_Boss01Body, sizeof g_Boss01Body);
+    hash = FnvPiece(hash, "boss01attack", &g_Boss01Attack, sizeof g_Boss01Attack);
+    hash = FnvPiece(hash, "boss00stats", &g_Boss00Stats, sizeof g_Boss00Stats);
+    hash = FnvPiece(hash, "boss01stats", &g_Boss01Stats, sizeof g_Boss01Stats);
+    hash = FnvRecords(hash, "bossrecord02", &g_BossRec02, 1, &Boss02Record::texture);
+    hash = FnvRecords(hash, "bossrecord03", &g_BossRec03, 1, &Boss03Record::texture);
+    hash = FnvRecords(hash, "bossrecord04", &g_BossRec04, 1, &Boss04Record::texture);
+    hash = FnvRecords(hash, "bossrecord05", &g_BossRec05, 1, &Boss05Record::texture);
+    hash = FnvRecords(hash, "bossrecord06", &g_BossRec06, 1, &Boss06Record::texture);
+    hash = FnvRecords(hash, "bossrecord07", &g_BossRec07, 1, &Boss07Record::texture);
+    hash = FnvRecords(hash, "bossrecord08", &g_BossRec08, 1, &BossRecord::texture);
+    hash = FnvRecords(hash, "bossrecord09", &g_BossRec09, 1, &Boss09Record::texture);
+    hash = FnvRecords(hash, "bossrecord10", &g_BossRec10, 1, &BossRecord::texture);
+    hash = FnvRecords(hash, "bossrecord11", &g_BossRec11, 1, &Boss11Record::texture);
+    hash = FnvRecords(hash, "bossrecord13", &g_BossRec13, 1, &BossRecord::texture);
+    hash = FnvRecords(hash, "bossrecord15", &g_BossRec15, 1, &Boss15Record::texture);
+    hash = FnvRecords(hash, "bossrecord16", &g_BossRec16, 1, &Boss16Record::texture);
+    hash = FnvRecords(hash, "bossrecord18", &g_BossRec18, 1, &BossRecord::texture);
+    hash = FnvRecords(hash, "bossrecord19", &g_BossRec19, 1, &Boss19Record::texture);
+    hash = FnvRecords(hash, "bossrecord20", &g_BossRec20, 1, &Boss20Record::texture, &Boss20Record::texture2);
+    hash = FnvRecords(hash, "bossrecord25", &g_BossRec25, 1, &Boss25Record::texture, &Boss25Record::texture2,
+                      &Boss25Record::texture3);
+    return FnvRecords(hash, "bossrecord28", &g_BossRec28, 1, &Boss28Record::texture);
 }
 
 std::uint64_t FnvEnemies(std::uint64_t hash) {
-    hash = FnvRecords(hash, g_FootSoldiers, kEnemyRecords, &FootSoldier::bodyTexture, &FootSoldier::altTexture,
+    hash = FnvRecords(hash, "foot", g_FootSoldiers, kEnemyRecords, &FootSoldier::bodyTexture, &FootSoldier::altTexture,
                       &FootSoldier::weaponTexture);
-    hash = FnvRecords(hash, g_Patrollers, kEnemyRecords, &Patroller::bodyTexture, &Patroller::altTexture);
-    hash = FnvRecords(hash, g_SlowGuards, kEnemyRecords, &SlowGuard::texture);
-    return FnvRecords(hash, g_Roamers, kRoamerCount, &Roamer::bodyTexture, &Roamer::attackTexture);
+    hash = FnvRecords(hash, "patroller", g_Patrollers, kEnemyRecords, &Patroller::bodyTexture, &Patroller::altTexture);
+    hash = FnvRecords(hash, "guard", g_SlowGuards, kEnemyRecords, &SlowGuard::texture);
+    return FnvRecords(hash, "roamer", g_Roamers, kRoamerCount, &Roamer::bodyTexture, &Roamer::attackTexture);
 }
 
 // For the dump: the life state and hit points of every record in play, and of the roamers.
@@ -277,10 +282,27 @@ void ForEachShown(Visit visit) {
 }  // namespace
 
 std::uint64_t GameStateChecksum() {
-    std::uint64_t hash = 0xCBF29CE484222325ull;
+    std::uint64_t hash = kChecksumSeed;
     g_piece = 0;
-    for (const StateBlock& b : kBlocks) hash = FnvPiece(hash, b.data, b.size);
+    for (const StateBlock& b : kBlocks) hash = FnvPiece(hash, b.name, b.data, b.size);
     return FnvBosses(FnvEnemies(hash));
+}
+
+void LastChecksumPieces(std::vector<std::uint64_t>* digests) {
+    digests->resize(g_memo.size());
+    for (std::size_t i = 0; i < g_memo.size(); ++i) (*digests)[i] = g_memo[i].digest;
+}
+
+std::string ChecksumPieceName(std::size_t piece) {
+    if (piece >= g_memo.size()) return "piece " + std::to_string(piece);
+    const PieceMemo& m = g_memo[piece];
+    return m.index < 0 ? m.name : std::string(m.name) + "[" + std::to_string(m.index) + "]";
+}
+
+std::uint64_t ChecksumOfPieces(const std::vector<std::uint64_t>& digests) {
+    std::uint64_t hash = kChecksumSeed;
+    for (std::uint64_t digest : digests) hash = MixWord(hash, digest);
+    return hash;
 }
 
 bool GameStateValue(const std::string& name, double* value) {
