@@ -21,22 +21,15 @@
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/story_reset.h"
 #include "support/field_scene.h"
+#include "story/event_case.h"
 #include "story/shown_text.h"
 
 namespace {
 
-std::vector<int> Steps(int from, int to) {
-    std::vector<int> s;
-    for (int i = from; i <= to; ++i) s.push_back(i);
-    return s;
-}
-std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
-    std::vector<int> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-// Every story flag a player has set before the event.
-std::vector<int> FlagsBelow(int flag) { return Steps(0, flag - 1); }
+using testing_support::EventCase;
+using testing_support::FlagsBelow;
+using testing_support::Join;
+using testing_support::Steps;
 
 float Left(const Sprite& s) { return s.v[0].x; }
 float Right(const Sprite& s) { return s.v[2].x; }
@@ -80,30 +73,23 @@ protected:
     }
 };
 
-struct EventCase {
-    const char* name;
-    int event;
-    int map;
-    int endFlag;
-    float scroll;
-    std::vector<int> shown;
-};
-
+// Each from where a player comes upon it, every flag before its own set; walking away from 鯨波 she
+// steps into the stairs down to the tower.
 const EventCase kCases[] = {
-    {"catching up on the pass", 23, 66, 29, -520, Steps(1, 26)},
-    {"the ambush in the house", 24, 74, 31, -5620, Join({Steps(0, 10), Steps(12, 18), {20, 22}})},
-    {"the gatekeeper at the checkpoint", 25, 80, 32, -52,
-     Join({Steps(1, 12), {14}, Steps(16, 22), {24, 25, 28, 29, 30}, Steps(32, 39)})},
-    {"鯨波's fight on his ship", 26, 82, 33, -308, Join({Steps(1, 18), Steps(21, 30)})},
-    {"rice balls at the checkpoint", 27, 80, 34, -52, Join({Steps(1, 17), Steps(19, 25)})},
-    {"迅 on the road", 28, 86, 37, -52, Join({Steps(1, 17), Steps(19, 26)})},
+    {"catching up on the pass", 23, 66, FlagsBelow(29), -520, Steps(1, 26), 29, 67},
+    {"the ambush in the house", 24, 74, FlagsBelow(31), -5620, Join({Steps(0, 10), Steps(12, 18), {20, 22}}), 31, 75},
+    {"the gatekeeper at the checkpoint", 25, 80, FlagsBelow(32), -52,
+     Join({Steps(1, 12), {14}, Steps(16, 22), {24, 25, 28, 29, 30}, Steps(32, 39)}), 32, 81},
+    {"鯨波's fight on his ship", 26, 82, FlagsBelow(33), -308, Join({Steps(1, 18), Steps(21, 30)}), 33, 83},
+    {"rice balls at the checkpoint", 27, 80, FlagsBelow(34), -52, Join({Steps(1, 17), Steps(19, 25)}), 34, 78},
+    {"迅 on the road", 28, 86, FlagsBelow(37), -52, Join({Steps(1, 17), Steps(19, 26)}), 37, 87},
 };
 
 TEST_F(CastleRoadEvents, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
     for (const EventCase& c : kCases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        EnterAt(c.map, FlagsBelow(c.endFlag), c.scroll);
+        EnterAt(c.map, c.flags, c.scroll);
         if (c.event == 23) CompanionsOnThePass();
         const std::int32_t riceBalls = g_ItemCount[1];
         std::vector<std::string> shown;
@@ -128,8 +114,7 @@ TEST_F(CastleRoadEvents, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
         EXPECT_EQ(g_EventFlags[c.endFlag], 1);
         EXPECT_EQ(g_EventActive, 0);
         EXPECT_EQ(g_AdvanceLock, 1);
-        // Walking away from 鯨波 she steps into the stairs down to the tower.
-        EXPECT_EQ(g_GameFrameNo, c.event == 27 ? 78 : c.map + 1);
+        EXPECT_EQ(g_GameFrameNo, c.nextState);
         switch (c.event) {
         case 23:
             EXPECT_TRUE(RectsTouch(g_HeroineSprite, g_EventActorQuads[0]));

@@ -20,41 +20,16 @@
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/story_reset.h"
 #include "support/field_scene.h"
+#include "story/event_case.h"
 #include "story/shown_text.h"
 
 namespace {
 
-constexpr float kAny = NAN;  // a scroll the case does not check
-
-// Where a step finds the view when it begins.
-struct Checkpoint {
-    int step;
-    float scroll;
-};
-
-struct EventCase {
-    const char* name;
-    int event;
-    int map;
-    std::vector<int> flags;  // story flags already set
-    float scroll;
-    std::vector<int> shown;  // the steps whose texts show, in order
-    int endFlag;
-    int nextState;           // g_GameFrameNo on the tick the flag is set
-    float endScroll;
-    std::vector<Checkpoint> checkpoints;
-};
-
-std::vector<int> Steps(int from, int to) {
-    std::vector<int> s;
-    for (int i = from; i <= to; ++i) s.push_back(i);
-    return s;
-}
-std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
-    std::vector<int> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+using testing_support::EventCase;
+using testing_support::Join;
+using testing_support::kAnyScroll;
+using testing_support::Steps;
+using testing_support::StepScroll;
 
 const std::vector<int> kDone1 = {0};
 const std::vector<int> kDone6 = {0, 1, 2, 3, 4, 5};
@@ -65,7 +40,7 @@ const std::vector<int> kDone6 = {0, 1, 2, 3, 4, 5};
 // steps before them give the key back on the tick they end, with the timer long past its wait.
 const EventCase kCases[] = {
     {"awake in the dark", 2, 4, {0}, -128, Steps(2, 6), 1, 5, -128, {}},
-    {"turned out of the hamlet", 3, 6, {0, 1}, -128, Join({{2, 3}, Steps(5, 14)}), 2, 4, kAny, {{2, -128}}},
+    {"turned out of the hamlet", 3, 6, {0, 1}, -128, Join({{2, 3}, Steps(5, 14)}), 2, 4, kAnyScroll, {{2, -128}}},
     {"thrown away on the road", 4, 4, {0, 1, 2}, -128, Join({Steps(2, 17), {19, 20, 22, 23, 25}}), 3, 14, -150,
      {{1, -150}, {2, -150}}},
     {"awake in strange fields", 5, 14, {0, 1, 2, 3}, -128, {1, 2, 4}, 4, 15, -156, {{1, -156}}},
@@ -156,7 +131,7 @@ TEST_F(FirstChapterEvents, EachPlaysItsLinesInOrderAndLeavesWhereItSays) {
         if (!std::isnan(c.endScroll)) {
             EXPECT_EQ(g_ScrollX, c.endScroll);
         }
-        for (const Checkpoint& k : c.checkpoints) {
+        for (const StepScroll& k : c.checkpoints) {
             ASSERT_TRUE(p.scrollAt.count(k.step)) << "step " << k.step << " never began";
             EXPECT_EQ(p.scrollAt.at(k.step), k.scroll) << "step " << k.step;
         }
