@@ -33,7 +33,7 @@ using playthrough::Goal;
 // levels of the fights after follow the boss test's heroine made ready for each, never falling.
 // Medicine: what the island's herbalist and the twins hand her, bought up to ten of each kind.
 constexpr std::int32_t kMedicine = 10;
-inline Gear Voyage() { return {20, 1, 1, kMedicine, 3000}; }
+inline Gear Voyage(std::int32_t level = 20) { return {level, 1, 1, kMedicine, 3000}; }
 inline Gear Island(int boss, std::int32_t atLeast = 0) {
     Gear g = later_chapters::GearFor(boss, atLeast);
     g.lastWeapon = g.lastWeapon < 2 ? 2 : g.lastWeapon;
@@ -83,7 +83,11 @@ inline LaterChapter Chapter(std::string id, std::string name, Start start, int f
 // The last step of the marsh when 小夜 is lost: the closing notice, until the program is quit.
 constexpr int kLostWayEnd = 46;
 
-// A route laid whose fights this player does not win yet: played only when asked for.
+// The form she plays in: the early heroine until the marsh, 小夜 from her fall there until the
+// heroine comes back to her on the forest road, then the heroine as she is from then on.
+inline std::int32_t ControlModeAt(int lastFlag) { return lastFlag < 40 ? 0 : lastFlag < 42 ? 1 : 2; }
+
+// A route laid whose fights this player does not win yet: played only with QUORRIN_PLAYTHROUGH_ALL set.
 inline LaterChapter NotYetWon(LaterChapter c) {
     c.wonByThePlayer = false;
     return c;
@@ -100,7 +104,7 @@ inline std::vector<LaterChapter> MidChapters() {
                            HoldOut("the quay held", StepAtLeast(16, 3)),
                            Read("aboard", FlagSet(22))}));
     // 刃鮫 on the deck, the sword he leaves, the island and its young companion.
-    all.push_back(NotYetWon(Chapter("Ev17_TheDeck", "the deck and the island", At(48, 22, -638, 192, Island(5)), 14000,
+    all.push_back(NotYetWon(Chapter("Ev17_TheDeck", "the deck and the island", At(48, 22, -638, 192, Voyage(25)), 14000,
                           {Fight("刃鮫", 17, 32, 5),
                            WalkToActor("the sword taken", 2, StepAtLeast(17, 38)),
                            Read("ashore on the island", FlagSet(24)),

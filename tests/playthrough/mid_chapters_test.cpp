@@ -100,7 +100,7 @@ protected:
         s.scrollX = c.scroll;
         s.setTop = true;
         s.heroineTop = c.top;
-        s.controlMode = 2;
+        s.controlMode = ControlModeAt(c.lastFlag);
         s.weapon = c.gear.lastWeapon;
         for (int w = 0; w <= c.gear.lastWeapon && w < kWeaponCount; ++w) g_WeaponOwned[w] = 1;
         g_Level = c.gear.level;
@@ -127,7 +127,7 @@ protected:
                 p.lastGoal = goals[next].name;
                 if (++next < goals.size() && goals[next].fight)
                     p.figures += " [" + p.lastGoal + ": level " + std::to_string(g_Level) + ", " +
-                                 std::to_string(g_Hp) + "/" + std::to_string(g_MaxHp) + " hp]";
+                                 std::to_string(g_Hp) + "/" + std::to_string(g_MaxHp) + " hp" + "]";
             }
             if (next == goals.size()) {
                 // With QUORRIN_PLAYTHROUGH_SHOTS naming a folder, the picture of where the chapter ends.
@@ -176,7 +176,7 @@ protected:
 
 TEST_P(MidChapterPlay, PlaysFromItsStartToTheNext) {
     const LaterChapter c = MidChapters()[GetParam()];
-    if (!c.wonByThePlayer) GTEST_SKIP() << c.route.name << ": this player does not win its fights yet";
+    if (!c.wonByThePlayer && !std::getenv("QUORRIN_PLAYTHROUGH_ALL")) GTEST_SKIP() << c.route.name << ": this player does not win its fights yet";
     const Played p = Play(c);
     EXPECT_LE(p.tries, kTries) << c.route.name << ": every try lost, the last " << p.lastGoal;
     EXPECT_TRUE(p.done) << c.route.name << ": stuck after \"" << p.lastGoal << "\", waiting for \"" << p.waiting
