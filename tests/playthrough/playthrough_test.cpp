@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bosses/boss03.h"
+#include "bosses/bosses05_17.h"
 #include "bosses/bosses00_01.h"
 #include "engine/input.h"
 #include "enemies/roamers.h"
@@ -167,6 +168,19 @@ void FightTheCatSpirit(int frame) {
     }
 }
 
+// The sea raider walks into her, winds his spear up and thrusts, then strikes rising. Each of her
+// strokes that lands throws him back into his walk, so she keeps at him, stroke after stroke; only
+// once his spear is out does she step back from it.
+void FightTheSeaRaider(int frame) {
+    const Sprite& him = g_BossRec05.body;
+    const bool thrusting = CellRow(him) == 0 && (CellColumn(him) == 3 || CellColumn(him) == 4);
+    if (thrusting && g_AttackKind == 0) {
+        Press(Centre(him) > Centre(g_HeroineSprite) ? vk::kLeft : vk::kRight);
+        return;
+    }
+    Strike(frame, him);
+}
+
 // With the boost held she runs and jumps the way on: the leap over a pit too wide for a plain jump.
 Act Leap(std::uint8_t way) {
     return [way](int) {
@@ -192,7 +206,7 @@ Act RestFirst(float door, Act then) {
     return [rest, then](int frame) { g_Hp < g_MaxHp ? rest(frame) : then(frame); };
 }
 
-constexpr float kMap16InnDoor = -212, kMap24RestDoor = -5362;
+constexpr float kMap16InnDoor = -212, kMap24RestDoor = -5362, kMap42InnDoor = -2998;
 // Save spots: the scroll at which her box stands on the spot's column.
 constexpr float SaveSpot(int column) { return 300.0f - column * 32.0f - 8.0f; }
 
@@ -242,9 +256,13 @@ std::vector<Goal> TheSage() {
         G("the sage's tale", [] { return Flag(20); }),
     };
     g = Then(g, SaveQuitAndLoad("the sage's town", SaveSpot(119), 3));
+    // Far too weak yet for what waits at the harbour, she fights on the road she came by, sleeping
+    // at the town's inn, till she has the level the raider's fight asks.
+    g = Then(g, GrindUntil({.map = 40, .fromLevel = 7, .level = 25, .farScroll = -7150, .outWay = vk::kRight,
+                            .nextMap = 42, .innDoor = kMap42InnDoor, .innPrice = 200}));
     return Then(g, {
         // The way back to the village is a door beside where she came into the town.
-        G("back in the village", [] { return OnMap(32); }, act::UpAt(-2168)),
+        G("back in the village", [] { return OnMap(32); }, RestFirst(kMap42InnDoor, act::UpAt(-2168))),
         G("the newcomer", [] { return Flag(21); }, right),
         G("the sage's town again", [] { return OnMap(42); }),
     });
@@ -261,6 +279,11 @@ std::vector<Goal> TheQuay() {
         Fight("the wall opens", [] { return g_EventStep[16] > 2; }, act::Stand()),
         G("on the deck", [] { return OnMap(48); }),
         G("the raider's fight", [] { return g_EventStep[17] == 32; }),
+        Fight("the raider beaten", [] { return g_EventStep[17] > 32; }, FightTheSeaRaider),
+        G("his sword left on the deck", [] { return g_EventStep[17] == 37; }),
+        G("the sword taken up", [] { return g_EventStep[17] > 37; },
+          act::TalkTo([]() -> const Sprite& { return Actor(2); })),
+        G("ashore", [] { return OnMap(50); }),
     });
 }
 

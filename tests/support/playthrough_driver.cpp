@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
+#include <memory>
 #include <sstream>
 
 #include "engine/input.h"
@@ -165,7 +166,8 @@ void Hook(int frame) {
     r.wasOver = over;
     const Goal* g = Current();
     if (r.pendingShotAt == r.frames) return;  // the chapter's last picture shows it as it ended
-    if (at - r.goalSince > r.stuckFrames) return Fail("no progress for " + std::to_string(r.stuckFrames) + " frames");
+    const int patience = g->patience > 0 ? g->patience : r.stuckFrames;
+    if (at - r.goalSince > patience) return Fail("no progress for " + std::to_string(patience) + " frames");
     if (!g->takesOver) Generic(frame);
     else if (g->act) g->act(frame);
 }
@@ -222,14 +224,6 @@ const Sprite* NearestFoe(float range) {
     return nearest;
 }
 
-void Strike(int frame, const Sprite& foe) {
-    const float dx = Centre(foe) - Centre(g_HeroineSprite);
-    const bool foeRight = dx > 0;
-    const bool facingFoe = (g_Facing == 0) == foeRight;
-    if (std::fabs(dx) > 40 || !facingFoe) Press(foeRight ? vk::kRight : vk::kLeft);
-    if (std::fabs(dx) < 72 && facingFoe && frame % 2 == 0) Press(vk::kZ);
-}
-
 // ---- Saving and loading ----
 constexpr const char* kSavedValues[] = {"level", "exp", "money", "weapon", "hp", "controlmode", "roamerkills",
                                         "scroll", "top"};
@@ -271,6 +265,15 @@ void MoveSlotCursor(int frame, int slot) {
 }  // namespace
 
 void Press(std::uint8_t vk) { headless::SetKey(vk, true); }
+
+void Strike(int frame, const Sprite& foe) {
+    const float dx = Centre(foe) - Centre(g_HeroineSprite);
+    const bool foeRight = dx > 0;
+    const bool facingFoe = (g_Facing == 0) == foeRight;
+    if (std::fabs(dx) > 40 || !facingFoe) Press(foeRight ? vk::kRight : vk::kLeft);
+    if (std::fabs(dx) < 72 && facingFoe && frame % 2 == 0) Press(vk::kZ);
+}
+
 
 float Centre(const Sprite& s) { return (s.v[0].x + s.v[2].x) / 2; }
 float Left(const Sprite& s) { return s.v[0].x; }
@@ -334,6 +337,69 @@ Act Stand() {
 }
 
 }  // namespace act
+
+namespace {
+
+// One sweep of the grinding map at a time: out to the far end, then home to the exit.
+class Grinder {
+public:
+    explicit Grinder(const Grind& plan)
+        : plan_(plan),
+          homeWay_(plan.outWay == vk::kRight ? vk::kLeft : vk::kRight),
+          out_(act::Walk(plan.outWay, true)),
+          homeFighting_(act::Walk(homeWay_, true)),
+          homeLeaping_(act::Walk(homeWay_)),
+          back_(act::Walk(plan.outWay)),
+          rest_(act::UpAt(plan.innDoor)) {}
+
+    void operator()(int frame) {
+        // Hurt with no money for the inn she fights on.
+        const bool hurt = g_Hp < g_MaxHp * plan_.restBelow && g_Money >= plan_.innPrice;
+        if (OnMap(plan_.nextMap)) {
+            outbound_ = true;
+            // Once she has gone in to rest, she sleeps till her hit points are full.
+            if (hurt || (resting_ && g_Hp < g_MaxHp && g_Money >= g_InnPrice)) {
+                resting_ = true;
+                return rest_(frame);
+            }
+            resting_ = false;
+            return back_(frame);
+        }
+        if (!OnMap(plan_.map)) return;
+        const bool past = plan_.outWay == vk::kRight ? g_ScrollX <= plan_.farScroll : g_ScrollX >= plan_.farScroll;
+        if (past || hurt) outbound_ = false;
+        if (outbound_) return out_(frame);
+        hurt ? homeLeaping_(frame) : homeFighting_(frame);
+    }
+
+private:
+    Grind plan_;
+    std::uint8_t homeWay_;
+    Act out_, homeFighting_, homeLeaping_, back_, rest_;
+    bool outbound_ = true, resting_ = false;
+};
+
+}  // namespace
+
+std::vector<Goal> GrindUntil(const Grind& plan) {
+    // A level takes a few sweeps at most; the last one is reached back on the next map.
+    constexpr int kSweepsPerLevel = 40000;
+    // The goals share one grinder: a sweep goes on across a level gained.
+    const auto grinder = std::make_shared<Grinder>(plan);
+    const Act keys = [grinder](int frame) { (*grinder)(frame); };
+    std::vector<Goal> goals;
+    const std::string where = " on map " + std::to_string(plan.map);
+    for (int level = plan.fromLevel + 1; level <= plan.level; ++level) {
+        Goal g{"level " + std::to_string(level) + where,
+               [level] { return g_Level >= level; }, keys};
+        g.patience = kSweepsPerLevel;
+        goals.push_back(g);
+    }
+    goals.back().name = "level " + std::to_string(plan.level) + " and back from map " + std::to_string(plan.map);
+    const int next = plan.nextMap, level = plan.level;
+    goals.back().reached = [next, level] { return g_Level >= level && OnMap(next); };
+    return goals;
+}
 
 std::vector<Goal> SaveQuitAndLoad(const std::string& where, float scroll, int slot) {
     const std::string n = std::to_string(slot + 1);

@@ -41,6 +41,7 @@ struct Goal {
     Act act;              // may be empty: the player just lets the game go on
     bool takesOver = false;  // act gets every frame of the game scene, dialogue and menus too
     bool fight = false;   // counted as a story fight: her level, hit points and tries are noted
+    int patience = 0;     // frames the goal may wait for its milestone; 0: the run's own limit
 };
 
 struct Chapter {
@@ -79,6 +80,29 @@ Act UpAt(float scroll);
 // Stands and does nothing.
 Act Stand();
 }  // namespace act
+
+// Faces the foe and strikes once it is within her reach, closing in first.
+void Strike(int frame, const Sprite& foe);
+
+// Fighting the field enemies of one map for experience, as a player does before a fight she cannot
+// yet win: she sweeps the map from where she comes onto it to `farScroll` and back, striking the
+// nearest foe she sees on her way. At the near end she leaves for the next map and comes straight
+// back, which sets the map's enemies up afresh. Hurt below `restBelow` of her hit points she turns
+// home, leaping the foes ahead, and sleeps at the next map's inn while she can pay for it.
+struct Grind {
+    int map = 0;                    // set-up state of the map fought on
+    int fromLevel = 0;              // the level she comes with
+    int level = 0;                  // fought until she stands at this level
+    float farScroll = 0;            // the far end of the sweep
+    std::uint8_t outWay = 0;        // the way from the near end to the far one
+    int nextMap = 0;                // the map beyond the near end's exit
+    float innDoor = 0;              // the scroll of that map's inn door
+    int innPrice = 0;               // what a night there costs
+    float restBelow = 0.6f;         // the share of her hit points at which she goes to rest
+};
+// A goal per level gained, each named by the level and the map; the last holds on the next map,
+// with the level reached.
+std::vector<Goal> GrindUntil(const Grind& plan);
 
 // The save screen from the save spot at `scroll` on the map running: the slot is chosen, saved
 // and the screen left; then Escape closes the program, the program is started afresh, and the slot
