@@ -7,16 +7,12 @@
 # namespace (the box drawn in another face, its text also in the title bar).
 # Usage: broken_install.sh PROGRAM OUTDIR   (writes OUTDIR/error-box.png, error-box-no-font.png)
 set -uo pipefail
-# quorrin_xvfb_run: QUORRIN_X_DISPLAY chooses the display.
+# quorrin_rerun_in_xvfb: on a virtual X server of its own (QUORRIN_X_DISPLAY chooses the display).
 . "$(dirname "$0")/xvfb.sh"
 program="$(readlink -f "$1")"
 out="$2"
 mkdir -p "$out"
-if [ -z "${SMOKE_IN_XVFB:-}" ]; then
-  export SMOKE_IN_XVFB=1
-  quorrin_xvfb_run -s "-screen 0 1024x768x24" "$0" "$@"
-  exit
-fi
+quorrin_rerun_in_xvfb "$0" "$@"
 
 work="$(mktemp -d)"
 pid=""

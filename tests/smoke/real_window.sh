@@ -4,16 +4,12 @@
 # "Quorrin", the splash and then the title on screen with its music playing, closed by Escape.
 # Usage: real_window.sh PROGRAM OUTDIR   (writes OUTDIR/question.png, splash.png, title.png)
 set -euo pipefail
-# quorrin_xvfb_run: QUORRIN_X_DISPLAY chooses the display.
+# quorrin_rerun_in_xvfb: on a virtual X server of its own (QUORRIN_X_DISPLAY chooses the display).
 . "$(dirname "$0")/xvfb.sh"
 program="$1"
 out="$2"
 mkdir -p "$out"
-if [ -z "${SMOKE_IN_XVFB:-}" ]; then
-  export SMOKE_IN_XVFB=1
-  quorrin_xvfb_run -s "-screen 0 1024x768x24" "$0" "$@"
-  exit
-fi
+quorrin_rerun_in_xvfb "$0" "$@"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

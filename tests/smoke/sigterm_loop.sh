@@ -4,17 +4,13 @@
 # SIGTERM closes it like the close box: exit code 0 and no error of the window system.
 # Usage: sigterm_loop.sh PROGRAM OUTDIR [TRIES]   (OUTDIR/sigterm-N.stderr of a failed try)
 set -uo pipefail
-# quorrin_xvfb_run: QUORRIN_X_DISPLAY chooses the display.
+# quorrin_rerun_in_xvfb: on a virtual X server of its own (QUORRIN_X_DISPLAY chooses the display).
 . "$(dirname "$0")/xvfb.sh"
 program="$(readlink -f "$1")"
 out="$2"
 tries="${3:-18}"
 mkdir -p "$out"
-if [ -z "${SMOKE_IN_XVFB:-}" ]; then
-  export SMOKE_IN_XVFB=1
-  quorrin_xvfb_run -s "-screen 0 1024x768x24" "$0" "$@"
-  exit
-fi
+quorrin_rerun_in_xvfb "$0" "$@"
 
 work="$(mktemp -d)"
 pid=""

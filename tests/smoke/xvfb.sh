@@ -15,3 +15,12 @@ quorrin_xvfb_run() {
   done
   xvfb-run -n "$number" "$@"
 }
+
+# quorrin_rerun_in_xvfb "$0" "$@": a check that is not yet on a virtual X server runs itself again on
+# one (a 1024x768 screen) and exits with its status; on the server it returns and the check goes on.
+quorrin_rerun_in_xvfb() {
+  [ -z "${SMOKE_IN_XVFB:-}" ] || return 0
+  export SMOKE_IN_XVFB=1
+  quorrin_xvfb_run -s "-screen 0 1024x768x24" "$@"
+  exit
+}
