@@ -61,9 +61,10 @@ inline std::vector<Goal> Fight(const std::string& who, int event, int fightStep,
             {who + " beaten", [event, fightStep] { return g_EventStep[event] > fightStep; }, later_fights::FightBoss(boss),
              true, true}};
 }
-// The quay's defence: she goes at the soldiers and fights them as they come until the wall gives way.
+// The quay's defence: the soldiers stand off behind the crates, so she goes back along the quay to
+// meet them and fights them as they come until the wall gives way.
 inline std::vector<Goal> HoldOut(std::string name, std::function<bool()> reached) {
-    return {{std::move(name), std::move(reached), playthrough::act::Walk(vk::kRight, true), false, true}};
+    return {{std::move(name), std::move(reached), playthrough::act::Walk(vk::kLeft, true), false, true}};
 }
 // On the deck: she walks to the sword lying where the raider fell.
 inline std::vector<Goal> WalkToActor(std::string name, int actor, std::function<bool()> reached) {
