@@ -184,10 +184,15 @@ void SetUpStandardBoss(BossRecord& r, const EnemyStats& stats) {
     r.auxFlag = 0;
 }
 
+void HoldTouchWhileSheReels(const BossHitRules& rules, std::int32_t& touch) {
+    if (rules.waitsWhileSheReels && g_HurtTimer >= 0) touch = 0;
+}
+
 bool RunBossHitExchange(BossRecord& r, const BossHitRules& rules, const BossWeapon (&weapons)[3],
                         std::int32_t& stun, std::int32_t& touch) {
     PlaceBossBody(r.body, r.worldX, r.worldY);
     if (g_EventActive != 0) return false;
+    HoldTouchWhileSheReels(rules, touch);
     for (const BossWeapon& w : weapons) DamageOnTouch(w, r.stats.attack, touch);
     if (touch < kBossHitLockTicks) ++touch;
     if (stun < kBossHitLockTicks + 1) ++stun;

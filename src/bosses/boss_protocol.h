@@ -156,7 +156,14 @@ struct BossHitRules {
     bool neutralWhileStunned = false;  // the attack is abandoned: aiState 0 while frozen
     float hurtU[2][2] = {};            // hurt picture by facing: u left, u right
     float hurtTop = 0, hurtBottom = 0;
+    // A boss whose chain readies its touch again stage by stage would catch her again before she
+    // is up: while she reels from a blow its touch stays unready, so she gets up with the whole
+    // cooldown to step out of the chain.
+    bool waitsWhileSheReels = false;
 };
+
+// The touch held unready while she reels from a blow, for the bosses whose rules say so.
+void HoldTouchWhileSheReels(const BossHitRules& rules, std::int32_t& touch);
 
 // The opening of a standard boss's tick: place the body, stop while an event holds the scene,
 // touch damage through the live weapons, the two counters, being struck, the hurt freeze.

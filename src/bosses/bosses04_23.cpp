@@ -44,6 +44,7 @@ const BossHitRules kRules23 = [] {
     BossHitRules r = HurtInCell(6, 3);
     r.turnOnStrike = kRules04.turnOnStrike;
     r.neutralWhileStunned = kRules04.neutralWhileStunned;
+    r.waitsWhileSheReels = true;  // its grab and its blast ready the touch again
     return r;
 }();
 

@@ -41,6 +41,12 @@ const BossHitRules kRules = [] {
     r.neutralWhileStunned = true;
     return r;
 }();
+// 藍's chain readies the touch again at the turn, the rise and the slam, and follows with the next.
+const BossHitRules kRules21 = [] {
+    BossHitRules r = kRules;
+    r.waitsWhileSheReels = true;
+    return r;
+}();
 
 // What differs between the two forms.
 struct Form {
@@ -97,7 +103,7 @@ bool OpenTick(Boss06Record& r, const Form& form) {
     const BossWeapon weapons[3] = {{&r.attackBox, chain && r.partLive[0] == 1, false},
                                    {&r.partA, chain && r.partLive[1] == 1, false},
                                    {}};
-    const bool runs = RunBossHitExchange(r, kRules, weapons, r.stunCounter, r.touchCooldown);
+    const bool runs = RunBossHitExchange(r, &form == &kForm21 ? kRules21 : kRules, weapons, r.stunCounter, r.touchCooldown);
     if (r.stunCounter == 0) {
         // A strike ends the swing and the grab.
         r.partLive[0] = r.partLive[1] = 0;

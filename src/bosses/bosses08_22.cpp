@@ -25,6 +25,12 @@ constexpr int kStepOutBudget = 64;
 constexpr float kSlamDrive = 10;  // her fall speed while boss 22 slams her down
 
 const BossHitRules kRules = HurtInCell(6, 1);
+// 蛇骨's chain readies the touch again at each blow that finds her, from beside her and from above.
+const BossHitRules kRules22 = [] {
+    BossHitRules r = kRules;
+    r.waitsWhileSheReels = true;
+    return r;
+}();
 
 // What differs between the two forms outside their chains.
 struct Form {
@@ -177,9 +183,9 @@ void Chain22(BossRecord& r) {
     }
 }
 
-bool OpenTick(BossRecord& r) {
+bool OpenTick(BossRecord& r, const BossHitRules& rules) {
     const BossWeapon weapons[3] = {{&r.attackBox, r.aiState == kBoss08Chain, false}, {}, {}};
-    return RunBossHitExchange(r, kRules, weapons, r.stunCounter, r.touchCooldown);
+    return RunBossHitExchange(r, rules, weapons, r.stunCounter, r.touchCooldown);
 }
 
 void Behave(BossRecord& r, const Form& form, void (*chain)(BossRecord&)) {
@@ -216,12 +222,12 @@ void InitBoss22(PlatformWindow*) {
 
 void UpdateBoss08(PlatformWindow*) {
     BossRecord& r = R();
-    if (OpenTick(r)) Behave(r, kForm08, Chain08);
+    if (OpenTick(r, kRules)) Behave(r, kForm08, Chain08);
 }
 
 void UpdateBoss22(PlatformWindow*) {
     BossRecord& r = R();
-    if (!OpenTick(r)) return;
+    if (!OpenTick(r, kRules22)) return;
     Behave(r, kForm22, Chain22);
     ApplyGravity(r.body, r.worldY, r.fall);
 }

@@ -46,6 +46,7 @@ const BossHitRules kRules20 = [] {
     r.hurtU[0][0] = 0.999f, r.hurtU[0][1] = 0.875f;
     r.hurtU[1][0] = 0.875f, r.hurtU[1][1] = 1.0f;
     r.hurtTop = 0.125f, r.hurtBottom = 0.25f;
+    r.waitsWhileSheReels = true;  // the combo goes on while its stages reach her
     return r;
 }();
 const BossHitRules kRules24 = HurtInCell(4, 0);
@@ -321,6 +322,7 @@ bool WakeBossWithParts(BossRecord& r) {
 
 bool PartsHurtThenExchange(BossRecord& r, const BossPartQuads& parts, BossPartFlags& flags, const BossHitRules& rules,
                            int firstSpent) {
+    HoldTouchWhileSheReels(rules, r.touchCooldown);
     for (int i = 0; i < kBossPartCount; ++i) {
         if (flags[i] == 0 || r.touchCooldown < kBossHitLockTicks) continue;
         if (!RectsTouch(g_HeroineHurtbox, parts[i])) continue;

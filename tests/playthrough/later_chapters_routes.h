@@ -181,6 +181,9 @@ inline std::function<bool()> StartsWithWhatWasKept(std::shared_ptr<Kept> kept) {
 inline std::vector<LaterChapter> LaterChapters() {
     constexpr std::uint8_t kRight = vk::kRight, kLeft = vk::kLeft;
     constexpr later_fights::Style kJumpWeapons = later_fights::Style::kJumpWeapons;
+    // Against a boss that keeps a stone or an orb in the air, jumping every weapon she sees would
+    // keep her off the ground: she stands and strikes, and its chain breaks off when struck.
+    constexpr later_fights::Style kStand = later_fights::Style::kStand;
     std::vector<LaterChapter> all;
     // From the town out to 鳴瀬の外れ: 与市's bout for money, worn down, and 宗玄 finding her.
     all.push_back(Route("Ev35_TheBout", "the bout and 宗玄", At(18, 45, -352, 320, GearFor(12, 40)), 6000)
@@ -244,9 +247,8 @@ inline std::vector<LaterChapter> LaterChapters() {
                       .Read("千草's three fights", FlagSet(63))
                       .Done());
     all.push_back(Route("Ev51_SideFightInTheYard", "藍 in the yard", At(104, 63, -52, 320, GearFor(21, 65)), 20000)
-                      .Fight("藍", 51, 18, 21)
+                      .Fight("藍", 51, 18, 21, nullptr, kStand)
                       .Read("藍's fight done", FlagSet(64))
-                      .NotYetWon()
                       .Done());
     all.push_back(Route("Ev52_SideFightInTheCave", "蛇骨 in the cave", At(60, 64, -156, 320, GearFor(22, 65)), 20000)
                       .Fight("蛇骨", 52, 13, 22)
@@ -254,14 +256,12 @@ inline std::vector<LaterChapter> LaterChapters() {
                       .NotYetWon()
                       .Done());
     all.push_back(Route("Ev53_SideFightAtTheMarsh", "千草 at the marsh", At(86, 65, -52, 320, GearFor(23, 65)), 20000)
-                      .Fight("千草", 53, 10, 23)
+                      .Fight("千草", 53, 10, 23, nullptr, kStand)
                       .Walk("on past the marsh", kRight, FlagSet(66))
-                      .NotYetWon()
                       .Done());
     all.push_back(Route("Ev54_TheRivalsLastForm", "迅's last form", At(68, 66, -84, 320, GearFor(20, 75, 5, 7)), 20000)
                       .Fight("迅", 54, 32, 20, playthrough::act::Walk(kRight), kJumpWeapons)
                       .Read("the red blade", FlagSet(67))
-                      .NotYetWon()
                       .Done());
     all.push_back(Route("Ev55_TheDuel", "雷蔵's duel", At(108, 67, -84, 320, GearFor(9, 75, 6, 7)), 20000)
                       .Fight("雷蔵", 55, 10, 9, nullptr, kJumpWeapons)
