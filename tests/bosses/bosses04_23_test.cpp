@@ -15,6 +15,12 @@ using testing_support::BossTicks;
 
 class Bosses04And23 : public BossTicks {
 protected:
+    // She stands on her feet: these ticks run the boss alone, and a heroine still reeling from a
+    // blow is not caught again by a chain.
+    void SetUp() override {
+        BossTicks::SetUp();
+        g_HurtTimer = -1;
+    }
     void Start(int boss) {
         boss_ = boss;
         if (boss == 4)

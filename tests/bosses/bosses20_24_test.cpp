@@ -18,6 +18,12 @@ using testing_support::BossTicks;
 
 class Bosses20And24 : public BossTicks {
 protected:
+    // She stands on her feet: these ticks run the boss alone, and a heroine still reeling from a
+    // blow is not caught again by a chain.
+    void SetUp() override {
+        BossTicks::SetUp();
+        g_HurtTimer = -1;
+    }
     void Start(int boss) {
         boss_ = boss;
         boss == 20 ? InitBoss20(g_Window) : InitBoss24(g_Window);
@@ -191,6 +197,7 @@ TEST_F(Bosses20And24, EveryStageOfBoss20sComboIsDrawnAndHurts) {
     Stage stages[] = {{0, 25}, {26, 39}, {40, 64}, {65, 79}, {80, 99}};
     for (std::int32_t t = 0; t < 100 && R().aiState == kBoss20Combo; ++t) {
         const std::int32_t before = g_Hp;
+        g_HurtTimer = -1;  // up again at once: each stage's own touch is counted
         Update();
         EverywhereAtOnce();
         SetSpriteRect(g_HeroineHurtbox, -2000, 2000, -2000, 2000);
