@@ -9,7 +9,8 @@
 // the pit, over it after the cat spirit to the captives, 斑's fight won at the level she has, and
 // back over the pit with the boost to the lord's thanks; 青葉鶴 taken in hand, the sage's town, the
 // road's soldiers fought to level 25 with nights at the town's inn, the newcomer, the harbour road,
-// the quay's two minutes held out, the sea raider beaten on the deck and his sword taken up, ashore.
+// the quay's two minutes held out, the sea raider beaten on the deck and his sword taken up; ashore
+// on the island, the elder's welcome and the young companion, and on to the island's road.
 // Each chapter saves at a save spot, quits, starts the program again and loads the
 // slot from the title.
 #include <gtest/gtest.h>
@@ -318,6 +319,16 @@ std::vector<Goal> TheQuay() {
     });
 }
 
+std::vector<Goal> TheIsland() {
+    const Act right = act::Walk(vk::kRight, true);
+    std::vector<Goal> g = {
+        G("the elder's welcome", [] { return Flag(24); }),
+        G("the young companion", [] { return Flag(25); }, right),
+        G("the island's road", [] { return OnMap(52); }, right),
+    };
+    return Then(g, SaveQuitAndLoad("the island's road", SaveSpot(17), 2));
+}
+
 std::vector<Goal> Prologue(bool lostOnTheRoad) {
     std::vector<Goal> g = {
         G("the title", OnTitle),
@@ -423,6 +434,7 @@ std::vector<Chapter> FirstChapters() {
         {"the captives", TheCaptives()},
         {"the sage", TheSage()},
         {"the quay", TheQuay()},
+        {"the island", TheIsland()},
     };
 }
 
