@@ -238,7 +238,8 @@ Act RestFirst(float door, Act then) {
     return [rest, then](int frame) { g_Hp < g_MaxHp ? rest(frame) : then(frame); };
 }
 
-constexpr float kMap16InnDoor = -212, kMap24RestDoor = -5362, kMap42InnDoor = -2998;
+constexpr float kMap16InnDoor = -212, kMap24RestDoor = -5362, kMap42InnDoor = -2998,
+                kMap50RestSpot = -1362;
 // Save spots: the scroll at which her box stands on the spot's column.
 constexpr float SaveSpot(int column) { return 300.0f - column * 32.0f - 8.0f; }
 
@@ -324,7 +325,9 @@ std::vector<Goal> TheIsland() {
     std::vector<Goal> g = {
         G("the elder's welcome", [] { return Flag(24); }),
         G("the young companion", [] { return Flag(25); }, right),
-        G("the island's road", [] { return OnMap(52); }, right),
+        TakeWeapon(2),  // the raider's sword, 緑黄刀
+        // Hurt from the deck, she sleeps at the island's rest spot before the road.
+        G("the island's road", [] { return OnMap(52); }, RestFirst(kMap50RestSpot, right)),
     };
     return Then(g, SaveQuitAndLoad("the island's road", SaveSpot(17), 2));
 }
