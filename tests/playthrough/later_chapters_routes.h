@@ -47,13 +47,17 @@ struct Start {
     int towerFloor = 0;
 };
 
+// The form she plays in: the early heroine until the marsh, 小夜 from her fall there until the
+// heroine comes back to her on the forest road, then the heroine as she is from then on.
+inline std::int32_t ControlModeAt(int lastFlag) { return lastFlag < 40 ? 0 : lastFlag < 42 ? 1 : 2; }
+
 struct LaterChapter {
     std::string id;  // a name for the test: letters, digits and underscores
     Start start;
     playthrough::Chapter route;
     int frameBudget;
     bool wonByThePlayer = true;  // false: the route is laid, but the player does not win its fights yet
-    std::vector<int> bosses;     // by goal: the boss its fight is against, -1 for the other goals
+    std::vector<int> bosses = {};  // by goal: the boss its fight is against, -1 for the other goals
 };
 
 // The level, weapons and spirit orb she has at a later fight follow the boss test's heroine made

@@ -84,9 +84,6 @@ inline LaterChapter Chapter(std::string id, std::string name, Start start, int f
 // The last step of the marsh when 小夜 is lost: the closing notice, until the program is quit.
 constexpr int kLostWayEnd = 46;
 
-// The form she plays in: the early heroine until the marsh, 小夜 from her fall there until the
-// heroine comes back to her on the forest road, then the heroine as she is from then on.
-inline std::int32_t ControlModeAt(int lastFlag) { return lastFlag < 40 ? 0 : lastFlag < 42 ? 1 : 2; }
 
 // A route laid whose fights this player does not win yet: played only with QUORRIN_PLAYTHROUGH_ALL set.
 inline LaterChapter NotYetWon(LaterChapter c) {

@@ -1,187 +1,24 @@
-// The later chapters played by keys alone, each from the start a player has there (the map she
-// comes in on, the story so far, her level and gear), through its events and fights to where the
-// next chapter starts. The player decides from what the screen shows: the held scene and its lines,
-// where the figures stand, her hit points; a fight lost is played again from the chapter's start.
-// A chapter that gets stuck fails naming the last goal reached, with a screenshot.
+// The middle chapters, events 16 to 34 with both ways of the temple, each played by keys alone
+// from the start a player has there (chapter_play.h).
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "engine/input.h"
-#include "engine/reset.h"
-#include "engine/text.h"
-#include "field/status_hud.h"
-#include "platform/files.h"
-#include "platform/headless/gfx_control.h"
-#include "platform/headless/headless.h"
-#include "platform/input.h"
-#include "scene/game_over.h"
-#include "shell/app.h"
-#include "scene/game_scene.h"
-#include "state/heroine_state.h"
-#include "state/scene_state.h"
-#include "state/story_state.h"
-#include "support/field_scene.h"
+#include "chapter_play.h"
 #include "mid_chapters_routes.h"
 
 namespace {
 
 using namespace later_chapters;
 using namespace mid_chapters;
-namespace fs = std::filesystem;
 
-constexpr int kTries = 3;
-
-// What every player does whatever the goal: reads on through the lines of a held scene, says yes to
-// an inn; the goal's own act runs on the field with no lines in the way, or on every frame when it
-// takes over.
-void PlayerKeys(int frame, const playthrough::Goal& goal) {
-    headless::ClearKeys();
-    if (goal.takesOver) {
-        if (goal.act) goal.act(frame);
-        return;
-    }
-    const bool onField = g_FrameNo == kGameRunScene && g_GameFrameNo % 2 == 1 && g_GameFrameNo > kPauseMenuRunState;
-    if (!onField || g_GameOverTimer > 0) return;
-    if (g_OverlayMode != 0 || g_EventActive == 1) {
-        if (frame % 2 == 0) playthrough::Press(vk::kX);
-        return;
-    }
-    if (goal.act) goal.act(frame);
-}
-
-// What a chapter's play came to.
-struct Played {
-    bool done = false;
-    std::string lastGoal = "the start";
-    std::string waiting;
-    std::string shot;
-    int frames = 0;
-    int tries = 1;
-    std::string figures;  // her level and hit points at each fight, the money at the end
-};
-
-class MidChapterPlay : public testing_support::FieldScene, public ::testing::WithParamInterface<std::size_t> {
+class MidChapterPlay : public ChapterPlay {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/quorrin-mid-chapters-XXXXXX";
-        folder_ = ::mkdtemp(pattern);
-        fs::create_directory_symlink(std::string(QUORRIN_BINARY_DIR) + "/DATA", folder_ + "/DATA");
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    // The shell started as the program starts it, over the game's own pictures and tunes.
-    static bool StartWithTheGamesData() {
-        ReleaseTextFont();
-        headless::Reset();
-        ResetGameState();
-        FileSetRoot(folder_);
-        if (!WindowSystemStart()) return false;
-        g_Window = WindowCreate("Quorrin", 640, 480);
-        if (!GfxCreateDevice(g_Window, kGfxTierAccelerated) || !InitDirectMusic(g_Window)) return false;
-        LoadSoundEffects(g_Window);
-        CreateTextFont();
-        return true;
-    }
-    static inline std::string folder_;
-
-    // The chapter's start as a player comes in on it.
-    static void Begin(const Start& c) {
-        ASSERT_TRUE(StartWithTheGamesData());
-        FieldStart s;
-        s.state = c.map;
-        for (int f = 0; f <= c.lastFlag; ++f) s.flags.push_back(f);
-        s.setScroll = true;
-        s.scrollX = c.scroll;
-        s.setTop = true;
-        s.heroineTop = c.top;
-        s.controlMode = ControlModeAt(c.lastFlag);
-        s.weapon = c.gear.lastWeapon;
-        for (int w = 0; w <= c.gear.lastWeapon && w < kWeaponCount; ++w) g_WeaponOwned[w] = 1;
-        g_Level = c.gear.level;
-        g_Exp = 0;
-        RecomputeLevelStats();
-        g_BaseStatsSet = 1;
-        g_HpFilled = 0;
-        g_SpiritOrbLevel = c.gear.orbLevel;
-        for (int k = 0; k < c.gear.orbLevel && k < kOrbSkillCount; ++k) s.orbSkills.push_back(k);
-        g_ItemCount[later_fights::kMedicine] = g_ItemCount[later_fights::kBlueHerb] = c.gear.medicine;
-        g_Money = c.gear.money;
-        g_TowerFloor = c.towerFloor;
-        ApplyFieldStart(s);
-        Frame();
-    }
-
-    // Plays the chapter once from its start; false when she was beaten (a try lost).
-    bool PlayOnce(const LaterChapter& c, Played& p) {
-        Begin(c.start);
-        const std::vector<playthrough::Goal>& goals = c.route.goals;
-        std::size_t next = 0;
-        for (int frame = 0; frame < c.frameBudget; ++frame) {
-            while (next < goals.size() && goals[next].reached()) {
-                p.lastGoal = goals[next].name;
-                if (++next < goals.size() && goals[next].fight)
-                    p.figures += " [" + p.lastGoal + ": level " + std::to_string(g_Level) + ", " +
-                                 std::to_string(g_Hp) + "/" + std::to_string(g_MaxHp) + " hp" + "]";
-            }
-            if (next == goals.size()) {
-                // With QUORRIN_PLAYTHROUGH_SHOTS naming a folder, the picture of where the chapter ends.
-                if (const char* shots = std::getenv("QUORRIN_PLAYTHROUGH_SHOTS")) Shoot(std::string(shots) + "/" + c.id + ".png");
-                p.done = true;
-                p.frames += frame;
-                p.figures += " money " + std::to_string(g_Money);
-                return true;
-            }
-            if (g_GameOverTimer > 0) {
-                p.frames += frame;
-                return false;
-            }
-            PlayerKeys(frame, goals[next]);
-            KeyboardRead(g_KeyState);
-            headless::AdvanceClock(kFrameMs);  // the frame loop's pace
-            Frame();
-        }
-        p.frames += c.frameBudget;
-        p.waiting = goals[next].name;
-        p.shot = std::string(QUORRIN_BINARY_DIR) + "/mid-chapter-stuck-" + c.id + ".png";
-        Shoot(p.shot);
-        return true;
-    }
-
-    // The next frame drawn whole, as a picture at `path`.
-    static void Shoot(const std::string& path) {
-        headless::EnableSoftRender(true);
-        headless::ClearKeys();
-        KeyboardRead(g_KeyState);
-        Frame();
-        headless::SavePicturePng(headless::PresentedFrame(), path);
-        headless::EnableSoftRender(false);
-    }
-
-    Played Play(const LaterChapter& c) {
-        Played p;
-        for (p.tries = 1; p.tries <= kTries; ++p.tries) {
-            if (PlayOnce(c, p)) break;
-            p.figures += " (lost)";
-        }
-        std::printf("%-28s frames %6d tries %d%s\n", c.route.name.c_str(), p.frames, p.tries, p.figures.c_str());
-        return p;
-    }
+    MidChapterPlay() { stuckName = "mid-chapter"; }
 };
 
 TEST_P(MidChapterPlay, PlaysFromItsStartToTheNext) {
     const LaterChapter c = MidChapters()[GetParam()];
-    if (!c.wonByThePlayer && !std::getenv("QUORRIN_PLAYTHROUGH_ALL")) GTEST_SKIP() << c.route.name << ": this player does not win its fights yet";
-    const Played p = Play(c);
-    EXPECT_LE(p.tries, kTries) << c.route.name << ": every try lost, the last " << p.lastGoal;
-    EXPECT_TRUE(p.done) << c.route.name << ": stuck after \"" << p.lastGoal << "\", waiting for \"" << p.waiting
-                        << "\" in map state " << g_GameFrameNo << " at scroll " << g_ScrollX << " with " << g_Hp
-                        << " hp" << (p.shot.empty() ? "" : "; screenshot " + p.shot);
+    if (Skipped(c)) GTEST_SKIP() << c.route.name << ": this player does not win its fights yet";
+    PlayAndCheck(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, MidChapterPlay, ::testing::Range<std::size_t>(0, MidChapters().size()),
