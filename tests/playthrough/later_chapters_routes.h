@@ -114,16 +114,31 @@ public:
     }
     LaterChapter Done() { return c_; }
 
-private:
+    // The player does `act` on the field until `reached`.
     Route& Add(std::string name, std::function<bool()> reached, playthrough::Act act) {
         c_.route.goals.push_back({std::move(name), std::move(reached), std::move(act)});
         return *this;
     }
+
+private:
     LaterChapter c_;
 };
 
 // Where the far rooms' blade lies: world x 7648, under her box at screen x 300.
 constexpr float kBladeScroll = 300 - 7648;
+
+// The cave's opening that 蛇骨's fight leaves: she drops into it standing at exactly this scroll.
+constexpr float kCaveOpeningScroll = -820;
+
+// Walks (jumping what stops her) until the scroll is exactly `scroll`, whichever way that is, and
+// lets go there.
+inline playthrough::Act ToTheScroll(float scroll) {
+    auto right = std::make_shared<playthrough::Act>(playthrough::act::Walk(vk::kRight));
+    auto left = std::make_shared<playthrough::Act>(playthrough::act::Walk(vk::kLeft));
+    return [scroll, right, left](int frame) {
+        if (g_ScrollX != scroll) (g_ScrollX > scroll ? *right : *left)(frame);
+    };
+}
 
 inline Start At(int map, int lastFlag, float scroll, float top, Gear gear) { return {map, lastFlag, scroll, top, gear}; }
 
@@ -255,9 +270,8 @@ inline std::vector<LaterChapter> LaterChapters() {
                       .Read("藍's fight done", FlagSet(64))
                       .Done());
     all.push_back(Route("Ev52_SideFightInTheCave", "蛇骨 in the cave", At(60, 64, -156, 320, GearFor(22, 65)), 20000)
-                      .Fight("蛇骨", 52, 13, 22)
-                      .Walk("down through the opened wall", kRight, FlagSet(65))
-                      .NotYetWon()
+                      .Fight("蛇骨", 52, 13, 22, nullptr, kJumpWeapons)
+                      .Add("down through the opened wall", FlagSet(65), ToTheScroll(kCaveOpeningScroll))
                       .Done());
     all.push_back(Route("Ev53_SideFightAtTheMarsh", "千草 at the marsh", At(86, 65, -52, 320, GearFor(23, 65)), 20000)
                       .Fight("千草", 53, 10, 23, nullptr, kStand)
