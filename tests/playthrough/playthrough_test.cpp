@@ -10,7 +10,9 @@
 // back over the pit with the boost to the lord's thanks; 青葉鶴 taken in hand, the sage's town, the
 // road's soldiers fought to level 25 with nights at the town's inn, the newcomer, the harbour road,
 // the quay's two minutes held out, the sea raider beaten on the deck and his sword taken up; ashore
-// on the island, the elder's welcome and the young companion, and on to the island's road.
+// on the island, the elder's welcome and the young companion, the raider's sword taken in hand, a
+// night at the rest spot, the island's road, the shore, up the cliff at its end and through the
+// cave door to the herbalist's gift.
 // Each chapter saves at a save spot, quits, starts the program again and loads the
 // slot from the title.
 #include <gtest/gtest.h>
@@ -320,6 +322,46 @@ std::vector<Goal> TheQuay() {
     });
 }
 
+// Up the cliff at the island's far end: two-tile ledges rising to the right (column, row), then
+// straight up through the gap above the last. She jumps at each from just short of it, steers over
+// it in the air and drops onto it.
+class ClimbTheCliff {
+public:
+    void operator()(int frame) {
+        // The last is jumped at from the very edge of the one below, clear of the rock over it.
+        constexpr struct { int column, row; float takeoff; } kLedges[] = {
+            {159, 9, 48}, {162, 7, 48}, {165, 5, 48}, {168, 3, 36}};
+        const Sprite& me = g_HeroineSprite;
+        const float left = Left(me) - g_ScrollX, right = Right(me) - g_ScrollX;
+        // Still for two frames: at the top of a jump she is still for one.
+        const bool standing = g_VelocityY == 0 && lastVy_ == 0;
+        lastVy_ = g_VelocityY;
+        // The next ledge is the lowest above where she stands; knocked off, she starts again lower.
+        if (standing) {
+            next_ = 0;
+            while (next_ < std::size(kLedges) && Top(me) <= kLedges[next_].row * 32 - 32 + 4) ++next_;
+        }
+        if (next_ == std::size(kLedges)) {
+            if (!standing || frame % 2 == 0) Press(vk::kC);  // up through the gap
+            return;
+        }
+        const float edge = kLedges[next_].column * 32.0f;
+        if (standing) {
+            const float from = edge - kLedges[next_].takeoff;
+            if (right < from) Press(vk::kRight);
+            else if (right > from + 8) Press(vk::kLeft);  // back to where she can jump from
+            else if (frame % 2 == 0) Press(vk::kC), Press(vk::kRight), Press(vk::kA);
+            return;
+        }
+        Press(vk::kC);
+        if (left < edge + 8) Press(vk::kRight), Press(vk::kA);  // with the boost, out from under the rock
+    }
+
+private:
+    std::size_t next_ = 0;
+    float lastVy_ = 0;
+};
+
 std::vector<Goal> TheIsland() {
     const Act right = act::Walk(vk::kRight, true);
     std::vector<Goal> g = {
@@ -329,7 +371,16 @@ std::vector<Goal> TheIsland() {
         // Hurt from the deck, she sleeps at the island's rest spot before the road.
         G("the island's road", [] { return OnMap(52); }, RestFirst(kMap50RestSpot, right)),
     };
-    return Then(g, SaveQuitAndLoad("the island's road", SaveSpot(17), 2));
+    g = Then(g, SaveQuitAndLoad("the island's road", SaveSpot(17), 2));
+    const Act on = act::Walk(vk::kRight);
+    return Then(g, {
+        G("the shore road", [] { return OnMap(54); }, on),
+        G("the cliff foot", [] { return OnMap(56); }, on),
+        G("up the cliff", [] { return OnMap(58); }, ClimbTheCliff()),
+        // The nearer cave door opens on the herbalist's hall.
+        G("into the caves", [] { return OnMap(60); }, act::TalkTo([]() -> const Sprite& { return Actor(1); })),
+        G("the herbalist's gift", [] { return Flag(26); }),
+    });
 }
 
 std::vector<Goal> Prologue(bool lostOnTheRoad) {
