@@ -229,9 +229,8 @@ inline std::vector<LaterChapter> LaterChapters() {
                       .Walk("out of the town", kRight, FlagSet(51))
                       .Done());
     all.push_back(Route("Ev41_TheSwiftSwordsman", "疾風 in the yard", At(104, 51, -52, 320, GearFor(19, 48)), 20000)
-                      .Fight("疾風", 41, 13, 19)
+                      .Fight("疾風", 41, 13, 19, nullptr, kJumpWeapons)
                       .Read("back down the tower", FlagSet(52))
-                      .NotYetWon()
                       .Done());
     // 宗玄 at home, then past the warp to the companions on the village's far side.
     all.push_back(Route("Ev42_TheSwordsmanAndTheCompanions", "宗玄 and the companions", At(80, 53, -52, 320, GearFor(10, 50)), 12000)

@@ -120,10 +120,13 @@ private:
             return;
         }
         if (style_ == Style::kLeap && !down && !striking) return;  // in the air: she waits to come down
-        if (gap > kCloseIn || !facing) Press(right ? vk::kRight : vk::kLeft);
+        if (gap > CloseIn() || !facing) Press(right ? vk::kRight : vk::kLeft);
         if (gap < kStrikeReach && facing && (strikePress_ = !strikePress_)) Press(GaugeFull() ? vk::kX : vk::kZ);
     }
-    static constexpr float kCloseIn = 40, kStrikeReach = 72, kJumpRange = 120;
+    // 疾風's lunge ends with his pass a cell ahead of him: she waits for him a step farther off, just
+    // beyond it, and strikes him there.
+    float CloseIn() const { return boss_ == 19 ? kCloseInOnTheSwift : kCloseIn; }
+    static constexpr float kCloseIn = 40, kCloseInOnTheSwift = 60, kStrikeReach = 72, kJumpRange = 120;
     static constexpr int kLeapTicks = 12;
 
     int boss_;
