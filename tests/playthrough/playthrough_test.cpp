@@ -12,7 +12,7 @@
 // the quay's two minutes held out, the sea raider beaten on the deck and his sword taken up; ashore
 // on the island, the elder's welcome and the young companion, the raider's sword taken in hand, a
 // night at the rest spot, the island's road, the shore, up the cliff at its end and through the
-// cave door to the herbalist's gift.
+// cave door to the herbalist's gift, then back out and up the caves' cliff to the twins' fight.
 // Each chapter saves at a save spot, quits, starts the program again and loads the
 // slot from the title.
 #include <gtest/gtest.h>
@@ -322,15 +322,16 @@ std::vector<Goal> TheQuay() {
     });
 }
 
-// Up the cliff at the island's far end: two-tile ledges rising to the right (column, row), then
-// straight up through the gap above the last. She jumps at each from just short of it, steers over
-// it in the air and drops onto it.
+// Up the cliffs of the island's far end and of the caves: two-tile ledges rising to the right, three
+// columns apart and two rows up, from the first at `column`, then straight up through the gap above
+// the last. She jumps at each from just short of it, steers over it in the air and drops onto it.
 class ClimbTheCliff {
 public:
+    explicit ClimbTheCliff(int column) : column_(column) {}
     void operator()(int frame) {
         // The last is jumped at from the very edge of the one below, clear of the rock over it.
         constexpr struct { int column, row; float takeoff; } kLedges[] = {
-            {159, 9, 48}, {162, 7, 48}, {165, 5, 48}, {168, 3, 36}};
+            {0, 9, 48}, {3, 7, 48}, {6, 5, 48}, {9, 3, 36}};
         const Sprite& me = g_HeroineSprite;
         const float left = Left(me) - g_ScrollX, right = Right(me) - g_ScrollX;
         // Still for two frames: at the top of a jump she is still for one.
@@ -345,7 +346,7 @@ public:
             if (!standing || frame % 2 == 0) Press(vk::kC);  // up through the gap
             return;
         }
-        const float edge = kLedges[next_].column * 32.0f;
+        const float edge = (column_ + kLedges[next_].column) * 32.0f;
         if (standing) {
             const float from = edge - kLedges[next_].takeoff;
             if (right < from) Press(vk::kRight);
@@ -358,6 +359,7 @@ public:
     }
 
 private:
+    int column_;
     std::size_t next_ = 0;
     float lastVy_ = 0;
 };
@@ -376,10 +378,14 @@ std::vector<Goal> TheIsland() {
     return Then(g, {
         G("the shore road", [] { return OnMap(54); }, on),
         G("the cliff foot", [] { return OnMap(56); }, on),
-        G("up the cliff", [] { return OnMap(58); }, ClimbTheCliff()),
+        G("up the cliff", [] { return OnMap(58); }, ClimbTheCliff(159)),
         // The nearer cave door opens on the herbalist's hall.
         G("into the caves", [] { return OnMap(60); }, act::TalkTo([]() -> const Sprite& { return Actor(1); })),
         G("the herbalist's gift", [] { return Flag(26); }),
+        // Their hall lies beyond the cave's wall: back out through the nearer door, and up the cave's cliff.
+        G("back in the caves' mouth", [] { return OnMap(58); }, act::TalkTo([]() -> const Sprite& { return Actor(1); })),
+        G("down into the twins' hall", [] { return OnMap(60); }, ClimbTheCliff(127)),
+        G("the twins' fight", [] { return g_EventStep[21] == 17; }),
     });
 }
 
