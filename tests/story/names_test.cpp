@@ -7,7 +7,12 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+// GCC 12 with the sanitizers warns of an uninitialised function object inside the library's own regex
+// automaton, a false alarm of the header's code.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <set>
 #include <string>
 #include <vector>
