@@ -30,6 +30,7 @@
 #include "state/scene_state.h"
 #include "state/story_state.h"
 #include "support/field_scene.h"
+#include "support/program.h"
 #include "later_chapters_routes.h"
 
 namespace later_chapters {
@@ -39,6 +40,7 @@ namespace fs = std::filesystem;
 
 
 constexpr int kTries = 3;
+constexpr int kNoFrameLimit = 1000000;  // a chapter ends by its own frame budget
 constexpr std::int32_t kMedicinePrice = 600;  // the shops' price of the plain medicine
 
 // What every player does whatever the goal: reads on through the lines of a held scene, says yes to
@@ -80,25 +82,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    // The shell started as the program starts it, over the game's own pictures and tunes.
-    static bool StartWithTheGamesData() {
-        ReleaseTextFont();
-        headless::Reset();
-        ResetGameState();
-        FileSetRoot(folder_);
-        if (!WindowSystemStart()) return false;
-        g_Window = WindowCreate("Quorrin", 640, 480);
-        if (!GfxCreateDevice(g_Window, kGfxTierAccelerated) || !InitDirectMusic(g_Window)) return false;
-        LoadSoundEffects(g_Window);
-        CreateTextFont();
-        return true;
-    }
     static inline std::string folder_;
     std::string stuckName = "chapter";
 
     // The chapter's start as a player comes in on it.
     static void Begin(const Start& c) {
-        ASSERT_TRUE(StartWithTheGamesData());
+        ASSERT_TRUE(testing_support::StartShellIn(folder_, kNoFrameLimit));  // over the game's own pictures and tunes
         FieldStart s;
         s.state = c.map;
         for (int f = 0; f <= c.lastFlag; ++f) s.flags.push_back(f);

@@ -20,23 +20,32 @@ std::string g_folder;
 void RemoveFolderAtExit() {
     if (!g_folder.empty()) RemoveGameFolder(g_folder);
 }
-}  // namespace
 
-void FreshPlatform(int frameLimit) {
+void FreshPlatformIn(const std::string& folder, int frameLimit) {
     // The reset forgets the font a test before made; let it go first so nothing leaks.
     ReleaseTextFont();
     headless::Reset();
     headless::SetFrameLimit(frameLimit);
+    FileSetRoot(folder);
+    ResetGameState();
+}
+
+// The throwaway folder of stand-ins, made on first use.
+const std::string& StandInFolder() {
     if (g_folder.empty()) {
         g_folder = MakeGameFolder();
         std::atexit(RemoveFolderAtExit);
     }
-    FileSetRoot(g_folder);
-    ResetGameState();
+    return g_folder;
 }
+}  // namespace
 
-bool StartShell() {
-    FreshPlatform();
+void FreshPlatform(int frameLimit) { FreshPlatformIn(StandInFolder(), frameLimit); }
+
+bool StartShell() { return StartShellIn(StandInFolder(), kFrameLimit); }
+
+bool StartShellIn(const std::string& folder, int frameLimit) {
+    FreshPlatformIn(folder, frameLimit);
     if (!WindowSystemStart()) return false;
     g_Window = WindowCreate("Quorrin", 640, 480);
     if (!GfxCreateDevice(g_Window, kGfxTierAccelerated) || !InitDirectMusic(g_Window)) return false;
