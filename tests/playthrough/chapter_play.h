@@ -32,6 +32,7 @@
 #include "support/field_scene.h"
 #include "support/program.h"
 #include "later_chapters_routes.h"
+#include "prepared_start.h"
 
 namespace later_chapters {
 
@@ -41,7 +42,6 @@ namespace fs = std::filesystem;
 
 constexpr int kTries = 3;
 constexpr int kNoFrameLimit = 1000000;  // a chapter ends by its own frame budget
-constexpr std::int32_t kMedicinePrice = 600;  // the shops' price of the plain medicine
 
 // What every player does whatever the goal: reads on through the lines of a held scene, says yes to
 // an inn; the goal's own act runs on the field with no lines in the way, or on every frame when it
@@ -88,28 +88,7 @@ protected:
     // The chapter's start as a player comes in on it.
     static void Begin(const Start& c) {
         ASSERT_TRUE(testing_support::StartShellIn(folder_, kNoFrameLimit));  // over the game's own pictures and tunes
-        FieldStart s;
-        s.state = c.map;
-        for (int f = 0; f <= c.lastFlag; ++f) s.flags.push_back(f);
-        s.setScroll = true;
-        s.scrollX = c.scroll;
-        s.setTop = true;
-        s.heroineTop = c.top;
-        s.controlMode = ControlModeAt(c.lastFlag);
-        s.weapon = c.gear.lastWeapon;
-        for (int w = 0; w <= c.gear.lastWeapon && w < kWeaponCount; ++w) g_WeaponOwned[w] = 1;
-        g_Level = c.gear.level;
-        g_Exp = 0;
-        RecomputeLevelStats();
-        g_BaseStatsSet = 1;
-        g_HpFilled = 0;
-        g_SpiritOrbLevel = c.gear.orbLevel;
-        for (int k = 0; k < c.gear.orbLevel && k < kOrbSkillCount; ++k) s.orbSkills.push_back(k);
-        g_ItemCount[later_fights::kMedicine] = g_ItemCount[later_fights::kBlueHerb] = c.gear.medicine;
-        g_ItemCount[later_fights::kMedicine] += c.gear.moreMedicine;
-        g_Money = c.gear.money - c.gear.moreMedicine * kMedicinePrice;
-        g_TowerFloor = c.towerFloor;
-        ApplyFieldStart(s);
+        ApplyStart(c);
         Frame();
     }
 
