@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,6 +97,42 @@ std::vector<std::string> IncludeViolations(const std::vector<Folder>& folders,
     return found;
 }
 
+// The circles of includes: groups of files each reaching every other through includes, a header
+// and its source counted as one file. Each group is listed once, its files sorted.
+std::vector<std::set<std::string>> IncludeCircles(const std::map<std::string, std::string>& sources) {
+    auto unit = [](const std::string& file) { return fs::path(file).replace_extension().generic_string(); };
+    std::map<std::string, std::set<std::string>> edges;
+    for (const auto& [file, text] : sources) {
+        std::set<std::string>& to = edges[unit(file)];
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            if (const std::optional<std::string> target = QuotedInclude(line)) to.insert(unit(*target));
+    }
+    auto reached = [&](const std::string& from) {
+        std::set<std::string> seen;
+        std::vector<std::string> next(edges[from].begin(), edges[from].end());
+        while (!next.empty()) {
+            const std::string at = next.back();
+            next.pop_back();
+            if (!edges.count(at) || !seen.insert(at).second) continue;
+            next.insert(next.end(), edges[at].begin(), edges[at].end());
+        }
+        return seen;
+    };
+    std::map<std::string, std::set<std::string>> reach;
+    for (const auto& entry : edges) reach[entry.first] = reached(entry.first);
+    std::set<std::set<std::string>> circles;
+    for (const auto& [file, from] : reach) {
+        std::set<std::string> circle;
+        for (const std::string& other : from)
+            if (other != file && reach[other].count(file)) circle.insert(other);
+        if (circle.empty()) continue;
+        circle.insert(file);
+        circles.insert(circle);
+    }
+    return {circles.begin(), circles.end()};
+}
+
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
@@ -145,6 +182,31 @@ TEST(IncludeOrder, TheCheckFindsEveryKindOfFault) {
     }
 }
 
+TEST(IncludeOrder, TheCircleCheckFindsFilesThatIncludeEachOther) {
+    struct Case {
+        std::map<std::string, std::string> sources;
+        std::vector<std::set<std::string>> circles;
+    };
+    const Case cases[] = {
+        // A table that includes every boss, each boss including the table: one circle.
+        {{{"b/table.cpp", "#include \"b/table.h\"\n#include \"b/one.h\"\n#include \"b/two.h\"\n"},
+          {"b/table.h", ""},
+          {"b/one.h", "#include \"b/table.h\"\n"},
+          {"b/two.h", "#include \"b/table.h\"\n"}},
+         {{"b/one", "b/table", "b/two"}}},
+        // The same files once the bosses include only what stands below the table.
+        {{{"b/table.cpp", "#include \"b/one.h\"\n#include \"b/two.h\"\n"},
+          {"b/one.h", "#include \"b/shared.h\"\n"},
+          {"b/two.h", "#include \"b/shared.h\"\n"},
+          {"b/shared.cpp", "#include \"b/shared.h\"\n#include \"other/x.h\"\n"}},
+         {}},
+        // Two apart, through a third.
+        {{{"a.cpp", "#include \"b.h\"\n"}, {"b.cpp", "#include \"c.h\"\n"}, {"c.h", "#include \"a.h\"\n"}},
+         {{"a", "b", "c"}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IncludeCircles(c.sources), c.circles);
+}
+
 std::vector<Folder> GameLayers() { return ParseLayers(ReadText(fs::path(QUORRIN_SOURCE_DIR) / "src" / "layers.txt")); }
 
 // The game's pieces in their strict order: each may include the ones before it and none after, so an
@@ -166,19 +228,39 @@ TEST(IncludeOrder, TheGamesPiecesStandInStrictOrder) {
     }
 }
 
-TEST(IncludeOrder, NoFileOfTheGameIncludesAFolderAboveIt) {
+// The game's sources in `folder` of src/, by their paths relative to src/.
+std::map<std::string, std::string> GameSources(const std::string& folder = "") {
     const fs::path src = fs::path(QUORRIN_SOURCE_DIR) / "src";
-    const std::vector<Folder> folders = GameLayers();
-    ASSERT_FALSE(folders.empty());
     std::map<std::string, std::string> sources;
-    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    for (const auto& entry : fs::recursive_directory_iterator(src / folder)) {
         const std::string ext = entry.path().extension().string();
         if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h"))
             sources[fs::relative(entry.path(), src).generic_string()] = ReadText(entry.path());
     }
+    return sources;
+}
+
+TEST(IncludeOrder, NoFileOfTheGameIncludesAFolderAboveIt) {
+    const std::vector<Folder> folders = GameLayers();
+    ASSERT_FALSE(folders.empty());
+    const std::map<std::string, std::string> sources = GameSources();
     ASSERT_GT(sources.size(), 50u);  // the tree was found
     const std::vector<std::string> found = IncludeViolations(folders, sources);
     EXPECT_TRUE(found.empty()) << Joined(found);
+}
+
+// The pieces above the field keep no circles: the bosses' shared protocol knows no boss, and only
+// the boss table, above them all, includes every boss.
+TEST(IncludeOrder, NoPieceAboveTheFieldHasAnIncludeCircle) {
+    for (const char* piece : {"enemies", "bosses", "story", "menus"}) {
+        const std::map<std::string, std::string> sources = GameSources(piece);
+        ASSERT_GT(sources.size(), 2u) << piece;
+        for (const std::set<std::string>& circle : IncludeCircles(sources)) {
+            std::string files;
+            for (const std::string& f : circle) files += " " + f;
+            ADD_FAILURE() << piece << " has an include circle:" << files;
+        }
+    }
 }
 
 }  // namespace

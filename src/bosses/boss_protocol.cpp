@@ -4,24 +4,6 @@
 #include <iterator>
 
 #include "engine/reset.h"
-#include "bosses/boss03.h"
-#include "bosses/boss15.h"
-#include "bosses/boss10.h"
-#include "bosses/bosses07_11.h"
-#include "bosses/boss16.h"
-#include "bosses/boss18.h"
-#include "bosses/boss19.h"
-#include "bosses/boss28.h"
-#include "bosses/bosses05_17.h"
-#include "bosses/bosses00_01.h"
-#include "bosses/bosses02_12.h"
-#include "bosses/bosses04_23.h"
-#include "bosses/bosses06_21.h"
-#include "bosses/bosses08_22.h"
-#include "bosses/bosses09_14.h"
-#include "bosses/bosses13.h"
-#include "bosses/bosses20_24.h"
-#include "bosses/bosses25_27.h"
 #include "field/combat.h"
 #include "field/status_hud.h"
 #include "state/attack_state.h"
@@ -43,40 +25,6 @@ constexpr float kBossStartY = 320;
 constexpr float kFacingSlack = 16;  // the facing tests compare edges 16 px in from each box
 constexpr float kOnScreenLeft = -32;
 constexpr float kOnScreenRight = 672;
-
-const BossEntry kBossTable[kBossEntries] = {
-    {"0", InitBoss00, UpdateBoss00, DrawBoss00, &g_Boss00Stats, &g_Boss00Body, true},
-    {"1", InitBoss01, UpdateBoss01, DrawBoss01, &g_Boss01Stats, &g_Boss01Body, true},
-    {"2", InitBoss02, UpdateBoss02, DrawBoss02, &g_BossRec02.stats, &g_BossRec02.body, true},
-    {"3", InitBoss03, UpdateBoss03, [](PlatformWindow* w) { DrawBoss03(g_BossRec03, w); }, &g_BossRec03.stats,
-     &g_BossRec03.body, false},
-    {"4", InitBoss04, UpdateBoss04, [](PlatformWindow* w) { DrawBoss04(g_BossRec04, w); }, &g_BossRec04.stats, &g_BossRec04.body, false},
-    {"5", InitBoss05, UpdateBoss05, DrawBoss05, &g_BossRec05.stats, &g_BossRec05.body, false},
-    {"6", InitBoss06, UpdateBoss06, [](PlatformWindow* w) { DrawBoss06(g_BossRec06, w); }, &g_BossRec06.stats, &g_BossRec06.body, false},
-    {"7", InitBoss07, UpdateBoss07, DrawBoss07, &g_BossRec07.stats, &g_BossRec07.body, false},
-    {"8", InitBoss08, UpdateBoss08, [](PlatformWindow* w) { DrawBoss08(g_BossRec08, w); }, &g_BossRec08.stats, &g_BossRec08.body, false},
-    {"9", InitBoss09, UpdateBoss09, [](PlatformWindow* w) { DrawBoss09(g_BossRec09, w); }, &g_BossRec09.stats, &g_BossRec09.body, false},
-    {"10", InitBoss10, UpdateBoss10, [](PlatformWindow* w) { DrawBoss10(g_BossRec10, w); }, &g_BossRec10.stats, &g_BossRec10.body, false},
-    {"11", InitBoss11, UpdateBoss11, DrawBoss11, &g_BossRec11.stats, &g_BossRec11.body, false},
-    {"12", InitBoss12, UpdateBoss12, DrawBoss12, &g_BossRec02.stats, &g_BossRec02.body, true},
-    {"13", InitBoss13, UpdateBoss13, [](PlatformWindow* w) { DrawBoss09(g_BossRec13, w); }, &g_BossRec13.stats, &g_BossRec13.body, false},
-    {"14", InitBoss14, UpdateBoss14, [](PlatformWindow* w) { DrawBoss09(g_BossRec09, w); }, &g_BossRec09.stats, &g_BossRec09.body, false},
-    {"15", InitBoss15, UpdateBoss15, DrawBoss15, &g_BossRec15.stats, &g_BossRec15.body, false},
-    {"16", InitBoss16, UpdateBoss16, DrawBoss16, &g_BossRec16.gunnerStats, &g_BossRec16.gunnerBody, false},
-    {"17", InitBoss17, UpdateBoss17, DrawBoss17, &g_BossRec05.stats, &g_BossRec05.body, false},
-    {"18", InitBoss18, UpdateBoss18, [](PlatformWindow* w) { DrawBoss09(g_BossRec18, w); }, &g_BossRec18.stats, &g_BossRec18.body, false},
-    {"19", InitBoss19, UpdateBoss19, [](PlatformWindow* w) { DrawBoss19(g_BossRec19, w); }, &g_BossRec19.stats, &g_BossRec19.body, false},
-    {"20", InitBoss20, UpdateBoss20, [](PlatformWindow* w) { DrawBoss20(g_BossRec20, w); }, &g_BossRec20.stats, &g_BossRec20.body, false},
-    {"21", InitBoss21, UpdateBoss21, [](PlatformWindow* w) { DrawBoss06(g_BossRec06, w); }, &g_BossRec06.stats, &g_BossRec06.body, false},
-    {"22", InitBoss22, UpdateBoss22, [](PlatformWindow* w) { DrawBoss08(g_BossRec08, w); }, &g_BossRec08.stats, &g_BossRec08.body, false},
-    {"23", InitBoss23, UpdateBoss23, [](PlatformWindow* w) { DrawBoss04(g_BossRec04, w); }, &g_BossRec04.stats, &g_BossRec04.body, false},
-    {"24", InitBoss24, UpdateBoss24, [](PlatformWindow* w) { DrawBoss24(g_BossRec20, w); }, &g_BossRec20.stats, &g_BossRec20.body, false},
-    {"25", InitBoss25, UpdateBoss25, [](PlatformWindow* w) { DrawBoss25(g_BossRec25, w); }, &g_BossRec25.stats, &g_BossRec25.body, false},
-    {"26", InitBoss26, UpdateBoss26, [](PlatformWindow* w) { DrawBoss20(g_BossRec25, w); }, &g_BossRec25.stats, &g_BossRec25.body, false},
-    {"27", InitBoss27, UpdateBoss27, [](PlatformWindow* w) { DrawBoss24(g_BossRec25, w); }, &g_BossRec25.stats, &g_BossRec25.body, false},
-    {"28", InitBoss28, UpdateBoss28, DrawBoss28, &g_BossRec28.stats, &g_BossRec28.body, false},
-    {"13B", InitBoss13B, UpdateBoss13B, [](PlatformWindow* w) { DrawBoss09(g_BossRec13, w); }, &g_BossRec13.stats, &g_BossRec13.body, false},
-};
 
 void DamageOnTouch(const BossWeapon& w, std::int32_t attack, std::int32_t& touch) {
     if (!w.live || w.quad == nullptr) return;
@@ -240,34 +188,6 @@ void DrawBoss10(const BossRecord& r, PlatformWindow* window) {
     DrawBossParts(window, r, r.partLive[0] == 1, r.partLive[1] == 1, false);
 }
 void DrawBoss19(const BossRecord& r, PlatformWindow* window) { DrawBossParts(window, r, r.partLive[0] != 0, false, false); }
-
-const BossEntry* FindBoss(int number) {
-    if (number < 0 || number >= kBossEntries) return nullptr;
-    return &kBossTable[number];
-}
-
-void ResetBossState() {
-    std::fill(std::begin(g_BossHitTimers), std::end(g_BossHitTimers), kBossHitLockTicks);
-    g_BossStepOutsUndone = 0;
-    ResetBosses00And01();
-    ResetBosses02And12();
-    ResetBoss03();
-    ResetBosses07And11();
-    ResetBoss15();
-    ResetBoss16();
-    ResetBosses05And17();
-    ResetBosses04And23();
-    ResetBosses06And21();
-    ResetBosses08And22();
-    ResetBoss10();
-    ResetBoss18();
-    ResetBoss19();
-    ResetBoss28();
-    ResetBosses09And14();
-    ResetBosses13();
-    ResetBosses20And24();
-    ResetBosses25To27();
-}
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(

@@ -1,6 +1,6 @@
 // What every boss fight shares: the standard record, the hit counters of the bosses whose records
 // keep none, the hit exchange and hurt freeze that open a standard boss's tick, the drawing rule,
-// the name plate, picture cells, and the table of every boss by its number.
+// the name plate and picture cells. The table of every boss by its number is bosses/boss_table.h.
 #pragma once
 #include <cstdint>
 
@@ -187,22 +187,3 @@ void DrawBoss08(const BossRecord& r, PlatformWindow* window);  // 8, 22
 void DrawBoss09(const BossRecord& r, PlatformWindow* window);  // 9, 13, 13B, 14, 18
 void DrawBoss10(const BossRecord& r, PlatformWindow* window);  // 10: attackBox and partA
 void DrawBoss19(const BossRecord& r, PlatformWindow* window);  // 19; story event 53 draws 23 with it
-
-// Every boss fight by its boss-test number (0 to 28), and the story's repeat fight 13B.
-struct BossEntry {
-    const char* name;
-    void (*setUp)(PlatformWindow*);
-    void (*update)(PlatformWindow*);
-    void (*draw)(PlatformWindow*);  // the draw the boss test uses, on the boss's record
-    EnemyStats* stats;               // the hit points that end the fight
-    const Sprite* body;              // where the boss stands
-    bool updateBeforeTest;           // the boss test runs its update before testing the hit points
-};
-constexpr int kBossTestBosses = 29;
-constexpr int kBoss13B = kBossTestBosses;  // the table's entry after boss 28
-constexpr int kBossEntries = kBossTestBosses + 1;
-// The boss's entry; its operations are null until the boss is built. Nullptr outside the table.
-const BossEntry* FindBoss(int number);
-
-// Program-start values of the shared boss state and of every boss record.
-void ResetBossState();

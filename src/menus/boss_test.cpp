@@ -76,38 +76,44 @@ constexpr BossTestPreset kPresets[kBossTestBosses] = {
 };
 constexpr int kLeaveSheet = 0, kLeaveCell = 22;  // the heroine, on the grid's last cell
 
-constexpr BossTestCaption kCaptions[kBossTestBosses + 1] = {
-    {"砦を破る者", "影法師", "黒鉄砦"},
-    {"仮面の男", "鬼灯", "鳴瀬の外れ"},
-    {"宿敵", "迅", "鳴瀬の外れ"},
-    {"猫又の剣士", "斑", "裂け谷"},
-    {"海賊船長", "鯨波", "隠れ入り江"},
-    {"甲板の鮫", "刃鮫", "潮切丸の甲板"},
-    {"島の薬師", "藍", "潮見島"},
-    {"関の門番", "岩鉄", "岩屋の関"},
-    {"妖玉使い", "蛇骨", "蛇ヶ淵"},
-    {"南浜の荒武者", "雷蔵", "南浜"},
-    {"老剣士", "宗玄", "潮鳴りの塔"},
-    {"異形", "小夜", "蛇ヶ淵の古寺"},
-    {"宿敵", "迅", "白砂砦"},
-    {"流れの用心棒", "与市", "鳴瀬の外れ"},
-    {"黒鉄砦の主", "牙堂", "白砂砦"},
-    {"狐面の術師", "蒼月", "虚ろ城"},
-    {"洞の双子", "朝霧・夕霧", "鳴き洞"},
-    {"還ってきた鮫", "刃鮫", "蛇ヶ淵"},
-    {"将軍", "鬼頭", "鳴瀬"},
-    {"一閃の剣士", "疾風", "白砂砦"},
-    {"変わり果てた宿敵", "迅", "霧降峠"},
-    {"迷いの薬師", "藍", "白砂砦"},
-    {"甦った妖玉使い", "蛇骨", "鳴き洞"},
-    {"三戦の主", "千草", "蛇ヶ淵"},
-    {"第一の番人", "青嵐", "虚ろ城"},
-    {"第二の番人", "紅蓮", "虚ろ城"},
-    {"第三の番人", "白露", "虚ろ城"},
-    {"第四の番人", "黒曜", "虚ろ城"},
-    {"虚ろなるもの", "虚", "終の原"},
-    {"猫玉を宿す剣士", "鴇羽", nullptr},
+// The title and the place of each cell's caption; the name is the boss table's.
+struct CaptionText {
+    const char* title;
+    const char* place;
 };
+constexpr CaptionText kCaptionTexts[kBossTestBosses + 1] = {
+    {"砦を破る者", "黒鉄砦"},
+    {"仮面の男", "鳴瀬の外れ"},
+    {"宿敵", "鳴瀬の外れ"},
+    {"猫又の剣士", "裂け谷"},
+    {"海賊船長", "隠れ入り江"},
+    {"甲板の鮫", "潮切丸の甲板"},
+    {"島の薬師", "潮見島"},
+    {"関の門番", "岩屋の関"},
+    {"妖玉使い", "蛇ヶ淵"},
+    {"南浜の荒武者", "南浜"},
+    {"老剣士", "潮鳴りの塔"},
+    {"異形", "蛇ヶ淵の古寺"},
+    {"宿敵", "白砂砦"},
+    {"流れの用心棒", "鳴瀬の外れ"},
+    {"黒鉄砦の主", "白砂砦"},
+    {"狐面の術師", "虚ろ城"},
+    {"洞の双子", "鳴き洞"},
+    {"還ってきた鮫", "蛇ヶ淵"},
+    {"将軍", "鳴瀬"},
+    {"一閃の剣士", "白砂砦"},
+    {"変わり果てた宿敵", "霧降峠"},
+    {"迷いの薬師", "白砂砦"},
+    {"甦った妖玉使い", "鳴き洞"},
+    {"三戦の主", "蛇ヶ淵"},
+    {"第一の番人", "虚ろ城"},
+    {"第二の番人", "虚ろ城"},
+    {"第三の番人", "虚ろ城"},
+    {"第四の番人", "虚ろ城"},
+    {"虚ろなるもの", "終の原"},
+    {"猫玉を宿す剣士", nullptr},
+};
+constexpr const char* kHeroineName = "鴇羽";  // the leave cell's
 constexpr const char* kLeaveLabel = "タイトルへ戻る";
 
 // The game as it stood when the test was entered. The fights' presets, their rewards and what the
@@ -222,7 +228,10 @@ void ReadyTheHeroine(PlatformWindow* window, const BossEntry& boss) {
 }  // namespace
 
 const BossTestPreset& BossTestPresetOf(int boss) { return kPresets[boss]; }
-const BossTestCaption& BossTestCaptionOf(int cell) { return kCaptions[cell]; }
+BossTestCaption BossTestCaptionOf(int cell) {
+    const CaptionText& c = kCaptionTexts[cell];
+    return {c.title, cell < kBossTestBosses ? FindBoss(cell)->name : kHeroineName, c.place};
+}
 
 void WriteDownwards(const char* utf8, char* out, int outSize) {
     int at = 0;
@@ -292,7 +301,7 @@ void DrawBossSelectCaption(PlatformWindow* window) {
         return s;
     }();
     DrawSprite(window, 0, kStrip);
-    const BossTestCaption& c = kCaptions[g_BossTestNo];
+    const BossTestCaption c = BossTestCaptionOf(g_BossTestNo);
     char line[160];
     if (g_BossTestNo == kBossTestLeaveCell) std::snprintf(line, sizeof line, "%s　%s　　%s", c.title, c.name, kLeaveLabel);
     else std::snprintf(line, sizeof line, "%s　%s", c.title, c.name);

@@ -53,7 +53,7 @@ struct BossTestCaption {
     const char* name;
     const char* place;
 };
-const BossTestCaption& BossTestCaptionOf(int cell);  // cell 0 to 29
+BossTestCaption BossTestCaptionOf(int cell);  // cell 0 to 29
 // The caption as drawn: one character a line.
 void WriteDownwards(const char* utf8, char* out, int outSize);
 

@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "bosses/bosses.h"
-#include "bosses/bosses00_01.h"
-#include "bosses/bosses02_12.h"
+#include "bosses/bosses00_01_kageboshi_hozuki.h"
+#include "bosses/bosses02_12_jin.h"
 #include "enemies/roamers.h"
 #include "enemies/sets/sets_14_to_58.h"
 #include "enemies/sets/sets_62_to_112.h"

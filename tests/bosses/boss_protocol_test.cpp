@@ -1,4 +1,4 @@
-// The table of bosses and the draws the standard records share.
+// The draws the standard records share.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,24 +56,6 @@ TEST_F(BossTicks, DrawBoss06PlacesTheBodyBeforeItDrawsIt) {
     EXPECT_EQ(headless::Fans().size(), before + 1);
     EXPECT_FLOAT_EQ(r.body.v[0].x, 600 + g_ScrollX);
     GfxEndScene();
-}
-
-TEST(BossTable, NumbersEveryFightOnce) {
-    for (int n = 0; n < kBossEntries; ++n) {
-        const BossEntry* b = FindBoss(n);
-        ASSERT_NE(b, nullptr) << n;
-        EXPECT_EQ(std::string(b->name), n == kBoss13B ? std::string("13B") : std::to_string(n));
-        EXPECT_NE(b->stats, nullptr) << n;
-        EXPECT_NE(b->body, nullptr) << n;
-        EXPECT_EQ(b->updateBeforeTest, n <= 2 || n == 12) << n;
-    }
-    EXPECT_EQ(FindBoss(-1), nullptr);
-    EXPECT_EQ(FindBoss(kBossEntries), nullptr);
-    // Bosses on one record share its hit points.
-    EXPECT_EQ(FindBoss(2)->stats, FindBoss(12)->stats);
-    EXPECT_EQ(FindBoss(4)->stats, FindBoss(23)->stats);
-    EXPECT_EQ(FindBoss(13)->stats, FindBoss(kBoss13B)->stats);
-    EXPECT_EQ(FindBoss(25)->stats, FindBoss(27)->stats);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(BossTestScreen, EachCellIsLitWithItsPortraitAndCaption) {
             lit += f.corners[0].diffuse == 0xFFFFFFFFu;
         }
         EXPECT_EQ(lit, 1);
-        const BossTestCaption& c = BossTestCaptionOf(cell);
+        const BossTestCaption c = BossTestCaptionOf(cell);
         std::string column = std::string(c.title) + "　" + c.name;
         if (cell == kBossTestLeaveCell) column += "　　タイトルへ戻る";
         EXPECT_EQ(LinesAt(580), column);

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "bosses/boss_protocol.h"
+#include "bosses/boss_table.h"
 #include "engine/input.h"
 #include "engine/reset.h"
 #include "engine/text.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "bosses/boss_protocol.h"
+#include "bosses/boss_table.h"
 #include "engine/input.h"
 #include "menus/boss_test.h"
 #include "menus/carry_over.h"

@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
-#include "bosses/boss03.h"
-#include "bosses/bosses05_17.h"
-#include "bosses/bosses00_01.h"
+#include "bosses/boss03_madara.h"
+#include "bosses/bosses05_17_hazame.h"
+#include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "engine/input.h"
 #include "enemies/roamers.h"
 #include "platform/headless/headless.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "bosses/bosses05_17.h"
+#include "bosses/bosses05_17_hazame.h"
 #include "platform/headless/headless.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"

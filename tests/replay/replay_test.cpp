@@ -10,7 +10,7 @@
 #include "replay.h"
 #include "script.h"
 #include "state.h"
-#include "bosses/boss_protocol.h"
+#include "bosses/boss_table.h"
 #include "enemies/field_enemies.h"
 #include "state/event_flags.h"
 #include "state/tile_layers.h"

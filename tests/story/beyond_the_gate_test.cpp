@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses09_14.h"
-#include "bosses/bosses20_24.h"
-#include "bosses/bosses25_27.h"
+#include "bosses/bosses09_14_raizo_gado.h"
+#include "bosses/bosses20_24_jin_seiran.h"
+#include "bosses/bosses25_27_guren_hakuro_kokuyo.h"
 #include "engine/input.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "bosses/bosses02_12.h"
-#include "bosses/bosses04_23.h"
-#include "bosses/bosses07_11.h"
-#include "bosses/bosses08_22.h"
+#include "bosses/bosses02_12_jin.h"
+#include "bosses/bosses04_23_geiha_chigusa.h"
+#include "bosses/bosses07_11_gantetsu_sayo.h"
+#include "bosses/bosses08_22_jakotsu.h"
 #include "field/combat.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "bosses/boss03.h"
+#include "bosses/boss03_madara.h"
 #include "bosses/boss_protocol.h"
 #include "field/combat.h"
 #include "field/status_hud.h"

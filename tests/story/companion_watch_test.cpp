@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bosses/boss18.h"
+#include "bosses/boss18_kito.h"
 #include "bosses/boss_protocol.h"
 #include "platform/headless/sound_control.h"
 #include "state/heroine_state.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "bosses/boss15.h"
+#include "bosses/boss15_sogetsu.h"
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses04_23.h"
-#include "bosses/bosses07_11.h"
-#include "bosses/bosses20_24.h"
+#include "bosses/bosses04_23_geiha_chigusa.h"
+#include "bosses/bosses07_11_gantetsu_sayo.h"
+#include "bosses/bosses20_24_jin_seiran.h"
 #include "engine/sound.h"
 #include "event_play.h"
 #include "state/heroine_state.h"

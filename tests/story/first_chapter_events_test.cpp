@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "bosses/bosses00_01.h"
-#include "bosses/bosses02_12.h"
+#include "bosses/bosses00_01_kageboshi_hozuki.h"
+#include "bosses/bosses02_12_jin.h"
 #include "platform/headless/sound_control.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "bosses/boss15.h"
-#include "bosses/boss28.h"
+#include "bosses/boss15_sogetsu.h"
+#include "bosses/boss28_utsuro.h"
 #include "engine/input.h"
 #include "platform/headless/headless.h"
 #include "state/heroine_state.h"

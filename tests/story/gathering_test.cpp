@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "bosses/boss10.h"
-#include "bosses/boss18.h"
+#include "bosses/boss10_sogen.h"
+#include "bosses/boss18_kito.h"
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses04_23.h"
-#include "bosses/bosses07_11.h"
+#include "bosses/bosses04_23_geiha_chigusa.h"
+#include "bosses/bosses07_11_gantetsu_sayo.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"

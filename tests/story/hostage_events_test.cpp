@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses05_17.h"
-#include "bosses/bosses07_11.h"
-#include "bosses/bosses08_22.h"
+#include "bosses/bosses05_17_hazame.h"
+#include "bosses/bosses07_11_gantetsu_sayo.h"
+#include "bosses/bosses08_22_jakotsu.h"
 #include "platform/headless/sound_control.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"

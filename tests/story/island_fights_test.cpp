@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <string>
 
-#include "bosses/boss16.h"
+#include "bosses/boss16_asagiri_yugiri.h"
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses06_21.h"
+#include "bosses/bosses06_21_ai.h"
 #include "engine/window.h"
 #include "field/movement.h"
 #include "platform/headless/sound_control.h"

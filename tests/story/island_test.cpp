@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "bosses/bosses06_21.h"
+#include "bosses/bosses06_21_ai.h"
 #include "platform/headless/headless.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "bosses/boss15.h"
-#include "bosses/boss28.h"
-#include "bosses/bosses07_11.h"
-#include "bosses/bosses20_24.h"
-#include "bosses/bosses25_27.h"
+#include "bosses/boss15_sogetsu.h"
+#include "bosses/boss28_utsuro.h"
+#include "bosses/bosses07_11_gantetsu_sayo.h"
+#include "bosses/bosses20_24_jin_seiran.h"
+#include "bosses/bosses25_27_guren_hakuro_kokuyo.h"
 #include "engine/input.h"
 #include "platform/headless/headless.h"
 #include "state/heroine_state.h"

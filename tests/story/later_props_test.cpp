@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "bosses/bosses02_12.h"
-#include "bosses/bosses04_23.h"
-#include "bosses/bosses06_21.h"
-#include "bosses/bosses08_22.h"
-#include "bosses/boss10.h"
+#include "bosses/bosses02_12_jin.h"
+#include "bosses/bosses04_23_geiha_chigusa.h"
+#include "bosses/bosses06_21_ai.h"
+#include "bosses/bosses08_22_jakotsu.h"
+#include "bosses/boss10_sogen.h"
 #include "engine/input.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/sound_control.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bosses/bosses00_01.h"
+#include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "enemies/roamers.h"
 #include "engine/input.h"
 #include "engine/sound.h"

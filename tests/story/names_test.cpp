@@ -153,7 +153,7 @@ std::vector<Said> StoryTexts() {
 std::vector<Said> MenuCaptions() {
     std::vector<Said> texts;
     for (int cell = 0; cell <= kBossCells; ++cell) {
-        const BossTestCaption& c = BossTestCaptionOf(cell);
+        const BossTestCaption c = BossTestCaptionOf(cell);
         std::string where = "boss test cell " + std::to_string(cell);
         for (const char* text : {c.title, c.name, c.place})
             if (text) texts.push_back({where, "", text, ""});
@@ -247,7 +247,7 @@ TEST(StoryNames, TheBossTestNamesEachBossAndItsPlaceAsTheBibleDoes) {
         std::string name = (*it)[2], title = (*it)[3], place = (*it)[4];
         place.erase(place.find_last_not_of(' ') + 1);
         if (boss >= kBossCells || !seen.insert(boss).second) continue;
-        const BossTestCaption& c = BossTestCaptionOf(boss);
+        const BossTestCaption c = BossTestCaptionOf(boss);
         EXPECT_EQ(c.name, name) << "boss " << boss;
         EXPECT_EQ(c.title, title) << "boss " << boss;
         EXPECT_EQ(c.place, place) << "boss " << boss;
@@ -273,7 +273,7 @@ TEST(StoryNames, EachProfileListsThePlacesOfThatPersonsFights) {
             EXPECT_TRUE(AnyOf(names.places, [](const Name& p) { return p.name; }, place)) << name << ": " << place << " is not a place";
     }
     for (int boss = 0; boss < kBossCells; ++boss) {
-        const BossTestCaption& c = BossTestCaptionOf(boss);
+        const BossTestCaption c = BossTestCaptionOf(boss);
         if (const auto* places = placesOf(c.name)) {
             EXPECT_NE(std::find(places->begin(), places->end(), c.place), places->end()) << c.name << " at " << c.place;
         }

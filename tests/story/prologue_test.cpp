@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "bosses/bosses00_01.h"
+#include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "enemies/roamers.h"
 #include "story/events/prologue.h"
 #include "platform/headless/sound_control.h"

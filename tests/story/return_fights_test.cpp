@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "bosses/boss18.h"
-#include "bosses/boss19.h"
+#include "bosses/boss18_kito.h"
+#include "bosses/boss19_hayate.h"
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses02_12.h"
+#include "bosses/bosses02_12_jin.h"
 #include "platform/headless/sound_control.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"

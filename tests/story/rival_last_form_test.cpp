@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses20_24.h"
+#include "bosses/bosses20_24_jin_seiran.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"

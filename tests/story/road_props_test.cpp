@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "bosses/boss03.h"
-#include "bosses/bosses06_21.h"
+#include "bosses/boss03_madara.h"
+#include "bosses/bosses06_21_ai.h"
 #include "engine/input.h"
 #include "field/combat.h"
 #include "platform/headless/gfx_control.h"

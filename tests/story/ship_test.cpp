@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "bosses/bosses04_23.h"
-#include "bosses/bosses05_17.h"
+#include "bosses/bosses04_23_geiha_chigusa.h"
+#include "bosses/bosses05_17_hazame.h"
 #include "enemies/field_enemies.h"
 #include "platform/headless/headless.h"
 #include "state/heroine_state.h"

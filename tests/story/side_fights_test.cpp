@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses04_23.h"
-#include "bosses/bosses06_21.h"
-#include "bosses/bosses08_22.h"
+#include "bosses/bosses04_23_geiha_chigusa.h"
+#include "bosses/bosses06_21_ai.h"
+#include "bosses/bosses08_22_jakotsu.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"

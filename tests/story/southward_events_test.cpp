@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "bosses/boss10.h"
+#include "bosses/boss10_sogen.h"
 #include "engine/input.h"
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses07_11.h"
-#include "bosses/bosses13.h"
+#include "bosses/bosses07_11_gantetsu_sayo.h"
+#include "bosses/bosses13_yoichi.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"
 #include "state/heroine_state.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "bosses/boss10.h"
-#include "bosses/bosses13.h"
+#include "bosses/boss10_sogen.h"
+#include "bosses/bosses13_yoichi.h"
 #include "platform/headless/sound_control.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "bosses/boss18.h"
+#include "bosses/boss18_kito.h"
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses02_12.h"
-#include "bosses/bosses09_14.h"
+#include "bosses/bosses02_12_jin.h"
+#include "bosses/bosses09_14_raizo_gado.h"
 #include "field/status_hud.h"
 #include "platform/headless/sound_control.h"
 #include "state/attack_state.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <utility>
 
-#include "bosses/boss_protocol.h"
+#include "bosses/boss_table.h"
 #include "platform/files.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"

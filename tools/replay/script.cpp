@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "bosses/boss_protocol.h"
+#include "bosses/boss_table.h"
 #include "state/scene_state.h"
 #include "state/heroine_state.h"
 #include "scene/map_table.h"

@@ -1,8 +1,8 @@
 #include "story/areas/map18.h"
 
-#include "bosses/boss10.h"
+#include "bosses/boss10_sogen.h"
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses02_12.h"
+#include "bosses/bosses02_12_jin.h"
 #include "engine/reset.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"

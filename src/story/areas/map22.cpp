@@ -1,6 +1,6 @@
 #include "story/areas/map22.h"
 
-#include "bosses/boss03.h"
+#include "bosses/boss03_madara.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"
 #include "state/map_layers.h"

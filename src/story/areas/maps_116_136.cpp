@@ -2,7 +2,7 @@
 // sheet), the statue high on the castle's outer wall (map 120), the doors of the castle's market
 // (map 128) and the dead tree of the burnt plain (map 136).
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses08_22.h"
+#include "bosses/bosses08_22_jakotsu.h"
 #include "engine/reset.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"

@@ -1,6 +1,6 @@
 #include "story/areas/maps_32_36.h"
 
-#include "bosses/boss03.h"
+#include "bosses/boss03_madara.h"
 #include "engine/reset.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"

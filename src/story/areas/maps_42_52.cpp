@@ -1,6 +1,6 @@
 #include "story/areas/maps_42_52.h"
 
-#include "bosses/bosses06_21.h"
+#include "bosses/bosses06_21_ai.h"
 #include "engine/reset.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"

@@ -1,7 +1,7 @@
 // The twins' caves, whose two door pairs lead from one cave to the matching place of the other,
 // and the mountain road: the sword in the shrine (map 62), the strange orb (map 66), the statue
 // that waits for the rival's last place (map 68).
-#include "bosses/bosses06_21.h"
+#include "bosses/bosses06_21_ai.h"
 #include "engine/reset.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"

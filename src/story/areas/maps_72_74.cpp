@@ -2,7 +2,7 @@
 // breathes again, seven house doors into their rooms on map 74, the inn with two doorways, the
 // shop and signboard 4; and the rooms, where the rival's figure waits for the ambush.
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses02_12.h"
+#include "bosses/bosses02_12_jin.h"
 #include "engine/reset.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses04_23.h"
+#include "bosses/bosses04_23_geiha_chigusa.h"
 #include "engine/reset.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"

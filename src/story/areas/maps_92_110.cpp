@@ -1,9 +1,9 @@
 // The southern shore: the boards of the coastal pass and the road (maps 96, 106), the herbalist's
 // figure in the stronghold (map 104), the shore town with its statue, townsfolk, inn, shop and
 // board (map 108), and the tower's gate switch beside its master (map 110).
-#include "bosses/boss10.h"
+#include "bosses/boss10_sogen.h"
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses06_21.h"
+#include "bosses/bosses06_21_ai.h"
 #include "engine/reset.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"

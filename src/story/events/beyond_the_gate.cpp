@@ -4,9 +4,9 @@
 #include <span>
 
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses09_14.h"
-#include "bosses/bosses20_24.h"
-#include "bosses/bosses25_27.h"
+#include "bosses/bosses09_14_raizo_gado.h"
+#include "bosses/bosses20_24_jin_seiran.h"
+#include "bosses/bosses25_27_guren_hakuro_kokuyo.h"
 #include "engine/sound.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"

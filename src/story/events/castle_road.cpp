@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses02_12.h"
-#include "bosses/bosses04_23.h"
-#include "bosses/bosses07_11.h"
-#include "bosses/bosses08_22.h"
+#include "bosses/bosses02_12_jin.h"
+#include "bosses/bosses04_23_geiha_chigusa.h"
+#include "bosses/bosses07_11_gantetsu_sayo.h"
+#include "bosses/bosses08_22_jakotsu.h"
 #include "engine/sound.h"
 #include "engine/texture.h"
 #include "field/combat.h"

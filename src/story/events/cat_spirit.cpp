@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "bosses/boss03.h"
+#include "bosses/boss03_madara.h"
 #include "bosses/boss_protocol.h"
 #include "engine/sound.h"
 #include "field/combat.h"

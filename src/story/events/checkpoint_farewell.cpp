@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "bosses/boss10.h"
+#include "bosses/boss10_sogen.h"
 #include "bosses/boss_protocol.h"
 #include "engine/sprite.h"
 #include "field/movement.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "bosses/boss18.h"
+#include "bosses/boss18_kito.h"
 #include "bosses/boss_protocol.h"
 #include "engine/sound.h"
 #include "field/heroine.h"

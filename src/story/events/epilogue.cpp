@@ -2,15 +2,15 @@
 
 #include <cstdint>
 
-#include "bosses/boss03.h"
-#include "bosses/boss10.h"
-#include "bosses/boss15.h"
+#include "bosses/boss03_madara.h"
+#include "bosses/boss10_sogen.h"
+#include "bosses/boss15_sogetsu.h"
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses04_23.h"
-#include "bosses/bosses06_21.h"
-#include "bosses/bosses07_11.h"
-#include "bosses/bosses08_22.h"
-#include "bosses/bosses20_24.h"
+#include "bosses/bosses04_23_geiha_chigusa.h"
+#include "bosses/bosses06_21_ai.h"
+#include "bosses/bosses07_11_gantetsu_sayo.h"
+#include "bosses/bosses08_22_jakotsu.h"
+#include "bosses/bosses20_24_jin_seiran.h"
 #include "engine/sound.h"
 #include "field/movement.h"
 #include "platform/clock.h"

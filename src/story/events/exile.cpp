@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses02_12.h"
+#include "bosses/bosses02_12_jin.h"
 #include "engine/sound.h"
 #include "field/heroine.h"
 #include "state/event_flags.h"

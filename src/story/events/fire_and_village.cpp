@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses00_01.h"
-#include "bosses/bosses02_12.h"
+#include "bosses/bosses00_01_kageboshi_hozuki.h"
+#include "bosses/bosses02_12_jin.h"
 #include "engine/sound.h"
 #include "field/status_hud.h"
 #include "platform/clock.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "bosses/boss15.h"
-#include "bosses/boss28.h"
+#include "bosses/boss15_sogetsu.h"
+#include "bosses/boss28_utsuro.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/sprite.h"

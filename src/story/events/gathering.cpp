@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "bosses/boss10.h"
-#include "bosses/boss18.h"
+#include "bosses/boss10_sogen.h"
+#include "bosses/boss18_kito.h"
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses04_23.h"
-#include "bosses/bosses07_11.h"
+#include "bosses/bosses04_23_geiha_chigusa.h"
+#include "bosses/bosses07_11_gantetsu_sayo.h"
 #include "field/movement.h"
 #include "platform/clock.h"
 #include "state/event_flags.h"

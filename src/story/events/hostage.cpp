@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses05_17.h"
-#include "bosses/bosses07_11.h"
-#include "bosses/bosses08_22.h"
+#include "bosses/bosses05_17_hazame.h"
+#include "bosses/bosses07_11_gantetsu_sayo.h"
+#include "bosses/bosses08_22_jakotsu.h"
 #include "engine/sound.h"
 #include "engine/text.h"
 #include "field/heroine.h"

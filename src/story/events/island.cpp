@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "bosses/bosses06_21.h"
+#include "bosses/bosses06_21_ai.h"
 #include "engine/sound.h"
 #include "platform/clock.h"
 #include "state/event_flags.h"

@@ -1,8 +1,8 @@
 #include "story/events/island_fights.h"
 
 #include "bosses/boss_protocol.h"
-#include "bosses/boss16.h"
-#include "bosses/bosses06_21.h"
+#include "bosses/boss16_asagiri_yugiri.h"
+#include "bosses/bosses06_21_ai.h"
 #include "field/heroine.h"
 #include "engine/reset.h"
 #include "field/combat.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses00_01.h"
+#include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "enemies/roamers.h"
 #include "engine/sound.h"
 #include "engine/text.h"

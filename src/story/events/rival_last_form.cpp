@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses20_24.h"
+#include "bosses/bosses20_24_jin_seiran.h"
 #include "field/movement.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses04_23.h"
-#include "bosses/bosses05_17.h"
+#include "bosses/bosses04_23_geiha_chigusa.h"
+#include "bosses/bosses05_17_hazame.h"
 #include "enemies/sets/sets_14_to_58.h"
 #include "engine/sound.h"
 #include "engine/texture.h"

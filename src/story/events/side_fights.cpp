@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses04_23.h"
-#include "bosses/bosses06_21.h"
-#include "bosses/bosses08_22.h"
+#include "bosses/bosses04_23_geiha_chigusa.h"
+#include "bosses/bosses06_21_ai.h"
+#include "bosses/bosses08_22_jakotsu.h"
 #include "field/movement.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "bosses/boss10.h"
+#include "bosses/boss10_sogen.h"
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses07_11.h"
-#include "bosses/bosses13.h"
+#include "bosses/bosses07_11_gantetsu_sayo.h"
+#include "bosses/bosses13_yoichi.h"
 #include "engine/sound.h"
 #include "engine/sprite.h"
 #include "field/heroine.h"

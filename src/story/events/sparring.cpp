@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "bosses/boss10.h"
+#include "bosses/boss10_sogen.h"
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses13.h"
+#include "bosses/bosses13_yoichi.h"
 #include "engine/text.h"
 #include "field/heroine.h"
 #include "field/movement.h"

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "bosses/boss18.h"
+#include "bosses/boss18_kito.h"
 #include "bosses/boss_protocol.h"
-#include "bosses/bosses02_12.h"
-#include "bosses/bosses09_14.h"
+#include "bosses/bosses02_12_jin.h"
+#include "bosses/bosses09_14_raizo_gado.h"
 #include "engine/sound.h"
 #include "platform/clock.h"
 #include "state/attack_state.h"

@@ -1,7 +1,7 @@
 #include "story/mechanism/dialogue.h"
 
 #include "engine/reset.h"
-#include "bosses/bosses00_01.h"
+#include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "engine/sound.h"
 #include "engine/text.h"
 #include "engine/texture.h"

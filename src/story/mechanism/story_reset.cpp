@@ -1,6 +1,6 @@
 #include "story/mechanism/story_reset.h"
 
-#include "bosses/bosses00_01.h"
+#include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "state/event_flags.h"
 #include "state/story_state.h"
 #include "story/events/prologue.h"

@@ -1,0 +1,362 @@
+#include "bosses/bosses05_17_hazame.h"
+
+#include "bosses/boss_protocol.h"
+#include "engine/reset.h"
+#include "engine/sound.h"
+#include "field/combat.h"
+#include "field/status_hud.h"
+#include "state/attack_state.h"
+#include "state/heroine_state.h"
+#include "state/story_state.h"
+#include "state/tile_layers.h"
+
+Boss05Record g_BossRec05{};
+
+namespace {
+
+const bool kListed = ListTextureSlots(kReleaseBossRecords, 17, &g_BossRec05.texture, 1);
+
+constexpr EnemyStats kStats{25000, 400, 180, 8000, 2000};
+constexpr float kSize = 32;
+constexpr float kDartSize = 8;
+constexpr float kSlack = 16;
+constexpr float kInset = 0.001f;  // a mirrored picture's left u stops this short of the cell edge
+
+constexpr float kBoss5Gap = 20;        // this close it winds up
+constexpr float kBoss5BackStep = 2;    // off a wall
+constexpr std::int32_t kBoss5WindUpEnds = 31;
+constexpr std::int32_t kBoss5StrikeEnds = 40;
+constexpr float kThrustReach = 32;
+constexpr float kThrustRise = 64;
+constexpr float kHop = 4;
+constexpr float kRiseGrowth = 4;  // the rising strike's height per strike tick
+constexpr float kLift = 8;        // how far the rising strike lifts her each tick
+
+constexpr float kBoss17Step = 2;
+constexpr float kBoss17Near = 32;       // this close it winds up
+constexpr float kBoss17SweepRange = 48;  // closer than this it sweeps, else it throws
+constexpr std::int32_t kBoss17WalkLimit = 60;
+constexpr std::int32_t kBoss17WindUpEnds = 30;
+constexpr std::int32_t kBoss17SweepEnds = 30;
+constexpr float kSweepReach = 64;
+constexpr float kDartSpeed = 16;
+
+constexpr int kSoundThrust = 22;
+constexpr int kSoundRise = 26;
+constexpr int kSoundSweep = 21;
+
+float HerLeft() { return BoxLeft(g_HeroineSprite); }
+float HerRight() { return BoxRight(g_HeroineSprite); }
+bool Left(const Boss05Record& r) { return r.facing == kBossFacingLeft; }
+
+// A picture (u0, u1, v0, v1) as the right-facing boss shows it, mirrored while it faces left.
+void Picture(Sprite& s, bool mirrored, float u0, float u1, float v0, float v1) {
+    if (mirrored) SetSpriteUV(s, u1 - kInset, u0, v0, v1);
+    else SetSpriteUV(s, u0, u1, v0, v1);
+}
+void BodyPicture(Boss05Record& r, float u0, float u1, float v0) { Picture(r.body, Left(r), u0, u1, v0, v0 + 0.125f); }
+
+void Place(Boss05Record& r) { PlaceBossBody(r.body, r.worldX, r.worldY); }
+
+// A box beside the body `reach` px on the side it faces, from `top` to the body's bottom, that
+// also covers the body itself.
+void BoxOverAndAhead(Sprite& box, const Boss05Record& r, float reach, float top) {
+    const Sprite& b = r.body;
+    if (Left(r)) SetSpriteRect(box, BoxLeft(b) - reach, BoxRight(b), top, BoxBottom(b));
+    else SetSpriteRect(box, BoxLeft(b), BoxRight(b) + reach, top, BoxBottom(b));
+}
+void BoxOnBody(Sprite& box, const Sprite& body) {
+    SetSpriteRect(box, BoxLeft(body), BoxRight(body), BoxTop(body), BoxBottom(body));
+}
+
+void HurtOnTouch(const Sprite& quad, bool live, std::int32_t& touch, std::int32_t* flag = nullptr) {
+    if (live && RectsTouch(quad, g_HeroineHurtbox) && touch >= kBossHitLockTicks) {
+        DamageHeroine(g_BossRec05.stats.attack);
+        touch = 0;
+        if (flag) *flag = 0;
+    }
+}
+
+// Being struck and the freeze both bosses share. False when the tick ends there: while she is
+// stunned it, or her live attack still touches it, it stands hurt and gives up its attack.
+bool StruckOrFrozen(Boss05Record& r, std::int32_t& stun) {
+    if (stun <= kBossHitLockTicks) ++stun;
+    const bool touched = RectsTouch(g_AttackSprite, r.body) && g_AttackHitActive == 1;
+    if (touched && stun >= kBossHitLockTicks) {
+        StrikeEnemy(r.stats, &r.body.v[0].x, &r.body.v[0].y);
+        stun = 0;
+        r.facing = HerRight() - kSlack > BoxLeft(r.body) + kSlack ? kBossFacingRight : kBossFacingLeft;
+    }
+    if (touched || stun < kBossHitLockTicks) {
+        BodyPicture(r, 0.625f, 0.75f, 0);
+        r.state = kSpearWalk;
+        return false;
+    }
+    if (g_AttackHitActive != 1) stun = kBossHitLockTicks;
+    return true;
+}
+
+void CountTouch(std::int32_t& touch) {
+    if (touch < kBossHitLockTicks) ++touch;
+}
+
+// ---- boss 5 ----
+
+std::int32_t FacingToHer5(const Sprite& body) {
+    return HerRight() - kSlack <= BoxLeft(body) + kSlack ? kBossFacingLeft : kBossFacingRight;
+}
+
+// It walks on in its facing. Meeting a wall it steps back and turns to her, so that it never
+// stays pressed against a wall with her behind it.
+void Boss5Walk(Boss05Record& r) {
+    const Sprite& b = r.body;
+    if (BoxRight(b) + kBoss5Gap > HerLeft() && HerRight() > BoxLeft(b) - kBoss5Gap) {
+        r.facing = FacingToHer5(b);
+        r.state = kSpearWindUp;
+        return;
+    }
+    if (RectsTouch(b, g_HeroineSprite)) {
+        r.state = kSpearWindUp;
+        return;
+    }
+    std::int32_t& c = r.animCounter;
+    if (c >= 20) c = 0;
+    if (!Left(r)) SetSpriteUV(r.body, 0.125f, 0.25f, 0, 0.125f);
+    else if (c < 10) SetSpriteUV(r.body, 0.124f, 0, 0, 0.125f);
+    else SetSpriteUV(r.body, 0.249f, 0.125f, 0, 0.125f);
+    ++c;
+    const float dir = Left(r) ? -1.0f : 1.0f;
+    r.worldX += dir;
+    Place(r);
+    if (SpriteHitsWall(r.body)) {
+        r.worldX -= dir * kBoss5BackStep;
+        Place(r);
+        r.facing = FacingToHer5(r.body);
+    }
+    if (RectsTouch(r.body, g_HeroineSprite)) r.state = kSpearWindUp;
+}
+
+void Boss5WindUp(Boss05Record& r) {
+    BodyPicture(r, 0.25f, 0.375f, 0);
+    // Or more: a strike during the attack leaves the timer where it stood.
+    if (r.stateTimer >= kBoss5WindUpEnds) {
+        r.state = kSpearStrike;
+        r.stateTimer = 0;
+        BoxOnBody(r.part, r.body);
+    } else {
+        ++r.stateTimer;
+    }
+}
+
+void Boss5Strike(Boss05Record& r) {
+    const std::int32_t t = r.stateTimer;
+    const Sprite& b = r.body;
+    const bool left = Left(r);
+    if (t >= kBoss5StrikeEnds) {
+        r.state = kSpearWalk;
+        r.stateTimer = 1;
+        return;
+    }
+    if (t < 15) BodyPicture(r, 0.375f, 0.5f, 0);
+    if (t < 5) {
+        BoxOnBody(r.part, b);
+        Picture(r.part, left, 0, 0.125f, 0.375f, 0.5f);
+        if (t == 0) PlayEffect(kSoundThrust, g_MusicPath);
+    } else if (t < 10) {
+        BoxOverAndAhead(r.part, r, kThrustReach, BoxTop(b));
+        Picture(r.part, left, 0, 0.25f, 0.375f, 0.5f);
+    } else if (t < 15) {
+        BoxOverAndAhead(r.part, r, kThrustReach, BoxTop(b) - kThrustRise);
+        Picture(r.part, left, 0, 0.25f, 0.125f, 0.5f);
+    } else if (t == 15) {
+        r.worldX += left ? -kHop : kHop;
+        g_BossHitTimers[kBoss05TouchCooldown] = kBossHitLockTicks;
+    } else {
+        BodyPicture(r, 0.5f, 0.625f, 0);
+        const float top = BoxBottom(b) - kRiseGrowth * static_cast<float>(t);
+        if (left) SetSpriteRect(r.part, BoxLeft(b) - kSize, BoxLeft(b), top, BoxBottom(b));
+        else SetSpriteRect(r.part, BoxRight(b), BoxRight(b) + kSize, top, BoxBottom(b));
+        Picture(r.part, left, 0.25f, 0.375f, 0.125f, 0.5f);
+        if (t == 16) PlayEffect(kSoundRise, g_MusicPath);
+        if (RectsTouch(r.part, g_HeroineHurtbox)) MoveSprite(g_HeroineSprite, 0, -kLift);
+    }
+    ++r.stateTimer;
+}
+
+// ---- boss 17 ----
+
+std::int32_t FacingToHer17(const Sprite& body) {
+    return BoxLeft(body) + kSlack < HerRight() - kSlack ? kBossFacingRight : kBossFacingLeft;
+}
+bool HerWithin17(const Sprite& body, float d) { return HerLeft() < BoxRight(body) + d && HerRight() > BoxLeft(body) - d; }
+
+void PlaceDart(Boss05Record& r) { SetSpritePos(r.dart, r.dartX + g_ScrollX, r.dartY); }
+
+void MoveDart(Boss05Record& r) {
+    if (r.dartActive != 1) return;
+    PlaceDart(r);
+    r.dartX += r.dartDirection == 0 ? kDartSpeed : -kDartSpeed;
+    PlaceDart(r);
+    if (SpriteHitsWall(r.dart)) r.dartActive = 0;
+}
+
+void Boss17Choose(Boss05Record& r) {
+    r.partActive = 0;
+    if (HerWithin17(r.body, kBoss17Near) || r.approachTimer > kBoss17WalkLimit) {
+        r.facing = FacingToHer17(r.body);
+        r.state = kSpearWindUp;
+        r.approachTimer = 0;
+    } else {
+        r.facing = FacingToHer17(r.body);
+        ++r.approachTimer;
+    }
+    if (RectsTouch(r.body, g_HeroineSprite)) r.state = kSpearWindUp;
+}
+
+void Boss17Walk(Boss05Record& r) {
+    std::int32_t& c = r.animCounter;
+    if (c >= 20) c = 0;
+    BodyPicture(r, c < 10 ? 0 : 0.125f, c < 10 ? 0.125f : 0.25f, 0.5f);
+    ++c;
+    const float startX = r.worldX;
+    r.worldX += Left(r) ? -kBoss17Step : kBoss17Step;
+    Place(r);
+    if (SpriteHitsWall(r.body)) {
+        r.worldX = startX;
+        Place(r);
+    }
+    if (RectsTouch(r.body, g_HeroineSprite)) r.state = kSpearWindUp;
+}
+
+// The dart (a cell of its own) points the way it flies.
+void ThrowDart(Boss05Record& r) {
+    r.dartActive = 1;
+    r.dartX = r.worldX;
+    r.dartY = r.worldY;
+    r.dartDirection = r.facing;
+    Picture(r.dart, Left(r), 0.125f, 0.25f, 0.625f, 0.75f);
+    PlaceDart(r);
+}
+
+void Boss17WindUp(Boss05Record& r) {
+    if (r.stateTimer < kBoss17WindUpEnds) {
+        BodyPicture(r, 0.25f, 0.375f, 0.5f);
+        const Sprite& b = r.body;
+        const float left = Left(r) ? BoxLeft(b) - kSize : BoxRight(b);
+        SetSpriteRect(r.part, left, left + kSize, BoxTop(b), BoxTop(b) + kSize);
+        Picture(r.part, Left(r), 0.375f, 0.5f, 0.5f, 0.625f);
+        ++r.stateTimer;
+        return;
+    }
+    r.stateTimer = 0;
+    if (HerWithin17(r.body, kBoss17SweepRange)) {
+        r.state = kSpearStrike;
+        return;
+    }
+    if (r.dartActive != 1) ThrowDart(r);
+    r.state = kSpearWalk;
+}
+
+void Boss17Sweep(Boss05Record& r) {
+    r.partActive = 1;
+    const std::int32_t t = r.stateTimer;
+    if (t >= kBoss17SweepEnds) {
+        r.state = kSpearWalk;
+        r.stateTimer = 0;
+        r.approachTimer = 0;
+        return;
+    }
+    if (t < 5) {
+        BoxOnBody(r.part, r.body);
+        BodyPicture(r, 0.5f, 0.625f, 0.5f);
+        Picture(r.part, Left(r), 0.625f, 0.75f, 0.5f, 0.625f);
+        if (t == 0) PlayEffect(kSoundSweep, g_MusicPath);
+    } else {
+        BoxOverAndAhead(r.part, r, kSweepReach, BoxTop(r.body));
+        Picture(r.part, Left(r), 0.625f, 1, 0.5f, 0.625f);
+    }
+    ++r.stateTimer;
+}
+
+void SetUpSpearFighter(int plateColumn, int plateRow) {
+    Boss05Record& r = g_BossRec05;
+    SelectNamePlate(plateColumn, plateRow);
+    InitSprite(r.body, kSize, kSize);
+    InitSprite(r.part, kSize, kSize);
+    r.worldX = 1800;
+    r.worldY = 320;
+    r.stats = kStats;
+}
+
+}  // namespace
+
+void InitBoss05(PlatformWindow*) {
+    Boss05Record& r = g_BossRec05;
+    SetUpSpearFighter(0, 7);
+    g_BossBattle = 1;
+    SetSpriteUV(r.body, 0, 0.125f, 0, 0.125f);
+    SetSpriteUV(r.part, 0.875f, 1, 0, 0.125f);
+}
+
+void UpdateBoss05(PlatformWindow*) {
+    Boss05Record& r = g_BossRec05;
+    Place(r);
+    if (g_EventActive != 0) return;
+    std::int32_t& touch = g_BossHitTimers[kBoss05TouchCooldown];
+    HurtOnTouch(r.part, r.state == kSpearStrike, touch);
+    CountTouch(touch);
+    if (!StruckOrFrozen(r, g_BossHitTimers[kBoss05Stun])) return;
+    switch (r.state) {
+        case kSpearWalk: Boss5Walk(r); break;
+        case kSpearWindUp: Boss5WindUp(r); break;
+        case kSpearStrike: Boss5Strike(r); break;
+        default: break;
+    }
+}
+
+void DrawBoss05(PlatformWindow* window) {
+    const Boss05Record& r = g_BossRec05;
+    DrawBossBodyIfOnScreen(window, r.texture, r.body);
+    if (r.state == kSpearStrike) DrawSprite(window, r.texture, r.part);
+}
+
+void InitBoss17(PlatformWindow*) {
+    Boss05Record& r = g_BossRec05;
+    SetUpSpearFighter(1, 4);
+    InitSprite(r.dart, kDartSize, kDartSize);
+    SetSpriteUV(r.body, 0, 0.125f, 0.5f, 0.625f);
+    SetSpriteUV(r.part, 0, 0.125f, 0.625f, 0.75f);
+    SetSpriteUV(r.dart, 0.125f, 0.25f, 0.625f, 0.75f);
+}
+
+void UpdateBoss17(PlatformWindow*) {
+    Boss05Record& r = g_BossRec05;
+    Place(r);
+    if (g_EventActive != 0) return;
+    std::int32_t& touch = g_BossHitTimers[kBoss17TouchCooldown];
+    MoveDart(r);
+    HurtOnTouch(r.part, r.partActive == 1, touch);
+    HurtOnTouch(r.dart, r.dartActive == 1, touch, &r.dartActive);
+    CountTouch(touch);
+    if (!StruckOrFrozen(r, g_BossHitTimers[kBoss17Stun])) return;
+    if (r.state == kSpearWalk) Boss17Choose(r);
+    switch (r.state) {
+        case kSpearWalk: Boss17Walk(r); break;
+        case kSpearWindUp: Boss17WindUp(r); break;
+        case kSpearStrike: Boss17Sweep(r); break;
+        default: break;
+    }
+}
+
+void DrawBoss17(PlatformWindow* window) {
+    const Boss05Record& r = g_BossRec05;
+    DrawBossBodyIfOnScreen(window, r.texture, r.body);
+    if (r.state != kSpearWalk) DrawSprite(window, r.texture, r.part);
+    if (r.dartActive == 1) DrawSprite(window, r.texture, r.dart);
+}
+
+void ResetBosses05And17() { g_BossRec05 = {}; }
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_BossRec05);

@@ -1,0 +1,326 @@
+#include "bosses/bosses07_11_gantetsu_sayo.h"
+
+#include "bosses/boss_protocol.h"
+#include "engine/reset.h"
+#include "engine/sound.h"
+#include "field/combat.h"
+#include "state/attack_state.h"
+#include "state/heroine_state.h"
+#include "state/story_state.h"
+#include "state/tile_layers.h"
+
+Boss07Record g_BossRec07{};
+Boss11Record g_BossRec11{};
+
+namespace {
+
+const bool kListed = ListTextureSlots(kReleaseBossRecords, 18, &g_BossRec07.texture, 1) &&
+                     ListTextureSlots(kReleaseBossRecords, 19, &g_BossRec11.texture, 1);
+
+constexpr EnemyStats kStats{40000, 500, 200, 8000, 2000};  // both bosses
+constexpr float kSize = 32;
+constexpr float kBigSize = 64;
+constexpr float kSlack = 16;
+
+constexpr float kBoss7Step = 2;
+constexpr float kBoss7StandRange = 48;
+constexpr std::int32_t kBoss7IdleEnds = 100;
+constexpr std::int32_t kBoss7WindUpEnds = 16;
+constexpr std::int32_t kBoss7StrikeEnds = 15;
+constexpr float kBladeBehind = 96;  // the blade starts this far left of the body
+constexpr float kBladeAhead = 128;  // and grows to this far beyond its right edge
+
+constexpr float kBoss11Step = 2;
+constexpr float kBoss11WindUpStep = 1;
+constexpr float kBoss11FacingSlack = 48;
+constexpr float kBoss11Range = 90;
+constexpr std::int32_t kBoss11IdleEnds = 61;
+constexpr std::int32_t kBoss11WindUpEnds = 31;
+constexpr std::int32_t kBoss11StrikeEnds = 10;
+constexpr float kAttackReach = 96;
+
+constexpr int kSoundBlade = 21;
+constexpr int kSoundSwing = 22;
+
+float HerLeft() { return BoxLeft(g_HeroineSprite); }
+float HerRight() { return BoxRight(g_HeroineSprite); }
+
+void CountUp(std::int32_t& counter) {
+    if (counter <= kBossHitLockTicks) ++counter;
+}
+void CountTouch(std::int32_t& touch) {
+    if (touch < kBossHitLockTicks) ++touch;
+}
+bool HurtOnTouch(const Sprite& quad, bool live, std::int32_t damage, std::int32_t& touch) {
+    if (!live || !RectsTouch(quad, g_HeroineHurtbox) || touch < kBossHitLockTicks) return false;
+    DamageHeroine(damage);
+    touch = 0;
+    return true;
+}
+bool Struck(const Sprite& box, std::int32_t lock) {
+    return RectsTouch(g_AttackSprite, box) && g_AttackHitActive == 1 && lock >= kBossHitLockTicks;
+}
+
+// Takes the world step and undoes it when the body then lies on a wall.
+void StepUnlessWall(Sprite& body, float& worldX, float worldY, float dx) {
+    const float startX = worldX;
+    worldX += dx;
+    PlaceBossBody(body, worldX, worldY);
+    if (SpriteHitsWall(body)) {
+        worldX = startX;
+        PlaceBossBody(body, worldX, worldY);
+    }
+}
+
+// ---- boss 7 ----
+
+void Boss7Picture(Sprite& s, float u0, float u1) { SetSpriteUV(s, u0, u1, 0.5f, 0.625f); }
+
+void Boss7Walk(Boss07Record& r) {
+    Sprite& b = r.body;
+    r.facing = HerLeft() + kSlack <= BoxRight(b) - kSlack ? kBossFacingLeft : kBossFacingRight;
+    std::int32_t& c = r.animCounter;
+    if (c >= 10) c = 0;
+    const bool second = c >= 5;
+    if (HerLeft() - kBoss7StandRange <= BoxRight(b) && BoxLeft(b) <= HerRight() + kBoss7StandRange) {
+        Boss7Picture(b, 0.124f, 0);  // standing, its idle timer still counting
+    } else if (HerLeft() > BoxRight(b)) {
+        Boss7Picture(b, second ? 0.125f : 0, second ? 0.25f : 0.125f);
+        StepUnlessWall(b, r.worldX, r.worldY, kBoss7Step);
+    } else {
+        Boss7Picture(b, second ? 0.249f : 0.124f, second ? 0.125f : 0);
+        StepUnlessWall(b, r.worldX, r.worldY, -kBoss7Step);
+    }
+    ++c;
+}
+
+void Boss7WindUp(Boss07Record& r) {
+    if (r.stateTimer < kBoss7WindUpEnds) {
+        ++r.stateTimer;
+        Boss7Picture(r.body, 0.374f, 0.25f);
+    } else {
+        r.stateTimer = 0;
+        r.state = kBoss07Strike;
+    }
+}
+
+// The blade grows from the body's left rightward, whatever the facing.
+void Boss7Strike(Boss07Record& r) {
+    const Sprite& b = r.body;
+    const std::int32_t t = r.stateTimer;
+    float right = BoxLeft(b), u1 = 0.375f;
+    if (t < 3) {
+        PlayEffect(kSoundBlade, g_MusicPath);
+        r.bladeActive = 1;
+    } else if (t < 6) {
+        right = BoxRight(b);
+        u1 = 0.5f;
+    } else {
+        right = BoxRight(b) + kBladeAhead;
+        u1 = 1;
+        Boss7Picture(r.body, 0.375f, 0.5f);
+    }
+    SetSpriteRect(r.blade, BoxLeft(b) - kBladeBehind, right, BoxTop(b), BoxBottom(b));
+    SetSpriteUV(r.blade, 0, u1, 0.625f, 0.75f);
+    if (++r.stateTimer >= kBoss7StrikeEnds) r.stateTimer = r.state = r.idleTimer = r.bladeActive = 0;
+}
+
+// ---- boss 11 ----
+
+void Boss11Face(Boss11Record& r) {
+    const Sprite& b = r.body;
+    r.facing = HerLeft() + kSlack < BoxRight(b) - kBoss11FacingSlack ? kBossFacingLeft : kBossFacingRight;
+    // The hostage hangs on the lower half of the body, on the side away from her.
+    const float left = r.facing == kBossFacingRight ? BoxLeft(b) : BoxLeft(b) + kSize;
+    SetSpritePos(r.hostage, left, BoxTop(b) + kSize);
+}
+
+void Boss11Picture(Sprite& s, bool mirrored, float u0, float u1, float v0, float v1) {
+    if (mirrored) SetSpriteUV(s, u1 - 0.001f, u0, v0, v1);
+    else SetSpriteUV(s, u0, u1, v0, v1);
+}
+
+float TowardHer(const Boss11Record& r, float step) { return r.facing == kBossFacingRight ? step : -step; }
+
+void Boss11Walk(Boss11Record& r) {
+    StepUnlessWall(r.body, r.worldX, r.worldY, TowardHer(r, kBoss11Step));
+    std::int32_t& c = r.animCounter;
+    if (c >= 10) c = 0;
+    const float u0 = c < 5 ? 0 : 0.25f;
+    Boss11Picture(r.body, r.facing == kBossFacingLeft, u0, u0 + 0.25f, 0.125f, 0.375f);
+    ++c;
+}
+
+void Boss11WindUp(Boss11Record& r) {
+    StepUnlessWall(r.body, r.worldX, r.worldY, TowardHer(r, kBoss11WindUpStep));
+    SetSpriteUV(r.body, 0.749f, 0.5f, 0.125f, 0.375f);
+    if (r.stateTimer < kBoss11WindUpEnds) {
+        ++r.stateTimer;
+    } else {
+        r.stateTimer = 0;
+        r.state = kBoss11Strike;
+    }
+}
+
+void Boss11Strike(Boss11Record& r) {
+    const bool left = r.facing == kBossFacingLeft;
+    const Sprite& b = r.body;
+    const std::int32_t t = r.stateTimer;
+    r.attackActive = 1;
+    Boss11Picture(r.body, left, 0.75f, 1, 0.125f, 0.375f);
+    if (t >= kBoss11StrikeEnds) {
+        r.attackActive = 0;
+        r.stateTimer = 0;
+        r.state = kBoss11Walk;
+        return;
+    }
+    const float x0 = left ? BoxLeft(b) - kAttackReach : BoxRight(b);
+    const bool full = t >= 5;
+    SetSpriteRect(r.attack, x0, x0 + kAttackReach, BoxTop(b), full ? BoxBottom(b) : BoxTop(b) + kSize);
+    Boss11Picture(r.attack, left, 0, 0.375f, 0.375f, full ? 0.625f : 0.5f);
+    if (!full) PlayEffect(kSoundSwing, g_MusicPath);
+    ++r.stateTimer;
+}
+
+// The boss and the hostage are struck apart: a blow over both boxes hurts both. Only a blow to
+// the boss freezes it. False when the tick ends there.
+bool Boss11Blows(Boss11Record& r) {
+    std::int32_t& stun = g_BossHitTimers[kBoss11Stun];
+    std::int32_t& hostageLock = g_BossHitTimers[kBoss11HostageLock];
+    CountUp(stun);
+    if (Struck(r.body, stun)) {
+        StrikeEnemy(r.stats, &r.body.v[0].x, &r.body.v[0].y);
+        stun = 0;
+        r.facing = HerRight() - kSlack < BoxLeft(r.body) + kSlack ? kBossFacingLeft : kBossFacingRight;
+    }
+    CountUp(hostageLock);
+    if (Struck(r.hostage, hostageLock)) {
+        StrikeEnemy(r.hostageStats, &r.hostage.v[0].x, &r.hostage.v[0].y);
+        hostageLock = 0;
+    }
+    if (stun < kBossHitLockTicks) {
+        if (hostageLock < kBossHitLockTicks)
+            Boss11Picture(r.body, r.facing == kBossFacingLeft, 0.375f, 0.625f, 0.375f, 0.625f);
+        else
+            SetSpriteUV(r.body, 0.874f, 0.625f, 0.375f, 0.625f);
+        return false;
+    }
+    if (g_AttackHitActive != 1) stun = kBossHitLockTicks;
+    return true;
+}
+
+}  // namespace
+
+void InitBoss07(PlatformWindow*) {
+    Boss07Record& r = g_BossRec07;
+    SelectNamePlate(0, 10);
+    InitSprite(r.body, kSize, kSize);
+    InitSprite(r.blade, kSize, kSize);
+    Boss7Picture(r.body, 0.124f, 0);
+    r.worldX = 1800;
+    r.worldY = 320;
+    r.stats = kStats;
+}
+
+void UpdateBoss07(PlatformWindow*) {
+    Boss07Record& r = g_BossRec07;
+    // Placed first, so that the figure stays on its spot while an event pans the view.
+    PlaceBossBody(r.body, r.worldX, r.worldY);
+    if (g_EventActive != 0) return;
+    std::int32_t& touch = g_BossHitTimers[kBoss07TouchCooldown];
+    std::int32_t& stun = g_BossHitTimers[kBoss07Stun];
+    HurtOnTouch(r.blade, r.state == kBoss07Strike && r.bladeActive == 1, r.stats.attack, touch);
+    CountTouch(touch);
+    CountUp(stun);
+    const bool touched = RectsTouch(g_AttackSprite, r.body) && g_AttackHitActive == 1;
+    if (touched && stun >= kBossHitLockTicks) {
+        StrikeEnemy(r.stats, &r.body.v[0].x, &r.body.v[0].y);
+        stun = 0;
+        r.facing = HerRight() - kSlack > BoxLeft(r.body) + kSlack ? kBossFacingRight : kBossFacingLeft;
+    }
+    if (touched || stun < kBossHitLockTicks) {
+        if (r.facing == kBossFacingRight) Boss7Picture(r.body, 0.5f, 0.625f);
+        else Boss7Picture(r.body, 0.624f, 0.5f);
+        return;
+    }
+    if (g_AttackHitActive != 1) stun = kBossHitLockTicks;
+    if (r.state == kBoss07Walk) {
+        if (r.idleTimer < kBoss7IdleEnds) {
+            ++r.idleTimer;
+        } else {
+            r.state = kBoss07WindUp;
+            r.idleTimer = 0;
+        }
+    }
+    switch (r.state) {
+        case kBoss07Walk: Boss7Walk(r); break;
+        case kBoss07WindUp: Boss7WindUp(r); break;
+        case kBoss07Strike: Boss7Strike(r); break;
+        default: break;
+    }
+}
+
+void DrawBoss07(PlatformWindow* window) {
+    const Boss07Record& r = g_BossRec07;
+    DrawBossBodyIfOnScreen(window, r.texture, r.body);
+    if (r.bladeActive == 1 && r.state == kBoss07Strike) DrawSprite(window, r.texture, r.blade);
+}
+
+void InitBoss11(PlatformWindow*) {
+    Boss11Record& r = g_BossRec11;
+    SelectNamePlate(0, 12);
+    InitSprite(r.body, kBigSize, kBigSize);
+    InitSprite(r.hostage, kSize, kSize);
+    InitSprite(r.attack, kAttackReach, kBigSize);
+    SetSpriteUV(r.body, 0, 0.125f, 0, 0.125f);
+    r.worldX = 1800;
+    r.worldY = 288;
+    r.stats = kStats;
+    r.hostageStats.hp = kBoss11HostageHp;
+}
+
+void UpdateBoss11(PlatformWindow*) {
+    Boss11Record& r = g_BossRec11;
+    PlaceBossBody(r.body, r.worldX, r.worldY);
+    if (g_EventActive != 0) return;
+    if (r.state == kBoss11Walk) Boss11Face(r);
+    std::int32_t& touch = g_BossHitTimers[kBoss11TouchCooldown];
+    HurtOnTouch(r.attack, r.state == kBoss11Strike && r.attackActive == 1, r.stats.attack, touch);
+    CountTouch(touch);
+    if (!Boss11Blows(r)) return;
+    if (r.state == kBoss11Walk) {
+        ++r.idleCounter;
+        Boss11Face(r);
+        const Sprite& b = r.body;
+        if (r.idleCounter >= kBoss11IdleEnds && HerLeft() - kBoss11Range <= BoxRight(b) &&
+            BoxLeft(b) < HerRight() + kBoss11Range) {
+            r.state = kBoss11WindUp;
+            r.idleCounter = 0;
+        }
+    }
+    switch (r.state) {
+        case kBoss11Walk: Boss11Walk(r); break;
+        case kBoss11WindUp: Boss11WindUp(r); break;
+        case kBoss11Strike: Boss11Strike(r); break;
+        default: break;
+    }
+    PlaceBossBody(r.body, r.worldX, r.worldY);
+    if (r.state == kBoss11Walk) Boss11Face(r);
+}
+
+void DrawBoss11(PlatformWindow* window) {
+    const Boss11Record& r = g_BossRec11;
+    DrawBossBodyIfOnScreen(window, r.texture, r.body);
+    if (r.attackActive == 1 && r.state == kBoss11Strike) DrawSprite(window, r.texture, r.attack);
+}
+
+bool Boss11HostageSaved() { return g_BossRec11.hostageStats.hp > 0; }
+
+void ResetBosses07And11() {
+    g_BossRec07 = {};
+    g_BossRec11 = {};
+}
+
+// What this module's state holds when the program starts, for ResetGameState().
+const StartValues kStartValues(
+    g_BossRec07, g_BossRec11);
