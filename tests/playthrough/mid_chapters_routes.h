@@ -110,9 +110,9 @@ inline std::vector<LaterChapter> MidChapters() {
     // Through the nearer of the cave's doors to the herbalist; the twins' hall is the drop after.
     all.push_back(Chapter("Ev20_TheHerbalistInTheCaves", "the herbalist in the caves", At(60, 25, -2036, 320, Island(16)), 4000,
                           {Read("the herbalist's gift", FlagSet(26))}));
-    all.push_back(NotYetWon(Chapter("Ev21_TheTwins", "the twins in their hall", At(60, 26, -156, 320, Island(16)), 14000,
+    all.push_back(Chapter("Ev21_TheTwins", "the twins in their hall", At(60, 26, -156, 320, Island(16)), 14000,
                           {Fight("the twins", 21, 17, 16, playthrough::act::Walk(kRight)),
-                           Read("the twins' hall opened", FlagSet(27))})));
+                           Read("the twins' hall opened", FlagSet(27))}));
     all.push_back(NotYetWon(Chapter("Ev22_TheHerbalist", "藍 on the island", At(50, 27, -1872, 320, Island(6)), 14000,
                           {Fight("藍", 22, 24, 6, playthrough::act::Walk(kRight)),
                            Read("藍 walks off", FlagSet(28))})));

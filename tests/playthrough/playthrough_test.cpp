@@ -12,7 +12,8 @@
 // the quay's two minutes held out, the sea raider beaten on the deck and his sword taken up; ashore
 // on the island, the elder's welcome and the young companion, the raider's sword taken in hand, a
 // night at the rest spot, the island's road, the shore, up the cliff at its end and through the
-// cave door to the herbalist's gift, then back out and up the caves' cliff to the twins' fight.
+// cave door to the herbalist's gift, then back out and up the caves' cliff to the twins, beaten
+// together at the level she has, healing with the herbalist's herbs.
 // Each chapter saves at a save spot, quits, starts the program again and loads the
 // slot from the title.
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@
 #include "state/story_state.h"
 #include "story/areas/maps_06_16.h"
 #include "story/mechanism/event_state.h"
+#include "support/later_fights.h"
 #include "support/playthrough_driver.h"
 
 namespace fs = std::filesystem;
@@ -254,6 +256,13 @@ Goal Fight(std::string name, std::function<bool()> reached, Act act) {
     return g;
 }
 
+// The goal's act plays every frame of the game scene: a fight that reads its own lines and opens
+// the pause menu for medicine.
+Goal TakesOver(Goal g) {
+    g.takesOver = true;
+    return g;
+}
+
 std::vector<Goal> Then(std::vector<Goal> a, const std::vector<Goal>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -386,6 +395,8 @@ std::vector<Goal> TheIsland() {
         G("back in the caves' mouth", [] { return OnMap(58); }, act::TalkTo([]() -> const Sprite& { return Actor(1); })),
         G("down into the twins' hall", [] { return OnMap(60); }, ClimbTheCliff(127)),
         G("the twins' fight", [] { return g_EventStep[21] == 17; }),
+        TakesOver(Fight("the twins beaten", [] { return g_EventStep[21] > 17; }, later_fights::FightBoss(16))),
+        G("the twins' rice balls", [] { return Flag(27); }),
     });
 }
 

@@ -12,6 +12,7 @@
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
+#include "support/fight_asagiri_yugiri.h"
 
 namespace later_fights {
 
@@ -26,9 +27,9 @@ constexpr std::uint8_t kTopList = 5, kItemPage = 0;
 
 bool OnMapTick() { return g_FrameNo == kGameRunScene && g_GameFrameNo % 2 == 1 && g_GameFrameNo > kPauseMenuRunState; }
 
-// The medicine that heals most of what she carries: the blue herb, else the plain one; -1 for none.
+// The medicine that heals most of what she carries; -1 for none.
 int Medicine() {
-    for (int item : {kBlueHerb, kMedicine})
+    for (int item : {kBlueHerb, kMedicine, kRiceBall, kHerb})
         if (g_ItemCount[item] > 0) return item;
     return -1;
 }
@@ -81,12 +82,28 @@ bool WeaponDrawn(int boss) {
     return r->partLive[0] != 0 || r->partLive[1] != 0 || r->partLive[2] != 0;
 }
 
+// The bosses fought in a way of their own (tests/support/fight_<name>.*): the keys of a fight frame
+// on the field, with the lines and the medicine left to the shared player below.
+struct OwnWay {
+    int boss;
+    playthrough::Act (*fight)();
+};
+constexpr OwnWay kOwnWays[] = {
+    {16, fight_asagiri_yugiri::Fight},
+};
+
+playthrough::Act OwnWayWith(int boss) {
+    for (const OwnWay& w : kOwnWays)
+        if (w.boss == boss) return w.fight();
+    return nullptr;
+}
+
 // Close in on the foe, face it and strike from the ground. With `leaps`, as each stroke ends she
 // jumps straight up, so that what it has readied meanwhile passes under her, and strikes again once
 // she is down. She jumps a weapon drawn near her while she is not striking.
 class Fighter {
 public:
-    Fighter(int boss, Style style) : boss_(boss), style_(style) {}
+    Fighter(int boss, Style style) : boss_(boss), style_(style), ownWay_(OwnWayWith(boss)) {}
 
     void operator()(int frame) {
         if (g_FrameNo != kGameRunScene || g_GameOverTimer > 0) return;
@@ -100,6 +117,7 @@ public:
         }
         const BossEntry* b = FindBoss(boss_);
         if (!b || !b->body || g_BossBattle == 0) return;
+        if (ownWay_) return ownWay_(frame);
         Strike(frame, *b->body);
     }
 
@@ -131,6 +149,7 @@ private:
 
     int boss_;
     Style style_;
+    playthrough::Act ownWay_;
     bool wasStriking_ = false, strikePress_ = false;
     int leapUntil_ = 0;
     float lastTop_ = 0;

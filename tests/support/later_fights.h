@@ -17,7 +17,8 @@ enum class Style { kLeap, kJumpWeapons, kStand };
 playthrough::Act FightBoss(int boss, Style style = Style::kLeap);
 
 // The items the medicine comes from: the blue herb heals a fifth of her hit points, the plain
-// medicine a fifth up to 2000.
-constexpr int kMedicine = 2, kBlueHerb = 7;
+// medicine a fifth up to 2000; before the shops sell those she has only the rice balls (a tenth up
+// to 1000) and the herbs (a twentieth up to 500) of the island.
+constexpr int kMedicine = 2, kBlueHerb = 7, kRiceBall = 1, kHerb = 0;
 
 }  // namespace later_fights
