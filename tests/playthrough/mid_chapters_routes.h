@@ -122,8 +122,8 @@ inline std::vector<LaterChapter> MidChapters() {
                           {Read("the young companion taken", FlagSet(31))}));
     all.push_back(Chapter("Ev25_TheGatekeeper", "岩鉄 at the gate", At(80, 31, -52, 320, Island(7)), 14000,
                           {Fight("岩鉄", 25, 27, 7), Read("鯨波 walks off", FlagSet(32))}));
-    all.push_back(NotYetWon(Chapter("Ev26_TheCove", "鯨波 in the cove", At(82, 32, -308, 256, Island(4, 35)), 14000,
-                          {Fight("鯨波", 26, 20, 4), Read("鯨波 beaten", FlagSet(33))})));
+    all.push_back(Chapter("Ev26_TheCove", "鯨波 in the cove", At(82, 32, -308, 256, Island(4, 35)), 14000,
+                          {Fight("鯨波", 26, 20, 4), Read("鯨波 beaten", FlagSet(33))}));
     all.push_back(Chapter("Ev27_RiceBalls", "鯨波 at the gate", At(80, 33, -52, 320, Island(4, 35)), 4000,
                           {Read("the gift of food", FlagSet(34))}));
     all.push_back(Chapter("Ev28_TheRivalOnTheRoad", "迅 on the road", At(86, 36, -52, 320, Island(8)), 4000,

@@ -13,6 +13,7 @@
 #include "state/scene_state.h"
 #include "state/story_state.h"
 #include "support/fight_asagiri_yugiri.h"
+#include "support/fight_geiha.h"
 
 namespace later_fights {
 
@@ -89,6 +90,7 @@ struct OwnWay {
     playthrough::Act (*fight)();
 };
 constexpr OwnWay kOwnWays[] = {
+    {4, fight_geiha::Fight},
     {16, fight_asagiri_yugiri::Fight},
 };
 
