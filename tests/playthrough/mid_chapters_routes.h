@@ -102,11 +102,11 @@ inline std::vector<LaterChapter> MidChapters() {
                            HoldOut("the quay held", StepAtLeast(16, 3)),
                            Read("aboard", FlagSet(22))}));
     // 刃鮫 on the deck, the sword he leaves, the island and its young companion.
-    all.push_back(NotYetWon(Chapter("Ev17_TheDeck", "the deck and the island", At(48, 22, -638, 192, Voyage(25)), 14000,
+    all.push_back(Chapter("Ev17_TheDeck", "the deck and the island", At(48, 22, -638, 192, Voyage(25)), 14000,
                           {Fight("刃鮫", 17, 32, 5),
                            WalkToActor("the sword taken", 2, StepAtLeast(17, 38)),
                            Read("ashore on the island", FlagSet(24)),
-                           Walk("the young companion", kRight, FlagSet(25))})));
+                           Walk("the young companion", kRight, FlagSet(25))}));
     // Through the nearer of the cave's doors to the herbalist; the twins' hall is the drop after.
     all.push_back(Chapter("Ev20_TheHerbalistInTheCaves", "the herbalist in the caves", At(60, 25, -2036, 320, Island(16)), 4000,
                           {Read("the herbalist's gift", FlagSet(26))}));

@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "bosses/boss03_madara.h"
-#include "bosses/bosses05_17_hazame.h"
 #include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "engine/input.h"
 #include "enemies/roamers.h"
@@ -37,6 +36,7 @@
 #include "state/story_state.h"
 #include "story/areas/maps_06_16.h"
 #include "story/mechanism/event_state.h"
+#include "support/fight_hazame.h"
 #include "support/later_fights.h"
 #include "support/playthrough_driver.h"
 
@@ -174,49 +174,6 @@ void FightTheCatSpirit(int frame) {
     }
 }
 
-// The sea raider walks on the way he faces, and within 20 px of her turns to her and winds his spear
-// up for 31 frames before he thrusts and strikes rising, 32 px past him. Her own stroke takes 30
-// frames to swing. So she swings while he walks up to her, from about 60 px, and it lands as he
-// comes within reach, which throws him back; while he readies his spear, strikes or reels she
-// keeps out of reach. Walking away from her, he is followed till he turns. With the deck's edge
-// close behind her she leaps over him.
-class SeaRaiderFight {
-public:
-    void operator()(int frame) {
-        const Sprite& him = g_BossRec05.body;
-        const Sprite& me = g_HeroineSprite;
-        const auto shows = [&](int col) { return CellRow(him) == 0 && CellColumn(him) == col; };
-        const bool walking = shows(0) || shows(1);
-        const bool right = Centre(him) > Centre(me);
-        const float gap = std::fabs(Centre(him) - Centre(me)) - 32;
-        const bool facing = (g_Facing == 0) == right;
-        const std::uint8_t toward = right ? vk::kRight : vk::kLeft, away = right ? vk::kLeft : vk::kRight;
-        // Where he stands on the deck, whatever she does: he comes on if it nears her.
-        const float at = Centre(him) - g_ScrollX, step = at - last_;
-        last_ = at;
-        if (walking && step != 0) coming_ = (step > 0) == !right;
-        const bool roomBehind = FloorAhead(right ? -80.0f : 80.0f);
-        const bool cornered = !FloorAhead(right ? -160.0f : 160.0f);
-        if (g_AttackKind != 0) return;  // her stroke runs its course
-        if ((cornered && walking) || Top(me) < Top(him) - 4) {
-            Press(toward), Press(vk::kA), Press(vk::kC);
-            return;
-        }
-        if (!walking) {
-            if (gap < 66 && roomBehind) Press(away);
-            return;
-        }
-        if (!coming_) return Press(toward);
-        if (gap < 20 && roomBehind) return Press(away);
-        if (!facing || gap > 120) return Press(toward);
-        if (gap < 60 && frame % 2 == 0) Press(vk::kZ);
-    }
-
-private:
-    float last_ = 0;
-    bool coming_ = true;
-};
-
 // With the boost held she runs and jumps the way on: the leap over a pit too wide for a plain jump.
 Act Leap(std::uint8_t way) {
     return [way](int) {
@@ -323,7 +280,7 @@ std::vector<Goal> TheQuay() {
         Fight("the wall opens", [] { return g_EventStep[16] > 2; }, act::Stand()),
         G("on the deck", [] { return OnMap(48); }),
         G("the raider's fight", [] { return g_EventStep[17] == 32; }),
-        Fight("the raider beaten", [] { return g_EventStep[17] > 32; }, SeaRaiderFight()),
+        Fight("the raider beaten", [] { return g_EventStep[17] > 32; }, fight_hazame::Fight()),
         G("his sword left on the deck", [] { return g_EventStep[17] == 37; }),
         G("the sword taken up", [] { return g_EventStep[17] > 37; },
           act::TalkTo([]() -> const Sprite& { return Actor(2); })),

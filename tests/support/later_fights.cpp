@@ -14,6 +14,7 @@
 #include "state/story_state.h"
 #include "support/fight_asagiri_yugiri.h"
 #include "support/fight_geiha.h"
+#include "support/fight_hazame.h"
 
 namespace later_fights {
 
@@ -91,6 +92,7 @@ struct OwnWay {
 };
 constexpr OwnWay kOwnWays[] = {
     {4, fight_geiha::Fight},
+    {5, fight_hazame::Fight},
     {16, fight_asagiri_yugiri::Fight},
 };
 
