@@ -211,11 +211,10 @@ inline std::vector<LaterChapter> LaterChapters() {
                       .Read("宗玄 finds her", FlagSet(47))
                       .Done());
     // Up the tower to 白砂砦's yard: the overseer, then her rival.
-    all.push_back(Route("Ev37_TheOverseerAndTheRival", "the overseer and 迅", At(104, 47, -52, 320, GearFor(14, 45)), 20000)
+    all.push_back(Route("Ev37_TheOverseerAndTheRival", "the overseer and 迅", At(104, 47, -52, 320, GearFor(14, 45)), 24000)
                       .Fight("牙堂", 37, 10, 14)
                       .Fight("迅", 37, 42, 12)
                       .Read("back down the tower", FlagSet(48))
-                      .NotYetWon()
                       .Done());
     all.push_back(Route("Ev38_TheGeneralOnTheRoad", "the general on the road", At(66, 48, -52, 320, GearFor(18, 45)), 4000)
                       .Read("鬼頭 walks off", FlagSet(49))

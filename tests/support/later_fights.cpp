@@ -13,8 +13,10 @@
 #include "state/scene_state.h"
 #include "state/story_state.h"
 #include "support/fight_asagiri_yugiri.h"
+#include "support/fight_gado.h"
 #include "support/fight_geiha.h"
 #include "support/fight_hazame.h"
+#include "support/fight_jin.h"
 
 namespace later_fights {
 
@@ -93,6 +95,8 @@ struct OwnWay {
 constexpr OwnWay kOwnWays[] = {
     {4, fight_geiha::Fight},
     {5, fight_hazame::Fight},
+    {12, fight_jin::Fight},
+    {14, fight_gado::Fight},
     {16, fight_asagiri_yugiri::Fight},
 };
 
@@ -160,6 +164,18 @@ private:
 };
 
 }  // namespace
+
+void Footing::Read() {
+    const float top = playthrough::Top(g_HeroineSprite);
+    if (floor_ < 0) floor_ = lastTop_ = top;
+    down_ = top == lastTop_ && top >= floor_;
+    falling_ = top > lastTop_;
+    lastTop_ = top;
+}
+
+void PressOnThroughTheCombination(int frame) {
+    if (frame % 2 == 0) Press(vk::kZ);
+}
 
 playthrough::Act FightBoss(int boss, Style style) {
     auto fighter = std::make_shared<Fighter>(boss, style);

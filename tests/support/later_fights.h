@@ -16,6 +16,22 @@ namespace later_fights {
 enum class Style { kLeap, kJumpWeapons, kStand };
 playthrough::Act FightBoss(int boss, Style style = Style::kLeap);
 
+// Her own leaps as she sees them in a fight: where she stood as it began, and whether she stands
+// there now or rises or falls. Read once a map tick.
+class Footing {
+public:
+    void Read();
+    bool Down() const { return down_; }
+    bool Falling() const { return falling_; }
+
+private:
+    float floor_ = -1, lastTop_ = 0;
+    bool down_ = true, falling_ = false;
+};
+
+// On through her combination: the attack key pressed afresh every other tick, as each stroke asks.
+void PressOnThroughTheCombination(int frame);
+
 // The items the medicine comes from: the blue herb heals a fifth of her hit points, the plain
 // medicine a fifth up to 2000; before the shops sell those she has only the rice balls (a tenth up
 // to 1000) and the herbs (a twentieth up to 500) of the island.
