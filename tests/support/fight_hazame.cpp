@@ -43,8 +43,12 @@ public:
         const bool roomBehind = FloorAhead(right ? -80.0f : 80.0f);
         const bool cornered = !FloorAhead(right ? -160.0f : 160.0f);
         if (g_AttackKind != 0) return;  // her stroke runs its course
-        if ((cornered && walking) || Top(me) < Top(him) - 4) {
-            Press(toward), Press(vk::kA), Press(vk::kC);
+        // Over him she holds the way she leapt, or she would turn back above his head.
+        const bool aloft = Top(me) < Top(him) - 4;
+        if (!aloft) leapWay_ = 0;
+        if ((cornered && walking) || aloft) {
+            if (leapWay_ == 0) leapWay_ = toward;
+            Press(leapWay_), Press(vk::kA), Press(vk::kC);
             return;
         }
         if (!walking) {
@@ -60,6 +64,7 @@ public:
 private:
     float last_ = 0;
     bool coming_ = true;
+    std::uint8_t leapWay_ = 0;
 };
 
 }  // namespace
