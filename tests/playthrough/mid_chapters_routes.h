@@ -144,15 +144,15 @@ inline std::vector<LaterChapter> MidChapters() {
         c.route.goals.push_back(Read("the closing notice", [] {
             return !playthrough::Flag(38) && g_EventStep[30] == kLostWayEnd;
         })[0]);
-        return NotYetWon(c);
+        return c;
     };
     all.push_back(lost("Ev29_TheHostageLost", "小夜 lost at the temple", false));
     all.push_back(lost("Ev29_TheLostWayToItsNotice", "小夜 lost, to the closing notice", true));
     {
         Start s = At(86, 39, -1492, 320, Island(8));
-        all.push_back(NotYetWon(Chapter("Ev30_TheMarshSaved", "蛇骨 and the false lord", s, 20000,
+        all.push_back(Chapter("Ev30_TheMarshSaved", "蛇骨 and the false lord", s, 20000,
                               {Fight("蛇骨", 30, 12, 8), Fight("the false lord", 30, 32, 17),
-                               Read("back at the temple", FlagSet(40)), Read("the temple's blast", FlagSet(41))})));
+                               Read("back at the temple", FlagSet(40)), Read("the temple's blast", FlagSet(41))}));
     }
     all.push_back(Chapter("Ev32_TheGeneral", "鬼頭 on the forest road", At(88, 41, -1320, 288, Island(8)), 6000,
                           {Walk("鬼頭 met on the road", kLeft, FlagSet(42))}));

@@ -16,6 +16,8 @@
 #include "support/fight_gado.h"
 #include "support/fight_geiha.h"
 #include "support/fight_hazame.h"
+#include "support/fight_hazame_returned.h"
+#include "support/fight_jakotsu.h"
 #include "support/fight_jin.h"
 
 namespace later_fights {
@@ -95,9 +97,11 @@ struct OwnWay {
 constexpr OwnWay kOwnWays[] = {
     {4, fight_geiha::Fight},
     {5, fight_hazame::Fight},
+    {8, fight_jakotsu::Fight},
     {12, fight_jin::Fight},
     {14, fight_gado::Fight},
     {16, fight_asagiri_yugiri::Fight},
+    {17, fight_hazame_returned::Fight},
 };
 
 playthrough::Act OwnWayWith(int boss) {
