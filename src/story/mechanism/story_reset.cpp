@@ -3,7 +3,7 @@
 #include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "state/event_flags.h"
 #include "state/story_state.h"
-#include "story/events/prologue.h"
+#include "story/events/events_01_prologue.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
 

@@ -1,0 +1,643 @@
+#include "story/events/events_01_prologue.h"
+
+#include <cstdint>
+
+#include "bosses/boss_protocol.h"
+#include "bosses/bosses00_01_kageboshi_hozuki.h"
+#include "enemies/roamers.h"
+#include "engine/sound.h"
+#include "engine/text.h"
+#include "field/attacks/attack_routines.h"
+#include "field/heroine.h"
+#include "platform/clock.h"
+#include "state/attack_state.h"
+#include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
+#include "state/story_state.h"
+#include "state/story_texts.h"
+#include "state/tile_layers.h"
+#include "story/mechanism/advance.h"
+#include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_state.h"
+#include "story/mechanism/steps.h"
+#include "story/mechanism/walk_cycles.h"
+
+char g_PrologueText[kPrologueTextSize] = {};
+
+namespace {
+
+constexpr int kEvent = 1;
+constexpr int kFirstLine = 1;
+constexpr int kPlayTune = 11;
+constexpr int kGuardFight = 12;
+constexpr int kEndStep = 73;
+constexpr std::int32_t kGuards = 2;
+constexpr float kStartTop = 256;
+constexpr float kStartScroll = -52;
+constexpr float kHomeX = 300;                 // her box's left edge when the view follows her
+constexpr float kFloorTop = 320;              // row 11, where the hall's floor carries her
+constexpr float kCentreScroll = -500;         // the hall's middle, where she waits for the retainer
+constexpr float kCentreWalk = 2;              // px per tick of that walk
+constexpr float kPanTarget = 250, kPanSpeed = 10;
+constexpr float kLeaveScroll = -128;          // where the village road shows her
+constexpr float kArrivalTop = 300;
+constexpr float kGaugeAfter = 109;            // the spirit gauge she arrives with
+constexpr std::int32_t kVillageRoadSetUp = 4;  // map 4's set-up state
+constexpr int kExplosionSlot = 26, kStrikeSlot = 6;
+constexpr const char* kFightTune = "DATA/A10.html";
+constexpr const char* kAfterFightTune = "DATA/G20.html";
+constexpr const char* kLeavingTune = "DATA/G24.html";
+
+// Its private counters: [14] the general counter, [15] the retainer's walk, [13] the strike sound's
+// latch, [12] and [11] the ticks of her trembling and her stillness before she leaves.
+std::int32_t& Counter() { return g_EventScratch[14]; }
+std::int32_t& ActorWalk() { return g_EventScratch[15]; }
+std::int32_t& StrikeSoundPlayed() { return g_EventScratch[13]; }
+std::int32_t& TrembleTicks() { return g_EventScratch[12]; }
+std::int32_t& StillTicks() { return g_EventScratch[11]; }
+
+Sprite& Heroine() { return g_HeroineSprite; }
+Sprite& Actor() { return g_PrologueActorQuad; }
+Sprite& Body() { return g_Boss00Body; }
+
+void Pose(Sprite& s, float u0, float u1, float v0, float v1) { SetSpriteUV(s, u0, u1, v0, v1); }
+// The intruder's body keeps its row; only the column changes.
+void BodyColumn(float u0, float u1) { Pose(Body(), u0, u1, Body().v[0].v, Body().v[2].v); }
+
+// ---- what a step draws over the scene -------------------------------------------------------------
+enum Draws : unsigned { kNothing = 0, kBoss = 1, kBody = 2, kActor = 4, kOverlay = 8 };
+
+void DrawScene(PlatformWindow* window, unsigned draws) {
+    if (draws & kOverlay) DrawFadeOverlay(window);
+    if (draws & kBoss) DrawBoss00(window);
+    if (draws & kBody) DrawSprite(window, g_Boss00BodyTexture, Body());
+    if (draws & kActor) DrawSprite(window, g_EventTextures[kEventTexturePrologueActor], Actor());
+}
+
+// ---- the opening --------------------------------------------------------------------------------
+// The opening's line steps in order from step 1: the face, whether the screen is still black,
+// and whether the step holds the scene.
+struct OpeningLine {
+    int sheet, cell;
+    bool black;
+    bool holdsScene;
+};
+constexpr OpeningLine kOpening[] = {
+    {1, 56, true, false}, {0, 48, true, false}, {1, 56, true, false}, {2, 19, true, false}, {2, 19, true, false},
+    {1, 56, true, false}, {1, 56, false, true}, {0, 2, false, false}, {1, 56, false, false}, {2, 20, false, false},
+};
+constexpr int kOpeningCount = static_cast<int>(sizeof kOpening / sizeof kOpening[0]);
+
+void ShowOpeningLine(PlatformWindow* window, int step) {
+    const OpeningLine& line = kOpening[step - kFirstLine];
+    if (line.holdsScene) g_EventActive = 1;
+    if (line.black) DrawFadeOverlay(window);
+    ShowLine(window, kEvent, step, line.sheet, line.cell);
+}
+
+// She wakes in the dark in the fortress's hall; the first voice is heard at once.
+void Begin(PlatformWindow* window, std::int32_t& step) {
+    Pose(Heroine(), 0.125f, 0.25f, 0.125f, 0.1875f);
+    SetFadeAlpha(255);
+    step += 1;
+    g_EventActive = 1;
+    g_AdvanceLock = 0;
+    PlaceHeroine(kStartTop);
+    g_ScrollX = kStartScroll;
+    ShowOpeningLine(window, kFirstLine);
+}
+
+// The player fights the two guards; the count of roamers defeated is the game's, so this prologue
+// counts from where it stood when the game began.
+void GuardFight(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    g_EventActive = 0;
+    if (g_RoamerKills - g_PrologueRoamerBase >= kGuards) {
+        step += 1;
+        g_AttackKind = 0;
+    }
+}
+
+// ---- the plain line steps after the fight ---------------------------------------------------------
+struct PlainLine {
+    int step;
+    int sheet, cell;
+    unsigned draws;
+};
+constexpr PlainLine kLines[] = {
+    {13, 1, 56, kNothing}, {14, 0, 48, kNothing},        {15, 1, 56, kNothing},        {17, 0, 48, kNothing},
+    {19, 0, 48, kActor},   {22, 0, 40, kBody},           {24, 0, 50, kActor},          {26, 0, 2, kBody | kActor},
+    {27, 0, 2, kBody | kActor}, {28, 0, 40, kBody | kActor}, {29, 0, 49, kBody | kActor}, {31, 1, 56, kBody | kActor},
+    {32, 0, 50, kBody | kActor}, {33, 1, 56, kBody | kActor}, {34, 0, 10, kBody | kActor}, {35, 0, 48, kBody | kActor},
+    {37, 0, 2, kBody | kActor},  {43, 0, 2, kBoss},        {45, 1, 56, kBoss},           {46, 0, 2, kBoss},
+    {47, 1, 56, kBoss},    {48, 0, 10, kBody},           {50, 1, 56, kBoss},           {51, 0, 10, kBody},
+    {52, 1, 56, kBoss},    {53, 0, 2, kBody},            {60, 0, 50, kBody | kActor},  {62, 0, 48, kBody | kActor},
+    {64, 0, 5, kBody | kActor},  {68, 0, 48, kBody | kActor}, {69, 1, 56, kBody | kActor}, {71, 0, 48, kOverlay},
+    {72, 1, 56, kOverlay},
+};
+
+const PlainLine* FindPlainLine(int step) {
+    for (const PlainLine& l : kLines)
+        if (l.step == step) return &l;
+    return nullptr;
+}
+
+// What a line step does besides its line, every tick it shows.
+void LineStepSetUp(int step) {
+    switch (step) {
+    case 13:
+        g_AdvanceLock = 0;
+        g_AttackKind = 0;
+        g_EventActive = 1;
+        PlaceHeroine(kFloorTop);
+        break;
+    case 15: g_AttackTick = 0; break;
+    case 19: g_AdvanceLock = 0, Counter() = 0; break;
+    case 22:
+        StopEventMusic();  // the music breaks off as the intruder lands
+        g_AdvanceLock = 0;
+        Counter() = 0;
+        break;
+    case 24: SetSpriteRect(Body(), -64, -32, 320, 352); break;  // he walks in from the left
+    case 29: Counter() = 0; break;
+    case 31: g_AdvanceLock = 0; break;
+    case 35: Counter() = 0; break;
+    case 37: g_AdvanceLock = 0, PlaceHeroine(kFloorTop); break;
+    case 43: g_AdvanceLock = 0; break;
+    case 45: g_AdvanceLock = 0; break;
+    case 46: Pose(Heroine(), 0.5f, 0.625f, 0.125f, 0.1875f); break;
+    case 48: StopEventMusic(); break;
+    case 52: BodyColumn(0.125f, 0.25f); break;
+    case 53: Counter() = 0; break;
+    case 60: g_AdvanceLock = 0, Counter() = 0; break;
+    case 62:
+        Counter() = 0;
+        g_AttackKind = 0;
+        g_AttackTick = 0;
+        break;
+    case 64: Counter() = 0; break;
+    case 68:
+        // The retainer edges back toward the intruder; the key opens after two seconds.
+        if (BoxLeft(Actor()) <= BoxLeft(Body())) MoveSprite(Actor(), 5, 0);
+        if (Counter() > 120) g_AdvanceLock = 0;
+        Counter() += 1;
+        break;
+    case 69: Counter() = 0; break;
+    case 71: g_AdvanceLock = 0; break;
+    case 72: Counter() = 0; break;
+    default: break;
+    }
+}
+
+void ShowPlainLine(PlatformWindow* window, const PlainLine& line) {
+    LineStepSetUp(line.step);
+    DrawScene(window, line.draws);
+    ShowLine(window, kEvent, line.step, line.sheet, line.cell);
+}
+
+// ---- walks ------------------------------------------------------------------------------------------
+// She comes down to the floor and walks to the hall's middle from wherever the fight left her;
+// the last step is cut short so that any scroll ends on the middle.
+void WalkToCentre(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    if (BoxTop(Heroine()) < kFloorTop) MoveSprite(Heroine(), 0, 4);
+    else PlaceHeroine(kFloorTop);
+    if (g_ScrollX == kCentreScroll) {
+        step += 1;
+        g_AdvanceLock = 0;
+        PlaceHeroine(kFloorTop);
+        return;
+    }
+    const float stride = StrideScrollToward(kCentreScroll, kCentreWalk);
+    WalkEarlyHeroine(stride > 0 ? kFacingLeft : kFacingRight, 0.125f);
+}
+
+// The retainer's walk: two strides of his sheet's first row, seven ticks a frame.
+void ActorStride(float dx) {
+    constexpr SheetCell kStand{0.0f, 0.125f, 0.0f, 0.125f};
+    constexpr SheetCell kLeft{0.125f, 0.25f, 0.0f, 0.125f};
+    constexpr SheetCell kRight{0.25f, 0.375f, 0.0f, 0.125f};
+    MoveSprite(Actor(), dx, 0);
+    WalkActor(Actor(), ActorWalk(), kStand, kLeft, kRight, 7);
+}
+
+void RetainerWalksIn(PlatformWindow* window, std::int32_t& step) {
+    g_AdvanceLock = 1;
+    Pose(Heroine(), 0.875f, 1.0f, 0.125f, 0.1875f);
+    if (BoxLeft(Actor()) > 260) step += 1;
+    else ActorStride(3);
+    DrawScene(window, kActor);
+}
+
+// The fortress shakes: the explosions go on for a second, then the retainer looks up.
+void Explosions(PlatformWindow* window, std::int32_t& step) {
+    g_AdvanceLock = 1;
+    if (Counter() > 10) PlayEffect(kExplosionSlot, g_SoundPath);
+    Counter() += 1;
+    if (Counter() > 60) {
+        Pose(Actor(), 0.625f, 0.75f, 0.0f, 0.125f);
+        step += 1;
+    }
+    DrawScene(window, kActor);
+}
+
+// The view swings right to where the intruder drops in, and he is seen coming down.
+void PanToIntruder(PlatformWindow* window, std::int32_t& step) {
+    SetSpritePos(Body(), g_ScrollX + 288 + g_CameraPanX, 224);
+    if (StepCameraPan(kPanTarget, kPanSpeed)) step += 1;
+    if (g_CameraPanX > 212) {
+        MoveSprite(Body(), 10, 0);
+        DrawScene(window, kBody);
+    }
+}
+
+void ViewComesBack(PlatformWindow* window) {
+    g_CameraPanX = 0;
+    g_HeroineHomeRequest = 1;
+    if (Counter() == 0) {
+        Counter() = 1;
+        return;
+    }
+    PlaceHeroine(kFloorTop);
+    Pose(Heroine(), 0.875f, 1.0f, 0.125f, 0.1875f);
+    g_EventActive = 1;
+    DrawScene(window, kActor);
+    ShowLine(window, kEvent, 23, 0, 10);
+}
+
+void IntruderWalksIn(PlatformWindow* window) {
+    DrawScene(window, kBody | kActor);
+    if (BoxRight(Body()) < 32) {
+        g_AdvanceLock = 1;
+        MoveSprite(Body(), 2, 0);
+    } else {
+        g_AdvanceLock = 0;
+        ShowLine(window, kEvent, 25, 0, 40);
+    }
+}
+
+// The explosions die away; a second of quiet, and the sound stops.
+void QuietThenStop(PlatformWindow* window, std::int32_t& step, std::int32_t n) {
+    g_AdvanceLock = 1;
+    DrawScene(window, kBody | kActor);
+    if (CountPast(Counter(), n)) {
+        step += 1;
+        StopEventMusic();
+    }
+}
+
+// The retainer runs for it: left, up over the rubble, down again and out of the hall.
+void RetainerFlees(PlatformWindow* window, std::int32_t& step) {
+    g_AdvanceLock = 1;
+    DrawScene(window, kBody | kActor);
+    if (BoxRight(Actor()) <= 0) {
+        step += 1;
+        return;
+    }
+    MoveSprite(Actor(), -6, 0);
+    if (Counter() == 0 && BoxLeft(Actor()) <= 100) {
+        MoveSprite(Actor(), 0, -12);
+        if (BoxTop(Actor()) <= 150) Counter() = 1;
+    } else if (Counter() == 1) {
+        if (BoxTop(Actor()) < kFloorTop) MoveSprite(Actor(), 0, 12);
+        if (BoxTop(Actor()) >= kFloorTop) SetSpriteRect(Actor(), BoxLeft(Actor()), BoxRight(Actor()), 320, 352);
+    }
+}
+
+// ---- the fight against the intruder ------------------------------------------------------------
+void IntruderFightStart(PlatformWindow* window, std::int32_t& step) {
+    g_BossBattle = 1;
+    g_EventActive = 0;
+    g_BossMaxHpEarly = g_Boss00Stats.hp;
+    InitBoss00(window);
+    step += 1;
+    LoadSoundSegment(0, kFightTune, true);
+    PlayMusic(0);
+    g_BgmId = kEventTune;
+    PlaceHeroine(kFloorTop);
+    Counter() = 0;
+    ClockSleepMs(kFightStartPauseMs);
+}
+
+// His update moves the step on once he is beaten.
+void IntruderFight(PlatformWindow* window) {
+    if (Counter() == 0) {
+        PlaceHeroine(kFloorTop);
+        Counter() = 1;
+    }
+    UpdateBoss00(window);
+    DrawBoss00(window);
+    g_EventActive = 0;
+    DrawFightReadout(g_Boss00Stats.hp, g_BossMaxHpEarly, Readout::kColumns);
+    DrawOpponentFace(window, 0, 40);
+}
+
+// She comes back to her place; the tune that follows the fight is loaded on the step's first tick
+// only (the fight leaves the counter at 1).
+void AfterFight(std::int32_t& step) {
+    g_BossBattle = 0;
+    if (Counter() != 0) {
+        LoadSoundSegment(0, kAfterFightTune, false);
+        g_BgmId = kEventTune;
+    }
+    if (BoxLeft(Heroine()) == kHomeX) {
+        step += 1;
+        g_EventActive = 1;
+        Pose(Heroine(), 0.5f, 0.625f, 0.125f, 0.1875f);
+    } else {
+        PlaceHeroine(kFloorTop);
+    }
+    Counter() = 0;
+    g_AdvanceTimer = 0;
+}
+
+void FaceIntruder() {
+    if (BoxRight(Body()) < BoxLeft(Heroine())) Pose(Heroine(), 0.5f, 0.625f, 0.125f, 0.1875f);
+    else if (BoxRight(Heroine()) < BoxLeft(Body())) Pose(Heroine(), 0.0f, 0.125f, 0.125f, 0.1875f);
+}
+
+void IntruderDown(PlatformWindow* window) {
+    if (Counter() <= 30) {
+        DrawBoss00(window);
+        Counter() += 1;
+        StopEventMusic();
+        return;
+    }
+    BodyColumn(0.75f, 0.875f);
+    FaceIntruder();
+    DrawBoss00(window);
+    ShowLine(window, kEvent, 41, 0, 2);
+}
+
+// She walks up to him on screen, to stand 64 px left of him.
+void ApproachIntruder(PlatformWindow* window, std::int32_t& step) {
+    DrawBoss00(window);
+    g_AdvanceLock = 1;
+    const float point = BoxLeft(Body()) - 64;
+    if (BoxLeft(Heroine()) > point) {
+        MoveSprite(Heroine(), -4, 0);
+    } else if (BoxRight(Heroine()) < point) {
+        MoveSprite(Heroine(), 4, 0);
+    } else {
+        Pose(Heroine(), 0.0f, 0.125f, 0.125f, 0.1875f);
+        step += 1;
+        Counter() = 0;
+    }
+}
+
+void PlayLoadedTune(std::int32_t& step) {
+    PlayMusic(0);
+    step += 1;
+}
+
+// ---- his words, his strike and hers --------------------------------------------------------------
+// Three texts of his, twenty ticks each, each a breath longer than the last.
+void SlowSpeech(PlatformWindow* window, std::int32_t& step) {
+    g_AdvanceLock = 1;
+    if (Counter() == 0) {
+        Counter() = 1;
+        Pose(g_Boss00Slash, 0.5f, 0.875f, 0.125f, 0.25f);
+        SetSpriteRect(g_Boss00Slash, BoxLeft(Body()) - 64, BoxRight(Body()), BoxTop(Body()), BoxBottom(Body()));
+    }
+    if (Counter() < 60) {
+        DrawScene(window, kBody);
+        DrawMessageWindow(window);
+        CopyStoryText(g_PrologueText, sizeof g_PrologueText, StoryTextOf(kEvent, 54, Counter() / 20));
+        DrawDialogueFace(window, 0, 41);
+        Counter() += 1;
+    } else {
+        step += 1;
+        Counter() = 0;
+    }
+    DrawString(g_PrologueText, kTextX, kTextY, kTextBlack);
+}
+
+void Strike(PlatformWindow* window, std::int32_t& step) {
+    if (StrikeSoundPlayed() < 1) {
+        PlayEffect(kStrikeSlot, g_SoundPath);
+        StrikeSoundPlayed() += 1;
+    }
+    if (Counter() < 60) {
+        Pose(Body(), 0.125f, 0.25f, 0.5f, 0.625f);
+        DrawSprite(window, g_Boss00BodyTexture, g_Boss00Slash);
+        DrawScene(window, kBody);
+        Counter() += 1;
+    } else {
+        step += 1;
+    }
+}
+
+void Struck(PlatformWindow* window) {
+    g_AdvanceLock = 0;
+    Pose(Body(), 0.125f, 0.25f, 0.5f, 0.625f);
+    Pose(Heroine(), 0.0f, 0.125f, 0.1875f, 0.25f);
+    DrawScene(window, kBody);
+    ShowLine(window, kEvent, 56, 0, 41);
+    Counter() = 0;
+}
+
+// A held silence of n ticks with the key locked, then the step's line.
+void PauseThenLine(PlatformWindow* window, int step, std::int32_t n, int sheet, int cell) {
+    if (Counter() < n) {
+        Counter() += 1;
+        g_AdvanceLock = 1;
+        return;
+    }
+    g_AdvanceLock = 0;
+    ShowLine(window, kEvent, step, sheet, cell);
+    Counter() += 1;
+}
+
+void IntruderSinks(PlatformWindow* window) {
+    Pose(Body(), 0.25f, 0.375f, 0.5f, 0.625f);
+    DrawScene(window, kBody);
+    PauseThenLine(window, 57, 30, 0, 50);
+}
+
+void RetainerReturns(PlatformWindow* window, std::int32_t& step) {
+    DrawScene(window, kBody);
+    SetSpriteRect(Actor(), -32, 0, 320, 352);
+    Pose(Actor(), 0.0f, 0.125f, 0.0f, 0.125f);
+    g_AdvanceLock = 1;
+    step += 1;
+}
+
+void RetainerComesUp(PlatformWindow* window, std::int32_t& step) {
+    DrawScene(window, kBody | kActor);
+    if (BoxRight(Actor()) >= BoxLeft(Heroine()) - 5) {
+        step += 1;
+        g_AdvanceTimer = 0;
+    } else {
+        ActorStride(4);
+    }
+}
+
+void SheTurns(PlatformWindow* window) {
+    DrawScene(window, kBody | kActor);
+    if (Counter() >= 60) Pose(Heroine(), 0.5f, 0.625f, 0.125f, 0.1875f);
+    PauseThenLine(window, 61, 60, 0, 5);
+}
+
+// Her counter-strike drives the retainer back.
+void CounterStrike(PlatformWindow* window) {
+    DrawScene(window, kBody | kActor);
+    if (Counter() < 10) {
+        g_AdvanceLock = 1;
+        Pose(Heroine(), 0.875f, 1.0f, 0.0625f, 0.125f);
+        SlideBasicSlashLeft();
+        DrawSprite(window, g_AttackEffectTexture, g_AttackSprite);
+        MoveSprite(Actor(), -5, 0);
+        g_AttackTick += 1;
+        Counter() += 1;
+        g_AdvanceTimer = 0;
+        return;
+    }
+    g_AdvanceLock = 0;
+    ShowLine(window, kEvent, 63, 0, 48);
+    Counter() += 1;
+    g_AttackKind = 0;
+    g_AttackTick = 0;
+}
+
+// ---- she leaves -----------------------------------------------------------------------------------
+void Trembles(PlatformWindow* window, std::int32_t& step) {
+    DrawScene(window, kBody | kActor);
+    g_AdvanceLock = 1;
+    if (Counter() == 0) {
+        Pose(Heroine(), 0.5f, 0.625f, 0.125f, 0.1875f);
+        Counter() = 1;
+    } else {
+        Pose(Heroine(), 0.5f, 0.625f, 0.0f, 0.0625f);
+        Counter() = 0;
+    }
+    if (TrembleTicks() == 60) {
+        step += 1;
+        g_AdvanceTimer = 0;
+    }
+    TrembleTicks() += 1;
+}
+
+void StandsStill(PlatformWindow* window, std::int32_t& step) {
+    DrawScene(window, kBody | kActor);
+    Pose(Heroine(), 0.5f, 0.625f, 0.0f, 0.0625f);
+    if (StillTicks() == 30) step += 1;
+    StillTicks() += 1;
+}
+
+void WalksOut(PlatformWindow* window, std::int32_t& step) {
+    g_AdvanceLock = 1;
+    DrawScene(window, kBody | kActor);
+    MoveSprite(Heroine(), 8, 0);
+    if (BoxLeft(Heroine()) >= 800) {
+        step += 1;
+    } else if (g_WalkTick > 15) {
+        g_WalkTick = 0;  // the walk starts again, uncounted this tick
+    } else {
+        WalkEarlyHeroine(kFacingRight);
+    }
+    Counter() = 0;
+}
+
+void GoesDark(PlatformWindow* window, std::int32_t& step) {
+    SetFadeAlpha(255);
+    DrawFadeOverlay(window);
+    g_AdvanceLock = 1;
+    if (CountPast(Counter(), 30)) {
+        PlayEffect(kStrikeSlot, g_SoundPath);
+        step += 1;
+    }
+}
+
+// Three seconds of black, then the village road. The gauge keeps its left end; only its value
+// (the right corners) is set.
+void End(PlatformWindow* window, std::int32_t& step) {
+    g_AdvanceLock = 1;
+    DrawSprite(window, g_EventTextures[kEventTextureOverlay], g_FadeOverlay);
+    if (Counter() > 180) {
+        g_GaugeBar.v[1].x = g_GaugeBar.v[2].x = kGaugeAfter;
+        PlaceHeroine(kArrivalTop);
+        step += 1;
+        g_ScrollX = kLeaveScroll;
+        g_EventFlags[0] = 1;
+        StopEventMusic();
+        g_GameFrameNo = kVillageRoadSetUp;
+    }
+    Counter() += 1;
+    StillTicks() = 0;
+    TrembleTicks() = 0;
+}
+
+void RunStep(PlatformWindow* window, std::int32_t& step) {
+    if (const PlainLine* line = FindPlainLine(step)) {
+        ShowPlainLine(window, *line);
+        return;
+    }
+    switch (step) {
+    case 16: WalkToCentre(step); break;
+    case 18: RetainerWalksIn(window, step); break;
+    case 20: Explosions(window, step); break;
+    case 21: PanToIntruder(window, step); break;
+    case 23: ViewComesBack(window); break;
+    case 25: IntruderWalksIn(window); break;
+    case 30: QuietThenStop(window, step, 60); break;
+    case 36: RetainerFlees(window, step); break;
+    case 38: IntruderFightStart(window, step); break;
+    case 39: IntruderFight(window); break;
+    case 40: AfterFight(step); break;
+    case 41: IntruderDown(window); break;
+    case 42:
+        g_AdvanceLock = 1;
+        PlayLoadedTune(step);
+        RunStep(window, step);
+        break;
+    case 44: ApproachIntruder(window, step); break;
+    case 49:
+        LoadSoundSegment(0, kLeavingTune, false);
+        g_BgmId = kEventTune;
+        PlayLoadedTune(step);
+        g_AdvanceLock = 0;
+        break;
+    case 54: SlowSpeech(window, step); break;
+    case 55: Strike(window, step); break;
+    case 56: Struck(window); break;
+    case 57: IntruderSinks(window); break;
+    case 58: RetainerReturns(window, step); break;
+    case 59: RetainerComesUp(window, step); break;
+    case 61: SheTurns(window); break;
+    case 63: CounterStrike(window); break;
+    case 65: Trembles(window, step); break;
+    case 66: StandsStill(window, step); break;
+    case 67: WalksOut(window, step); break;
+    case 70: GoesDark(window, step); break;
+    case kEndStep: End(window, step); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void StoryEvent01(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kEvent];
+    if (step == 0) {
+        Begin(window, step);
+    } else if (step >= kFirstLine && step < kFirstLine + kOpeningCount) {
+        ShowOpeningLine(window, step);
+    } else if (step == kPlayTune) {
+        PlayMusic(0);
+        step += 1;
+        GuardFight(step);
+    } else if (step == kGuardFight) {
+        GuardFight(step);
+    } else {
+        RunStep(window, step);
+    }
+    AdvancePrologue(step);
+}
+
+void RunPrologueEvent(PlatformWindow* window) {
+    StoryEvent01(window);
+    g_AdvanceTimer += 1;
+}
+
+void ResetPrologueState() { g_PrologueText[0] = '\0'; }

@@ -1,0 +1,344 @@
+#include "story/events/events_02_06_exile.h"
+
+#include <cstdint>
+
+#include "bosses/boss_protocol.h"
+#include "bosses/bosses02_12_jin.h"
+#include "engine/sound.h"
+#include "field/heroine.h"
+#include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
+#include "state/story_state.h"
+#include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_state.h"
+#include "story/mechanism/steps.h"
+#include "story/mechanism/walk_cycles.h"
+
+namespace {
+
+using W = PlatformWindow*;
+
+constexpr float kHomeX = 300;     // her box's left edge while the view follows her
+constexpr float kFloorTop = 320;  // standing on the lowest floor
+constexpr std::int32_t kVillageRoadSetUp = 4;
+constexpr std::int32_t kOpenFieldsSetUp = 14;
+
+Sprite& Heroine() { return g_HeroineSprite; }
+void Pose(Sprite& s, float u0, float u1, float v0, float v1) { SetSpriteUV(s, u0, u1, v0, v1); }
+void StandAt(float top) { SetSpritePos(Heroine(), kHomeX, top); }
+
+// 迅 stands where the map put him, drawn as the scene's figure.
+void DrawCompanion(W w) {
+    PlaceBossBody(g_BossRec02.body, g_BossRec02.worldX, g_BossRec02.worldY);
+    DrawBoss02(w);
+}
+
+// ---- event 2: awake in the dark on 灰ヶ原 --------------------------------------------------------
+constexpr int kDark = 2;
+constexpr EventLine kDarkLines[] = {{2, 0, 0, true}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}};
+std::int32_t& DarkWait() { return g_EventScratch[0]; }
+
+void DarkStep(W w, std::int32_t& step) {
+    if (const EventLine* line = FindEventLine(kDarkLines, step)) {
+        DrawFadeOverlay(w);  // the lines are heard on a black screen
+        ShowEventLine(w, kDark, *line, kTextBlack);
+        return;
+    }
+    switch (step) {
+    case 0:
+        // Her box set straight where the view follows her, on the row she fell to.
+        StandAt(BoxTop(Heroine()));
+        step += 1;
+        break;
+    case 1:
+        SetFadeAlpha(255);
+        g_AdvanceLock = 1;
+        g_EventActive = 1;
+        if (CountPast(DarkWait(), 120)) step += 1;
+        break;
+    case 7:
+        SetFadeAlpha(0);
+        step += 1;
+        g_EventActive = 0;
+        g_EventFlags[1] = 1;
+        PlayMusic(0);  // the road's tune, loaded by its set-up
+        break;
+    default: break;
+    }
+}
+
+// Every tick begins with the overlay, black until the end step clears it.
+void RunDark(W w, std::int32_t& step) {
+    DrawFadeOverlay(w);
+    DarkStep(w, step);
+}
+
+// ---- event 3: 迅 at 風見の里 ----------------------------------------------------------------------
+constexpr int kTurnedAway = 3;
+constexpr EventLine kTurnedAwayLines[] = {
+    {2, 0, 0, true}, {3, 0, 35},  {5, 0, 35, true}, {6, 0, 0},  {7, 0, 35},  {8, 0, 34},
+    {9, 0, 0},       {10, 0, 34}, {11, 0, 6},       {12, 0, 34}, {13, 0, 6}, {14, 0, 34},
+};
+constexpr float kPushedOutScroll = -100;  // past this she is out of the hamlet
+constexpr float kPushSpeed = 3, kCompanionStride = 2;
+std::int32_t& TurnedAwayWait() { return g_EventScratch[1]; }
+
+// He walks at her, and shoves her back while he touches her; out of the hamlet, the road.
+void PushedOut(W w) {
+    g_AdvanceLock = 1;
+    if (g_ScrollX > kPushedOutScroll) {
+        g_GameFrameNo = kVillageRoadSetUp;
+        SetFadeAlpha(255);
+        DrawFadeOverlay(w);
+        g_EventFlags[2] = 1;
+    } else if (SpritesOverlap(Heroine(), g_BossRec02.body)) {
+        g_ScrollX += kPushSpeed;
+    }
+    g_BossRec02.worldX -= kCompanionStride;
+    WalkActor(g_BossRec02.body, g_BossRec02.decisionTimer, {0.375f, 0.5f, 0, 0.125f}, {0.5f, 0.625f, 0, 0.125f},
+              {0.625f, 0.75f, 0, 0.125f});
+}
+
+void TurnedAwayStep(W w, std::int32_t& step) {
+    if (const EventLine* line = FindEventLine(kTurnedAwayLines, step)) {
+        if (step == 2) TurnedAwayWait() = 0;
+        ShowEventLine(w, kTurnedAway, *line, kTextBlack);
+        return;
+    }
+    switch (step) {
+    case 0:
+        ReloadEventResources(w);
+        step += 1;
+        g_EventActive = 1;
+        g_AdvanceLock = 1;
+        StandAt(kFloorTop);
+        break;
+    case 1:
+        if (CountPast(TurnedAwayWait(), 60)) step += 1;
+        break;
+    case 4:
+        g_AdvanceLock = 1;
+        if (CountPast(TurnedAwayWait(), 60)) {
+            Pose(g_BossRec02.body, 0.124f, 0, 0, 0.125f);  // he turns to her
+            step += 1;
+        }
+        break;
+    case 15: PushedOut(w); break;
+    default: break;
+    }
+}
+
+// After the step he is drawn where he stands; the shove ends under the overlay.
+void RunTurnedAway(W w, std::int32_t& step) {
+    TurnedAwayStep(w, step);
+    DrawCompanion(w);
+    if (step == 15) DrawFadeOverlay(w);
+}
+
+// ---- event 4: 迅 on 灰ヶ原 ------------------------------------------------------------------------
+constexpr int kThrownAway = 4;
+constexpr EventLine kThrownAwayLines[] = {
+    {3, 0, 0},  {4, 0, 34}, {5, 0, 6},  {6, 0, 35},  {7, 0, 0},  {8, 0, 35},  {9, 0, 0},  {10, 0, 35},
+    {11, 0, 0}, {12, 0, 35}, {13, 0, 0}, {14, 0, 35}, {15, 0, 35}, {16, 0, 35}, {17, 0, 0}, {19, 0, 35, true},
+    {20, 0, 0}, {23, 0, 35},
+};
+constexpr float kMeetingScroll = -150;
+constexpr float kPanStart = -300, kPanSpeed = 10;
+constexpr SheetCell kPowerCell{0.625f, 0.75f, 0.75f, 0.875f};  // the light of his orb, on his sheet
+constexpr std::int32_t kBlackTicks = 181;
+std::int32_t& FarewellTicks() { return g_EventScratch[2]; }
+std::int32_t& ThrownAwayCounter() { return g_EventScratch[3]; }
+
+void SetPowerCell() { Pose(g_EventEffectQuad, kPowerCell.u0, kPowerCell.u1, kPowerCell.v0, kPowerCell.v1); }
+void DrawPower(W w) { DrawSprite(w, g_BossRec02.texture, g_EventEffectQuad); }
+
+void ThrownAwayBegins(W w, std::int32_t& step) {
+    ReloadEventResources(w);
+    step += 1;
+    g_ScrollX = kMeetingScroll;
+    g_AdvanceLock = 1;
+    g_CameraPanX = kPanStart;
+    InitSprite(g_EventEffectQuad, 32, 32);
+    SetPowerCell();
+}
+
+// The view swings back from him to her; the first line follows a full timed wait.
+void PanBackToHer(std::int32_t& step) {
+    Pose(Heroine(), 0.5f, 0.625f, 0, 0.0625f);
+    g_EventActive = 1;
+    if (StepCameraPan(0, kPanSpeed)) {
+        step += 1;
+        g_AdvanceLock = 0;
+        g_AdvanceTimer = 0;
+    }
+}
+
+// Black: his last words, the first after a held second (the key may cut it short), then the road
+// ends for her.
+void InTheDark(W w, std::int32_t& step) {
+    SetFadeAlpha(255);
+    DrawFadeOverlay(w);
+    if (step == 24) {
+        if (ThrownAwayCounter() <= 60) ThrownAwayCounter() += 1;
+        else ShowLine(w, kThrownAway, 24, 0, 35);
+        return;
+    }
+    g_AdvanceLock = 1;
+    if (FarewellTicks() < kBlackTicks) {
+        ShowLine(w, kThrownAway, 25, 0, 34);
+        FarewellTicks() += 1;
+        return;
+    }
+    g_EventFlags[3] = 1;
+    g_GameFrameNo = kOpenFieldsSetUp;
+    PlaceHeroine(kFloorTop);
+    g_EventActive = 0;
+}
+
+void ThrownAwayStep(W w, std::int32_t& step) {
+    if (const EventLine* line = FindEventLine(kThrownAwayLines, step)) {
+        if (step == 17 || step == 20 || step == 23) ThrownAwayCounter() = 0;
+        ShowEventLine(w, kThrownAway, *line, kTextBlack);
+        if (step == 23) DrawPower(w);
+        return;
+    }
+    switch (step) {
+    case 0: ThrownAwayBegins(w, step); break;
+    case 1: PanBackToHer(step); break;
+    case 2:
+        StandAt(kFloorTop);
+        ShowLine(w, kThrownAway, 2, 0, 35);
+        break;
+    case 18:
+        g_AdvanceLock = 1;
+        if (ThrownAwayCounter() < 11) ThrownAwayCounter() += 1;
+        else step += 1;
+        break;
+    case 21:
+        g_AdvanceLock = 1;
+        if (CountPast(ThrownAwayCounter(), 30)) {
+            SetSpritePos(g_EventEffectQuad, BoxLeft(Heroine()), BoxTop(Heroine()));
+            step += 1;
+        }
+        break;
+    case 22:
+        g_AdvanceLock = 0;
+        ShowLine(w, kThrownAway, 22, 0, 9);
+        SetPowerCell();
+        DrawPower(w);
+        break;
+    case 24:
+    case 25: InTheDark(w, step); break;
+    default: break;
+    }
+}
+
+// He stays in view until the dark of his power.
+void RunThrownAway(W w, std::int32_t& step) {
+    ThrownAwayStep(w, step);
+    if (step < 24) DrawCompanion(w);
+}
+
+// ---- event 5: awake on 野分の原 -------------------------------------------------------------------
+constexpr int kStrangeFields = 5;
+constexpr EventLine kStrangeFieldsLines[] = {{2, 0, 0}, {4, 0, 0, true}};
+constexpr float kWakingScroll = -156;
+constexpr std::int32_t kLookTicks = 10;
+std::int32_t& LookAbout() { return g_EventScratch[4]; }
+
+// She looks right, left and right again, ten ticks each; the line after waits a full timed wait.
+void LooksAbout(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    const std::int32_t t = LookAbout();
+    if (t >= 3 * kLookTicks) step += 1;
+    else if (t / kLookTicks == 1) Pose(Heroine(), 0.5f, 0.625f, 0, 0.0625f);
+    else Pose(Heroine(), 0.125f, 0.25f, 0, 0.0625f);
+    LookAbout() += 1;
+    g_AdvanceTimer = 0;
+}
+
+void RunStrangeFields(W w, std::int32_t& step) {
+    if (const EventLine* line = FindEventLine(kStrangeFieldsLines, step)) {
+        ShowEventLine(w, kStrangeFields, *line, kTextBlack);
+        return;
+    }
+    switch (step) {
+    case 0:
+        ReloadEventResources(w);
+        DrawFadeOverlay(w);
+        g_ScrollX = kWakingScroll;
+        step += 1;
+        g_EventActive = 1;
+        break;
+    case 1:
+        g_AdvanceLock = 0;
+        DrawFadeOverlay(w);
+        ShowLine(w, kStrangeFields, 1, 0, 0);
+        break;
+    case 3: LooksAbout(step); break;
+    case 5:
+        g_EventFlags[4] = 1;
+        g_EventActive = 0;
+        PlayMusic(0);  // what the event's pictures brought into slot 0
+        break;
+    default: break;
+    }
+}
+
+// ---- event 6: お糸 in 鳴瀬 -----------------------------------------------------------------------
+constexpr int kPlea = 6;
+constexpr EventLine kPleaLines[] = {
+    {1, 2, 21},  {2, 0, 0},   {3, 2, 21},  {4, 0, 0},   {5, 2, 21},  {6, 0, 0},   {7, 0, 0},
+    {8, 2, 21},  {9, 0, 0},   {10, 2, 21}, {11, 0, 0},  {12, 2, 21}, {13, 0, 0},  {14, 2, 21},
+    {15, 0, 0},  {16, 2, 21}, {17, 0, 0},  {18, 2, 21}, {19, 0, 0},  {20, 2, 21}, {22, 2, 21, true},
+    {23, 0, 7},
+};
+constexpr float kOffScreenRight = 640;
+constexpr float kRunSpeed = 4;
+constexpr std::int32_t kGoneTicks = 60;
+std::int32_t& GoneTicks() { return g_EventScratch[5]; }
+std::int32_t& RunCounter() { return g_EventScratch[6]; }
+Sprite& Villager() { return g_EventActorQuads[0]; }
+
+// She runs off to the right, two frames a stride; a second after she is gone, her call.
+void RunsAhead(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    if (BoxLeft(Villager()) < kOffScreenRight) {
+        MoveSprite(Villager(), kRunSpeed, 0);
+        const std::int32_t t = RunCounter();
+        if (t < 5) Pose(Villager(), 0.375f, 0.5f, 0.5f, 0.625f);
+        else if (t < 10) Pose(Villager(), 0.5f, 0.625f, 0.5f, 0.625f);
+        else RunCounter() = 0;
+        RunCounter() += 1;
+        return;
+    }
+    if (GoneTicks() < kGoneTicks) GoneTicks() += 1;
+    else step += 1;
+}
+
+void RunPlea(W w, std::int32_t& step) {
+    if (step == 0) {
+        g_EventActive = 1;
+        g_AdvanceTimer = 0;
+        g_AdvanceLock = 0;
+        step += 1;
+    }
+    if (const EventLine* line = FindEventLine(kPleaLines, step)) {
+        ShowEventLine(w, kPlea, *line, kTextBlack);
+        return;
+    }
+    if (step == 21) RunsAhead(step);
+    if (step == 24) {
+        g_EventFlags[6] = 1;  // the road to her farmhouse opens
+        g_EventActive = 0;
+    }
+}
+
+}  // namespace
+
+void StoryEvent02(PlatformWindow* window) { RunTimedEvent(window, kDark, RunDark); }
+void StoryEvent03(PlatformWindow* window) { RunTimedEvent(window, kTurnedAway, RunTurnedAway); }
+void StoryEvent04(PlatformWindow* window) { RunTimedEvent(window, kThrownAway, RunThrownAway); }
+void StoryEvent05(PlatformWindow* window) { RunTimedEvent(window, kStrangeFields, RunStrangeFields); }
+void StoryEvent06(PlatformWindow* window) { RunTimedEvent(window, kPlea, RunPlea); }

@@ -1,0 +1,563 @@
+#include "story/events/events_23_28_castle_road.h"
+
+#include <cstdint>
+
+#include "bosses/boss_protocol.h"
+#include "bosses/bosses02_12_jin.h"
+#include "bosses/bosses04_23_geiha_chigusa.h"
+#include "bosses/bosses07_11_gantetsu_sayo.h"
+#include "bosses/bosses08_22_jakotsu.h"
+#include "engine/sound.h"
+#include "engine/texture.h"
+#include "field/combat.h"
+#include "field/heroine.h"
+#include "field/movement.h"
+#include "platform/clock.h"
+#include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
+#include "state/story_state.h"
+#include "story/mechanism/advance.h"
+#include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_state.h"
+#include "story/mechanism/steps.h"
+#include "story/mechanism/walk_cycles.h"
+
+namespace {
+
+using W = PlatformWindow*;
+
+constexpr float kFloorTop = 320;
+constexpr int kStrikeSlot = 6;
+
+Sprite& Heroine() { return g_HeroineSprite; }
+void Pose(Sprite& s, float u0, float u1, float v0, float v1) { SetSpriteUV(s, u0, u1, v0, v1); }
+void PoseStanding() { Pose(Heroine(), 0, 0.125f, 0, 0.0625f); }
+void Place(Sprite& body, float worldX, float worldY) { SetSpritePos(body, worldX + g_ScrollX, worldY); }
+
+// A won fight gives the scene back to the story; the key stays locked this tick, so the blow that
+// won it cannot also pass the beaten one's word (whose step gives the key back).
+void EndFightKeyLocked(std::int32_t& step) {
+    step += 1;
+    g_EventActive = 1;
+}
+
+// ---- event 23: on 霧降峠 ----------------------------------------------------------------------------
+constexpr int kPass = 23;
+constexpr std::int32_t kPassDone = 29;
+constexpr EventLine kPassLines[] = {
+    {1, 2, 8},   {2, 0, 0},   {3, 2, 10},  {4, 0, 9},   {5, 2, 10},  {6, 0, 0},   {7, 2, 10},  {8, 0, 0},
+    {9, 2, 10},  {10, 2, 8},  {11, 0, 0},  {12, 2, 10}, {13, 2, 8},  {14, 0, 0},  {15, 2, 8},  {16, 2, 10},
+    {17, 2, 8},  {18, 0, 0},  {19, 2, 10}, {20, 2, 8},  {21, 0, 0},  {22, 2, 10}, {23, 2, 8},  {24, 0, 0},
+    {25, 2, 10}, {26, 2, 8},
+};
+constexpr float kJoinSpeed = 2;
+
+// Each of the two steps toward her: right while she reaches past its left edge, left while she
+// starts before its right edge; one already beside her does both and stands.
+void JoinHer(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    PlaceActor(0);
+    PlaceActor(1);
+    for (int i = 0; i < 2; ++i) {
+        const Sprite& a = g_EventActorQuads[i];
+        if (BoxRight(Heroine()) > BoxLeft(a)) g_EventActorPos[i].x += kJoinSpeed;
+        if (BoxLeft(Heroine()) < BoxRight(a)) g_EventActorPos[i].x -= kJoinSpeed;
+    }
+    if (RectsTouch(Heroine(), g_EventActorQuads[0]) && RectsTouch(Heroine(), g_EventActorQuads[1])) step += 1;
+}
+
+void RunPass(W w, std::int32_t& step) {
+    if (step == 0) step = 1;
+    if (step == 1) {
+        g_EventActive = 1;
+        g_AdvanceLock = 0;
+    }
+    if (ShowEventTableLine(w, kPass, kPassLines, step)) return;
+    if (step == 27) JoinHer(step);
+    else if (step == 28) EndEvent(kPassDone);
+}
+
+// ---- event 24: the ambush in the house --------------------------------------------------------------
+constexpr int kAmbush = 24;
+constexpr std::int32_t kAmbushDone = 31;
+constexpr EventLine kAmbushLines[] = {
+    {1, 0, 0},   {2, 0, 35},  {3, 0, 32},  {4, 2, 8},   {5, 0, 32},  {6, 0, 16},  {7, 2, 8},  {8, 0, 16},
+    {9, 0, 32},  {12, 0, 16, true}, {13, 1, 40}, {14, 0, 32}, {15, 0, 7},  {16, 0, 32}, {17, 2, 8}, {18, 0, 32},
+    {20, 2, 8, true}, {22, 0, 16, true},
+};
+constexpr float kAmbushStepIn = 32;        // the view moves on this far as they are stopped
+constexpr float kCompanionLeftOfHer = 268;  // screen x of 小夜's world x, her right edge at the heroine's left
+constexpr float kLordRightOfHer = 332;
+constexpr float kLordRunsTo = 5888;
+constexpr float kLordRunSpeed = 4;
+constexpr std::int32_t kVanishTicks = 60;   // 迅 flickers until the counter is past this
+constexpr std::uint32_t kStrikePauseMs = 2000;
+constexpr int kLastLordStep = 21;           // 頼綱 is drawn through his run
+constexpr int kLastCompanionStep = 13;      // 小夜 is drawn until she is carried off
+
+std::int32_t& AmbushCounter() { return g_EventScratch[29]; }
+Sprite& Lord() { return g_EventActorQuads[1]; }
+BossRecord& Snake() { return g_BossRec08; }
+
+void StoppedInTheHouse(W w) {
+    if (AmbushCounter() == 0) {
+        g_ScrollX -= kAmbushStepIn;
+        g_EventActorPos[0].x = kCompanionLeftOfHer - g_ScrollX;
+        g_EventActorPos[1].x = kLordRightOfHer - g_ScrollX;
+        PoseStanding();
+        g_AdvanceLock = 0;
+        g_EventActive = 1;
+        AmbushCounter() = 1;
+    }
+    ShowLine(w, kAmbush, 0, 0, 35);
+}
+
+void DrawSnake(W w, bool withBlade) {
+    Place(Snake().body, Snake().worldX, Snake().worldY);
+    DrawBoss08(Snake(), w);
+    if (withBlade) DrawSprite(w, Snake().texture, Snake().attackBox);
+}
+
+// 蛇骨 steps out of the dark beside 小夜.
+void SnakeAppears(W w) {
+    Snake().worldX = g_EventActorPos[0].x - 32;
+    Snake().worldY = BoxTop(Heroine());
+    DrawSnake(w, false);
+}
+
+void SnakeStrikes(W w, std::int32_t& step) {
+    g_AdvanceLock = 1;
+    Pose(Snake().body, 0, 0.125f, 0.25f, 0.375f);
+    Pose(Snake().attackBox, 0, 0.125f, 0.375f, 0.5f);
+    Place(Snake().body, Snake().worldX, Snake().worldY);
+    CopySpritePos(Snake().attackBox, Snake().body);
+    MoveSprite(Snake().attackBox, 32, 0);
+    DrawBoss08(Snake(), w);
+    DrawSprite(w, Snake().texture, Snake().attackBox);
+    PlayEffect(kStrikeSlot, g_SoundPath);
+    step += 1;
+    ShowLine(w, kAmbush, 10, 2, 10);  // her cry, for this one tick
+}
+
+// 迅 flickers between three pictures and is gone.
+void RivalFlickers(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    static constexpr float kFlicker[3] = {0.625f, 0.75f, 0.875f};
+    const float u = kFlicker[AmbushCounter() % 3];
+    Pose(g_BossRec02.body, u, u + 0.125f, 0.75f, 0.875f);
+    if (AmbushCounter() > kVanishTicks) step += 1;
+    else AmbushCounter() += 1;
+}
+
+void LordRunsOff(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    g_EventActorPos[1].x -= kLordRunSpeed;
+    if (AmbushCounter() != 0) AmbushCounter() = 0;  // the first tick of the run keeps his picture
+    else Pose(Lord(), 0.25f, 0.375f, 0.125f, 0.25f);
+    if (g_EventActorPos[1].x <= kLordRunsTo) step += 1;
+}
+
+void RunAmbush(W w, std::int32_t& step) {
+    if (step == 1 || step == 18) AmbushCounter() = 0;
+    switch (step) {
+    case 0: StoppedInTheHouse(w); return;
+    case 9: SnakeAppears(w); break;
+    case 10: SnakeStrikes(w, step); return;
+    case 11:
+        DrawSnake(w, true);
+        ClockSleepMs(kStrikePauseMs);
+        step += 1;
+        return;
+    case 12: DrawSnake(w, true); break;
+    case 13: DrawSnake(w, false); break;
+    case 19: RivalFlickers(step); return;
+    case 21: LordRunsOff(step); return;
+    case 23: EndEvent(kAmbushDone); return;
+    default: break;
+    }
+    ShowEventTableLine(w, kAmbush, kAmbushLines, step);
+}
+
+void AmbushActors(W w, std::int32_t step) {
+    PlaceActor(0);
+    PlaceActor(1);
+    if (step <= kLastLordStep) DrawActor(w, 1);
+    if (step <= kLastCompanionStep) DrawActor(w, 0);
+}
+
+// ---- event 25: 岩屋の関 ------------------------------------------------------------------------------
+constexpr int kGate = 25;
+constexpr std::int32_t kGateDone = 32;
+constexpr EventLine kGateLines[] = {
+    {1, 0, 9, true}, {2, 1, 32},  {3, 0, 8},   {4, 1, 32},  {5, 0, 8},   {6, 1, 32},  {7, 0, 17},
+    {8, 1, 32},      {9, 0, 17},  {10, 1, 32}, {11, 0, 17}, {12, 1, 32}, {14, 1, 32, true},
+    {16, 2, 8, true}, {17, 0, 14}, {18, 2, 8},  {19, 0, 14}, {20, 2, 8},  {21, 0, 14}, {22, 2, 8},
+    {24, 0, 17, true}, {25, 1, 32}, {28, 1, 32, true}, {29, 0, 14}, {30, 0, 14}, {32, 0, 9, true},
+    {33, 1, 9},      {34, 0, 9},  {35, 1, 9},  {36, 0, 8},  {37, 1, 9},  {38, 0, 8},  {39, 1, 9},
+};
+constexpr float kGateWalkTo = -436;  // she walks while the scroll is at or right of this
+constexpr float kWalkSpeed = 4;
+constexpr float kLordStopsAt = 64;      // 頼綱 comes in until his left edge is here
+constexpr float kLordLeavesAt = -32;
+constexpr float kLordSpeed = 2;
+constexpr float kPirateStopsAt = 64;
+constexpr float kPirateSpeed = 4;
+constexpr float kPirateLeavesAt = 1376;
+constexpr std::int32_t kPirateFrameTicks = 5;
+constexpr std::uint32_t kGatePauseMs = 2000;
+constexpr const char* kGateFightTune = "DATA/G49.html";
+constexpr int kFirstLordStep = 15, kLastLordStepAtGate = 23;
+constexpr int kFirstPirateStep = 30;
+constexpr int kGateFight = 27;
+
+Sprite& LordAtGate() { return g_EventActorQuads[0]; }
+Boss04Record& Pirate() { return g_BossRec04; }
+std::int32_t& PirateWalk() { return g_EventScratch[30]; }
+
+// 鯨波's stroll: three pictures of his sheet's first row, five ticks each, mirrored walking left;
+// as the count turns over he keeps his picture a tick.
+void StridePirate(std::int32_t& n, bool left) {
+    if (n >= 3 * kPirateFrameTicks) {
+        n = 0;
+    } else {
+        const float u = static_cast<float>(n / kPirateFrameTicks) * 0.125f;
+        if (left) Pose(Pirate().body, u + 0.124f, u, 0, 0.125f);
+        else Pose(Pirate().body, u, u + 0.125f, 0, 0.125f);
+    }
+    n += 1;
+}
+
+void WalkUpToTheGate(std::int32_t& step) {
+    UpdateHeroineGravity();
+    PlaceHeroine(kFloorTop);
+    g_EventActive = 1;
+    g_AdvanceLock = 1;
+    if (g_ScrollX >= kGateWalkTo) {
+        g_ScrollX -= kWalkSpeed;
+        WalkEarlyHeroine(kFacingRight);
+    } else {
+        step += 1;
+    }
+}
+
+// 岩鉄 says nothing for two seconds; then his next line.
+void GatekeeperSilent(W w, std::int32_t& step) {
+    step += 1;
+    g_AdvanceLock = 1;
+    DrawMessageWindow(w);
+    ClockSleepMs(kGatePauseMs);
+}
+
+void LordComesIn(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    PlaceActor(0);
+    if (BoxLeft(LordAtGate()) < kLordStopsAt) g_EventActorPos[0].x += kLordSpeed;
+    else step += 1;
+}
+
+void LordGoesOut(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    PlaceActor(0);
+    if (BoxLeft(LordAtGate()) > kLordLeavesAt) {
+        Pose(LordAtGate(), 0.124f, 0, 0.125f, 0.25f);
+        g_EventActorPos[0].x -= kLordSpeed;
+    } else {
+        step += 1;
+    }
+}
+
+void GateFight(W w, std::int32_t& step) {
+    UpdateBoss07(w);
+    DrawBoss07(w);
+    const bool beaten = FightTick(w, g_BossRec07.stats.hp, g_BossMaxHp, Readout::kPlain, 1, 33);
+    if (beaten && BoxTop(Heroine()) == kFloorTop) EndFightKeyLocked(step);
+}
+
+// 鯨波 strolls in laughing; his line stays up while he comes.
+void PirateStrollsIn(W w, std::int32_t& step) {
+    g_AdvanceLock = 1;
+    Place(Pirate().body, Pirate().worldX, Pirate().worldY);
+    if (BoxLeft(Pirate().body) < kPirateStopsAt) {
+        Pirate().worldX += kPirateSpeed;
+        ShowLine(w, kGate, 32, 0, 9);
+        return;
+    }
+    ClockSleepMs(kGatePauseMs);
+    step += 1;
+}
+
+void PirateLeaves(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    if (Pirate().worldX >= kPirateLeavesAt) {
+        step += 1;
+        return;
+    }
+    Pirate().worldX += kPirateSpeed;
+    StridePirate(PirateWalk(), false);
+}
+
+void RunGate(W w, std::int32_t& step) {
+    if (step == 0) {
+        WalkUpToTheGate(step);
+        return;
+    }
+    if (step == 13) GatekeeperSilent(w, step);
+    if (step == 17) Pose(Heroine(), 0.875f, 1, 0, 0.0625f);
+    if (step == 24) PoseStanding();
+    if (step == 28) g_BossBattle = 0, g_EventActive = 1;
+    if (step == 29) Pose(g_BossRec07.body, 0.625f, 0.75f, 0.5f, 0.625f);
+    if (step == 31) PirateStrollsIn(w, step);
+    if (ShowEventTableLine(w, kGate, kGateLines, step)) return;
+    switch (step) {
+    case 15: LordComesIn(step); break;
+    case 23: LordGoesOut(step); break;
+    case 26:
+        FightStart(step, kGateFightTune, g_BossRec07.stats.hp, g_BossMaxHp);
+        GateFight(w, step);
+        break;
+    case kGateFight: GateFight(w, step); break;
+    case 40: PirateLeaves(step); break;
+    case 41: EndEvent(kGateDone); break;
+    default: break;
+    }
+}
+
+void GateFigures(W w, std::int32_t step) {
+    Place(g_BossRec07.body, g_BossRec07.worldX, g_BossRec07.worldY);
+    DrawBoss07(w);
+    if (step >= kFirstLordStep && step <= kLastLordStepAtGate) {
+        PlaceActor(0);
+        DrawActor(w, 0);
+    }
+    if (step >= kFirstPirateStep) {
+        Place(Pirate().body, Pirate().worldX, Pirate().worldY);
+        DrawBoss04(Pirate(), w);
+    }
+}
+
+// ---- event 26: the cove below the checkpoint --------------------------------------------------------
+constexpr int kCove = 26;
+constexpr std::int32_t kCoveDone = 33;
+constexpr EventLine kCoveLines[] = {
+    {1, 1, 8},   {2, 0, 14},  {3, 1, 8},   {4, 0, 14},  {5, 1, 8},   {6, 0, 14},  {7, 1, 8},  {8, 1, 8},
+    {9, 0, 14},  {10, 1, 8},  {11, 1, 8},  {12, 0, 14}, {13, 1, 8},  {14, 0, 14}, {15, 0, 14}, {16, 1, 8},
+    {17, 0, 17}, {18, 1, 8},  {21, 1, 9, true}, {22, 0, 17}, {23, 1, 9}, {24, 0, 17}, {25, 1, 9}, {26, 1, 9},
+    {27, 0, 17}, {28, 1, 9},  {29, 0, 17}, {30, 1, 9},
+};
+constexpr float kCoveWalkTo = -1076;  // she walks while the scroll is at or right of this
+constexpr float kDeckTop = 288;       // the ship's deck is a tile higher than the usual floor
+constexpr const char* kCoveFightTune = "DATA/A07.html";
+constexpr std::int32_t kCoveFightTuneId = 130;
+constexpr int kCoveFight = 20;
+
+void WalkAlongTheDeck(std::int32_t& step) {
+    g_EventActive = 1;
+    g_AdvanceLock = 1;
+    if (g_ScrollX >= kCoveWalkTo) {
+        g_ScrollX -= kWalkSpeed;
+        UpdateHeroineGravity();
+        WalkEarlyHeroine(kFacingRight);
+    } else {
+        step += 1;
+        g_AdvanceLock = 0;
+    }
+}
+
+void CoveFight(W w, std::int32_t& step) {
+    UpdateBoss04(w);
+    DrawBoss04(Pirate(), w);
+    const bool beaten = FightTick(w, Pirate().stats.hp, g_BossMaxHp, Readout::kPlain, 1, 10);
+    if (beaten && BoxTop(Heroine()) <= kDeckTop) EndFightKeyLocked(step);
+}
+
+void RunCove(W w, std::int32_t& step) {
+    if (step == 21) g_BossBattle = 0;
+    if (ShowEventTableLine(w, kCove, kCoveLines, step)) return;
+    switch (step) {
+    case 0: WalkAlongTheDeck(step); break;
+    case 19:
+        FightStart(step, kCoveFightTune, Pirate().stats.hp, g_BossMaxHp, kCoveFightTuneId);
+        CoveFight(w, step);
+        break;
+    case kCoveFight: CoveFight(w, step); break;
+    case 31: EndEvent(kCoveDone); break;
+    default: break;
+    }
+}
+
+// ---- event 27: back at the checkpoint, 鯨波's rice balls --------------------------------------------
+constexpr int kGift = 27;
+constexpr std::int32_t kGiftDone = 34;
+constexpr EventLine kGiftLines[] = {
+    {1, 2, 8, true}, {2, 0, 17},  {3, 2, 8},   {4, 0, 14},  {5, 2, 8},   {6, 0, 14},  {7, 0, 14},
+    {8, 2, 8},       {9, 0, 14},  {10, 2, 8},  {11, 0, 17}, {12, 2, 8},  {13, 0, 14}, {14, 2, 8},
+    {15, 0, 17},     {16, 2, 8},  {17, 1, 9},  {19, 0, 17}, {20, 1, 9},  {21, 0, 8},  {22, 1, 9},
+    {23, 1, 9},      {24, 1, 9},  {25, 0, 8},
+};
+constexpr const char* kGiftActorSheet = "DATA/K11.html";
+constexpr float kGiftScroll = -584;
+constexpr float kGiftLeaveTo = -20;  // she walks left until the scroll is here or beyond
+constexpr float kGiftWalkSpeed = 2;
+constexpr float kPirateHandsOverAt = 320;
+constexpr std::int32_t kRiceBalls = 1;
+constexpr std::int32_t kRiceBallsGiven = 20;
+constexpr std::uint32_t kGiftPauseMs = 1000;
+constexpr int kFirstGiftPirateStep = 18;
+
+void BackAtTheCheckpoint(W w, std::int32_t& step) {
+    Pirate().worldX = 1224;
+    Pirate().worldY = kFloorTop;
+    Pose(Pirate().body, 0.124f, 0, 0, 0.125f);
+    Pose(LordAtGate(), 0, 0.125f, 0.125f, 0.25f);
+    LoadTexture(w, &g_EventActorTexture, kGiftActorSheet);
+    PlaceHeroine(kFloorTop);
+    g_ScrollX = kGiftScroll;
+    g_EventActive = 1;
+    g_EventActorPos[0] = {704, kFloorTop};
+    ClockSleepMs(kGiftPauseMs);
+    step += 1;
+}
+
+void PirateWalksUp(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    Place(Pirate().body, Pirate().worldX, Pirate().worldY);
+    if (BoxLeft(Pirate().body) >= kPirateHandsOverAt) {
+        Pirate().worldX -= kPirateSpeed;
+        StridePirate(Pirate().animCounter, true);
+    } else {
+        step += 1;
+        g_AdvanceLock = 0;
+    }
+}
+
+void WalkAwayLeft(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    if (g_ScrollX < kGiftLeaveTo) {
+        g_ScrollX += kGiftWalkSpeed;
+        WalkEarlyHeroine(kFacingLeft);
+    } else {
+        step += 1;
+    }
+}
+
+void RunGift(W w, std::int32_t& step) {
+    if (ShowEventTableLine(w, kGift, kGiftLines, step)) return;
+    switch (step) {
+    case 0: BackAtTheCheckpoint(w, step); break;
+    case 18: PirateWalksUp(step); break;
+    case 26: WalkAwayLeft(step); break;
+    case 27:
+        GiveItems(kRiceBalls, kRiceBallsGiven);
+        EndEvent(kGiftDone);
+        break;
+    default: break;
+    }
+}
+
+void GiftFigures(W w, std::int32_t step) {
+    PlaceActor(0);
+    DrawActor(w, 0);
+    if (step >= kFirstGiftPirateStep) {
+        Place(Pirate().body, Pirate().worldX, Pirate().worldY);
+        DrawBoss04(Pirate(), w);
+    }
+}
+
+// ---- event 28: 迅 on the road at 蛇ヶ淵 ----------------------------------------------------------------
+constexpr int kRoad = 28;
+constexpr std::int32_t kRoadDone = 37;
+constexpr EventLine kRoadLines[] = {
+    {1, 0, 35},  {2, 0, 16},  {3, 0, 35},  {4, 0, 16},  {5, 0, 35},  {6, 0, 16},  {7, 0, 35},  {8, 0, 35},
+    {9, 0, 16},  {10, 0, 35}, {11, 0, 16}, {12, 0, 35}, {13, 0, 35}, {14, 0, 35}, {15, 0, 35}, {16, 0, 9},
+    {17, 0, 35}, {19, 0, 7, true}, {20, 0, 35}, {21, 0, 35}, {22, 0, 8}, {23, 0, 35}, {24, 0, 35},
+    {25, 0, 16}, {26, 0, 35},
+};
+constexpr float kRoadWalkTo = -520;  // she walks while the scroll is right of this
+constexpr float kRivalPassesTo = 520;
+constexpr float kRivalSpeed = 2;
+
+Boss02Record& Rival() { return g_BossRec02; }
+
+void WalkUpTheRoad(std::int32_t& step) {
+    g_EventActive = 1;
+    g_AdvanceLock = 1;
+    if (g_ScrollX > kRoadWalkTo) {
+        g_ScrollX -= kWalkSpeed;
+        WalkEarlyHeroine(kFacingRight);
+    } else {
+        step += 1;
+        g_AdvanceLock = 0;
+        PoseStanding();
+    }
+}
+
+void RivalPassesHer(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    if (Rival().worldX >= kRivalPassesTo) Rival().worldX -= kRivalSpeed;
+    else step += 1;
+}
+
+// He walks on out of view; his edge as the last tick placed it says when he is gone.
+void RivalWalksOn(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    Rival().worldX -= kRivalSpeed;
+    if (BoxRight(Rival().body) <= 0) step += 1;
+}
+
+void RunRoad(W w, std::int32_t& step) {
+    if (step == 19) Pose(Heroine(), 0.875f, 1, 0, 0.0625f);
+    if (ShowEventTableLine(w, kRoad, kRoadLines, step)) return;
+    switch (step) {
+    case 0: WalkUpTheRoad(step); break;
+    case 18: RivalPassesHer(step); break;
+    case 27: RivalWalksOn(step); break;
+    case 28: EndEvent(kRoadDone); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void StoryEvent23(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kPass];
+    RunPass(window, step);
+    AdvanceStrict(step);
+}
+
+void StoryEvent24(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kAmbush];
+    RunAmbush(window, step);
+    AmbushActors(window, step);
+    AdvanceStrict(step);
+}
+
+void StoryEvent25(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kGate];
+    RunGate(window, step);
+    GateFigures(window, step);
+    AdvanceStrict(step);
+}
+
+void StoryEvent26(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kCove];
+    RunCove(window, step);
+    Place(Pirate().body, Pirate().worldX, Pirate().worldY);
+    DrawBoss04(Pirate(), window);
+    AdvanceStrict(step);
+}
+
+void StoryEvent27(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kGift];
+    RunGift(window, step);
+    GiftFigures(window, step);
+    AdvanceStrict(step);
+}
+
+void StoryEvent28(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kRoad];
+    RunRoad(window, step);
+    Place(Rival().body, Rival().worldX, Rival().worldY);
+    DrawBoss02(window);
+    AdvanceStrict(step);
+}

@@ -1,0 +1,568 @@
+#include "story/events/events_29_30_hostage.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "bosses/boss_protocol.h"
+#include "bosses/bosses05_17_hazame.h"
+#include "bosses/bosses07_11_gantetsu_sayo.h"
+#include "bosses/bosses08_22_jakotsu.h"
+#include "engine/sound.h"
+#include "engine/text.h"
+#include "field/heroine.h"
+#include "field/movement.h"
+#include "platform/clock.h"
+#include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
+#include "state/story_state.h"
+#include "state/story_texts.h"
+#include "state/tune.h"
+#include "story/events/later_steps.h"
+#include "story/events/temple_way_out.h"
+#include "story/events/walk_frames.h"
+#include "story/mechanism/advance.h"
+#include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_state.h"
+#include "story/mechanism/steps.h"
+#include "story/mechanism/walk_cycles.h"
+
+namespace {
+
+using W = PlatformWindow*;
+
+constexpr float kFloorTop = 320;
+constexpr int kStrikeSlot = 6;
+
+Sprite& Heroine() { return g_HeroineSprite; }
+void Pose(Sprite& s, SheetCell c) { SetSpriteUV(s, c.u0, c.u1, c.v0, c.v1); }
+BossRecord& Sorcerer() { return g_BossRec08; }
+Boss11Record& Monster() { return g_BossRec11; }
+Boss05Record& Raider() { return g_BossRec05; }
+Sprite& Lord() { return g_EventActorQuads[0]; }
+
+
+// A won fight gives the scene back to the story; the key stays locked this tick, so the blow that
+// won it cannot also pass the next word (whose step gives the key back).
+void GiveSceneBack() { g_EventActive = 1; }
+
+// Her walk out of the temple, in her first look.
+bool WalkOutOfTheTemple() {
+    return temple_way_out::WalkOut([](std::int32_t facing) { WalkEarlyHeroine(facing); });
+}
+
+// ---- event 29: the ruined temple ----------------------------------------------------------------------
+constexpr int kTemple = 29;
+constexpr int kHostageLivedFlag = 38;
+constexpr int kTempleDone = 39;
+constexpr EventLine kTempleLines[] = {
+    {1, 2, 10, true}, {2, 1, 40},  {3, 0, 7},   {5, 2, 8},   {6, 0, 14},  {7, 2, 8},   {8, 1, 40},
+    {9, 0, 14},       {10, 1, 40}, {11, 1, 40}, {12, 0, 14}, {13, 1, 40}, {15, 0, 9},  {16, 1, 40},
+    {19, 0, 9, true}, {20, 1, 40}, {22, 2, 10}, {23, 0, 17}, {24, 2, 10}, {25, 0, 17}, {26, 2, 10},
+    {28, 0, 17, true}, {29, 2, 10}, {30, 0, 17}, {31, 2, 10}, {32, 2, 8},  {33, 0, 17}, {34, 2, 10},
+    {35, 0, 17},      {36, 2, 12}, {37, 2, 8},  {38, 0, 17}, {41, 0, 17},
+};
+constexpr float kTempleWalkTo = -404;  // she walks in while the scroll is right of this
+constexpr float kLordComesTo = 96;     // 頼綱 comes in until his right edge is past this
+constexpr float kLordRunSpeed = 4;
+constexpr std::int32_t kStrikeTicks = 30;  // the strike's picture holds until the counter is past this
+constexpr std::int32_t kCryTicks = 60;
+constexpr float kSorcererSpeed = 3;
+constexpr std::int32_t kSorcererFrameTicks = 5;
+constexpr std::int32_t kSorcererWalkTicks = 20;
+constexpr std::int32_t kTempleTuneId = 12;
+constexpr const char* kTempleTune = "DATA/G30.html";
+constexpr float kMonsterSize = 64;
+constexpr float kMonsterTop = 288;
+constexpr float kMonsterGrows = 32;   // it grows to the left
+constexpr float kMonsterReach = 96;   // its blow falls on the one who came close
+constexpr int kLastSorcererStep = 21;
+constexpr int kLordWalksIn = 4;
+
+constexpr SheetCell kHeroineStanding{0, 0.125f, 0, 0.0625f};
+constexpr SheetCell kLordLying{0, 0.125f, 0.375f, 0.5f};
+constexpr SheetCell kSorcererStanding{0.375f, 0.5f, 0.125f, 0.25f};
+
+std::int32_t& TempleTicks() { return g_EventScratch[31]; }
+std::int32_t& TempleOnce() { return g_EventScratch[32]; }
+
+// She walks in; the fight's tune waits in slot 0 from the walk's first tick (loaded once).
+void WalkIntoTheTemple(std::int32_t& step) {
+    g_EventActive = 1;
+    g_AdvanceLock = 1;
+    if (g_BgmId != kTempleTuneId) {
+        LoadTune(kTempleTune);
+        g_BgmId = kTempleTuneId;
+    }
+    if (g_ScrollX > kTempleWalkTo) {
+        g_ScrollX -= 4;
+        WalkEarlyHeroine(kFacingRight);
+    } else {
+        Pose(Heroine(), kHeroineStanding);
+        step += 1;
+    }
+}
+
+void LordComesIn(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    g_EventActorPos[0].x += 2;
+    PlaceActor(0);
+    if (BoxRight(Lord()) > kLordComesTo) {
+        g_AdvanceLock = 0;
+        step += 1;
+    }
+}
+
+// 蛇骨 strikes the girl beside him; the music stops with the blow. The key may end the pause.
+void SorcererStrikes(std::int32_t& step) {
+    BossRecord& r = Sorcerer();
+    PlaceFigure(r.body, r.worldX, r.worldY);
+    Pose(r.body, {0.124f, 0, 0.25f, 0.375f});
+    Pose(r.attackBox, {0.374f, 0.125f, 0.25f, 0.375f});
+    SetSpriteRect(r.attackBox, BoxLeft(r.body) - 64, BoxLeft(r.body), BoxTop(r.body), BoxBottom(r.body));
+    if (TempleOnce() == 0) {
+        StopAllSound();
+        PlayEffect(kStrikeSlot, g_SoundPath);
+        TempleOnce() = 1;
+    }
+    g_AdvanceLock = 0;
+    if (CountPast(TempleTicks(), kStrikeTicks)) {
+        TempleTicks() = 0;
+        step += 1;
+    }
+}
+
+// 頼綱 runs to his daughter with his line on screen; as he reaches her the orb takes her: she
+// grows into the monster and its blow falls on him.
+void LordRunsToHer(W w, std::int32_t& step) {
+    g_AdvanceLock = 1;
+    Pose(Sorcerer().body, kSorcererStanding);
+    ShowLine(w, kTemple, 17, 2, 8);
+    g_EventActorPos[0].x += kLordRunSpeed;
+    WalkFrames(Lord(), TempleTicks(), {{0, 0.125f, 0.125f, 0.25f}, {0.125f, 0.25f, 0.125f, 0.25f}}, 5);
+    PlaceActor(0);
+    Boss11Record& m = Monster();
+    PlaceFigure(m.body, m.worldX, m.worldY);
+    if (!SpritesOverlap(Lord(), m.body)) return;
+    InitSprite(m.body, kMonsterSize, kMonsterSize);
+    Pose(m.body, {0.999f, 0.75f, 0.125f, 0.375f});
+    m.worldY = kMonsterTop;
+    m.worldX -= kMonsterGrows;
+    PlaceFigure(m.body, m.worldX, m.worldY);
+    SetSpriteRect(m.attack, BoxLeft(m.body) - kMonsterReach, BoxLeft(m.body), BoxTop(m.body), BoxTop(m.body) + 32);
+    Pose(m.attack, {0.374f, 0, 0.375f, 0.5f});
+    PlayEffect(kStrikeSlot, g_SoundPath);
+    TempleTicks() = 0;
+    step += 1;
+}
+
+// The monster's cry holds a second unless the key moves it on sooner.
+void MonsterCries(W w, std::int32_t& step) {
+    g_AdvanceLock = 0;
+    ShowLine(w, kTemple, 18, 2, 12);
+    if (CountPast(TempleTicks(), kCryTicks)) {
+        TempleTicks() = 0;
+        step += 1;
+    }
+}
+
+// 蛇骨 walks off to the left past her, out of view: first, second, first, third picture, five
+// ticks each; as his count turns over he keeps his picture a tick.
+void SorcererLeaves(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    BossRecord& r = Sorcerer();
+    r.worldX -= kSorcererSpeed;
+    std::int32_t& c = r.animCounter;
+    if (c >= kSorcererWalkTicks) {
+        c = 0;
+    } else {
+        static constexpr float kU[4] = {0.375f, 0.5f, 0.375f, 0.625f};
+        const float u = kU[c / kSorcererFrameTicks];
+        Pose(r.body, {u, u + 0.125f, 0.125f, 0.25f});
+        c += 1;
+    }
+    PlaceFigure(r.body, r.worldX, r.worldY);
+    if (BoxRight(r.body) <= 0) {
+        g_AdvanceLock = 0;
+        step += 1;
+    }
+}
+
+// The monster is beaten once it has no hit points left and she stands on the floor (or above it);
+// the girl inside comes back to herself only if her own hit points held.
+void MonsterFight(W w, std::int32_t& step) {
+    if (TempleOnce() == 0) {
+        PlayMusic(kTuneSlot);
+        StopAllSound();
+        PlayMusic(kTuneSlot);
+        TempleOnce() = 1;
+        ClockSleepMs(kFightStartPauseMs);
+        g_BossBattle = 1;
+    }
+    g_EventActive = 0;
+    Boss11Record& m = Monster();
+    UpdateBoss11(w);
+    const bool beaten = FightTick(w, m.stats.hp, m.hostageStats.hp, Readout::kDot, 2, 11);
+    if (!beaten || BoxTop(Heroine()) > kFloorTop) return;
+    GiveSceneBack();
+    m.state = kBoss11Walk;
+    m.attackActive = 0;
+    g_BossBattle = 0;
+    step = Boss11HostageSaved() ? 28 : 40;
+}
+
+void RunTemple(W w, std::int32_t& step) {
+    if (ShowEventTableLine(w, kTemple, kTempleLines, step)) {
+        if (step == 15) TempleOnce() = 0;
+        if (step == 19) Pose(Lord(), kLordLying);
+        if (step == 26) g_BossMaxHp = Sorcerer().stats.hp;  // the denominator of the fight further on
+        if (step == 38 || step == 41) PlaceHeroine(kFloorTop);
+        return;
+    }
+    switch (step) {
+    case 0: WalkIntoTheTemple(step); break;
+    case kLordWalksIn: LordComesIn(step); break;
+    case 14: SorcererStrikes(step); break;
+    case 17: LordRunsToHer(w, step); break;
+    case 18: MonsterCries(w, step); break;
+    case kLastSorcererStep: SorcererLeaves(step); break;
+    case 27: MonsterFight(w, step); break;
+    case 39:
+        g_EventFlags[kHostageLivedFlag] = 1;
+        if (WalkOutOfTheTemple()) EndEvent(kTempleDone);
+        break;
+    case 40:
+        g_AdvanceLock = 0;
+        ShowLine(w, kTemple, 28, 0, 17);  // the same breath as when the girl lives
+        break;
+    case 42:
+        if (WalkOutOfTheTemple()) EndEvent(kTempleDone);
+        break;
+    case 43: step = 42; break;
+    default: break;
+    }
+}
+
+void TempleFigures(W w, std::int32_t step) {
+    PlaceActor(0);
+    if (step >= kLordWalksIn) DrawActor(w, 0);
+    Boss11Record& m = Monster();
+    PlaceFigure(m.body, m.worldX, m.worldY);
+    DrawBoss11(w);
+    BossRecord& s = Sorcerer();
+    if (step <= kLastSorcererStep) {
+        PlaceFigure(s.body, s.worldX, s.worldY);
+        DrawBoss08(s, w);
+    }
+    if (step == 14) DrawSprite(w, s.texture, s.attackBox);
+    if (step == 18) DrawSprite(w, m.texture, m.attack);
+    if (g_EventActive != 0) UpdateHeroineGravity();
+}
+
+// ---- event 30: 蛇骨 further on, and what his curse leaves -------------------------------------------
+constexpr int kMarsh = 30;
+constexpr int kMarshDone = 40;
+constexpr EventLine kMarshLines[] = {
+    {1, 1, 40},        {2, 0, 17},  {3, 1, 40},  {4, 0, 17},  {5, 0, 17},  {6, 1, 40},  {9, 0, 17},
+    {10, 1, 40},       {13, 0, 17, true}, {14, 1, 40}, {15, 0, 17}, {18, 0, 8},  {23, 2, 0},
+    {25, 1, 5},        {26, 2, 12}, {27, 1, 5},  {28, 2, 12}, {29, 1, 5},  {30, 2, 12}, {33, 1, 5, true},
+    {34, 2, 10},       {35, 1, 5},  {36, 2, 10}, {37, 1, 5},
+};
+constexpr const char* kSorcererTune = "DATA/A02.html";
+constexpr std::int32_t kSorcererTuneId = 125;
+constexpr const char* kRaiderTune = "DATA/G50.html";
+constexpr std::int32_t kRaiderTuneId = 123;
+constexpr std::int32_t kSorcererFight = 12;
+constexpr std::int32_t kRaiderFight = 32;
+constexpr std::int32_t kRaiderWithdrawsAt = 15000;  // 刃鮫 does not fight to the end
+constexpr float kRaiderSpeed = 2;
+constexpr float kRaiderStopsShortOf = 96;
+constexpr float kRaiderHome = 320;
+constexpr std::int32_t kFallTicks = 60;
+constexpr std::int32_t kBlackTicks = 60;
+constexpr std::int32_t kLastWordTicks = 200;
+constexpr std::uint32_t kStruckPauseMs = 1000;
+constexpr std::uint32_t kFallenPauseMs = 2000;
+constexpr std::uint32_t kTakeUpPauseMs = 3000;
+constexpr std::uint32_t kFadedPauseMs = 1000;
+constexpr float kSecondFormSteps = 32;  // 小夜 stands a tile on from where 鴇羽 fell
+constexpr float kTempleArrivalScroll = -432;
+constexpr std::int32_t kTemple92 = 92;
+constexpr int kSecondFormFace = 10;
+constexpr int kEndCaptionX = 150, kEndCaptionY = 200, kEndNoticeY = 220;
+constexpr std::uint32_t kEndNoticeColour = 0xFFC8FF64;
+constexpr const char* kEndCaption = "・・・終劇・・・";
+
+constexpr SheetCell kHeroineStruck{0.5f, 0.625f, 0.1875f, 0.25f};
+constexpr SheetCell kHeroineFallen{0.125f, 0.25f, 0.1875f, 0.25f};
+constexpr SheetCell kSecondFormLeft{0.124f, 0, 0.3125f, 0.375f};
+constexpr SheetCell kSorcererBeaten{0.875f, 1, 0.125f, 0.25f};
+
+std::int32_t& MarshTicks() { return g_EventScratch[34]; }
+std::int32_t& MarshFade() { return g_EventScratch[33]; }
+bool HostageLived() { return g_EventFlags[kHostageLivedFlag] == 1; }
+
+// The fight's start on either path: the sorcerer's tune from its beginning and his hit points as
+// the readout's denominator, which a game loaded since the temple would not hold otherwise.
+void SorcererFightStart(std::int32_t& step) {
+    FightStart(step, kSorcererTune, Sorcerer().stats.hp, g_BossMaxHp, kSorcererTuneId);
+    step = kSorcererFight;
+}
+
+void SorcererFight(W w, std::int32_t& step) {
+    g_BossBattle = 1;
+    g_EventActive = 0;
+    BossRecord& r = Sorcerer();
+    UpdateBoss08(w);
+    DrawBoss08(r, w);
+    const bool beaten = FightTick(w, r.stats.hp, g_BossMaxHp, Readout::kDot, 1, 41);
+    if (!beaten || BoxTop(Heroine()) > kFloorTop) return;
+    step += 1;
+    GiveSceneBack();
+    g_BossBattle = 0;
+    for (std::int32_t& live : r.partLive) live = 0;
+}
+
+// His curse strikes her: the blow's sound, her struck picture and a second's pause.
+void CurseStrikes(std::int32_t& step) {
+    PlayEffect(kStrikeSlot, g_SoundPath);
+    Pose(Heroine(), kHeroineStruck);
+    ClockSleepMs(kStruckPauseMs);
+    step += 1;
+}
+
+void SheFalls(W w, std::int32_t& step) {
+    g_AdvanceLock = 1;
+    ShowLine(w, kMarsh, 20, 0, 8);
+    Pose(Heroine(), kHeroineFallen);
+    if (CountPast(MarshTicks(), kFallTicks)) {
+        MarshTicks() = 0;
+        SetFadeAlpha(255);
+        step += 1;
+    }
+}
+
+// In the dark 小夜 takes up the sword beside her: the player is the second form from here.
+void SayoTakesUpTheSword(W w, std::int32_t& step) {
+    UpdateHeroine(w);
+    Pose(Heroine(), kSecondFormLeft);
+    SetSpriteCell8x8(g_PortraitSprite, kSecondFormFace);
+    g_ControlMode = 1;
+    g_EventActorPos[0] = {300 - g_ScrollX, kFloorTop};
+    MarshTicks() += 1;
+    if (MarshTicks() < kBlackTicks) return;
+    ClockSleepMs(kTakeUpPauseMs);
+    g_ScrollX -= kSecondFormSteps;
+    step += 1;
+}
+
+// 刃鮫's two pictures, ten ticks each, mirrored walking left; at 20 his count starts again at 1.
+void StrideRaider(bool left) {
+    const float a = left ? 0.124f : 0, b = left ? 0 : 0.125f;
+    WalkFrames(Raider().body, Raider().animCounter, {{a, b, 0.5f, 0.625f}, {a + 0.125f, b + 0.125f, 0.5f, 0.625f}}, 10);
+}
+
+void RaiderWalksUp(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    Boss05Record& r = Raider();
+    PlaceFigure(r.body, r.worldX, r.worldY);
+    if (BoxRight(r.body) > BoxLeft(Heroine()) - kRaiderStopsShortOf) {
+        g_AdvanceLock = 0;
+        step += 1;
+        return;
+    }
+    r.worldX += kRaiderSpeed;
+    StrideRaider(false);
+    PlaceFigure(r.body, r.worldX, r.worldY);
+}
+
+void RaiderFightStart(std::int32_t& step) {
+    SelectNamePlate(1, 4);
+    g_BossBattle = 1;
+    LoadTune(kRaiderTune);
+    StartTune(kRaiderTuneId);
+    g_BossMaxHp = Raider().stats.hp;
+    step += 1;
+    ClockSleepMs(kFightStartPauseMs);
+}
+
+// 小夜 holds him off: the fight ends once he is down to his last 15000 and she stands on the floor.
+void RaiderFight(W w, std::int32_t& step) {
+    g_EventActive = 0;
+    Boss05Record& r = Raider();
+    UpdateBoss17(w);
+    DrawBoss17(w);
+    FightTick(w, r.stats.hp, g_BossMaxHp, Readout::kPlain, 1, 5);
+    if (r.stats.hp > kRaiderWithdrawsAt || BoxTop(Heroine()) != kFloorTop) return;
+    step += 1;
+    GiveSceneBack();
+    g_BossBattle = 0;
+}
+
+void RaiderWithdraws(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    Boss05Record& r = Raider();
+    if (r.worldX <= kRaiderHome) {
+        g_AdvanceLock = 0;
+        step += 1;
+        return;
+    }
+    r.worldX -= kRaiderSpeed;
+    StrideRaider(true);
+}
+
+// The screen goes black; she is carried back to the temple, 小夜 still in her hand.
+void CarriedToTheTemple(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    MarshFade() += 1;
+    SetFadeAlpha(MarshFade() > 255 ? 255 : MarshFade());
+    if (MarshFade() <= 254) return;
+    ClockSleepMs(kFadedPauseMs);
+    step += 1;
+}
+
+// Without 小夜 nobody comes: the curse strikes again and again, and her last words fade to black.
+void StruckThrice(std::int32_t& step) {
+    Pose(Heroine(), kHeroineStruck);
+    for (int i = 0; i < 3; ++i) {
+        PlayEffect(kStrikeSlot, g_SoundPath);
+        ClockSleepMs(kStruckPauseMs);
+    }
+    MarshTicks() = 0;
+    MarshFade() = 0;
+    step += 1;
+}
+
+void LastWords(W w, std::int32_t& step) {
+    g_AdvanceLock = 1;
+    ShowLine(w, kMarsh, 45, 0, 8);
+    Pose(Heroine(), kHeroineFallen);
+    if (CountPast(MarshTicks(), kLastWordTicks)) {
+        MarshTicks() = 0;
+        SetFadeAlpha(255);
+        step += 1;
+    }
+}
+
+// The text after its empty label's line.
+const char* BelowTheLabel(const char* text) {
+    const char* nl = text ? std::strchr(text, '\n') : nullptr;
+    return nl ? nl + 1 : "";
+}
+
+// The story ends here: the caption fades in on black, then the notice under it. Nothing moves
+// on from this screen; Escape closes the game.
+void TheEnd(W w) {
+    DrawFadeOverlay(w);
+    g_AdvanceLock = 1;
+    g_EventActive = 1;
+    std::int32_t& alpha = MarshFade();
+    if (alpha < 255) {
+        DrawString(kEndCaption, kEndCaptionX, kEndCaptionY, (static_cast<std::uint32_t>(alpha) << 24) + 0xFFFFFFu);
+        alpha += 1;
+        return;
+    }
+    DrawString(kEndCaption, kEndCaptionX, kEndCaptionY, 0xFFFFFFFFu);
+    DrawString(BelowTheLabel(StoryTextOf(kMarsh, 46)), kEndCaptionX, kEndNoticeY, kEndNoticeColour);
+}
+
+void RunMarsh(W w, std::int32_t& step) {
+    if (ShowEventTableLine(w, kMarsh, kMarshLines, step)) {
+        if (step == 6) g_BossMaxHp = Sorcerer().stats.hp;
+        if (step == 14) {
+            PlaceHeroine(kFloorTop);
+            Pose(Sorcerer().body, kSorcererBeaten);
+        }
+        return;
+    }
+    switch (step) {
+    case 0:
+        SetFadeAlpha(0);
+        g_EventActive = 1;
+        g_AdvanceLock = 0;
+        Pose(Sorcerer().body, {0, 0.125f, 0.125f, 0.25f});
+        step = HostageLived() ? 1 : 8;
+        break;
+    case 7:
+    case 11: SorcererFightStart(step); break;
+    case 8: ShowLine(w, kMarsh, 1, 1, 40); break;  // his greeting is the same on either path
+    case kSorcererFight: SorcererFight(w, step); break;
+    case 16: step = HostageLived() ? 17 : 42; break;
+    case 17:
+    case 19: CurseStrikes(step); break;
+    case 20: SheFalls(w, step); break;
+    case 21: SayoTakesUpTheSword(w, step); break;
+    case 22:
+        PlaceHeroine(kFloorTop);
+        SetFadeAlpha(0);
+        g_AdvanceLock = 0;
+        ShowLine(w, kMarsh, 22, 2, 12);
+        break;
+    case 24: RaiderWalksUp(step); break;
+    case 31: RaiderFightStart(step); break;
+    case kRaiderFight: RaiderFight(w, step); break;
+    case 38: RaiderWithdraws(step); break;
+    case 39:
+        Pose(Heroine(), kSecondFormLeft);
+        ShowLine(w, kMarsh, 39, 2, 10);
+        break;
+    case 40: CarriedToTheTemple(step); break;
+    case 41:
+        // 小夜 plays on in the temple: the scene stays held and the key locked for her watch there.
+        g_EventFlags[kMarshDone] = 1;
+        g_ScrollX = kTempleArrivalScroll;
+        g_GameFrameNo = kTemple92;
+        break;
+    case 42:
+        PlayEffect(kStrikeSlot, g_SoundPath);
+        Pose(Heroine(), kHeroineStruck);
+        MarshTicks() = 0;
+        step += 1;
+        break;
+    case 43:
+        if (MarshTicks() == 0) {
+            ClockSleepMs(kFallenPauseMs);
+            MarshTicks() = 1;
+        }
+        ShowLine(w, kMarsh, 43, 0, 8);
+        break;
+    case 44: StruckThrice(step); break;
+    case 45: LastWords(w, step); break;
+    case 46: TheEnd(w); break;
+    default: break;
+    }
+}
+
+void MarshFigures(W w, std::int32_t step) {
+    BossRecord& s = Sorcerer();
+    if (step <= 11 || (step >= 13 && step <= 45)) {
+        PlaceFigure(s.body, s.worldX, s.worldY);
+        DrawBoss08(s, w);
+    }
+    if (step >= 21 && step <= 42) {
+        PlaceActor(0);
+        DrawActor(w, 0);
+    }
+    if (step >= 24 && step <= 42 && step != kRaiderFight) {
+        Boss05Record& r = Raider();
+        PlaceFigure(r.body, r.worldX, r.worldY);
+        DrawBoss05(w);
+    }
+    if (step <= 45) DrawFadeOverlay(w);
+}
+
+}  // namespace
+
+void StoryEvent29(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kTemple];
+    RunTemple(window, step);
+    TempleFigures(window, step);
+    AdvanceStrict(step);
+}
+
+void StoryEvent30(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kMarsh];
+    RunMarsh(window, step);
+    MarshFigures(window, step);
+    AdvanceStrict(step);
+}

@@ -1,0 +1,312 @@
+#include "story/events/events_31_34_companion_watch.h"
+
+#include <cstdint>
+
+#include "bosses/boss18_kito.h"
+#include "bosses/boss_protocol.h"
+#include "engine/sound.h"
+#include "field/heroine.h"
+#include "field/movement.h"
+#include "platform/clock.h"
+#include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
+#include "state/story_state.h"
+#include "story/events/later_steps.h"
+#include "story/events/temple_way_out.h"
+#include "story/events/walk_frames.h"
+#include "story/mechanism/advance.h"
+#include "story/mechanism/dialogue.h"
+#include "story/mechanism/steps.h"
+#include "story/mechanism/walk_cycles.h"
+
+namespace {
+
+using W = PlatformWindow*;
+
+constexpr float kFloorTop = 320;
+constexpr std::int32_t kSecondForm = 1;
+constexpr std::int32_t kLaterHeroine = 2;
+
+// Rows of her sheet: 小夜 with a sword (the second playable form) and 鴇羽 as she is from now on.
+constexpr float kSecondFormTop = 0.3125f, kSecondFormBottom = 0.375f;
+constexpr float kLaterTop = 0.375f, kLaterBottom = 0.4375f;
+constexpr SheetCell kSecondFormRight{0, 0.125f, kSecondFormTop, kSecondFormBottom};
+constexpr SheetCell kSecondFormLeft{0.124f, 0, kSecondFormTop, kSecondFormBottom};
+constexpr SheetCell kLaterStandingLeft{0.124f, 0, kLaterTop, kLaterBottom};
+
+Sprite& Player() { return g_HeroineSprite; }
+void Pose(Sprite& s, SheetCell c) { SetSpriteUV(s, c.u0, c.u1, c.v0, c.v1); }
+
+
+// 小夜's stride as the player, her four pictures on g_WalkTick like the heroine's.
+void WalkSecondForm(std::int32_t facing) {
+    WalkHeroineFrames(Player(), facing, kSecondFormTop, kSecondFormBottom);
+    g_Facing = facing;
+}
+
+// ---- event 31: the watch in the temple ------------------------------------------------------------
+constexpr int kWatch = 31;
+constexpr int kWatchDone = 41;
+constexpr EventLine kWatchLines[] = {
+    {1, 2, 10, true}, {2, 2, 8},   {3, 2, 10},  {4, 2, 8},   {5, 2, 10},  {6, 2, 8},   {7, 2, 10},
+    {8, 2, 8},        {9, 2, 10},  {10, 2, 8},  {11, 2, 10}, {12, 2, 8},  {13, 2, 10}, {15, 2, 10},
+    {16, 2, 8},       {18, 2, 12}, {19, 2, 8},  {20, 2, 10}, {21, 2, 8},  {22, 2, 10}, {24, 2, 0},
+    {25, 2, 12},      {26, 2, 8},  {27, 2, 10},
+};
+constexpr int kExplosionSlot = 26;
+constexpr int kExplosionsAtOnce = 6;
+constexpr std::uint32_t kQuakePauseMs = 2000;
+constexpr float kRunSpeed = 8;
+
+Sprite& FallenHeroine() { return g_EventActorQuads[1]; }
+
+// The ruins shake: six blasts at once, then two seconds of nothing.
+void RuinsShake(std::int32_t& step) {
+    for (int i = 0; i < kExplosionsAtOnce; ++i) PlayEffect(kExplosionSlot, g_SoundPath);
+    ClockSleepMs(kQuakePauseMs);
+    step += 1;
+}
+
+void RunsToHer(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    g_ScrollX -= kRunSpeed;
+    WalkSecondForm(kFacingRight);
+    PlaceActor(1);
+    if (SpritesOverlap(Player(), FallenHeroine())) {
+        g_AdvanceLock = 0;
+        step += 1;
+    }
+}
+
+void RunWatch(W w, std::int32_t& step) {
+    if (step == 18) Pose(Player(), kSecondFormRight);
+    if (ShowEventTableLine(w, kWatch, kWatchLines, step)) return;
+    switch (step) {
+    case 0:
+        Pose(Player(), kSecondFormRight);
+        SetFadeAlpha(0);
+        step += 1;
+        break;
+    case 14:
+    case 23: RuinsShake(step); break;
+    case 17: RunsToHer(step); break;
+    case 28:
+        if (temple_way_out::WalkOut(WalkSecondForm)) EndEvent(kWatchDone);
+        break;
+    default: break;
+    }
+}
+
+void WatchFigures(W w) {
+    PlaceActor(0);
+    DrawActor(w, 0);
+    PlaceActor(1);
+    DrawSprite(w, g_HeroineBodyTexture, FallenHeroine());
+}
+
+// ---- event 32: the general on the road ----------------------------------------------------------------
+constexpr int kRoad = 32;
+constexpr int kRoadDone = 42;
+constexpr EventLine kRoadLines[] = {
+    {1, 1, 42},  {2, 2, 10},  {3, 1, 42},  {4, 1, 42},  {5, 2, 10},  {6, 1, 42},  {7, 2, 10},  {8, 1, 42},
+    {10, 0, 3},  {11, 2, 10}, {12, 0, 3},  {13, 1, 42}, {14, 0, 3},  {15, 1, 42}, {16, 0, 3},  {17, 1, 42},
+    {18, 0, 3},  {19, 1, 42}, {20, 0, 3},  {22, 2, 10}, {23, 2, 10}, {24, 0, 3},  {25, 2, 10}, {26, 0, 3},
+    {27, 0, 3},  {28, 2, 10}, {29, 0, 3},  {30, 2, 10}, {31, 0, 3},
+};
+constexpr float kRoadWalkTo = -1104;  // she walks left while the scroll is at or right of this
+constexpr float kRoadSpeed = 2;
+constexpr int kHeroineComes = 9;
+
+Sprite& HeroineComing() { return g_EventActorQuads[0]; }
+BossRecord& General() { return g_BossRec18; }
+
+void WalkDownTheRoad(std::int32_t& step) {
+    g_EventActive = 1;
+    g_AdvanceLock = 1;
+    if (g_ScrollX <= kRoadWalkTo) {
+        g_ScrollX += 4;
+        WalkSecondForm(kFacingLeft);
+        UpdateHeroineGravity();
+    } else {
+        g_AdvanceLock = 0;
+        step += 1;
+    }
+}
+
+// 鴇羽 comes up from behind, walking as she walks from now on.
+void HeroineWalksUp(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    Sprite& her = HeroineComing();
+    // Until her first stride gives her a picture she stands (the set-up gave her the whole sheet).
+    if (her.v[1].u - her.v[0].u == 1) Pose(her, kLaterStandingLeft);
+    g_EventActorPos[0].x -= kRoadSpeed;
+    WalkHeroineFrames(her, kFacingLeft, kLaterTop, kLaterBottom);
+    PlaceActor(0);
+    if (SpritesOverlap(Player(), her)) {
+        g_AdvanceLock = 0;
+        step += 1;
+    }
+}
+
+// The general walks off to the left, out of view: first, second, first, third picture.
+void GeneralLeaves(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    BossRecord& r = General();
+    r.worldX -= kRoadSpeed;
+    WalkFrames(r.body, r.animCounter,
+               {{0.124f, 0, 0, 0.125f}, {0.249f, 0.125f, 0, 0.125f}, {0.124f, 0, 0, 0.125f}, {0.374f, 0.25f, 0, 0.125f}},
+               10);
+    PlaceBossBody(r.body, r.worldX, r.worldY);
+    if (BoxRight(r.body) <= 0) {
+        g_AdvanceLock = 0;
+        step += 1;
+    }
+}
+
+// 小夜 steps up to 鴇羽, and from here the player is 鴇羽 again.
+void SayoStepsUp() {
+    g_AdvanceLock = 1;
+    PlaceActor(0);
+    if (BoxRight(HeroineComing()) >= BoxRight(Player())) {
+        g_ScrollX -= kRoadSpeed;
+        WalkSecondForm(kFacingRight);
+        return;
+    }
+    EndEvent(kRoadDone);
+    g_ControlMode = kLaterHeroine;
+}
+
+void RunRoad(W w, std::int32_t& step) {
+    if (step == 1) Pose(Player(), kSecondFormLeft);
+    if (step == 11) Pose(Player(), kSecondFormRight);
+    if (ShowEventTableLine(w, kRoad, kRoadLines, step)) return;
+    switch (step) {
+    case 0: WalkDownTheRoad(step); break;
+    case kHeroineComes: HeroineWalksUp(step); break;
+    case 21: GeneralLeaves(step); break;
+    case 32: SayoStepsUp(); break;
+    default: break;
+    }
+}
+
+void RoadFigures(W w, std::int32_t step) {
+    BossRecord& r = General();
+    PlaceBossBody(r.body, r.worldX, r.worldY);
+    DrawBoss09(r, w);
+    if (step >= kHeroineComes) {
+        PlaceActor(0);
+        DrawSprite(w, g_HeroineBodyTexture, HeroineComing());
+    }
+}
+
+// ---- event 33: back for the lord ------------------------------------------------------------------------
+constexpr int kReturn = 33;
+constexpr int kReturnDone = 43;
+constexpr EventLine kReturnLines[] = {
+    {1, 0, 3}, {2, 2, 8}, {3, 2, 10}, {4, 0, 3}, {5, 2, 8}, {7, 0, 3},
+};
+constexpr float kReturnScroll = -628;
+constexpr float kReturnSpeed = 2;
+constexpr int kLastLordStep = 7;  // from then on she carries him
+constexpr int kLastSayoStep = 8;
+
+Sprite& LyingLord() { return g_EventActorQuads[0]; }
+Sprite& Sayo() { return g_EventActorQuads[1]; }
+
+void GoesToTheLord(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    WalkHer(kFacingRight, kReturnSpeed);
+    PlaceActor(0);
+    if (SpritesOverlap(Player(), LyingLord())) {
+        g_AdvanceLock = 0;
+        step += 1;
+    }
+}
+
+void SayoFollows(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    g_EventActorPos[1].x += kReturnSpeed;
+    WalkHeroineFrames(Sayo(), kFacingRight, 0.25f, 0.375f);
+    PlaceActor(1);
+    if (SpritesOverlap(Sayo(), Player())) step += 1;
+}
+
+void RunReturn(W w, std::int32_t& step) {
+    if (ShowEventTableLine(w, kReturn, kReturnLines, step)) return;
+    switch (step) {
+    case 0:
+        g_EventActive = 1;
+        g_AdvanceLock = 0;
+        PlaceHeroine(kFloorTop);
+        g_ScrollX = kReturnScroll;
+        step += 1;
+        break;
+    case 6: GoesToTheLord(step); break;
+    case 8: SayoFollows(step); break;
+    case 9: EndEvent(kReturnDone); break;
+    default: break;
+    }
+}
+
+void ReturnFigures(W w, std::int32_t step) {
+    if (step <= kLastLordStep) {
+        PlaceActor(0);
+        DrawActor(w, 0);
+    }
+    if (step <= kLastSayoStep) {
+        PlaceActor(1);
+        DrawActor(w, 1);
+    }
+}
+
+// ---- event 34: 頼綱 wakes at 岩屋の関 ---------------------------------------------------------------------
+constexpr int kHideout = 34;
+constexpr int kHideoutDone = 45;
+constexpr EventLine kHideoutLines[] = {
+    {1, 0, 3},  {2, 2, 8},   {3, 0, 3},   {4, 2, 8},   {5, 0, 3},   {6, 2, 8},   {7, 2, 12},
+    {8, 0, 3},  {9, 2, 8},   {10, 0, 3},  {11, 2, 8},  {12, 2, 8},  {13, 2, 8},  {14, 0, 3},
+    {15, 2, 8}, {16, 0, 3},  {17, 2, 12}, {18, 2, 8},  {19, 2, 10}, {20, 0, 3},
+};
+constexpr float kHideoutScroll = -800;
+
+void RunHideout(W w, std::int32_t& step) {
+    if (step == 0) {
+        g_ScrollX = kHideoutScroll;
+        g_EventActive = 1;
+        g_AdvanceLock = 0;
+        PlaceHeroine(kFloorTop);
+        step += 1;  // its line shows at once
+    }
+    if (ShowEventTableLine(w, kHideout, kHideoutLines, step)) return;
+    if (step == 21) EndEvent(kHideoutDone);
+}
+
+}  // namespace
+
+void StoryEvent31(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kWatch];
+    RunWatch(window, step);
+    WatchFigures(window);
+    AdvanceStrict(step);
+}
+
+void StoryEvent32(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kRoad];
+    RunRoad(window, step);
+    RoadFigures(window, step);
+    AdvanceStrict(step);
+}
+
+void StoryEvent33(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kReturn];
+    RunReturn(window, step);
+    ReturnFigures(window, step);
+    AdvanceStrict(step);
+}
+
+void StoryEvent34(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kHideout];
+    RunHideout(window, step);
+    AdvanceStrict(step);
+}

@@ -1,0 +1,356 @@
+#include "story/events/events_37_39_stronghold.h"
+
+#include <cstdint>
+
+#include "bosses/boss18_kito.h"
+#include "bosses/boss_protocol.h"
+#include "bosses/bosses02_12_jin.h"
+#include "bosses/bosses09_14_raizo_gado.h"
+#include "engine/sound.h"
+#include "platform/clock.h"
+#include "state/attack_state.h"
+#include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
+#include "state/story_state.h"
+#include "story/events/assault_steps.h"
+#include "story/events/later_steps.h"
+#include "story/events/walk_frames.h"
+#include "story/mechanism/advance.h"
+#include "story/mechanism/event_state.h"
+#include "story/mechanism/walk_cycles.h"
+
+namespace {
+
+using W = PlatformWindow*;
+
+constexpr int kStrikeSlot = 6;
+constexpr std::int32_t kFightTuneId = 129;
+
+void FaceLeft() { SetSpriteUV(g_HeroineSprite, 0.124f, 0, 0.375f, 0.4375f); }
+
+// ---- event 37: 白砂砦 ----------------------------------------------------------------------------------
+constexpr int kFort = 37;
+constexpr std::int32_t kFortDone = 48;
+constexpr EventLine kFortLines[] = {
+    {1, 1, 56},  {2, 0, 3},   {3, 1, 56},  {4, 0, 3},   {5, 1, 56},  {6, 0, 3},   {7, 1, 56},  {8, 0, 3},
+    {11, 1, 56, true}, {12, 0, 3}, {13, 1, 56}, {14, 0, 3}, {15, 1, 56}, {16, 0, 3},
+    {18, 0, 35}, {19, 0, 19}, {20, 1, 56}, {21, 0, 35},
+    {24, 0, 32}, {25, 0, 18}, {26, 0, 35}, {27, 0, 3},  {28, 0, 35}, {29, 0, 35}, {30, 0, 3},  {31, 0, 35},
+    {32, 0, 35}, {33, 0, 35}, {34, 0, 35}, {35, 0, 3},  {36, 0, 35}, {37, 0, 3},  {38, 0, 32}, {39, 0, 32},
+    {40, 0, 3},  {44, 0, 32}, {45, 0, 3},  {46, 0, 35}, {47, 0, 3},  {48, 0, 3},
+};
+constexpr float kFortWalkTo = -1472;  // she walks while the scroll is right of this
+constexpr float kFortLeaveTo = -12;   // and back left until it is here, the fort's gate
+constexpr float kTowerScroll = -7284, kTowerTop = 32;
+constexpr int kTower = 102;
+constexpr const char* kOverseerTune = "DATA/A08.html";
+constexpr const char* kRivalTune = "DATA/A09.html";
+constexpr int kRivalPlateColumn = 0, kRivalPlateRow = 13;
+constexpr float kRivalStopsAt = 32;   // screen x his left edge walks up to
+constexpr float kRivalSpeed = 4, kRivalCloseSpeed = 2;
+constexpr std::uint32_t kStrikePauseMs = 1000;
+constexpr int kOverseerStart = 9, kOverseerFight = 10, kRivalWalksIn = 17, kRivalStrikes = 22, kStrike = 23,
+              kOverseerDown = 24, kRivalStands = 25, kRivalStart = 41, kRivalFight = 42, kRivalBeaten = 43,
+              kRivalDown = 45, kToTheGate = 49;
+constexpr int kFirstRivalPlaced = 16, kFirstRivalDrawn = 17;
+
+BossRecord& Overseer() { return g_BossRec09; }
+Boss02Record& Rival() { return g_BossRec02; }
+
+void WalkInto(std::int32_t& step) {
+    g_EventActive = 1;
+    g_AdvanceLock = 1;
+    if (g_ScrollX > kFortWalkTo) {
+        WalkHer(kFacingRight);
+        return;
+    }
+    g_AdvanceLock = 0;
+    step += 1;
+}
+
+void OverseerFight(W w, std::int32_t& step) {
+    UpdateBoss14(w);
+    DrawBoss09(Overseer(), w);
+    if (!FightTick(w, Overseer().stats.hp, g_BossMaxHp, Readout::kPlain, 1, 57)) return;
+    // The key stays locked on the tick of the last blow, so that blow cannot pass his first word;
+    // that line gives it back.
+    step += 1;
+    g_EventActive = 1;
+    g_BossBattle = 0;
+}
+
+// 迅's stride: four pictures of his sheet's first row, ten ticks each.
+void StrideRival() {
+    WalkFrames(Rival().body, Rival().decisionTimer,
+               {{0, 0.125f, 0, 0.125f}, {0.125f, 0.25f, 0, 0.125f}, {0, 0.125f, 0, 0.125f}, {0.25f, 0.375f, 0, 0.125f}},
+               10);
+}
+
+// She turns to the beaten 牙堂 while 迅 comes up from behind her.
+void RivalWalksIn(std::int32_t& step) {
+    SettleHeroine();
+    const bool herOnHisLeft = Overseer().facing == kBossFacingLeft;
+    if (herOnHisLeft) SetSpriteUV(g_HeroineSprite, 0, 0.125f, 0.375f, 0.4375f);
+    else FaceLeft();
+    g_AdvanceLock = 1;
+    PlaceFigure(Rival().body, Rival().worldX, Rival().worldY);
+    if (BoxLeft(Rival().body) >= kRivalStopsAt) {
+        g_AdvanceLock = 0;
+        step += 1;
+        return;
+    }
+    Rival().worldX += kRivalSpeed;
+    StrideRival();
+}
+
+// 牙堂's last words stay up while 迅 closes on him (from whichever side 牙堂 lies); then the cut.
+void RivalStrikes(W w, std::int32_t& step) {
+    g_AdvanceLock = 1;
+    ShowLine(w, kFort, kRivalStrikes, 1, 56);
+    PlaceFigure(Rival().body, Rival().worldX, Rival().worldY);
+    PlaceFigure(Overseer().body, Overseer().worldX, Overseer().worldY);
+    if (!SpritesOverlap(Rival().body, Overseer().body)) {
+        Rival().worldX += BoxLeft(Overseer().body) >= BoxLeft(Rival().body) ? kRivalCloseSpeed : -kRivalCloseSpeed;
+        StrideRival();
+        return;
+    }
+    g_AdvanceLock = 0;
+    step += 1;
+    Sprite& body = Rival().body;
+    SetSpriteUV(body, 0.875f, 1, 0.5f, 0.625f);
+    SetSpriteUV(Rival().quad1, 0, 0.25f, 0.625f, 0.875f);
+    SetSpriteRect(Rival().quad1, BoxLeft(body), BoxRight(body) + 32, BoxTop(body) - 32, BoxBottom(body));
+}
+
+void RivalFight(W w, std::int32_t& step) {
+    UpdateBoss12(w);
+    DrawBoss12(w);
+    if (!FightTick(w, Rival().stats.hp, g_BossMaxHp, Readout::kPlain, 0, 33)) return;
+    step += 1;
+    g_EventActive = 1;
+    g_BossBattle = 0;
+}
+
+// She comes down from the fight; the key waits until she stands.
+void RivalBeaten(W w) {
+    if (SettleHeroine()) g_AdvanceLock = 0;
+    ShowLine(w, kFort, kRivalBeaten, 0, 35);
+}
+
+// Out through the fort's gate to the foot of the tower. The key stays locked on the way: a press here
+// would carry the step past the walk and leave her held on the sand for good.
+void OutToTheTower() {
+    g_AdvanceLock = 1;
+    if (g_ScrollX < kFortLeaveTo) {
+        PlaceHeroine(kAssaultFloorTop);
+        WalkHer(kFacingLeft);
+        return;
+    }
+    EndEvent(kFortDone);
+    g_ScrollX = kTowerScroll;
+    g_GameFrameNo = kTower;
+    PlaceHeroine(kTowerTop);
+}
+
+void RunFort(W w, std::int32_t& step) {
+    if (step == kOverseerDown) SetSpriteUV(Overseer().body, 0.75f, 0.875f, 0, 0.125f);
+    if (step == kRivalStands) SetSpriteUV(Rival().body, 0, 0.125f, 0, 0.125f);
+    if (step == kRivalDown) SetSpriteUV(Rival().body, 0.375f, 0.5f, 0.375f, 0.5f);
+    if (ShowEventTableLine(w, kFort, kFortLines, step)) return;
+    switch (step) {
+    case 0: WalkInto(step); break;
+    case kOverseerStart: FightStart(step, kOverseerTune, Overseer().stats.hp, g_BossMaxHp, kFightTuneId); break;
+    case kOverseerFight: OverseerFight(w, step); break;
+    case kRivalWalksIn: RivalWalksIn(step); break;
+    case kRivalStrikes: RivalStrikes(w, step); break;
+    case kStrike:
+        PlayEffect(kStrikeSlot, g_SoundPath);
+        ClockSleepMs(kStrikePauseMs);
+        step += 1;
+        break;
+    case kRivalStart:
+        SelectNamePlate(kRivalPlateColumn, kRivalPlateRow);
+        FightStart(step, kRivalTune, Rival().stats.hp, g_BossMaxHp, kFightTuneId);
+        break;
+    case kRivalFight: RivalFight(w, step); break;
+    case kRivalBeaten: RivalBeaten(w); break;
+    case kToTheGate: OutToTheTower(); break;
+    default: break;
+    }
+}
+
+void FortFigures(W w, std::int32_t step) {
+    if (step != kOverseerFight) {
+        PlaceFigure(Overseer().body, Overseer().worldX, Overseer().worldY);
+        DrawBoss09(Overseer(), w);
+    }
+    if (step == kRivalFight) return;
+    if (step >= kFirstRivalPlaced) PlaceFigure(Rival().body, Rival().worldX, Rival().worldY);
+    if (step >= kFirstRivalDrawn) DrawBoss02(w);
+    if (step == kStrike) DrawSprite(w, Rival().texture, Rival().quad1);
+}
+
+// ---- event 38: 鬼頭 on 霧降峠 --------------------------------------------------------------------------
+constexpr int kPass = 38;
+constexpr std::int32_t kPassDone = 49;
+constexpr EventLine kPassLines[] = {
+    {1, 1, 42},  {2, 0, 3},   {3, 1, 42},  {4, 0, 3},  {5, 1, 42},  {6, 0, 3},  {7, 1, 42},  {8, 0, 3},
+    {9, 1, 42},  {10, 0, 3},  {11, 1, 42}, {12, 0, 3}, {13, 1, 42}, {14, 1, 42}, {15, 0, 3}, {17, 0, 3},
+};
+constexpr float kPassWalkTo = -548;
+constexpr float kGeneralLeavesPast = 320;  // world x he walks left past
+constexpr float kGeneralSpeed = 2;
+constexpr int kGeneralLeaves = 16, kPassEnd = 18;
+
+BossRecord& General() { return g_BossRec18; }
+
+void WalkUpToTheGeneral(std::int32_t& step) {
+    g_EventActive = 1;
+    g_AdvanceLock = 1;
+    if (g_ScrollX > kPassWalkTo) {
+        WalkHer(kFacingRight);
+        return;
+    }
+    PlaceHeroine(kAssaultFloorTop);
+    g_AdvanceLock = 0;
+    step += 1;
+}
+
+void GeneralLeaves(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    General().worldX -= kGeneralSpeed;
+    WalkFrames(General().body, General().animCounter,
+               {{0.124f, 0, 0, 0.125f}, {0.249f, 0.125f, 0, 0.125f}, {0.124f, 0, 0, 0.125f}, {0.374f, 0.25f, 0, 0.125f}},
+               10);
+    if (General().worldX >= kGeneralLeavesPast) return;
+    g_AdvanceLock = 0;
+    step += 1;
+}
+
+void RunPass(W w, std::int32_t& step) {
+    if (ShowEventTableLine(w, kPass, kPassLines, step)) return;
+    switch (step) {
+    case 0: WalkUpToTheGeneral(step); break;
+    case kGeneralLeaves: GeneralLeaves(step); break;
+    case kPassEnd: EndEvent(kPassDone); break;
+    default: break;
+    }
+}
+
+// ---- event 39: the curse cut out of 頼綱 ----------------------------------------------------------------
+constexpr int kCure = 39;
+constexpr std::int32_t kCureDone = 50;
+constexpr EventLine kCureLines[] = {
+    {1, 2, 8},   {2, 0, 19},  {3, 2, 8},   {4, 0, 3},   {5, 2, 8},   {6, 0, 3},   {7, 2, 8},   {8, 0, 3},
+    {9, 2, 8},   {10, 0, 3},  {11, 2, 8},  {13, 2, 10}, {14, 0, 3},  {15, 2, 10}, {16, 0, 3},  {17, 2, 10},
+    {18, 0, 3},  {21, 2, 8, true},  {22, 2, 10}, {23, 0, 3},  {24, 0, 3},  {25, 2, 8},  {26, 0, 3},  {27, 0, 3},
+    {28, 2, 12}, {29, 0, 3},  {30, 2, 8},  {31, 0, 3},  {32, 2, 8},  {34, 0, 3},  {35, 2, 8},  {36, 2, 10},
+    {37, 0, 3},
+};
+constexpr float kCureWalkTo = -892;
+constexpr std::int32_t kSlashTicks = 30;
+constexpr int kBlastSlot = 26, kBlasts = 6;
+constexpr std::uint32_t kDarkPauseMs = 3000, kBlastPauseMs = 2000;
+constexpr int kSlash = 12, kFacesTheGirl = 14, kDarkens = 19, kLightens = 20, kBlastsStep = 33, kCureEnd = 38;
+constexpr int kLord = 0;  // the checkpoint's first prop
+
+std::int32_t& SlashTicks() { return g_EventScratch[38]; }
+std::int32_t& Dark() { return g_EventScratch[37]; }
+
+void WalkUpToTheLord(std::int32_t& step) {
+    g_EventActive = 1;
+    g_AdvanceLock = 1;
+    if (g_ScrollX > kCureWalkTo) {
+        WalkHer(kFacingRight);
+        return;
+    }
+    g_AdvanceLock = 0;
+    step += 1;
+}
+
+// One cut, from her left edge to 32 px past her right; he falls.
+void Slash(W w, std::int32_t& step) {
+    g_AdvanceLock = 1;
+    Sprite& her = g_HeroineSprite;
+    SetSpriteUV(her, 0, 0.125f, 0.5f, 0.5625f);
+    SetSpriteUV(g_AttackSprite, 0, 0.125f, 0.25f, 0.3125f);
+    SetSpriteRect(g_AttackSprite, BoxLeft(her), BoxRight(her) + 32, BoxTop(her), BoxBottom(her));
+    if (SlashTicks() == 0) PlayEffect(kStrikeSlot, g_SoundPath);
+    if (SlashTicks() < kSlashTicks) {
+        DrawSprite(w, g_AttackEffectTexture, g_AttackSprite);
+        SlashTicks() += 1;
+        return;
+    }
+    g_AdvanceLock = 0;
+    step += 1;
+    SetSpriteUV(g_EventActorQuads[kLord], 0.124f, 0, 0.375f, 0.5f);
+}
+
+void Darkens(std::int32_t& step) {
+    g_AdvanceLock = 1;
+    if (Dark() <= 254) {
+        Dark() += 1;
+        SetFadeAlpha(Dark());
+        return;
+    }
+    ClockSleepMs(kDarkPauseMs);
+    step += 1;
+}
+
+// The screen comes back with him on his feet.
+void Lightens(std::int32_t& step) {
+    SetSpriteUV(g_EventActorQuads[kLord], 0.124f, 0, 0.125f, 0.25f);
+    g_AdvanceLock = 1;
+    if (Dark() >= 1) {
+        Dark() -= 1;
+        SetFadeAlpha(Dark());
+        return;
+    }
+    step += 1;
+}
+
+void Blasts(std::int32_t& step) {
+    for (int i = 0; i < kBlasts; ++i) PlayEffect(kBlastSlot, g_SoundPath);
+    ClockSleepMs(kBlastPauseMs);
+    step += 1;
+}
+
+void RunCure(W w, std::int32_t& step) {
+    if (step == kFacesTheGirl) FaceLeft();
+    if (ShowEventTableLine(w, kCure, kCureLines, step)) return;
+    switch (step) {
+    case 0: WalkUpToTheLord(step); break;
+    case kSlash: Slash(w, step); break;
+    case kDarkens: Darkens(step); break;
+    case kLightens: Lightens(step); break;
+    case kBlastsStep: Blasts(step); break;
+    case kCureEnd: EndEvent(kCureDone); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void StoryEvent37(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kFort];
+    RunFort(window, step);
+    FortFigures(window, step);
+    AdvanceStrict(step);
+}
+
+void StoryEvent38(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kPass];
+    RunPass(window, step);
+    if (step <= kGeneralLeaves) {
+        PlaceFigure(General().body, General().worldX, General().worldY);
+        DrawBoss09(General(), window);
+    }
+    AdvanceStrict(step);
+}
+
+void StoryEvent39(PlatformWindow* window) {
+    std::int32_t& step = g_EventStep[kCure];
+    RunCure(window, step);
+    AdvanceStrict(step);
+}

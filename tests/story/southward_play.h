@@ -1,0 +1,184 @@
+// The stretch from 宗玄's word at 岩屋の関 to the blast at 鎖の門 (events 42 to 47) on the headless
+// game scene: the figures its events move, where a player comes upon each, and the rows that play
+// an event from there to its flag or tick one of its steps.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bosses/boss10_sogen.h"
+#include "engine/input.h"
+#include "bosses/boss_protocol.h"
+#include "bosses/bosses07_11_gantetsu_sayo.h"
+#include "bosses/bosses13_yoichi.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/sound_control.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
+#include "state/tile_layers.h"
+#include "story/mechanism/event_state.h"
+#include "story/mechanism/story_reset.h"
+#include "story/shown_text.h"
+#include "story/event_play.h"
+
+namespace southward {
+
+using testing_support::EventPlay;
+using testing_support::ExpectedLine;
+
+// The scene's own steps for the tables' checks, which stand outside the fixture.
+struct Scene : testing_support::FieldScene {
+    using FieldScene::CallsStartingWith;
+    using FieldScene::DrawsWith;
+    using FieldScene::Tick;
+};
+
+inline float Left(const Sprite& s) { return s.v[0].x; }
+inline float Right(const Sprite& s) { return s.v[2].x; }
+inline float Top(const Sprite& s) { return s.v[0].y; }
+inline int FadeAlpha() { return static_cast<int>(g_FadeOverlay.v[0].diffuse >> 24); }
+// The heroine's picture faces left when its cell is drawn mirrored.
+inline bool MirroredCell(const Sprite& s) { return s.v[0].u > s.v[1].u; }
+
+inline BossRecord& Master() { return g_BossRec10; }
+inline Boss11Record& Companion() { return g_BossRec11; }
+inline BossRecord& Retainer() { return g_BossRec13; }
+inline Sprite& DaughterProp() { return g_EventActorQuads[1]; }
+
+// Where a player comes upon each event: its map, the flags set before it, her scroll and top.
+struct Arrival {
+    int map;
+    int lastFlag;  // flags 0 to this one are set
+    float scroll;
+    float top = 320;
+};
+
+// An event played from where a player comes upon it, reading each line, to its flag.
+struct PlayCase {
+    const char* name;
+    int event;
+    Arrival from;
+    int endFlag;
+    std::vector<std::pair<int, std::vector<std::pair<int, int>>>> lineRuns;  // first step, faces
+    int fightStep = -1;  // the opponent's hit points are struck to 0 three ticks into this step
+    std::function<void(const std::map<int, float>& scrollAt)> leaves;
+};
+
+inline void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
+
+// One tick of a step, the scene prepared as the step finds it.
+struct StepCase {
+    const char* name;
+    int event;
+    Arrival at;
+    int step;
+    std::function<void()> prepare;  // after the map's set-up, before the tick
+    std::function<void()> check;
+};
+inline void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class SouthwardEvents : public EventPlay {
+protected:
+    void SetUp() override {
+        EventPlay::SetUp();
+        ResetStoryState();
+    }
+    static void Arrive(const Arrival& a) { EnterMap(a.map, a.lastFlag, a.scroll, a.top); }
+
+    // Every distinct text the window showed, in order, with the face beside it.
+    std::vector<ExpectedLine> TextsShown(int event) const {
+        std::vector<ExpectedLine> out;
+        std::string last;
+        for (const auto& l : shown) {
+            if (l.text == last) continue;
+            last = l.text;
+            const std::string key = KeyOf(event, l.text);
+            out.push_back({key.find_first_not_of("0123456789") == std::string::npos ? std::stoi(key) : -1, l.sheet,
+                           l.cell});
+        }
+        return out;
+    }
+    void ExpectTexts(int event, const std::vector<ExpectedLine>& expected) const {
+        const std::vector<ExpectedLine> got = TextsShown(event);
+        std::string steps;
+        for (const auto& l : got) steps += " " + std::to_string(l.step);
+        ASSERT_EQ(got.size(), expected.size()) << "texts shown by event " << event << ":" << steps;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].step, expected[i].step) << "text " << i;
+            EXPECT_EQ(got[i].sheet, expected[i].sheet) << "step " << expected[i].step;
+            EXPECT_EQ(got[i].cell, expected[i].cell) << "step " << expected[i].step;
+        }
+    }
+    static int Plays(int slot) { return CallsStartingWith("SoundPlay secondary slot=" + std::to_string(slot) + " "); }
+
+    void PlayThrough(const PlayCase& c) {
+        Arrive(c.from);
+        ASSERT_EQ(g_EventFlags[c.endFlag], 0);
+        headless::ClearCalls();
+        std::map<int, float> scrollAt;
+        int fightTicks = 0;
+        const bool done = PlayUntil(
+            c.event, [&] { return g_EventFlags[c.endFlag] == 1; }, 20000,
+            [&](int step) {
+                scrollAt.emplace(step, g_ScrollX);
+                if (step != c.fightStep || ++fightTicks != 3) return;
+                EXPECT_EQ(g_BossBattle, 1) << "the name plate is up";
+                EXPECT_EQ(g_EventActive, 0) << "she fights";
+                if (c.event == 46) Master().stats.hp = 0;
+                else Retainer().stats.hp = 0;
+            });
+        ASSERT_TRUE(done) << "held in step " << g_EventStep[c.event];
+        EXPECT_EQ(g_EventActive, 0);
+        EXPECT_EQ(g_AdvanceLock, 1);
+        std::vector<ExpectedLine> lines;
+        for (const auto& [from, faces] : c.lineRuns) {
+            int step = from;
+            for (auto [sheet, cell] : faces) lines.push_back({step++, sheet, cell});
+        }
+        ExpectTexts(c.event, lines);
+        EXPECT_EQ(CallsStartingWith("Sleep 1000"), 1) << "the closing pause";
+        c.leaves(scrollAt);
+        // Once its flag is set the map calls it no more.
+        const std::int32_t step = g_EventStep[c.event];
+        Tick();
+        EXPECT_EQ(g_EventStep[c.event], step);
+    }
+
+    void TickStep(const StepCase& c) {
+        Arrive(c.at);
+        g_EventStep[c.event] = c.step;
+        g_EventActive = 1;
+        g_AdvanceLock = 1;
+        c.prepare();
+        headless::ClearCalls();
+        headless::ClearTextLines();
+        Tick();
+        c.check();
+    }
+
+    // A press on the very tick 小夜 reaches the heroine cannot pass the closing pause: the end always
+    // runs. The event stands at `step`, which ends once she is there.
+    void PressAsSheReachesTheHeroine(int event, int step, int endFlag, const Arrival& at,
+                                     const std::function<void()>& nearlyThere) {
+        Arrive(at);
+        g_EventStep[event] = step;
+        g_EventActive = 1;
+        nearlyThere();
+        for (int i = 0; i < 40 && g_EventStep[event] == step; ++i) {
+            g_AdvanceTimer = 1;  // the key was up: a press now would be taken if the lock let it
+            Tick({vk::kX});
+        }
+        EXPECT_EQ(g_EventStep[event], step + 1) << "the press passed nothing";
+        headless::ClearCalls();
+        g_AdvanceTimer = 1;
+        Tick({vk::kX});
+        EXPECT_EQ(g_EventFlags[endFlag], 1);
+        EXPECT_EQ(CallsStartingWith("Sleep 1000"), 1);
+    }
+};
+
+}  // namespace southward
