@@ -113,9 +113,9 @@ inline std::vector<LaterChapter> MidChapters() {
     all.push_back(Chapter("Ev21_TheTwins", "the twins in their hall", At(60, 26, -156, 320, Island(16)), 14000,
                           {Fight("the twins", 21, 17, 16, playthrough::act::Walk(kRight)),
                            Read("the twins' hall opened", FlagSet(27))}));
-    all.push_back(NotYetWon(Chapter("Ev22_TheHerbalist", "藍 on the island", At(50, 27, -1872, 320, Island(6)), 14000,
+    all.push_back(Chapter("Ev22_TheHerbalist", "藍 on the island", At(50, 27, -1872, 320, Island(6)), 14000,
                           {Fight("藍", 22, 24, 6, playthrough::act::Walk(kRight)),
-                           Read("藍 walks off", FlagSet(28))})));
+                           Read("藍 walks off", FlagSet(28))}));
     all.push_back(Chapter("Ev23_ThePass", "the companions at the pass", At(66, 28, -520, 320, Island(6)), 4000,
                           {TalkTo("the companions", 0, FlagSet(29))}));
     all.push_back(Chapter("Ev24_TheAmbush", "the ambush on the castle road", At(74, 30, -5620, 320, Island(6)), 4000,

@@ -13,7 +13,8 @@
 // on the island, the elder's welcome and the young companion, the raider's sword taken in hand, a
 // night at the rest spot, the island's road, the shore, up the cliff at its end and through the
 // cave door to the herbalist's gift, then back out and up the caves' cliff to the twins, beaten
-// together at the level she has, healing with the herbalist's herbs.
+// together at the level she has, healing with the herbalist's herbs; down through the floor they
+// open to the shore road, back along the island's road to the village and 藍's fight there.
 // Each chapter saves at a save spot, quits, starts the program again and loads the
 // slot from the title.
 #include <gtest/gtest.h>
@@ -357,6 +358,32 @@ std::vector<Goal> TheIsland() {
     });
 }
 
+// She stops on the very scroll `scroll`, walking there a step at a time (a hole she must drop
+// through exactly).
+Act StandOn(float scroll) {
+    const Act left = act::Walk(vk::kLeft), right = act::Walk(vk::kRight);
+    return [=](int frame) {
+        if (g_ScrollX > scroll) right(frame);
+        else if (g_ScrollX < scroll) left(frame);
+    };
+}
+
+std::vector<Goal> TheHerbalist() {
+    const Act left = act::Walk(vk::kLeft);
+    std::vector<Goal> g = {
+        // The twins open the floor beyond their wall: she drops through it onto the shore road.
+        G("down through the twins' floor", [] { return OnMap(54); }, StandOn(-820)),
+        G("the island's road again", [] { return OnMap(52); }, left),
+    };
+    g = Then(g, SaveQuitAndLoad("the island's road", SaveSpot(17), 1));
+    return Then(g, {
+        G("the village of the island again", [] { return OnMap(50); }, left),
+        G("藍's fight", [] { return g_EventStep[22] == 24 && g_BossBattle == 1; }, left),
+        TakesOver(Fight("藍 beaten", [] { return g_EventStep[22] > 24; }, later_fights::FightBoss(6))),
+        G("藍 walks off", [] { return Flag(28); }),
+    });
+}
+
 std::vector<Goal> Prologue(bool lostOnTheRoad) {
     std::vector<Goal> g = {
         G("the title", OnTitle),
@@ -463,6 +490,7 @@ std::vector<Chapter> FirstChapters() {
         {"the sage", TheSage()},
         {"the quay", TheQuay()},
         {"the island", TheIsland()},
+        {"the herbalist", TheHerbalist()},
     };
 }
 

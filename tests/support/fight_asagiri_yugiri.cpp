@@ -18,6 +18,7 @@ namespace {
 using playthrough::Centre;
 using playthrough::CellColumn;
 using playthrough::CellRow;
+using playthrough::Gap;
 using playthrough::Left;
 using playthrough::Press;
 using playthrough::Right;
@@ -40,11 +41,6 @@ constexpr float kRoomBehind = 48;  // what she needs between its back and a wall
 constexpr float kOnTheGunner = 12;  // her centre this near its centre: she stands on it
 
 bool Mirrored(const Sprite& s) { return s.v[0].u > s.v[1].u; }
-
-// The gap between two boxes side by side; below 0 they overlap.
-float Gap(const Sprite& a, const Sprite& b) {
-    return Centre(a) < Centre(b) ? Left(b) - Right(a) : Left(a) - Right(b);
-}
 
 // No wall at screen x `x` in the row she walks in.
 bool OpenAt(float x) {
@@ -75,12 +71,7 @@ private:
     bool ShotComing(const Boss16Record& r) {
         if (r.gunnerDefeated != 0) return false;
         if (r.countdown > 0 && kBoss16CountdownTicks - r.countdown <= kShotComing) return true;
-        if (r.shotActive != 1) return false;
-        const Sprite& me = g_HeroineSprite;
-        const float towards = Centre(r.shot) < Centre(me) ? Left(me) - Right(r.shot) : Left(r.shot) - Right(me);
-        const bool comingAtHer = (Centre(r.shot) < Centre(me)) == (r.shot.v[0].x > lastShotX_);
-        lastShotX_ = r.shot.v[0].x;
-        return comingAtHer && towards < kShotNear;
+        return r.shotActive == 1 && shot_.ComingAt(r.shot, kShotNear);
     }
 
     void FightBrawler(int frame, const Sprite& b) {
@@ -129,8 +120,8 @@ private:
         if (frame % 2 == 0) Press(vk::kZ);
     }
 
+    playthrough::Missile shot_;
     float lastVy_ = 0;
-    float lastShotX_ = 0;
     bool jumpHeld_ = false, boosted_ = false;
 };
 

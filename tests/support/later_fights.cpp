@@ -12,6 +12,7 @@
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
+#include "support/fight_ai.h"
 #include "support/fight_asagiri_yugiri.h"
 #include "support/fight_gado.h"
 #include "support/fight_geiha.h"
@@ -97,6 +98,7 @@ struct OwnWay {
 constexpr OwnWay kOwnWays[] = {
     {4, fight_geiha::Fight},
     {5, fight_hazame::Fight},
+    {6, fight_ai::Fight},
     {8, fight_jakotsu::Fight},
     {12, fight_jin::Fight},
     {14, fight_gado::Fight},

@@ -276,6 +276,12 @@ void Strike(int frame, const Sprite& foe) {
 
 
 float Centre(const Sprite& s) { return (s.v[0].x + s.v[2].x) / 2; }
+float Gap(const Sprite& a, const Sprite& b) { return Centre(a) < Centre(b) ? Left(b) - Right(a) : Left(a) - Right(b); }
+bool Missile::ComingAt(const Sprite& missile, float near) {
+    const float gap = Gap(missile, g_HeroineSprite), last = lastGap_;
+    lastGap_ = gap;
+    return gap < near && gap < last;
+}
 float Left(const Sprite& s) { return s.v[0].x; }
 float Right(const Sprite& s) { return s.v[2].x; }
 float Top(const Sprite& s) { return s.v[0].y; }

@@ -54,6 +54,16 @@ float Centre(const Sprite& s);
 float Left(const Sprite& s);
 float Right(const Sprite& s);
 float Top(const Sprite& s);
+// The gap between two boxes side by side; below 0 they overlap.
+float Gap(const Sprite& a, const Sprite& b);
+// A missile seen flying at her: nearer to her box than `near`, and nearer than at the last look.
+class Missile {
+public:
+    bool ComingAt(const Sprite& missile, float near);
+
+private:
+    float lastGap_ = 0;
+};
 // The cell a figure shows: its first corner's u and v, rounded to the sheet's eighths or sixteenths.
 bool ShowsCell(const Sprite& s, float u, float v);
 // The column and row of the eighth-of-a-sheet cell a figure shows, mirrored or not.
