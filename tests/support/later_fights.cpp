@@ -34,6 +34,8 @@ constexpr std::uint8_t kTopList = 5, kItemPage = 0;
 
 bool OnMapTick() { return g_FrameNo == kGameRunScene && g_GameFrameNo % 2 == 1 && g_GameFrameNo > kPauseMenuRunState; }
 
+}  // namespace
+
 // The medicine that heals most of what she carries; -1 for none.
 int Medicine() {
     for (int item : {kBlueHerb, kMedicine, kRiceBall, kHerb})
@@ -62,6 +64,8 @@ void TakeMedicine(int frame) {
     }
     Press(vk::kX);
 }
+
+namespace {
 
 // The weapons, blasts and missiles a boss shows: the parts its record draws; for the 虚, its beam
 // and the pose it readies the beam in.

@@ -37,4 +37,10 @@ void PressOnThroughTheCombination(int frame);
 // to 1000) and the herbs (a twentieth up to 500) of the island.
 constexpr int kMedicine = 2, kBlueHerb = 7, kRiceBall = 1, kHerb = 0;
 
+// Below four tenths of her hit points she is hurt; the medicine she takes then is the one that
+// heals most of what she carries (-1 for none), from the pause menu, till eight tenths.
+bool Hurt();
+int Medicine();
+void TakeMedicine(int frame);  // a frame of the pause menu
+
 }  // namespace later_fights

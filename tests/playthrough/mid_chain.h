@@ -1,0 +1,164 @@
+// The middle of the story played in a row, each chapter going on from where the one before left
+// her: from the island after 藍's fight up the mountain road to the companions, the castle town
+// and the ambush, the tower and the gate's keeper, up the cliff to the cove; the castle road from
+// the cove to the rival and the temple; the companion's watch after the marsh, to the bout at the
+// edge of the post town. The ways between the events are walked, climbed and bought as a player
+// does; the events themselves are the middle chapters' own goals (mid_chapters_routes.h).
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/input.h"
+#include "mid_chapters_routes.h"
+#include "scene/game_scene.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
+#include "state/scene_state.h"
+#include "state/story_state.h"
+#include "support/chain_ways.h"
+#include "support/playthrough_driver.h"
+
+namespace mid_chain {
+
+using chain_ways::Ledge;
+using playthrough::Goal;
+using playthrough::Flag;
+using playthrough::OnMap;
+
+// The goals of one of the middle chapters, by its id.
+inline std::vector<Goal> EventGoals(const std::string& id) {
+    for (const later_chapters::LaterChapter& c : mid_chapters::MidChapters())
+        if (c.id == id) return c.route.goals;
+    throw std::invalid_argument("no middle chapter " + id);
+}
+
+inline Goal G(std::string name, std::function<bool()> reached, playthrough::Act act = nullptr) {
+    return Goal{std::move(name), std::move(reached), std::move(act)};
+}
+
+inline std::vector<Goal> Then(std::vector<Goal> a, const std::vector<Goal>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Save spots: the scroll at which her box stands on the spot's column.
+constexpr float SaveSpot(int column) { return 300.0f - column * 32.0f - 8.0f; }
+// A door or exit window of scrolls: its middle.
+constexpr float Middle(float from, float to) { return (from + to) / 2; }
+
+// ---- Where things are on the way ----
+constexpr float kMap50MountainDoor = Middle(-2204, -2188);
+constexpr float kMap62ShrineDoor = Middle(-7104, -7088);
+constexpr float kMap66CaveDoor = Middle(-2368, -2340);
+constexpr float kMap72Shop = Middle(-4096, -4076);
+constexpr float kMap72AmbushHouse = Middle(-5472, -5456);  // the sixth house: its room is the ambush's
+constexpr int kMap62SaveColumn = 223;
+constexpr int kMap72SaveColumn = 200;
+const Ledge kMap62SwordLedge{23, 24, 9, -1};
+const Ledge kMap66OrbLedge{62, 63, 9, +1};  // the rock over its left side leaves no room to jump there
+const Ledge kMap72SaveLedge{191, 207, 9, -1};
+constexpr int kMap62Sword = 0, kMap66Orb = 2;  // prop quads
+// The tower's floors rise to the right: four ledges at the far end and out through the top.
+inline const std::vector<Ledge> kTowerLedges = {{228, 230, 9}, {232, 234, 7}, {236, 239, 5}, {232, 234, 3}};
+// Behind the keeper's gate the cliff up to the cove.
+inline const std::vector<Ledge> kGateCliff = {{22, 24, 9}, {26, 28, 7}, {22, 24, 5}, {26, 28, 3}};
+constexpr int kTowerTop = 5;
+
+inline const Sprite& Prop(int quad) { return g_EventActorQuads[quad]; }
+// Her box's left edge in the world.
+inline float HerWorldX() { return playthrough::Left(g_HeroineSprite) - g_ScrollX; }
+
+// Onto the ledge a thing lies on, and Up at it.
+inline std::vector<Goal> TakeFromLedge(std::string what, const Ledge& ledge, int quad, std::function<bool()> taken) {
+    return {G("onto the ledge of " + what, [ledge] { return chain_ways::StandsOn(ledge); }, chain_ways::Climb({ledge}, false)),
+            G(std::move(what), std::move(taken), playthrough::act::TalkTo([quad]() -> const Sprite& { return Prop(quad); }))};
+}
+
+inline playthrough::Act Right(bool fight = false) { return playthrough::act::Walk(vk::kRight, fight); }
+inline playthrough::Act Left(bool fight = false) { return playthrough::act::Walk(vk::kLeft, fight); }
+
+// From 藍's fight on the island up the mountain road: the sword in the shrine, the companions at
+// the pass, the strange orb, and through the cave door.
+inline std::vector<Goal> TheMountainRoad() {
+    std::vector<Goal> g = {
+        G("the mountain road", [] { return OnMap(62); }, playthrough::act::UpAt(kMap50MountainDoor)),
+    };
+    g = Then(g, TakeFromLedge("the shrine's sword", kMap62SwordLedge, kMap62Sword, [] { return g_WeaponOwned[3] == 1; }));
+    g.push_back(playthrough::TakeWeapon(3));
+    g = Then(g, playthrough::SaveQuitAndLoad("the mountain road", SaveSpot(kMap62SaveColumn), 0));
+    g.push_back(G("the pass", [] { return OnMap(66); }, playthrough::act::UpAt(kMap62ShrineDoor)));
+    g = Then(g, EventGoals("Ev23_ThePass"));
+    const std::int32_t orb = 2;
+    g = Then(g, TakeFromLedge("the strange orb", kMap66OrbLedge, kMap66Orb, [orb] { return g_SpiritOrbLevel >= orb; }));
+    g.push_back(playthrough::SwitchOrbSkillOn(orb - 1));
+    g.push_back(G("through the cave door", [] { return OnMap(70); }, playthrough::act::UpAt(kMap66CaveDoor)));
+    return g;
+}
+
+// The road to the castle town, its shop, the sixth house's room and the ambush, and on to the tower.
+inline std::vector<Goal> TheCastleTown() {
+    std::vector<Goal> g = {
+        G("the castle town", [] { return OnMap(72); }, Right()),
+    };
+    g = Then(g, chain_ways::Shop("the castle town", kMap72Shop, {{2, 2, 3}, {1, 1, 2}}));
+    g.push_back(G("the sixth house", [] { return OnMap(74); }, playthrough::act::UpAt(kMap72AmbushHouse)));
+    g = Then(g, EventGoals("Ev24_TheAmbush"));
+    g.push_back(G("back in the town", [] { return OnMap(72); }, Left()));
+    g.push_back(G("on the ledge of the town's save spots", [] { return chain_ways::StandsOn(kMap72SaveLedge); },
+                  chain_ways::Climb({kMap72SaveLedge}, false)));
+    g = Then(g, playthrough::SaveQuitAndLoad("the castle town", SaveSpot(kMap72SaveColumn), 1));
+    g.push_back(G("the castle road", [] { return OnMap(76); }, Right()));
+    g.push_back(G("the tower", [] { return OnMap(78); }, Right()));
+    return g;
+}
+
+// Up the tower floor by floor, fighting the guards on the way, to the gate and its keeper.
+inline std::vector<Goal> TheTower() {
+    std::vector<Goal> g;
+    for (int floor = 1; floor <= kTowerTop + 1; ++floor) {
+        const auto walk = chain_ways::HopAlong(vk::kRight);
+        const auto climb = chain_ways::Climb(kTowerLedges, true);
+        auto reached = floor < kTowerTop + 1 ? std::function<bool()>([floor] { return OnMap(78) && g_TowerFloor == floor; })
+                                             : std::function<bool()>([] { return OnMap(80); });
+        Goal up = G(floor <= kTowerTop ? "the tower's floor " + std::to_string(floor) : "the gate", reached,
+                    chain_ways::Healing([walk, climb](int frame) {
+                        (HerWorldX() < kTowerLedges[0].first * 32.0f - 96 ? walk : climb)(frame);
+                    }));
+        up.takesOver = true;
+        g.push_back(up);
+    }
+    return g;
+}
+
+// The gate's keeper, a save beyond the gate's wall, and up the cliff behind the gate to the cove.
+constexpr float kGateWallFar = 1900, kGateWallNear = 1400;  // world x either side of the wall
+constexpr int kMap80SaveColumn = 72;
+inline std::vector<Goal> TheGate() {
+    std::vector<Goal> g = EventGoals("Ev25_TheGatekeeper");
+    g.push_back(G("beyond the gate's wall", [] { return OnMap(80) && HerWorldX() > kGateWallFar; }, Right()));
+    g = Then(g, playthrough::SaveQuitAndLoad("the gate", SaveSpot(kMap80SaveColumn), 2));
+    g.push_back(G("back through the gate's wall", [] { return OnMap(80) && HerWorldX() < kGateWallNear; }, Left()));
+    g.push_back(G("up the cliff to the cove", [] { return OnMap(82); }, chain_ways::Climb(kGateCliff, true)));
+    g.push_back(EventGoals("Ev26_TheCove")[0]);  // 鯨波 draws his weapon
+    return g;
+}
+
+// 藍's fight on the island leaves her there at level 30 with weapons 0 to 2, the orb's first
+// skill, the herbalist's herbs and the twins' rice balls, and the medicine bought on the way.
+inline later_chapters::Start AfterTheHerbalist() {
+    later_chapters::Gear gear{30, 2, 1, mid_chapters::kMedicine, 3000};
+    return later_chapters::At(50, 28, -1872, 320, gear);
+}
+
+// From 藍's fight to 鯨波's in the cove.
+inline std::vector<playthrough::Chapter> ToTheCove() {
+    return {{"the mountain road", TheMountainRoad()},
+            {"the castle town", TheCastleTown()},
+            {"the tower", TheTower()},
+            {"the gate", TheGate()}};
+}
+
+}  // namespace mid_chain
