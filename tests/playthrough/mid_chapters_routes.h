@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
+#include "support/fight_sayo.h"
 #include "support/later_fights.h"
 #include "support/playthrough_driver.h"
 
@@ -54,12 +56,14 @@ inline std::vector<Goal> TalkTo(std::string name, int actor, std::function<bool(
                  return g_EventActorQuads[actor];
              })}};
 }
-// A story fight: the walk or the lines up to it, then the fight won (its step passed).
-inline std::vector<Goal> Fight(const std::string& who, int event, int fightStep, int boss, playthrough::Act before = nullptr) {
+// A story fight: the walk or the lines up to it, then the fight won (its step passed), in the shared
+// fight player's way or in `way`.
+inline std::vector<Goal> Fight(const std::string& who, int event, int fightStep, int boss, playthrough::Act before = nullptr,
+                               playthrough::Act way = nullptr) {
     return {{who + "'s fight", [event, fightStep] { return g_EventStep[event] == fightStep && g_BossBattle == 1; },
              std::move(before)},
-            {who + " beaten", [event, fightStep] { return g_EventStep[event] > fightStep; }, later_fights::FightBoss(boss),
-             true, true}};
+            {who + " beaten", [event, fightStep] { return g_EventStep[event] > fightStep; },
+             way ? later_fights::FightBoss(boss, std::move(way)) : later_fights::FightBoss(boss), true, true}};
 }
 // The quay's defence: the soldiers stand off behind the crates, so she goes back along the quay to
 // meet them and fights them as they come until the wall gives way.
@@ -83,6 +87,7 @@ inline LaterChapter Chapter(std::string id, std::string name, Start start, int f
 
 // The last step of the marsh when 小夜 is lost: the closing notice, until the program is quit.
 constexpr int kLostWayEnd = 46;
+constexpr int kCaptionFadeFrames = 256;
 
 
 // A route laid whose fights this player does not win yet: played only with QUORRIN_PLAYTHROUGH_ALL set.
@@ -141,13 +146,22 @@ inline std::vector<LaterChapter> MidChapters() {
             c.route.goals.pop_back();  // up to 蛇骨 drawing his weapon
             return c;
         }
-        c.route.goals.push_back(Read("the closing notice", [] {
-            return !playthrough::Flag(38) && g_EventStep[30] == kLostWayEnd;
+        // The caption fades in on the black screen over 255 frames; the notice stands under it then.
+        c.route.goals.push_back(Read("the closing notice", [shown = std::make_shared<int>(0)] {
+            if (playthrough::Flag(38) || g_EventStep[30] != kLostWayEnd) return false;
+            return ++*shown > kCaptionFadeFrames;
         })[0]);
         return c;
     };
     all.push_back(lost("Ev29_TheHostageLost", "小夜 lost at the temple", false));
     all.push_back(lost("Ev29_TheLostWayToItsNotice", "小夜 lost, to the closing notice", true));
+    // The monster beaten with no blow on 小夜 inside it, and back through the forest to the marsh.
+    all.push_back(Chapter("Ev29_TheHostageSaved", "小夜 saved at the temple", At(92, 37, -84, 320, Island(11)), 24000,
+                          {Fight("the monster", 29, 27, 11, nullptr, fight_sayo::Fight()),
+                           Read("down from the temple with her", [] { return playthrough::Flag(39) && playthrough::Flag(38); }),
+                           Walk("back along the forest", kLeft, [] { return OnMapState(88); }),
+                           Walk("back to the marsh", kLeft, [] { return OnMapState(86); })}));
+    // 蛇骨 at the marsh; 小夜 holds off 刃鮫 and brings her back to the temple.
     {
         Start s = At(86, 39, -1492, 320, Island(8));
         all.push_back(Chapter("Ev30_TheMarshSaved", "蛇骨 and the false lord", s, 20000,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "bosses/bosses.h"
 #include "engine/input.h"
@@ -121,7 +122,8 @@ playthrough::Act OwnWayWith(int boss) {
 // she is down. She jumps a weapon drawn near her while she is not striking.
 class Fighter {
 public:
-    Fighter(int boss, Style style) : boss_(boss), style_(style), ownWay_(OwnWayWith(boss)) {}
+    Fighter(int boss, Style style, playthrough::Act way = nullptr)
+        : boss_(boss), style_(style), ownWay_(way ? std::move(way) : OwnWayWith(boss)) {}
 
     void operator()(int frame) {
         if (g_FrameNo != kGameRunScene || g_GameOverTimer > 0) return;
@@ -189,6 +191,11 @@ void PressOnThroughTheCombination(int frame) {
 
 playthrough::Act FightBoss(int boss, Style style) {
     auto fighter = std::make_shared<Fighter>(boss, style);
+    return [fighter](int frame) { (*fighter)(frame); };
+}
+
+playthrough::Act FightBoss(int boss, playthrough::Act way) {
+    auto fighter = std::make_shared<Fighter>(boss, Style::kLeap, std::move(way));
     return [fighter](int frame) { (*fighter)(frame); };
 }
 

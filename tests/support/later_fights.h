@@ -15,6 +15,9 @@ namespace later_fights {
 // drawn, or stands her ground and strikes.
 enum class Style { kLeap, kJumpWeapons, kStand };
 playthrough::Act FightBoss(int boss, Style style = Style::kLeap);
+// The same fight in a way of this one fight's own (its field frames; the lines and medicine stay the
+// shared player's): for a fight the story goes on from in two ways, such as the temple's monster.
+playthrough::Act FightBoss(int boss, playthrough::Act way);
 
 // Her own leaps as she sees them in a fight: where she stood as it began, and whether she stands
 // there now or rises or falls. Read once a map tick.
