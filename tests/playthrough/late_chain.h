@@ -8,10 +8,12 @@
 // The fight at 白砂砦 (牙堂, then 迅) is not won yet by the scripted player: the row is played in
 // two stretches, up to that fight and on from just after it.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input.h"
@@ -71,16 +73,24 @@ inline std::function<bool()> On(int m) {
 }
 
 // ---- On the road ----
+constexpr int kHeldLong = 60, kStepBack = 24;
 // Walks on the way given, leaping the foes ahead (or fighting those she meets, with `fight`); held
-// up (a crate, a step) while she closes in on one, she jumps.
+// up (a crate, a step), she jumps; held up long (a block over her head as well), she steps back
+// a little and jumps on from there.
 inline Act WalkOn(std::uint8_t way, bool fight = false) {
     auto walk = std::make_shared<Act>(playthrough::act::Walk(way, fight));
-    auto last = std::make_shared<float>(0.0f);
-    auto since = std::make_shared<int>(0);
-    return [walk, last, since, way](int frame) {
+    // The farthest she has come on the way (as a scroll, rightward negative) and when.
+    auto best = std::make_shared<float>(0.0f);
+    auto since = std::make_shared<int>(-1);
+    const std::uint8_t back = way == vk::kRight ? vk::kLeft : vk::kRight;
+    const float sign = way == vk::kRight ? -1.0f : 1.0f;
+    return [walk, best, since, way, back, sign](int frame) {
+        if (*since < 0 || frame - *since > 4 * kHeldLong || g_ScrollX * sign > *best * sign)
+            *best = g_ScrollX, *since = frame;
+        const int held = frame - *since;
+        if (held > kHeldLong && (held - kHeldLong) % kHeldLong < kStepBack) return playthrough::Press(back);
         (*walk)(frame);
-        if (g_ScrollX != *last) *last = g_ScrollX, *since = frame;
-        if (frame - *since > 40 && (frame - *since) % 40 < 20) playthrough::Press(vk::kC), playthrough::Press(way);
+        if (held > 40) playthrough::Press(vk::kC), playthrough::Press(way);
     };
 }
 
@@ -153,65 +163,81 @@ inline std::vector<Goal> Careful(std::vector<Goal> goals) {
 }
 
 // ---- Climbing a tower's stair of ledges ----
-// The towers end in a stair of ledges rising to the right, each `rise` rows above the one below and
-// `apart` columns from it, the first on row `firstRow` at `firstColumn`; above the last, the way
-// up is open. She jumps at each from just short of it, steers over it in the air and drops onto it;
-// from the last she walks to `exitScroll` and jumps up out of the map.
+// The towers end in a stair of ledges, each two rows above the one before, to the right or back to
+// the left of it; above the last, the way up is open. She jumps at each from just short of it,
+// steers over it in the air and drops onto it; from the last she walks to `exitScroll` (where the
+// way out lies in a window of the scroll) and jumps up out of the map.
+struct Ledge {
+    int from, to, row;  // its columns and its row
+};
 struct Stair {
-    int firstColumn, firstRow, count, apart, rise;
-    float exitScroll;
+    std::vector<Ledge> ledges;  // lowest first
+    float exitScroll = kAnywhere;
+    static constexpr float kAnywhere = 1;  // no scroll is positive on these maps
 };
 
 class Climb {
 public:
-    explicit Climb(Stair s) : s_(s) {}
+    explicit Climb(Stair s) : s_(std::move(s)) {}
     void operator()(int frame) {
         const Sprite& me = g_HeroineSprite;
         const float left = playthrough::Left(me) - g_ScrollX, right = playthrough::Right(me) - g_ScrollX;
         // Still for two frames: at the top of a jump she is still for one.
         const bool standing = g_VelocityY == 0 && lastVy_ == 0;
         lastVy_ = g_VelocityY;
+        const std::size_t count = s_.ledges.size();
         if (standing) {
             next_ = 0;
-            while (next_ < s_.count && playthrough::Top(me) <= RowOf(next_) * 32 - 32 + 4) ++next_;
+            while (next_ < count && playthrough::Top(me) <= (s_.ledges[next_].row - 1) * 32 + 4) ++next_;
         }
-        if (next_ == s_.count) {
+        if (next_ == count) {
             if (!standing) return Press(vk::kC);
-            if (std::fabs(g_ScrollX - s_.exitScroll) > 4) return Press(g_ScrollX > s_.exitScroll ? vk::kRight : vk::kLeft);
+            const float to = s_.exitScroll;
+            if (to != Stair::kAnywhere && std::fabs(g_ScrollX - to) > 4) return Press(g_ScrollX > to ? vk::kRight : vk::kLeft);
             if (frame % 2 == 0) Press(vk::kC);  // up and out
             return;
         }
-        const float edge = static_cast<float>((s_.firstColumn + next_ * s_.apart) * 32);
+        const Ledge& l = s_.ledges[next_];
+        const float ledgeLeft = static_cast<float>(l.from * 32), ledgeRight = static_cast<float>((l.to + 1) * 32);
+        const bool rightward = ledgeLeft >= right - 4 || (ledgeRight > right && ledgeLeft > left);
         if (standing) {
-            const float from = edge - kTakeOff;
-            if (right < from) Press(vk::kRight);
-            else if (right > from + 8) Press(vk::kLeft);  // back to where she can jump from
-            else if (frame % 2 == 0) Press(vk::kC), Press(vk::kRight);
+            // From just short of its near edge.
+            const float at = rightward ? right : left;
+            const float from = rightward ? ledgeLeft - kTakeOff : ledgeRight + kTakeOff;
+            if (at < from - 4) Press(vk::kRight);
+            else if (at > from + 4) Press(vk::kLeft);
+            else if (frame % 2 == 0) Press(vk::kC), Press(rightward ? vk::kRight : vk::kLeft);
             return;
         }
         Press(vk::kC);
-        if (left < edge + 8) Press(vk::kRight);
+        if (rightward && left < ledgeLeft + 8) Press(vk::kRight);
+        if (!rightward && right > ledgeRight - 8) Press(vk::kLeft);
     }
 
 private:
     static void Press(std::uint8_t k) { playthrough::Press(k); }
-    int RowOf(int i) const { return s_.firstRow - i * s_.rise; }
     static constexpr float kTakeOff = 48;
     Stair s_;
-    int next_ = 0;
+    std::size_t next_ = 0;
     float lastVy_ = 0;
 };
 
-// The stair at the right end of the towers on the way up to 白砂砦 (maps 100 and 102).
-constexpr Stair kFortTowerStair = {224, 9, 4, 4, 2, -7300};
+// The stairs at the right ends of the towers up to 白砂砦 (maps 100 and 102), of the tower up to the
+// home village (78), of the way up from the forest road (90) and of the last climb to the chained
+// gate (122); at the left part of the tower by the shore town (110).
+inline const Stair kFortTowerStair = {{{224, 226, 9}, {228, 230, 7}, {232, 234, 5}, {236, 241, 3}}, -7300};
+inline const Stair kHomeTowerStair = {{{229, 231, 9}, {233, 235, 7}, {237, 240, 5}, {233, 235, 3}}};
+inline const Stair kForestClimb = {{{225, 227, 9}, {229, 231, 7}, {233, 235, 5}, {229, 231, 3}}};
+inline const Stair kShoreTowerStair = {{{70, 72, 9}, {74, 76, 7}, {78, 80, 5}, {81, 84, 3}}};
+inline const Stair kGateClimb = {{{227, 232, 9}, {234, 237, 7}, {230, 232, 5}, {236, 240, 3}}, -7300};
 
-// Walks right to the stair and climbs it.
-inline Act ClimbAtTheEnd(Stair s) {
+// Walks right to the stair, fighting what she meets, and climbs it.
+inline Act ClimbAtTheEnd(const Stair& s) {
     auto climb = std::make_shared<Climb>(s);
     auto walk = std::make_shared<Act>(WalkOn(vk::kRight));
-    return [climb, walk, s](int frame) {
-        const float stairFoot = ScrollAt(static_cast<float>(s.firstColumn * 32 - 160));
-        if (g_ScrollX > stairFoot) return (*walk)(frame);
+    const float foot = ScrollAt(static_cast<float>(s.ledges.front().from * 32 - 160));
+    return [climb, walk, foot](int frame) {
+        if (g_ScrollX > foot) return (*walk)(frame);
         (*climb)(frame);
     };
 }
@@ -257,41 +283,184 @@ constexpr std::uint8_t kRight = vk::kRight, kLeft = vk::kLeft;
 // Map 6, 岩屋の関's village below the road: its shop and inn.
 constexpr float kMap6ShopDoor = -3382, kMap6InnDoor = -1556;
 constexpr int kFood = 1;  // おにぎり
+// The large village's shop, which sells every kind of goods.
+constexpr float kMap72ShopDoor = -4086;
 
-// No inn next to the grinding ground: she never leaves it to rest, and takes medicine instead.
+// ---- The ways between the events ----
+// A map reached (or a tower's floor), with medicine on the way when she is hurt.
+// A map crossed fighting may take her a while.
+constexpr int kCrossingPatience = 30000;
+inline Goal To(std::string name, int map, Act act) {
+    Goal g = Careful(G(std::move(name), On(map), std::move(act)));
+    g.patience = kCrossingPatience;
+    return g;
+}
+inline Goal OnFloor(std::string name, int map, int floor, Act act) {
+    return Careful(G(std::move(name), [map, floor] { return OnMap(map) && g_TowerFloor == floor; }, std::move(act)));
+}
+
+// Down the towers from 白砂砦's yard (she comes out on the top floor's stair) to the road below.
+inline std::vector<Goal> DownFromTheFort() {
+    const Act left = WalkOn(kLeft);
+    return {OnFloor("down a floor of the tower", 102, 3, left), OnFloor("down another", 102, 2, left),
+            To("the first tower", 100, left), To("the road to the towers", 98, left)};
+}
+// From the road below the towers back through the village below the pass and the fortress road
+// to the hill road and 鳴瀬の外れ.
+inline std::vector<Goal> BackToTheTown() {
+    const Act left = WalkOn(kLeft);
+    return {To("the village below the pass", 6, left), To("the fortress road", 4, left),
+            To("the hill road", 96, left), To("鳴瀬の外れ", 18, left)};
+}
+// From 鳴瀬の外れ through 鳴瀬 and the strange fields to the fields' far road, and over the sea
+// road to the island and its harbour, where the door to the mainland's north road is.
+inline std::vector<Goal> TheTownToTheIsland() {
+    const Act left = WalkOn(kLeft);
+    // The far road's soldiers stand on its steps: she fights her way through them.
+    const Act fightingLeft = WalkOn(kLeft, true);
+    return {To("鳴瀬", 16, left), To("the strange fields", 14, left), To("the fields' far road", 94, left),
+            To("the island's road", 52, fightingLeft), To("the island's village", 50, fightingLeft),
+            To("the north road", 62, playthrough::act::UpAt(-2196))};
+}
+
+// From 鳴瀬の外れ over the hill road to the fortress road.
+inline std::vector<Goal> ToTheFortressRoad() {
+    const Act right = WalkOn(kRight);
+    return {To("the hill road", 96, right), To("the fortress road", 4, right)};
+}
+// No inn next to the grinding ground: she does not leave it to rest, and takes medicine instead.
 constexpr int kNoInn = 1 << 30;
+constexpr int kLevelsBetweenRests = 2;
+constexpr std::int32_t kMedicineStock = 30;
+
+// A night at the inn whose door is at `door`, till her hit points are full.
+inline Goal Inn(std::string name, float door) {
+    return Careful(G(std::move(name), [] { return g_Hp == g_MaxHp && OnFieldTick() && g_OverlayMode == kOverlayNone; },
+                     playthrough::act::UpAt(door)));
+}
+// From the fortress road to the village below the pass, its shop's medicine and a night at its inn.
+inline std::vector<Goal> RestockBelowThePass() {
+    return {To("the village below the pass", 6, WalkOn(kRight)),
+            Shop("medicine bought below the pass", kMap6ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
+            Inn("a night below the pass", kMap6InnDoor)};
+}
+// The soldiers at the hill road's end, just over the fortress road's edge, fought till she stands
+// at `level`: she goes out and back in for the next lot, and every two levels back to the village
+// below the pass for medicine and a night's sleep. From the fortress road to that village.
+inline std::vector<Goal> TheHillRoadsSoldiers(int fromLevel, int level) {
+    std::vector<Goal> g;
+    for (int from = fromLevel; from < level; from += kLevelsBetweenRests) {
+        if (from != fromLevel) g.push_back(To("back on the fortress road", 4, WalkOn(kLeft)));
+        const int to = std::min(level, from + kLevelsBetweenRests);
+        g = Then(g, Careful(playthrough::GrindUntil({.map = 96, .fromLevel = from, .level = to, .farScroll = -6700,
+                                                     .outWay = kLeft, .nextMap = 4, .innPrice = kNoInn})));
+        g = Then(g, RestockBelowThePass());
+    }
+    return g.empty() ? RestockBelowThePass() : g;
+}
+// The strange fields' soldiers nearest 鳴瀬, fought till she stands at `level`, sleeping at 鳴瀬's
+// inn by the fields' gate when hurt. From 鳴瀬, and back in it.
+constexpr float kMap16InnDoor = -212, kMap16ShopDoor = -1104;
+constexpr int kMap16InnPrice = 100;
+inline std::vector<Goal> TheFieldsSoldiers(int fromLevel, int level) {
+    if (fromLevel >= level) return {};
+    std::vector<Goal> g = {To("the strange fields", 14, WalkOn(kLeft))};
+    return Then(g, Careful(playthrough::GrindUntil({.map = 14, .fromLevel = fromLevel, .level = level,
+                                                    .farScroll = -4400, .outWay = kLeft, .nextMap = 16,
+                                                    .innDoor = kMap16InnDoor, .innPrice = kMap16InnPrice})));
+}
+// From the village below the pass to the road below the towers.
+inline std::vector<Goal> ToTheTowers() { return {To("the road to the towers", 98, WalkOn(kRight))}; }
+// Up the towers' stairs to 白砂砦's yard.
+inline std::vector<Goal> UpTheTowers() {
+    return {To("the first tower", 100, WalkOn(kRight)), To("up the first tower", 102, ClimbAtTheEnd(kFortTowerStair)),
+            OnFloor("the tower's next floor", 102, 3, ClimbAtTheEnd(kFortTowerStair)),
+            OnFloor("the tower's last floor", 102, 4, ClimbAtTheEnd(kFortTowerStair)),
+            To("白砂砦's yard", 104, ClimbAtTheEnd(kFortTowerStair))};
+}
 
 // From 宗玄's care on 鳴瀬の外れ up the towers to 白砂砦's yard, where the overseer waits.
 inline std::vector<Chapter> ToTheFort() {
-    const Act right = WalkOn(kRight);
-    std::vector<Goal> road = {
-        Medicine("worn down from the bout, she takes medicine"),
-        G("the road to the hills", On(96), right),
-        G("the fortress road", On(4), right),
-    };
+    std::vector<Goal> road = Then({Medicine("worn down from the bout, she takes medicine")}, ToTheFortressRoad());
     road = Then(road, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(167), 0));
-    // The fort's overseer asks for more than she has: she fights the soldiers at the hill road's
-    // end, just over the fortress road's edge, and goes out and back in for the next lot.
-    road = Then(road, Careful(playthrough::GrindUntil({.map = 96, .fromLevel = StartOf("Ev35_TheBout").gear.level,
-                                                       .level = 45, .farScroll = -6700, .outWay = kLeft, .nextMap = 4,
-                                                       .innPrice = kNoInn})));
-    road = Then(road, {
-                          G("the village below the pass", On(6), right),
-                          Shop("medicine and food bought", kMap6ShopDoor,
-                               {{2, later_fights::kMedicine, 25}, {kFood, kFood, 5}}),
-                          G("the road to the towers", On(98), right),
-                          G("the first tower", On(100), right),
-                          G("up the first tower", On(102), ClimbAtTheEnd(kFortTowerStair)),
-                          G("the tower's next floor", [] { return OnMap(102) && g_TowerFloor == 3; },
-                            ClimbAtTheEnd(kFortTowerStair)),
-                          G("the tower's last floor", [] { return OnMap(102) && g_TowerFloor == 4; },
-                            ClimbAtTheEnd(kFortTowerStair)),
-                          G("白砂砦's yard", On(104), ClimbAtTheEnd(kFortTowerStair)),
-                      });
+    // The fort's overseer asks for more than she has.
+    road = Then(road, TheHillRoadsSoldiers(StartOf("Ev35_TheBout").gear.level, 45));
+    road.push_back(Shop("food bought below the pass", kMap6ShopDoor, {{kFood, kFood, 5}}));
+    road = Then(road, ToTheTowers());
+    road = Then(road, UpTheTowers());
     return {
         {"the bout and 宗玄", EventGoals("Ev35_TheBout")},
         {"the way to 白砂砦", Then(road, EventGoals("Ev37_TheOverseerAndTheRival", "牙堂's fight"))},
     };
+}
+
+// From the strange orb's road over the hills and the tower to the home village.
+inline std::vector<Goal> UpToTheHomeVillage() {
+    const Act right = WalkOn(kRight);
+    std::vector<Goal> g = {To("the hills beyond the orb", 70, playthrough::act::UpAt(-2352)),
+                           To("the large village", 72, right), To("the village's back road", 76, right),
+                           OnFloor("the home tower", 78, 0, right)};
+    for (int floor = 1; floor <= 5; ++floor)
+        g.push_back(OnFloor("the home tower's floor " + std::to_string(floor), 78, floor, ClimbAtTheEnd(kHomeTowerStair)));
+    g.push_back(To("the home village", 80, ClimbAtTheEnd(kHomeTowerStair)));
+    return g;
+}
+// From the home village down its tower and back over the hills to the island's north road.
+inline std::vector<Goal> DownFromTheHomeVillage() {
+    const Act left = WalkOn(kLeft);
+    std::vector<Goal> g = {OnFloor("down into the home tower", 78, 5, left)};
+    for (int floor = 4; floor >= 0; --floor)
+        g.push_back(OnFloor("down to the home tower's floor " + std::to_string(floor), 78, floor, left));
+    return Then(g, {To("the village's back road", 76, left), To("the large village", 72, left),
+                    Shop("medicine bought in the large village", kMap72ShopDoor, {{2, later_fights::kMedicine, 40}}),
+                    To("the hills beyond the orb", 70, left), To("the strange orb's road", 66, left),
+                    To("the north road", 62, left), To("the island's village", 50, left)});
+}
+// From the island's village over the island's road and the fields' far road to 鳴瀬.
+inline std::vector<Goal> TheIslandToTheTown() {
+    const Act right = WalkOn(kRight);
+    return {To("the island's road", 52, right), To("the fields' far road", 94, playthrough::act::UpAt(-4916)),
+            To("the strange fields", 14, playthrough::act::UpAt(-7254)),
+            Careful(G("the strange fields' far end", [] { return OnMap(14) && g_ScrollX <= -7240; }, right)),
+            Medicine("whole again for 鬼頭, who waits in 鳴瀬", 10), To("鳴瀬", 16, right)};
+}
+
+// After 白砂砦: from the tower's top down and all the way round to the road where 鬼頭 waits; on
+// over the hills to the home village and its fire; back to 鳴瀬 and 鬼頭's fight there; up the
+// towers again to 疾風 in the fort's yard.
+inline std::vector<Chapter> FromTheFort() {
+    std::vector<Goal> toTheGeneral = Then(DownFromTheFort(), BackToTheTown());
+    toTheGeneral = Then(toTheGeneral, TheTownToTheIsland());
+    const std::vector<Goal> save = playthrough::SaveQuitAndLoad("the strange fields", SaveSpot(233), 1);
+    toTheGeneral.insert(toTheGeneral.begin() + 10, save.begin(), save.end());  // once in the strange fields
+    toTheGeneral.push_back(To("the strange orb's road", 66, playthrough::act::UpAt(-7096)));
+    std::vector<Goal> home = UpToTheHomeVillage();
+    home = Then(home, playthrough::SaveQuitAndLoad("the home village", SaveSpot(72), 2));
+    std::vector<Goal> toTheTown = Then(DownFromTheHomeVillage(), TheIslandToTheTown());
+    // Out of 鳴瀬 she goes back in for its shop, and for the strange fields' soldiers: 疾風 asks
+    // for more than she has.
+    std::vector<Goal> toTheSwift = {
+        To("back in 鳴瀬", 16, WalkOn(kLeft)),
+        Shop("medicine bought in 鳴瀬", kMap16ShopDoor, {{2, later_fights::kMedicine, 40}}),
+    };
+    toTheSwift = Then(toTheSwift, {To("鳴瀬の外れ", 18, WalkOn(kRight))});
+    toTheSwift = Then(toTheSwift, ToTheFortressRoad());
+    toTheSwift = Then(toTheSwift, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(167), 3));
+    toTheSwift = Then(toTheSwift, TheHillRoadsSoldiers(45, 48));
+    toTheSwift = Then(toTheSwift, Then(ToTheTowers(), UpTheTowers()));
+    return {
+        {"to 鬼頭 on the road", Then(toTheGeneral, EventGoals("Ev38_TheGeneralOnTheRoad"))},
+        {"home, and her slash", Then(home, EventGoals("Ev39_HerSlashAtHome"))},
+        {"鬼頭 in 鳴瀬", Then(toTheTown, EventGoals("Ev40_TheGeneralInThePostTown"))},
+        {"疾風 at 白砂砦", Then(toTheSwift, EventGoals("Ev41_TheSwiftSwordsman"))},
+    };
+}
+
+// Where the row goes on after 白砂砦: on the tower's top floor, back from the yard.
+inline later_chapters::Start AfterTheFort() {
+    later_chapters::Start s = later_chapters::At(102, 48, -7284, 32, later_chapters::GearFor(14, 45));
+    s.towerFloor = 4;
+    return s;
 }
 
 }  // namespace late_chain

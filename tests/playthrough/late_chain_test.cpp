@@ -45,4 +45,8 @@ TEST_F(LateChain, FromTheBoutUpTheTowersToTheOverseersFightAtTheFort) {
     PlayFrom(late_chain::StartOf("Ev35_TheBout"), late_chain::ToTheFort());
 }
 
+TEST_F(LateChain, FromTheFortToTheEndingAndTheNewGameItHandsOn) {
+    PlayFrom(late_chain::AfterTheFort(), late_chain::FromTheFort());
+}
+
 }  // namespace
