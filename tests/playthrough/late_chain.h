@@ -5,8 +5,6 @@
 // own goals come from the later chapters' routes (later_chapters_routes.h); what lies between
 // them is here.
 //
-// The fight at 白砂砦 (牙堂, then 迅) is not won yet by the scripted player: the row is played in
-// two stretches, up to that fight and on from just after it.
 #pragma once
 #include <algorithm>
 #include <cmath>
@@ -37,7 +35,8 @@ inline Goal G(std::string name, std::function<bool()> reached, Act act = nullptr
     return Goal{std::move(name), std::move(reached), std::move(act)};
 }
 
-inline std::vector<Goal> Then(std::vector<Goal> a, const std::vector<Goal>& b) {
+template <typename T>
+std::vector<T> Then(std::vector<T> a, const std::vector<T>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -49,6 +48,7 @@ inline std::vector<Goal> EventGoals(const std::string& id, const std::string& up
         std::vector<Goal> goals;
         for (const Goal& g : c.route.goals) {
             goals.push_back(g);
+            if (g.fight) goals.back().patience = c.frameBudget;  // a fight may take the chapter's whole budget
             if (g.name == upTo) break;
         }
         return goals;
@@ -60,6 +60,14 @@ inline later_chapters::Start StartOf(const std::string& id) {
     for (const later_chapters::LaterChapter& c : later_chapters::LaterChapters())
         if (c.id == id) return c.start;
     return {};
+}
+
+// Where the row starts: the bout's start, with the spirit orb as she has it at 白砂砦 next (her orb
+// only grows, and the fort's chapter starts at this one).
+inline later_chapters::Start TheBoutsStart() {
+    later_chapters::Start s = StartOf("Ev35_TheBout");
+    s.gear.orbLevel = StartOf("Ev37_TheOverseerAndTheRival").gear.orbLevel;
+    return s;
 }
 
 // Save spots: the scroll at which her box stands on the spot's column.
@@ -376,7 +384,7 @@ inline std::vector<Goal> UpTheTowers() {
     return {To("the first tower", 100, WalkOn(kRight)), To("up the first tower", 102, ClimbAtTheEnd(kFortTowerStair)),
             OnFloor("the tower's next floor", 102, 3, ClimbAtTheEnd(kFortTowerStair)),
             OnFloor("the tower's last floor", 102, 4, ClimbAtTheEnd(kFortTowerStair)),
-            To("白砂砦's yard", 104, ClimbAtTheEnd(kFortTowerStair))};
+            Medicine("whole again before the yard", 10), To("白砂砦's yard", 104, ClimbAtTheEnd(kFortTowerStair))};
 }
 
 // From 宗玄's care on 鳴瀬の外れ up the towers to 白砂砦's yard, where the overseer waits.
@@ -384,13 +392,13 @@ inline std::vector<Chapter> ToTheFort() {
     std::vector<Goal> road = Then({Medicine("worn down from the bout, she takes medicine")}, ToTheFortressRoad());
     road = Then(road, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(167), 0));
     // The fort's overseer asks for more than she has.
-    road = Then(road, TheHillRoadsSoldiers(StartOf("Ev35_TheBout").gear.level, 45));
+    road = Then(road, TheHillRoadsSoldiers(TheBoutsStart().gear.level, 45));
     road.push_back(Shop("food bought below the pass", kMap6ShopDoor, {{kFood, kFood, 5}}));
     road = Then(road, ToTheTowers());
     road = Then(road, UpTheTowers());
     return {
         {"the bout and 宗玄", EventGoals("Ev35_TheBout")},
-        {"the way to 白砂砦", Then(road, EventGoals("Ev37_TheOverseerAndTheRival", "牙堂's fight"))},
+        {"白砂砦: the overseer and 迅", Then(road, EventGoals("Ev37_TheOverseerAndTheRival"))},
     };
 }
 
@@ -425,7 +433,7 @@ inline std::vector<Goal> TheIslandToTheTown() {
             Medicine("whole again for 鬼頭, who waits in 鳴瀬", 10), To("鳴瀬", 16, right)};
 }
 
-// After 白砂砦: from the tower's top down and all the way round to the road where 鬼頭 waits; on
+// After 白砂砦 (she comes out on the tower's top floor): from the tower's top down and all the way round to the road where 鬼頭 waits; on
 // over the hills to the home village and its fire; back to 鳴瀬 and 鬼頭's fight there; up the
 // towers again to 疾風 in the fort's yard.
 inline std::vector<Chapter> FromTheFort() {
@@ -456,11 +464,8 @@ inline std::vector<Chapter> FromTheFort() {
     };
 }
 
-// Where the row goes on after 白砂砦: on the tower's top floor, back from the yard.
-inline later_chapters::Start AfterTheFort() {
-    later_chapters::Start s = later_chapters::At(102, 48, -7284, 32, later_chapters::GearFor(14, 45));
-    s.towerFloor = 4;
-    return s;
-}
+
+// The whole row, from the bout on 鳴瀬の外れ (its prepared start is the caller's).
+inline std::vector<Chapter> LaterChain() { return Then(ToTheFort(), FromTheFort()); }
 
 }  // namespace late_chain

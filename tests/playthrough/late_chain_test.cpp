@@ -41,12 +41,9 @@ protected:
     std::string folder_;
 };
 
-TEST_F(LateChain, FromTheBoutUpTheTowersToTheOverseersFightAtTheFort) {
-    PlayFrom(late_chain::StartOf("Ev35_TheBout"), late_chain::ToTheFort());
-}
-
-TEST_F(LateChain, FromTheFortToTheEndingAndTheNewGameItHandsOn) {
-    PlayFrom(late_chain::AfterTheFort(), late_chain::FromTheFort());
+// From the bout on 鳴瀬の外れ on, chapter after chapter, as far as the row goes so far.
+TEST_F(LateChain, PlaysTheLaterChaptersInARowFromTheBout) {
+    PlayFrom(late_chain::TheBoutsStart(), late_chain::LaterChain());
 }
 
 }  // namespace
