@@ -41,6 +41,12 @@ std::vector<T> Then(std::vector<T> a, const std::vector<T>& b) {
     return a;
 }
 
+// Just after the goal of that name.
+inline std::vector<Goal>::iterator After(std::vector<Goal>& goals, const std::string& name) {
+    auto at = std::find_if(goals.begin(), goals.end(), [&name](const Goal& g) { return g.name == name; });
+    return at == goals.end() ? at : at + 1;
+}
+
 // A later chapter's own goals, by its id; `upTo` keeps them only up to the goal of that name.
 inline std::vector<Goal> EventGoals(const std::string& id, const std::string& upTo = "") {
     for (const later_chapters::LaterChapter& c : later_chapters::LaterChapters()) {
@@ -103,7 +109,7 @@ inline Act WalkOn(std::uint8_t way, bool fight = false) {
 }
 
 // ---- Medicine from the pause menu ----
-constexpr int kHurtTenths = 4;  // below four tenths of her hit points she takes medicine
+constexpr int kHurtTenths = 6;  // below six tenths of her hit points she takes medicine
 
 inline bool CarriesMedicine() {
     return g_ItemCount[later_fights::kBlueHerb] > 0 || g_ItemCount[later_fights::kMedicine] > 0;
@@ -143,8 +149,8 @@ inline Goal Medicine(std::string name, int tenths = 9) {
     return Goal{std::move(name), reached, [tenths](int frame) { HealKeys(frame, tenths); }, true};
 }
 
-// The goal played as before, and whenever she falls below four tenths of her hit points on the
-// way, medicine first (to eight tenths). The goal's act takes every frame then: the lines and the
+// The goal played as before, and whenever she falls below six tenths of her hit points on the
+// way, medicine first (to nine tenths). The goal's act takes every frame then: the lines and the
 // inn's question are read on as the driver does.
 inline Goal Careful(Goal g) {
     Act act = g.act;
@@ -152,7 +158,7 @@ inline Goal Careful(Goal g) {
     g.act = [act, healing](int frame) {
         const bool hurt = g_Hp * 10 < g_MaxHp * kHurtTenths && CarriesMedicine();
         if (hurt || *healing || InPauseMenu()) {
-            *healing = HealKeys(frame, 8);
+            *healing = HealKeys(frame, 9);
             if (*healing) return;
         }
         if (!OnFieldTick() || g_GameOverTimer > 0) return;
@@ -177,10 +183,12 @@ inline std::vector<Goal> Careful(std::vector<Goal> goals) {
 // way out lies in a window of the scroll) and jumps up out of the map.
 struct Ledge {
     int from, to, row;  // its columns and its row
+    float takeOff = 48;  // how far short of it she jumps
 };
 struct Stair {
     std::vector<Ledge> ledges;  // lowest first
     float exitScroll = kAnywhere;
+    bool boost = false;  // steered over in the air with the boost, out from under the rock above
     static constexpr float kAnywhere = 1;  // no scroll is positive on these maps
 };
 
@@ -211,20 +219,20 @@ public:
         if (standing) {
             // From just short of its near edge.
             const float at = rightward ? right : left;
-            const float from = rightward ? ledgeLeft - kTakeOff : ledgeRight + kTakeOff;
+            const float from = rightward ? ledgeLeft - l.takeOff : ledgeRight + l.takeOff;
             if (at < from - 4) Press(vk::kRight);
             else if (at > from + 4) Press(vk::kLeft);
             else if (frame % 2 == 0) Press(vk::kC), Press(rightward ? vk::kRight : vk::kLeft);
             return;
         }
         Press(vk::kC);
-        if (rightward && left < ledgeLeft + 8) Press(vk::kRight);
-        if (!rightward && right > ledgeRight - 8) Press(vk::kLeft);
+        const bool steer = rightward ? left < ledgeLeft + 8 : right > ledgeRight - 8;
+        if (steer) Press(rightward ? vk::kRight : vk::kLeft);
+        if (steer && s_.boost) Press(vk::kA);
     }
 
 private:
     static void Press(std::uint8_t k) { playthrough::Press(k); }
-    static constexpr float kTakeOff = 48;
     Stair s_;
     std::size_t next_ = 0;
     float lastVy_ = 0;
@@ -238,6 +246,12 @@ inline const Stair kHomeTowerStair = {{{229, 231, 9}, {233, 235, 7}, {237, 240, 
 inline const Stair kForestClimb = {{{225, 227, 9}, {229, 231, 7}, {233, 235, 5}, {229, 231, 3}}};
 inline const Stair kShoreTowerStair = {{{70, 72, 9}, {74, 76, 7}, {78, 80, 5}, {81, 84, 3}}};
 inline const Stair kGateClimb = {{{227, 232, 9}, {234, 237, 7}, {230, 232, 5}, {236, 240, 3}}, -7300};
+// The island's cliffs (maps 56 and 58): two-tile ledges three columns apart from `column`, the last
+// jumped at from the very edge of the one below, and straight up through the gap above it.
+inline Stair CliffAt(int column) {
+    return {{{column, column + 1, 9}, {column + 3, column + 4, 7}, {column + 6, column + 7, 5}, {column + 9, column + 10, 3, 36}},
+            Stair::kAnywhere, true};
+}
 
 // Walks right to the stair, fighting what she meets, and climbs it.
 inline Act ClimbAtTheEnd(const Stair& s) {
@@ -285,12 +299,25 @@ inline Goal Shop(std::string name, float door, std::vector<Purchase> list) {
     return Goal{std::move(name), reached, keys, true};
 }
 
+// A night at the inn whose door is at `door`, till her hit points are full.
+inline Goal Inn(std::string name, float door) {
+    return Careful(G(std::move(name), [] { return g_Hp == g_MaxHp && OnFieldTick() && g_OverlayMode == kOverlayNone; },
+                     playthrough::act::UpAt(door)));
+}
+
 // ---- The stretches ----
 constexpr std::uint8_t kRight = vk::kRight, kLeft = vk::kLeft;
 
 // Map 6, 岩屋の関's village below the road: its shop and inn.
 constexpr float kMap6ShopDoor = -3382, kMap6InnDoor = -1556;
 constexpr int kFood = 1;  // おにぎり
+constexpr std::int32_t kMedicineStock = 40;  // what she buys up to at a shop
+// 鳴瀬's inn by the fields' gate, and its shop.
+constexpr float kMap16InnDoor = -212, kMap16ShopDoor = -1104;
+// The hill road's hidden way down to the pass: Up at exactly this scroll.
+constexpr float kMap96HiddenWay = -820;
+constexpr float kMap50NorthDoor = -2196, kMap62OrbRoadDoor = -7096;
+constexpr int kCastleGateFlag = 59;  // the shore tower's lever opens the castle road
 // The large village's shop, which sells every kind of goods.
 constexpr float kMap72ShopDoor = -4086;
 
@@ -317,20 +344,26 @@ inline std::vector<Goal> DownFromTheFort() {
 // to the hill road and 鳴瀬の外れ.
 inline std::vector<Goal> BackToTheTown() {
     const Act left = WalkOn(kLeft);
-    return {To("the village below the pass", 6, left), To("the fortress road", 4, left),
+    return {To("the village below the pass", 6, left),
+            Shop("medicine bought below the pass", kMap6ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
+            Inn("a night below the pass", kMap6InnDoor), To("the fortress road", 4, left),
             To("the hill road", 96, left), To("鳴瀬の外れ", 18, left)};
 }
-// From 鳴瀬の外れ through 鳴瀬 and the strange fields to the fields' far road, and over the sea
-// road to the island and its harbour, where the door to the mainland's north road is.
-inline std::vector<Goal> TheTownToTheIsland() {
+// From 鳴瀬の外れ through 鳴瀬 and the strange fields to the fields' far road and the island's road.
+inline std::vector<Goal> TheTownToTheIslandsRoad() {
     const Act left = WalkOn(kLeft);
     // The far road's soldiers stand on its steps: she fights her way through them.
-    const Act fightingLeft = WalkOn(kLeft, true);
-    return {To("鳴瀬", 16, left), To("the strange fields", 14, left), To("the fields' far road", 94, left),
-            To("the island's road", 52, fightingLeft), To("the island's village", 50, fightingLeft),
-            To("the north road", 62, playthrough::act::UpAt(-2196))};
+    return {To("鳴瀬", 16, left),
+            Shop("medicine bought in 鳴瀬", kMap16ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
+            Inn("a night in 鳴瀬", kMap16InnDoor), To("the strange fields", 14, left),
+            To("the fields' far road", 94, left), To("the island's road", 52, WalkOn(kLeft, true))};
 }
-
+// From 鳴瀬の外れ on over the sea road to the island and its harbour, where the door to the
+// mainland's north road is.
+inline std::vector<Goal> TheTownToTheIsland() {
+    return Then(TheTownToTheIslandsRoad(), {To("the island's village", 50, WalkOn(kLeft, true)),
+                                            To("the north road", 62, playthrough::act::UpAt(kMap50NorthDoor))});
+}
 // From 鳴瀬の外れ over the hill road to the fortress road.
 inline std::vector<Goal> ToTheFortressRoad() {
     const Act right = WalkOn(kRight);
@@ -338,14 +371,8 @@ inline std::vector<Goal> ToTheFortressRoad() {
 }
 // No inn next to the grinding ground: she does not leave it to rest, and takes medicine instead.
 constexpr int kNoInn = 1 << 30;
-constexpr int kLevelsBetweenRests = 2;
-constexpr std::int32_t kMedicineStock = 30;
+constexpr int kLevelsBetweenRests = 1;
 
-// A night at the inn whose door is at `door`, till her hit points are full.
-inline Goal Inn(std::string name, float door) {
-    return Careful(G(std::move(name), [] { return g_Hp == g_MaxHp && OnFieldTick() && g_OverlayMode == kOverlayNone; },
-                     playthrough::act::UpAt(door)));
-}
 // From the fortress road to the village below the pass, its shop's medicine and a night at its inn.
 inline std::vector<Goal> RestockBelowThePass() {
     return {To("the village below the pass", 6, WalkOn(kRight)),
@@ -353,7 +380,7 @@ inline std::vector<Goal> RestockBelowThePass() {
             Inn("a night below the pass", kMap6InnDoor)};
 }
 // The soldiers at the hill road's end, just over the fortress road's edge, fought till she stands
-// at `level`: she goes out and back in for the next lot, and every two levels back to the village
+// at `level`: she goes out and back in for the next lot, and after every level back to the village
 // below the pass for medicine and a night's sleep. From the fortress road to that village.
 inline std::vector<Goal> TheHillRoadsSoldiers(int fromLevel, int level) {
     std::vector<Goal> g;
@@ -365,17 +392,6 @@ inline std::vector<Goal> TheHillRoadsSoldiers(int fromLevel, int level) {
         g = Then(g, RestockBelowThePass());
     }
     return g.empty() ? RestockBelowThePass() : g;
-}
-// The strange fields' soldiers nearest 鳴瀬, fought till she stands at `level`, sleeping at 鳴瀬's
-// inn by the fields' gate when hurt. From 鳴瀬, and back in it.
-constexpr float kMap16InnDoor = -212, kMap16ShopDoor = -1104;
-constexpr int kMap16InnPrice = 100;
-inline std::vector<Goal> TheFieldsSoldiers(int fromLevel, int level) {
-    if (fromLevel >= level) return {};
-    std::vector<Goal> g = {To("the strange fields", 14, WalkOn(kLeft))};
-    return Then(g, Careful(playthrough::GrindUntil({.map = 14, .fromLevel = fromLevel, .level = level,
-                                                    .farScroll = -4400, .outWay = kLeft, .nextMap = 16,
-                                                    .innDoor = kMap16InnDoor, .innPrice = kMap16InnPrice})));
 }
 // From the village below the pass to the road below the towers.
 inline std::vector<Goal> ToTheTowers() { return {To("the road to the towers", 98, WalkOn(kRight))}; }
@@ -413,17 +429,25 @@ inline std::vector<Goal> UpToTheHomeVillage() {
     g.push_back(To("the home village", 80, ClimbAtTheEnd(kHomeTowerStair)));
     return g;
 }
-// From the home village down its tower and back over the hills to the island's north road.
-inline std::vector<Goal> DownFromTheHomeVillage() {
+// From the home village down its tower to the village's back road.
+inline std::vector<Goal> DownTheHomeTower() {
     const Act left = WalkOn(kLeft);
     std::vector<Goal> g = {OnFloor("down into the home tower", 78, 5, left)};
     for (int floor = 4; floor >= 0; --floor)
         g.push_back(OnFloor("down to the home tower's floor " + std::to_string(floor), 78, floor, left));
-    return Then(g, {To("the village's back road", 76, left), To("the large village", 72, left),
-                    Shop("medicine bought in the large village", kMap72ShopDoor, {{2, later_fights::kMedicine, 40}}),
-                    To("the hills beyond the orb", 70, left), To("the strange orb's road", 66, left),
-                    To("the north road", 62, left), To("the island's village", 50, left)});
+    g.push_back(To("the village's back road", 76, left));
+    return g;
 }
+// From the village's back road through the large village (and its shop) back over the hills to
+// the island's village.
+inline std::vector<Goal> OverTheHillsToTheIsland() {
+    const Act left = WalkOn(kLeft);
+    return {To("the large village", 72, left),
+            Shop("medicine bought in the large village", kMap72ShopDoor, {{2, later_fights::kMedicine, 40}}),
+            To("the hills beyond the orb", 70, left), To("the strange orb's road", 66, left),
+            To("the north road", 62, left), To("the island's village", 50, left)};
+}
+inline std::vector<Goal> DownFromTheHomeVillage() { return Then(DownTheHomeTower(), OverTheHillsToTheIsland()); }
 // From the island's village over the island's road and the fields' far road to 鳴瀬.
 inline std::vector<Goal> TheIslandToTheTown() {
     const Act right = WalkOn(kRight);
@@ -433,6 +457,87 @@ inline std::vector<Goal> TheIslandToTheTown() {
             Medicine("whole again for 鬼頭, who waits in 鳴瀬", 10), To("鳴瀬", 16, right)};
 }
 
+// The shore town's tower: in at its door, up its nineteen floors to the upper hall.
+constexpr float kMap108TowerDoor = -6836;
+constexpr int kShoreTowerFloors = 18;  // from the next climb on she comes out in the upper hall
+inline std::vector<Goal> UpTheShoreTower() {
+    std::vector<Goal> g = {To("the shore town's tower", 110, playthrough::act::UpAt(kMap108TowerDoor))};
+    for (int floor = 1; floor <= kShoreTowerFloors; ++floor)
+        g.push_back(OnFloor("the shore tower's floor " + std::to_string(floor), 110, floor, ClimbAtTheEnd(kShoreTowerStair)));
+    g.push_back(Medicine("whole again for 宗玄", 10));
+    g.push_back(OnFloor("the tower's upper hall", 110, kShoreTowerFloors + 1, ClimbAtTheEnd(kShoreTowerStair)));
+    return g;
+}
+// From the upper hall: the castle gate opened by the lever there, down the tower's floors, out
+// through the shore town's far gate and the castle's outer works to the chained gate.
+inline std::vector<Goal> ToTheChainedGate() {
+    const Act left = WalkOn(kLeft), right = WalkOn(kRight);
+    std::vector<Goal> g = {
+        Careful(G("the castle gate opened", [] { return playthrough::Flag(kCastleGateFlag); },
+                  playthrough::act::TalkTo([]() -> const Sprite& { return g_EventActorQuads[0]; }))),
+        OnFloor("back down from the upper hall", 110, kShoreTowerFloors, left)};
+    for (int floor = kShoreTowerFloors - 1; floor >= 0; --floor)
+        g.push_back(OnFloor("down to the shore tower's floor " + std::to_string(floor), 110, floor, left));
+    return Then(g, {To("out of the tower", 108, left), To("the castle road", 112, right),
+                    To("the castle's outer works", 114, right), To("the works' west wing", 118, playthrough::act::UpAt(-2614)),
+                    To("the gate's approach", 122, playthrough::act::UpAt(-6932)),
+                    Medicine("whole again for the chained gate", 10),
+                    To("the chained gate", 124, ClimbAtTheEnd(kGateClimb))});
+}
+// From home after the gate: down the home tower and into the large village from its far end.
+inline std::vector<Goal> ToTheCastleTown() {
+    return Then(DownTheHomeTower(), {To("the large village from its far end", 72, WalkOn(kLeft))});
+}
+// With 宗玄's sword in hand: over the hills, the north road's side door and the forest road to
+// the way up to the temple.
+constexpr float kMap62SideDoor = -6198;
+inline std::vector<Goal> ToTheTemple() {
+    const Act left = WalkOn(kLeft), right = WalkOn(kRight);
+    return {playthrough::TakeWeapon(5),
+            To("the hills beyond the orb", 70, left), To("the strange orb's road", 66, left),
+            To("the north road", 62, left), To("the statues' road", 84, playthrough::act::UpAt(kMap62SideDoor)),
+            To("the marsh", 86, right), To("the forest road", 88, right), To("the way up", 90, right),
+            To("the temple", 92, ClimbAtTheEnd(kForestClimb))};
+}
+
+// From the temple back down the way up, the forest road, the marsh and the statues' road to the
+// north road and the island's village.
+inline std::vector<Goal> DownFromTheTemple() {
+    const Act left = WalkOn(kLeft);
+    return {To("down the way up", 90, left), To("the forest road", 88, left), To("the marsh", 86, left),
+            To("the statues' road", 84, left), To("the north road", 62, left), To("the island's village", 50, left)};
+}
+// From the temple round by the island, 鳴瀬 and the fortress road (medicine and a night below the
+// pass) up the towers to 白砂砦's yard, where 藍 waits.
+inline std::vector<Goal> FromTheTempleToTheFort() {
+    std::vector<Goal> g = Then(DownFromTheTemple(), TheIslandToTheTown());
+    g = Then(g, {To("鳴瀬の外れ", 18, WalkOn(kRight))});
+    g = Then(g, ToTheFortressRoad());
+    g = Then(g, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(167), 2));
+    g = Then(g, RestockBelowThePass());
+    return Then(g, Then(ToTheTowers(), UpTheTowers()));
+}
+// From the yard down the towers and round by 鳴瀬 and the island's road to the shore road, the
+// cliffs and the caves, where 蛇骨 waits on the near side of the wall.
+inline std::vector<Goal> FromTheFortToTheCave() {
+    std::vector<Goal> g = {To("out of the yard", 102, WalkOn(kLeft))};
+    g = Then(g, Then(DownFromTheFort(), BackToTheTown()));
+    g = Then(g, TheTownToTheIslandsRoad());
+    const Act right = WalkOn(kRight, true);
+    return Then(g, {To("the shore road", 54, right), To("the cliff foot", 56, right),
+                    To("up the cliff", 58, ClimbAtTheEnd(CliffAt(159))),
+                    Medicine("whole again for 蛇骨", 10), To("down into the caves' hall", 60, ClimbAtTheEnd(CliffAt(127)))});
+}
+// Down through the opened wall to the shore road, and back by the island to the north road's side
+// door, the statues' road and the marsh, where 千草 waits.
+inline std::vector<Goal> FromTheCaveToTheMarsh() {
+    const Act left = WalkOn(kLeft, true);
+    return {To("back on the island's road", 52, left), To("the island's village", 50, left),
+            To("the north road", 62, playthrough::act::UpAt(kMap50NorthDoor)),
+            To("the statues' road", 84, playthrough::act::UpAt(kMap62SideDoor)),
+            Medicine("whole again for 千草", 10), To("the marsh", 86, WalkOn(kRight))};
+}
+
 // After 白砂砦 (she comes out on the tower's top floor): from the tower's top down and all the way round to the road where 鬼頭 waits; on
 // over the hills to the home village and its fire; back to 鳴瀬 and 鬼頭's fight there; up the
 // towers again to 疾風 in the fort's yard.
@@ -440,8 +545,8 @@ inline std::vector<Chapter> FromTheFort() {
     std::vector<Goal> toTheGeneral = Then(DownFromTheFort(), BackToTheTown());
     toTheGeneral = Then(toTheGeneral, TheTownToTheIsland());
     const std::vector<Goal> save = playthrough::SaveQuitAndLoad("the strange fields", SaveSpot(233), 1);
-    toTheGeneral.insert(toTheGeneral.begin() + 10, save.begin(), save.end());  // once in the strange fields
-    toTheGeneral.push_back(To("the strange orb's road", 66, playthrough::act::UpAt(-7096)));
+    toTheGeneral.insert(After(toTheGeneral, "the strange fields"), save.begin(), save.end());
+    toTheGeneral.push_back(To("the strange orb's road", 66, playthrough::act::UpAt(kMap62OrbRoadDoor)));
     std::vector<Goal> home = UpToTheHomeVillage();
     home = Then(home, playthrough::SaveQuitAndLoad("the home village", SaveSpot(72), 2));
     std::vector<Goal> toTheTown = Then(DownFromTheHomeVillage(), TheIslandToTheTown());
@@ -461,6 +566,42 @@ inline std::vector<Chapter> FromTheFort() {
         {"home, and her slash", Then(home, EventGoals("Ev39_HerSlashAtHome"))},
         {"鬼頭 in 鳴瀬", Then(toTheTown, EventGoals("Ev40_TheGeneralInThePostTown"))},
         {"疾風 at 白砂砦", Then(toTheSwift, EventGoals("Ev41_TheSwiftSwordsman"))},
+    };
+}
+
+// After 疾風 (she comes out on the tower's top floor again): home to 宗玄 and the companion, and
+// on through the shore town, its tower, the castle's outer works and the temple to the side
+// fights.
+inline std::vector<Chapter> BeyondTheSwift() {
+    // From 疾風's yard the long way home again, where 宗玄 waits, and the companion beyond.
+    std::vector<Goal> toTheSwordsman = Then(DownFromTheFort(), BackToTheTown());
+    toTheSwordsman = Then(toTheSwordsman, TheTownToTheIsland());
+    toTheSwordsman.push_back(To("the strange orb's road", 66, playthrough::act::UpAt(kMap62OrbRoadDoor)));
+    toTheSwordsman = Then(toTheSwordsman, UpToTheHomeVillage());
+    toTheSwordsman = Then(toTheSwordsman, playthrough::SaveQuitAndLoad("the home village", SaveSpot(72), 0));
+    // With the companion, out of the home village and down its tower.
+    std::vector<Goal> onTheWayOut = DownTheHomeTower();
+    // Over the hills and the island back to 鳴瀬, to the fortress road, where she fights for
+    // 宗玄's level, and by the hill road's hidden way down to the pass and the shore town.
+    std::vector<Goal> toTheShoreTown = Then(OverTheHillsToTheIsland(), TheIslandToTheTown());
+    toTheShoreTown = Then(toTheShoreTown, {To("鳴瀬の外れ", 18, WalkOn(kRight))});
+    toTheShoreTown = Then(toTheShoreTown, ToTheFortressRoad());
+    toTheShoreTown = Then(toTheShoreTown, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(167), 1));
+    toTheShoreTown = Then(toTheShoreTown, TheHillRoadsSoldiers(48, 65));  // for 宗玄 (55) and 与市 (65) beyond
+    toTheShoreTown = Then(toTheShoreTown, {To("back on the fortress road", 4, WalkOn(kLeft)), To("the hill road", 96, WalkOn(kLeft)),
+                                 To("the pass below the hill road", 106, playthrough::act::UpAt(kMap96HiddenWay)),
+                                 To("the shore town", 108, WalkOn(kRight))});
+    return {
+        {"宗玄 and the companions", Then(toTheSwordsman, EventGoals("Ev42_TheSwordsmanAndTheCompanions"))},
+        {"on the way out", Then(onTheWayOut, EventGoals("Ev44_OnTheWayOut"))},
+        {"宗玄 in the shore town", Then(toTheShoreTown, EventGoals("Ev45_TheSwordsmanInTheTown"))},
+        {"宗玄 at the tower's top", Then(UpTheShoreTower(), EventGoals("Ev46_TheSwordsmansFight"))},
+        {"与市 at the chained gate", Then(ToTheChainedGate(), EventGoals("Ev47_TheSellswordAtTheGate"))},
+        {"宗玄's sword", Then(ToTheCastleTown(), EventGoals("Ev49_TheSwordsmansSword"))},
+        {"千草 at the temple", Then(ToTheTemple(), EventGoals("Ev50_TheTemple"))},
+        {"藍 in the yard", Then(FromTheTempleToTheFort(), EventGoals("Ev51_SideFightInTheYard"))},
+        {"蛇骨 in the cave", Then(FromTheFortToTheCave(), EventGoals("Ev52_SideFightInTheCave"))},
+        {"千草 at the marsh", Then(FromTheCaveToTheMarsh(), EventGoals("Ev53_SideFightAtTheMarsh"))},
     };
 }
 

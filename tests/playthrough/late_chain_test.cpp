@@ -11,6 +11,8 @@
 
 #include "late_chain.h"
 #include "prepared_start.h"
+#include "state/heroine_state.h"
+#include "support/later_fights.h"
 #include "support/playthrough_driver.h"
 
 namespace fs = std::filesystem;
@@ -36,6 +38,8 @@ protected:
         std::printf("%s", out.Report().c_str());
         std::printf("%d frames, %.0f s of game time in %.2f s: %.0f times real time\n", out.frame, out.gameSeconds,
                     wall, wall > 0 ? out.gameSeconds / wall : 0.0);
+        std::printf("at the end: level %d, %d/%d hit points, %d of the medicine and %d blue herbs\n", g_Level, g_Hp,
+                    g_MaxHp, g_ItemCount[later_fights::kMedicine], g_ItemCount[later_fights::kBlueHerb]);
         EXPECT_TRUE(out.done) << out.Report();
     }
     std::string folder_;
