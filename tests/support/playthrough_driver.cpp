@@ -165,7 +165,6 @@ void Hook(int frame) {
     if (over && !r.wasOver && r.passedAt != r.frames) return Fail("a game over");
     r.wasOver = over;
     const Goal* g = Current();
-    if (r.pendingShotAt == r.frames) return;  // the chapter's last picture shows it as it ended
     const int patience = g->patience > 0 ? g->patience : r.stuckFrames;
     if (at - r.goalSince > patience) return Fail("no progress for " + std::to_string(patience) + " frames");
     if (!g->takesOver) Generic(frame);
