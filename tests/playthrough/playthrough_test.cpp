@@ -14,7 +14,9 @@
 // night at the rest spot, the island's road, the shore, up the cliff at its end and through the
 // cave door to the herbalist's gift, then back out and up the caves' cliff to the twins, beaten
 // together at the level she has, healing with the herbalist's herbs; down through the floor they
-// open to the shore road, back along the island's road to the village and 藍's fight there.
+// open to the shore road, back along the island's road to the village and 藍's fight there; and on
+// along the middle chapters' chain, over the mountain road, through the castle town and the tower,
+// past the gate's keeper and up to the cove.
 // Each chapter saves at a save spot, quits, starts the program again and loads the
 // slot from the title.
 #include <gtest/gtest.h>
@@ -38,6 +40,7 @@
 #include "story/areas/maps_06_16.h"
 #include "story/mechanism/event_state.h"
 #include "support/fight_hazame.h"
+#include "mid_chain.h"
 #include "support/later_fights.h"
 #include "support/playthrough_driver.h"
 
@@ -494,6 +497,14 @@ std::vector<Chapter> FirstChapters() {
     };
 }
 
+// From program start as far as the story is laid as one route: the first chapters here, then the
+// middle of the story as its own chain plays it (mid_chain.h), from 藍's fight on.
+std::vector<Chapter> TheWholeRoute() {
+    std::vector<Chapter> route = FirstChapters();
+    for (const Chapter& c : mid_chain::ToTheCove()) route.push_back(c);
+    return route;
+}
+
 class Playthrough : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -505,9 +516,9 @@ protected:
     std::string folder_;
 };
 
-TEST_F(Playthrough, FromProgramStartThroughTheFirstChaptersWithASaveAndALoadInEach) {
+TEST_F(Playthrough, FromProgramStartAlongTheStoryWithASaveAndALoadInEachChapter) {
     const auto start = std::chrono::steady_clock::now();
-    const Outcome out = Play(FirstChapters(), folder_, 9000);  // the quay's two minutes are 7500 frames
+    const Outcome out = Play(TheWholeRoute(), folder_, 9000);  // the quay's two minutes are 7500 frames
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%s", out.Report().c_str());
     std::printf("%d frames, %.0f s of game time in %.2f s: %.0f times real time\n", out.frame, out.gameSeconds, wall,

@@ -1,5 +1,6 @@
 #include "support/playthrough_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -30,6 +31,9 @@
 namespace playthrough {
 
 namespace {
+
+// A story fight ends in a win or a game over; one that goes on this long has stalled.
+constexpr int kFightPatience = 40000;
 
 // ---- The run: where the route stands ----
 struct Run {
@@ -165,7 +169,7 @@ void Hook(int frame) {
     if (over && !r.wasOver && r.passedAt != r.frames) return Fail("a game over");
     r.wasOver = over;
     const Goal* g = Current();
-    const int patience = g->patience > 0 ? g->patience : r.stuckFrames;
+    const int patience = g->patience > 0 ? g->patience : g->fight ? std::max(kFightPatience, r.stuckFrames) : r.stuckFrames;
     if (at - r.goalSince > patience) return Fail("no progress for " + std::to_string(patience) + " frames");
     if (!g->takesOver) Generic(frame);
     else if (g->act) g->act(frame);

@@ -42,6 +42,7 @@ struct Goal {
     bool takesOver = false;  // act gets every frame of the game scene, dialogue and menus too
     bool fight = false;   // counted as a story fight: her level, hit points and tries are noted
     int patience = 0;     // frames the goal may wait for its milestone; 0: the run's own limit
+                          // (a fight's at least 40000 frames)
 };
 
 struct Chapter {
