@@ -75,7 +75,8 @@ void ResetEnemyState() {
 }
 
 EnemyStats StatsForLevel(const StatTable& table) {
-    if (table.toughRule && g_EventFlags[kFlagToughEnemies] != 0) return table.top;
+    // From the fox's gift on, the enemies of every kind with a top row take their top stats.
+    if (table.toughRule && g_EventFlags[kFlagFoxGiftTaken] != 0) return table.top;
     for (int i = 0; i < table.bandCount; ++i)
         if (g_Level < table.bands[i].levelBelow) return table.bands[i].stats;
     return table.top;

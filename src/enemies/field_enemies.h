@@ -88,9 +88,6 @@ extern std::int32_t g_PatrollerContactCooldown;
 extern std::int32_t g_PatrollerChaserContactCooldown;
 extern std::int32_t g_PatrollerJumperContactCooldown;
 
-// The story flag after which the enemies of every kind with a top row take their top stats.
-constexpr int kFlagToughEnemies = 75;
-
 // Brings a placed record into play with the given hit points.
 void ReviveEnemy(std::int32_t* hp, std::int32_t value, std::int32_t* state);
 // The enemies' floor test: like the wall test, but ground kinds 6 and 7 hold them up.

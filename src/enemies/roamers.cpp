@@ -40,7 +40,6 @@ constexpr float kFallStep = 4;
 constexpr float kOutOfMapTop = 352;  // as the field enemies: a roamer this low has fallen into a pit
 constexpr std::uint32_t kStruckNumberColour = 0xFF000000;
 constexpr std::uint32_t kHurtNumberColour = 0xFF9B0000;
-constexpr int kFlagPrologueDone = 0;
 
 std::int32_t g_RoamerNumberRise = 0;  // shared: the number over the heroine rises while it shows
 

@@ -57,16 +57,16 @@ constexpr std::array<Choice, kStates> kTable = BuildTable();
 bool Flag(int n) { return g_EventFlags[n] != 0; }
 
 std::uint8_t VillageBackground() {
-    if (Flag(50)) return 9;
-    if (Flag(46)) return 8;
-    if (!Flag(17) && !Flag(19)) return 5;
-    if (Flag(21)) return 7;
+    if (Flag(kFlagCurseCut)) return 9;
+    if (Flag(kFlagBoutFought)) return 8;
+    if (!Flag(kFlagNightFallen) && !Flag(kFlagLordRevealed)) return 5;
+    if (Flag(kFlagLeftForPort)) return 7;
     return 6;
 }
 
 std::uint8_t FortressBackground() {
-    if (Flag(50) || !Flag(39)) return 20;
-    if (Flag(46)) return 22;
+    if (Flag(kFlagCurseCut) || !Flag(kFlagTempleFought)) return 20;
+    if (Flag(kFlagBoutFought)) return 22;
     return 21;
 }
 
@@ -78,7 +78,7 @@ void SelectFieldBackground() {
     switch (c.rule) {
         case Rule::Keep: break;
         case Rule::Fixed: g_BackgroundIndex = c.plain; break;
-        case Rule::Ruined: g_BackgroundIndex = Flag(46) && !Flag(50) ? c.ruined : c.plain; break;
+        case Rule::Ruined: g_BackgroundIndex = Flag(kFlagBoutFought) && !Flag(kFlagCurseCut) ? c.ruined : c.plain; break;
         case Rule::Village: g_BackgroundIndex = VillageBackground(); break;
         case Rule::Fortress: g_BackgroundIndex = FortressBackground(); break;
     }

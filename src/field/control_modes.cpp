@@ -69,7 +69,7 @@ const Form kSecond = {5, {kLaterStride, 4}, {kLaterStride, 4}, true, {0, 0},
 const Form kLater = {6, {kLaterStride, 4}, {kLaterStride, 4}, true, {0, 0},
                      {{0, 9}, {0, 9, true}}, {{6, 6}, {6, 6, true}}, {{0, 8}, {0, 8, true}}};
 
-bool StoryStarted() { return g_EventFlags[0] != 0; }
+bool StoryStarted() { return g_EventFlags[kFlagPrologueDone] != 0; }
 bool Skill(int n) { return g_OrbSkillOn[n] != 0; }
 int FacingIndex() { return g_Facing == 1 ? 1 : 0; }
 

@@ -31,7 +31,7 @@ const bool kListed = ListTextureSlots(kReleaseHeroine, 0, &g_HeroineBodyTexture,
                      ListTextureSlots(kReleaseHeroine, 5, &g_SecondFormFaceTexture, 1) &&
                      ListTextureSlots(kReleaseHeroine, 6, &g_PlateTexture, 1);
 
-bool StoryStarted() { return g_EventFlags[0] != 0; }
+bool StoryStarted() { return g_EventFlags[kFlagPrologueDone] != 0; }
 
 // The four corners her wall test uses, on the object layer.
 bool OnObjectTile(std::uint8_t code) {
@@ -90,7 +90,7 @@ struct Portrait {
 bool PortraitFor(Portrait* out) {
     const std::int32_t w = g_Weapon;
     if (StoryStarted() && g_ControlMode == 0) {
-        if (w == 0 || w == 1) *out = g_EventFlags[16] == 0 ? Portrait{0, 0, 1} : Portrait{0, 14, 15};
+        if (w == 0 || w == 1) *out = g_EventFlags[kFlagVillageTalked] == 0 ? Portrait{0, 0, 1} : Portrait{0, 14, 15};
         else if (w >= 2 && w <= 4) *out = {0, 11, 12};
         else if (w >= 5 && w <= 7) *out = {0, 11, 13};
         else if (w == 8) *out = {0, 3, 4};
@@ -182,7 +182,7 @@ void UpdatePortrait() {
 
 void DrawHeroine(PlatformWindow* window) {
     Sprite body = g_HeroineSprite;
-    if (g_AttackKind == kAttackNone && g_EventFlags[0] == 1) {
+    if (g_AttackKind == kAttackNone && g_EventFlags[kFlagPrologueDone] == 1) {
         // Her box follows the screen x scripted scenes give her; a camera pan only moves the picture.
         SetSpritePos(g_HeroineSprite, g_HeroineScreenX, g_HeroineSprite.v[0].y);
         body = g_HeroineSprite;

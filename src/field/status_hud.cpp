@@ -133,7 +133,7 @@ void UpdateStatusAndDrawHud(PlatformWindow* window) {
     }
     g_Attack = g_BaseAttack + WeaponBonus() - Spread(2 * g_Level);
     g_Defence = g_BaseDefence - Spread(10 * g_Level);
-    if (g_EventFlags[0] == 0) g_Attack -= kPrologueAttackPenalty;
+    if (g_EventFlags[kFlagPrologueDone] == 0) g_Attack -= kPrologueAttackPenalty;
     if (g_HpFilled == 0) {
         g_Hp = g_MaxHp;
         g_HpFilled = 1;

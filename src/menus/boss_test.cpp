@@ -43,8 +43,6 @@ constexpr int kPlaceX = 612, kPlaceY = 10;
 constexpr std::uint32_t kCaptionColour = 0xFF00FF00;
 constexpr float kCaptionStripLeft = 576;  // the grid ends here; the captions stand on dark ground
 
-constexpr int kPrologueFlag = 0;     // F0: the prologue is done; boss 0's fight is the prologue's
-constexpr int kLaterStoryFlag = 16;  // set for the fights of bosses 3 to 28
 constexpr int kFirstLaterBoss = 3;
 constexpr int kTwinsBoss = 16;
 constexpr int kHostageBoss = 11;
@@ -206,8 +204,8 @@ int StrongestOwnedWeapon() {
 
 void ReadyTheHeroine(PlatformWindow* window, const BossEntry& boss) {
     const BossTestPreset& p = kPresets[g_BossTestNo];
-    if (g_BossTestNo >= kFirstLaterBoss) g_EventFlags[kLaterStoryFlag] = 1;
-    if (g_BossTestNo == 0) g_EventFlags[kPrologueFlag] = 0;
+    if (g_BossTestNo >= kFirstLaterBoss) g_EventFlags[kFlagVillageTalked] = 1;
+    if (g_BossTestNo == 0) g_EventFlags[kFlagPrologueDone] = 0;
     // The first two bosses keep their hit points from fight to fight; the test meets them whole.
     if (g_BossTestNo <= 1) StartBosses00And01Afresh();
     if (boss.setUp) boss.setUp(window);
@@ -320,7 +318,7 @@ void InitBossTestFight(PlatformWindow* window) {
     SetSpritePos(g_HeroineSprite, kHeroineX, kArenaFloorTop);
     SetSpriteRGB(g_BossTestPortraitQuad, 255, 255, 255);
     g_ScrollX = kArenaScroll;
-    g_EventFlags[kPrologueFlag] = 1;
+    g_EventFlags[kFlagPrologueDone] = 1;
     ReadyTheHeroine(window, *boss);
     g_EventActive = 0;
     UpdateStatusAndDrawHud(window);

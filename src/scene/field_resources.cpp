@@ -39,7 +39,6 @@ constexpr float kBossPlateX = 365;
 constexpr float kBossPlateY = 445;
 constexpr int kBossPlateAlpha = 100;
 constexpr float kActorSize = 32;
-constexpr int kFlagEndingFight = 78;  // while set, the fade of the last fight stays as it is
 
 const char* const kLoadingPictureFiles[kLoadingPictureSlots] = {
     "DATA/L04.html", "DATA/L11.html", "DATA/L08.html", "DATA/L12.html", "DATA/L10.html",
@@ -54,9 +53,24 @@ struct UnlockStep {
     int flag;
     int count;
 };
-constexpr UnlockStep kUnlockSteps[] = {{75, 16}, {74, 15}, {73, 14}, {67, 13}, {58, 12}, {52, 11},
-                                       {40, 10}, {39, 9},  {33, 8},  {32, 7},  {28, 6},  {27, 5},
-                                       {23, 4},  {14, 3},  {2, 2},   {1, 1}};
+constexpr UnlockStep kUnlockSteps[] = {
+    {kFlagFoxGiftTaken, 16},
+    {kFlagFourthGuardianBeaten, 15},
+    {kFlagFoxMaskFreed, 14},
+    {kFlagRivalLastFormBeaten, 13},
+    {kFlagMasterTested, 12},
+    {kFlagDuelistFallen, 11},
+    {kFlagMarshFought, 10},
+    {kFlagTempleFought, 9},
+    {kFlagCoveFought, 8},
+    {kFlagGatekeeperBeaten, 7},
+    {kFlagHerbalistBeaten, 6},
+    {kFlagTwinsFought, 5},
+    {kFlagDeckFought, 4},
+    {kFlagCatSpiritMet, 3},
+    {kFlagTurnedOutOfTheHamlet, 2},
+    {kFlagAwakeInTheDark, 1},
+};
 
 const char* const kBackgroundFiles[kBackgroundCount] = {
     "DATA/B10.html", "DATA/B15.html", "DATA/B14.html", "DATA/B01.html", "DATA/B07.html", "DATA/B01.html",
@@ -133,7 +147,7 @@ void InitFieldResources(PlatformWindow* window) {
     else
         ClockSleepMs(kMapChangeWaitMs);
     // Maps 2 and 4 keep the prologue's fade; the last fight's fade stays too.
-    if (g_EventFlags[kFlagEndingFight] == 0 && g_GameFrameNo != kNewGameState && g_GameFrameNo != 4)
+    if (g_EventFlags[kFlagLastFightWon] == 0 && g_GameFrameNo != kNewGameState && g_GameFrameNo != 4)
         SetSpriteARGB(g_FadeOverlay, 0, 0, 0, 0);
     MarkAbsent(g_FootSoldiers);
     MarkAbsent(g_Patrollers);

@@ -51,7 +51,7 @@ void Timeline() {
 
 void DeadPose() {
     Sprite& s = g_HeroineSprite;
-    if (g_EventFlags[0] == 0) SetSpriteUV(s, 0.0f, 0.125f, 0.1875f, 0.25f);
+    if (g_EventFlags[kFlagPrologueDone] == 0) SetSpriteUV(s, 0.0f, 0.125f, 0.1875f, 0.25f);
     else if (g_ControlMode == 0) SetSpriteUV(s, 0.125f, 0.25f, 0.1875f, 0.25f);
     if (g_ControlMode == 1) SetSpriteUV(s, 0.375f, 0.5f, 0.5625f, 0.625f);
     else if (g_ControlMode == 2) SetSpriteUV(s, 0.125f, 0.25f, 0.5625f, 0.625f);

@@ -89,39 +89,39 @@ void SetUpMap2(W w) {
 void UpdateMap2Roamers(W w) { UpdateRoamerA(w), UpdateRoamerB(w); }
 void DrawMap2Roamers(W w) { DrawRoamerA(w), DrawRoamerB(w); }
 void RunMap2Prologue(W w) {
-    if (!Flag(0)) RunPrologueEvent(w);
+    if (!Flag(kFlagPrologueDone)) RunPrologueEvent(w);
 }
 
 // ---- map 4, the village road --------------------------------------------------------------------
 constexpr std::int32_t kMap4RoamerHp = 500;
 void SetUpMap4(W w) {
-    if (!Flag(45)) {
+    if (!Flag(kFlagLordWoken)) {
         SetupRoamers4(w);
         for (Roamer& r : g_Roamers) ReviveEnemy(&r.stats.hp, kMap4RoamerHp, &r.dead);
     }
-    if (Flag(2) && !Flag(3)) {
+    if (Flag(kFlagTurnedOutOfTheHamlet) && !Flag(kFlagThrownOnTheRoad)) {
         InitBoss02(w);
         Place(g_BossRec02, 410, 320);
         Cell(g_BossRec02, 0, 0.125f, 0, 0.125f);
     }
     // The village tune is loaded at every visit but only plays once the story has begun.
     LoadTune(kTuneA11.file);
-    if (Flag(1)) StartTune(kTuneA11.id);
+    if (Flag(kFlagAwakeInTheDark)) StartTune(kTuneA11.id);
     DrawSprite(w, g_EventTextures[kEventTextureMap4Overlay], g_FadeOverlay);
 }
 void UpdateMap4Roamers(W w) {
-    if (!Flag(45)) UpdateRoamers4(w);
+    if (!Flag(kFlagLordWoken)) UpdateRoamers4(w);
 }
 void DrawMap4Roamers(W w) {
-    if (!Flag(45)) DrawRoamers4(w);
+    if (!Flag(kFlagLordWoken)) DrawRoamers4(w);
 }
 const MapEvent kMap4Events[] = {
-    {.flags = {.clear = 1}, .run = StoryEvent02},
-    {.flags = {.set = 2, .clear = 3}, .run = StoryEvent04},
+    {.flags = {.clear = kFlagAwakeInTheDark}, .run = StoryEvent02},
+    {.flags = {.set = kFlagTurnedOutOfTheHamlet, .clear = kFlagThrownOnTheRoad}, .run = StoryEvent04},
 };
 const MapExit kMap4Exits[] = {
     {.test = ScrollTest::Below, .a = -5140, .target = 6, .arrivalScroll = -128},
-    {.a = -100, .b = -84, .flags = {.set = 4}, .target = 96, .arrivalScroll = -7316},
+    {.a = -100, .b = -84, .flags = {.set = kFlagAwakeInStrangeFields}, .target = 96, .arrivalScroll = -7316},
 };
 
 // ---- map 6, the first village ------------------------------------------------------------------
@@ -131,12 +131,12 @@ constexpr std::int32_t kMap6InnPrice = 100;
 void SetUpMap6(W w) {
     PlaceHeroine(320);
     InitMap6Props(w);
-    if (!Flag(2)) {
+    if (!Flag(kFlagTurnedOutOfTheHamlet)) {
         InitBoss02(w);
         Place(g_BossRec02, 700, 320);
         Cell(g_BossRec02, 0, 0.125f, 0, 0.125f);
     }
-    if (Flag(79)) {
+    if (Flag(kFlagEpilogueUnderWay)) {
         InitBoss20(w);
         Cell(g_BossRec20, 0.124f, 0, 0.5f, 0.625f);
         Place(g_BossRec20, 1652, 288);
@@ -144,45 +144,45 @@ void SetUpMap6(W w) {
         Cell(g_BossRec04, 0, 0.125f, 0.375f, 0.5f);
         Place(g_BossRec04, 1544, 288);
     }
-    if (!Flag(78)) TuneSilentUnless(kTuneG26, Flag(45) || Flag(1));
+    if (!Flag(kFlagLastFightWon)) TuneSilentUnless(kTuneG26, Flag(kFlagLordWoken) || Flag(kFlagAwakeInTheDark));
     g_InnPrice = kMap6InnPrice;
 }
 const MapEvent kMap6Events[] = {
-    {.flags = {.clear = 2}, .run = StoryEvent03},
-    {.flags = {.set = 79}, .run = StoryEvent67},
+    {.flags = {.clear = kFlagTurnedOutOfTheHamlet}, .run = StoryEvent03},
+    {.flags = {.set = kFlagEpilogueUnderWay}, .run = StoryEvent67},
 };
 const MapExit kMap6Exits[] = {
     {.test = ScrollTest::Above, .a = -88, .target = 4, .arrivalScroll = -5104, .last = true},
-    {.a = -7348, .b = -7332, .flags = {.set = 45}, .target = 98, .arrivalScroll = -84, .arrival = Arrival::Place,
+    {.a = -7348, .b = -7332, .flags = {.set = kFlagLordWoken}, .target = 98, .arrivalScroll = -84, .arrival = Arrival::Place,
      .arrivalY = 320},
 };
 
 // ---- map 14, the outskirts ----------------------------------------------------------------------
 void SetUpMap14(W w) {
     SetupEnemies14(w);
-    TuneSilentUnless(kTuneG25, Flag(4));
+    TuneSilentUnless(kTuneG25, Flag(kFlagAwakeInStrangeFields));
 }
-const MapEvent kMap14Events[] = {{.flags = {.clear = 4}, .run = StoryEvent05}};
+const MapEvent kMap14Events[] = {{.flags = {.clear = kFlagAwakeInStrangeFields}, .run = StoryEvent05}};
 const MapExit kMap14Exits[] = {
     // Her arrival on map 16 lies in the door window to the hidden path: once this exit is taken,
     // no other is.
     {.test = ScrollTest::AtOrBelow, .a = -7284, .target = 16, .arrivalScroll = -128, .arrival = Arrival::Place,
      .arrivalY = 320, .last = true},
-    {.a = -132, .b = -116, .flags = {.set = 45}, .target = 94, .arrivalScroll = -7244},
+    {.a = -132, .b = -116, .flags = {.set = kFlagLordWoken}, .target = 94, .arrivalScroll = -7244},
 };
 
 // ---- map 16, the second village -----------------------------------------------------------------
 constexpr std::int32_t kMap16InnPrice = 100;
-bool Map16Props() { return !Flag(50) || Flag(51); }
+bool Map16Props() { return !Flag(kFlagCurseCut) || Flag(kFlagGeneralInTheStreet); }
 void SetUpMap16(W w) {
-    if (!Flag(79)) MapTune(kTuneG38);
+    if (!Flag(kFlagEpilogueUnderWay)) MapTune(kTuneG38);
     if (Map16Props()) InitMap16Props(w);
-    if (Flag(50) && !Flag(51)) {
+    if (Flag(kFlagCurseCut) && !Flag(kFlagGeneralInTheStreet)) {
         InitBoss18(w);
         Place(g_BossRec18, 1308, 320);
         Cell(g_BossRec18, 0.124f, 0, 0, 0.125f);
     }
-    if (Flag(79)) {
+    if (Flag(kFlagEpilogueUnderWay)) {
         InitBoss08(w);
         Place(g_BossRec08, 1120, 320);
         InitBoss06(w);
@@ -199,68 +199,68 @@ void DrawMap16(W w) {
 }
 bool Map16ExitsOpen() { return Map16Props(); }
 const MapEvent kMap16Events[] = {
-    {.flags = {.set = 5, .clear = 6}, .run = StoryEvent06},
-    {.flags = {.set = 50, .clear = 51}, .run = StoryEvent40},
-    {.flags = {.set = 79}, .run = StoryEvent66},
+    {.flags = {.set = kFlagVillagerTalkedTo, .clear = kFlagPleaHeard}, .run = StoryEvent06},
+    {.flags = {.set = kFlagCurseCut, .clear = kFlagGeneralInTheStreet}, .run = StoryEvent40},
+    {.flags = {.set = kFlagEpilogueUnderWay}, .run = StoryEvent66},
 };
 const MapExit kMap16Exits[] = {
     // Her arrival on map 14 lies past the right exit's test: once this exit is taken, no other is.
     {.test = ScrollTest::AtOrAbove, .a = -52, .condition = Map16ExitsOpen, .target = 14, .arrivalScroll = -7252,
      .last = true},
-    {.test = ScrollTest::AtOrBelow, .a = -2580, .flags = {.set = 6}, .condition = Map16ExitsOpen, .target = 18,
+    {.test = ScrollTest::AtOrBelow, .a = -2580, .flags = {.set = kFlagPleaHeard}, .condition = Map16ExitsOpen, .target = 18,
      .arrivalScroll = -352},
 };
 
 // ---- map 18, the night of the fire --------------------------------------------------------------
 void SetUpMap18(W w) {
-    if (Flag(45) && !Flag(46)) {
+    if (Flag(kFlagLordWoken) && !Flag(kFlagBoutFought)) {
         InitBoss10(w);
         g_BossRec10.worldY = 320;
         InitBoss13(w);
         Place(g_BossRec13, 1200, 320);
     }
     InitMap18Props(w);
-    if (!Flag(7)) InitBoss01(w);
+    if (!Flag(kFlagNightOfTheFire)) InitBoss01(w);
     MapTune(kTuneG38);
 }
 bool Map18FireStarts() { return g_ScrollX < -504 || Step(7) > 0; }
 const MapEvent kMap18Events[] = {
-    {.flags = {.clear = 7}, .condition = Map18FireStarts, .run = StoryEvent07},
-    {.flags = {.set = 45, .clear = 46}, .run = StoryEvent35},
-    {.flags = {.set = 46, .clear = 47}, .run = StoryEvent36},
+    {.flags = {.clear = kFlagNightOfTheFire}, .condition = Map18FireStarts, .run = StoryEvent07},
+    {.flags = {.set = kFlagLordWoken, .clear = kFlagBoutFought}, .run = StoryEvent35},
+    {.flags = {.set = kFlagBoutFought, .clear = kFlagFoundByTheMaster}, .run = StoryEvent36},
 };
 const MapExit kMap18Exits[] = {
-    {.a = -292, .b = -276, .flags = {.set = 47}, .target = 16, .arrivalScroll = -2516},
-    {.a = -1428, .b = -1412, .flags = {.set = 47}, .target = 96, .arrivalScroll = -84},
+    {.a = -292, .b = -276, .flags = {.set = kFlagFoundByTheMaster}, .target = 16, .arrivalScroll = -2516},
+    {.a = -1428, .b = -1412, .flags = {.set = kFlagFoundByTheMaster}, .target = 96, .arrivalScroll = -84},
 };
 
 // ---- map 22, the road with the pit --------------------------------------------------------------
 void SetUpMap22(W w) {
     SetSpritePos(g_HeroineSprite, 300, Top());
     InitMap22Props(w);
-    MapTune(Flag(12) ? kTuneG29 : kTuneG38);
+    MapTune(Flag(kFlagRoadOverrun) ? kTuneG29 : kTuneG38);
 }
 // Once the crossing begins the rescue runs wherever she stands: it holds her on her row over the
 // pit, and her own update lets her sink a little before it does, which would end the test of her row.
 constexpr std::int32_t kRescueCrossing = 16;
 bool Map22CaptivesSeen() {
-    return (g_ScrollX < -408 && Top() == 320 && Flag(17) && !Flag(18)) || Step(12) >= kRescueCrossing;
+    return (g_ScrollX < -408 && Top() == 320 && Flag(kFlagNightFallen) && !Flag(kFlagCaptivesFreed)) || Step(12) >= kRescueCrossing;
 }
-const MapEvent kMap22Events[] = {{.flags = {.clear = 19}, .condition = Map22CaptivesSeen, .run = StoryEvent12}};
+const MapEvent kMap22Events[] = {{.flags = {.clear = kFlagLordRevealed}, .condition = Map22CaptivesSeen, .run = StoryEvent12}};
 const MapExit kMap22Exits[] = {
     {.a = -20, .b = -18, .target = 24, .arrivalScroll = -5556},
     // The door to the hill road stands just left of both arrivals, so that Up held on arriving
     // does not carry her through it.
-    {.a = -148, .b = -122, .flags = {.set = 12}, .upKey = true, .target = 34, .arrivalScroll = -7092},
+    {.a = -148, .b = -122, .flags = {.set = kFlagRoadOverrun}, .upKey = true, .target = 34, .arrivalScroll = -7092},
 };
 
 // ---- map 24, the village behind the gate --------------------------------------------------------
 constexpr std::int32_t kMap24InnPrice = 150;
-bool Map24Guarded() { return Flag(12) && !Flag(14); }
+bool Map24Guarded() { return Flag(kFlagRoadOverrun) && !Flag(kFlagCatSpiritMet); }
 void SetUpMap24(W w) {
     if (Map24Guarded()) SetupEnemies24(w);
     else InitMap24Props(w);
-    MapTune(Flag(12) ? kTuneG29 : kTuneG38);
+    MapTune(Flag(kFlagRoadOverrun) ? kTuneG29 : kTuneG38);
     g_InnPrice = kMap24InnPrice;
 }
 void UpdateMap24(W w) {
@@ -271,14 +271,14 @@ void Map24RestDoorAndProps(W w) {
     if (g_ScrollX >= -5368 && g_ScrollX < -5356 && heroine_keys::UpHeld() && Map24Guarded()) {
         g_Map24Talk.request[kMap24Rest] = 1;
         g_EventActive = 1;
-    } else if (!Flag(12)) {
+    } else if (!Flag(kFlagRoadOverrun)) {
         DrawMap24Props(w);
     }
 }
 void DrawMap24Enemies(W w) {
     if (Map24Guarded()) DrawEnemies24(w);
 }
-const MapEvent kMap24Events[] = {{.flags = {.clear = 8}, .run = StoryEvent08}};
+const MapEvent kMap24Events[] = {{.flags = {.clear = kFlagAwakeByTheRoad}, .run = StoryEvent08}};
 const MapExit kMap24Exits[] = {
     {.a = -150, .b = -148, .target = 30, .arrivalScroll = -7252},
     {.a = -5652, .b = -5650, .target = 22, .arrivalScroll = -52},
@@ -288,7 +288,7 @@ const MapExit kMap24Exits[] = {
 void SetUpMap30(W w) {
     SetupEnemies30(w);
     InitMap30Props(w);
-    MapTune(Flag(12) ? kTuneG29 : kTuneG25);
+    MapTune(Flag(kFlagRoadOverrun) ? kTuneG29 : kTuneG25);
 }
 void UpdateMap30(W w) { UpdateMap30Props(w), UpdateEnemies24(w); }
 void DrawMap30(W w) { DrawEnemies24(w), DrawMap30Props(w); }
@@ -304,17 +304,17 @@ void SetUpMap32(W w) {
     MapTune(kTuneG25);
     SetSpriteARGB(g_FadeOverlay, 0, 0, 0, 0);
 }
-bool Map32NewcomerWaits() { return (Flag(20) && g_ScrollX < -1444 && Top() >= 320) || Step(15) > 1; }
+bool Map32NewcomerWaits() { return (Flag(kFlagElderMet) && g_ScrollX < -1444 && Top() >= 320) || Step(15) > 1; }
 const MapEvent kMap32Events[] = {
-    {.flags = {.set = 11, .clear = 12}, .run = StoryEvent09},
-    {.flags = {.set = 15, .clear = 16}, .run = StoryEvent11},
-    {.flags = {.set = 18, .clear = 19}, .run = StoryEvent13},
+    {.flags = {.set = kFlagLordMet, .clear = kFlagRoadOverrun}, .run = StoryEvent09},
+    {.flags = {.set = kFlagVillageTrust, .clear = kFlagVillageTalked}, .run = StoryEvent11},
+    {.flags = {.set = kFlagCaptivesFreed, .clear = kFlagLordRevealed}, .run = StoryEvent13},
     {.condition = Map32NewcomerWaits, .run = StoryEvent15},
 };
 const MapExit kMap32Exits[] = {
     {.a = 266, .b = 268, .target = 24, .arrivalScroll = -3796, .arrival = Arrival::Top, .arrivalY = 192},
     {.a = -1236, .b = -1232, .target = 42, .arrivalScroll = -2160, .arrival = Arrival::Top, .arrivalY = 320},
-    {.test = ScrollTest::Anywhere, .flags = {.set = 21}, .target = 42, .arrivalScroll = -2160, .arrival = Arrival::Top,
+    {.test = ScrollTest::Anywhere, .flags = {.set = kFlagLeftForPort}, .target = 42, .arrivalScroll = -2160, .arrival = Arrival::Top,
      .arrivalY = 320},
 };
 
@@ -334,26 +334,26 @@ const MapExit kMap34Exits[] = {
 
 // ---- map 36, the hill road and the cliff --------------------------------------------------------
 void SetUpMap36(W w) {
-    if (!Flag(14)) SetupEnemies36(w);
+    if (!Flag(kFlagCatSpiritMet)) SetupEnemies36(w);
     InitMap36Props(w);
     g_AdvanceTimer = 0;
     MapTune(kTuneG29);
 }
 void UpdateMap36(W w) {
     UpdateMap36Props(w);
-    if (!Flag(14)) UpdateEnemies36(w);
+    if (!Flag(kFlagCatSpiritMet)) UpdateEnemies36(w);
 }
 void DrawMap36(W w) {
-    if (!Flag(14)) DrawEnemies36(w);
+    if (!Flag(kFlagCatSpiritMet)) DrawEnemies36(w);
     DrawMap36Props(w);
 }
 bool Map36SpiritMet() { return g_ScrollX >= -6676 && g_ScrollX <= -6400 && Top() == 320; }
 // The cliff path leads on only once the story has opened it; before, the warp to the road's end
 // brings her back round to the start of the map.
 void Map36CliffPath(W) {
-    if (Flag(19)) g_GameFrameNo = 38;
+    if (Flag(kFlagLordRevealed)) g_GameFrameNo = 38;
 }
-const MapEvent kMap36Events[] = {{.flags = {.clear = 14}, .condition = Map36SpiritMet, .run = StoryEvent10}};
+const MapEvent kMap36Events[] = {{.flags = {.clear = kFlagCatSpiritMet}, .condition = Map36SpiritMet, .run = StoryEvent10}};
 const MapExit kMap36Exits[] = {
     {.a = -5300, .b = -5296, .target = 30, .arrivalScroll = -404},
     {.test = ScrollTest::Exact, .a = -4788, .upKey = true, .height = HeightTest::Exactly320, .target = 34,
@@ -397,11 +397,11 @@ void SetUpMap42(W w) {
     MapTune(kTuneG29);
     g_InnPrice = kMap42InnPrice;
 }
-const MapEvent kMap42Events[] = {{.flags = {.clear = 20}, .run = StoryEvent14}};
+const MapEvent kMap42Events[] = {{.flags = {.clear = kFlagElderMet}, .run = StoryEvent14}};
 const MapExit kMap42Exits[] = {
-    {.a = -3668, .b = -3664, .flags = {.clear = 21}, .target = 40, .arrivalScroll = -116},
-    {.a = -2172, .b = -2164, .flags = {.clear = 21}, .upKey = true, .target = 32, .arrivalScroll = -1268},
-    {.a = -22, .b = -20, .flags = {.set = 21}, .target = 44, .arrivalScroll = -3316},
+    {.a = -3668, .b = -3664, .flags = {.clear = kFlagLeftForPort}, .target = 40, .arrivalScroll = -116},
+    {.a = -2172, .b = -2164, .flags = {.clear = kFlagLeftForPort}, .upKey = true, .target = 32, .arrivalScroll = -1268},
+    {.a = -22, .b = -20, .flags = {.set = kFlagLeftForPort}, .target = 44, .arrivalScroll = -3316},
 };
 
 // ---- map 46, the quay; map 48, the deck ---------------------------------------------------------
@@ -410,7 +410,7 @@ void SetUpMap46(W w) {
     MapTune(kTuneG29);
     InitBoss04(w);
 }
-const MapEvent kMap46Events[] = {{.flags = {.clear = 22}, .run = StoryEvent16}};
+const MapEvent kMap46Events[] = {{.flags = {.clear = kFlagQuayFought}, .run = StoryEvent16}};
 void SetUpMap48(W w) {
     InitBoss05(w);
     InitSprite(g_BossRec05.body, kSmallFigure, kSmallFigure);
@@ -418,31 +418,31 @@ void SetUpMap48(W w) {
     // The deck's tune waits in slot 0 for the fight to start it.
     LoadTune("DATA/G50.html");
 }
-const MapEvent kMap48Events[] = {{.flags = {.clear = 23}, .run = StoryEvent17}};
+const MapEvent kMap48Events[] = {{.flags = {.clear = kFlagDeckFought}, .run = StoryEvent17}};
 
 // ---- map 50, the island village -----------------------------------------------------------------
 constexpr std::int32_t kMap50InnPrice = 0;
 void SetUpMap50(W w) {
-    if (Flag(27) && !Flag(28)) InitBoss06(w);
+    if (Flag(kFlagTwinsFought) && !Flag(kFlagHerbalistBeaten)) InitBoss06(w);
     InitMap50Props(w);
     if (g_BgmId != kTuneG21.id) {
         LoadTune(kTuneG21.file);
-        if (Flag(24)) StartTune(kTuneG21.id);
+        if (Flag(kFlagIslandReached)) StartTune(kTuneG21.id);
     }
     g_InnPrice = kMap50InnPrice;
 }
 bool Map50Beyond628() { return g_ScrollX < -628; }
 // Once the herbalist's talk is over it is not run again, so that it cannot hold the island's talks.
 bool Map50RetainerWaits() { return (Top() == 320 && g_ScrollX >= -1872) || Step(22) != 0; }
-bool Map50HarbourOpen() { return !Flag(27) || Flag(28); }
+bool Map50HarbourOpen() { return !Flag(kFlagTwinsFought) || Flag(kFlagHerbalistBeaten); }
 const MapEvent kMap50Events[] = {
-    {.flags = {.clear = 24}, .run = StoryEvent18},
-    {.flags = {.clear = 25}, .condition = Map50Beyond628, .run = StoryEvent19},
-    {.flags = {.set = 27, .clear = 28}, .condition = Map50RetainerWaits, .run = StoryEvent22},
+    {.flags = {.clear = kFlagIslandReached}, .run = StoryEvent18},
+    {.flags = {.clear = kFlagDaughterMet}, .condition = Map50Beyond628, .run = StoryEvent19},
+    {.flags = {.set = kFlagTwinsFought, .clear = kFlagHerbalistBeaten}, .condition = Map50RetainerWaits, .run = StoryEvent22},
 };
 const MapExit kMap50Exits[] = {
     {.a = -2708, .b = -2700, .condition = Map50HarbourOpen, .target = 52, .arrivalScroll = -84},
-    {.a = -2204, .b = -2188, .flags = {.set = 28}, .upKey = true, .target = 62, .arrivalScroll = -84},
+    {.a = -2204, .b = -2188, .flags = {.set = kFlagHerbalistBeaten}, .upKey = true, .target = 62, .arrivalScroll = -84},
 };
 
 // ---- map 52, the harbour town; map 54, the forest edge ------------------------------------------
@@ -456,18 +456,18 @@ void DrawMap52(W w) { DrawEnemies34(w), FieldMapHook(w); }
 const MapExit kMap52Exits[] = {
     {.a = -28, .b = -20, .target = 50, .arrivalScroll = -2640},
     {.a = -7316, .b = -7308, .target = 54, .arrivalScroll = -84},
-    {.a = -4924, .b = -4908, .flags = {.set = 45}, .upKey = true, .target = 94, .arrivalScroll = -84,
+    {.a = -4924, .b = -4908, .flags = {.set = kFlagLordWoken}, .upKey = true, .target = 94, .arrivalScroll = -84,
      .arrival = Arrival::Place, .arrivalY = 320},
 };
 void SetUpMap54(W w) {
-    if (!Flag(27)) SetupEnemies54(w);
+    if (!Flag(kFlagTwinsFought)) SetupEnemies54(w);
     MapTune(kTuneG28);
 }
 void UpdateMap54(W w) {
-    if (!Flag(27)) UpdateEnemies54(w);
+    if (!Flag(kFlagTwinsFought)) UpdateEnemies54(w);
 }
 void DrawMap54(W w) {
-    if (!Flag(27)) DrawEnemies34(w);
+    if (!Flag(kFlagTwinsFought)) DrawEnemies34(w);
 }
 const MapExit kMap54Exits[] = {
     {.a = -28, .b = -20, .target = 52, .arrivalScroll = -7252},
@@ -476,27 +476,27 @@ const MapExit kMap54Exits[] = {
 
 // ---- maps 56, 58 and 60: the caves --------------------------------------------------------------
 void SetUpMap56(W w) {
-    if (!Flag(27)) SetupEnemies56(w);
+    if (!Flag(kFlagTwinsFought)) SetupEnemies56(w);
     MapTune(kTuneG28);
 }
 void UpdateMap56(W w) {
-    if (!Flag(27)) UpdateEnemies56(w);
+    if (!Flag(kFlagTwinsFought)) UpdateEnemies56(w);
 }
 void DrawMap56(W w) {
-    if (!Flag(27)) DrawEnemies46(w);
+    if (!Flag(kFlagTwinsFought)) DrawEnemies46(w);
 }
 const MapExit kMap56Exits[] = {
     {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .target = 58, .arrivalScroll = -3668,
      .arrival = Arrival::Top, .arrivalY = 320},
 };
 void SetUpMap58(W w) {
-    if (!Flag(27)) SetupEnemies56(w);
+    if (!Flag(kFlagTwinsFought)) SetupEnemies56(w);
     InitMap58Props(w);
     MapTune(kTuneG28);
 }
 void UpdateMap58(W w) {
     UpdateMap58Props(w);
-    if (!Flag(27)) UpdateEnemies58(w);
+    if (!Flag(kFlagTwinsFought)) UpdateEnemies58(w);
 }
 // The doors' talk step runs before the HUD and before the exits that follow the doors.
 void Map58DoorsAndTalk(W w) {
@@ -505,7 +505,7 @@ void Map58DoorsAndTalk(W w) {
 }
 void DrawMap58(W w) { DrawEnemies46(w); }
 const MapExit kMap58Exits[] = {
-    {.test = ScrollTest::Anywhere, .flags = {.set = 26}, .height = HeightTest::OutOfTheTop, .target = 60,
+    {.test = ScrollTest::Anywhere, .flags = {.set = kFlagHerbalistSpoken}, .height = HeightTest::OutOfTheTop, .target = 60,
      .arrivalScroll = -156, .arrival = Arrival::Top, .arrivalY = 320},
     {.test = ScrollTest::Anywhere, .request = &g_Map58Talk, .requestSlot = kMap58DoorSlots[0], .target = 60,
      .arrivalScroll = -2736},
@@ -523,12 +523,12 @@ void OpenMap60Passage() {
 }
 // 蛇骨's return shuts the passage again until she has won and dropped through it.
 void PatchMap60(W) {
-    if (Flag(27) && (!Flag(63) || Flag(65) || CavePassageOpened())) OpenMap60Passage();
+    if (Flag(kFlagTwinsFought) && (!Flag(kFlagSideFightsSet) || Flag(kFlagCaveSideFightWon) || CavePassageOpened())) OpenMap60Passage();
 }
 void SetUpMap60(W w) {
     InitMap60Props(w);
-    if (!Flag(27)) InitBoss16(w);
-    if (Flag(63) && !Flag(65)) {
+    if (!Flag(kFlagTwinsFought)) InitBoss16(w);
+    if (Flag(kFlagSideFightsSet) && !Flag(kFlagCaveSideFightWon)) {
         InitBoss22(w);
         Place(g_BossRec08, 1056, 320);
         RearmCaveFightAfterSetUp();
@@ -540,9 +540,9 @@ bool Map60GuardianSeen() { return g_ScrollX >= -2064 && g_ScrollX <= -1500; }
 bool Map60TwinsSeen() { return g_ScrollX >= -756 && g_ScrollX <= -84; }
 bool Map60ReturnSeen() { return g_ScrollX >= -852 && g_ScrollX <= -84; }
 const MapEvent kMap60Events[] = {
-    {.flags = {.clear = 26}, .condition = Map60GuardianSeen, .run = StoryEvent20},
-    {.flags = {.clear = 27}, .condition = Map60TwinsSeen, .run = StoryEvent21},
-    {.flags = {.set = 63, .clear = 65}, .condition = Map60ReturnSeen, .run = StoryEvent52},
+    {.flags = {.clear = kFlagHerbalistSpoken}, .condition = Map60GuardianSeen, .run = StoryEvent20},
+    {.flags = {.clear = kFlagTwinsFought}, .condition = Map60TwinsSeen, .run = StoryEvent21},
+    {.flags = {.set = kFlagSideFightsSet, .clear = kFlagCaveSideFightWon}, .condition = Map60ReturnSeen, .run = StoryEvent52},
 };
 const MapExit kMap60Exits[] = {
     {.test = ScrollTest::Exact, .a = -820, .height = HeightTest::AtLeast320, .target = 54, .arrivalScroll = -2488,
@@ -564,7 +564,7 @@ const MapExit kMap62Exits[] = {
     {.a = -28, .b = -20, .target = 50, .arrivalScroll = -2188},
     {.a = -7316, .b = -7300, .target = 64, .arrivalScroll = -52},
     {.a = -7104, .b = -7088, .upKey = true, .target = 66, .arrivalScroll = -52},
-    {.a = -6212, .b = -6184, .flags = {.set = 34}, .upKey = true, .target = 84, .arrivalScroll = -52,
+    {.a = -6212, .b = -6184, .flags = {.set = kFlagBackFromTheCove}, .upKey = true, .target = 84, .arrivalScroll = -52,
      .arrival = Arrival::Place, .arrivalY = 320},
 };
 void SetUpMap64(W w) {
@@ -582,7 +582,7 @@ const MapExit kMap70Exits[] = {
 };
 void SetUpMap66(W w) {
     InitMap66Props(w);
-    if (Flag(48) && !Flag(49)) {
+    if (Flag(kFlagFortAssaulted) && !Flag(kFlagGeneralOnThePass)) {
         InitBoss18(w);
         Place(g_BossRec18, 1052, 320);
         Cell(g_BossRec18, 0.124f, 0, 0, 0.125f);
@@ -596,32 +596,32 @@ bool Map66CompanionsAsked() {
            Step(23) != 0;
 }
 const MapEvent kMap66Events[] = {
-    {.flags = {.clear = 29}, .condition = Map66CompanionsAsked, .run = StoryEvent23},
-    {.flags = {.set = 48, .clear = 49}, .run = StoryEvent38},
+    {.flags = {.clear = kFlagPassJoined}, .condition = Map66CompanionsAsked, .run = StoryEvent23},
+    {.flags = {.set = kFlagFortAssaulted, .clear = kFlagGeneralOnThePass}, .run = StoryEvent38},
 };
 const MapExit kMap66Exits[] = {
     {.a = -36, .b = -20, .target = 62, .arrivalScroll = -7088},
-    {.a = -2368, .b = -2340, .flags = {.set = 29}, .upKey = true, .target = 70, .arrivalScroll = -84},
+    {.a = -2368, .b = -2340, .flags = {.set = kFlagPassJoined}, .upKey = true, .target = 70, .arrivalScroll = -84},
     {.a = -7348, .b = -7332, .target = 68, .arrivalScroll = -84},
 };
 void SetUpMap68(W w) {
-    if (Flag(76)) InitMap68Props(w);
+    if (Flag(kFlagRivalAtPeace)) InitMap68Props(w);
     InitBoss20(w);
     Place(g_BossRec20, 6860, 320);
     RearmRivalFightAfterSetUp();
-    MapTune(Flag(76) ? kTuneG41 : kTuneG36);
+    MapTune(Flag(kFlagRivalAtPeace) ? kTuneG41 : kTuneG36);
 }
 void Map68Props(W w) {
-    if (Flag(76)) UpdateMap68Props(w), DrawMap68Props(w);
+    if (Flag(kFlagRivalAtPeace)) UpdateMap68Props(w), DrawMap68Props(w);
 }
 void RunMap68TalkWhileShown(W w, std::int32_t slot) {
-    if (Flag(76)) RunMap68Talk(w, slot);
+    if (Flag(kFlagRivalAtPeace)) RunMap68Talk(w, slot);
 }
 bool Map68StatueNear() { return g_ScrollX <= -6260; }
-const MapEvent kMap68Events[] = {{.flags = {.clear = 67}, .condition = Map68StatueNear, .run = StoryEvent54}};
+const MapEvent kMap68Events[] = {{.flags = {.clear = kFlagRivalLastFormBeaten}, .condition = Map68StatueNear, .run = StoryEvent54}};
 const MapExit kMap68Exits[] = {
     {.a = -36, .b = -20, .target = 66, .arrivalScroll = -7220, .arrival = Arrival::Place, .arrivalY = 128},
-    {.a = -7284, .b = -7268, .flags = {.set = 76}, .target = 136, .arrivalScroll = -84, .arrival = Arrival::Place,
+    {.a = -7284, .b = -7268, .flags = {.set = kFlagRivalAtPeace}, .target = 136, .arrivalScroll = -84, .arrival = Arrival::Place,
      .arrivalY = 320},
 };
 
@@ -634,9 +634,9 @@ extern const MapEntry g_MapRows2To70[] = {
     {.map = 2, .ownSetUp = SetUpMap2, .gateUpdates = UpdateMap2Roamers, .betweenHeroineAndStatus = DrawMap2Roamers,
      .afterAttackEffect = RunMap2Prologue},
     {.map = 4, .fieldInits = 2, .freesScene = true, .setUp = SetUpMap4, .gateUpdates = UpdateMap4Roamers,
-     .layersShown = {.set = 1}, .afterHud = DrawMap4Roamers, EVENTS(kMap4Events), EXITS(kMap4Exits),
+     .layersShown = {.set = kFlagAwakeInTheDark}, .afterHud = DrawMap4Roamers, EVENTS(kMap4Events), EXITS(kMap4Exits),
      .exitsBeforeEvents = true},
-    {.map = 6, .fieldInits = 2, .setUp = SetUpMap6, .gate = {.set = 2}, .beforeLayers = UpdateMap6Props,
+    {.map = 6, .fieldInits = 2, .setUp = SetUpMap6, .gate = {.set = kFlagTurnedOutOfTheHamlet}, .beforeLayers = UpdateMap6Props,
      .betweenLayersAndHud = DrawMap6Props, .talk = &g_Map6Talk, .runTalk = RunMap6Talk,
      EVENTS(kMap6Events), .firstEventOnly = true, EXITS(kMap6Exits)},
     {.map = 14, .setUp = SetUpMap14, .gateUpdates = UpdateEnemies14, .afterHud = DrawEnemies14,

@@ -86,9 +86,9 @@ void LoadActorSheet(W w) { LoadTexture(w, &g_EventActorTexture, kActorSheet); }
 // Before the tower is taken its tune is reloaded at every set-up and starts only once the story
 // has reached it; afterwards the hall's tune is loaded when another holds slot 0.
 void LoadTowerTune(bool hallPlays, bool hallLoads = true) {
-    if (!Flag(32)) {
+    if (!Flag(kFlagGatekeeperBeaten)) {
         LoadTune(kTuneG39.file);
-        if (g_EventFlags[24] == 1) StartTune(kTuneG39.id);
+        if (g_EventFlags[kFlagIslandReached] == 1) StartTune(kTuneG39.id);
     } else if (g_BgmId != kTuneG27.id && hallLoads) {
         LoadTune(kTuneG27.file);
         if (hallPlays) StartTune(kTuneG27.id);
@@ -124,7 +124,7 @@ void DrawFloorCaption(W) {
 // ---- map 72, the town below the tower ------------------------------------------------------------
 void SetUpMap72(W w) {
     InitMap72Props(w);
-    if (Flag(61) && !Flag(62)) {
+    if (Flag(kFlagWokeAtTheCheckpoint) && !Flag(kFlagMastersSwordGiven)) {
         InitBoss10(w);
         Place(g_BossRec10, 3684, 320);
     }
@@ -133,7 +133,7 @@ void SetUpMap72(W w) {
 }
 void Map72Props(W w) { UpdateMap72Props(w), DrawMap72Props(w); }
 bool Map72RaidSeen() { return g_ScrollX >= -4244; }
-const MapEvent kMap72Events[] = {{.flags = {.set = 61, .clear = 62}, .condition = Map72RaidSeen, .run = StoryEvent49}};
+const MapEvent kMap72Events[] = {{.flags = {.set = kFlagWokeAtTheCheckpoint, .clear = kFlagMastersSwordGiven}, .condition = Map72RaidSeen, .run = StoryEvent49}};
 // Each house's door request leads into its room; with several set, the last one's room stands.
 #define HOUSE_DOOR(i, scroll)                                                                                  \
     {.test = ScrollTest::Anywhere, .request = &g_Map72Talk, .requestSlot = i, .target = 74, .arrivalScroll = scroll, \
@@ -142,7 +142,7 @@ const MapExit kMap72Exits[] = {
     {.a = -36, .b = -20, .target = 70, .arrivalScroll = -7308},
     HOUSE_DOOR(0, 236), HOUSE_DOOR(1, -916), HOUSE_DOOR(2, -2100), HOUSE_DOOR(3, -3284), HOUSE_DOOR(4, -4436),
     HOUSE_DOOR(5, -5620), HOUSE_DOOR(6, -6772),
-    {.a = -7348, .b = -7316, .flags = {.set = 31}, .target = 76, .arrivalScroll = -84},
+    {.a = -7348, .b = -7316, .flags = {.set = kFlagAmbushFought}, .target = 76, .arrivalScroll = -84},
 };
 #undef HOUSE_DOOR
 
@@ -159,7 +159,7 @@ void Map74Props(W w) { UpdateMap74Props(w), DrawMap74Props(w); }
 // the window, and the scene would be held for good.
 bool Map74AmbushBegun() { return Step(24) != 0 || g_EventScratch[29] != 0; }
 bool Map74ElderSeen() { return (g_ScrollX >= -6088 && g_ScrollX <= -5620) || Map74AmbushBegun(); }
-const MapEvent kMap74Events[] = {{.flags = {.clear = 31}, .condition = Map74ElderSeen, .run = StoryEvent24}};
+const MapEvent kMap74Events[] = {{.flags = {.clear = kFlagAmbushFought}, .condition = Map74ElderSeen, .run = StoryEvent24}};
 #define ROOM_DOOR(from, to, scroll, y) \
     {.a = from, .b = to, .target = 72, .arrivalScroll = scroll, .arrival = Arrival::Place, .arrivalY = y}
 const MapExit kMap74Exits[] = {
@@ -171,10 +171,10 @@ const MapExit kMap74Exits[] = {
 
 // ---- map 76, the road to the tower -----------------------------------------------------------------
 void SetUpMap76(W) {
-    LoadTowerTune(g_EventFlags[24] == 1);
+    LoadTowerTune(g_EventFlags[kFlagIslandReached] == 1);
     g_InnPrice = kInnPrice;
 }
-const MapEvent kMap76Events[] = {{.flags = {.set = 55, .clear = 56}, .run = StoryEvent44}};
+const MapEvent kMap76Events[] = {{.flags = {.set = kFlagDaughterJoined, .clear = kFlagSetOffSouth}, .run = StoryEvent44}};
 const MapExit kMap76Exits[] = {
     {.a = -36, .b = -20, .target = 72, .arrivalScroll = -7284},
     {.a = -2356, .b = -2344, .target = 78, .arrivalScroll = -52, .arrival = Arrival::Place, .arrivalY = 320,
@@ -183,15 +183,15 @@ const MapExit kMap76Exits[] = {
 
 // ---- map 78, the tower's floors 0 to 5 --------------------------------------------------------------
 void SetUpMap78(W w) {
-    if (!Flag(33)) SetupEnemies78(w);
-    LoadTowerTune(g_EventFlags[24] == 1);
+    if (!Flag(kFlagCoveFought)) SetupEnemies78(w);
+    LoadTowerTune(g_EventFlags[kFlagIslandReached] == 1);
     g_InnPrice = kInnPrice;
 }
 void UpdateMap78(W w) {
-    if (!Flag(33)) UpdateEnemies78(w);
+    if (!Flag(kFlagCoveFought)) UpdateEnemies78(w);
 }
 void DrawMap78(W w) {
-    if (!Flag(33)) DrawEnemies78(w);
+    if (!Flag(kFlagCoveFought)) DrawEnemies78(w);
 }
 // Down a floor by the left window: out to the road from the lowest floor, else to the right end of
 // the floor below, which is not set up again; up out of the top: the floor above, set up again,
@@ -209,7 +209,7 @@ const MapExit kMap78Exits[] = {
 
 // ---- map 80, the tower's hall -------------------------------------------------------------------------
 void SetUpMap80(W w) {
-    if (!Flag(32)) {
+    if (!Flag(kFlagGatekeeperBeaten)) {
         InitBoss04(w);
         Place(g_BossRec04, 320, 320);
         InitBoss07(w);
@@ -220,12 +220,12 @@ void SetUpMap80(W w) {
         Cell(g_BossRec07, 0.124f, 0, 0.5f, 0.625f);
         g_EventActorPos[0] = {320, 320};
     }
-    if (Flag(52) && !Flag(54)) {
+    if (Flag(kFlagDuelistFallen) && !Flag(kFlagMasterWaited)) {
         InitBoss10(w);
         Place(g_BossRec10, 1224, 320);
         Cell(g_BossRec10, 0.124f, 0, 0.5f, 0.625f);
     }
-    if (Flag(60) && !Flag(61)) {
+    if (Flag(kFlagChainedGatePassed) && !Flag(kFlagWokeAtTheCheckpoint)) {
         InitBoss11(w);
         MakeSmall(g_BossRec11);
         Cell(g_BossRec11, 0.124f, 0, 0, 0.125f);
@@ -234,7 +234,7 @@ void SetUpMap80(W w) {
         Place(g_BossRec18, 768, 320);
         LoadActorSheet(w);
         SetSpriteUV(g_EventActorQuads[0], 0, 0.125f, 0.125f, 0.25f);
-    } else if (Flag(79)) {
+    } else if (Flag(kFlagEpilogueUnderWay)) {
         InitBoss11(w);
         MakeSmall(g_BossRec11);
         g_BossRec11.worldY = 320;
@@ -243,56 +243,56 @@ void SetUpMap80(W w) {
         LoadActorSheet(w);
         Actor(0, 0.124f, 0, 0.125f, 0.25f, 900, 320);
     }
-    if (!Flag(79)) InitMap80Props(w);
-    LoadTowerTune(Flag(24), !Flag(79));
+    if (!Flag(kFlagEpilogueUnderWay)) InitMap80Props(w);
+    LoadTowerTune(Flag(kFlagIslandReached), !Flag(kFlagEpilogueUnderWay));
     g_InnPrice = kInnPrice;
 }
 void Map80Props(W w) {
-    if (!Flag(79)) UpdateMap80Props(w), DrawMap80Props(w);
+    if (!Flag(kFlagEpilogueUnderWay)) UpdateMap80Props(w), DrawMap80Props(w);
 }
 void RunMap80TalkWhileNear(W w, std::int32_t slot) {
-    if (!Flag(79)) RunMap80Talk(w, slot);
+    if (!Flag(kFlagEpilogueUnderWay)) RunMap80Talk(w, slot);
 }
 bool Map80GateSeen() { return g_ScrollX <= -1556; }
 const MapEvent kMap80Events[] = {
-    {.flags = {.clear = 32}, .run = StoryEvent25},
-    {.flags = {.set = 33, .clear = 34}, .run = StoryEvent27},
-    {.flags = {.set = 43, .clear = 45}, .run = StoryEvent34},
-    {.flags = {.set = 49, .clear = 50}, .run = StoryEvent39},
-    {.flags = {.set = 52, .clear = 54}, .run = StoryEvent42},
-    {.flags = {.set = 54, .clear = 55}, .condition = Map80GateSeen, .run = StoryEvent43},
-    {.flags = {.set = 60, .clear = 61}, .run = StoryEvent48},
-    {.flags = {.set = 79}, .run = StoryEvent69},
+    {.flags = {.clear = kFlagGatekeeperBeaten}, .run = StoryEvent25},
+    {.flags = {.set = kFlagCoveFought, .clear = kFlagBackFromTheCove}, .run = StoryEvent27},
+    {.flags = {.set = kFlagLordCarriedBack, .clear = kFlagLordWoken}, .run = StoryEvent34},
+    {.flags = {.set = kFlagGeneralOnThePass, .clear = kFlagCurseCut}, .run = StoryEvent39},
+    {.flags = {.set = kFlagDuelistFallen, .clear = kFlagMasterWaited}, .run = StoryEvent42},
+    {.flags = {.set = kFlagMasterWaited, .clear = kFlagDaughterJoined}, .condition = Map80GateSeen, .run = StoryEvent43},
+    {.flags = {.set = kFlagChainedGatePassed, .clear = kFlagWokeAtTheCheckpoint}, .run = StoryEvent48},
+    {.flags = {.set = kFlagEpilogueUnderWay}, .run = StoryEvent69},
 };
-bool Map80StairsOpen() { return (!Flag(60) || Flag(61)) && g_EventFlags[34] == 1; }
+bool Map80StairsOpen() { return (!Flag(kFlagChainedGatePassed) || Flag(kFlagWokeAtTheCheckpoint)) && g_EventFlags[kFlagBackFromTheCove] == 1; }
 // The hall draws its own fade after the exits, every tick.
 void Map80Fade(W w) { DrawFadeOverlay(w); }
 const MapExit kMap80Exits[] = {
-    {.a = -1076, .b = -1060, .flags = {.set = 32}, .arrivalScroll = -1620},
-    {.a = -1572, .b = -1556, .flags = {.set = 32}, .arrivalScroll = -1012},
+    {.a = -1076, .b = -1060, .flags = {.set = kFlagGatekeeperBeaten}, .arrivalScroll = -1620},
+    {.a = -1572, .b = -1556, .flags = {.set = kFlagGatekeeperBeaten}, .arrivalScroll = -1012},
     {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .target = 82, .arrivalScroll = -308,
      .arrival = Arrival::Place, .arrivalY = 256},
-    {.a = -36, .b = -20, .flags = {.set = 33}, .condition = Map80StairsOpen, .target = 78, .arrivalScroll = -7252,
+    {.a = -36, .b = -20, .flags = {.set = kFlagCoveFought}, .condition = Map80StairsOpen, .target = 78, .arrivalScroll = -7252,
      .arrival = Arrival::Place, .arrivalY = 32, .alsoDoes = EnterAtFloor5},
 };
 
 // ---- map 82, the tower's roof ---------------------------------------------------------------------------
 void SetUpMap82(W w) {
     PlaceHeroine(256);
-    if (!Flag(34)) {
+    if (!Flag(kFlagBackFromTheCove)) {
         InitBoss04(w);
         Place(g_BossRec04, 1664, 288);
     }
-    if (g_EventFlags[33] == 1) FieldMapHook(w);
-    LoadTowerTune(g_EventFlags[33] == 1);
-    if (!Flag(33)) StopAllSound();
+    if (g_EventFlags[kFlagCoveFought] == 1) FieldMapHook(w);
+    LoadTowerTune(g_EventFlags[kFlagCoveFought] == 1);
+    if (!Flag(kFlagCoveFought)) StopAllSound();
     g_InnPrice = kInnPrice;
 }
 void Map82Props(W w) {
-    if (g_EventFlags[33] == 1) UpdateMap82Props(w), DrawMap82Props(w);
+    if (g_EventFlags[kFlagCoveFought] == 1) UpdateMap82Props(w), DrawMap82Props(w);
 }
-const MapEvent kMap82Events[] = {{.flags = {.clear = 33}, .run = StoryEvent26}};
-bool Map82StairsOpen() { return g_EventFlags[33] == 1; }
+const MapEvent kMap82Events[] = {{.flags = {.clear = kFlagCoveFought}, .run = StoryEvent26}};
+bool Map82StairsOpen() { return g_EventFlags[kFlagCoveFought] == 1; }
 const MapExit kMap82Exits[] = {
     {.test = ScrollTest::Exact, .a = -276, .height = HeightTest::Exactly320, .condition = Map82StairsOpen,
      .target = 80, .arrivalScroll = -276, .arrival = Arrival::Place, .arrivalY = 64},
@@ -312,7 +312,7 @@ const MapExit kMap84Exits[] = {
 };
 
 void SetUpMap86(W w) {
-    if (g_EventFlags[39] == 1 && !Flag(40)) {
+    if (g_EventFlags[kFlagTempleFought] == 1 && !Flag(kFlagMarshFought)) {
         InitBoss17(w);
         Place(g_BossRec05, 320, 320);
         InitBoss08(w);
@@ -320,11 +320,11 @@ void SetUpMap86(W w) {
         LoadTexture(w, &g_EventActorTexture, "DATA/A19.html");
         SetSpriteUV(g_EventActorQuads[0], 0.125f, 0.25f, 0.1875f, 0.25f);
     }
-    if (Flag(63) && !Flag(66)) {
+    if (Flag(kFlagSideFightsSet) && !Flag(kFlagMarshSideFightWon)) {
         InitBoss23(w);
         Place(g_BossRec04, 1536, 320);
     }
-    if (!Flag(37)) {
+    if (!Flag(kFlagRivalOnTheRoad)) {
         InitBoss02(w);
         Place(g_BossRec02, 884, 320);
     }
@@ -332,18 +332,18 @@ void SetUpMap86(W w) {
     g_InnPrice = kInnPrice;
 }
 const MapEvent kMap86Events[] = {
-    {.flags = {.clear = 37}, .run = StoryEvent28},
-    {.flags = {.set = 39, .clear = 40}, .run = StoryEvent30},
-    {.flags = {.set = 63, .clear = 66}, .run = StoryEvent53},
+    {.flags = {.clear = kFlagRivalOnTheRoad}, .run = StoryEvent28},
+    {.flags = {.set = kFlagTempleFought, .clear = kFlagMarshFought}, .run = StoryEvent30},
+    {.flags = {.set = kFlagSideFightsSet, .clear = kFlagMarshSideFightWon}, .run = StoryEvent53},
 };
-bool Map86PathsOpen() { return (g_EventFlags[39] == 0 || g_EventFlags[40] == 1) && (!Flag(63) || Flag(66)); }
+bool Map86PathsOpen() { return (g_EventFlags[kFlagTempleFought] == 0 || g_EventFlags[kFlagMarshFought] == 1) && (!Flag(kFlagSideFightsSet) || Flag(kFlagMarshSideFightWon)); }
 const MapExit kMap86Exits[] = {
     {.a = -36, .b = -20, .condition = Map86PathsOpen, .target = 84, .arrivalScroll = -7316},
     {.a = -1556, .b = -1540, .condition = Map86PathsOpen, .target = 88, .arrivalScroll = -52},
 };
 
 void SetUpMap88(W w) {
-    if (g_EventFlags[41] == 1 && !Flag(42)) {
+    if (g_EventFlags[kFlagWatchKept] == 1 && !Flag(kFlagGeneralOnTheRoad)) {
         InitSprite(g_EventActorQuads[0], kSmallFigure, kSmallFigure);
         g_EventActorPos[0] = {1776, 288};
         InitBoss18(w);
@@ -353,13 +353,13 @@ void SetUpMap88(W w) {
     g_InnPrice = kInnPrice;
 }
 bool Map88AmbushSeen() { return g_ScrollX >= -1304; }
-const MapEvent kMap88Events[] = {{.flags = {.set = 41, .clear = 42}, .condition = Map88AmbushSeen, .run = StoryEvent32}};
+const MapEvent kMap88Events[] = {{.flags = {.set = kFlagWatchKept, .clear = kFlagGeneralOnTheRoad}, .condition = Map88AmbushSeen, .run = StoryEvent32}};
 const MapExit kMap88Exits[] = {
     {.a = -4, .b = 12, .target = 86, .arrivalScroll = -1492, .arrival = Arrival::Place, .arrivalY = 320},
     {.a = -7380, .b = -7364, .target = 90, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
 };
 
-bool Map90Guarded() { return (Flag(41) && !Flag(42)) || Flag(62); }
+bool Map90Guarded() { return (Flag(kFlagWatchKept) && !Flag(kFlagGeneralOnTheRoad)) || Flag(kFlagMastersSwordGiven); }
 void SetUpMap90(W w) {
     if (Map90Guarded()) SetupEnemies90(w);
     MapTune(kTuneG36);
@@ -371,7 +371,7 @@ void UpdateMap90(W w) {
 void DrawMap90(W w) {
     if (Map90Guarded()) DrawEnemies90(w);
 }
-bool Map90ClimbOpen() { return !Flag(38) || g_EventFlags[42] == 1; }
+bool Map90ClimbOpen() { return !Flag(kFlagHostageLived) || g_EventFlags[kFlagGeneralOnTheRoad] == 1; }
 const MapExit kMap90Exits[] = {
     {.a = -36, .b = -20, .target = 88, .arrivalScroll = -7316, .arrival = Arrival::Place, .arrivalY = 192},
     {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .condition = Map90ClimbOpen, .target = 92,
@@ -380,7 +380,7 @@ const MapExit kMap90Exits[] = {
 
 void SetUpMap92(W w) {
     PlaceHeroine(320);
-    if (!Flag(39)) {
+    if (!Flag(kFlagTempleFought)) {
         InitBoss08(w);
         MakeSmall(g_BossRec08);
         Cell(g_BossRec08, 0.375f, 0.5f, 0, 0.125f);
@@ -391,21 +391,21 @@ void SetUpMap92(W w) {
         Place(g_BossRec11, 960, 320);
     }
     FieldMapHook(w);
-    if (!Flag(39)) {
+    if (!Flag(kFlagTempleFought)) {
         LoadActorSheet(w);
         Actor(0, 0, 0.125f, 0.125f, 0.25f, 372, 320);
     }
-    if (Flag(40) && !Flag(41)) {
+    if (Flag(kFlagMarshFought) && !Flag(kFlagWatchKept)) {
         LoadActorSheet(w);
         Actor(0, 0, 0.125f, 0.375f, 0.5f, 962, 320);
         Actor(1, 0.125f, 0.25f, 0.1875f, 0.25f, 820, 320);
     }
-    if (Flag(42) && !Flag(43)) {
+    if (Flag(kFlagGeneralOnTheRoad) && !Flag(kFlagLordCarriedBack)) {
         LoadActorSheet(w);
         Actor(0, 0, 0.125f, 0.375f, 0.5f, 992, 320);
         Actor(1, 0, 0.125f, 0.25f, 0.375f, 896, 320);
     }
-    if (Flag(62) && !Flag(63)) {
+    if (Flag(kFlagMastersSwordGiven) && !Flag(kFlagSideFightsSet)) {
         InitBoss23(w);
         Place(g_BossRec04, 960, 320);
         Cell(g_BossRec04, 0.124f, 0, 0.375f, 0.5f);
@@ -419,13 +419,13 @@ void Map92FarewellAndFade(W w) {
     DrawFadeOverlay(w);
 }
 const MapEvent kMap92Events[] = {
-    {.flags = {.clear = 39}, .run = StoryEvent29},
-    {.flags = {.set = 40, .clear = 41}, .condition = [] { return g_EventFlags[40] == 1; }, .run = Map92FarewellAndFade},
-    {.flags = {.set = 42, .clear = 43}, .condition = [] { return g_EventFlags[42] == 1; }, .run = StoryEvent33},
-    {.flags = {.set = 62, .clear = 63}, .run = StoryEvent50},
+    {.flags = {.clear = kFlagTempleFought}, .run = StoryEvent29},
+    {.flags = {.set = kFlagMarshFought, .clear = kFlagWatchKept}, .condition = [] { return g_EventFlags[kFlagMarshFought] == 1; }, .run = Map92FarewellAndFade},
+    {.flags = {.set = kFlagGeneralOnTheRoad, .clear = kFlagLordCarriedBack}, .condition = [] { return g_EventFlags[kFlagGeneralOnTheRoad] == 1; }, .run = StoryEvent33},
+    {.flags = {.set = kFlagMastersSwordGiven, .clear = kFlagSideFightsSet}, .run = StoryEvent50},
 };
 const MapExit kMap92Exits[] = {
-    {.a = -4, .b = 12, .condition = [] { return g_EventFlags[42] == 1; }, .target = 90, .arrivalScroll = -7312,
+    {.a = -4, .b = 12, .condition = [] { return g_EventFlags[kFlagGeneralOnTheRoad] == 1; }, .target = 90, .arrivalScroll = -7312,
      .arrival = Arrival::Place, .arrivalY = 64},
 };
 
@@ -453,7 +453,7 @@ void Map96SignAndEnemies(W w) { UpdateMap96Sign(w), UpdateEnemies96(w), DrawMap9
 const MapExit kMap96Exits[] = {
     {.a = -36, .b = -20, .target = 18, .arrivalScroll = -1364},
     {.a = -7380, .b = -7366, .target = 4, .arrivalScroll = -128},
-    {.test = ScrollTest::Exact, .a = -820, .flags = {.set = 56}, .upKey = true, .height = HeightTest::Exactly320,
+    {.test = ScrollTest::Exact, .a = -820, .flags = {.set = kFlagSetOffSouth}, .upKey = true, .height = HeightTest::Exactly320,
      .target = 106, .arrivalScroll = -84},
 };
 void SetUpMap98(W w) {
@@ -468,15 +468,15 @@ const MapExit kMap98Exits[] = {
 
 // ---- maps 100 to 104, the northern tower ----------------------------------------------------------------
 void SetUpMap100(W w) {
-    if (Flag(51)) SetupEnemies100(w);
+    if (Flag(kFlagGeneralInTheStreet)) SetupEnemies100(w);
     MapTune(kTuneG26);
     g_InnPrice = kInnPrice;
 }
 void UpdateMap100(W w) {
-    if (Flag(51)) UpdateEnemies100(w);
+    if (Flag(kFlagGeneralInTheStreet)) UpdateEnemies100(w);
 }
 void DrawMap100(W w) {
-    if (Flag(51)) DrawEnemies100(w);
+    if (Flag(kFlagGeneralInTheStreet)) DrawEnemies100(w);
 }
 const MapExit kMap100Exits[] = {
     {.a = -36, .b = -20, .target = 98, .arrivalScroll = -7316, .arrival = Arrival::Place, .arrivalY = 224},
@@ -493,7 +493,7 @@ bool FloorAbove2() { return g_TowerFloor > 2; }
 bool FloorBelow4() { return g_TowerFloor < 4; }
 // The top floor leads on only once the story has been through the rooms above.
 bool Map102TopOpen() {
-    return g_TowerFloor >= 4 && (!Flag(48) || g_EventFlags[51] == 1) && (!Flag(52) || Flag(63));
+    return g_TowerFloor >= 4 && (!Flag(kFlagFortAssaulted) || g_EventFlags[kFlagGeneralInTheStreet] == 1) && (!Flag(kFlagDuelistFallen) || Flag(kFlagSideFightsSet));
 }
 void Map102FloorDown(W) { --g_TowerFloor; }
 void Map102FloorUp(W) { ++g_TowerFloor; }
@@ -510,19 +510,19 @@ const MapExit kMap102Exits[] = {
 
 void SetUpMap104(W w) {
     PlaceHeroine(320);
-    if (!Flag(48)) {
+    if (!Flag(kFlagFortAssaulted)) {
         InitBoss12(w);
         Place(g_BossRec02, 312, 320);
         InitBoss14(w);
         Place(g_BossRec09, 2008, 320);
     }
-    if (Flag(51) && !Flag(52)) {
+    if (Flag(kFlagGeneralInTheStreet) && !Flag(kFlagDuelistFallen)) {
         InitBoss12(w);
         Place(g_BossRec02, 312, 320);
         InitBoss19(w);
         Place(g_BossRec19, 1368, 320);
     }
-    if (Flag(63) && !Flag(64)) {
+    if (Flag(kFlagSideFightsSet) && !Flag(kFlagFortressSideFightWon)) {
         InitBoss21(w);
         Cell(g_BossRec06, 0.124f, 0, 0, 0.125f);
         Place(g_BossRec06, 692, 320);
@@ -533,12 +533,12 @@ void SetUpMap104(W w) {
 }
 void Map104Props(W w) { UpdateMap104Props(w), DrawMap104Props(w); }
 const MapEvent kMap104Events[] = {
-    {.flags = {.clear = 48}, .run = StoryEvent37},
-    {.flags = {.set = 51, .clear = 52}, .run = StoryEvent41},
-    {.flags = {.set = 63, .clear = 64}, .run = StoryEvent51},
+    {.flags = {.clear = kFlagFortAssaulted}, .run = StoryEvent37},
+    {.flags = {.set = kFlagGeneralInTheStreet, .clear = kFlagDuelistFallen}, .run = StoryEvent41},
+    {.flags = {.set = kFlagSideFightsSet, .clear = kFlagFortressSideFightWon}, .run = StoryEvent51},
 };
 const MapExit kMap104Exits[] = {
-    {.a = -6, .b = 12, .flags = {.set = 64}, .target = 102, .arrivalScroll = -7284, .arrival = Arrival::Place,
+    {.a = -6, .b = 12, .flags = {.set = kFlagFortressSideFightWon}, .target = 102, .arrivalScroll = -7284, .arrival = Arrival::Place,
      .arrivalY = 32, .alsoDoes = EnterAtFloor4},
 };
 
@@ -556,23 +556,23 @@ const MapExit kMap106Exits[] = {
     {.a = -7348, .b = -7332, .target = 108, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
 };
 
-bool Map108TownOpen() { return !Flag(67) || Flag(68); }
+bool Map108TownOpen() { return !Flag(kFlagRivalLastFormBeaten) || Flag(kFlagShoreDuelWon); }
 void SetUpMap108(W w) {
     PlaceHeroine(320);
     if (Map108TownOpen()) InitMap108Props(w);
-    if (!Flag(57) && Flag(56)) {
+    if (!Flag(kFlagMasterOnTheShore) && Flag(kFlagSetOffSouth)) {
         InitBoss10(w);
         g_BossRec10.worldY = 320;
         InitBoss11(w);
         MakeSmall(g_BossRec11);
         g_BossRec11.worldY = 320;
     }
-    if (Flag(67) && !Flag(68)) {
+    if (Flag(kFlagRivalLastFormBeaten) && !Flag(kFlagShoreDuelWon)) {
         InitBoss09(w);
         Cell(g_BossRec09, 0, 0.125f, 0.25f, 0.375f);
         Place(g_BossRec09, 1228, 320);
     }
-    if (Flag(75) && !Flag(76)) {
+    if (Flag(kFlagFoxGiftTaken) && !Flag(kFlagRivalAtPeace)) {
         InitBoss11(w);
         MakeSmall(g_BossRec11);
         Cell(g_BossRec11, 0, 0.125f, 0, 0.125f);
@@ -593,11 +593,11 @@ void RunMap108TalkWhileOpen(W w, std::int32_t slot) {
 }
 bool Map108GateSeen() { return g_ScrollX <= -6696; }
 const MapEvent kMap108Events[] = {
-    {.flags = {.set = 56, .clear = 57}, .condition = Map108GateSeen, .run = StoryEvent45},
-    {.flags = {.set = 67, .clear = 68}, .run = StoryEvent55},
-    {.flags = {.set = 75, .clear = 76}, .run = StoryEvent63},
+    {.flags = {.set = kFlagSetOffSouth, .clear = kFlagMasterOnTheShore}, .condition = Map108GateSeen, .run = StoryEvent45},
+    {.flags = {.set = kFlagRivalLastFormBeaten, .clear = kFlagShoreDuelWon}, .run = StoryEvent55},
+    {.flags = {.set = kFlagFoxGiftTaken, .clear = kFlagRivalAtPeace}, .run = StoryEvent63},
 };
-bool Map108CastleRoadOpen() { return Map108TownOpen() && Flag(59) && g_HeroineSprite.v[0].y >= 256; }
+bool Map108CastleRoadOpen() { return Map108TownOpen() && Flag(kFlagTowerGateOpen) && g_HeroineSprite.v[0].y >= 256; }
 const MapExit kMap108Exits[] = {
     {.a = -36, .b = -20, .condition = Map108TownOpen, .target = 106, .arrivalScroll = -7284,
      .arrival = Arrival::Place, .arrivalY = 320},
@@ -609,7 +609,7 @@ const MapExit kMap108Exits[] = {
 
 void SetUpMap110(W w) {
     InitMap110Props(w);
-    if (!Flag(58) && Flag(57)) {
+    if (!Flag(kFlagMasterTested) && Flag(kFlagMasterOnTheShore)) {
         InitBoss11(w);
         MakeSmall(g_BossRec11);
         Cell(g_BossRec11, 0, 0.125f, 0, 0.125f);
@@ -618,20 +618,20 @@ void SetUpMap110(W w) {
         Place(g_BossRec10, 4256, 320);
         Cell(g_BossRec10, 0.124f, 0, 0.5f, 0.625f);
     }
-    if (Flag(79)) {
+    if (Flag(kFlagEpilogueUnderWay)) {
         InitBoss10(w);
         Place(g_BossRec10, 4252, 320);
         InitBoss03(w);
         Place(g_BossRec03, 4364, 320);
     }
-    if (g_BgmId != kTuneG42.id && !Flag(78)) MapTune(kTuneG42);
+    if (g_BgmId != kTuneG42.id && !Flag(kFlagLastFightWon)) MapTune(kTuneG42);
     g_InnPrice = kInnPrice;
 }
 void Map110Props(W w) { UpdateMap110Props(w), DrawMap110Props(w); }
 bool Map110MasterSeen() { return g_ScrollX <= -2740; }
 const MapEvent kMap110Events[] = {
-    {.flags = {.set = 57, .clear = 58}, .condition = Map110MasterSeen, .run = StoryEvent46},
-    {.flags = {.set = 79}, .run = StoryEvent68},
+    {.flags = {.set = kFlagMasterOnTheShore, .clear = kFlagMasterTested}, .condition = Map110MasterSeen, .run = StoryEvent46},
+    {.flags = {.set = kFlagEpilogueUnderWay}, .run = StoryEvent68},
 };
 // From the nineteenth floor on, the climb comes out in the tower's upper hall.
 constexpr std::int32_t kMap110HighFloors = 18;
@@ -647,14 +647,14 @@ const MapExit kMap110Exits[] = {
      .arrivalY = 32, .alsoDoes = FloorDown, .last = true},
     {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .arrivalScroll = 224, .arrival = Arrival::Place,
      .arrivalY = 320, .alsoDoes = Map110FloorUp, .last = true},
-    {.a = -2756, .b = -2740, .flags = {.set = 58}, .target = 110, .arrivalScroll = -2324, .arrival = Arrival::Place,
+    {.a = -2756, .b = -2740, .flags = {.set = kFlagMasterTested}, .target = 110, .arrivalScroll = -2324, .arrival = Arrival::Place,
      .arrivalY = 32, .alsoDoes = FloorDown},
 };
 
 // ---- maps 112 to 124, the castle's outer works --------------------------------------------------------------
 // Until the castle falls its march restarts at every change of map among these.
 void OuterWorksTune() {
-    if (!Flag(62)) {
+    if (!Flag(kFlagMastersSwordGiven)) {
         LoadTune(kTuneG12.file);
         StartTune(kTuneG12.id);
     } else {
@@ -664,12 +664,12 @@ void OuterWorksTune() {
 }
 template <MapStep Setup>
 void OuterWorksSetUp(W w) {
-    if (Flag(62)) Setup(w);
+    if (Flag(kFlagMastersSwordGiven)) Setup(w);
     OuterWorksTune();
 }
 template <MapStep Run>
 void WhileCastleTaken(W w) {
-    if (Flag(62)) Run(w);
+    if (Flag(kFlagMastersSwordGiven)) Run(w);
 }
 const MapExit kMap112Exits[] = {
     {.a = -36, .b = -20, .target = 108, .arrivalScroll = -7244, .arrival = Arrival::Place, .arrivalY = 320},
@@ -681,19 +681,19 @@ const MapExit kMap114Exits[] = {
     {.a = -2620, .b = -2608, .upKey = true, .target = 118, .arrivalScroll = -84},
 };
 void SetUpMap116(W w) {
-    if (Flag(62)) SetupEnemies116(w);
+    if (Flag(kFlagMastersSwordGiven)) SetupEnemies116(w);
     InitMap116Props(w);
     OuterWorksTune();
 }
 void Map116PropsAndEnemies(W w) {
     UpdateMap116Props(w);
-    if (Flag(62)) UpdateEnemies116(w);
+    if (Flag(kFlagMastersSwordGiven)) UpdateEnemies116(w);
     DrawMap116Props(w);
 }
 // Any request the sentry's note left runs its talk, not only a first one.
 void Map116EnemiesAndTalk(W w) {
-    if (Flag(62)) DrawEnemies116(w);
-    if (g_Map116Talk.request[0] != 0 && Flag(62)) RunMap116Talk(w, 0);
+    if (Flag(kFlagMastersSwordGiven)) DrawEnemies116(w);
+    if (g_Map116Talk.request[0] != 0 && Flag(kFlagMastersSwordGiven)) RunMap116Talk(w, 0);
 }
 const MapExit kMap116Exits[] = {
     {.a = -36, .b = -20, .target = 114, .arrivalScroll = -7284, .arrival = Arrival::Place, .arrivalY = 320},
@@ -719,7 +719,7 @@ const MapExit kMap122Exits[] = {
      .arrival = Arrival::Place, .arrivalY = 288},
 };
 void SetUpMap124(W w) {
-    if (!Flag(60) && Flag(58)) {
+    if (!Flag(kFlagChainedGatePassed) && Flag(kFlagMasterTested)) {
         InitBoss11(w);
         MakeSmall(g_BossRec11);
         Place(g_BossRec11, 3896, 288);
@@ -730,43 +730,43 @@ void SetUpMap124(W w) {
 }
 bool Map124OrbOwned() { return g_WeaponOwned[7] != 0; }
 const MapEvent kMap124Events[] = {
-    {.flags = {.set = 58, .clear = 60}, .run = StoryEvent47},
-    {.flags = {.clear = 69}, .condition = Map124OrbOwned, .run = StoryEvent56},
+    {.flags = {.set = kFlagMasterTested, .clear = kFlagChainedGatePassed}, .run = StoryEvent47},
+    {.flags = {.clear = kFlagChainsCut}, .condition = Map124OrbOwned, .run = StoryEvent56},
 };
 const MapExit kMap124Exits[] = {
-    {.a = -36, .b = -20, .flags = {.set = 62}, .target = 122, .arrivalScroll = -7284, .arrival = Arrival::Place,
+    {.a = -36, .b = -20, .flags = {.set = kFlagMastersSwordGiven}, .target = 122, .arrivalScroll = -7284, .arrival = Arrival::Place,
      .arrivalY = 32},
-    {.a = -4052, .b = -4036, .flags = {.set = 70}, .target = 126, .arrivalScroll = -128},
+    {.a = -4052, .b = -4036, .flags = {.set = kFlagFirstGuardianBeaten}, .target = 126, .arrivalScroll = -128},
 };
 
 // ---- maps 126 to 136, the castle ------------------------------------------------------------------------------
 void SetUpMap126(W w) {
-    if (!Flag(70) && Flag(69)) {
+    if (!Flag(kFlagFirstGuardianBeaten) && Flag(kFlagChainsCut)) {
         InitBoss24(w);
         Cell(g_BossRec20, 0.124f, 0, 0, 0.125f);
         Place(g_BossRec20, 1076, 320);
     }
-    if (Flag(73) && !Flag(74)) {
+    if (Flag(kFlagFoxMaskFreed) && !Flag(kFlagFourthGuardianBeaten)) {
         InitBoss27(w);
         Place(g_BossRec25, 6200, 320);
         Cell(g_BossRec25, 0, 0.125f, 0.375f, 0.5f);
     }
-    if (Flag(74) && !Flag(75)) {
+    if (Flag(kFlagFourthGuardianBeaten) && !Flag(kFlagFoxGiftTaken)) {
         InitBoss15(w);
         Place(g_BossRec15, 1012, 320);
     }
-    if (g_BgmId != kTuneG23.id && !Flag(70)) MapTune(kTuneG23);
+    if (g_BgmId != kTuneG23.id && !Flag(kFlagFirstGuardianBeaten)) MapTune(kTuneG23);
     else MapTune(kTuneG22);
     g_InnPrice = kInnPrice;
 }
-bool Map126ThroneCalls() { return Flag(73) || Step(61) != 0; }
+bool Map126ThroneCalls() { return Flag(kFlagFoxMaskFreed) || Step(61) != 0; }
 bool Map126GuardWaits() { return g_ScrollX > -840; }
 const MapEvent kMap126Events[] = {
-    {.flags = {.set = 69, .clear = 70}, .run = StoryEvent57},
-    {.flags = {.clear = 74}, .condition = Map126ThroneCalls, .run = StoryEvent61},
-    {.flags = {.set = 74, .clear = 75}, .condition = Map126GuardWaits, .run = StoryEvent62},
+    {.flags = {.set = kFlagChainsCut, .clear = kFlagFirstGuardianBeaten}, .run = StoryEvent57},
+    {.flags = {.clear = kFlagFourthGuardianBeaten}, .condition = Map126ThroneCalls, .run = StoryEvent61},
+    {.flags = {.set = kFlagFourthGuardianBeaten, .clear = kFlagFoxGiftTaken}, .condition = Map126GuardWaits, .run = StoryEvent62},
 };
-bool Map126HallsOpen() { return (Flag(70) && !Flag(73)) || Flag(74); }
+bool Map126HallsOpen() { return (Flag(kFlagFirstGuardianBeaten) && !Flag(kFlagFoxMaskFreed)) || Flag(kFlagFourthGuardianBeaten); }
 const MapExit kMap126Exits[] = {
     {.a = -36, .b = -20, .condition = Map126HallsOpen, .target = 124, .arrivalScroll = -3988,
      .arrival = Arrival::Place, .arrivalY = 288},
@@ -789,7 +789,7 @@ void SetUpMap130(W w) {
     MapTune(kTuneG22);
     g_InnPrice = kInnPrice;
 }
-const MapEvent kMap130Events[] = {{.flags = {.set = 69, .clear = 70}, .run = StoryEvent57}};
+const MapEvent kMap130Events[] = {{.flags = {.set = kFlagChainsCut, .clear = kFlagFirstGuardianBeaten}, .run = StoryEvent57}};
 // Back in the castle's market she stands a step short of the gallery door, not inside its window.
 constexpr float kMap128FromGallery = -3476;
 const MapExit kMap130Exits[] = {
@@ -801,11 +801,11 @@ const MapExit kMap130Exits[] = {
 // The first warden stands on the hall's raised floor.
 constexpr float kMap132WardenY = 288;
 void SetUpMap132(W w) {
-    if (!Flag(71)) {
+    if (!Flag(kFlagSecondGuardianBeaten)) {
         InitBoss25(w);
         Cell(g_BossRec25, 0.124f, 0, 0.125f, 0.25f);
         Place(g_BossRec25, 876, kMap132WardenY);
-    } else if (!Flag(72)) {
+    } else if (!Flag(kFlagThirdGuardianBeaten)) {
         InitBoss26(w);
         Cell(g_BossRec25, 0.124f, 0, 0.25f, 0.375f);
         Place(g_BossRec25, 4164, 320);
@@ -815,20 +815,20 @@ void SetUpMap132(W w) {
 }
 bool Map132SecondWardenSeen() { return g_ScrollX <= -2444 || Step(59) != 0; }
 const MapEvent kMap132Events[] = {
-    {.flags = {.clear = 71}, .run = StoryEvent58},
-    {.flags = {.clear = 72}, .condition = Map132SecondWardenSeen, .run = StoryEvent59},
+    {.flags = {.clear = kFlagSecondGuardianBeaten}, .run = StoryEvent58},
+    {.flags = {.clear = kFlagThirdGuardianBeaten}, .condition = Map132SecondWardenSeen, .run = StoryEvent59},
 };
 const MapExit kMap132Exits[] = {
-    {.a = -36, .b = -20, .flags = {.set = 71}, .target = 130, .arrivalScroll = -7284, .arrival = Arrival::Place,
+    {.a = -36, .b = -20, .flags = {.set = kFlagSecondGuardianBeaten}, .target = 130, .arrivalScroll = -7284, .arrival = Arrival::Place,
      .arrivalY = 320},
-    {.a = -1172, .b = -1156, .flags = {.set = 71}, .target = 132, .arrivalScroll = -1620},
-    {.a = -1572, .b = -1556, .flags = {.set = 72}, .target = 132, .arrivalScroll = -1108, .arrival = Arrival::Place,
+    {.a = -1172, .b = -1156, .flags = {.set = kFlagSecondGuardianBeaten}, .target = 132, .arrivalScroll = -1620},
+    {.a = -1572, .b = -1556, .flags = {.set = kFlagThirdGuardianBeaten}, .target = 132, .arrivalScroll = -1108, .arrival = Arrival::Place,
      .arrivalY = 288},
-    {.a = -7348, .b = -7332, .flags = {.set = 72}, .target = 134, .arrivalScroll = -84},
+    {.a = -7348, .b = -7332, .flags = {.set = kFlagThirdGuardianBeaten}, .target = 134, .arrivalScroll = -84},
 };
 
 void SetUpMap134(W w) {
-    if (!Flag(73)) {
+    if (!Flag(kFlagFoxMaskFreed)) {
         InitBoss28(w);
         Place(g_BossRec28, 7160, 320);
         Cell(g_BossRec28, 0, 0.125f, 0, 0.125f);
@@ -841,24 +841,24 @@ void SetUpMap134(W w) {
     g_InnPrice = kInnPrice;
 }
 bool Map134ThroneSeen() { return g_ScrollX <= -6500 || Step(60) != 0; }
-const MapEvent kMap134Events[] = {{.flags = {.clear = 73}, .condition = Map134ThroneSeen, .run = StoryEvent60}};
+const MapEvent kMap134Events[] = {{.flags = {.clear = kFlagFoxMaskFreed}, .condition = Map134ThroneSeen, .run = StoryEvent60}};
 const MapExit kMap134Exits[] = {
     {.a = -36, .b = -20, .target = 132, .arrivalScroll = -7284, .arrival = Arrival::Place, .arrivalY = 288},
     {.a = -1588, .b = -1572, .target = 134, .arrivalScroll = -2036},
-    {.a = -1988, .b = -1972, .flags = {.set = 73}, .target = 134, .arrivalScroll = -1524},
+    {.a = -1988, .b = -1972, .flags = {.set = kFlagFoxMaskFreed}, .target = 134, .arrivalScroll = -1524},
 };
 
 void SetUpMap136(W w) {
     InitMap136Props(w);
     InitBoss11(w);
     MakeSmall(g_BossRec11);
-    if (!Flag(78)) {
+    if (!Flag(kFlagLastFightWon)) {
         InitBoss28(w);
         Place(g_BossRec28, 5752, 320);
     } else {
         Cell(g_BossRec11, 0, 0.125f, 0, 0.125f);
     }
-    MapTune(Flag(78) ? kTuneG42 : kTuneG41);
+    MapTune(Flag(kFlagLastFightWon) ? kTuneG42 : kTuneG41);
     g_InnPrice = kInnPrice;
 }
 // The plain's dead tree is placed by the tick itself and drawn only while near the view.
@@ -868,8 +868,8 @@ void Map136Props(W w) {
 }
 bool Map136EndSeen() { return g_ScrollX <= -4396 || Step(64) != 0; }
 const MapEvent kMap136Events[] = {
-    {.flags = {.clear = 78}, .condition = Map136EndSeen, .run = StoryEvent64},
-    {.flags = {.set = 78, .clear = 79}, .run = StoryEvent65},
+    {.flags = {.clear = kFlagLastFightWon}, .condition = Map136EndSeen, .run = StoryEvent64},
+    {.flags = {.set = kFlagLastFightWon, .clear = kFlagEpilogueUnderWay}, .run = StoryEvent65},
 };
 bool Map136Open() { return Step(64) == 0; }
 const MapExit kMap136Exits[] = {

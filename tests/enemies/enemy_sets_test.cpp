@@ -267,12 +267,12 @@ TEST_F(EnemyTest, TheLastMapsTakeTheBandsStrengthAndMap130IsOnScreenAtOnce) {
         SCOPED_TRACE(c.tough);
         EnterMap();
         g_Level = 20;
-        g_EventFlags[kFlagToughEnemies] = c.tough;
+        g_EventFlags[kFlagFoxGiftTaken] = c.tough;
         SetupEnemies114(g_Window);
         EXPECT_EQ(g_FootSoldiers[0].stats.hp, c.gunnerHp);
         EXPECT_EQ(g_Patrollers[0].stats.hp, c.chargerHp);
     }
-    g_EventFlags[kFlagToughEnemies] = 0;
+    g_EventFlags[kFlagFoxGiftTaken] = 0;
     EnterMap();
     g_ScrollX = -300;
     SetupEnemies130(g_Window);

@@ -79,7 +79,7 @@ TEST_F(EnemyTest, StatsFollowTheLevelBandAndTheToughFlag) {
     for (const StatCase& c : kStatCases) {
         SCOPED_TRACE(std::string(c.init) + " level " + std::to_string(c.level) + (c.tough ? " tough" : ""));
         g_Level = c.level;
-        g_EventFlags[kFlagToughEnemies] = c.tough ? 1 : 0;
+        g_EventFlags[kFlagFoxGiftTaken] = c.tough ? 1 : 0;
         const EnemyStats s = c.stats();
         EXPECT_EQ(s.hp, c.expected.hp);
         EXPECT_EQ(s.attack, c.expected.attack);

@@ -366,15 +366,15 @@ const std::vector<TalkCase>& TalkCases() {
         {"map 62's sword", At(62, {}, -500), 0, &g_Map62Talk, 0, {{562, 0, 0, 0}, {562, 1, 2, 2}, {562, 2, 0, 0}},
          [] { return Weapon(kSwordWeapon); }},
         {"map 66's orb woken", At(66, {29}, -1692, 256), 2, &g_Map66Talk, 0,
-         {{566, 0, 0, 0}, {566, 1, 2, 1}, {566, 2, 0, 0}}, [] { return OrbAt(1) && FlagSet(kMap66OrbFlag) && !Weapon(3); }},
+         {{566, 0, 0, 0}, {566, 1, 2, 1}, {566, 2, 0, 0}}, [] { return OrbAt(1) && FlagSet(kFlagPassOrbTaken) && !Weapon(3); }},
         {"map 66's orb in her later form", At(66, {29}, -1692, 256), 2, &g_Map66Talk, 0,
          {{566, 0, 0, 3}, {566, 1, 2, 1}, {566, 2, 0, 3}}, [] { return OrbAt(1); }, 2},
         {"map 66's orb once woken gives the blade", At(66, {29, 30}, -1692, 256), 2, &g_Map66Talk, 1,
          {{566, 100, 0, 0}}, [] { return Weapon(kSwordWeapon) && OrbAt(0); }},
         {"map 68's statue", At(68, {67, 76}, -6676), 0, &g_Map68Talk, 0, {{568, 0, 0, 3}, {568, 1, 2, 1}},
-         [] { return OrbAt(1) && FlagSet(kMap68StatueFlag); }},
+         [] { return OrbAt(1) && FlagSet(kFlagMap68Statue); }},
         {"map 72's statue", At(72, {}, -276, 96), 0, &g_Map72Talk, kMap72StatueSlot, StatueLines(72, kMap72StatueSlot),
-         [] { return OrbAt(1) && FlagSet(kMap72StatueFlag); }},
+         [] { return OrbAt(1) && FlagSet(kFlagMap72Statue); }},
         {"map 72's first townsman", At(72, {39}, -672), 1, &g_Map72Talk, 11, {{572, 1100, 2, 0}, {572, 1101, 0, 3}},
          [] { return OrbAt(0); }},
         {"map 72's fourth, who warns her off the tower", At(72, {39}, -2348), 4, &g_Map72Talk, 14,
@@ -398,15 +398,15 @@ const std::vector<TalkCase>& TalkCases() {
         {"map 84's high statue", At(84, {}, -6068, 32), 1, &g_Map84Talk, 1, StatueLines(84, 1),
          [] { return OrbAt(1) && FlagSet(36) && !FlagSet(35); }},
         {"map 108's statue", At(108, {}, -7316, 160), 0, &g_Map108Talk, 0, StatueLines(108, 0),
-         [] { return OrbAt(1) && FlagSet(kMap108StatueFlag); }},
+         [] { return OrbAt(1) && FlagSet(kFlagMap108Statue); }},
         {"map 108's third townsman", At(108, {}, -2136), 3, &g_Map108Talk, 3, {{608, 300, 2, 0}}, [] { return OrbAt(0); }},
         {"map 108's eighth", At(108, {}, -7120), 8, &g_Map108Talk, 8, {{608, 800, 2, 0}}, [] { return OrbAt(0); }},
         {"map 110's switch opens the gate", At(110, {57, 58}, -4148), 0, &g_Map110Talk, 0, {{610, 0, 2, 1}},
-         [] { return FlagSet(kGateOpenFlag); }},
+         [] { return FlagSet(kFlagTowerGateOpen); }},
         {"map 110's switch shuts it again", At(110, {57, 58, 59}, -4148), 0, &g_Map110Talk, 1, {{610, 100, 2, 1}},
-         [] { return !FlagSet(kGateOpenFlag); }},
+         [] { return !FlagSet(kFlagTowerGateOpen); }},
         {"map 120's statue", At(120, {}, -7348, 64), 0, &g_Map120Talk, 0, StatueLines(120, 0),
-         [] { return OrbAt(1) && FlagSet(kMap120StatueFlag); }},
+         [] { return OrbAt(1) && FlagSet(kFlagMap120Statue); }},
         {"map 116's blade", At(116, {58, 62, 67, 68}, -7000), kShrineBlade, &g_Map116Talk, 0,
          {{616, 0, 0, 3}, {616, 1, 2, 1}}, [] { return Weapon(kBloodBladeWeapon); }},
     };
@@ -536,7 +536,7 @@ TEST_F(LaterMaps, TheGateSwitchTogglesAnyNumberOfTimes) {
             g_Map110Talk.request[open ? 0 : 1] = 1;
             g_Map110Talk.step = 1;  // the line shown: its end step runs next
             Tick();
-            EXPECT_EQ(g_EventFlags[kGateOpenFlag], open);
+            EXPECT_EQ(g_EventFlags[kFlagTowerGateOpen], open);
             Tick();
             EXPECT_FLOAT_EQ(g_EventActorQuads[0].v[0].u, open ? 0.375f : 0.25f);
         }

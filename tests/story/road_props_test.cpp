@@ -383,7 +383,7 @@ TEST_F(MapSleep, YesFadesToBlackThenToANightBlueSetsTheNightAndFillsTheHerbs) {
     EXPECT_EQ(TicksUntilStep(4, 400), 255) << "one step of alpha a tick, from clear to black";
     EXPECT_EQ(OverlayAlpha(), 255);
     for (int i = 0; i < 3; ++i) Press();  // her three lines in the dark
-    EXPECT_EQ(g_EventFlags[kNightFallenFlag], 1);
+    EXPECT_EQ(g_EventFlags[kFlagNightFallen], 1);
     EXPECT_EQ(TicksUntilStep(8, 400), 182) << "the hours of the night";
     EXPECT_EQ(TicksUntilStep(9, 400), 105);
     EXPECT_EQ(OverlayAlpha(), 150);
@@ -415,7 +415,7 @@ TEST_F(MapSleep, NoEndsTheTalkWithoutAFadeAndTheQuestionCanBeAskedAgain) {
     EXPECT_EQ(g_Map32Talk.step, 0);
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_Map32Sleep.fadeAlpha, 0);
-    EXPECT_EQ(g_EventFlags[kNightFallenFlag], 0);
+    EXPECT_EQ(g_EventFlags[kFlagNightFallen], 0);
     HoldOnly({vk::kUp});
     Tick({vk::kUp});
     EXPECT_EQ(g_Map32Talk.request[kMap32SleepLord], 1);

@@ -96,7 +96,7 @@ TEST_P(Map6Talks, UpAtThePropStartsItsTalkAndEachPressShowsTheNextLine) {
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_AdvanceLock, 1);
     EXPECT_EQ(g_SpiritOrbLevel, orb + (c.raisesOrb ? 1 : 0));
-    EXPECT_EQ(g_EventFlags[kMap6StatueFlag], c.raisesOrb ? 1 : 0);
+    EXPECT_EQ(g_EventFlags[kFlagMap6Statue], c.raisesOrb ? 1 : 0);
 
     // Up again: a villager talks again from the start, the used statue does not.
     Hold({vk::kUp});
@@ -229,18 +229,18 @@ TEST_F(VillageProps, UpAtTheVillagerStopsHimForGoodAndAsksForTheEvent) {
     Map16Tick();
     EXPECT_FLOAT_EQ(g_Map16Walker.x, x) << "touched while walking he stops at once";
     EXPECT_EQ(g_Map16Walker.talked, 1);
-    EXPECT_EQ(g_EventFlags[kMap16TalkedFlag], 1);
-    g_EventFlags[kMap16TalkedFlag] = 0;
+    EXPECT_EQ(g_EventFlags[kFlagVillagerTalkedTo], 1);
+    g_EventFlags[kFlagVillagerTalkedTo] = 0;
     g_ScrollX = 0;
     Hold({});
     for (int i = 0; i < 200; ++i) Map16Tick();
     EXPECT_FLOAT_EQ(g_Map16Walker.x, x) << "and never walks again";
-    EXPECT_EQ(g_EventFlags[kMap16TalkedFlag], 1);
+    EXPECT_EQ(g_EventFlags[kFlagVillagerTalkedTo], 1);
 }
 
 TEST_F(VillageProps, TheShopOfMap16SellsMoreLaterInTheStory) {
     for (int later : {0, 1}) {
-        g_EventFlags[kMap16StockFlag] = later;
+        g_EventFlags[kFlagLordWoken] = later;
         InitMap16Props(g_Window);
         g_EventActive = 0;
         g_ScrollX = -1104;

@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr int kFlagLaterVisit = 45;  // map 14 holds its second, stronger set from here on
 constexpr int kSetRecords = 10;
 constexpr int kLast = kSetRecords - 1;
 
-bool LaterVisit() { return g_EventFlags[kFlagLaterVisit] != 0; }
+// Map 14 holds its second, stronger set from here on.
+bool LaterVisit() { return g_EventFlags[kFlagLordWoken] != 0; }
 
 // The listed points of a block are its alive records; the rest of its ten are set back out of play.
 template <typename Record, typename Init, std::size_t N>

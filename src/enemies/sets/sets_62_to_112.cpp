@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kFlagGunners = 50;       // counts only while it is exactly 1
-constexpr int kFlagFullFortress = 51;  // map 98 holds its full set from here on
 constexpr int kHalf = 10;
 constexpr int kLastOfHalf = kHalf - 1;
 constexpr int kLastRecord = kEnemyRecords - 1;
@@ -21,10 +19,11 @@ constexpr int kLastRecord = kEnemyRecords - 1;
 constexpr SpawnStretch kMap78Floor = {7256, 6900};
 constexpr std::int32_t kMap78ComebackHp = 2500;
 
-// Foot soldier i is a gunner when i mod 3 is 1 and the gunners have joined; the set-up, the update
-// and the draw each ask again.
-bool IsGunner(int i) { return i % 3 == 1 && g_EventFlags[kFlagGunners] == 1; }
-bool FullFortress() { return g_EventFlags[kFlagFullFortress] != 0; }
+// Foot soldier i is a gunner when i mod 3 is 1 and the gunners have joined (their flag counts only
+// while it is exactly 1); the set-up, the update and the draw each ask again.
+bool IsGunner(int i) { return i % 3 == 1 && g_EventFlags[kFlagCurseCut] == 1; }
+// Map 98 holds its full set from here on.
+bool FullFortress() { return g_EventFlags[kFlagGeneralInTheStreet] != 0; }
 
 FootSoldierOp GunnerRuleInit(int i) { return IsGunner(i) ? InitGunner : InitFootSoldier; }
 

@@ -62,7 +62,7 @@ void SpiritBurst() {
     const float l = g_HeroineSprite.v[0].x, r = g_HeroineSprite.v[2].x;
     const float t = g_HeroineSprite.v[0].y, b = g_HeroineSprite.v[2].y;
     SetSpriteRect(g_AttackSprite, l, r, t, b);
-    const bool prologue = g_EventFlags[0] == 0;
+    const bool prologue = g_EventFlags[kFlagPrologueDone] == 0;
     if (g_BurstTick < kBurstRightTicks) {
         PlayEffect(kBurstSoundSlot, g_MusicPath);
         g_EventActive = 0;

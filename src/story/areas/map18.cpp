@@ -15,12 +15,11 @@ std::uint8_t g_Map18EffectTick = 0;
 namespace {
 
 constexpr int kFireEvent = 7;
-constexpr int kLaterFlag = 45;  // the story has come back to this ground
 constexpr float kHouseWorldX = 1000, kHouseWidth = 128, kHouseTop = 256, kHouseBottom = 352;
 constexpr float kVillagerWorldX = 940, kCompanionWorldX = 1696, kSwordsmanWorldX = 1728, kFigureTop = 320;
 constexpr int kFireFrameTicks = 5;
 
-bool Later() { return g_EventFlags[kLaterFlag] != 0; }
+bool Later() { return g_EventFlags[kFlagLordWoken] != 0; }
 std::int32_t FireStep() { return g_EventStep[kFireEvent]; }
 Sprite& Villager() { return g_EventActorQuads[0]; }
 Sprite& House() { return g_EventActorQuads[1]; }

@@ -16,7 +16,7 @@ constexpr int kCaptives = 2;  // quads 0 and 1
 constexpr float kCaptiveX[kCaptives] = {1088, 1056};
 constexpr float kFigureX = 992;
 
-bool Night() { return g_EventFlags[kNightFallenFlag] != 0; }
+bool Night() { return g_EventFlags[kFlagNightFallen] != 0; }
 
 // The captives stand in the panned view, as the gorge's ground does while the rescue pans it.
 void PlaceCaptive(int i) {

@@ -2,7 +2,7 @@
 // of the rescue. Before nightfall the gorge shows nothing.
 #pragma once
 
-#include "story/areas/road_flags.h"
+#include "state/event_flags.h"
 
 struct PlatformWindow;
 

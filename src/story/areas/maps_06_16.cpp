@@ -49,7 +49,7 @@ void RunStatue(PlatformWindow* window) {
             break;
         case 2:
             ++g_SpiritOrbLevel;
-            g_EventFlags[kMap6StatueFlag] = 1;
+            g_EventFlags[kFlagMap6Statue] = 1;
             EndTalk(g_Map6Talk, kMap6StatueSlot);
             break;
         default: break;
@@ -112,7 +112,7 @@ void PaceOrListen() {
     Map16Walker& w = g_Map16Walker;
     if (RectsTouch(WalkerQuad(), g_HeroineSprite) && PropUpHeld()) w.talked = 1;
     if (w.talked == 1) {
-        g_EventFlags[kMap16TalkedFlag] = 1;
+        g_EventFlags[kFlagVillagerTalkedTo] = 1;
         return;
     }
     switch (w.phase) {
@@ -136,7 +136,7 @@ void InitMap6Props(PlatformWindow* window) {
 void UpdateMap6Props(PlatformWindow*) {
     for (int i = 0; i < kMap6Props; ++i) {
         PlaceProp(i);
-        if (i == kMap6StatueSlot && Flag(kMap6StatueFlag)) continue;
+        if (i == kMap6StatueSlot && Flag(kFlagMap6Statue)) continue;
         if (UpAtProp(g_EventActorQuads[i])) g_Map6Talk.request[i] = 1;
     }
     if (UpAtDoor(kMap6InnFrom, kMap6InnTo)) g_OverlayMode = kOverlayInn;
@@ -168,7 +168,7 @@ void UpdateMap16Props(PlatformWindow*) {
     PlaceWalker();
     if (UpAtDoor(kMap16InnFrom, kMap16InnTo)) g_OverlayMode = kOverlayInn;
     if (UpAtDoor(kMap16ShopFrom, kMap16ShopTo)) {
-        if (Flag(kMap16StockFlag)) {
+        if (Flag(kFlagLordWoken)) {
             OpenShopRun(0);
         } else {
             OpenShop(kShopHerbsOnly);
@@ -178,7 +178,7 @@ void UpdateMap16Props(PlatformWindow*) {
 }
 
 void DrawMap16Props(PlatformWindow* window) {
-    if (!Flag(kMap16GoneFlag)) DrawSprite(window, g_EventActorTexture, WalkerQuad());
+    if (!Flag(kFlagPleaHeard)) DrawSprite(window, g_EventActorTexture, WalkerQuad());
     DrawSign(window, g_Map16Sign, 0);
 }
 

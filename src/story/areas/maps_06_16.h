@@ -10,10 +10,6 @@ struct PlatformWindow;
 
 constexpr int kMap6Props = 8;  // the statue (quad 0) and seven villagers
 constexpr int kMap6StatueSlot = 0;
-constexpr int kMap6StatueFlag = 53;
-constexpr int kMap16StockFlag = 45;  // the shop of 鳴瀬 sells more once the story has come this far
-constexpr int kMap16TalkedFlag = 5;  // pressing Up at the villager starts story event 6
-constexpr int kMap16GoneFlag = 6;
 
 // The pacing villager of 鳴瀬, where he stands and how far into his walk he is.
 struct Map16Walker {

@@ -24,7 +24,7 @@ constexpr const char* kPropSheet = "DATA/K11.html";
 // ---- map 116 -------------------------------------------------------------------------------------
 constexpr float kBladeX = 7648, kBladeY = 320;
 bool BladeOwned() { return g_WeaponOwned[kBloodBladeWeapon] != 0; }
-bool BladeLies() { return Flag(kShoreDuelWonFlag) && !BladeOwned(); }
+bool BladeLies() { return Flag(kFlagShoreDuelWon) && !BladeOwned(); }
 constexpr int kMap116 = 116, kMap120 = 120;
 const TalkLine kBladeLines[] = {{0, 3}, {2, 1}};
 const GivingTalk kBladeTalk{LinesOf(kBladeLines), [] { g_WeaponOwned[kBloodBladeWeapon] = 1; }};
@@ -32,7 +32,7 @@ const GivingTalk kBladeTalk{LinesOf(kBladeLines), [] { g_WeaponOwned[kBloodBlade
 // ---- map 120 -------------------------------------------------------------------------------------
 void WakeStatue() {
     RaiseOrbLevel();
-    g_EventFlags[kMap120StatueFlag] = 1;
+    g_EventFlags[kFlagMap120Statue] = 1;
 }
 const GivingTalk kStatueTalk{LinesOf(kStatueNotices), WakeStatue};
 
@@ -51,7 +51,7 @@ constexpr float kTreeWidth = 96, kTreeHeight = 128;
 
 void InitMap116Props(PlatformWindow* window) {
     if (!BladeLies()) return;
-    if (Flag(kGateKeeperFlag)) InitBoss08(window);
+    if (Flag(kFlagMasterTested)) InitBoss08(window);
     InitSprite(g_BossRec08.body, kPropSize, kPropSize);
     g_BossRec08.worldX = kBladeX;
     g_BossRec08.worldY = kBladeY;
@@ -59,7 +59,7 @@ void InitMap116Props(PlatformWindow* window) {
 }
 
 void UpdateMap116Props(PlatformWindow*) {
-    if (!Flag(kShoreDuelWonFlag) || BladeOwned()) return;
+    if (!Flag(kFlagShoreDuelWon) || BladeOwned()) return;
     if (UpAtProp(g_BossRec08.body)) g_Map116Talk.request[0] = 1;
     PlaceBossBody(g_BossRec08.body, g_BossRec08.worldX, g_BossRec08.worldY);
 }
@@ -81,7 +81,7 @@ void InitMap120Props(PlatformWindow* window) {
 
 void UpdateMap120Props(PlatformWindow*) {
     PlaceProp(0);
-    if (UpAtProp(g_EventActorQuads[0]) && !Flag(kMap120StatueFlag)) g_Map120Talk.request[0] = 1;
+    if (UpAtProp(g_EventActorQuads[0]) && !Flag(kFlagMap120Statue)) g_Map120Talk.request[0] = 1;
 }
 
 void DrawMap120Props(PlatformWindow* window) {

@@ -88,15 +88,15 @@ void PaceVillager() {
 void WatchGate() {
     Map24Guard& g = g_Map24Guard;
     SetSpritePos(Guard(), g.x + g_ScrollX, g.y);
-    if (!Flag(kCatSpiritMetFlag)) {
+    if (!Flag(kFlagCatSpiritMet)) {
         if (g.turn >= 2 * kGuardLooksTicks) g.turn = 0;
         else if (g.turn < kGuardLooksTicks) SetSpriteUV(Guard(), 0.25f, 0.375f, kCellV0, kCellV1);
         else SetSpriteUV(Guard(), 0.375f, 0.25f, kCellV0, kCellV1);
     }
     if (UpTouchingProp(Guard())) {
-        const std::int32_t slot = !Flag(kMetLookoutFlag)    ? kMap24GuardSends
-                                  : !Flag(kHoldsPassFlag)    ? kMap24GuardAsks
-                                  : !Flag(kCatSpiritMetFlag) ? kMap24GuardLets
+        const std::int32_t slot = !Flag(kFlagMetLookout)    ? kMap24GuardSends
+                                  : !Flag(kFlagHoldsPass)    ? kMap24GuardAsks
+                                  : !Flag(kFlagCatSpiritMet) ? kMap24GuardLets
                                                              : -1;
         if (slot >= 0) {
             g_Map24Talk.request[slot] = 1;
@@ -160,7 +160,7 @@ void UpdateMap24Props(PlatformWindow*) {
 void DrawMap24Props(PlatformWindow* window) {
     DrawSign(window, g_Map24Sign, kMap24Board);
     DrawSprite(window, g_EventActorTexture, Villager());
-    if (!Flag(kCatSpiritMetFlag)) DrawSprite(window, g_EventActorTexture, Guard());
+    if (!Flag(kFlagCatSpiritMet)) DrawSprite(window, g_EventActorTexture, Guard());
 }
 
 void RunMap24Talk(PlatformWindow* window, std::int32_t slot) {
@@ -183,7 +183,7 @@ void UpdateMap30Props(PlatformWindow*) {
     SetSpriteUV(Lookout(), 0.125f, 0, kCellV0, kCellV1);
     SetSpritePos(Lookout(), g_Map30Lookout.x + g_ScrollX, g_Map30Lookout.y);
     if (UpTouchingProp(Lookout())) {
-        const std::int32_t slot = !Flag(kMetLookoutFlag) ? kMap30FirstTalk : !Flag(kRoadOverrunFlag) ? kMap30Pass : kMap30Overrun;
+        const std::int32_t slot = !Flag(kFlagMetLookout) ? kMap30FirstTalk : !Flag(kFlagRoadOverrun) ? kMap30Pass : kMap30Overrun;
         g_Map30Talk.request[slot] = 1;
         g_EventActive = 1;
     }
@@ -197,8 +197,8 @@ void DrawMap30Props(PlatformWindow* window) {
 void RunMap30Talk(PlatformWindow* window, std::int32_t slot) {
     if (slot >= 0 && slot < kMap30TalkCount && RunLineTalk(window, 30, g_Map30Talk, slot, kMap30Talks[slot])) {
         EndTalkKeyOpen(g_Map30Talk, slot);
-        if (slot == kMap30FirstTalk) g_EventFlags[kMetLookoutFlag] = 1;
-        if (slot == kMap30Pass) g_EventFlags[kHoldsPassFlag] = 1;
+        if (slot == kMap30FirstTalk) g_EventFlags[kFlagMetLookout] = 1;
+        if (slot == kMap30Pass) g_EventFlags[kFlagHoldsPass] = 1;
     }
     AdvanceLoose(g_Map30Talk.step);
 }

@@ -51,8 +51,8 @@ void AskLord() {
     g_EventActive = 1;
     if (HeroineRightOf(Lord())) SetSpriteUV(Lord(), 0, 0.125f, 0.125f, 0.25f);
     else SetSpriteUV(Lord(), 0.375f, 0.5f, 0.125f, 0.25f);
-    if (!Flag(kCatSpiritMetFlag) && !Flag(kRoadOverrunFlag)) g_Map32Talk.request[kMap32Meeting] = 1;
-    else if (Flag(kVillageTalkedFlag) && !Flag(kLordRevealedFlag)) g_Map32Talk.request[kMap32SleepLord] = 1;
+    if (!Flag(kFlagCatSpiritMet) && !Flag(kFlagRoadOverrun)) g_Map32Talk.request[kMap32Meeting] = 1;
+    else if (Flag(kFlagVillageTalked) && !Flag(kFlagLordRevealed)) g_Map32Talk.request[kMap32SleepLord] = 1;
     else g_EventActive = 0;
 }
 
@@ -61,12 +61,12 @@ void AskRetainer() {
     if (HeroineRightOf(Retainer())) SetSpriteUV(Retainer(), 0.75f, 0.875f, 0, 0.125f);
     else SetSpriteUV(Retainer(), 0.876f, 0.75f, 0, 0.125f);
     g_EventActive = 1;
-    if (!Flag(kCatSpiritMetFlag) && !Flag(kRoadOverrunFlag)) {
-        g_EventFlags[kLordMetFlag] = 1;
-    } else if (!Flag(kVillageTalkedFlag)) {
-        if (Flag(kCatSpiritMetFlag)) g_EventFlags[kVillageTrustFlag] = 1;
+    if (!Flag(kFlagCatSpiritMet) && !Flag(kFlagRoadOverrun)) {
+        g_EventFlags[kFlagLordMet] = 1;
+    } else if (!Flag(kFlagVillageTalked)) {
+        if (Flag(kFlagCatSpiritMet)) g_EventFlags[kFlagVillageTrust] = 1;
         else g_EventActive = 0;
-    } else if (!Flag(kLordRevealedFlag)) {
+    } else if (!Flag(kFlagLordRevealed)) {
         g_Map32Talk.request[kMap32SleepRetainer] = 1;
     } else {
         g_EventActive = 0;
@@ -114,7 +114,7 @@ void RunSleep(PlatformWindow* window, std::int32_t slot) {
             DrawFadeOverlay(window);
             if (step == 4) g_AdvanceLock = 0;
             SleepLine(window, slot, 0, 0);
-            if (step == 6) g_EventFlags[kNightFallenFlag] = 1;
+            if (step == 6) g_EventFlags[kFlagNightFallen] = 1;
             break;
         case 7:  // the hours pass; a later night finds them passed already
             DrawFadeOverlay(window);
@@ -146,7 +146,7 @@ void RunSleep(PlatformWindow* window, std::int32_t slot) {
         case 12:
             DrawFadeOverlay(window);
             EndTalkKeyOpen(g_Map32Talk, slot);
-            g_EventFlags[kNightFallenFlag] = 1;
+            g_EventFlags[kFlagNightFallen] = 1;
             break;
         default: break;
     }
@@ -195,9 +195,9 @@ void UpdateMap32Props(PlatformWindow*) {
 }
 
 void DrawMap32Props(PlatformWindow* window) {
-    const bool night = Flag(kNightFallenFlag);
-    const bool pairHome = Flag(kCaptivesFreedFlag) ||
-                          (!night && (!Flag(kRoadOverrunFlag) || Flag(kCatSpiritMetFlag)));
+    const bool night = Flag(kFlagNightFallen);
+    const bool pairHome = Flag(kFlagCaptivesFreed) ||
+                          (!night && (!Flag(kFlagRoadOverrun) || Flag(kFlagCatSpiritMet)));
     if (pairHome)
         for (int i = 0; i < 2; ++i) DrawPropNearScreen(window, i, g_EventActorTexture);
     if (night) DrawFadeOverlay(window);
@@ -223,13 +223,13 @@ void InitMap34Props(PlatformWindow* window) {
 void UpdateMap34Props(PlatformWindow*) {
     PlaceMap34Pair();
     if (UpTouchingProp(g_EventActorQuads[0]) || UpTouchingProp(g_EventActorQuads[1])) {
-        g_Map34Talk.request[Flag(kArgumentHeardFlag) ? kMap34Again : kMap34Argument] = 1;
+        g_Map34Talk.request[Flag(kFlagArgumentHeard) ? kMap34Again : kMap34Argument] = 1;
         g_EventActive = 1;
     }
 }
 
 void DrawMap34Props(PlatformWindow* window) {
-    if (Flag(kCatSpiritMetFlag)) return;
+    if (Flag(kFlagCatSpiritMet)) return;
     DrawSprite(window, g_EventActorTexture, g_EventActorQuads[0]);
     DrawSprite(window, g_EventActorTexture, g_EventActorQuads[1]);
 }
@@ -237,7 +237,7 @@ void DrawMap34Props(PlatformWindow* window) {
 void RunMap34Talk(PlatformWindow* window, std::int32_t slot) {
     if ((slot == kMap34Argument || slot == kMap34Again) && RunLineTalk(window, 34, g_Map34Talk, slot, kMap34Talks[slot])) {
         EndTalkKeyOpen(g_Map34Talk, slot);
-        if (slot == kMap34Argument) g_EventFlags[kArgumentHeardFlag] = 1;
+        if (slot == kMap34Argument) g_EventFlags[kFlagArgumentHeard] = 1;
     }
     AdvanceTimed(g_Map34Talk.step);
 }
@@ -255,7 +255,7 @@ void UpdateMap36Props(PlatformWindow*) {
 }
 
 void DrawMap36Props(PlatformWindow* window) {
-    if (!Flag(kCatSpiritMetFlag)) DrawBoss03(g_BossRec03, window);
+    if (!Flag(kFlagCatSpiritMet)) DrawBoss03(g_BossRec03, window);
 }
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "state/story_state.h"
-#include "story/areas/road_flags.h"
+#include "state/event_flags.h"
 #include "story/overlays/inn.h"
 
 struct PlatformWindow;

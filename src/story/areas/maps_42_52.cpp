@@ -37,7 +37,7 @@ const PropCell kMap42Cells[kMap42Props] = {
 constexpr float kMap42FlickerU[kFlickerFrames] = {1.625f, 1.75f};
 constexpr float kMap42InnFrom = -3004, kMap42InnTo = -2992;
 constexpr float kMap42ShopFrom = -756, kMap42ShopTo = -748;
-bool PortOpen() { return !Flag(kLeftForPortFlag); }
+bool PortOpen() { return !Flag(kFlagLeftForPort); }
 
 // ---- map 50 --------------------------------------------------------------------------------------
 
@@ -52,7 +52,7 @@ constexpr int kFullBlack = 255;
 Sprite& Kid() { return g_EventActorQuads[0]; }
 Sprite& Companion() { return g_EventActorQuads[1]; }
 
-bool HerbalistWaits() { return Flag(kRetainerCameFlag) && !Flag(kHerbalistBeatenFlag); }
+bool HerbalistWaits() { return Flag(kFlagTwinsFought) && !Flag(kFlagHerbalistBeaten); }
 
 void RestSpot() {
     if (g_ScrollX >= kMap50RestFrom && g_ScrollX <= kMap50RestTo && PropUpHeld()) g_Map50Talk.request[kMap50Rest] = 1;
@@ -61,7 +61,7 @@ void RestSpot() {
 // Until 小夜 has met them he walks after the heroine, rightward only; then he only turns to her.
 void FollowHeroine() {
     Sprite& q = Companion();
-    if (q.v[2].x < g_HeroineSprite.v[0].x - kCompanionGap && !Flag(kKidGreetedFlag)) {
+    if (q.v[2].x < g_HeroineSprite.v[0].x - kCompanionGap && !Flag(kFlagDaughterMet)) {
         g_EventActorPos[1].x += kCompanionStep;
         const int frame = FlickerFrame(g_Map50KidTick, kFlickerFrames, kFlickerTicks);
         if (frame >= 0) SetSpriteUV(q, kCompanionStrideU[frame], kCompanionStrideU[frame] + 0.125f, kCompanionV0, kCompanionV1);
@@ -139,7 +139,7 @@ void DrawMap42Props(PlatformWindow* window) {
 
 void InitMap50Props(PlatformWindow* window) {
     for (int i = 0; i < 4; ++i) InitSprite(g_EventActorQuads[i], kPropSize, kPropSize);
-    if (!Flag(kRetainerCameFlag)) {
+    if (!Flag(kFlagTwinsFought)) {
         LoadTexture(window, &g_EventActorTexture, "DATA/K11.html");
         g_EventActorPos[0] = {1140, kHeroineStandingTop};
         SetSpriteUV(Kid(), 0.124f, 0, 0.25f, 0.375f);
@@ -162,17 +162,17 @@ void InitMap50Props(PlatformWindow* window) {
 }
 
 void UpdateMap50Props(PlatformWindow*) {
-    if (!Flag(kRetainerCameFlag)) {
+    if (!Flag(kFlagTwinsFought)) {
         UpdateVillage();
     } else if (HerbalistWaits()) {
         SetSpritePos(g_BossRec06.body, g_BossRec06.worldX + g_ScrollX, g_BossRec06.worldY);
         for (int i = 0; i < 3; ++i) PlaceProp(i);
     }
-    if (Flag(kHerbalistBeatenFlag)) RestSpot();
+    if (Flag(kFlagHerbalistBeaten)) RestSpot();
 }
 
 void DrawMap50Props(PlatformWindow* window) {
-    if (!Flag(kRetainerCameFlag)) {
+    if (!Flag(kFlagTwinsFought)) {
         DrawPropOnScreen(window, 0, g_EventActorTexture);
         DrawPropOnScreen(window, 1, g_EventActorTexture);
     } else if (HerbalistWaits() && g_EventActive == 1) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "state/story_state.h"
-#include "story/areas/road_flags.h"
+#include "state/event_flags.h"
 
 struct PlatformWindow;
 

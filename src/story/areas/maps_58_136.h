@@ -23,10 +23,6 @@ void DrawMap60Props(PlatformWindow* window);
 
 // ---- maps 62, 66, 68: the sword, the strange orb, the statue ------------------------------------
 constexpr int kSwordWeapon = 3;      // 鍔無刃, on map 62 or from the orb of map 66
-constexpr int kMap66CompanionsFlag = 29;  // the companions have joined her and are no longer drawn
-constexpr int kMap66OrbFlag = 30;
-constexpr int kMap68StatueShownFlag = 76;
-constexpr int kMap68StatueFlag = 77;
 extern MapTalkState g_Map62Talk;
 extern MapTalkState g_Map66Talk;
 extern MapTalkState g_Map68Talk;
@@ -48,9 +44,6 @@ constexpr int kMap72Villagers = 7;   // quads 1 to 7, talk slots 11 to 17
 constexpr int kMap72HouseDoors = 7;  // requests 0 to 6, each into its room of map 74
 constexpr int kMap72StatueSlot = 7;
 constexpr int kMap72FirstVillagerSlot = 11;
-constexpr int kMap72VillagersOutFlag = 39;
-constexpr int kMap72StatueFlag = 44;
-constexpr int kMap74AmbushFlag = 31;
 constexpr int kMap74AmbushEvent = 24;
 extern MapTalkState g_Map72Talk;  // map 74's loop reads slots 7 to 9 of it too
 extern std::int32_t g_Map72WalkTimers[kMap72Villagers];
@@ -78,14 +71,7 @@ void UpdateMap84Props(PlatformWindow* window);
 void RunMap84Talk(PlatformWindow* window, std::int32_t slot);
 
 // ---- maps 92 to 110: the southern shore, the stronghold, the town and the tower ----------------
-constexpr int kMap104FigureFlag = 64;
-constexpr int kShoreDuelFlag = 67;     // the town is shut from the duel's start until it is won
-constexpr int kShoreDuelWonFlag = 68;  // also what brings the shrine's blade out on map 116
 constexpr int kMap108Props = 9;  // the statue (quad 0) and eight villagers
-constexpr int kMap108StatueFlag = 81;
-constexpr int kGateKeeperFlag = 58;   // the tower's master stands guard and the switch works
-constexpr int kGateOpenFlag = 59;
-constexpr int kSwordMasterGoneFlag = 62;  // he has handed over his sword and left the tower
 extern SignSpot g_Map96Sign;
 extern MapTalkState g_Map104Talk;
 extern MapTalkState g_Map106Talk;
@@ -112,7 +98,6 @@ void RunMap110Talk(PlatformWindow* window, std::int32_t slot);
 
 // ---- maps 116 to 136: the shrine's blade, the high statue, the market doors, the burnt plain -----
 constexpr int kBloodBladeWeapon = 7;  // 血吸刀
-constexpr int kMap120StatueFlag = 82;
 extern MapTalkState g_Map116Talk;
 extern MapTalkState g_Map120Talk;
 void InitMap116Props(PlatformWindow* window);

@@ -27,7 +27,6 @@ constexpr float kDoorTop = 288;
 constexpr float kDoorU1 = 0.25f, kDoorV1 = 0.25f;
 constexpr float kMap58Doors[2] = {3056, 1592};
 constexpr float kMap60Doors[2] = {3008, 2304};
-constexpr int kMap60GuardianGoneFlag = 26;  // the herbalist stands in the cave until she has spoken
 constexpr float kMap60GuardianX = 2092, kMap60GuardianY = 320;
 
 void SetUpDoors(PlatformWindow* window, const float (&worldX)[2]) {
@@ -55,7 +54,7 @@ bool SwordOwned() { return g_WeaponOwned[kSwordWeapon] != 0; }
 constexpr int kOrbQuad = 2;
 void WakeOrb() {
     RaiseOrbLevel();
-    g_EventFlags[kMap66OrbFlag] = 1;
+    g_EventFlags[kFlagPassOrbTaken] = 1;
 }
 // The heroine speaks with her early face in her first form, her later face after.
 const TalkLine kOrbLines[2][3] = {{kEarlyFace, {2, 1}, kEarlyFace}, {kLaterFace, {2, 1}, kLaterFace}};
@@ -77,7 +76,7 @@ const PropCell kMap66Cells[3] = {
 const TalkLine kMap68StatueLines[] = {kLaterFace, {2, 1}};
 void WakeMap68Statue() {
     RaiseOrbLevel();
-    g_EventFlags[kMap68StatueFlag] = 1;
+    g_EventFlags[kFlagMap68Statue] = 1;
 }
 const GivingTalk kMap68StatueTalk{LinesOf(kMap68StatueLines), WakeMap68Statue};
 
@@ -88,7 +87,7 @@ void InitMap58Props(PlatformWindow* window) { SetUpDoors(window, kMap58Doors); }
 void UpdateMap58Props(PlatformWindow*) { UpdateDoors(kMap58DoorSlots); }
 
 void InitMap60Props(PlatformWindow* window) {
-    if (!Flag(kMap60GuardianGoneFlag)) {
+    if (!Flag(kFlagHerbalistSpoken)) {
         InitBoss06(window);
         g_BossRec06.worldX = kMap60GuardianX;
         g_BossRec06.worldY = kMap60GuardianY;
@@ -101,7 +100,7 @@ void UpdateMap60Props(PlatformWindow*) { UpdateDoors(kMap60DoorSlots); }
 void DrawMap60Props(PlatformWindow* window) {
     DrawPropOnScreen(window, 0, g_EventActorTexture);
     DrawPropOnScreen(window, 1, g_EventActorTexture);
-    if (!Flag(kMap60GuardianGoneFlag)) {
+    if (!Flag(kFlagHerbalistSpoken)) {
         PlaceBossBody(g_BossRec06.body, g_BossRec06.worldX, g_BossRec06.worldY);
         DrawSprite(window, g_BossRec06.texture, g_BossRec06.body);
     }
@@ -138,12 +137,12 @@ void InitMap66Props(PlatformWindow* window) {
 }
 
 void UpdateMap66Props(PlatformWindow*) {
-    if (UpAtProp(g_EventActorQuads[kOrbQuad])) g_Map66Talk.request[Flag(kMap66OrbFlag) ? 1 : 0] = 1;
+    if (UpAtProp(g_EventActorQuads[kOrbQuad])) g_Map66Talk.request[Flag(kFlagPassOrbTaken) ? 1 : 0] = 1;
     PlaceProps(0, kOrbQuad);
 }
 
 void DrawMap66Props(PlatformWindow* window) {
-    if (!Flag(kMap66CompanionsFlag))
+    if (!Flag(kFlagPassJoined))
         for (int i = 0; i < 2; ++i) DrawSprite(window, g_EventActorTexture, g_EventActorQuads[i]);
     DrawSprite(window, g_EventActorTexture, g_EventActorQuads[kOrbQuad]);
     DrawFadeOverlay(window);
@@ -161,7 +160,7 @@ void InitMap68Props(PlatformWindow* window) {
 
 void UpdateMap68Props(PlatformWindow*) {
     PlaceProp(0);
-    if (UpAtProp(g_EventActorQuads[0]) && !Flag(kMap68StatueFlag)) g_Map68Talk.request[0] = 1;
+    if (UpAtProp(g_EventActorQuads[0]) && !Flag(kFlagMap68Statue)) g_Map68Talk.request[0] = 1;
 }
 
 void DrawMap68Props(PlatformWindow* window) {

@@ -59,7 +59,7 @@ constexpr int kMap72 = 72;
 constexpr TalkLine kFolk{2, 0}, kHer{0, 3};
 void WakeStatue() {
     RaiseOrbLevel();
-    g_EventFlags[kMap72StatueFlag] = 1;
+    g_EventFlags[kFlagMap72Statue] = 1;
 }
 const TalkLine kFolk11[] = {kFolk, kHer};
 const TalkLine kFolk13[] = {kFolk};
@@ -110,14 +110,14 @@ void InitMap72Props(PlatformWindow* window) {
 }
 
 void UpdateMap72Props(PlatformWindow*) {
-    if (Flag(kMap72VillagersOutFlag))
+    if (Flag(kFlagTempleFought))
         for (int k = 0; k < kMap72Villagers; ++k)
             if (g_EventActive == 0) Pace(k);
     for (int k = 0; k < kMap72HouseDoors; ++k) {
         const HouseDoor& d = kHouseDoors[k];
         if (UpAtDoorStanding(d.from, d.to, d.top)) g_Map72Talk.request[k] = 1;
     }
-    if (UpAtProp(g_EventActorQuads[0]) && !Flag(kMap72StatueFlag)) g_Map72Talk.request[kMap72StatueSlot] = 1;
+    if (UpAtProp(g_EventActorQuads[0]) && !Flag(kFlagMap72Statue)) g_Map72Talk.request[kMap72StatueSlot] = 1;
     PlaceProps(0, kMap72PlacedQuads - 1);
     if (UpAtDoor(kInnFrom, kInnTo) || UpAtDoor(kInnBackFrom, kInnBackTo)) g_OverlayMode = kOverlayInn;
     if (UpAtDoor(kShopFrom, kShopTo)) OpenShopRun(0);
@@ -126,7 +126,7 @@ void UpdateMap72Props(PlatformWindow*) {
 
 void DrawMap72Props(PlatformWindow* window) {
     DrawPropNearScreen(window, 0, g_EventActorTexture);
-    if (Flag(kMap72VillagersOutFlag))
+    if (Flag(kFlagTempleFought))
         for (int i = 1; i < kMap72Props; ++i) DrawPropNearScreen(window, i, g_EventActorTexture);
     DrawSign(window, g_Map72Sign, kSignNumber);
     DrawFadeOverlay(window);
@@ -156,7 +156,7 @@ void UpdateMap74Props(PlatformWindow*) {
 }
 
 void DrawMap74Props(PlatformWindow* window) {
-    if (g_EventStep[kMap74AmbushEvent] <= kRivalShownUntilStep && !Flag(kMap74AmbushFlag)) DrawBoss02(window);
+    if (g_EventStep[kMap74AmbushEvent] <= kRivalShownUntilStep && !Flag(kFlagAmbushFought)) DrawBoss02(window);
     DrawFadeOverlay(window);
 }
 

@@ -27,12 +27,6 @@ bool Flag(int n) { return g_EventFlags[n] != 0; }
 constexpr const char* kPropSheet = "DATA/K11.html";
 
 // ---- map 80 --------------------------------------------------------------------------------------
-constexpr int kLordBackFlag = 43;      // the lord has been carried back to the checkpoint
-constexpr int kCurseCutFlag = 49;      // the curse in him has flared and been cut
-constexpr int kDuelistFallenFlag = 52;
-constexpr int kDaughterJoinedFlag = 55;
-constexpr int kGeneralLeftFlag = 60;
-constexpr int kKeeperFallenFlag = 32;  // the gatekeeper's fight is over: the lord is drawn from then on
 constexpr int kLordQuad = 0, kDaughterQuad = 1;
 
 // Where the two stand under the story so far; the first rule that holds.
@@ -45,10 +39,10 @@ struct Standing {
 constexpr float kLordU0 = 0.124f, kLordU1 = 0, kLordV0 = 0.125f, kLordV1 = 0.25f;
 constexpr float kDaughterV0 = 0.25f, kDaughterV1 = 0.375f;
 const Standing kStandings[] = {
-    {[] { return Flag(kLordBackFlag) && !Flag(kDuelistFallenFlag); }, 1224, 1032, 0, 0.125f, true},
-    {[] { return Flag(kDuelistFallenFlag) && !Flag(kDaughterJoinedFlag); }, 2684, 2556, 0.124f, 0, true},
-    {[] { return Flag(kGeneralLeftFlag); }, 1224, 0, 0, 0, false},
-    {[] { return Flag(kDaughterJoinedFlag); }, 2684, 0, 0, 0, false},
+    {[] { return Flag(kFlagLordCarriedBack) && !Flag(kFlagDuelistFallen); }, 1224, 1032, 0, 0.125f, true},
+    {[] { return Flag(kFlagDuelistFallen) && !Flag(kFlagDaughterJoined); }, 2684, 2556, 0.124f, 0, true},
+    {[] { return Flag(kFlagChainedGatePassed); }, 1224, 0, 0, 0, false},
+    {[] { return Flag(kFlagDaughterJoined); }, 2684, 0, 0, 0, false},
 };
 
 constexpr int kMap80 = 80, kMap84 = 84;
@@ -65,35 +59,33 @@ const GivingTalk kMap80Talks[] = {{LinesOf(kBladeGivenLines), GiveBlade}, {Lines
 
 // Which talk Up at one of them asks for; -1 for none.
 int DaughterTalk() {
-    if (Flag(kDaughterJoinedFlag)) return -1;
+    if (Flag(kFlagDaughterJoined)) return -1;
     const bool blade = g_WeaponOwned[kBladeOfTheGateWeapon] != 0;
-    if (!Flag(kCurseCutFlag)) return blade ? kBladeHeld : kBladeGiven;
-    return Flag(kDuelistFallenFlag) ? -1 : kDaughterLater;
+    if (!Flag(kFlagGeneralOnThePass)) return blade ? kBladeHeld : kBladeGiven;
+    return Flag(kFlagDuelistFallen) ? -1 : kDaughterLater;
 }
 int LordTalk() {
-    if (!Flag(kCurseCutFlag)) return kLordEarly;
-    return Flag(kDuelistFallenFlag) ? -1 : kLordLater;
+    if (!Flag(kFlagGeneralOnThePass)) return kLordEarly;
+    return Flag(kFlagDuelistFallen) ? -1 : kLordLater;
 }
 void RequestAt(int quad, int slot) {
     if (slot >= 0 && UpAtProp(g_EventActorQuads[quad])) g_Map80Talk.request[slot] = 1;
 }
 
 // ---- map 84 --------------------------------------------------------------------------------------
-constexpr int kMap84StatueFlags[2] = {35, 36};
+constexpr int kFlagsOfMap84Statues[2] = {kFlagMap84StatueA, kFlagMap84StatueB};
 const float kMap84Statues[2][2] = {{4832, 320}, {6368, 32}};
 void WakeForestStatue0() {
     RaiseOrbLevel();
-    g_EventFlags[kMap84StatueFlags[0]] = 1;
+    g_EventFlags[kFlagsOfMap84Statues[0]] = 1;
 }
 void WakeForestStatue1() {
     RaiseOrbLevel();
-    g_EventFlags[kMap84StatueFlags[1]] = 1;
+    g_EventFlags[kFlagsOfMap84Statues[1]] = 1;
 }
 const GivingTalk kMap84Talks[2] = {{LinesOf(kStatueNotices), WakeForestStatue0}, {LinesOf(kStatueNotices), WakeForestStatue1}};
 
 // ---- map 82 --------------------------------------------------------------------------------------
-constexpr int kCoveReachedFlag = 33;
-constexpr int kCaptainBeatenFlag = 34;
 
 }  // namespace
 
@@ -111,7 +103,7 @@ void InitMap80Props(PlatformWindow* window) {
 }
 
 void UpdateMap80Props(PlatformWindow*) {
-    if (!Flag(kLordBackFlag)) return;
+    if (!Flag(kFlagLordCarriedBack)) return;
     PlaceProps(kLordQuad, kDaughterQuad);
     RequestAt(kDaughterQuad, DaughterTalk());
     RequestAt(kLordQuad, LordTalk());
@@ -120,9 +112,9 @@ void UpdateMap80Props(PlatformWindow*) {
 // Drawn by the story's flags, each only where the set-up stood it: the events of the gate place and
 // draw their own figures.
 void DrawMap80Props(PlatformWindow* window) {
-    if (Flag(kKeeperFallenFlag) && g_Map80FigureSetUp[kLordQuad])
+    if (Flag(kFlagGatekeeperBeaten) && g_Map80FigureSetUp[kLordQuad])
         DrawSprite(window, g_EventActorTexture, g_EventActorQuads[kLordQuad]);
-    if (!Flag(kDaughterJoinedFlag) && g_Map80FigureSetUp[kDaughterQuad])
+    if (!Flag(kFlagDaughterJoined) && g_Map80FigureSetUp[kDaughterQuad])
         DrawSprite(window, g_EventActorTexture, g_EventActorQuads[kDaughterQuad]);
     DrawFadeOverlay(window);
 }
@@ -133,11 +125,11 @@ void RunMap80Talk(PlatformWindow* window, std::int32_t slot) {
 }
 
 void UpdateMap82Props(PlatformWindow*) {
-    if (!Flag(kCaptainBeatenFlag)) PlaceBossBody(g_BossRec04.body, g_BossRec04.worldX, g_BossRec04.worldY);
+    if (!Flag(kFlagBackFromTheCove)) PlaceBossBody(g_BossRec04.body, g_BossRec04.worldX, g_BossRec04.worldY);
 }
 
 void DrawMap82Props(PlatformWindow* window) {
-    if (Flag(kCoveReachedFlag) && !Flag(kCaptainBeatenFlag)) DrawSprite(window, g_BossRec04.texture, g_BossRec04.body);
+    if (Flag(kFlagCoveFought) && !Flag(kFlagBackFromTheCove)) DrawSprite(window, g_BossRec04.texture, g_BossRec04.body);
     DrawFadeOverlay(window);
 }
 
@@ -149,7 +141,7 @@ void InitMap84Props(PlatformWindow* window) {
 void UpdateMap84Props(PlatformWindow*) {
     for (int k = 0; k < 2; ++k) {
         PlaceProp(k);
-        if (UpAtProp(g_EventActorQuads[k]) && !Flag(kMap84StatueFlags[k])) g_Map84Talk.request[k] = 1;
+        if (UpAtProp(g_EventActorQuads[k]) && !Flag(kFlagsOfMap84Statues[k])) g_Map84Talk.request[k] = 1;
     }
 }
 

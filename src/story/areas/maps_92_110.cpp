@@ -61,7 +61,7 @@ constexpr int kMap108 = 108, kMap110 = 110;
 constexpr TalkLine kFolk{2, 0}, kHer{0, 3};
 void WakeStatue() {
     RaiseOrbLevel();
-    g_EventFlags[kMap108StatueFlag] = 1;
+    g_EventFlags[kFlagMap108Statue] = 1;
 }
 const TalkLine kFolkLine[] = {kFolk};
 const TalkLine kFolkTalk[] = {kFolk, kHer, kFolk, kHer};
@@ -91,8 +91,8 @@ void Pace(int quad) {
 constexpr float kMasterX = 4256, kMasterY = 320;
 enum GateSlot { kOpenGate, kCloseGate };
 const TalkLine kGateNotice[] = {{2, 1}};
-const GivingTalk kGateTalks[2] = {{LinesOf(kGateNotice), [] { g_EventFlags[kGateOpenFlag] = 1; }},
-                                  {LinesOf(kGateNotice), [] { g_EventFlags[kGateOpenFlag] = 0; }}};
+const GivingTalk kGateTalks[2] = {{LinesOf(kGateNotice), [] { g_EventFlags[kFlagTowerGateOpen] = 1; }},
+                                  {LinesOf(kGateNotice), [] { g_EventFlags[kFlagTowerGateOpen] = 0; }}};
 
 }  // namespace
 
@@ -104,18 +104,18 @@ void DrawMap96Props(PlatformWindow* window) {
 }
 
 void InitMap104Props(PlatformWindow* window) {
-    if (!Flag(kMap104FigureFlag)) return;
+    if (!Flag(kFlagFortressSideFightWon)) return;
     InitBoss06(window);
     g_BossRec06.worldX = kMap104FigureX;
     g_BossRec06.worldY = kMap104FigureY;
 }
 
 void UpdateMap104Props(PlatformWindow*) {
-    if (Flag(kMap104FigureFlag)) PlaceBossBody(g_BossRec06.body, g_BossRec06.worldX, g_BossRec06.worldY);
+    if (Flag(kFlagFortressSideFightWon)) PlaceBossBody(g_BossRec06.body, g_BossRec06.worldX, g_BossRec06.worldY);
 }
 
 void DrawMap104Props(PlatformWindow* window) {
-    if (Flag(kMap104FigureFlag)) DrawBoss06(g_BossRec06, window);
+    if (Flag(kFlagFortressSideFightWon)) DrawBoss06(g_BossRec06, window);
     DrawFadeOverlay(window);
 }
 
@@ -139,7 +139,7 @@ void UpdateMap108Props(PlatformWindow*) {
     for (int i = 1; i < kMap108Props; ++i)
         if (kMap108Cells[i].paces) Pace(i);
     PlaceProp(0);
-    if (UpAtProp(g_EventActorQuads[0]) && !Flag(kMap108StatueFlag)) g_Map108Talk.request[0] = 1;
+    if (UpAtProp(g_EventActorQuads[0]) && !Flag(kFlagMap108Statue)) g_Map108Talk.request[0] = 1;
     for (int i = 1; i < kMap108Props; ++i) {
         PlaceProp(i);
         if (UpAtProp(g_EventActorQuads[i])) g_Map108Talk.request[i] = 1;
@@ -161,7 +161,7 @@ void RunMap108Talk(PlatformWindow* window, std::int32_t slot) {
 }
 
 void InitMap110Props(PlatformWindow* window) {
-    if (Flag(kGateKeeperFlag)) InitBoss10(window);
+    if (Flag(kFlagMasterTested)) InitBoss10(window);
     g_BossRec10.worldX = kMasterX;
     g_BossRec10.worldY = kMasterY;
     SetUpProp(0, 4448, 320, 0.875f, 1, 0.25f, 0.375f);
@@ -170,19 +170,19 @@ void InitMap110Props(PlatformWindow* window) {
 
 void UpdateMap110Props(PlatformWindow*) {
     Sprite& lever = g_EventActorQuads[0];
-    if (Flag(kGateKeeperFlag)) {
-        const bool open = Flag(kGateOpenFlag);
+    if (Flag(kFlagMasterTested)) {
+        const bool open = Flag(kFlagTowerGateOpen);
         const float u0 = open ? 0.375f : 0.25f;
         SetSpriteUV(lever, u0, u0 + 0.125f, 0, 0.125f);
         if (UpAtProp(lever)) g_Map110Talk.request[open ? kCloseGate : kOpenGate] = 1;
     }
     PlaceProp(0);
-    if (Flag(kGateKeeperFlag)) PlaceBossBody(g_BossRec10.body, g_BossRec10.worldX, g_BossRec10.worldY);
+    if (Flag(kFlagMasterTested)) PlaceBossBody(g_BossRec10.body, g_BossRec10.worldX, g_BossRec10.worldY);
 }
 
 void DrawMap110Props(PlatformWindow* window) {
     DrawPropOnScreen(window, 0, g_EventActorTexture);
-    if (Flag(kGateKeeperFlag) && !Flag(kSwordMasterGoneFlag)) DrawBoss10(g_BossRec10, window);
+    if (Flag(kFlagMasterTested) && !Flag(kFlagMastersSwordGiven)) DrawBoss10(g_BossRec10, window);
     DrawFadeOverlay(window);
 }
 

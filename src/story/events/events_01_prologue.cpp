@@ -559,7 +559,7 @@ void End(PlatformWindow* window, std::int32_t& step) {
         PlaceHeroine(kArrivalTop);
         step += 1;
         g_ScrollX = kLeaveScroll;
-        g_EventFlags[0] = 1;
+        g_EventFlags[kFlagPrologueDone] = 1;
         StopEventMusic();
         g_GameFrameNo = kVillageRoadSetUp;
     }

@@ -61,7 +61,7 @@ void DarkStep(W w, std::int32_t& step) {
         SetFadeAlpha(0);
         step += 1;
         g_EventActive = 0;
-        g_EventFlags[1] = 1;
+        g_EventFlags[kFlagAwakeInTheDark] = 1;
         PlayMusic(0);  // the road's tune, loaded by its set-up
         break;
     default: break;
@@ -91,7 +91,7 @@ void PushedOut(W w) {
         g_GameFrameNo = kVillageRoadSetUp;
         SetFadeAlpha(255);
         DrawFadeOverlay(w);
-        g_EventFlags[2] = 1;
+        g_EventFlags[kFlagTurnedOutOfTheHamlet] = 1;
     } else if (SpritesOverlap(Heroine(), g_BossRec02.body)) {
         g_ScrollX += kPushSpeed;
     }
@@ -190,7 +190,7 @@ void InTheDark(W w, std::int32_t& step) {
         FarewellTicks() += 1;
         return;
     }
-    g_EventFlags[3] = 1;
+    g_EventFlags[kFlagThrownOnTheRoad] = 1;
     g_GameFrameNo = kOpenFieldsSetUp;
     PlaceHeroine(kFloorTop);
     g_EventActive = 0;
@@ -278,7 +278,7 @@ void RunStrangeFields(W w, std::int32_t& step) {
         break;
     case 3: LooksAbout(step); break;
     case 5:
-        g_EventFlags[4] = 1;
+        g_EventFlags[kFlagAwakeInStrangeFields] = 1;
         g_EventActive = 0;
         PlayMusic(0);  // what the event's pictures brought into slot 0
         break;
@@ -330,7 +330,7 @@ void RunPlea(W w, std::int32_t& step) {
     }
     if (step == 21) RunsAhead(step);
     if (step == 24) {
-        g_EventFlags[6] = 1;  // the road to her farmhouse opens
+        g_EventFlags[kFlagPleaHeard] = 1;  // the road to her farmhouse opens
         g_EventActive = 0;
     }
 }

@@ -328,7 +328,7 @@ void CarriedAway(W w) {
     g_ScrollX = kRoadScroll;
     g_GameFrameNo = kRoadSetUp;
     g_EventActive = 0;
-    g_EventFlags[7] = 1;
+    g_EventFlags[kFlagNightOfTheFire] = 1;
 }
 
 void RunFire(W w, std::int32_t& step) {
@@ -389,7 +389,7 @@ void RunWaking(W w, std::int32_t& step) {
         break;
     case 5:
         g_EventActive = 0;
-        g_EventFlags[8] = 1;
+        g_EventFlags[kFlagAwakeByTheRoad] = 1;
         return;
     default: break;
     }
@@ -432,7 +432,7 @@ void RunGatedVillage(W w, std::int32_t& step) {
     case 21: VillagersLeave(step); break;
     case 23:
         g_EventActive = 0;
-        g_EventFlags[12] = 1;
+        g_EventFlags[kFlagRoadOverrun] = 1;
         break;
     default: break;
     }

@@ -41,7 +41,6 @@ void PlaceCat() { SetSpritePos(Cat().body, Cat().worldX + g_ScrollX, Cat().world
 
 // ---- event 10: 猫ヶ崖 -------------------------------------------------------------------------------
 constexpr int kCliff = 10;
-constexpr int kCliffFlag = 14;
 constexpr float kCatLedgeX = 6736, kCatLedgeY = 224;
 constexpr float kCatStroll = 2;
 constexpr float kCatDrop = 4;
@@ -100,7 +99,7 @@ void RunCliff(W w, std::int32_t& step) {
     case 25: g_SpiritOrbLevel = kFirstOrbLevel; break;
     case 27:
         // Her orb is awake; the lock stays as the last line left it.
-        g_EventFlags[kCliffFlag] = 1;
+        g_EventFlags[kFlagCatSpiritMet] = 1;
         g_EventActive = 0;
         return;
     default: break;
@@ -110,7 +109,6 @@ void RunCliff(W w, std::int32_t& step) {
 
 // ---- event 11: 柵の村 trusts her ----------------------------------------------------------------------
 constexpr int kVillage = 11;
-constexpr int kVillageFlag = 16;
 constexpr int kVillagePause = 13;
 constexpr std::uint32_t kVillagePauseMs = 1000;
 
@@ -132,13 +130,12 @@ void RunVillage(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kVillage, kVillageLines, step)) return;
     if (step == 37) {
         g_EventActive = 0;
-        g_EventFlags[kVillageFlag] = 1;
+        g_EventFlags[kFlagVillageTalked] = 1;
     }
 }
 
 // ---- event 12: 裂け谷 ----------------------------------------------------------------------------------
 constexpr int kGorge = 12;
-constexpr int kGorgeFlag = 18;
 constexpr int kCaptives = 2;
 constexpr int kSword = 2;  // the actor that shows the sword he drops
 constexpr float kWalkInTo = -564;      // she walks while the scroll is at or right of this
@@ -361,7 +358,7 @@ void FadeToBlack(W w, std::int32_t& step) {
 void HomeToTheVillage(W w) {
     DrawFadeOverlay(w);
     g_ScrollX = 0;
-    g_EventFlags[kGorgeFlag] = 1;
+    g_EventFlags[kFlagCaptivesFreed] = 1;
     g_GameFrameNo = kHomeVillage;
     PlaceHeroine(kFloorTop);
 }
@@ -431,7 +428,6 @@ void PlaceGorgeFigures() {
 
 // ---- event 13: home in 柵の村 -------------------------------------------------------------------------
 constexpr int kHome = 13;
-constexpr int kHomeFlag = 19;
 
 constexpr EventLine kHomeLines[] = {
     {0, 2, 8, true}, {1, 0, 0},   {2, 2, 9},   {3, 0, 0},   {4, 0, 0},   {5, 2, 9},   {6, 0, 0},   {7, 2, 9},
@@ -451,7 +447,7 @@ void RunHome(W w, std::int32_t& step) {
         PlaceActor(1);
     }
     if (ShowEventTableLine(w, kHome, kHomeLines, step)) return;
-    if (step == 33) EndEvent(kHomeFlag);
+    if (step == 33) EndEvent(kFlagLordRevealed);
 }
 
 }  // namespace

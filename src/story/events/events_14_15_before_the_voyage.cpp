@@ -24,7 +24,6 @@ void Pose(Sprite& s, float u0, float u1, float v0, float v1) { SetSpriteUV(s, u0
 
 // ---- event 14: 渡瀬 ------------------------------------------------------------------------------------
 constexpr int kElder = 14;
-constexpr int kElderFlag = 20;
 constexpr std::int32_t kElderWaitTicks = 60;  // she stands a moment before 千鶴 speaks
 constexpr std::int32_t kFlickerTicks = 5;
 
@@ -74,14 +73,13 @@ void RunElder(W w, std::int32_t& step) {
     } else if (step == 0) {
         WaitOnArrival(step);
     } else if (step == 29) {
-        g_EventFlags[kElderFlag] = 1;
+        g_EventFlags[kFlagElderMet] = 1;
         g_EventActive = 0;
     }
 }
 
 // ---- event 15: the gathering in 柵の村 ---------------------------------------------------------------------
 constexpr int kGathering = 15;
-constexpr int kGatheringFlag = 21;
 constexpr int kGatheringActors = 9;
 constexpr int kNewcomer = 8;
 constexpr std::int32_t kGatheringEnd = 94;
@@ -148,7 +146,7 @@ void WalkToTheNewcomer(std::int32_t& step) {
         return;
     }
     step = kGatheringEnd;
-    g_EventFlags[kGatheringFlag] = 1;
+    g_EventFlags[kFlagLeftForPort] = 1;
     g_EventActive = 0;
 }
 

@@ -34,7 +34,6 @@ constexpr int kStrikeSlot = 6;
 
 // ==== the quay (map 46) ============================================================================
 constexpr int kQuay = 16;
-constexpr int kQuayFlag = 22;
 constexpr std::uint32_t kHoldOutMs = 120000;  // two minutes on the clock, pauses included
 constexpr int kQuayWallColumn = 36;
 constexpr int kQuayWallRows = 10;
@@ -120,7 +119,7 @@ void LeaveTheQuay(PlatformWindow* window) {
     g_ScrollX = kDeckScroll + g_CameraPanX;
     g_CameraPanX = 0;
     g_GameFrameNo = kDeckSetUp;
-    g_EventFlags[kQuayFlag] = 1;
+    g_EventFlags[kFlagQuayFought] = 1;
     PlaceHeroine(kDeckTop);
     DrawCaptain(window);
 }
@@ -152,7 +151,6 @@ void QuayLineSetUp(PlatformWindow* window, int step) {
 
 // ==== the deck (map 48) ============================================================================
 constexpr int kDeck = 17;
-constexpr int kDeckFlag = 23;
 constexpr std::uint32_t kBoardingPauseMs = 2000, kStrikePauseMs = 500, kLeavePauseMs = 500;
 constexpr float kLordX = 674, kRetainerX = 642, kRaiderX = 640, kDeckY = 192;
 constexpr float kSpearAbove = 96, kSpearStruck = 128;
@@ -350,7 +348,7 @@ void DeckFade(PlatformWindow* window) {
     SetFadeAlpha(FadeCounter() < kFadeOpaque ? FadeCounter() : kFadeOpaque);
     if (FadeCounter() < kFadeOpaque) return;
     SetSpritePos(g_HeroineSprite, 300, kFloorTop);
-    g_EventFlags[kDeckFlag] = 1;
+    g_EventFlags[kFlagDeckFought] = 1;
     g_GameFrameNo = kIslandSetUp;
 }
 

@@ -18,7 +18,6 @@ namespace {
 
 // ==== the arrival (map 50) =========================================================================
 constexpr int kArrival = 18;
-constexpr int kArrivalFlag = 24;
 constexpr int kFadeIn = 0, kLongPause = 18, kArrivalEnd = 26;
 constexpr std::uint32_t kLongPauseMs = 5000;
 
@@ -46,14 +45,13 @@ void FadeIn(PlatformWindow* window) {
 }
 
 void EndArrival() {
-    g_EventFlags[kArrivalFlag] = 1;
+    g_EventFlags[kFlagIslandReached] = 1;
     g_EventActive = 0;
     PlayMusic(0);  // the island's tune, which its set-up left waiting
 }
 
 // ==== the daughter (map 50) ========================================================================
 constexpr int kDaughter = 19;
-constexpr int kDaughterFlag = 25;
 constexpr int kDaughterEnd = 42;
 constexpr int kDaughterActor = 1;
 constexpr float kDaughterStops = 868;
@@ -87,7 +85,6 @@ void DaughterRunsIn(PlatformWindow* window) {
 
 // ==== the herbalist (map 60) =======================================================================
 constexpr int kHerbalist = 20;
-constexpr int kHerbalistFlag = 26;
 constexpr int kHerbalistLeaves = 7, kHerbalistEnd = 11;
 constexpr float kHerbalistGone = 2304;
 constexpr int kHerbs = 0;
@@ -112,7 +109,7 @@ void HerbalistLeaves(std::int32_t& step) {
 
 void EndHerbalist() {
     GiveItems(kHerbs, kHerbsGiven);
-    EndEvent(kHerbalistFlag);
+    EndEvent(kFlagHerbalistSpoken);
 }
 
 }  // namespace
@@ -139,7 +136,7 @@ void StoryEvent19(PlatformWindow* window) {
     } else if (step == 0) {
         DaughterRunsIn(window);
     } else if (step == kDaughterEnd) {
-        EndEvent(kDaughterFlag);
+        EndEvent(kFlagDaughterMet);
     }
     AdvanceStrict(step);
 }

@@ -27,7 +27,6 @@ namespace {
 
 // ==== the twins (map 60) ===========================================================================
 constexpr int kTwins = 21;
-constexpr int kTwinsFlag = 27;
 constexpr int kWalkIn = 0, kFightStart = 16, kFight = 17, kAfterFight = 18, kWalkUp = 54, kTwinsEnd = 55;
 constexpr float kArenaScroll = -564;  // where she stops before them
 constexpr float kWalkSpeed = 4, kTwinSpeed = 2;
@@ -159,7 +158,7 @@ void TwinsEnd() {
     for (int row = 0; row < kWallRows; ++row) g_GroundMap[row][kWallColumn] = kGroundOpen;
     g_GroundMap[kLidRow][kLidColumn] = kGroundOpen;
     g_EventActive = 0;
-    g_EventFlags[kTwinsFlag] = 1;
+    g_EventFlags[kFlagTwinsFought] = 1;
     g_AdvanceLock = 0;
 }
 
@@ -194,7 +193,6 @@ void RunTwinsStep(PlatformWindow* window, std::int32_t& step) {
 
 // ==== the herbalist's fight (map 50) ===============================================================
 constexpr int kReturn = 22;
-constexpr int kReturnFlag = 28;
 constexpr int kTwinsSentOff = 8, kTwinsLeave = 9, kRetainerLeaves = 15, kHerFightStart = 23, kHerFight = 24,
               kBladeSpins = 25, kFaceToFace = 26, kSilence = 30, kSheLeaves = 62, kLastLine = 63, kReturnEnd = 64;
 constexpr float kTalkScroll = -1872;
@@ -345,7 +343,7 @@ void RunReturnStep(PlatformWindow* window, std::int32_t& step) {
     case kHerFight: HerFight(window, step); break;
     case kBladeSpins: BladeSpins(window, step); break;
     case kSheLeaves: SheLeaves(step); break;
-    case kReturnEnd: EndEvent(kReturnFlag); break;
+    case kReturnEnd: EndEvent(kFlagHerbalistBeaten); break;
     default: break;
     }
 }

@@ -44,7 +44,6 @@ void EndFightKeyLocked(std::int32_t& step) {
 
 // ---- event 23: on 霧降峠 ----------------------------------------------------------------------------
 constexpr int kPass = 23;
-constexpr std::int32_t kPassDone = 29;
 constexpr EventLine kPassLines[] = {
     {1, 2, 8},   {2, 0, 0},   {3, 2, 10},  {4, 0, 9},   {5, 2, 10},  {6, 0, 0},   {7, 2, 10},  {8, 0, 0},
     {9, 2, 10},  {10, 2, 8},  {11, 0, 0},  {12, 2, 10}, {13, 2, 8},  {14, 0, 0},  {15, 2, 8},  {16, 2, 10},
@@ -75,12 +74,11 @@ void RunPass(W w, std::int32_t& step) {
     }
     if (ShowEventTableLine(w, kPass, kPassLines, step)) return;
     if (step == 27) JoinHer(step);
-    else if (step == 28) EndEvent(kPassDone);
+    else if (step == 28) EndEvent(kFlagPassJoined);
 }
 
 // ---- event 24: the ambush in the house --------------------------------------------------------------
 constexpr int kAmbush = 24;
-constexpr std::int32_t kAmbushDone = 31;
 constexpr EventLine kAmbushLines[] = {
     {1, 0, 0},   {2, 0, 35},  {3, 0, 32},  {4, 2, 8},   {5, 0, 32},  {6, 0, 16},  {7, 2, 8},  {8, 0, 16},
     {9, 0, 32},  {12, 0, 16, true}, {13, 1, 40}, {14, 0, 32}, {15, 0, 7},  {16, 0, 32}, {17, 2, 8}, {18, 0, 32},
@@ -173,7 +171,7 @@ void RunAmbush(W w, std::int32_t& step) {
     case 13: DrawSnake(w, false); break;
     case 19: RivalFlickers(step); return;
     case 21: LordRunsOff(step); return;
-    case 23: EndEvent(kAmbushDone); return;
+    case 23: EndEvent(kFlagAmbushFought); return;
     default: break;
     }
     ShowEventTableLine(w, kAmbush, kAmbushLines, step);
@@ -188,7 +186,6 @@ void AmbushActors(W w, std::int32_t step) {
 
 // ---- event 25: 岩屋の関 ------------------------------------------------------------------------------
 constexpr int kGate = 25;
-constexpr std::int32_t kGateDone = 32;
 constexpr EventLine kGateLines[] = {
     {1, 0, 9, true}, {2, 1, 32},  {3, 0, 8},   {4, 1, 32},  {5, 0, 8},   {6, 1, 32},  {7, 0, 17},
     {8, 1, 32},      {9, 0, 17},  {10, 1, 32}, {11, 0, 17}, {12, 1, 32}, {14, 1, 32, true},
@@ -318,7 +315,7 @@ void RunGate(W w, std::int32_t& step) {
         break;
     case kGateFight: GateFight(w, step); break;
     case 40: PirateLeaves(step); break;
-    case 41: EndEvent(kGateDone); break;
+    case 41: EndEvent(kFlagGatekeeperBeaten); break;
     default: break;
     }
 }
@@ -338,7 +335,6 @@ void GateFigures(W w, std::int32_t step) {
 
 // ---- event 26: the cove below the checkpoint --------------------------------------------------------
 constexpr int kCove = 26;
-constexpr std::int32_t kCoveDone = 33;
 constexpr EventLine kCoveLines[] = {
     {1, 1, 8},   {2, 0, 14},  {3, 1, 8},   {4, 0, 14},  {5, 1, 8},   {6, 0, 14},  {7, 1, 8},  {8, 1, 8},
     {9, 0, 14},  {10, 1, 8},  {11, 1, 8},  {12, 0, 14}, {13, 1, 8},  {14, 0, 14}, {15, 0, 14}, {16, 1, 8},
@@ -381,14 +377,13 @@ void RunCove(W w, std::int32_t& step) {
         CoveFight(w, step);
         break;
     case kCoveFight: CoveFight(w, step); break;
-    case 31: EndEvent(kCoveDone); break;
+    case 31: EndEvent(kFlagCoveFought); break;
     default: break;
     }
 }
 
 // ---- event 27: back at the checkpoint, 鯨波's rice balls --------------------------------------------
 constexpr int kGift = 27;
-constexpr std::int32_t kGiftDone = 34;
 constexpr EventLine kGiftLines[] = {
     {1, 2, 8, true}, {2, 0, 17},  {3, 2, 8},   {4, 0, 14},  {5, 2, 8},   {6, 0, 14},  {7, 0, 14},
     {8, 2, 8},       {9, 0, 14},  {10, 2, 8},  {11, 0, 17}, {12, 2, 8},  {13, 0, 14}, {14, 2, 8},
@@ -449,7 +444,7 @@ void RunGift(W w, std::int32_t& step) {
     case 26: WalkAwayLeft(step); break;
     case 27:
         GiveItems(kRiceBalls, kRiceBallsGiven);
-        EndEvent(kGiftDone);
+        EndEvent(kFlagBackFromTheCove);
         break;
     default: break;
     }
@@ -466,7 +461,6 @@ void GiftFigures(W w, std::int32_t step) {
 
 // ---- event 28: 迅 on the road at 蛇ヶ淵 ----------------------------------------------------------------
 constexpr int kRoad = 28;
-constexpr std::int32_t kRoadDone = 37;
 constexpr EventLine kRoadLines[] = {
     {1, 0, 35},  {2, 0, 16},  {3, 0, 35},  {4, 0, 16},  {5, 0, 35},  {6, 0, 16},  {7, 0, 35},  {8, 0, 35},
     {9, 0, 16},  {10, 0, 35}, {11, 0, 16}, {12, 0, 35}, {13, 0, 35}, {14, 0, 35}, {15, 0, 35}, {16, 0, 9},
@@ -512,7 +506,7 @@ void RunRoad(W w, std::int32_t& step) {
     case 0: WalkUpTheRoad(step); break;
     case 18: RivalPassesHer(step); break;
     case 27: RivalWalksOn(step); break;
-    case 28: EndEvent(kRoadDone); break;
+    case 28: EndEvent(kFlagRivalOnTheRoad); break;
     default: break;
     }
 }

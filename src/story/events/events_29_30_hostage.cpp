@@ -53,8 +53,6 @@ bool WalkOutOfTheTemple() {
 
 // ---- event 29: the ruined temple ----------------------------------------------------------------------
 constexpr int kTemple = 29;
-constexpr int kHostageLivedFlag = 38;
-constexpr int kTempleDone = 39;
 constexpr EventLine kTempleLines[] = {
     {1, 2, 10, true}, {2, 1, 40},  {3, 0, 7},   {5, 2, 8},   {6, 0, 14},  {7, 2, 8},   {8, 1, 40},
     {9, 0, 14},       {10, 1, 40}, {11, 1, 40}, {12, 0, 14}, {13, 1, 40}, {15, 0, 9},  {16, 1, 40},
@@ -228,15 +226,15 @@ void RunTemple(W w, std::int32_t& step) {
     case kLastSorcererStep: SorcererLeaves(step); break;
     case 27: MonsterFight(w, step); break;
     case 39:
-        g_EventFlags[kHostageLivedFlag] = 1;
-        if (WalkOutOfTheTemple()) EndEvent(kTempleDone);
+        g_EventFlags[kFlagHostageLived] = 1;
+        if (WalkOutOfTheTemple()) EndEvent(kFlagTempleFought);
         break;
     case 40:
         g_AdvanceLock = 0;
         ShowLine(w, kTemple, 28, 0, 17);  // the same breath as when the girl lives
         break;
     case 42:
-        if (WalkOutOfTheTemple()) EndEvent(kTempleDone);
+        if (WalkOutOfTheTemple()) EndEvent(kFlagTempleFought);
         break;
     case 43: step = 42; break;
     default: break;
@@ -261,7 +259,6 @@ void TempleFigures(W w, std::int32_t step) {
 
 // ---- event 30: 蛇骨 further on, and what his curse leaves -------------------------------------------
 constexpr int kMarsh = 30;
-constexpr int kMarshDone = 40;
 constexpr EventLine kMarshLines[] = {
     {1, 1, 40},        {2, 0, 17},  {3, 1, 40},  {4, 0, 17},  {5, 0, 17},  {6, 1, 40},  {9, 0, 17},
     {10, 1, 40},       {13, 0, 17, true}, {14, 1, 40}, {15, 0, 17}, {18, 0, 8},  {23, 2, 0},
@@ -300,7 +297,7 @@ constexpr SheetCell kSorcererBeaten{0.875f, 1, 0.125f, 0.25f};
 
 std::int32_t& MarshTicks() { return g_EventScratch[34]; }
 std::int32_t& MarshFade() { return g_EventScratch[33]; }
-bool HostageLived() { return g_EventFlags[kHostageLivedFlag] == 1; }
+bool HostageLived() { return g_EventFlags[kFlagHostageLived] == 1; }
 
 // The fight's start on either path: the sorcerer's tune from its beginning and his hit points as
 // the readout's denominator, which a game loaded since the temple would not hold otherwise.
@@ -509,7 +506,7 @@ void RunMarsh(W w, std::int32_t& step) {
     case 40: CarriedToTheTemple(step); break;
     case 41:
         // 小夜 plays on in the temple: the scene stays held and the key locked for her watch there.
-        g_EventFlags[kMarshDone] = 1;
+        g_EventFlags[kFlagMarshFought] = 1;
         g_ScrollX = kTempleArrivalScroll;
         g_GameFrameNo = kTemple92;
         break;

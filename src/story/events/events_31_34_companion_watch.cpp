@@ -47,7 +47,6 @@ void WalkSecondForm(std::int32_t facing) {
 
 // ---- event 31: the watch in the temple ------------------------------------------------------------
 constexpr int kWatch = 31;
-constexpr int kWatchDone = 41;
 constexpr EventLine kWatchLines[] = {
     {1, 2, 10, true}, {2, 2, 8},   {3, 2, 10},  {4, 2, 8},   {5, 2, 10},  {6, 2, 8},   {7, 2, 10},
     {8, 2, 8},        {9, 2, 10},  {10, 2, 8},  {11, 2, 10}, {12, 2, 8},  {13, 2, 10}, {15, 2, 10},
@@ -92,7 +91,7 @@ void RunWatch(W w, std::int32_t& step) {
     case 23: RuinsShake(step); break;
     case 17: RunsToHer(step); break;
     case 28:
-        if (temple_way_out::WalkOut(WalkSecondForm)) EndEvent(kWatchDone);
+        if (temple_way_out::WalkOut(WalkSecondForm)) EndEvent(kFlagWatchKept);
         break;
     default: break;
     }
@@ -107,7 +106,6 @@ void WatchFigures(W w) {
 
 // ---- event 32: the general on the road ----------------------------------------------------------------
 constexpr int kRoad = 32;
-constexpr int kRoadDone = 42;
 constexpr EventLine kRoadLines[] = {
     {1, 1, 42},  {2, 2, 10},  {3, 1, 42},  {4, 1, 42},  {5, 2, 10},  {6, 1, 42},  {7, 2, 10},  {8, 1, 42},
     {10, 0, 3},  {11, 2, 10}, {12, 0, 3},  {13, 1, 42}, {14, 0, 3},  {15, 1, 42}, {16, 0, 3},  {17, 1, 42},
@@ -173,7 +171,7 @@ void SayoStepsUp() {
         WalkSecondForm(kFacingRight);
         return;
     }
-    EndEvent(kRoadDone);
+    EndEvent(kFlagGeneralOnTheRoad);
     g_ControlMode = kLaterHeroine;
 }
 
@@ -202,7 +200,6 @@ void RoadFigures(W w, std::int32_t step) {
 
 // ---- event 33: back for the lord ------------------------------------------------------------------------
 constexpr int kReturn = 33;
-constexpr int kReturnDone = 43;
 constexpr EventLine kReturnLines[] = {
     {1, 0, 3}, {2, 2, 8}, {3, 2, 10}, {4, 0, 3}, {5, 2, 8}, {7, 0, 3},
 };
@@ -244,7 +241,7 @@ void RunReturn(W w, std::int32_t& step) {
         break;
     case 6: GoesToTheLord(step); break;
     case 8: SayoFollows(step); break;
-    case 9: EndEvent(kReturnDone); break;
+    case 9: EndEvent(kFlagLordCarriedBack); break;
     default: break;
     }
 }
@@ -262,7 +259,6 @@ void ReturnFigures(W w, std::int32_t step) {
 
 // ---- event 34: 頼綱 wakes at 岩屋の関 ---------------------------------------------------------------------
 constexpr int kHideout = 34;
-constexpr int kHideoutDone = 45;
 constexpr EventLine kHideoutLines[] = {
     {1, 0, 3},  {2, 2, 8},   {3, 0, 3},   {4, 2, 8},   {5, 0, 3},   {6, 2, 8},   {7, 2, 12},
     {8, 0, 3},  {9, 2, 8},   {10, 0, 3},  {11, 2, 8},  {12, 2, 8},  {13, 2, 8},  {14, 0, 3},
@@ -279,7 +275,7 @@ void RunHideout(W w, std::int32_t& step) {
         step += 1;  // its line shows at once
     }
     if (ShowEventTableLine(w, kHideout, kHideoutLines, step)) return;
-    if (step == 21) EndEvent(kHideoutDone);
+    if (step == 21) EndEvent(kFlagLordWoken);
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ void PoseLying() { SetSpriteUV(g_HeroineSprite, 0.125f, 0.25f, 0.5625f, 0.625f);
 
 // ---- event 35: the bout for money -----------------------------------------------------------------
 constexpr int kBout = 35;
-constexpr std::int32_t kBoutDone = 46;
 constexpr EventLine kBoutLines[] = {
     {1, 0, 48}, {2, 0, 3}, {3, 0, 48}, {4, 0, 3}, {5, 0, 48}, {6, 0, 3}, {7, 0, 48}, {8, 0, 3},
     {12, 0, 48}, {13, 0, 48}, {14, 0, 48},
@@ -132,7 +131,7 @@ void RunBout(W w, std::int32_t& step) {
         // The ground is set up afresh under the black screen; the scene stays held for what follows.
         g_GameFrameNo -= 1;
         ClockSleepMs(kAgainPauseMs);
-        g_EventFlags[kBoutDone] = 1;
+        g_EventFlags[kFlagBoutFought] = 1;
         break;
     default: break;
     }
@@ -140,7 +139,6 @@ void RunBout(W w, std::int32_t& step) {
 
 // ---- event 36: 宗玄 finds her -----------------------------------------------------------------------
 constexpr int kFound = 36;
-constexpr std::int32_t kFoundDone = 47;
 constexpr EventLine kFoundLines[] = {{1, 0, 58, true}, {2, 0, 3}, {3, 0, 56}, {4, 0, 56}, {6, 0, 3}, {7, 0, 19}};
 constexpr float kBesideHer = 320;  // his screen x as the screen fades in
 constexpr float kWalkOffSpeed = 2;
@@ -188,7 +186,7 @@ void RunFound(W w, std::int32_t& step) {
     switch (step) {
     case kWakes: ScreenFadesIn(step); break;
     case kWalksOff: WalksOff(step); break;
-    case kFoundEnd: EndEvent(kFoundDone); break;
+    case kFoundEnd: EndEvent(kFlagFoundByTheMaster); break;
     default: break;
     }
 }

@@ -31,7 +31,6 @@ void FaceLeft() { SetSpriteUV(g_HeroineSprite, 0.124f, 0, 0.375f, 0.4375f); }
 
 // ---- event 37: 白砂砦 ----------------------------------------------------------------------------------
 constexpr int kFort = 37;
-constexpr std::int32_t kFortDone = 48;
 constexpr EventLine kFortLines[] = {
     {1, 1, 56},  {2, 0, 3},   {3, 1, 56},  {4, 0, 3},   {5, 1, 56},  {6, 0, 3},   {7, 1, 56},  {8, 0, 3},
     {11, 1, 56, true}, {12, 0, 3}, {13, 1, 56}, {14, 0, 3}, {15, 1, 56}, {16, 0, 3},
@@ -147,7 +146,7 @@ void OutToTheTower() {
         WalkHer(kFacingLeft);
         return;
     }
-    EndEvent(kFortDone);
+    EndEvent(kFlagFortAssaulted);
     g_ScrollX = kTowerScroll;
     g_GameFrameNo = kTower;
     PlaceHeroine(kTowerTop);
@@ -193,7 +192,6 @@ void FortFigures(W w, std::int32_t step) {
 
 // ---- event 38: 鬼頭 on 霧降峠 --------------------------------------------------------------------------
 constexpr int kPass = 38;
-constexpr std::int32_t kPassDone = 49;
 constexpr EventLine kPassLines[] = {
     {1, 1, 42},  {2, 0, 3},   {3, 1, 42},  {4, 0, 3},  {5, 1, 42},  {6, 0, 3},  {7, 1, 42},  {8, 0, 3},
     {9, 1, 42},  {10, 0, 3},  {11, 1, 42}, {12, 0, 3}, {13, 1, 42}, {14, 1, 42}, {15, 0, 3}, {17, 0, 3},
@@ -233,14 +231,13 @@ void RunPass(W w, std::int32_t& step) {
     switch (step) {
     case 0: WalkUpToTheGeneral(step); break;
     case kGeneralLeaves: GeneralLeaves(step); break;
-    case kPassEnd: EndEvent(kPassDone); break;
+    case kPassEnd: EndEvent(kFlagGeneralOnThePass); break;
     default: break;
     }
 }
 
 // ---- event 39: the curse cut out of 頼綱 ----------------------------------------------------------------
 constexpr int kCure = 39;
-constexpr std::int32_t kCureDone = 50;
 constexpr EventLine kCureLines[] = {
     {1, 2, 8},   {2, 0, 19},  {3, 2, 8},   {4, 0, 3},   {5, 2, 8},   {6, 0, 3},   {7, 2, 8},   {8, 0, 3},
     {9, 2, 8},   {10, 0, 3},  {11, 2, 8},  {13, 2, 10}, {14, 0, 3},  {15, 2, 10}, {16, 0, 3},  {17, 2, 10},
@@ -325,7 +322,7 @@ void RunCure(W w, std::int32_t& step) {
     case kDarkens: Darkens(step); break;
     case kLightens: Lightens(step); break;
     case kBlastsStep: Blasts(step); break;
-    case kCureEnd: EndEvent(kCureDone); break;
+    case kCureEnd: EndEvent(kFlagCurseCut); break;
     default: break;
     }
 }

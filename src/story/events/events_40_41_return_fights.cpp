@@ -44,7 +44,6 @@ void WalkIn(std::int32_t& step) {
 
 // ---- event 40: 鬼頭 in the street of 鳴瀬 --------------------------------------------------------------
 constexpr int kStreet = 40;
-constexpr std::int32_t kStreetDone = 51;
 constexpr EventLine kStreetLines[] = {
     {1, 1, 42}, {2, 0, 3}, {3, 1, 42}, {4, 0, 20}, {5, 1, 42}, {8, 0, 3, true}, {9, 0, 3},
 };
@@ -72,7 +71,7 @@ void GeneralFight(W w, std::int32_t& step) {
 void FreeInTheStreet() {
     g_EventActive = 0;
     if (g_ScrollX < kStreetLeftEnd && g_ScrollX > kStreetRightEnd) return;
-    g_EventFlags[kStreetDone] = 1;
+    g_EventFlags[kFlagGeneralInTheStreet] = 1;
     g_AdvanceLock = 1;
 }
 
@@ -93,7 +92,6 @@ void RunStreet(W w, std::int32_t& step) {
 
 // ---- event 41: 疾風's one pass at 白砂砦 -------------------------------------------------------------
 constexpr int kDuel = 41;
-constexpr std::int32_t kDuelDone = 52;
 constexpr EventLine kDuelLines[] = {
     {1, 1, 43},  {2, 0, 3},   {3, 1, 43},  {4, 0, 3},   {5, 1, 43},  {6, 0, 3},   {7, 1, 43},  {8, 0, 20},
     {9, 1, 43},  {10, 1, 43}, {11, 0, 20}, {16, 1, 43, true}, {17, 0, 3}, {18, 0, 3}, {20, 0, 35},
@@ -207,7 +205,7 @@ void OutAgain() {
     }
     ClockSleepMs(kLeavePauseMs);
     g_ScrollX = kTowerScroll;
-    EndEvent(kDuelDone);
+    EndEvent(kFlagDuelistFallen);
     g_GameFrameNo = kTower;
     PlaceHeroine(kTowerTop);
 }

@@ -41,7 +41,6 @@ void CloseTalk(int flag) {
 
 // ---- event 42: 宗玄 waiting at the checkpoint -----------------------------------------------------
 constexpr int kMaster = 42;
-constexpr int kMasterDone = 54;
 constexpr float kMasterWalkTo = -804;
 constexpr float kMasterGoesTo = 320;  // world x he walks to, far off the view's left
 constexpr float kMasterSpeed = 4;
@@ -83,7 +82,7 @@ void RunMaster(W w, std::int32_t& step) {
     switch (step) {
     case 0: WalkUpToTheMaster(step); break;
     case 11: MasterWalksOff(step); break;
-    case 13: CloseTalk(kMasterDone); break;  // the step stays here
+    case 13: CloseTalk(kFlagMasterWaited); break;  // the step stays here
     default: break;
     }
 }
@@ -97,7 +96,6 @@ void DrawMaster(W w) {
 
 // ---- event 43: 小夜 joins her ---------------------------------------------------------------------------
 constexpr int kJoining = 43;
-constexpr int kJoiningDone = 55;
 constexpr float kJoiningWalkTo = -2188;
 constexpr float kDaughterSpeed = 2;
 constexpr int kDaughterActor = 1;  // map 80's props stand her there and draw her until she has joined
@@ -141,14 +139,13 @@ void RunJoining(W w, std::int32_t& step) {
     switch (step) {
     case 0: WalkUpToThem(step); break;
     case kDaughterComes: DaughterComesOver(step); break;
-    case 40: CloseTalk(kJoiningDone); break;  // the step stays here
+    case 40: CloseTalk(kFlagDaughterJoined); break;  // the step stays here
     default: break;
     }
 }
 
 // ---- event 44: at the foot of the tower -------------------------------------------------------------
 constexpr int kSettingOff = 44;
-constexpr int kSettingOffDone = 56;
 constexpr EventLine kSettingOffLines[] = {
     {0, 0, 3}, {1, 2, 10}, {2, 0, 3}, {3, 2, 10}, {4, 0, 3},
 };
@@ -161,7 +158,7 @@ void RunSettingOff(W w, std::int32_t& step) {
     }
     if (g_EventActive != 0) UpdateHeroineGravity();
     if (ShowEventTableLine(w, kSettingOff, kSettingOffLines, step)) return;
-    if (step == 5) CloseTalk(kSettingOffDone);  // the step stays here
+    if (step == 5) CloseTalk(kFlagSetOffSouth);  // the step stays here
 }
 
 }  // namespace

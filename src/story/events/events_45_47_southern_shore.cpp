@@ -105,7 +105,6 @@ void FightWon(BossRecord& r, std::int32_t& step) {
 
 // ---- event 45: 宗玄 in the shore town ------------------------------------------------------------------
 constexpr int kShore = 45;
-constexpr int kShoreDone = 57;
 constexpr float kShoreWalkTo = -7208;
 constexpr float kMasterWaitsOff = 32;  // one figure's width beyond the view's left edge
 constexpr float kMasterStopsAt = 32;   // he walks in until his left edge is here
@@ -179,7 +178,7 @@ void RunShore(W w, std::int32_t& step) {
     case 0: WalkIntoTown(step); break;
     case kMasterComes: MasterWalksIn(step); break;
     case kMasterGoes: MasterWalksOut(step); break;
-    case 25: CloseScene(kShoreDone); break;  // the step stays here
+    case 25: CloseScene(kFlagMasterOnTheShore); break;  // the step stays here
     default: break;
     }
 }
@@ -194,7 +193,6 @@ void ShoreFigures(W w, std::int32_t step) {
 
 // ---- event 46: the test at the top of the tower --------------------------------------------------
 constexpr int kTest = 46;
-constexpr int kTestDone = 58;
 constexpr float kTestWalkTo = -3732;
 constexpr float kWithdrawTo = 3040;  // world x: 小夜 waits by the tower's wall, out of the fight
 constexpr float kFloorTop = 320;
@@ -272,7 +270,7 @@ void RunTest(W w, std::int32_t& step) {
         step += 1;
         break;
     case 29: CompanionRejoins(step); break;
-    case 30: CloseScene(kTestDone); break;  // the step stays here
+    case 30: CloseScene(kFlagMasterTested); break;  // the step stays here
     default: break;
     }
 }
@@ -289,7 +287,6 @@ void TestFigures(W w, std::int32_t step) {
 
 // ---- event 47: 与市 at the chained gate ---------------------------------------------------------------
 constexpr int kGate = 47;
-constexpr int kGateDone = 60;
 constexpr float kGateWalkTo = -3796;
 constexpr float kRetainerPlace = 4352;  // world x where he waited, and where the blast swallows 小夜
 constexpr float kRunSpeed = 4;
@@ -445,7 +442,7 @@ void OnToTheCheckpoint() {
     g_GameFrameNo = kNextMap;
     PlaceHeroine(kNextTop);
     g_ScrollX = kNextScroll;
-    EndEvent(kGateDone);
+    EndEvent(kFlagChainedGatePassed);
 }
 
 void RunGate(W w, std::int32_t& step) {

@@ -35,7 +35,6 @@ void DrawCompanion(W w) {
 
 // ---- event 48: waking at 岩屋の関 ------------------------------------------------------------------
 constexpr int kHall = 48;
-constexpr int kHallDone = 61;
 constexpr EventLine kHallLines[] = {
     {1, 2, 8}, {2, 0, 3}, {3, 2, 10}, {4, 0, 3}, {6, 1, 42}, {7, 1, 42}, {9, 2, 8}, {10, 0, 3}, {11, 2, 8},
     {12, 2, 8}, {13, 0, 3}, {14, 2, 10}, {15, 2, 10}, {16, 0, 3}, {17, 2, 10}, {18, 0, 3}, {19, 2, 10},
@@ -115,7 +114,7 @@ void RunHall(W w, std::int32_t& step) {
     case kHallWalkOut: HallWalkOut(step); break;
     case kHallEnd:
         ClockSleepMs(kLeavePauseMs);
-        EndEvent(kHallDone);
+        EndEvent(kFlagWokeAtTheCheckpoint);
         break;
     default: break;
     }
@@ -131,7 +130,6 @@ void HallFigures(W w, std::int32_t step) {
 
 // ---- event 49: 宗玄's sword in 鶴舞 -------------------------------------------------------------------
 constexpr int kSword = 49;
-constexpr int kSwordDone = 62;
 constexpr EventLine kSwordLines[] = {
     {1, 0, 56}, {2, 0, 3}, {3, 0, 56}, {4, 0, 3}, {5, 0, 56}, {6, 0, 56}, {7, 0, 3}, {8, 0, 56}, {9, 0, 3},
     {10, 0, 56}, {11, 0, 3}, {12, 0, 56}, {13, 0, 3}, {14, 0, 56}, {15, 0, 3}, {16, 0, 56}, {17, 0, 56},
@@ -172,7 +170,7 @@ void SwordsmanLeaves() {
     }
     ClockSleepMs(kLeavePauseMs);
     g_EventActive = 0;
-    g_EventFlags[kSwordDone] = 1;
+    g_EventFlags[kFlagMastersSwordGiven] = 1;
 }
 
 void RunSword(W w, std::int32_t& step) {
@@ -187,7 +185,6 @@ void RunSword(W w, std::int32_t& step) {
 
 // ---- event 50: 千草 at 蛇ヶ淵 -----------------------------------------------------------------------
 constexpr int kMarsh = 50;
-constexpr int kMarshDone = 63;
 constexpr EventLine kMarshLines[] = {
     {1, 1, 14}, {2, 0, 3}, {3, 1, 14}, {4, 0, 3}, {5, 1, 14}, {6, 0, 3}, {7, 1, 14}, {8, 0, 3}, {9, 0, 3},
     {10, 1, 14}, {11, 0, 3}, {12, 1, 14}, {13, 1, 14}, {14, 0, 3}, {15, 1, 14}, {16, 1, 14}, {17, 0, 3},
@@ -218,7 +215,7 @@ void RunMarsh(W w, std::int32_t& step) {
     case 0: WalkRightUpTo(kMarshWalkTo, step); break;
     case kKeeperLeaves: KeeperLeaves(step); break;
     case kMarshEnd:
-        g_EventFlags[kMarshDone] = 1;
+        g_EventFlags[kFlagSideFightsSet] = 1;
         g_EventActive = 0;
         break;
     default: break;

@@ -21,7 +21,6 @@ namespace {
 
 using W = PlatformWindow*;
 
-constexpr int kFortressWon = 64, kCaveWon = 65, kMarshWon = 66;
 
 
 // One tick of a side fight: the boss's own update and draw, then the readout; a won fight puts
@@ -53,7 +52,7 @@ constexpr std::int32_t kFortressTuneId = 23;
 constexpr int kFortressFightStart = 17, kFortressFight = 18, kFortressNotice = 35, kFortressEnd = 36;
 
 BossRecord& Healer() { return g_BossRec06; }
-bool FortressLast() { return OtherSideFightsWon(kCaveWon, kMarshWon); }
+bool FortressLast() { return OtherSideFightsWon(kFlagCaveSideFightWon, kFlagMarshSideFightWon); }
 
 void RunFortress(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kFortress, kFortressLines, step)) return;
@@ -66,7 +65,7 @@ void RunFortress(W w, std::int32_t& step) {
     case kFortressNotice: OrbNoticeStep(w, kFortress, step, FortressLast()); break;
     case kFortressEnd:
         RaiseOrbLevelIf(FortressLast());
-        EndEvent(kFortressWon);
+        EndEvent(kFlagFortressSideFightWon);
         break;
     default: break;
     }
@@ -91,7 +90,7 @@ constexpr float kThroughTheLid = -820;
 constexpr float kFloorTop = 320;
 
 BossRecord& Sorcerer() { return g_BossRec08; }
-bool CaveLast() { return OtherSideFightsWon(kMarshWon, kFortressWon); }
+bool CaveLast() { return OtherSideFightsWon(kFlagMarshSideFightWon, kFlagFortressSideFightWon); }
 
 void OpenThePassage() {
     for (int row = 0; row < kWallRows; ++row) g_GroundMap[row][kWallColumn] = kGroundOpen;
@@ -115,7 +114,7 @@ void RunCave(W w, std::int32_t& step) {
         g_EventActive = 0;
         break;
     case kCaveFree:
-        if (g_ScrollX == kThroughTheLid && g_HeroineSprite.v[0].y >= kFloorTop) g_EventFlags[kCaveWon] = 1;
+        if (g_ScrollX == kThroughTheLid && g_HeroineSprite.v[0].y >= kFloorTop) g_EventFlags[kFlagCaveSideFightWon] = 1;
         break;
     default: break;
     }
@@ -135,7 +134,7 @@ constexpr int kMarshFightStart = 9, kMarshFight = 10, kMarshNotice = 13, kMarshR
 constexpr float kLeftWayFrom = -36, kLeftWayTo = -20, kRightWayFrom = -1556, kRightWayTo = -1540;
 
 BossRecord& Keeper() { return g_BossRec04; }
-bool MarshLast() { return OtherSideFightsWon(kCaveWon, kFortressWon); }
+bool MarshLast() { return OtherSideFightsWon(kFlagCaveSideFightWon, kFlagFortressSideFightWon); }
 bool AtAWayOut() {
     const float s = g_ScrollX;
     return (s >= kLeftWayFrom && s <= kLeftWayTo) || (s >= kRightWayFrom && s <= kRightWayTo);
@@ -155,7 +154,7 @@ void RunMarsh(W w, std::int32_t& step) {
         g_EventActive = 0;
         break;
     case kMarshFree:
-        if (AtAWayOut()) g_EventFlags[kMarshWon] = 1;
+        if (AtAWayOut()) g_EventFlags[kFlagMarshSideFightWon] = 1;
         break;
     default: break;
     }

@@ -23,7 +23,6 @@ namespace {
 using W = PlatformWindow*;
 
 constexpr int kPass = 54;
-constexpr int kPassDone = 67;
 constexpr EventLine kPassLines[] = {
     {1, 0, 3}, {2, 0, 3}, {5, 0, 35}, {6, 0, 3}, {7, 0, 35}, {8, 0, 35}, {9, 0, 3}, {10, 0, 35}, {11, 0, 3},
     {12, 0, 35}, {13, 0, 3}, {14, 0, 35}, {15, 0, 3}, {16, 0, 3}, {17, 0, 3}, {18, 0, 35}, {19, 0, 35},
@@ -79,7 +78,7 @@ void Fight(W w, std::int32_t& step) {
 void LeaveThePass() {
     g_ScrollX = kNextMapScroll;
     SetFadeAlpha(255);
-    EndEvent(kPassDone);
+    EndEvent(kFlagRivalLastFormBeaten);
     g_GameFrameNo = kNextMap;
 }
 

@@ -54,7 +54,6 @@ void FightWon(std::int32_t& step, std::int32_t (&parts)[kBossPartCount]) {
 
 // ---- event 55: 雷蔵's duel in the shore town --------------------------------------------------------
 constexpr int kDuel = 55;
-constexpr int kDuelDone = 68;
 constexpr float kDuelWalkTo = -816;
 constexpr float kChallengerTurnsUntil = -780;  // while she is farther off than this he turns to her
 constexpr float kShoreWalkTo = -7292;          // the town's far end, where the castle road begins
@@ -89,7 +88,7 @@ void WalkOnAlongTheShore() {
         WalkHer(kFacingRight);
         return;
     }
-    g_EventFlags[kDuelDone] = 1;
+    g_EventFlags[kFlagShoreDuelWon] = 1;
     g_EventActive = 0;
 }
 
@@ -108,7 +107,6 @@ void RunDuel(W w, std::int32_t& step) {
 
 // ---- event 56: the chains of 鎖の門 ---------------------------------------------------------------------
 constexpr int kGate = 56;
-constexpr int kGateDone = 69;
 constexpr float kGateWalkTo = -4020;
 constexpr float kRunThroughTo = -4052;
 constexpr float kRunSpeed = 16;
@@ -161,7 +159,7 @@ void RunThrough(std::int32_t& step) {
 void IntoTheCastle() {
     ClockSleepMs(kGatePauseMs);
     g_ScrollX = kCastleArrival;
-    EndEvent(kGateDone);
+    EndEvent(kFlagChainsCut);
     g_GameFrameNo = kCastleMap;
 }
 
@@ -269,7 +267,7 @@ constexpr EventLine kFirstGuardianLines[] = {
 };
 constexpr int kFirstGuardianLastWord = 32;
 const Guardian kFirstGuardian{
-    .event = 57, .flag = 70, .walkStep = 2, .standsAfterWalk = false, .walkTo = -648, .fightStart = 30,
+    .event = 57, .flag = kFlagFirstGuardianBeaten, .walkStep = 2, .standsAfterWalk = false, .walkTo = -648, .fightStart = 30,
     .tune = "DATA/G30.html", .tuneId = 12, .fightFace = 6, .fadeStep = 33, .fadeFace = 7, .endStep = 35,
     .stepBackToStart = false, .countdown = 3,
     .record = []() -> BossRecord& { return g_BossRec20; },
@@ -311,7 +309,7 @@ constexpr EventLine kSecondGuardianLines[] = {
     {19, 0, 3},  {20, 1, 16}, {21, 0, 3},  {22, 1, 16}, {23, 1, 16}, {24, 0, 3},  {26, 0, 3, true}, {27, 0, 3},
 };
 const Guardian kSecondGuardian{
-    .event = 58, .flag = 71, .walkStep = 0, .standsAfterWalk = true, .walkTo = -460, .fightStart = 15,
+    .event = 58, .flag = kFlagSecondGuardianBeaten, .walkStep = 0, .standsAfterWalk = true, .walkTo = -460, .fightStart = 15,
     .tune = "DATA/G37.html", .tuneId = 19, .fightFace = 16, .fadeStep = 25, .fadeFace = 16, .endStep = 28,
     .stepBackToStart = false, .countdown = 4,
     .record = []() -> BossRecord& { return g_BossRec25; },
@@ -327,7 +325,7 @@ constexpr EventLine kThirdGuardianLines[] = {
     {10, 1, 17}, {11, 0, 3},  {12, 1, 17}, {13, 0, 3},  {14, 1, 17}, {15, 0, 3},  {17, 0, 3, true},
 };
 const Guardian kThirdGuardian{
-    .event = 59, .flag = 72, .walkStep = 0, .standsAfterWalk = true, .walkTo = -3700, .fightStart = 8,
+    .event = 59, .flag = kFlagThirdGuardianBeaten, .walkStep = 0, .standsAfterWalk = true, .walkTo = -3700, .fightStart = 8,
     .tune = "DATA/G34.html", .tuneId = 16, .fightFace = 17, .fadeStep = 16, .fadeFace = 17, .endStep = 18,
     .stepBackToStart = true, .countdown = 5,
     .record = []() -> BossRecord& { return g_BossRec25; },

@@ -28,7 +28,6 @@ namespace {
 using W = PlatformWindow*;
 
 constexpr int kEvent = 60;
-constexpr int kDone = 73;
 constexpr float kWalkInTo = -6988;             // she stops a few steps short of him
 constexpr float kWalkBackFrom = -1988, kWalkBackTo = -1972;  // the hall's far door
 constexpr std::int32_t kOpaque = 255;
@@ -203,7 +202,7 @@ void WalkBack(std::int32_t& step) {
         WalkHer(kFacingLeft);
         return;
     }
-    g_EventFlags[kDone] = 1;
+    g_EventFlags[kFlagFoxMaskFreed] = 1;
     step = 0;
     g_EventActive = 0;
 }

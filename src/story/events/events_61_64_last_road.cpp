@@ -55,7 +55,6 @@ bool WalkedRightTo(float scroll) {
 
 // ---- event 61: 黒曜 in the entrance hall ------------------------------------------------------------
 constexpr int kGuardian = 61;
-constexpr int kGuardianDone = 74;
 constexpr float kGuardianWalkTo = -6000;
 constexpr int kGuardianFightStart = 17, kGuardianFight = 18, kGuardianFade = 23, kGuardianEnd = 25;
 constexpr const char* kGuardianTune = "DATA/G45.html";
@@ -103,14 +102,13 @@ void RunGuardian(W w, std::int32_t& step) {
     case kGuardianFight: GuardianFight(w, step); break;
     case kGuardianFade: GuardianFades(w, step); break;
     default:
-        if (step >= kGuardianEnd) EndEvent(kGuardianDone);
+        if (step >= kGuardianEnd) EndEvent(kFlagFourthGuardianBeaten);
         break;
     }
 }
 
 // ---- event 62: 蒼月's gift ------------------------------------------------------------------------
 constexpr int kGift = 62;
-constexpr int kGiftDone = 75;
 constexpr float kGiftWalkTo = -196;
 constexpr float kFoxStartX = 1012;
 constexpr float kFoxStopsShort = 64;  // he stops this far right of her
@@ -175,14 +173,13 @@ void RunGift(W w, std::int32_t& step) {
     case kFoxComes: FoxComes(step); break;
     case kFoxLeaves: FoxLeaves(step); break;
     default:
-        if (step >= kGiftEnd) EndEvent(kGiftDone);
+        if (step >= kGiftEnd) EndEvent(kFlagFoxGiftTaken);
         break;
     }
 }
 
 // ---- event 63: 迅 in the shore town ----------------------------------------------------------------
 constexpr int kPeace = 63;
-constexpr int kPeaceDone = 76;
 constexpr int kRivalComes = 10, kRivalGoes = 38, kCompanionComes = 60, kPeaceEnd = 61;
 constexpr float kRivalStopsShort = 32;  // he stops this far left of 小夜
 constexpr float kRivalOffScreen = -64;
@@ -257,14 +254,13 @@ void RunPeace(W w, std::int32_t& step) {
     case kRivalGoes: RivalGoes(step); break;
     case kCompanionComes: CompanionComes(step); break;
     default:
-        if (step >= kPeaceEnd) EndEvent(kPeaceDone);
+        if (step >= kPeaceEnd) EndEvent(kFlagRivalAtPeace);
         break;
     }
 }
 
 // ---- event 64: the 虚 on 終の原 --------------------------------------------------------------------
 constexpr int kLast = 64;
-constexpr int kLastDone = 78;
 constexpr float kLastWalkTo = -5240;
 constexpr float kCompanionStandsBack = 32;  // 小夜 steps back until this far left of her
 constexpr float kCompanionOffScreen = -96;
@@ -351,7 +347,7 @@ void Silence(std::int32_t& step) {
 // The plain is set up afresh with the fight won; she wakes there. The step stays here.
 void LastEnd() {
     g_ScrollX = kWakingScroll;
-    EndEvent(kLastDone);
+    EndEvent(kFlagLastFightWon);
     g_GameFrameNo = kPlainSetUp;
 }
 

@@ -32,8 +32,6 @@ namespace {
 using W = PlatformWindow*;
 
 constexpr int kFirstEpilogueEvent = 65;
-constexpr int kEpilogueUnderWay = 79;
-constexpr int kEpilogueDone = 80;
 constexpr std::uint32_t kScenePauseMs = 1000;
 constexpr std::uint32_t kLastPauseMs = 2000;
 constexpr std::int32_t kBlack = 255;
@@ -124,7 +122,7 @@ void RunWaking(W w, std::int32_t& step) {
         SetFadeAlpha(kBlack);
         EpiloguePose();
         g_ScrollX = kPostTownScroll;
-        g_EventFlags[kEpilogueUnderWay] = 1;
+        g_EventFlags[kFlagEpilogueUnderWay] = 1;
         g_AdvanceLock = 1;
         g_GameFrameNo = kPostTownSetUp;
     }
@@ -296,7 +294,7 @@ void SorcererComes(std::int32_t& step) {
 void ToTheEnding() {
     ClockSleepMs(kLastPauseMs);
     StopAllSound();
-    g_EventFlags[kEpilogueDone] = 1;
+    g_EventFlags[kFlagEpilogueDone] = 1;
     g_AdvanceLock = 1;
     g_EventActive = 0;
     g_FrameNo = kEndingScene;
