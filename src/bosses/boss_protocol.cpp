@@ -132,8 +132,12 @@ void SetUpStandardBoss(BossRecord& r, const EnemyStats& stats) {
     r.auxFlag = 0;
 }
 
+void HoldTouchWhileSheReels(std::int32_t& touch) {
+    if (g_HurtTimer >= 0) touch = 0;
+}
+
 void HoldTouchWhileSheReels(const BossHitRules& rules, std::int32_t& touch) {
-    if (rules.waitsWhileSheReels && g_HurtTimer >= 0) touch = 0;
+    if (rules.waitsWhileSheReels) HoldTouchWhileSheReels(touch);
 }
 
 bool RunBossHitExchange(BossRecord& r, const BossHitRules& rules, const BossWeapon (&weapons)[3],

@@ -162,7 +162,8 @@ struct BossHitRules {
     bool waitsWhileSheReels = false;
 };
 
-// The touch held unready while she reels from a blow, for the bosses whose rules say so.
+// The touch held unready while she reels from a blow: always, or for the bosses whose rules say so.
+void HoldTouchWhileSheReels(std::int32_t& touch);
 void HoldTouchWhileSheReels(const BossHitRules& rules, std::int32_t& touch);
 
 // The opening of a standard boss's tick: place the body, stop while an event holds the scene,

@@ -458,6 +458,9 @@ void UpdateBoss12(PlatformWindow*) {
     Boss02Record& r = g_BossRec02;
     Place(r);
     if (g_EventActive != 0) return;
+    // Its combination readies the touch again stage by stage, its flurry every ten ticks: it would
+    // catch her again and again while she reels, so she gets up before the next blow can land.
+    HoldTouchWhileSheReels(r.touchCooldown);
     if (!HitExchange(r, r.partFlag1 == 1, r.partFlag2 == 1, kBoss12Damage, Boss12FacingAfterStrike, Boss12Hurt))
         return;
     Boss12Choose(r);

@@ -145,7 +145,9 @@ protected:
         R().facing = kBoss12HerRight;
         R().attackTick = t;
     }
-    static void HerBoxAt300() {
+    // On her feet at 300 (over any blow's reeling), where its boxes reach her.
+    static void StandHerAt300() {
+        g_HurtTimer = -1;
         SetSpriteRect(g_HeroineSprite, 300, 332, 320, 352);
         SetSpriteRect(g_HeroineHurtbox, 312, 320, 320, 352);
     }
@@ -165,7 +167,7 @@ TEST_F(Boss12, TheComboRunsItsFourBoxesFor110Ticks) {
     ComboAt(0);
     std::vector<std::pair<int, int>> flags;
     for (int t = 0; t <= 110; ++t) {
-        HerBoxAt300();
+        StandHerAt300();
         Update();
         flags.push_back({R().partFlag1, R().partFlag2});
     }
@@ -189,7 +191,7 @@ TEST_F(Boss12, ItsFlurryHitsAfterTenClearTicks) {
     ComboAt(70);
     std::vector<int> hits;
     for (int t = 70; t < 90; ++t) {
-        HerBoxAt300();
+        StandHerAt300();
         const std::int32_t before = g_Hp;
         Update();
         if (g_Hp != before) hits.push_back(t);
@@ -199,11 +201,12 @@ TEST_F(Boss12, ItsFlurryHitsAfterTenClearTicks) {
 
 TEST_F(Boss12, FrozenItsLiveQuadStillHurts) {
     ComboAt(40);  // quad 2 out in front, over her
-    HerBoxAt300();
+    StandHerAt300();
     Update();
     AttackTheBody();
     Update();  // quad 2 hurts her, which ends her attack
     ASSERT_EQ(R().partFlag2, 1);
+    StandHerAt300();
     AttackTheBody();
     Update();  // struck: frozen, the part flags stay
     ASSERT_EQ(R().stunCounter, 0);
@@ -211,7 +214,7 @@ TEST_F(Boss12, FrozenItsLiveQuadStillHurts) {
     const std::int32_t tick = R().attackTick;
     const std::int32_t hp = g_Hp;
     for (int t = 0; t < 29; ++t) {
-        HerBoxAt300();
+        StandHerAt300();
         Update();
     }
     EXPECT_EQ(R().attackTick, tick) << "frozen";
@@ -236,7 +239,7 @@ TEST_F(Boss12, HerAttackCancelsOnlyTheWindUpsFirst15Ticks) {
 TEST_F(Boss12, TheComboIsCutOffWhenSheIsMoreThan64PixelsAway) {
     ComboAt(50);
     R().worldX -= 65;
-    HerBoxAt300();
+    StandHerAt300();
     Update();
     EXPECT_EQ(R().state, kBoss12Walk);
     EXPECT_EQ(R().partFlag1 + R().partFlag2, 0);
@@ -262,7 +265,7 @@ TEST_F(Boss12, ItsLungeAndDriftStopAtAWall) {
         R().facing = kBoss12HerLeft;
         R().attackTick = 29;
         for (int t = 29; t <= 69; ++t) {
-            HerBoxAt300();
+            StandHerAt300();
             Update();
             EXPECT_FALSE(SpriteHitsWall(R().body)) << "tick " << t;
             if (t == 29) {

@@ -1,6 +1,7 @@
-// The chains of 迅's last form, 藍, 蛇骨 and 千草 ready their touch again stage by stage. A heroine
-// who stands in one and never moves is caught again and again, but no blow lands while she still
-// reels from the last: she is always back on her feet, able to jump or run, before the next one.
+// The chains of 迅 at the fort and in his last form, 藍, 蛇骨 and 千草 ready their touch again
+// stage by stage. A heroine who stands in one and never moves is caught again and again, but no
+// blow lands while she still reels from the last: she is always back on her feet, able to jump or
+// run, before the next one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,15 +19,21 @@ constexpr int kUpBetweenBlows = 1;  // ticks on her feet, controllable, before t
 
 class ChainRecovery : public BossFight, public ::testing::WithParamInterface<int> {};
 
+float& WorldXOf(int boss) {
+    switch (boss) {
+        case 12: return g_BossRec02.worldX;
+        case 20: return g_BossRec20.worldX;
+        case 21: return g_BossRec06.worldX;
+        case 22: return g_BossRec08.worldX;
+        default: return g_BossRec04.worldX;
+    }
+}
+
 TEST_P(ChainRecovery, SheIsBackOnHerFeetBeforeTheNextBlow) {
     const int boss = GetParam();
     StartFight(boss);
     ASSERT_TRUE(Fighting());
-    BossRecord& r = boss == 20 ? static_cast<BossRecord&>(g_BossRec20)
-                  : boss == 21 ? static_cast<BossRecord&>(g_BossRec06)
-                  : boss == 22 ? g_BossRec08
-                               : static_cast<BossRecord&>(g_BossRec04);
-    r.worldX = HeroineWorldX() + 40;  // beside her, where its chain begins
+    WorldXOf(boss) = HeroineWorldX() + 40;  // beside her, where its chain begins
     int blows = 0, upSinceLastBlow = kUpBetweenBlows, fewestUp = kTicks;
     for (int t = 0; t < kTicks && Fighting(); ++t) {
         g_Hp = g_MaxHp;
@@ -43,7 +50,7 @@ TEST_P(ChainRecovery, SheIsBackOnHerFeetBeforeTheNextBlow) {
     EXPECT_GE(fewestUp, kUpBetweenBlows) << "boss " << boss << ": a blow landed with her only " << fewestUp
                                          << " ticks on her feet since the last";
 }
-INSTANTIATE_TEST_SUITE_P(Chains, ChainRecovery, ::testing::Values(20, 21, 22, 23),
+INSTANTIATE_TEST_SUITE_P(Chains, ChainRecovery, ::testing::Values(12, 20, 21, 22, 23),
                          [](const auto& info) { return "Boss" + std::to_string(info.param); });
 
 }  // namespace
