@@ -57,7 +57,13 @@ constexpr FlurryStage kFlurryStages[] = {
 };
 constexpr std::int32_t kCycleSoundEnds = 4;
 
-const BossHitRules kRules = HurtInCell(7, 4);
+// Its flurry readies the touch again every thirty ticks through four cycles of sweeps: she is
+// let up from each blow before the next can land.
+const BossHitRules kRules = [] {
+    BossHitRules r = HurtInCell(7, 4);
+    r.waitsWhileSheReels = true;
+    return r;
+}();
 
 BossRecord& R() { return g_BossRec10; }
 Mirror M(const BossRecord& r) { return MirrorFor(r.facing); }

@@ -188,6 +188,7 @@ TEST_F(Boss10, AStrikeFreezesTheFlurryWithItsBladesLive) {
     const std::int32_t hp = g_Hp;
     SetSpriteRect(R().partA, 300, 332, 320, 352);
     R().touchCooldown = 30;
+    g_HurtTimer = -1;  // on her feet
     Update();
     EXPECT_LT(g_Hp, hp) << "the second blade hurts while the boss is frozen";
     for (int t = 0; t < 28; ++t) Untouched(1);

@@ -1,7 +1,7 @@
-// The chains of 迅 at the fort and in his last form, 藍, 蛇骨 and 千草 ready their touch again
-// stage by stage. A heroine who stands in one and never moves is caught again and again, but no
-// blow lands while she still reels from the last: she is always back on her feet, able to jump or
-// run, before the next one.
+// The chains of 宗玄's flurry, 迅 at the fort and in his last form, 藍, 蛇骨 and 千草 ready their
+// touch again stage by stage. A heroine who stands in one and never moves is caught again and
+// again, but no blow lands while she still reels from the last: she is always back on her feet,
+// able to jump or run, before the next one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +21,7 @@ class ChainRecovery : public BossFight, public ::testing::WithParamInterface<int
 
 float& WorldXOf(int boss) {
     switch (boss) {
+        case 10: return g_BossRec10.worldX;
         case 12: return g_BossRec02.worldX;
         case 20: return g_BossRec20.worldX;
         case 21: return g_BossRec06.worldX;
@@ -50,7 +51,7 @@ TEST_P(ChainRecovery, SheIsBackOnHerFeetBeforeTheNextBlow) {
     EXPECT_GE(fewestUp, kUpBetweenBlows) << "boss " << boss << ": a blow landed with her only " << fewestUp
                                          << " ticks on her feet since the last";
 }
-INSTANTIATE_TEST_SUITE_P(Chains, ChainRecovery, ::testing::Values(12, 20, 21, 22, 23),
+INSTANTIATE_TEST_SUITE_P(Chains, ChainRecovery, ::testing::Values(10, 12, 20, 21, 22, 23),
                          [](const auto& info) { return "Boss" + std::to_string(info.param); });
 
 }  // namespace
