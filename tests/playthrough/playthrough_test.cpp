@@ -542,4 +542,18 @@ TEST_F(Playthrough, AGoalThatNeverHoldsStopsTheRunNamingTheLastMilestoneWithAScr
     EXPECT_NE(out.Report().find("a door that never opens"), std::string::npos);
 }
 
+// A slot saved earlier in the run is loaded again after the story has gone on, as a player goes
+// back to a save before a turning (the temple's two ways): she is back where she saved, as she was.
+TEST_F(Playthrough, ASlotSavedEarlierLoadsBackToWhereAndAsItWasSaved) {
+    constexpr float kSpot = SaveSpot(20);
+    std::vector<Goal> road = {G("the start-up question answered", [] { return !headless::Dialogs().empty(); })};
+    road = Then(road, Prologue(false));
+    road = Then(road, SaveQuitAndLoad("the village road", kSpot, 2));
+    road.push_back(G("on along the road", [] { return g_ScrollX < kSpot - 160; }, act::Walk(vk::kRight)));
+    road = Then(road, QuitAndLoad("the village road", 2));
+    road.push_back(G("back at the save spot", [] { return OnMap(kMap4SetUp) && std::fabs(g_ScrollX - kSpot) <= 5; }));
+    const Outcome out = Play({{"the village road", road}}, folder_, 6000);
+    EXPECT_TRUE(out.done) << out.Report();
+}
+
 }  // namespace

@@ -48,8 +48,8 @@ struct Run {
     bool restarted = false;   // a fresh start of the program after a close
     std::uint32_t clockBase = 0;
     Outcome out;
-    // The saved values as the live game held them on the save screen.
-    std::vector<double> beforeSave;
+    // The saved values as the live game held them on the save screen, and as each slot holds them.
+    std::vector<double> beforeSave, saved[kSaveSlots];
     std::string folder;
     // With QUORRIN_PLAYTHROUGH_SHOTS naming a folder, the frame after each chapter's last
     // milestone is written there.
@@ -421,7 +421,11 @@ std::vector<Goal> SaveQuitAndLoad(const std::string& where, float scroll, int sl
                      },
                      act::UpAt(scroll)});
     goals.push_back({"saved in slot " + n,
-                     [] { return g_SaveNoticeTimer > 0 && g_SlotNotice == SlotNotice::kSaved; },
+                     [slot] {
+                         if (!(g_SaveNoticeTimer > 0 && g_SlotNotice == SlotNotice::kSaved)) return false;
+                         g_run.saved[slot] = g_run.beforeSave;
+                         return true;
+                     },
                      [slot](int frame) {
                          MoveSlotCursor(frame, slot);
                          if (g_SaveSlotCursor == slot && frame % 30 == 0) Press(vk::kX);
@@ -432,6 +436,14 @@ std::vector<Goal> SaveQuitAndLoad(const std::string& where, float scroll, int sl
                          if (frame % 4 == 0) Press(vk::kSpace);
                      },
                      true});
+    const std::vector<Goal> load = QuitAndLoad(where, slot);
+    goals.insert(goals.end(), load.begin(), load.end());
+    return goals;
+}
+
+std::vector<Goal> QuitAndLoad(const std::string& where, int slot) {
+    const std::string n = std::to_string(slot + 1);
+    std::vector<Goal> goals;
     goals.push_back({"the program closed and started again",
                      [] {
                          if (!g_run.restarted) return false;
@@ -452,9 +464,9 @@ std::vector<Goal> SaveQuitAndLoad(const std::string& where, float scroll, int sl
                      },
                      true});
     goals.push_back({"loaded from slot " + n + " into " + where,
-                     [] {
+                     [slot] {
                          if (!OnField()) return false;
-                         const std::string diff = FirstDifference(g_run.beforeSave, SavedState());
+                         const std::string diff = FirstDifference(g_run.saved[slot], SavedState());
                          if (!diff.empty()) Fail(diff);
                          return diff.empty();
                      },

@@ -120,6 +120,10 @@ std::vector<Goal> GrindUntil(const Grind& plan);
 // is read through the title's load screen. The state the save keeps is compared before and after.
 // Goals for the route: ready to append to a chapter.
 std::vector<Goal> SaveQuitAndLoad(const std::string& where, float scroll, int slot);
+// Wherever she stands (a closing notice with no way on), Escape closes the program; it is started
+// afresh and the slot, saved earlier in the run, is read through the title's load screen and
+// compared with what was saved there.
+std::vector<Goal> QuitAndLoad(const std::string& where, int slot);
 
 // Through the pause menu: the orb skill switched on, the weapon taken in hand. Each goal opens
 // the menu from the field, goes to its page and row, and closes the menu again.
