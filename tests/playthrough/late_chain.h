@@ -152,11 +152,11 @@ inline Goal Medicine(std::string name, int tenths = 9) {
 // The goal played as before, and whenever she falls below six tenths of her hit points on the
 // way, medicine first (to nine tenths). The goal's act takes every frame then: the lines and the
 // inn's question are read on as the driver does.
-inline Goal Careful(Goal g) {
+inline Goal Careful(Goal g, int hurtTenths = kHurtTenths) {
     Act act = g.act;
     auto healing = std::make_shared<bool>(false);
-    g.act = [act, healing](int frame) {
-        const bool hurt = g_Hp * 10 < g_MaxHp * kHurtTenths && CarriesMedicine();
+    g.act = [act, healing, hurtTenths](int frame) {
+        const bool hurt = g_Hp * 10 < g_MaxHp * hurtTenths && CarriesMedicine();
         if (hurt || *healing || InPauseMenu()) {
             *healing = HealKeys(frame, 9);
             if (*healing) return;
@@ -171,8 +171,8 @@ inline Goal Careful(Goal g) {
     g.takesOver = true;
     return g;
 }
-inline std::vector<Goal> Careful(std::vector<Goal> goals) {
-    for (Goal& g : goals) g = Careful(std::move(g));
+inline std::vector<Goal> Careful(std::vector<Goal> goals, int hurtTenths = kHurtTenths) {
+    for (Goal& g : goals) g = Careful(std::move(g), hurtTenths);
     return goals;
 }
 
@@ -248,6 +248,9 @@ inline const Stair kShoreTowerStair = {{{70, 72, 9}, {74, 76, 7}, {78, 80, 5}, {
 inline const Stair kGateClimb = {{{227, 232, 9}, {234, 237, 7}, {230, 232, 5}, {236, 240, 3}}, -7300};
 // The island's cliffs (maps 56 and 58): two-tile ledges three columns apart from `column`, the last
 // jumped at from the very edge of the one below, and straight up through the gap above it.
+// The works' west wing (map 118): the block over the rampart's pocket, and past it.
+inline const Stair kMap118Pocket = {{{107, 108, 8, 16}}, ScrollAt(116 * 32)};  // from the step before it
+constexpr float kMap118PastThePocket = ScrollAt(112 * 32);
 inline Stair CliffAt(int column) {
     return {{{column, column + 1, 9}, {column + 3, column + 4, 7}, {column + 6, column + 7, 5}, {column + 9, column + 10, 3, 36}},
             Stair::kAnywhere, true};
@@ -264,9 +267,31 @@ inline Act ClimbAtTheEnd(const Stair& s) {
     };
 }
 
+// A door (or a way that opens to Up) at `scroll`: she walks there as on the road, getting round
+// what holds her up, and presses Up at it.
+inline Act UpAtDoor(float scroll) {
+    const Act right = WalkOn(vk::kRight), left = WalkOn(vk::kLeft), up = playthrough::act::UpAt(scroll);
+    return [right, left, up, scroll](int frame) {
+        constexpr float kNear = 64;
+        if (std::fabs(g_ScrollX - scroll) <= kNear) return up(frame);
+        (g_ScrollX > scroll ? right : left)(frame);
+    };
+}
+
+// A way down that opens to Up only at exactly this scroll, on the ground: she walks to it (off the
+// step beside it) and presses Up there.
+inline Act UpAtExactly(float scroll) {
+    const Act to = later_chapters::ToTheScroll(scroll);
+    return [to, scroll](int frame) {
+        if (g_ScrollX != scroll || g_VelocityY != 0) return to(frame);
+        if (frame % 2 == 0) playthrough::Press(vk::kUp);
+    };
+}
+
 // ---- The shop, by its keys ----
 // At the shop door at `door`: Up opens it; the cursor is brought to each row in turn and X pressed
-// (one press a purchase, the key let go between) until she carries `count` of its goods; C leaves.
+// (one press a purchase, the key let go between) until she carries `count` of its goods or cannot
+// pay for more; C leaves.
 struct Purchase {
     int row;
     int item;
@@ -274,23 +299,25 @@ struct Purchase {
 };
 
 inline Goal Shop(std::string name, float door, std::vector<Purchase> list) {
-    auto bought = [list] {
+    // Done with a row once she carries enough of it, or cannot pay for one more.
+    auto enough = [](const Purchase& p) { return g_ItemCount[p.item] >= p.count || g_Money < ShopPrice(p.item); };
+    auto bought = [list, enough] {
         for (const Purchase& p : list)
-            if (g_ItemCount[p.item] < p.count) return false;
+            if (!enough(p)) return false;
         return true;
     };
     auto reached = [bought] {
         return bought() && g_OverlayMode == kOverlayNone && g_FrameNo == kGameRunScene && g_EventActive == 0;
     };
-    Act upAt = playthrough::act::UpAt(door);
-    auto keys = [list, bought, upAt](int frame) {
+    Act upAt = UpAtDoor(door);
+    auto keys = [list, bought, upAt, enough](int frame) {
         if (g_OverlayMode == kOverlayNone) {
             if (!bought() && g_EventActive == 0) upAt(frame);
             return;
         }
         if (g_OverlayMode != kOverlayShop || frame % 2 != 0) return;  // one press, then let go
         for (const Purchase& p : list) {
-            if (g_ItemCount[p.item] >= p.count) continue;
+            if (enough(p)) continue;
             if (g_ShopCursor != p.row) return playthrough::Press(g_ShopCursor < p.row ? vk::kDown : vk::kUp);
             return playthrough::Press(vk::kX);
         }
@@ -299,10 +326,12 @@ inline Goal Shop(std::string name, float door, std::vector<Purchase> list) {
     return Goal{std::move(name), reached, keys, true};
 }
 
-// A night at the inn whose door is at `door`, till her hit points are full.
+// A night at the inn whose door is at `door`, till her hit points are full (while she can pay).
 inline Goal Inn(std::string name, float door) {
-    return Careful(G(std::move(name), [] { return g_Hp == g_MaxHp && OnFieldTick() && g_OverlayMode == kOverlayNone; },
-                     playthrough::act::UpAt(door)));
+    auto rested = [] {
+        return (g_Hp == g_MaxHp || g_Money < g_InnPrice) && OnFieldTick() && g_OverlayMode == kOverlayNone;
+    };
+    return Careful(G(std::move(name), rested, UpAtDoor(door)));
 }
 
 // ---- The stretches ----
@@ -311,7 +340,7 @@ constexpr std::uint8_t kRight = vk::kRight, kLeft = vk::kLeft;
 // Map 6, 岩屋の関's village below the road: its shop and inn.
 constexpr float kMap6ShopDoor = -3382, kMap6InnDoor = -1556;
 constexpr int kFood = 1;  // おにぎり
-constexpr std::int32_t kMedicineStock = 40;  // what she buys up to at a shop
+constexpr std::int32_t kMedicineStock = 60;  // what she buys up to at a shop
 // 鳴瀬's inn by the fields' gate, and its shop.
 constexpr float kMap16InnDoor = -212, kMap16ShopDoor = -1104;
 // The hill road's hidden way down to the pass: Up at exactly this scroll.
@@ -345,8 +374,8 @@ inline std::vector<Goal> DownFromTheFort() {
 inline std::vector<Goal> BackToTheTown() {
     const Act left = WalkOn(kLeft);
     return {To("the village below the pass", 6, left),
-            Shop("medicine bought below the pass", kMap6ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
-            Inn("a night below the pass", kMap6InnDoor), To("the fortress road", 4, left),
+            Inn("a night below the pass", kMap6InnDoor),
+            Shop("medicine bought below the pass", kMap6ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}), To("the fortress road", 4, left),
             To("the hill road", 96, left), To("鳴瀬の外れ", 18, left)};
 }
 // From 鳴瀬の外れ through 鳴瀬 and the strange fields to the fields' far road and the island's road.
@@ -354,45 +383,106 @@ inline std::vector<Goal> TheTownToTheIslandsRoad() {
     const Act left = WalkOn(kLeft);
     // The far road's soldiers stand on its steps: she fights her way through them.
     return {To("鳴瀬", 16, left),
-            Shop("medicine bought in 鳴瀬", kMap16ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
-            Inn("a night in 鳴瀬", kMap16InnDoor), To("the strange fields", 14, left),
+            Inn("a night in 鳴瀬", kMap16InnDoor),
+            Shop("medicine bought in 鳴瀬", kMap16ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}), To("the strange fields", 14, left),
             To("the fields' far road", 94, left), To("the island's road", 52, WalkOn(kLeft, true))};
 }
 // From 鳴瀬の外れ on over the sea road to the island and its harbour, where the door to the
 // mainland's north road is.
 inline std::vector<Goal> TheTownToTheIsland() {
     return Then(TheTownToTheIslandsRoad(), {To("the island's village", 50, WalkOn(kLeft, true)),
-                                            To("the north road", 62, playthrough::act::UpAt(kMap50NorthDoor))});
+                                            To("the north road", 62, UpAtDoor(kMap50NorthDoor))});
 }
 // From 鳴瀬の外れ over the hill road to the fortress road.
 inline std::vector<Goal> ToTheFortressRoad() {
     const Act right = WalkOn(kRight);
     return {To("the hill road", 96, right), To("the fortress road", 4, right)};
 }
-// No inn next to the grinding ground: she does not leave it to rest, and takes medicine instead.
-constexpr int kNoInn = 1 << 30;
-constexpr int kLevelsBetweenRests = 1;
+constexpr int kFramesPerLevel = 150000;
+// 疾風 is beaten at 48, but with the medicine his fight takes there she would come down the towers
+// through the road's full set of soldiers with none left: she goes to him at 50.
+constexpr int kLevelForTheSwift = 50;
+// While she fights for experience the inn heals her: medicine only when the fight goes badly.
+constexpr int kGrindingHurtTenths = 3;
 
 // From the fortress road to the village below the pass, its shop's medicine and a night at its inn.
 inline std::vector<Goal> RestockBelowThePass() {
     return {To("the village below the pass", 6, WalkOn(kRight)),
-            Shop("medicine bought below the pass", kMap6ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
-            Inn("a night below the pass", kMap6InnDoor)};
+            Inn("a night below the pass", kMap6InnDoor),
+            Shop("medicine bought below the pass", kMap6ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}})};
 }
-// The soldiers at the hill road's end, just over the fortress road's edge, fought till she stands
-// at `level`: she goes out and back in for the next lot, and after every level back to the village
-// below the pass for medicine and a night's sleep. From the fortress road to that village.
-inline std::vector<Goal> TheHillRoadsSoldiers(int fromLevel, int level) {
-    std::vector<Goal> g;
-    for (int from = fromLevel; from < level; from += kLevelsBetweenRests) {
-        if (from != fromLevel) g.push_back(To("back on the fortress road", 4, WalkOn(kLeft)));
-        const int to = std::min(level, from + kLevelsBetweenRests);
-        g = Then(g, Careful(playthrough::GrindUntil({.map = 96, .fromLevel = from, .level = to, .farScroll = -6700,
-                                                     .outWay = kLeft, .nextMap = 4, .innPrice = kNoInn})));
-        g = Then(g, RestockBelowThePass());
+// Fighting for experience where the nearest inn lies two maps off: she sweeps the grinding map
+// from its near end to `farScroll` and back, striking what she meets, and goes out over the near
+// end and straight back in, which sets its soldiers up afresh. Below `restBelow` of her hit points
+// she goes home, leaping what is ahead, over the map beside it to the inn's map, sleeps till she
+// is whole, and comes back the same way.
+struct FarInnGrind {
+    int map = 0;                  // fought on
+    float farScroll = 0;          // the far end of the sweep
+    std::uint8_t outWay = 0;      // the way from the near end to the far one
+    int nearMap = 0;              // beyond the near end
+    int innMap = 0;               // beyond that, away from the grinding map
+    float innDoor = 0;
+    float restBelow = 0.5f;
+};
+
+class FarInnGrinder {
+public:
+    explicit FarInnGrinder(const FarInnGrind& p)
+        : p_(p),
+          out_(playthrough::act::Walk(p.outWay, true)),
+          homeFighting_(playthrough::act::Walk(Back(p.outWay), true)),
+          homeLeaping_(WalkOn(Back(p.outWay))),
+          back_(WalkOn(p.outWay)),
+          rest_(playthrough::act::UpAt(p.innDoor)) {}
+
+    void operator()(int frame) {
+        if (g_Hp < g_MaxHp * p_.restBelow) resting_ = true;
+        if (resting_ && g_Hp == g_MaxHp) resting_ = false;
+        if (OnMap(p_.innMap)) return resting_ ? rest_(frame) : back_(frame);
+        if (OnMap(p_.nearMap)) {
+            outbound_ = true;
+            return resting_ ? homeLeaping_(frame) : back_(frame);
+        }
+        if (!OnMap(p_.map)) return;
+        const bool past = p_.outWay == vk::kRight ? g_ScrollX <= p_.farScroll : g_ScrollX >= p_.farScroll;
+        if (past || resting_) outbound_ = false;
+        if (outbound_) return out_(frame);
+        resting_ ? homeLeaping_(frame) : homeFighting_(frame);
     }
-    return g.empty() ? RestockBelowThePass() : g;
+
+private:
+    static std::uint8_t Back(std::uint8_t way) { return way == vk::kRight ? vk::kLeft : vk::kRight; }
+    FarInnGrind p_;
+    Act out_, homeFighting_, homeLeaping_, back_, rest_;
+    bool outbound_ = true, resting_ = false;
+};
+
+// A goal per level gained, from `fromLevel` to `level`, with medicine taken when the fight goes
+// badly.
+inline std::vector<Goal> GrindWithAFarInn(const FarInnGrind& plan, int fromLevel, int level) {
+    auto grinder = std::make_shared<FarInnGrinder>(plan);
+    const Act keys = [grinder](int frame) { (*grinder)(frame); };
+    std::vector<Goal> goals;
+    for (int l = fromLevel + 1; l <= level; ++l) {
+        Goal g = Careful(G("level " + std::to_string(l) + " on map " + std::to_string(plan.map),
+                           [l] { return g_Level >= l; }, keys),
+                         kGrindingHurtTenths);
+        g.patience = kFramesPerLevel;
+        goals.push_back(g);
+    }
+    return goals;
 }
+
+// The soldiers at the hill road's end, just over the fortress road's edge, fought till she stands
+// at `level`, sleeping below the pass, over the fortress road, whenever she is hurt; then a night
+// there and its medicine. From the fortress road to the village below the pass.
+inline std::vector<Goal> TheHillRoadsSoldiers(int fromLevel, int level) {
+    const FarInnGrind plan = {.map = 96, .farScroll = -6700, .outWay = kLeft, .nearMap = 4, .innMap = 6,
+                              .innDoor = kMap6InnDoor};
+    return Then(GrindWithAFarInn(plan, fromLevel, level), RestockBelowThePass());
+}
+
 // From the village below the pass to the road below the towers.
 inline std::vector<Goal> ToTheTowers() { return {To("the road to the towers", 98, WalkOn(kRight))}; }
 // Up the towers' stairs to 白砂砦's yard.
@@ -421,7 +511,7 @@ inline std::vector<Chapter> ToTheFort() {
 // From the strange orb's road over the hills and the tower to the home village.
 inline std::vector<Goal> UpToTheHomeVillage() {
     const Act right = WalkOn(kRight);
-    std::vector<Goal> g = {To("the hills beyond the orb", 70, playthrough::act::UpAt(-2352)),
+    std::vector<Goal> g = {To("the hills beyond the orb", 70, UpAtDoor(-2352)),
                            To("the large village", 72, right), To("the village's back road", 76, right),
                            OnFloor("the home tower", 78, 0, right)};
     for (int floor = 1; floor <= 5; ++floor)
@@ -451,8 +541,8 @@ inline std::vector<Goal> DownFromTheHomeVillage() { return Then(DownTheHomeTower
 // From the island's village over the island's road and the fields' far road to 鳴瀬.
 inline std::vector<Goal> TheIslandToTheTown() {
     const Act right = WalkOn(kRight);
-    return {To("the island's road", 52, right), To("the fields' far road", 94, playthrough::act::UpAt(-4916)),
-            To("the strange fields", 14, playthrough::act::UpAt(-7254)),
+    return {To("the island's road", 52, right), To("the fields' far road", 94, UpAtDoor(-4916)),
+            To("the strange fields", 14, UpAtDoor(-7254)),
             Careful(G("the strange fields' far end", [] { return OnMap(14) && g_ScrollX <= -7240; }, right)),
             Medicine("whole again for 鬼頭, who waits in 鳴瀬", 10), To("鳴瀬", 16, right)};
 }
@@ -460,8 +550,17 @@ inline std::vector<Goal> TheIslandToTheTown() {
 // The shore town's tower: in at its door, up its nineteen floors to the upper hall.
 constexpr float kMap108TowerDoor = -6836;
 constexpr int kShoreTowerFloors = 18;  // from the next climb on she comes out in the upper hall
+constexpr float kMap108InnDoor = -5972, kMap108ShopDoor = -2580;
+constexpr int kMap108MedicineRow = 0;  // its goods start at the medicine
+// A night at the shore town's inn and its medicine.
+inline std::vector<Goal> RestockInTheShoreTown() {
+    return {Inn("a night in the shore town", kMap108InnDoor),
+            Shop("medicine bought in the shore town", kMap108ShopDoor,
+                 {{kMap108MedicineRow, later_fights::kMedicine, kMedicineStock}})};
+}
 inline std::vector<Goal> UpTheShoreTower() {
-    std::vector<Goal> g = {To("the shore town's tower", 110, playthrough::act::UpAt(kMap108TowerDoor))};
+    std::vector<Goal> g = RestockInTheShoreTown();
+    g.push_back(To("the shore town's tower", 110, UpAtDoor(kMap108TowerDoor)));
     for (int floor = 1; floor <= kShoreTowerFloors; ++floor)
         g.push_back(OnFloor("the shore tower's floor " + std::to_string(floor), 110, floor, ClimbAtTheEnd(kShoreTowerStair)));
     g.push_back(Medicine("whole again for 宗玄", 10));
@@ -479,8 +578,11 @@ inline std::vector<Goal> ToTheChainedGate() {
     for (int floor = kShoreTowerFloors - 1; floor >= 0; --floor)
         g.push_back(OnFloor("down to the shore tower's floor " + std::to_string(floor), 110, floor, left));
     return Then(g, {To("out of the tower", 108, left), To("the castle road", 112, right),
-                    To("the castle's outer works", 114, right), To("the works' west wing", 118, playthrough::act::UpAt(-2614)),
-                    To("the gate's approach", 122, playthrough::act::UpAt(-6932)),
+                    To("the castle's outer works", 114, right), To("the works' west wing", 118, UpAtDoor(-2614)),
+                    // A walled pocket on the wing's rampart is to be passed over the block above it.
+                    Careful(G("over the rampart's pocket", [] { return OnMap(118) && g_ScrollX <= kMap118PastThePocket; },
+                              ClimbAtTheEnd(kMap118Pocket))),
+                    To("the gate's approach", 122, UpAtDoor(-6932)),
                     Medicine("whole again for the chained gate", 10),
                     To("the chained gate", 124, ClimbAtTheEnd(kGateClimb))});
 }
@@ -495,7 +597,7 @@ inline std::vector<Goal> ToTheTemple() {
     const Act left = WalkOn(kLeft), right = WalkOn(kRight);
     return {playthrough::TakeWeapon(5),
             To("the hills beyond the orb", 70, left), To("the strange orb's road", 66, left),
-            To("the north road", 62, left), To("the statues' road", 84, playthrough::act::UpAt(kMap62SideDoor)),
+            To("the north road", 62, left), To("the statues' road", 84, UpAtDoor(kMap62SideDoor)),
             To("the marsh", 86, right), To("the forest road", 88, right), To("the way up", 90, right),
             To("the temple", 92, ClimbAtTheEnd(kForestClimb))};
 }
@@ -533,8 +635,8 @@ inline std::vector<Goal> FromTheFortToTheCave() {
 inline std::vector<Goal> FromTheCaveToTheMarsh() {
     const Act left = WalkOn(kLeft, true);
     return {To("back on the island's road", 52, left), To("the island's village", 50, left),
-            To("the north road", 62, playthrough::act::UpAt(kMap50NorthDoor)),
-            To("the statues' road", 84, playthrough::act::UpAt(kMap62SideDoor)),
+            To("the north road", 62, UpAtDoor(kMap50NorthDoor)),
+            To("the statues' road", 84, UpAtDoor(kMap62SideDoor)),
             Medicine("whole again for 千草", 10), To("the marsh", 86, WalkOn(kRight))};
 }
 
@@ -546,7 +648,7 @@ inline std::vector<Chapter> FromTheFort() {
     toTheGeneral = Then(toTheGeneral, TheTownToTheIsland());
     const std::vector<Goal> save = playthrough::SaveQuitAndLoad("the strange fields", SaveSpot(233), 1);
     toTheGeneral.insert(After(toTheGeneral, "the strange fields"), save.begin(), save.end());
-    toTheGeneral.push_back(To("the strange orb's road", 66, playthrough::act::UpAt(kMap62OrbRoadDoor)));
+    toTheGeneral.push_back(To("the strange orb's road", 66, UpAtDoor(kMap62OrbRoadDoor)));
     std::vector<Goal> home = UpToTheHomeVillage();
     home = Then(home, playthrough::SaveQuitAndLoad("the home village", SaveSpot(72), 2));
     std::vector<Goal> toTheTown = Then(DownFromTheHomeVillage(), TheIslandToTheTown());
@@ -559,7 +661,7 @@ inline std::vector<Chapter> FromTheFort() {
     toTheSwift = Then(toTheSwift, {To("鳴瀬の外れ", 18, WalkOn(kRight))});
     toTheSwift = Then(toTheSwift, ToTheFortressRoad());
     toTheSwift = Then(toTheSwift, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(167), 3));
-    toTheSwift = Then(toTheSwift, TheHillRoadsSoldiers(45, 48));
+    toTheSwift = Then(toTheSwift, TheHillRoadsSoldiers(45, kLevelForTheSwift));
     toTheSwift = Then(toTheSwift, Then(ToTheTowers(), UpTheTowers()));
     return {
         {"to 鬼頭 on the road", Then(toTheGeneral, EventGoals("Ev38_TheGeneralOnTheRoad"))},
@@ -570,13 +672,12 @@ inline std::vector<Chapter> FromTheFort() {
 }
 
 // After 疾風 (she comes out on the tower's top floor again): home to 宗玄 and the companion, and
-// on through the shore town, its tower, the castle's outer works and the temple to the side
-// fights.
+// on to the shore town and up its tower to 宗玄's fight.
 inline std::vector<Chapter> BeyondTheSwift() {
     // From 疾風's yard the long way home again, where 宗玄 waits, and the companion beyond.
     std::vector<Goal> toTheSwordsman = Then(DownFromTheFort(), BackToTheTown());
     toTheSwordsman = Then(toTheSwordsman, TheTownToTheIsland());
-    toTheSwordsman.push_back(To("the strange orb's road", 66, playthrough::act::UpAt(kMap62OrbRoadDoor)));
+    toTheSwordsman.push_back(To("the strange orb's road", 66, UpAtDoor(kMap62OrbRoadDoor)));
     toTheSwordsman = Then(toTheSwordsman, UpToTheHomeVillage());
     toTheSwordsman = Then(toTheSwordsman, playthrough::SaveQuitAndLoad("the home village", SaveSpot(72), 0));
     // With the companion, out of the home village and down its tower.
@@ -587,15 +688,23 @@ inline std::vector<Chapter> BeyondTheSwift() {
     toTheShoreTown = Then(toTheShoreTown, {To("鳴瀬の外れ", 18, WalkOn(kRight))});
     toTheShoreTown = Then(toTheShoreTown, ToTheFortressRoad());
     toTheShoreTown = Then(toTheShoreTown, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(167), 1));
-    toTheShoreTown = Then(toTheShoreTown, TheHillRoadsSoldiers(48, 65));  // for 宗玄 (55) and 与市 (65) beyond
+    toTheShoreTown = Then(toTheShoreTown, TheHillRoadsSoldiers(kLevelForTheSwift, 65));  // for 宗玄 (55) and 与市 (65) beyond
     toTheShoreTown = Then(toTheShoreTown, {To("back on the fortress road", 4, WalkOn(kLeft)), To("the hill road", 96, WalkOn(kLeft)),
-                                 To("the pass below the hill road", 106, playthrough::act::UpAt(kMap96HiddenWay)),
+                                 To("the pass below the hill road", 106, UpAtExactly(kMap96HiddenWay)),
                                  To("the shore town", 108, WalkOn(kRight))});
     return {
         {"宗玄 and the companions", Then(toTheSwordsman, EventGoals("Ev42_TheSwordsmanAndTheCompanions"))},
         {"on the way out", Then(onTheWayOut, EventGoals("Ev44_OnTheWayOut"))},
         {"宗玄 in the shore town", Then(toTheShoreTown, EventGoals("Ev45_TheSwordsmanInTheTown"))},
         {"宗玄 at the tower's top", Then(UpTheShoreTower(), EventGoals("Ev46_TheSwordsmansFight"))},
+    };
+}
+
+// After 宗玄's fight at the shore tower's top: the castle's outer works to the chained gate, home,
+// 宗玄's sword, the temple and the side fights. Laid, not yet played through: the rampart's pocket
+// on the works' west wing still holds her.
+inline std::vector<Chapter> BeyondTheShoreTower() {
+    return {
         {"与市 at the chained gate", Then(ToTheChainedGate(), EventGoals("Ev47_TheSellswordAtTheGate"))},
         {"宗玄's sword", Then(ToTheCastleTown(), EventGoals("Ev49_TheSwordsmansSword"))},
         {"千草 at the temple", Then(ToTheTemple(), EventGoals("Ev50_TheTemple"))},
@@ -607,6 +716,6 @@ inline std::vector<Chapter> BeyondTheSwift() {
 
 
 // The whole row, from the bout on 鳴瀬の外れ (its prepared start is the caller's).
-inline std::vector<Chapter> LaterChain() { return Then(ToTheFort(), FromTheFort()); }
+inline std::vector<Chapter> LaterChain() { return Then(Then(ToTheFort(), FromTheFort()), BeyondTheSwift()); }
 
 }  // namespace late_chain
