@@ -6,6 +6,7 @@
 // does; the events themselves are the middle chapters' own goals (mid_chapters_routes.h).
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -77,6 +78,25 @@ inline std::vector<Goal> TakeFromLedge(std::string what, const Ledge& ledge, int
             G(std::move(what), std::move(taken), playthrough::act::TalkTo([quad]() -> const Sprite& { return Prop(quad); }))};
 }
 
+// A walk that takes over every frame, with medicine from the pause menu when she is hurt.
+inline Goal Way(std::string name, std::function<bool()> reached, playthrough::Act act) {
+    Goal g = G(std::move(name), std::move(reached), chain_ways::Healing(std::move(act)));
+    g.takesOver = true;
+    return g;
+}
+
+// Map after map the one way, each a goal named for where she comes.
+struct Stage {
+    const char* name;
+    int map;
+};
+inline std::vector<Goal> Along(std::uint8_t way, std::initializer_list<Stage> stages) {
+    std::vector<Goal> g;
+    for (const Stage& s : stages)
+        g.push_back(Way(s.name, [map = s.map] { return OnMap(map); }, playthrough::act::Walk(way)));
+    return g;
+}
+
 inline playthrough::Act Right(bool fight = false) { return playthrough::act::Walk(vk::kRight, fight); }
 inline playthrough::Act Left(bool fight = false) { return playthrough::act::Walk(vk::kLeft, fight); }
 
@@ -133,7 +153,8 @@ inline std::vector<Goal> TheTower() {
     return g;
 }
 
-// The gate's keeper, a save beyond the gate's wall, and up the cliff behind the gate to the cove.
+// The gate's keeper, a save beyond the gate's wall, and up the cliff behind the gate to 鯨波 in
+// the cove.
 constexpr float kGateWallFar = 1900, kGateWallNear = 1400;  // world x either side of the wall
 constexpr int kMap80SaveColumn = 72;
 inline std::vector<Goal> TheGate() {
@@ -142,8 +163,126 @@ inline std::vector<Goal> TheGate() {
     g = Then(g, playthrough::SaveQuitAndLoad("the gate", SaveSpot(kMap80SaveColumn), 2));
     g.push_back(G("back through the gate's wall", [] { return OnMap(80) && HerWorldX() < kGateWallNear; }, Left()));
     g.push_back(G("up the cliff to the cove", [] { return OnMap(82); }, chain_ways::Climb(kGateCliff, true)));
-    g.push_back(EventGoals("Ev26_TheCove")[0]);  // 鯨波 draws his weapon
+    return Then(g, EventGoals("Ev26_TheCove"));
+}
+
+// ---- From the cove to the temple ----
+constexpr float kCoveWayOut = -276;  // the notch in the cove's floor: she stands in it to climb out
+constexpr float kMap62BackRoadDoor = Middle(-6212, -6184);
+const Ledge kMap88Steps[] = {{214, 215, 10}, {218, 219, 9}, {222, 249, 8}};
+constexpr int kMap88SaveColumn = 229;
+inline const std::vector<Ledge> kTempleCliff = {{224, 226, 9}, {228, 230, 7}, {232, 234, 5}, {228, 230, 3}};
+
+// From the gate down the tower floor by floor and out onto the castle road.
+inline std::vector<Goal> DownTheTower() {
+    std::vector<Goal> g = {Way("back in the tower", [] { return OnMap(78); }, Left())};
+    for (int floor = kTowerTop - 1; floor >= 0; --floor)
+        g.push_back(Way("down to the tower's floor " + std::to_string(floor),
+                        [floor] { return OnMap(78) && g_TowerFloor == floor; }, Left()));
+    g.push_back(Way("out of the tower", [] { return OnMap(76); }, Left()));
     return g;
+}
+
+// Out of the cove to the gate, where 鯨波 comes to thank her, and down the tower floor by floor.
+inline std::vector<Goal> TheWayBackDown() {
+    std::vector<Goal> g = {G("out of the cove", [] { return OnMap(80); }, later_chapters::ToTheScroll(kCoveWayOut))};
+    g = Then(g, EventGoals("Ev27_RiceBalls"));
+    return Then(g, DownTheTower());
+}
+
+// Back through the castle town and over the pass to the mountain road's far turning, the road
+// beyond it where the rival waits, and the forest road to the temple's cliff.
+inline std::vector<Goal> TheRivalOnTheRoad() {
+    std::vector<Goal> g = Along(vk::kLeft, {{"back in the castle town", 72},
+                                            {"back on the road to the pass", 70},
+                                            {"back at the pass", 66},
+                                            {"back on the mountain road", 62}});
+    g = Then(g, playthrough::SaveQuitAndLoad("the mountain road", SaveSpot(kMap62SaveColumn), 0));
+    g.push_back(Way("the far turning", [] { return OnMap(84); }, playthrough::act::UpAt(kMap62BackRoadDoor)));
+    g.push_back(Way("the road beyond", [] { return OnMap(86); }, Right()));
+    return Then(g, EventGoals("Ev28_TheRivalOnTheRoad"));
+}
+
+// On to the forest road, a save on its ledge before the temple, and up the temple's cliff.
+inline std::vector<Goal> BeforeTheTemple(int slot) {
+    std::vector<Goal> g = {Way("the forest road", [] { return OnMap(88); }, Right())};
+    std::vector<Ledge> steps(std::begin(kMap88Steps), std::end(kMap88Steps));
+    const Ledge top = steps.back();
+    g.push_back(Way("the forest road's ledge", [top] { return chain_ways::StandsOn(top); },
+                    [walk = Right(), climb = chain_ways::Climb(steps, false)](int frame) {
+                        (HerWorldX() < kMap88Steps[0].first * 32.0f - 96 ? walk : climb)(frame);
+                    }));
+    return Then(g, playthrough::SaveQuitAndLoad("the forest road", SaveSpot(kMap88SaveColumn), slot));
+}
+
+inline std::vector<Goal> UpToTheTemple() {
+    return {Way("below the temple", [] { return OnMap(90); }, Right()),
+            Way("the temple", [] { return OnMap(92); },
+                [walk = Right(), climb = chain_ways::Climb(kTempleCliff, true)](int frame) {
+                    (HerWorldX() < kTempleCliff[0].first * 32.0f - 96 ? walk : climb)(frame);
+                })};
+}
+
+// ---- From the temple's blast to the bout ----
+constexpr float kMap52CoastDoor = Middle(-4924, -4908);
+constexpr float kMap94FieldDoor = Middle(-7264, -7244);
+constexpr int kMap52SaveColumn = 17;
+
+// From the right end of the forest road over its steps to the way below the temple.
+inline Goal OverTheForestRoadsSteps(std::string name, std::function<bool()> reached) {
+    std::vector<Ledge> steps(std::begin(kMap88Steps), std::end(kMap88Steps));
+    return Way(std::move(name), std::move(reached),
+               [walk = Right(), climb = chain_ways::Climb(steps, false), top = steps.back()](int frame) {
+                   const bool below = HerWorldX() < kMap88Steps[0].first * 32.0f - 96;
+                   (below || chain_ways::StandsOn(top) ? walk : climb)(frame);
+               });
+}
+
+// 小夜 goes back down from the temple along the forest road, where the heroine comes back to her,
+// then up to the temple again to carry the lord home.
+inline std::vector<Goal> TheGeneral() {
+    std::vector<Goal> g = {Way("back on the forest road", [] { return OnMap(88); }, Left())};
+    g = Then(g, EventGoals("Ev32_TheGeneral"));
+    std::vector<Ledge> steps(std::begin(kMap88Steps), std::end(kMap88Steps));
+    const Ledge top = steps.back();
+    g.push_back(OverTheForestRoadsSteps("back on the forest road's ledge", [top] { return chain_ways::StandsOn(top); }));
+    g = Then(g, playthrough::SaveQuitAndLoad("the forest road", SaveSpot(kMap88SaveColumn), 2));
+    g = Then(g, UpToTheTemple());
+    return Then(g, EventGoals("Ev33_TheLordCarried"));
+}
+
+// The lord carried back by the forest and the far turning, over the pass, through the castle town
+// and up the tower to the gate, where 小夜 keeps watch.
+inline std::vector<Goal> TheWatch() {
+    std::vector<Goal> g = Along(vk::kLeft, {{"down from the temple", 90},
+                                            {"the forest road", 88},
+                                            {"the road beyond", 86},
+                                            {"the far turning", 84},
+                                            {"the mountain road", 62}});
+    g = Then(g, playthrough::SaveQuitAndLoad("the mountain road", SaveSpot(kMap62SaveColumn), 0));
+    g = Then(g, {Way("the pass", [] { return OnMap(66); }, playthrough::act::UpAt(kMap62ShrineDoor)),
+                 Way("through the cave door", [] { return OnMap(70); }, playthrough::act::UpAt(kMap66CaveDoor)),
+                 Way("the castle town", [] { return OnMap(72); }, Right()),
+                 Way("the castle road", [] { return OnMap(76); }, Right()),
+                 Way("the tower", [] { return OnMap(78); }, Right())});
+    g = Then(g, TheTower());
+    return Then(g, EventGoals("Ev34_TheWatch"));
+}
+
+// Down the tower and back the whole way to the island, along its road to the coast path, over the
+// strange fields and through the post town to its edge, where the bout waits.
+inline std::vector<Goal> ToThePostTown() {
+    std::vector<Goal> g = Then(DownTheTower(), Along(vk::kLeft, {{"back in the castle town", 72},
+                                                              {"back on the road to the pass", 70},
+                                                              {"back at the pass", 66},
+                                                              {"back on the mountain road", 62},
+                                                              {"back on the island", 50}}));
+    g.push_back(Way("the island's road", [] { return OnMap(52); }, Right()));
+    g = Then(g, playthrough::SaveQuitAndLoad("the island's road", SaveSpot(kMap52SaveColumn), 1));
+    return Then(g, {Way("the coast path", [] { return OnMap(94); }, playthrough::act::UpAt(kMap52CoastDoor)),
+                    Way("the strange fields", [] { return OnMap(14); }, playthrough::act::UpAt(kMap94FieldDoor)),
+                    Way("the post town", [] { return OnMap(16); }, Right()),
+                    Way("the bout at the edge of the town", [] { return OnMap(18) && Flag(45); }, Right())});
 }
 
 // 藍's fight on the island leaves her there at level 30 with weapons 0 to 2, the orb's first
@@ -153,12 +292,51 @@ inline later_chapters::Start AfterTheHerbalist() {
     return later_chapters::At(50, 28, -1872, 320, gear);
 }
 
-// From 藍's fight to 鯨波's in the cove.
+// From 藍's fight to 鯨波 beaten in the cove.
 inline std::vector<playthrough::Chapter> ToTheCove() {
     return {{"the mountain road", TheMountainRoad()},
             {"the castle town", TheCastleTown()},
             {"the tower", TheTower()},
             {"the gate", TheGate()}};
+}
+
+constexpr int kTempleSaveSlot = 3;
+
+// The temple's blast leaves 小夜 below the temple, with the heroine's gear as the cove left it.
+inline later_chapters::Start AfterTheTemplesBlast() {
+    later_chapters::Gear gear{30, 3, 2, mid_chapters::kMedicine, 700};
+    return later_chapters::At(90, 41, -7312, 64, gear);
+}
+
+// From the temple's blast to the bout at the post town's edge.
+inline std::vector<playthrough::Chapter> ToTheBout() {
+    return {{"the general", TheGeneral()}, {"the watch", TheWatch()}, {"to the post town", ToThePostTown()}};
+}
+
+// From the cove back down the tower and round by the far turning to the forest road below the
+// temple, saving there.
+inline std::vector<playthrough::Chapter> ToTheTemple() {
+    return {{"the way back down", TheWayBackDown()},
+            {"the rival on the road", TheRivalOnTheRoad()},
+            {"before the temple", BeforeTheTemple(kTempleSaveSlot)}};
+}
+
+// The saved way: up to the temple, to the monster's fight.
+inline playthrough::Chapter TheTemple() {
+    return {"the temple", Then(UpToTheTemple(), {EventGoals("Ev29_TheHostageLost")[0]})};
+}
+
+// The lost way, from the save before the temple: 小夜 struck down inside the monster, back to the
+// marsh, 蛇骨 beaten there, and the story's closing notice.
+inline playthrough::Chapter TheLostWay() {
+    return {"小夜 lost", Then(UpToTheTemple(), EventGoals("Ev29_TheLostWayToItsNotice"))};
+}
+
+// From 藍's fight to the forest road below the temple.
+inline std::vector<playthrough::Chapter> ToTheForestRoad() {
+    std::vector<playthrough::Chapter> chain = ToTheCove();
+    for (playthrough::Chapter& c : ToTheTemple()) chain.push_back(std::move(c));
+    return chain;
 }
 
 }  // namespace mid_chain

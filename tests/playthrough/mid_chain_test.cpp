@@ -42,8 +42,15 @@ protected:
     std::string folder_;
 };
 
-TEST_F(MidChain, FromTheIslandUpTheMountainRoadThroughTheCastleTownAndTheTowerToTheCove) {
-    const playthrough::Outcome out = PlayFrom(mid_chain::AfterTheHerbalist(), mid_chain::ToTheCove());
+TEST_F(MidChain, FromTheIslandByTheTowerAndTheCoveRoundToTheTemple) {
+    std::vector<playthrough::Chapter> chain = mid_chain::ToTheForestRoad();
+    chain.push_back(mid_chain::TheTemple());
+    const playthrough::Outcome out = PlayFrom(mid_chain::AfterTheHerbalist(), chain);
+    EXPECT_TRUE(out.done) << out.Report();
+}
+
+TEST_F(MidChain, FromTheTemplesBlastByTheForestRoadAndTheWatchToTheBout) {
+    const playthrough::Outcome out = PlayFrom(mid_chain::AfterTheTemplesBlast(), mid_chain::ToTheBout());
     EXPECT_TRUE(out.done) << out.Report();
 }
 
