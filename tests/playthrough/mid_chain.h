@@ -61,7 +61,12 @@ constexpr int kMap72SaveColumn = 200;
 const Ledge kMap62SwordLedge{23, 24, 9, -1};
 const Ledge kMap66OrbLedge{62, 63, 9, +1};  // the rock over its left side leaves no room to jump there
 const Ledge kMap72SaveLedge{191, 207, 9, -1};
-constexpr int kMap62Sword = 0, kMap66Orb = 2;  // prop quads
+constexpr int kMap62Sword = 0, kMap66Orb = 2, kMap72Statue = 0, kMap84LowStatue = 0, kMap84HighStatue = 1;  // prop quads
+// Up the ledges at the castle town's gate to the statue on the highest, and up the steps over the
+// far turning's end to the statue there.
+inline const std::vector<Ledge> kMap72StatueWay = {{19, 20, 9}, {22, 23, 7}, {24, 25, 5}, {16, 21, 4}};
+inline const std::vector<Ledge> kMap84HighStatueWay = {{200, 201, 10}, {203, 205, 8}, {207, 209, 6}, {210, 215, 4},
+                                                       {207, 208, 2},   {203, 204, 2}, {198, 200, 2}};
 // The tower's floors rise to the right: four ledges at the far end and out through the top.
 inline const std::vector<Ledge> kTowerLedges = {{228, 230, 9}, {232, 234, 7}, {236, 239, 5}, {232, 234, 3}};
 // Behind the keeper's gate the cliff up to the cove.
@@ -72,16 +77,29 @@ inline const Sprite& Prop(int quad) { return g_EventActorQuads[quad]; }
 // Her box's left edge in the world.
 inline float HerWorldX() { return playthrough::Left(g_HeroineSprite) - g_ScrollX; }
 
-// Onto the ledge a thing lies on, and Up at it.
-inline std::vector<Goal> TakeFromLedge(std::string what, const Ledge& ledge, int quad, std::function<bool()> taken) {
-    return {G("onto the ledge of " + what, [ledge] { return chain_ways::StandsOn(ledge); }, chain_ways::Climb({ledge}, false)),
-            G(std::move(what), std::move(taken), playthrough::act::TalkTo([quad]() -> const Sprite& { return Prop(quad); }))};
-}
 
 // A walk that takes over every frame, with medicine from the pause menu when she is hurt.
 inline Goal Way(std::string name, std::function<bool()> reached, playthrough::Act act) {
     Goal g = G(std::move(name), std::move(reached), chain_ways::Healing(std::move(act)));
     g.takesOver = true;
+    return g;
+}
+
+// Along the ledges up to the one a thing lies on, and Up at it.
+inline std::vector<Goal> TakeFromLedge(std::string what, std::vector<Ledge> way, int quad, std::function<bool()> taken) {
+    const Ledge last = way.back();
+    return {Way("onto the ledge of " + what, [last] { return chain_ways::StandsOn(last); }, chain_ways::Climb(way, false)),
+            G(std::move(what), std::move(taken), playthrough::act::TalkTo([quad]() -> const Sprite& { return Prop(quad); }))};
+}
+
+// A thing of the spirits (a statue, the strange orb), woken with Up: the orb's next skill,
+// switched on in the pause menu.
+inline std::vector<Goal> WakeSpirit(std::string what, std::vector<Ledge> way, int quad, int skill) {
+    const auto woken = [skill] { return g_SpiritOrbLevel > skill; };
+    std::vector<Goal> g;
+    if (way.empty()) g.push_back(G(what, woken, playthrough::act::TalkTo([quad]() -> const Sprite& { return Prop(quad); })));
+    else g = TakeFromLedge(what, std::move(way), quad, woken);
+    g.push_back(playthrough::SwitchOrbSkillOn(skill));
     return g;
 }
 
@@ -106,14 +124,12 @@ inline std::vector<Goal> TheMountainRoad() {
     std::vector<Goal> g = {
         G("the mountain road", [] { return OnMap(62); }, playthrough::act::UpAt(kMap50MountainDoor)),
     };
-    g = Then(g, TakeFromLedge("the shrine's sword", kMap62SwordLedge, kMap62Sword, [] { return g_WeaponOwned[3] == 1; }));
+    g = Then(g, TakeFromLedge("the shrine's sword", {kMap62SwordLedge}, kMap62Sword, [] { return g_WeaponOwned[3] == 1; }));
     g.push_back(playthrough::TakeWeapon(3));
     g = Then(g, playthrough::SaveQuitAndLoad("the mountain road", SaveSpot(kMap62SaveColumn), 0));
     g.push_back(G("the pass", [] { return OnMap(66); }, playthrough::act::UpAt(kMap62ShrineDoor)));
     g = Then(g, EventGoals("Ev23_ThePass"));
-    const std::int32_t orb = 2;
-    g = Then(g, TakeFromLedge("the strange orb", kMap66OrbLedge, kMap66Orb, [orb] { return g_SpiritOrbLevel >= orb; }));
-    g.push_back(playthrough::SwitchOrbSkillOn(orb - 1));
+    g = Then(g, WakeSpirit("the strange orb", {kMap66OrbLedge}, kMap66Orb, 1));
     g.push_back(G("through the cave door", [] { return OnMap(70); }, playthrough::act::UpAt(kMap66CaveDoor)));
     return g;
 }
@@ -123,6 +139,7 @@ inline std::vector<Goal> TheCastleTown() {
     std::vector<Goal> g = {
         G("the castle town", [] { return OnMap(72); }, Right()),
     };
+    g = Then(g, WakeSpirit("the statue on the town's ledges", kMap72StatueWay, kMap72Statue, 2));
     g = Then(g, chain_ways::Shop("the castle town", kMap72Shop, {{2, 2, 3}, {1, 1, 2}}));
     g.push_back(G("the sixth house", [] { return OnMap(74); }, playthrough::act::UpAt(kMap72AmbushHouse)));
     g = Then(g, EventGoals("Ev24_TheAmbush"));
@@ -199,6 +216,8 @@ inline std::vector<Goal> TheRivalOnTheRoad() {
                                             {"back on the mountain road", 62}});
     g = Then(g, playthrough::SaveQuitAndLoad("the mountain road", SaveSpot(kMap62SaveColumn), 0));
     g.push_back(Way("the far turning", [] { return OnMap(84); }, playthrough::act::UpAt(kMap62BackRoadDoor)));
+    g = Then(g, WakeSpirit("the statue by the far turning", {}, kMap84LowStatue, 3));
+    g = Then(g, WakeSpirit("the statue high over the far turning", kMap84HighStatueWay, kMap84HighStatue, 4));
     g.push_back(Way("the road beyond", [] { return OnMap(86); }, Right()));
     return Then(g, EventGoals("Ev28_TheRivalOnTheRoad"));
 }
@@ -302,9 +321,10 @@ inline std::vector<playthrough::Chapter> ToTheCove() {
 
 constexpr int kTempleSaveSlot = 3;
 
-// The temple's blast leaves 小夜 below the temple, with the heroine's gear as the cove left it.
+// The temple's blast leaves 小夜 below the temple, with the heroine's gear as the way there left
+// it: the shrine's sword and the orb's five skills.
 inline later_chapters::Start AfterTheTemplesBlast() {
-    later_chapters::Gear gear{30, 3, 2, mid_chapters::kMedicine, 700};
+    later_chapters::Gear gear{30, 3, 5, mid_chapters::kMedicine, 700};
     return later_chapters::At(90, 41, -7312, 64, gear);
 }
 

@@ -49,6 +49,14 @@ TEST_F(MidChain, FromTheIslandByTheTowerAndTheCoveRoundToTheTemple) {
     EXPECT_TRUE(out.done) << out.Report();
 }
 
+// The same way to the forest road, and from the save made there the way where 小夜 is lost.
+TEST_F(MidChain, FromTheSaveBeforeTheTempleTheLostWayToItsClosingNotice) {
+    std::vector<playthrough::Chapter> chain = mid_chain::ToTheForestRoad();
+    chain.push_back(mid_chain::TheLostWay());
+    const playthrough::Outcome out = PlayFrom(mid_chain::AfterTheHerbalist(), chain);
+    EXPECT_TRUE(out.done) << out.Report();
+}
+
 TEST_F(MidChain, FromTheTemplesBlastByTheForestRoadAndTheWatchToTheBout) {
     const playthrough::Outcome out = PlayFrom(mid_chain::AfterTheTemplesBlast(), mid_chain::ToTheBout());
     EXPECT_TRUE(out.done) << out.Report();

@@ -30,6 +30,12 @@ float LeftPx(const Ledge& l) { return l.first * kTile; }
 float RightPx(const Ledge& l) { return (l.last + 1) * kTile; }
 float HerX() { return playthrough::Left(g_HeroineSprite) - g_ScrollX; }  // her box's left edge in the world
 
+// Her box over the ledge with her top at its height.
+bool On(const Ledge& l, float top) {
+    const float x = HerX();
+    return std::fabs(StandTop(l) - top) <= kLevel && x + kTile > LeftPx(l) && x < RightPx(l);
+}
+
 class Climber {
 public:
     Climber(std::vector<Ledge> ledges, bool out) : ledges_(std::move(ledges)), out_(out) {}
@@ -40,8 +46,11 @@ public:
         const bool standing = g_VelocityY == 0 && lastVy_ == 0;
         lastVy_ = g_VelocityY;
         if (standing) {
+            // The ledge after the last one of the way she stands on; off the way, the lowest above her.
             next_ = 0;
             while (next_ < ledges_.size() && StandTop(ledges_[next_]) >= top - kLevel) ++next_;
+            for (std::size_t i = 0; i < ledges_.size(); ++i)
+                if (On(ledges_[i], top)) next_ = i + 1;
         }
         if (next_ == ledges_.size()) {
             if (out_ && (!standing || frame % 2 == 0)) Press(vk::kC);  // up through the top
@@ -61,7 +70,7 @@ public:
         float want = fromLeft ? LeftPx(l) - kTile - kGap : RightPx(l) + kGap;
         // From a ledge she keeps a foot on it.
         for (const Ledge& on : ledges_) {
-            if (std::fabs(StandTop(on) - top) > kLevel || x + kTile <= LeftPx(on) || x >= RightPx(on)) continue;
+            if (!On(on, top)) continue;
             want = fromLeft ? std::fmin(want, RightPx(on) - kKeepOn) : std::fmax(want, LeftPx(on) - kTile + kKeepOn);
         }
         if (x < want - 3) return Press(vk::kRight);
@@ -111,11 +120,7 @@ playthrough::Act Healing(playthrough::Act onField) {
     };
 }
 
-bool StandsOn(const Ledge& l) {
-    const float x = HerX();
-    return g_VelocityY == 0 && std::fabs(playthrough::Top(g_HeroineSprite) - StandTop(l)) < 1 &&
-           x + kTile > LeftPx(l) && x < RightPx(l);
-}
+bool StandsOn(const Ledge& l) { return g_VelocityY == 0 && On(l, playthrough::Top(g_HeroineSprite)); }
 
 std::vector<Goal> Shop(const std::string& where, float door, std::vector<Purchase> buys) {
     std::vector<Goal> goals;

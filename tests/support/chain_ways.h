@@ -19,9 +19,9 @@ struct Ledge {
     int from = 0;
 };
 
-// Up the ledges in their order: she walks to the side of the next one above her, jumps and steers
-// over it. Past the last she jumps straight up (`outAtTheTop`), out through the top of the view.
-// Knocked down, she starts again from the lowest ledge above where she lands.
+// Along the ledges in their order: she walks to the side of the next one, jumps and steers over
+// it. Past the last she jumps straight up (`outAtTheTop`), out through the top of the view.
+// Knocked down, she goes on from the ledge of the way she lands on, else the lowest above her.
 playthrough::Act Climb(std::vector<Ledge> ledges, bool outAtTheTop);
 
 // Runs with the boost the way on, hopping all the while, over the foes of a crowded road.
