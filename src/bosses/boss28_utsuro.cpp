@@ -10,6 +10,7 @@
 #include "state/story_state.h"
 
 Boss28Record g_BossRec28{};
+std::int32_t g_Boss28SheStood = 0;
 
 namespace {
 
@@ -145,6 +146,9 @@ void Cast(Boss28Record& r) {
 // The lowest-numbered live part that touches her hurts, at most once per 30 ticks; a shot that
 // does is spent, the beam stays.
 void HurtOnTouch(Boss28Record& r) {
+    if (g_HurtTimer >= 0) g_Boss28SheStood = 0;
+    else if (g_Boss28SheStood < kBossHitLockTicks) ++g_Boss28SheStood;
+    if (g_Boss28SheStood < kBossHitLockTicks) return;
     for (int k = kBoss28Beam; k < kBoss28Parts; ++k) {
         if (r.partLive[k] == 0 || !RectsTouch(g_HeroineHurtbox, r.part[k]) || r.touchCooldown < kBossHitLockTicks)
             continue;
@@ -358,4 +362,4 @@ void ResetBoss28() { g_BossRec28 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(
-    g_BossRec28);
+    g_BossRec28, g_Boss28SheStood);

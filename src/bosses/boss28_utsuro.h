@@ -40,6 +40,10 @@ struct Boss28Record {
     std::int32_t partYDirection[kBoss28Parts];  // 1 down, 0 up
 };
 extern Boss28Record g_BossRec28;
+// The ticks she has stood on her feet since she last reeled from a blow, up to 30. Its shots and
+// beams would catch her again and again as she hangs hurt in the air: no blow lands until she has
+// been up for a whole touch cooldown. Its own touch cooldown runs as it does, for the flash.
+extern std::int32_t g_Boss28SheStood;
 
 enum Boss28State : std::int32_t {
     kBoss28Walk = 0,

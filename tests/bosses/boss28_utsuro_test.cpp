@@ -4,6 +4,7 @@
 // boss test and in the castle's last room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -24,8 +25,10 @@ protected:
         BossTicks::SetUp();
         boss_ = 28;
         InitBoss28(g_Window);
-        // Past a run's first fight: free to strike and to hurt.
+        // Past a run's first fight: free to strike and to hurt, and she long on her feet.
         R().stunCounter = R().touchCooldown = kBossHitLockTicks;
+        g_HurtTimer = -1;
+        g_Boss28SheStood = kBossHitLockTicks;
     }
     static Boss28Record& R() { return g_BossRec28; }
     static void Update() { UpdateBoss28(g_Window); }
@@ -111,6 +114,7 @@ TEST_F(Boss28, ItsSetUpKeepsItsBehaviourAndCountersAndClearsItsParts) {
 // struck before its 30th tick nor hurt her before its 31st.
 TEST_F(Boss28, ARunsFirstFightStandsItHurtUnderAFadingFlash) {
     R().stunCounter = R().touchCooldown = 0;
+    g_Boss28SheStood = 0;
     R().facing = kBossFacingLeft;
     StandRightOfHer(10);
     int firstStrike = 0, firstHurt = 0;
@@ -135,6 +139,32 @@ TEST_F(Boss28, ARunsFirstFightStandsItHurtUnderAFadingFlash) {
     }
     EXPECT_EQ(firstStrike, 30);
     EXPECT_EQ(firstHurt, 31);
+}
+
+// Its beam or shots laid over her all along, as the barrage's shots fly at her where she hangs
+// hurt in the air: each blow lets her reel and then stand on her feet until her 30th tick up, a
+// whole touch cooldown, before the next can land.
+TEST_F(Boss28, ABlowLandsOnlyOnceSheHasStoodAWholeCooldownSinceTheLast) {
+    StandRightOfHer(200);
+    std::vector<int> blows;
+    int stood = 0, fewestStood = 1000;
+    for (int t = 0; t < 200; ++t) {
+        if (g_HurtTimer >= 0) --g_HurtTimer;  // she reels, as her control step counts it down
+        R().partLive[kBoss28Beam] = 1;
+        R().partX[kBoss28Beam] = HeroineWorldX();
+        R().partY[kBoss28Beam] = 320;
+        const std::int32_t hp = g_Hp;
+        Update();
+        if (g_Hp < hp) {
+            if (!blows.empty()) fewestStood = std::min(fewestStood, stood);
+            blows.push_back(t);
+            stood = 0;
+        } else if (g_HurtTimer < 0) {
+            ++stood;
+        }
+    }
+    ASSERT_GE(blows.size(), 2u);
+    EXPECT_GE(fewestStood, kBossHitLockTicks - 1) << "a blow landed with her only " << fewestStood << " ticks on her feet";
 }
 
 // In state 0 it turns to her and walks at her 4 px a tick, or backs off 8 while she attacks; within
@@ -551,8 +581,9 @@ TEST_F(Boss28, ItAndItsPartsAreDrawnWithin64PxOfTheView) {
     }
 }
 
-// The boss test's fight, its hit points lowered: she walks up to it and strikes until they are gone;
-// the fight then ends and gives back the test's start value.
+// The boss test's fight, its hit points lowered: she walks up to it and strikes until they are gone
+// (kept on her feet: the question is how the fight ends, not whether she outlasts it); the fight then
+// ends and gives back the test's start value.
 TEST_F(BossFight, TheLastBossesTestFightEndsOnItsHitPoints) {
     StartFight(28);
     ASSERT_TRUE(Fighting());
@@ -560,6 +591,7 @@ TEST_F(BossFight, TheLastBossesTestFightEndsOnItsHitPoints) {
     g_Weapon = 8;  // her best blade, as a player takes it into the last fight
     int t = 0;
     for (; t < 6000 && Fighting(); ++t) {
+        g_Hp = g_MaxHp;
         const float gap = BoxLeft(g_BossRec28.body) - BoxRight(g_HeroineSprite);
         const float behind = BoxLeft(g_HeroineSprite) - BoxRight(g_BossRec28.body);
         if (gap > 0) Tick({vk::kRight});
