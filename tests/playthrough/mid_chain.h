@@ -15,6 +15,7 @@
 #include "engine/input.h"
 #include "mid_chapters_routes.h"
 #include "scene/game_scene.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/tile_layers.h"
 #include "state/scene_state.h"
@@ -55,6 +56,7 @@ constexpr float kMap50MountainDoor = Middle(-2204, -2188);
 constexpr float kMap62ShrineDoor = Middle(-7104, -7088);
 constexpr float kMap66CaveDoor = Middle(-2368, -2340);
 constexpr float kMap72Shop = Middle(-4096, -4076);
+constexpr float kMap72Inn = Middle(-1916, -1904);
 constexpr float kMap72AmbushHouse = Middle(-5472, -5456);  // the sixth house: its room is the ambush's
 constexpr int kMap62SaveColumn = 223;
 constexpr int kMap72SaveColumn = 200;
@@ -210,10 +212,13 @@ inline std::vector<Goal> TheWayBackDown() {
 // Back through the castle town and over the pass to the mountain road's far turning, the road
 // beyond it where the rival waits, and the forest road to the temple's cliff.
 inline std::vector<Goal> TheRivalOnTheRoad() {
-    std::vector<Goal> g = Along(vk::kLeft, {{"back in the castle town", 72},
-                                            {"back on the road to the pass", 70},
-                                            {"back at the pass", 66},
-                                            {"back on the mountain road", 62}});
+    // Hurt from the cove, she sleeps at the castle town's inn on her way through.
+    std::vector<Goal> g = {Way("back in the castle town", [] { return OnMap(72); }, Left()),
+                           Way("a night at the castle town's inn", [] { return g_Hp == g_MaxHp; },
+                               playthrough::act::UpAt(kMap72Inn))};
+    g = Then(g, Along(vk::kLeft, {{"back on the road to the pass", 70},
+                                  {"back at the pass", 66},
+                                  {"back on the mountain road", 62}}));
     g = Then(g, playthrough::SaveQuitAndLoad("the mountain road", SaveSpot(kMap62SaveColumn), 0));
     g.push_back(Way("the far turning", [] { return OnMap(84); }, playthrough::act::UpAt(kMap62BackRoadDoor)));
     g = Then(g, WakeSpirit("the statue by the far turning", {}, kMap84LowStatue, 3));
@@ -288,26 +293,35 @@ inline std::vector<Goal> TheWatch() {
     return Then(g, EventGoals("Ev34_TheWatch"));
 }
 
-// Down the tower and back the whole way to the island, along its road to the coast path, over the
+// At the gate, once the lord is back, his daughter hands her the gate's blade.
+constexpr int kMap80Daughter = 1, kGateBlade = 4;
+
+// The gate's blade taken in hand; down the tower and back the whole way to the island, along its road to the coast path, over the
 // strange fields and through the post town to its edge, where the bout waits.
 inline std::vector<Goal> ToThePostTown() {
-    std::vector<Goal> g = Then(DownTheTower(), Along(vk::kLeft, {{"back in the castle town", 72},
-                                                              {"back on the road to the pass", 70},
-                                                              {"back at the pass", 66},
-                                                              {"back on the mountain road", 62},
-                                                              {"back on the island", 50}}));
+    std::vector<Goal> g = {
+        G("the gate's blade from the lord's daughter", [] { return g_WeaponOwned[kGateBlade] == 1; },
+          playthrough::act::TalkTo([]() -> const Sprite& { return Prop(kMap80Daughter); })),
+        playthrough::TakeWeapon(kGateBlade),
+    };
+    g = Then(g, DownTheTower());
+    g = Then(g, Along(vk::kLeft, {{"back in the castle town", 72},
+                                  {"back on the road to the pass", 70},
+                                  {"back at the pass", 66},
+                                  {"back on the mountain road", 62},
+                                  {"back on the island", 50}}));
     g.push_back(Way("the island's road", [] { return OnMap(52); }, Right()));
     g = Then(g, playthrough::SaveQuitAndLoad("the island's road", SaveSpot(kMap52SaveColumn), 1));
     return Then(g, {Way("the coast path", [] { return OnMap(94); }, playthrough::act::UpAt(kMap52CoastDoor)),
                     Way("the strange fields", [] { return OnMap(14); }, playthrough::act::UpAt(kMap94FieldDoor)),
                     Way("the post town", [] { return OnMap(16); }, Right()),
-                    Way("the bout at the edge of the town", [] { return OnMap(18) && Flag(45); }, Right())});
+                    Way("the bout at the edge of the town", [] { return OnMap(18) && Flag(kFlagLordWoken); }, Right())});
 }
 
-// 藍's fight on the island leaves her there at level 30 with weapons 0 to 2, the orb's first
-// skill, the herbalist's herbs and the twins' rice balls, and the medicine bought on the way.
+// 藍's fight on the island leaves her there at the level the playthrough from program start has
+// there, 25, with weapons 0 to 2, the orb's first skill and the medicine bought on the way.
 inline later_chapters::Start AfterTheHerbalist() {
-    later_chapters::Gear gear{30, 2, 1, mid_chapters::kMedicine, 3000};
+    later_chapters::Gear gear{25, 2, 1, mid_chapters::kMedicine, 3000};
     return later_chapters::At(50, 28, -1872, 320, gear);
 }
 
@@ -324,7 +338,7 @@ constexpr int kTempleSaveSlot = 3;
 // The temple's blast leaves 小夜 below the temple, with the heroine's gear as the way there left
 // it: the shrine's sword and the orb's five skills.
 inline later_chapters::Start AfterTheTemplesBlast() {
-    later_chapters::Gear gear{30, 3, 5, mid_chapters::kMedicine, 700};
+    later_chapters::Gear gear{25, 3, 5, mid_chapters::kMedicine, 200};
     return later_chapters::At(90, 41, -7312, 64, gear);
 }
 
@@ -333,17 +347,13 @@ inline std::vector<playthrough::Chapter> ToTheBout() {
     return {{"the general", TheGeneral()}, {"the watch", TheWatch()}, {"to the post town", ToThePostTown()}};
 }
 
+
 // From the cove back down the tower and round by the far turning to the forest road below the
 // temple, saving there.
 inline std::vector<playthrough::Chapter> ToTheTemple() {
     return {{"the way back down", TheWayBackDown()},
             {"the rival on the road", TheRivalOnTheRoad()},
             {"before the temple", BeforeTheTemple(kTempleSaveSlot)}};
-}
-
-// The saved way: up to the temple, to the monster's fight.
-inline playthrough::Chapter TheTemple() {
-    return {"the temple", Then(UpToTheTemple(), {EventGoals("Ev29_TheHostageLost")[0]})};
 }
 
 // The lost way, from the save before the temple: 小夜 struck down inside the monster, back to the
@@ -358,5 +368,6 @@ inline std::vector<playthrough::Chapter> ToTheForestRoad() {
     for (playthrough::Chapter& c : ToTheTemple()) chain.push_back(std::move(c));
     return chain;
 }
+
 
 }  // namespace mid_chain

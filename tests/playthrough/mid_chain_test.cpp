@@ -42,15 +42,9 @@ protected:
     std::string folder_;
 };
 
-TEST_F(MidChain, FromTheIslandByTheTowerAndTheCoveRoundToTheTemple) {
-    std::vector<playthrough::Chapter> chain = mid_chain::ToTheForestRoad();
-    chain.push_back(mid_chain::TheTemple());
-    const playthrough::Outcome out = PlayFrom(mid_chain::AfterTheHerbalist(), chain);
-    EXPECT_TRUE(out.done) << out.Report();
-}
-
-// The same way to the forest road, and from the save made there the way where 小夜 is lost.
-TEST_F(MidChain, FromTheSaveBeforeTheTempleTheLostWayToItsClosingNotice) {
+// From 藍's fight to the forest road below the temple, and from the save made there the way
+// where 小夜 is lost, to its closing notice.
+TEST_F(MidChain, FromTheIslandToTheSaveBeforeTheTempleAndTheLostWayToItsNotice) {
     std::vector<playthrough::Chapter> chain = mid_chain::ToTheForestRoad();
     chain.push_back(mid_chain::TheLostWay());
     const playthrough::Outcome out = PlayFrom(mid_chain::AfterTheHerbalist(), chain);
