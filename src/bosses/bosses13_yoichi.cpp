@@ -35,6 +35,13 @@ constexpr float kCell = 32;
 constexpr int kSoundSlash = 21;
 
 const BossHitRules kRules = HurtInCell(6, 2);
+// The repeat fight's slash readies its touch again halfway through: she is let up from the first
+// blow before the second can land.
+const BossHitRules kRules13B = [] {
+    BossHitRules r = kRules;
+    r.waitsWhileSheReels = true;
+    return r;
+}();
 
 // The walk has cells of its own for each facing, not mirrored ones.
 const WalkCycle kWalk{{{0, 1, 0, 2}, {5, 4, 5, 3}}, 1, 10, Mirror::None};
@@ -148,10 +155,10 @@ bool Slash(BossRecord& r) {
 
 // One tick of either fight: the states run in order, so a state entered earlier in the tick
 // takes its first step at once.
-void Update(float dash, std::int32_t& stun, std::int32_t& touch) {
+void Update(float dash, const BossHitRules& rules, std::int32_t& stun, std::int32_t& touch) {
     BossRecord& r = R();
     const BossWeapon weapons[3] = {{&r.attackBox, r.partLive[0] == 1, false}, {&r.partA, r.partLive[1] == 1, false}, {}};
-    if (!RunBossHitExchange(r, kRules, weapons, stun, touch)) return;
+    if (!RunBossHitExchange(r, rules, weapons, stun, touch)) return;
     Choose(r);
     if (r.aiState == kBoss13Walk) Walk(r);
     if (r.aiState == kBoss13BackStep) BackStep(r);
@@ -177,10 +184,10 @@ void InitBoss13B(PlatformWindow*) {
     r.auxFlag = flag;
 }
 
-void UpdateBoss13(PlatformWindow*) { Update(kDash13, R().stunCounter, R().touchCooldown); }
+void UpdateBoss13(PlatformWindow*) { Update(kDash13, kRules, R().stunCounter, R().touchCooldown); }
 
 void UpdateBoss13B(PlatformWindow*) {
-    Update(kDash13B, g_BossHitTimers[kBoss13BStun], g_BossHitTimers[kBoss13BTouchCooldown]);
+    Update(kDash13B, kRules13B, g_BossHitTimers[kBoss13BStun], g_BossHitTimers[kBoss13BTouchCooldown]);
 }
 
 void ResetBosses13() { g_BossRec13 = {}; }

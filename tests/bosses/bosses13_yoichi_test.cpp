@@ -361,6 +361,7 @@ TEST_F(Bosses13, AStrikeFreezesTheSlashWithItsSwordLive) {
         EXPECT_FLOAT_EQ(R().body.v[0].v, 0.25f) << repeat;
         const std::int32_t timer = R().stateTimer, hp = g_Hp;
         Touch() = 30;
+        g_HurtTimer = -1;  // on her feet
         Update();
         EXPECT_LT(g_Hp, hp) << repeat << ": the sword hurts through the freeze";
         Untouched(28);
@@ -368,6 +369,30 @@ TEST_F(Bosses13, AStrikeFreezesTheSlashWithItsSwordLive) {
         Untouched(1);
         EXPECT_EQ(R().stateTimer, timer + 1) << repeat << ": resumes where it was";
         EXPECT_EQ(R().aiState, kBoss13Slash) << repeat;
+    }
+}
+
+// She stands in a slash from its first tick and reels from each blow as she does in play. In the
+// bout the slash catches her twice, the second time while she still reels; in the repeat fight it
+// lets her up first, and its slash is over before her cooldown is.
+TEST_F(Bosses13, OnlyTheBoutsSlashCatchesHerAgainWhileSheReels) {
+    for (const bool repeat : {false, true}) {
+        SetUp();
+        Start(repeat);
+        AtScreenX(300);
+        R().facing = kBossFacingRight;
+        R().aiState = kBoss13Slash;
+        R().stateTimer = 0;
+        Touch() = 30;
+        g_HurtTimer = -1;
+        int blows = 0;
+        for (int t = 0; t < 55; ++t) {
+            if (g_HurtTimer >= 0) --g_HurtTimer;  // her control step counts her reeling down
+            const std::int32_t hp = g_Hp;
+            Update();
+            if (g_Hp < hp) ++blows;
+        }
+        EXPECT_EQ(blows, repeat ? 1 : 2) << repeat;
     }
 }
 
