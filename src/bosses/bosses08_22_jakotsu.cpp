@@ -24,10 +24,10 @@ constexpr float kLeap = 96;
 constexpr int kStepOutBudget = 64;
 constexpr float kSlamDrive = 10;  // her fall speed while boss 22 slams her down
 
-const BossHitRules kRules = HurtInCell(6, 1);
-// 蛇骨's chain readies the touch again at each blow that finds her, from beside her and from above.
-const BossHitRules kRules22 = [] {
-    BossHitRules r = kRules;
+// 蛇骨's chain, in either form, readies the touch again at each blow that finds her, from beside her
+// and from above.
+const BossHitRules kRules = [] {
+    BossHitRules r = HurtInCell(6, 1);
     r.waitsWhileSheReels = true;
     return r;
 }();
@@ -183,9 +183,9 @@ void Chain22(BossRecord& r) {
     }
 }
 
-bool OpenTick(BossRecord& r, const BossHitRules& rules) {
+bool OpenTick(BossRecord& r) {
     const BossWeapon weapons[3] = {{&r.attackBox, r.aiState == kBoss08Chain, false}, {}, {}};
-    return RunBossHitExchange(r, rules, weapons, r.stunCounter, r.touchCooldown);
+    return RunBossHitExchange(r, kRules, weapons, r.stunCounter, r.touchCooldown);
 }
 
 void Behave(BossRecord& r, const Form& form, void (*chain)(BossRecord&)) {
@@ -222,12 +222,12 @@ void InitBoss22(PlatformWindow*) {
 
 void UpdateBoss08(PlatformWindow*) {
     BossRecord& r = R();
-    if (OpenTick(r, kRules)) Behave(r, kForm08, Chain08);
+    if (OpenTick(r)) Behave(r, kForm08, Chain08);
 }
 
 void UpdateBoss22(PlatformWindow*) {
     BossRecord& r = R();
-    if (!OpenTick(r, kRules22)) return;
+    if (!OpenTick(r)) return;
     Behave(r, kForm22, Chain22);
     ApplyGravity(r.body, r.worldY, r.fall);
 }

@@ -207,6 +207,7 @@ TEST_F(Bosses08And22, AStrikeFreezesTheChainWithItsWeaponLive) {
     const std::int32_t hp = g_Hp;
     SetSpriteRect(R().attackBox, 300, 332, 320, 352);
     R().touchCooldown = 30;
+    g_HurtTimer = -1;  // on her feet: the touch waits for nothing else
     Update();
     EXPECT_LT(g_Hp, hp);
     for (int t = 0; t < 28; ++t) Update();

@@ -1,5 +1,5 @@
-// The chains of 宗玄's flurry, 迅 at the fort and in his last form, 藍, 蛇骨 and 千草 ready their
-// touch again stage by stage. A heroine who stands in one and never moves is caught again and
+// The chains of 宗玄's flurry, 迅 at the fort and in his last form, 藍, 蛇骨 in both his forms and
+// 千草 ready their touch again stage by stage. A heroine who stands in one and never moves is caught again and
 // again, but no blow lands while she still reels from the last: she is always back on her feet,
 // able to jump or run, before the next one.
 #include <gtest/gtest.h>
@@ -25,6 +25,7 @@ float& WorldXOf(int boss) {
         case 12: return g_BossRec02.worldX;
         case 20: return g_BossRec20.worldX;
         case 21: return g_BossRec06.worldX;
+        case 8:
         case 22: return g_BossRec08.worldX;
         default: return g_BossRec04.worldX;
     }
@@ -51,7 +52,7 @@ TEST_P(ChainRecovery, SheIsBackOnHerFeetBeforeTheNextBlow) {
     EXPECT_GE(fewestUp, kUpBetweenBlows) << "boss " << boss << ": a blow landed with her only " << fewestUp
                                          << " ticks on her feet since the last";
 }
-INSTANTIATE_TEST_SUITE_P(Chains, ChainRecovery, ::testing::Values(10, 12, 20, 21, 22, 23),
+INSTANTIATE_TEST_SUITE_P(Chains, ChainRecovery, ::testing::Values(8, 10, 12, 20, 21, 22, 23),
                          [](const auto& info) { return "Boss" + std::to_string(info.param); });
 
 }  // namespace
