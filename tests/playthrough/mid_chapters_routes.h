@@ -70,6 +70,13 @@ inline std::vector<Goal> Fight(const std::string& who, int event, int fightStep,
 inline std::vector<Goal> HoldOut(std::string name, std::function<bool()> reached) {
     return {{std::move(name), std::move(reached), playthrough::act::Walk(vk::kLeft, true), false, true}};
 }
+// She runs the way with the boost held, leaping each foe ahead of her from well off.
+inline std::vector<Goal> RunThrough(std::string name, std::uint8_t way, std::function<bool()> reached) {
+    return {{std::move(name), std::move(reached), [walk = playthrough::act::Walk(way)](int frame) {
+                 playthrough::Press(vk::kA);
+                 walk(frame);
+             }}};
+}
 // On the deck: she walks to the sword lying where the raider fell.
 inline std::vector<Goal> WalkToActor(std::string name, int actor, std::function<bool()> reached) {
     return {{std::move(name), std::move(reached), [actor](int) {
@@ -161,12 +168,14 @@ inline std::vector<LaterChapter> MidChapters() {
                            Read("down from the temple with her", [] { return playthrough::Flag(39) && playthrough::Flag(38); }),
                            Walk("back along the forest", kLeft, [] { return OnMapState(88); }),
                            Walk("back to the marsh", kLeft, [] { return OnMapState(86); })}));
-    // 蛇骨 at the marsh; 小夜 holds off 刃鮫 and brings her back to the temple.
+    // 蛇骨 at the marsh; 小夜 holds off 刃鮫 and brings her back to the temple, and runs on through
+    // the soldiers of the way down to the forest road, where the general waits.
     {
         Start s = At(86, 39, -1492, 320, Island(8));
         all.push_back(Chapter("Ev30_TheMarshSaved", "蛇骨 and the false lord", s, 20000,
                               {Fight("蛇骨", 30, 12, 8), Fight("the false lord", 30, 32, 17),
-                               Read("back at the temple", FlagSet(40)), Read("the temple's blast", FlagSet(41))}));
+                               Read("back at the temple", FlagSet(40)), Read("the temple's blast", FlagSet(41)),
+                               RunThrough("on to the forest road", kLeft, [] { return OnMapState(88); })}));
     }
     all.push_back(Chapter("Ev32_TheGeneral", "鬼頭 on the forest road", At(88, 41, -1320, 288, Island(8)), 6000,
                           {Walk("鬼頭 met on the road", kLeft, FlagSet(42))}));
