@@ -32,6 +32,9 @@ namespace playthrough {
 
 namespace {
 
+// The frames one start of the program may play: a long stretch of grinding fits in them; the
+// goals' own patience finds a run that is stuck long before.
+constexpr int kFramesAtMost = 50000000;
 // A story fight ends in a win or a game over; one that goes on this long has stalled.
 constexpr int kFightPatience = 40000;
 
@@ -180,7 +183,7 @@ void StartProgram() {
     ReleaseTextFont();
     headless::Reset();
     ResetGameState();
-    headless::SetFrameLimit(2000000);
+    headless::SetFrameLimit(kFramesAtMost);
     headless::KeepRecords(false);
     FileSetRoot(g_run.folder);
     headless::QueueDialogAnswer(false);  // not full screen
