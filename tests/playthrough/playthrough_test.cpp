@@ -16,7 +16,8 @@
 // together at the level she has, healing with the herbalist's herbs; down through the floor they
 // open to the shore road, back along the island's road to the village and 藍's fight there; and on
 // along the middle chapters' chain, over the mountain road, through the castle town and the tower,
-// past the gate's keeper and up to the cove.
+// past the gate's keeper and 鯨波 in the cove, round to a save before the temple, where 小夜 is
+// lost to the story's closing notice, then from that save saved, on by the watch to the bout.
 // Each chapter saves at a save spot, quits, starts the program again and loads the
 // slot from the title.
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@
 #include "story/areas/maps_06_16.h"
 #include "story/mechanism/event_state.h"
 #include "support/fight_hazame.h"
+#include "late_chain.h"
 #include "mid_chain.h"
 #include "support/later_fights.h"
 #include "support/playthrough_driver.h"
@@ -497,11 +499,23 @@ std::vector<Chapter> FirstChapters() {
     };
 }
 
-// From program start as far as the story is laid as one route: the first chapters here, then the
-// middle of the story as its own chain plays it (mid_chain.h), from 藍's fight on.
+// From program start as far as the story is laid as one route: the first chapters here; the middle
+// of the story as its own chain plays it (mid_chain.h), from 藍's fight on: at the temple the lost
+// way first, to its closing notice, then back to the save before the temple and the saved way; and
+// the later chapters' row (late_chain.h) from the bout on.
 std::vector<Chapter> TheWholeRoute() {
     std::vector<Chapter> route = FirstChapters();
-    for (const Chapter& c : mid_chain::ToTheCove()) route.push_back(c);
+    for (const Chapter& c : mid_chain::ToTheForestRoad()) route.push_back(c);
+    Chapter lost = mid_chain::TheLostWay();
+    lost.goals = Then(lost.goals, QuitAndLoad("the forest road", mid_chain::kTempleSaveSlot));
+    route.push_back(lost);
+    std::vector<Goal> saved = Then(mid_chain::UpToTheTemple(), mid_chain::EventGoals("Ev29_TheHostageSaved"));
+    route.push_back({"小夜 saved", Then(saved, mid_chain::EventGoals("Ev30_TheMarshSaved"))});
+    for (const Chapter& c : mid_chain::ToTheBout()) route.push_back(c);
+    // From the bout the later row fights for level 45 on the hill road; she comes to it at 25, and
+    // from 31 on its soldiers take the next band's hit points while her attack waits for 41: that
+    // grinding is not yet a part of the run, which ends with the bout.
+    route.push_back(late_chain::ToTheFort().front());
     return route;
 }
 
