@@ -1,9 +1,12 @@
 // The middle of the story played in a row, each chapter going on from where the one before left
 // her: from the island after 藍's fight up the mountain road to the companions, the castle town
-// and the ambush, the tower and the gate's keeper, up the cliff to the cove; the castle road from
-// the cove to the rival and the temple; the companion's watch after the marsh, to the bout at the
-// edge of the post town. The ways between the events are walked, climbed and bought as a player
-// does; the events themselves are the middle chapters' own goals (mid_chapters_routes.h).
+// and the ambush, the tower and the gate's keeper, up the cliff to 鯨波 in the cove; back down and
+// round by the far turning past the rival to a save below the temple; there the way where 小夜 is
+// lost, to the story's closing notice, then from that save the way where she is saved, the marsh
+// and the temple's blast; the heroine's return on the forest road, the lord carried home, the
+// watch at the gate, and the long way back to the bout at the edge of the post town. The ways
+// between the events are walked, climbed, slept and bought as a player does them; the events
+// themselves are the middle chapters' own goals (mid_chapters_routes.h).
 #pragma once
 #include <cstdint>
 #include <initializer_list>
@@ -335,13 +338,6 @@ inline std::vector<playthrough::Chapter> ToTheCove() {
 
 constexpr int kTempleSaveSlot = 3;
 
-// The temple's blast leaves 小夜 below the temple, with the heroine's gear as the way there left
-// it: the shrine's sword and the orb's five skills.
-inline later_chapters::Start AfterTheTemplesBlast() {
-    later_chapters::Gear gear{25, 3, 5, mid_chapters::kMedicine, 200};
-    return later_chapters::At(90, 41, -7312, 64, gear);
-}
-
 // From the temple's blast to the bout at the post town's edge.
 inline std::vector<playthrough::Chapter> ToTheBout() {
     return {{"the general", TheGeneral()}, {"the watch", TheWatch()}, {"to the post town", ToThePostTown()}};
@@ -362,6 +358,15 @@ inline playthrough::Chapter TheLostWay() {
     return {"小夜 lost", Then(UpToTheTemple(), EventGoals("Ev29_TheLostWayToItsNotice"))};
 }
 
+// The saved way, from the save before the temple: the monster beaten with no blow on 小夜 inside
+// it, 蛇骨 and the false lord at the marsh, the temple's blast and down to the forest road.
+inline playthrough::Chapter TheSavedWay() {
+    std::vector<Goal> g = playthrough::QuitAndLoad("the forest road", kTempleSaveSlot);
+    g = Then(g, UpToTheTemple());
+    g = Then(g, EventGoals("Ev29_TheHostageSaved"));
+    return {"小夜 saved", Then(g, EventGoals("Ev30_TheMarshSaved"))};
+}
+
 // From 藍's fight to the forest road below the temple.
 inline std::vector<playthrough::Chapter> ToTheForestRoad() {
     std::vector<playthrough::Chapter> chain = ToTheCove();
@@ -369,5 +374,14 @@ inline std::vector<playthrough::Chapter> ToTheForestRoad() {
     return chain;
 }
 
+// The middle of the story in a row, from 藍's fight to the bout: at the temple the lost way first,
+// to its closing notice, then back to the save before the temple and on along the saved way.
+inline std::vector<playthrough::Chapter> TheMiddleChapters() {
+    std::vector<playthrough::Chapter> chain = ToTheForestRoad();
+    chain.push_back(TheLostWay());
+    chain.push_back(TheSavedWay());
+    for (playthrough::Chapter& c : ToTheBout()) chain.push_back(std::move(c));
+    return chain;
+}
 
 }  // namespace mid_chain

@@ -42,17 +42,10 @@ protected:
     std::string folder_;
 };
 
-// From 藍's fight to the forest road below the temple, and from the save made there the way
-// where 小夜 is lost, to its closing notice.
-TEST_F(MidChain, FromTheIslandToTheSaveBeforeTheTempleAndTheLostWayToItsNotice) {
-    std::vector<playthrough::Chapter> chain = mid_chain::ToTheForestRoad();
-    chain.push_back(mid_chain::TheLostWay());
-    const playthrough::Outcome out = PlayFrom(mid_chain::AfterTheHerbalist(), chain);
-    EXPECT_TRUE(out.done) << out.Report();
-}
-
-TEST_F(MidChain, FromTheTemplesBlastByTheForestRoadAndTheWatchToTheBout) {
-    const playthrough::Outcome out = PlayFrom(mid_chain::AfterTheTemplesBlast(), mid_chain::ToTheBout());
+// From 藍's fight to the bout, the temple's two ways both played: the lost one to its notice, and
+// from the save before the temple the saved one on.
+TEST_F(MidChain, FromTheIslandToTheBoutWithTheTemplesLostWayFromTheSaveBeforeIt) {
+    const playthrough::Outcome out = PlayFrom(mid_chain::AfterTheHerbalist(), mid_chain::TheMiddleChapters());
     EXPECT_TRUE(out.done) << out.Report();
 }
 
