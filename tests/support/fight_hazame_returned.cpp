@@ -17,28 +17,11 @@ namespace fight_hazame_returned {
 namespace {
 
 using playthrough::Centre;
-using playthrough::Left;
+using playthrough::Gap;
 using playthrough::Press;
-using playthrough::Right;
-
-// The room between her box and his body: negative while they overlap.
-float Gap(const Sprite& body) {
-    const Sprite& her = g_HeroineSprite;
-    return Centre(body) < Centre(her) ? Left(her) - Right(body) : Left(body) - Right(her);
-}
 
 // His sweep: the spear swung out from his body.
 bool Sweeping(const Sprite& body) { return playthrough::CellColumn(body) == 4 && playthrough::CellRow(body) == 4; }
-
-// The room between his dart and her, while it flies at her; a large figure for none.
-float DartComing() {
-    const Boss05Record& r = g_BossRec05;
-    if (r.dartActive == 0) return 1e9f;
-    const Sprite& her = g_HeroineSprite;
-    const bool fromTheLeft = Centre(r.dart) < Centre(her);
-    if (fromTheLeft != (r.dartDirection == 0)) return 1e9f;  // flying away from her
-    return fromTheLeft ? Left(her) - Right(r.dart) : Left(r.dart) - Right(her);
-}
 
 constexpr float kSwingFrom = 90;  // her swing lands half a second on: he walks 2 px a frame till 32 px off
 constexpr float kDartLeap = 56;   // three frames off, the boosted leap is over the dart's height
@@ -47,12 +30,13 @@ class Fighter {
 public:
     void operator()(int frame) {
         const Sprite& body = g_BossRec05.body;
-        const float gap = Gap(body);
+        const float gap = Gap(body, g_HeroineSprite);  // below 0 they overlap
         const bool right = Centre(body) > Centre(g_HeroineSprite);
         const std::uint8_t toward = right ? vk::kRight : vk::kLeft;
         const bool sweeping = Sweeping(body);
         const bool grounded = g_HeroineSprite.v[0].y == lastTop_;
         lastTop_ = g_HeroineSprite.v[0].y;
+        const bool dart = dart_.ComingAt(g_BossRec05.dart, kDartLeap) && g_BossRec05.dartActive != 0;
         if (g_HurtTimer >= 0) return;
         // Out of the way of his sweep and of his dart: straight up, the boost held for the height.
         if (sweeping && !leapt_ && grounded) {
@@ -61,7 +45,7 @@ public:
             return Press(vk::kC);
         }
         if (!sweeping) leapt_ = false;
-        if (DartComing() < kDartLeap && grounded) {
+        if (dart && grounded) {
             Press(vk::kA);
             return Press(vk::kC);
         }
@@ -79,6 +63,7 @@ public:
 private:
     float lastTop_ = 0;
     bool leapt_ = false;
+    playthrough::Missile dart_;
 };
 
 }  // namespace

@@ -18,11 +18,10 @@ namespace fight_jakotsu {
 namespace {
 
 using playthrough::Centre;
+using playthrough::Gap;
 using playthrough::CellColumn;
 using playthrough::CellRow;
-using playthrough::Left;
 using playthrough::Press;
-using playthrough::Right;
 
 // What his picture shows.
 enum class Pose { kWalk, kCrouch, kReel, kLunge };
@@ -33,12 +32,6 @@ Pose PoseOf(const Sprite& body) {
     if (row == 0 && column >= 6) return Pose::kCrouch;
     if (row == 1 && column == 6) return Pose::kReel;
     return Pose::kWalk;
-}
-
-// The room between her box and his body: negative while they overlap.
-float Gap(const Sprite& body) {
-    const Sprite& her = g_HeroineSprite;
-    return Centre(body) < Centre(her) ? Left(her) - Right(body) : Left(body) - Right(her);
 }
 
 constexpr float kMeet = 56;    // walking up to her he crouches within 50: from here she runs at him
@@ -54,7 +47,7 @@ public:
         const Pose pose = PoseOf(body);
         if (pose == Pose::kCrouch) ++crouched_;
         else if (pose != Pose::kReel) crouched_ = 0, leapt_ = false;
-        const float gap = Gap(body);
+        const float gap = Gap(body, g_HeroineSprite);  // below 0 they overlap
         const bool grounded = g_HeroineSprite.v[0].y == lastTop_;
         lastTop_ = g_HeroineSprite.v[0].y;
         const std::uint8_t toward = Centre(body) > Centre(g_HeroineSprite) ? vk::kRight : vk::kLeft;

@@ -20,9 +20,8 @@ namespace fight_sayo {
 namespace {
 
 using playthrough::Centre;
-using playthrough::Left;
+using playthrough::Gap;
 using playthrough::Press;
-using playthrough::Right;
 
 // What the monster's picture shows.
 enum class Pose { kWalk, kReady, kBlow, kReel };
@@ -35,12 +34,6 @@ Pose PoseOf(const Sprite& body) {
     return Pose::kWalk;
 }
 
-// The room between her box and its body: negative while they overlap.
-float Gap(const Sprite& body) {
-    const Sprite& her = g_HeroineSprite;
-    return Centre(body) < Centre(her) ? Left(her) - Right(body) : Left(body) - Right(her);
-}
-
 constexpr float kSwingFrom = 64;   // 31 frames of its walk short of her stroke's tip, 32 px beyond her
 constexpr float kSwingTill = 92;
 constexpr float kClearOfItsBlow = 100;  // its blow reaches 96 px from its body
@@ -51,7 +44,7 @@ public:
     void operator()(int frame) {
         const Sprite& body = g_BossRec11.body;
         const Pose pose = PoseOf(body);
-        const float gap = Gap(body);
+        const float gap = Gap(body, g_HeroineSprite);  // below 0 they overlap
         const std::uint8_t toward = Centre(body) > Centre(g_HeroineSprite) ? vk::kRight : vk::kLeft;
         const std::uint8_t away = toward == vk::kRight ? vk::kLeft : vk::kRight;
         if (g_HurtTimer >= 0) return;
