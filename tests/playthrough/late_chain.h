@@ -108,6 +108,15 @@ inline Act WalkOn(std::uint8_t way, bool fight = false) {
     };
 }
 
+// Walks on with the boost held: she runs.
+inline Act RunOn(std::uint8_t way) {
+    const Act walk = WalkOn(way);
+    return [walk](int frame) {
+        walk(frame);
+        playthrough::Press(vk::kA);
+    };
+}
+
 // ---- Medicine from the pause menu ----
 constexpr int kHurtTenths = 6;  // below six tenths of her hit points she takes medicine
 
@@ -245,12 +254,72 @@ inline const Stair kFortTowerStair = {{{224, 226, 9}, {228, 230, 7}, {232, 234, 
 inline const Stair kHomeTowerStair = {{{229, 231, 9}, {233, 235, 7}, {237, 240, 5}, {233, 235, 3}}};
 inline const Stair kForestClimb = {{{225, 227, 9}, {229, 231, 7}, {233, 235, 5}, {229, 231, 3}}};
 inline const Stair kShoreTowerStair = {{{70, 72, 9}, {74, 76, 7}, {78, 80, 5}, {81, 84, 3}}};
-inline const Stair kGateClimb = {{{227, 232, 9}, {234, 237, 7}, {230, 232, 5}, {236, 240, 3}}, -7300};
+inline const Stair kGateClimb = {{{227, 232, 9}, {234, 237, 7}, {230, 232, 5, 24}, {236, 240, 3, 96}}, -7300, true};
 // The island's cliffs (maps 56 and 58): two-tile ledges three columns apart from `column`, the last
 // jumped at from the very edge of the one below, and straight up through the gap above it.
-// The works' west wing (map 118): the block over the rampart's pocket, and past it.
-inline const Stair kMap118Pocket = {{{107, 108, 8, 16}}, ScrollAt(116 * 32)};  // from the step before it
-constexpr float kMap118PastThePocket = ScrollAt(112 * 32);
+// A way over stepping stones (ledges and platforms, lowest or first on the left first): from the
+// floor or from the stone she stands on she runs to its right edge, leaps with the boost for
+// height, and steers right only until she is over the middle of the next, where she comes down.
+// From the last she walks on.
+class StoneRun {
+public:
+    explicit StoneRun(std::vector<Ledge> stones) : stones_(std::move(stones)), on_(WalkOn(vk::kRight)) {}
+    void operator()(int frame) {
+        const Sprite& me = g_HeroineSprite;
+        const float left = playthrough::Left(me) - g_ScrollX, right = left + 32, top = playthrough::Top(me);
+        const bool standing = g_VelocityY == 0 && lastVy_ == 0;
+        lastVy_ = g_VelocityY;
+        if (standing) next_ = StoneUnder(left, top) + 1;
+        if (next_ >= static_cast<int>(stones_.size())) return on_(frame);
+        const Ledge& to = stones_[next_];
+        const float middle = (to.from + to.to + 1) * 16.0f;
+        if (standing) {
+            const float edge = next_ == 0 ? to.from * 32.0f - 40 : (stones_[next_ - 1].to + 1) * 32.0f - 2;
+            if (right < edge - 4) return playthrough::Press(vk::kRight);
+            if (frame % 2 == 0) playthrough::Press(vk::kC), playthrough::Press(vk::kA), playthrough::Press(vk::kRight);
+            return;
+        }
+        playthrough::Press(vk::kC);
+        if (left + 16 < middle) playthrough::Press(vk::kRight), playthrough::Press(vk::kA);
+    }
+
+private:
+    // The stone she stands on, -1 for the floor.
+    int StoneUnder(float left, float top) const {
+        for (int i = static_cast<int>(stones_.size()) - 1; i >= 0; --i) {
+            const Ledge& l = stones_[i];
+            if (top == (l.row - 1) * 32.0f && left > l.from * 32.0f - 32 && left < (l.to + 1) * 32.0f) return i;
+        }
+        return -1;
+    }
+    std::vector<Ledge> stones_;
+    Act on_;
+    int next_ = 0;
+    float lastVy_ = 0;
+};
+// The gate's approach (map 122): up the steps at its start onto the rampart's stones, along them,
+// and down the steps beyond.
+inline const std::vector<Ledge> kMap122Rampart = {{22, 22, 10}, {23, 24, 9}, {26, 27, 8}, {28, 29, 7}, {32, 33, 6},
+                                                  {37, 40, 6},  {42, 48, 6}, {52, 53, 6}, {55, 60, 6}, {62, 63, 6},
+                                                  {66, 67, 6},  {71, 71, 8}};
+constexpr float kMap122PastTheRampart = ScrollAt(76 * 32);
+
+// The works' west wing (map 118): where she leaps its rampart's pocket from, and past it.
+constexpr float kMap118LeapFrom = 103 * 32, kMap118PastThePocket = ScrollAt(112 * 32);
+
+// Walks right to world x `from` (her left edge) and there leaps with the boost held, running on
+// the way through the air until she is down again past what lay ahead.
+inline Act BoostedLeapAt(float from) {
+    const Act walk = WalkOn(vk::kRight);
+    return [walk, from](int frame) {
+        const float left = playthrough::Left(g_HeroineSprite) - g_ScrollX;
+        const bool standing = g_VelocityY == 0;
+        if (standing && left < from - 4) return walk(frame);
+        if (standing && left > from + 40 && left < from + 200) return walk(frame);  // down past it
+        playthrough::Press(vk::kRight), playthrough::Press(vk::kA);
+        if (standing && frame % 2 == 0) playthrough::Press(vk::kC);
+    };
+}
 inline Stair CliffAt(int column) {
     return {{{column, column + 1, 9}, {column + 3, column + 4, 7}, {column + 6, column + 7, 5}, {column + 9, column + 10, 3, 36}},
             Stair::kAnywhere, true};
@@ -337,10 +406,12 @@ inline Goal Inn(std::string name, float door) {
 // ---- The stretches ----
 constexpr std::uint8_t kRight = vk::kRight, kLeft = vk::kLeft;
 
-// Map 6, 岩屋の関's village below the road: its shop and inn.
+// Map 6, 岩屋の関's village below the road: its shop and inn, and its statue, which raises the
+// spirit orb to its sixth skill (the shorter wind-up).
+constexpr int kMap6StatueSlot = 0, kMap6StatueFlag = 53, kOrbSkillFromTheStatue = 5;
 constexpr float kMap6ShopDoor = -3382, kMap6InnDoor = -1556;
 constexpr int kFood = 1;  // おにぎり
-constexpr std::int32_t kMedicineStock = 60;  // what she buys up to at a shop
+constexpr std::int32_t kMedicineStock = 60, kBlueHerbStock = 20;  // what she buys up to at a shop
 // 鳴瀬's inn by the fields' gate, and its shop.
 constexpr float kMap16InnDoor = -212, kMap16ShopDoor = -1104;
 // The hill road's hidden way down to the pass: Up at exactly this scroll.
@@ -348,7 +419,7 @@ constexpr float kMap96HiddenWay = -820;
 constexpr float kMap50NorthDoor = -2196, kMap62OrbRoadDoor = -7096;
 constexpr int kCastleGateFlag = 59;  // the shore tower's lever opens the castle road
 // The large village's shop, which sells every kind of goods.
-constexpr float kMap72ShopDoor = -4086;
+constexpr float kMap72ShopDoor = -4086, kMap72InnDoor = -1910;
 
 // ---- The ways between the events ----
 // A map reached (or a tower's floor), with medicine on the way when she is hurt.
@@ -364,10 +435,12 @@ inline Goal OnFloor(std::string name, int map, int floor, Act act) {
 }
 
 // Down the towers from 白砂砦's yard (she comes out on the top floor's stair) to the road below.
+// The road below the towers holds the fortress's full set of soldiers once 疾風 has come: she
+// runs through with the boost, the less to be struck on the way.
 inline std::vector<Goal> DownFromTheFort() {
-    const Act left = WalkOn(kLeft);
+    const Act left = WalkOn(kLeft), run = RunOn(kLeft);
     return {OnFloor("down a floor of the tower", 102, 3, left), OnFloor("down another", 102, 2, left),
-            To("the first tower", 100, left), To("the road to the towers", 98, left)};
+            To("the first tower", 100, run), To("the road to the towers", 98, run)};
 }
 // From the road below the towers back through the village below the pass and the fortress road
 // to the hill road and 鳴瀬の外れ.
@@ -551,12 +624,14 @@ inline std::vector<Goal> TheIslandToTheTown() {
 constexpr float kMap108TowerDoor = -6836;
 constexpr int kShoreTowerFloors = 18;  // from the next climb on she comes out in the upper hall
 constexpr float kMap108InnDoor = -5972, kMap108ShopDoor = -2580;
-constexpr int kMap108MedicineRow = 0;  // its goods start at the medicine
-// A night at the shore town's inn and its medicine.
+constexpr int kMap108MedicineRow = 0, kMap108BlueHerbRow = 5;  // its goods start at the medicine
+// A night at the shore town's inn, and its medicine and blue herbs (a fifth of her hit points each,
+// however many she has).
 inline std::vector<Goal> RestockInTheShoreTown() {
     return {Inn("a night in the shore town", kMap108InnDoor),
             Shop("medicine bought in the shore town", kMap108ShopDoor,
-                 {{kMap108MedicineRow, later_fights::kMedicine, kMedicineStock}})};
+                 {{kMap108MedicineRow, later_fights::kMedicine, kMedicineStock},
+                  {kMap108BlueHerbRow, later_fights::kBlueHerb, kBlueHerbStock}})};
 }
 inline std::vector<Goal> UpTheShoreTower() {
     std::vector<Goal> g = RestockInTheShoreTown();
@@ -577,12 +652,16 @@ inline std::vector<Goal> ToTheChainedGate() {
         OnFloor("back down from the upper hall", 110, kShoreTowerFloors, left)};
     for (int floor = kShoreTowerFloors - 1; floor >= 0; --floor)
         g.push_back(OnFloor("down to the shore tower's floor " + std::to_string(floor), 110, floor, left));
-    return Then(g, {To("out of the tower", 108, left), To("the castle road", 112, right),
+    g.push_back(To("out of the tower", 108, left));
+    g = Then(g, RestockInTheShoreTown());
+    return Then(g, {To("the castle road", 112, right),
                     To("the castle's outer works", 114, right), To("the works' west wing", 118, UpAtDoor(-2614)),
-                    // A walled pocket on the wing's rampart is to be passed over the block above it.
+                    // A walled pocket on the wing's rampart is leapt whole, with the boost.
                     Careful(G("over the rampart's pocket", [] { return OnMap(118) && g_ScrollX <= kMap118PastThePocket; },
-                              ClimbAtTheEnd(kMap118Pocket))),
+                              BoostedLeapAt(kMap118LeapFrom))),
                     To("the gate's approach", 122, UpAtDoor(-6932)),
+                    Careful(G("along the approach's rampart", [] { return OnMap(122) && g_ScrollX <= kMap122PastTheRampart; },
+                              [run = std::make_shared<StoneRun>(kMap122Rampart)](int frame) { (*run)(frame); })),
                     Medicine("whole again for the chained gate", 10),
                     To("the chained gate", 124, ClimbAtTheEnd(kGateClimb))});
 }
@@ -595,10 +674,12 @@ inline std::vector<Goal> ToTheCastleTown() {
 constexpr float kMap62SideDoor = -6198;
 inline std::vector<Goal> ToTheTemple() {
     const Act left = WalkOn(kLeft), right = WalkOn(kRight);
-    return {playthrough::TakeWeapon(5),
+    return {playthrough::TakeWeapon(5), Inn("a night in the large village", kMap72InnDoor),
+            Shop("medicine and blue herbs bought in the large village", kMap72ShopDoor,
+                 {{2, later_fights::kMedicine, kMedicineStock}, {7, later_fights::kBlueHerb, kBlueHerbStock}}),
             To("the hills beyond the orb", 70, left), To("the strange orb's road", 66, left),
             To("the north road", 62, left), To("the statues' road", 84, UpAtDoor(kMap62SideDoor)),
-            To("the marsh", 86, right), To("the forest road", 88, right), To("the way up", 90, right),
+            To("the marsh", 86, right), To("the forest road", 88, right), To("the way up", 90, RunOn(kRight)),
             To("the temple", 92, ClimbAtTheEnd(kForestClimb))};
 }
 
@@ -645,6 +726,12 @@ inline std::vector<Goal> FromTheCaveToTheMarsh() {
 // towers again to 疾風 in the fort's yard.
 inline std::vector<Chapter> FromTheFort() {
     std::vector<Goal> toTheGeneral = Then(DownFromTheFort(), BackToTheTown());
+    // Below the pass, on her way through, she wakes the village's statue: the orb grows a skill.
+    const std::vector<Goal> statue = {
+        Careful(G("the statue below the pass woken", [] { return playthrough::Flag(kMap6StatueFlag); },
+                  playthrough::act::TalkTo([]() -> const Sprite& { return g_EventActorQuads[kMap6StatueSlot]; }))),
+        playthrough::SwitchOrbSkillOn(kOrbSkillFromTheStatue)};
+    toTheGeneral.insert(After(toTheGeneral, "the village below the pass"), statue.begin(), statue.end());
     toTheGeneral = Then(toTheGeneral, TheTownToTheIsland());
     const std::vector<Goal> save = playthrough::SaveQuitAndLoad("the strange fields", SaveSpot(233), 1);
     toTheGeneral.insert(After(toTheGeneral, "the strange fields"), save.begin(), save.end());
@@ -701,13 +788,19 @@ inline std::vector<Chapter> BeyondTheSwift() {
 }
 
 // After 宗玄's fight at the shore tower's top: the castle's outer works to the chained gate, home,
-// 宗玄's sword, the temple and the side fights. Laid, not yet played through: the rampart's pocket
-// on the works' west wing still holds her.
+// 宗玄's sword and the temple.
 inline std::vector<Chapter> BeyondTheShoreTower() {
     return {
         {"与市 at the chained gate", Then(ToTheChainedGate(), EventGoals("Ev47_TheSellswordAtTheGate"))},
         {"宗玄's sword", Then(ToTheCastleTown(), EventGoals("Ev49_TheSwordsmansSword"))},
         {"千草 at the temple", Then(ToTheTemple(), EventGoals("Ev50_TheTemple"))},
+    };
+}
+
+// After the temple: the three side fights, 藍 at 白砂砦, 蛇骨 in the caves and 千草 at the marsh.
+// Laid, not yet played through: on the way back from the temple she runs out of medicine.
+inline std::vector<Chapter> TheSideFights() {
+    return {
         {"藍 in the yard", Then(FromTheTempleToTheFort(), EventGoals("Ev51_SideFightInTheYard"))},
         {"蛇骨 in the cave", Then(FromTheFortToTheCave(), EventGoals("Ev52_SideFightInTheCave"))},
         {"千草 at the marsh", Then(FromTheCaveToTheMarsh(), EventGoals("Ev53_SideFightAtTheMarsh"))},
@@ -716,6 +809,8 @@ inline std::vector<Chapter> BeyondTheShoreTower() {
 
 
 // The whole row, from the bout on 鳴瀬の外れ (its prepared start is the caller's).
-inline std::vector<Chapter> LaterChain() { return Then(Then(ToTheFort(), FromTheFort()), BeyondTheSwift()); }
+inline std::vector<Chapter> LaterChain() {
+    return Then(Then(Then(ToTheFort(), FromTheFort()), BeyondTheSwift()), BeyondTheShoreTower());
+}
 
 }  // namespace late_chain
