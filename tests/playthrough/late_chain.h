@@ -417,7 +417,8 @@ constexpr float kMap16InnDoor = -212, kMap16ShopDoor = -1104;
 // The hill road's hidden way down to the pass: Up at exactly this scroll.
 constexpr float kMap96HiddenWay = -820;
 constexpr float kMap50NorthDoor = -2196, kMap62OrbRoadDoor = -7096;
-constexpr int kCastleGateFlag = 59;  // the shore tower's lever opens the castle road
+constexpr int kCastleGateFlag = 59;
+constexpr int kMarshFightFlag = 66;  // 千草 beaten at the marsh opens its ways out  // the shore tower's lever opens the castle road
 // The large village's shop, which sells every kind of goods.
 constexpr float kMap72ShopDoor = -4086, kMap72InnDoor = -1910;
 
@@ -683,17 +684,23 @@ inline std::vector<Goal> ToTheTemple() {
             To("the temple", 92, ClimbAtTheEnd(kForestClimb))};
 }
 
-// From the temple back down the way up, the forest road, the marsh and the statues' road to the
-// north road and the island's village.
+// From the temple back down the way up and the forest road to the marsh, where 千草 waits (its
+// ways out are shut until she is beaten).
 inline std::vector<Goal> DownFromTheTemple() {
+    const Act left = WalkOn(kLeft), run = RunOn(kLeft);
+    return {To("down the way up", 90, left), To("the forest road", 88, run), Medicine("whole again for 千草", 10),
+            To("the marsh", 86, run)};
+}
+// From the marsh on by the statues' road and the north road to the island's village.
+inline std::vector<Goal> FromTheMarshToTheIsland() {
     const Act left = WalkOn(kLeft);
-    return {To("down the way up", 90, left), To("the forest road", 88, left), To("the marsh", 86, left),
+    return {Careful(G("on past the marsh", [] { return playthrough::Flag(kMarshFightFlag); }, left)),
             To("the statues' road", 84, left), To("the north road", 62, left), To("the island's village", 50, left)};
 }
-// From the temple round by the island, 鳴瀬 and the fortress road (medicine and a night below the
+// From the marsh round by the island, 鳴瀬 and the fortress road (medicine and a night below the
 // pass) up the towers to 白砂砦's yard, where 藍 waits.
-inline std::vector<Goal> FromTheTempleToTheFort() {
-    std::vector<Goal> g = Then(DownFromTheTemple(), TheIslandToTheTown());
+inline std::vector<Goal> FromTheMarshToTheFort() {
+    std::vector<Goal> g = Then(FromTheMarshToTheIsland(), TheIslandToTheTown());
     g = Then(g, {To("鳴瀬の外れ", 18, WalkOn(kRight))});
     g = Then(g, ToTheFortressRoad());
     g = Then(g, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(167), 2));
@@ -710,15 +717,6 @@ inline std::vector<Goal> FromTheFortToTheCave() {
     return Then(g, {To("the shore road", 54, right), To("the cliff foot", 56, right),
                     To("up the cliff", 58, ClimbAtTheEnd(CliffAt(159))),
                     Medicine("whole again for 蛇骨", 10), To("down into the caves' hall", 60, ClimbAtTheEnd(CliffAt(127)))});
-}
-// Down through the opened wall to the shore road, and back by the island to the north road's side
-// door, the statues' road and the marsh, where 千草 waits.
-inline std::vector<Goal> FromTheCaveToTheMarsh() {
-    const Act left = WalkOn(kLeft, true);
-    return {To("back on the island's road", 52, left), To("the island's village", 50, left),
-            To("the north road", 62, UpAtDoor(kMap50NorthDoor)),
-            To("the statues' road", 84, UpAtDoor(kMap62SideDoor)),
-            Medicine("whole again for 千草", 10), To("the marsh", 86, WalkOn(kRight))};
 }
 
 // After 白砂砦 (she comes out on the tower's top floor): from the tower's top down and all the way round to the road where 鬼頭 waits; on
@@ -797,20 +795,20 @@ inline std::vector<Chapter> BeyondTheShoreTower() {
     };
 }
 
-// After the temple: the three side fights, 藍 at 白砂砦, 蛇骨 in the caves and 千草 at the marsh.
-// Laid, not yet played through: on the way back from the temple she runs out of medicine.
+// After the temple: the three side fights, 千草 at the marsh on the way back, 藍 at 白砂砦 and 蛇骨 in
+// the caves, the last of them raising the spirit orb.
 inline std::vector<Chapter> TheSideFights() {
     return {
-        {"藍 in the yard", Then(FromTheTempleToTheFort(), EventGoals("Ev51_SideFightInTheYard"))},
+        {"千草 at the marsh", Then(DownFromTheTemple(), EventGoals("Ev53_SideFightAtTheMarsh", "千草 beaten"))},
+        {"藍 in the yard", Then(FromTheMarshToTheFort(), EventGoals("Ev51_SideFightInTheYard"))},
         {"蛇骨 in the cave", Then(FromTheFortToTheCave(), EventGoals("Ev52_SideFightInTheCave"))},
-        {"千草 at the marsh", Then(FromTheCaveToTheMarsh(), EventGoals("Ev53_SideFightAtTheMarsh"))},
     };
 }
 
 
 // The whole row, from the bout on 鳴瀬の外れ (its prepared start is the caller's).
 inline std::vector<Chapter> LaterChain() {
-    return Then(Then(Then(ToTheFort(), FromTheFort()), BeyondTheSwift()), BeyondTheShoreTower());
+    return Then(Then(Then(Then(ToTheFort(), FromTheFort()), BeyondTheSwift()), BeyondTheShoreTower()), TheSideFights());
 }
 
 }  // namespace late_chain
