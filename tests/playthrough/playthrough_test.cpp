@@ -503,6 +503,22 @@ std::vector<Chapter> FirstChapters() {
 // of the story as its own chain plays it (mid_chain.h), from 藍's fight on: at the temple the lost
 // way first, to its closing notice, then back to the save before the temple and the saved way; and
 // the later chapters' row (late_chain.h) from the bout on.
+// Before the bout she fights the island's road for the levels the fort asks: its soldiers keep
+// the harbour's hit points at every level, where the roads beyond the post town take the next
+// band's, and the island's rest spot beside it is free.
+constexpr int kLevelForTheFort = 45;
+std::vector<Goal> TheIslandsRoadForTheFort() {
+    std::vector<Goal> g = GrindUntil({.map = 52, .fromLevel = 25, .level = kLevelForTheFort, .farScroll = -4500,
+                                      .outWay = vk::kRight, .nextMap = 50, .innDoor = kMap50RestSpot, .innPrice = 0,
+                                      .framesPerLevel = 100000});
+    g.push_back(G("back on the island's road", [] { return OnMap(52); }, act::Walk(vk::kRight)));
+    return g;
+}
+
+// From program start as far as the story is laid as one route: the first chapters here; the middle
+// of the story as its own chain plays it (mid_chain.h), from 藍's fight on: at the temple the lost
+// way first, to its closing notice, then back to the save before the temple and the saved way; and
+// the later chapters' row (late_chain.h) from the bout on.
 std::vector<Chapter> TheWholeRoute() {
     std::vector<Chapter> route = FirstChapters();
     for (const Chapter& c : mid_chain::ToTheForestRoad()) route.push_back(c);
@@ -512,10 +528,10 @@ std::vector<Chapter> TheWholeRoute() {
     std::vector<Goal> saved = Then(mid_chain::UpToTheTemple(), mid_chain::EventGoals("Ev29_TheHostageSaved"));
     route.push_back({"小夜 saved", Then(saved, mid_chain::EventGoals("Ev30_TheMarshSaved"))});
     for (const Chapter& c : mid_chain::ToTheBout()) route.push_back(c);
-    // From the bout the later row fights for level 45 on the hill road; she comes to it at 25, and
-    // from 31 on its soldiers take the next band's hit points while her attack waits for 41: that
-    // grinding is not yet a part of the run, which ends with the bout.
-    route.push_back(late_chain::ToTheFort().front());
+    std::vector<Goal>& toTheTown = route.back().goals;
+    const std::vector<Goal> grind = TheIslandsRoadForTheFort();
+    toTheTown.insert(late_chain::After(toTheTown, "the island's road"), grind.begin(), grind.end());
+    for (const Chapter& c : late_chain::LaterChain()) route.push_back(c);
     return route;
 }
 

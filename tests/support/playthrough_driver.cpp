@@ -394,8 +394,7 @@ private:
 }  // namespace
 
 std::vector<Goal> GrindUntil(const Grind& plan) {
-    // A level takes a few sweeps at most; the last one is reached back on the next map.
-    constexpr int kSweepsPerLevel = 40000;
+    // The last level is reached back on the next map.
     // The goals share one grinder: a sweep goes on across a level gained.
     const auto grinder = std::make_shared<Grinder>(plan);
     const Act keys = [grinder](int frame) { (*grinder)(frame); };
@@ -404,7 +403,7 @@ std::vector<Goal> GrindUntil(const Grind& plan) {
     for (int level = plan.fromLevel + 1; level <= plan.level; ++level) {
         Goal g{"level " + std::to_string(level) + where,
                [level] { return g_Level >= level; }, keys};
-        g.patience = kSweepsPerLevel;
+        g.patience = plan.framesPerLevel;
         goals.push_back(g);
     }
     goals.back().name = "level " + std::to_string(plan.level) + " and back from map " + std::to_string(plan.map);

@@ -110,6 +110,7 @@ struct Grind {
     float innDoor = 0;              // the scroll of that map's inn door
     int innPrice = 0;               // what a night there costs
     float restBelow = 0.6f;         // the share of her hit points at which she goes to rest
+    int framesPerLevel = 40000;     // how long a level may take before the run calls it stalled
 };
 // A goal per level gained, each named by the level and the map; the last holds on the next map,
 // with the level reached.
