@@ -559,10 +559,9 @@ inline std::vector<Goal> TheHillRoadsSoldiers(int fromLevel, int level) {
 
 // From the village below the pass to the road below the towers.
 inline std::vector<Goal> ToTheTowers() { return {To("the road to the towers", 98, WalkOn(kRight))}; }
-// Up the towers' stairs to 白砂砦's yard; the road below them is run with the boost, as on the
-// way down, for when it holds the fortress's full set.
+// Up the towers' stairs to 白砂砦's yard.
 inline std::vector<Goal> UpTheTowers() {
-    return {To("the first tower", 100, RunOn(kRight)), To("up the first tower", 102, ClimbAtTheEnd(kFortTowerStair)),
+    return {To("the first tower", 100, WalkOn(kRight)), To("up the first tower", 102, ClimbAtTheEnd(kFortTowerStair)),
             OnFloor("the tower's next floor", 102, 3, ClimbAtTheEnd(kFortTowerStair)),
             OnFloor("the tower's last floor", 102, 4, ClimbAtTheEnd(kFortTowerStair)),
             Medicine("whole again before the yard", 10), To("白砂砦's yard", 104, ClimbAtTheEnd(kFortTowerStair))};

@@ -22,6 +22,7 @@
 // slot from the title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -538,6 +539,11 @@ std::vector<Chapter> TheWholeRoute() {
         route.push_back(c);
         if (c.name == kLastChapterPlayed) break;
     }
+    // Up to 疾風 the road below the towers holds the fortress's full set: she runs it with the
+    // boost, as on the way down.
+    std::vector<Goal>& toTheSwift = route.back().goals;
+    const auto road = std::find_if(toTheSwift.begin(), toTheSwift.end(), [](const Goal& g) { return g.name == "the first tower"; });
+    if (road != toTheSwift.end()) *road = late_chain::To("the first tower", 100, late_chain::RunOn(late_chain::kRight));
     return route;
 }
 
