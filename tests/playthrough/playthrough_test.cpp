@@ -17,7 +17,9 @@
 // open to the shore road, back along the island's road to the village and 藍's fight there; and on
 // along the middle chapters' chain, over the mountain road, through the castle town and the tower,
 // past the gate's keeper and 鯨波 in the cove, round to a save before the temple, where 小夜 is
-// lost to the story's closing notice, then from that save saved, on by the watch to the bout.
+// lost to the story's closing notice, then from that save saved, on by the watch to the island's
+// road, fought to level 45, and the bout; and on along the later chapters' row (late_chain.h):
+// the fort, 鬼頭, 疾風, 宗玄, 与市 at the chained gate, the temple and the side fights.
 // Each chapter saves at a save spot, quits, starts the program again and loads the
 // slot from the title.
 #include <gtest/gtest.h>
@@ -504,11 +506,16 @@ std::vector<Chapter> FirstChapters() {
 // of the story as its own chain plays it (mid_chain.h), from 藍's fight on: at the temple the lost
 // way first, to its closing notice, then back to the save before the temple and the saved way; and
 // the later chapters' row (late_chain.h) from the bout on.
+// The chapter's goal of that name played another way.
+void ReplaceGoal(Chapter& c, Goal g) {
+    for (Goal& old : c.goals)
+        if (old.name == g.name) old = g;
+}
+
 // Before the bout she fights the island's road for the levels the fort asks: its soldiers keep
 // the harbour's hit points at every level, where the roads beyond the post town take the next
 // band's, and the island's rest spot beside it is free.
 constexpr int kLevelForTheFort = 45;
-constexpr const char* kLastChapterPlayed = "疾風 at 白砂砦";
 std::vector<Goal> TheIslandsRoadForTheFort() {
     std::vector<Goal> g = GrindUntil({.map = 52, .fromLevel = 25, .level = kLevelForTheFort, .farScroll = -4500,
                                       .outWay = vk::kRight, .nextMap = 50, .innDoor = kMap50RestSpot, .innPrice = 0,
@@ -533,17 +540,12 @@ std::vector<Chapter> TheWholeRoute() {
     std::vector<Goal>& toTheTown = route.back().goals;
     const std::vector<Goal> grind = TheIslandsRoadForTheFort();
     toTheTown.insert(late_chain::After(toTheTown, "the island's road"), grind.begin(), grind.end());
-    // The later row as far as it is played from here: down from 疾風's yard the road below the
-    // towers, full of the fortress's soldiers, still beats her.
-    for (const Chapter& c : late_chain::LaterChain()) {
-        route.push_back(c);
-        if (c.name == kLastChapterPlayed) break;
-    }
-    // Up to 疾風 the road below the towers holds the fortress's full set: she runs it with the
-    // boost, as on the way down.
-    std::vector<Goal>& toTheSwift = route.back().goals;
-    const auto road = std::find_if(toTheSwift.begin(), toTheSwift.end(), [](const Goal& g) { return g.name == "the first tower"; });
-    if (road != toTheSwift.end()) *road = late_chain::To("the first tower", 100, late_chain::RunOn(late_chain::kRight));
+    for (const Chapter& c : late_chain::LaterChain()) route.push_back(c);
+    // On the way to 疾風 and back the road below the towers holds the fortress's full set: she
+    // runs it up with the boost, and comes down out of the first tower fighting what she meets.
+    const auto swift = std::find_if(route.begin(), route.end(), [](const Chapter& c) { return c.name == "疾風 at 白砂砦"; });
+    ReplaceGoal(*swift, late_chain::To("the first tower", 100, late_chain::RunOn(late_chain::kRight)));
+    ReplaceGoal(*(swift + 1), late_chain::To("the road to the towers", 98, late_chain::WalkOn(late_chain::kLeft, true)));
     return route;
 }
 
