@@ -806,9 +806,16 @@ inline std::vector<Chapter> TheSideFights() {
 }
 
 
+}  // namespace late_chain
+
+#include "late_chain_end.h"
+
+namespace late_chain {
+
 // The whole row, from the bout on 鳴瀬の外れ (its prepared start is the caller's).
 inline std::vector<Chapter> LaterChain() {
-    return Then(Then(Then(Then(ToTheFort(), FromTheFort()), BeyondTheSwift()), BeyondTheShoreTower()), TheSideFights());
+    return Then(Then(Then(Then(Then(ToTheFort(), FromTheFort()), BeyondTheSwift()), BeyondTheShoreTower()), TheSideFights()),
+                TheRivalAndTheDuel());
 }
 
 }  // namespace late_chain

@@ -1,0 +1,94 @@
+// The end of the later chapters' row: from the cave below the island, where 蛇骨's wall drops her
+// onto the shore road, to 迅's last form on the road beyond the strange orb, 雷蔵's duel in the
+// shore town and the blade in the far rooms behind it.
+// Read at the foot of late_chain.h, whose stretches and ways it goes on from.
+#pragma once
+#include <vector>
+
+namespace late_chain {
+
+// Where the row before stands after 蛇骨: dropped onto the shore road from the caves, level 65,
+// weapons 0 to 5, the spirit orb grown by the side fights, no medicine left and the money the
+// fights have brought in.
+inline later_chapters::Start AfterTheCave() {
+    later_chapters::Start s = StartOf("Ev54_TheRivalsLastForm");
+    s.map = 54;
+    s.scroll = -2488;
+    s.gear.level = 65;
+    s.gear.lastWeapon = 5;
+    s.gear.money = 135000;
+    s.gear.medicine = 0;
+    return s;
+}
+
+constexpr int kRivalsRoadSaveColumn = 15;
+constexpr int kIslandsRoadSaveColumn = 17;
+
+// From the shore road back over the island's road and its village to the north road, the
+// strange orb's road and on to the road beyond it, where 迅 waits in his last form.
+// A night at the large village's inn and its medicine and blue herbs, from the strange orb's road
+// (up over the hills) and back to it.
+inline std::vector<Goal> RestockInTheLargeVillage() {
+    const Act left = WalkOn(kLeft);
+    return {To("the hills beyond the orb", 70, UpAtDoor(-2352)), To("the large village", 72, WalkOn(kRight)),
+            Inn("a night in the large village", kMap72InnDoor),
+            Shop("medicine and blue herbs bought in the large village", kMap72ShopDoor,
+                 {{2, later_fights::kMedicine, kMedicineStock}, {7, later_fights::kBlueHerb, kBlueHerbStock}}),
+            To("back over the hills", 70, left), To("back on the strange orb's road", 66, left)};
+}
+
+// From the shore road back over the island's road and its village to the north road and the
+// strange orb's road, up to the large village for the medicine 迅 will take, and on to the road
+// beyond the orb, where he waits in his last form.
+inline std::vector<Goal> FromTheCaveToTheRival() {
+    std::vector<Goal> road = {
+        To("back on the island's road", 52, WalkOn(kLeft, true)), To("the island's village", 50, WalkOn(kLeft, true)),
+        To("the north road", 62, UpAtDoor(kMap50NorthDoor)), To("the strange orb's road", 66, UpAtDoor(kMap62OrbRoadDoor))};
+    road = Then(road, RestockInTheLargeVillage());
+    road.push_back(To("the road beyond the orb", 68, WalkOn(kRight)));
+    return Then(Then(road, playthrough::SaveQuitAndLoad("the road beyond the orb", SaveSpot(kRivalsRoadSaveColumn), 0)),
+                {Medicine("whole again for 迅", 10)});
+}
+
+// With 赤刃刀 in hand: up to the large village again, back over the orb's road and the north road to the island, round by the
+// island's road, the fields (run through) and 鳴瀬 (a night and medicine there) to the hill road, and by its
+// hidden way down the pass to the shore town, where 雷蔵 waits.
+inline std::vector<Goal> FromTheRivalToTheShoreTown() {
+    const Act left = WalkOn(kLeft), right = WalkOn(kRight);
+    // 迅 takes what medicine she carries: the large village again first.
+    std::vector<Goal> g = {playthrough::TakeWeapon(6), To("back on the strange orb's road", 66, left)};
+    g = Then(g, RestockInTheLargeVillage());
+    g = Then(g, {To("the north road", 62, left), To("the island's village", 50, left), To("the island's road", 52, right)});
+    g = Then(g, playthrough::SaveQuitAndLoad("the island's road", SaveSpot(kIslandsRoadSaveColumn), 1));
+    g = Then(g, {To("the fields' far road", 94, UpAtDoor(-4916)), To("the strange fields", 14, UpAtDoor(-7254)),
+                 To("鳴瀬", 16, RunOn(kRight)), Inn("a night in 鳴瀬", kMap16InnDoor),
+                 Shop("medicine bought in 鳴瀬", kMap16ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
+                 To("鳴瀬の外れ", 18, right), To("the hill road", 96, right),
+                 To("the pass below the hill road", 106, UpAtExactly(kMap96HiddenWay)),
+                 // 雷蔵 meets her as she comes into the town.
+                 Medicine("whole again for 雷蔵", 10), To("the shore town", 108, right)});
+    return g;
+}
+
+// Past the town's end onto the castle road, back into the town for a night and its medicine, and
+// along the castle road and the outer works to the far rooms behind them.
+inline std::vector<Goal> ToTheFarRooms() {
+    const Act right = WalkOn(kRight);
+    std::vector<Goal> g = {To("the castle road", 112, right), To("back in the shore town", 108, WalkOn(kLeft))};
+    return Then(Then(g, RestockInTheShoreTown()), {To("the castle road again", 112, right), To("the castle's outer works", 114, right),
+            To("the far rooms", 116, right)});
+}
+
+inline std::vector<Chapter> TheRivalAndTheDuel() {
+    return {
+        {"迅's last form", Then(FromTheCaveToTheRival(), EventGoals("Ev54_TheRivalsLastForm"))},
+        {"雷蔵's duel", Then(FromTheRivalToTheShoreTown(), EventGoals("Ev55_TheDuel"))},
+    };
+}
+
+inline std::vector<Chapter> TheFarRooms() {
+    return {{"血吸刀 in the far rooms",
+             Then(Then(ToTheFarRooms(), EventGoals("Ev55_TheBladeInTheFarRooms")), {playthrough::TakeWeapon(7)})}};
+}
+
+}  // namespace late_chain
