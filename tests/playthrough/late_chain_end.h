@@ -1,6 +1,6 @@
 // The end of the later chapters' row: from the cave below the island, where 蛇骨's wall drops her
 // onto the shore road, to 迅's last form on the road beyond the strange orb, 雷蔵's duel in the
-// shore town and the blade in the far rooms behind it.
+// shore town and the blade in the far rooms behind the castle's outer works.
 // Read at the foot of late_chain.h, whose stretches and ways it goes on from.
 #pragma once
 #include <vector>
@@ -28,12 +28,12 @@ constexpr int kIslandsRoadSaveColumn = 17;
 // strange orb's road and on to the road beyond it, where 迅 waits in his last form.
 // A night at the large village's inn and its medicine and blue herbs, from the strange orb's road
 // (up over the hills) and back to it.
-inline std::vector<Goal> RestockInTheLargeVillage() {
+inline std::vector<Goal> RestockInTheLargeVillage(std::int32_t blueHerbs = kBlueHerbStock) {
     const Act left = WalkOn(kLeft);
     return {To("the hills beyond the orb", 70, UpAtDoor(-2352)), To("the large village", 72, WalkOn(kRight)),
             Inn("a night in the large village", kMap72InnDoor),
             Shop("medicine and blue herbs bought in the large village", kMap72ShopDoor,
-                 {{2, later_fights::kMedicine, kMedicineStock}, {7, later_fights::kBlueHerb, kBlueHerbStock}}),
+                 {{2, later_fights::kMedicine, kMedicineStock}, {7, later_fights::kBlueHerb, blueHerbs}}),
             To("back over the hills", 70, left), To("back on the strange orb's road", 66, left)};
 }
 
@@ -55,9 +55,10 @@ inline std::vector<Goal> FromTheCaveToTheRival() {
 // hidden way down the pass to the shore town, where 雷蔵 waits.
 inline std::vector<Goal> FromTheRivalToTheShoreTown() {
     const Act left = WalkOn(kLeft), right = WalkOn(kRight);
-    // 迅 takes what medicine she carries: the large village again first.
+    // 迅 takes what medicine she carries: the large village again first, for the plain medicine
+    // only (the far rooms beyond the shore town will want what money she has left).
     std::vector<Goal> g = {playthrough::TakeWeapon(6), To("back on the strange orb's road", 66, left)};
-    g = Then(g, RestockInTheLargeVillage());
+    g = Then(g, RestockInTheLargeVillage(0));
     g = Then(g, {To("the north road", 62, left), To("the island's village", 50, left), To("the island's road", 52, right)});
     g = Then(g, playthrough::SaveQuitAndLoad("the island's road", SaveSpot(kIslandsRoadSaveColumn), 1));
     g = Then(g, {To("the fields' far road", 94, UpAtDoor(-4916)), To("the strange fields", 14, UpAtDoor(-7254)),
@@ -70,13 +71,19 @@ inline std::vector<Goal> FromTheRivalToTheShoreTown() {
     return g;
 }
 
+constexpr int kFarRoomsHurtTenths = 8;
 // Past the town's end onto the castle road, back into the town for a night and its medicine, and
 // along the castle road and the outer works to the far rooms behind them.
 inline std::vector<Goal> ToTheFarRooms() {
     const Act right = WalkOn(kRight);
-    std::vector<Goal> g = {To("the castle road", 112, right), To("back in the shore town", 108, WalkOn(kLeft))};
+    std::vector<Goal> g = {To("the castle road", 112, right)};
+    g.push_back(To("back in the shore town", 108, WalkOn(kLeft)));
     return Then(Then(g, RestockInTheShoreTown()), {To("the castle road again", 112, right), To("the castle's outer works", 114, right),
-            To("the far rooms", 116, right)});
+            To("the far rooms", 116, right),
+            // Its guards hit hard: she runs through with the boost, taking medicine early.
+            Careful(G("through the far rooms", [] { return OnMap(116) && g_ScrollX <= later_chapters::kBladeScroll + 200; },
+                      RunOn(kRight)),
+                    kFarRoomsHurtTenths)});
 }
 
 inline std::vector<Chapter> TheRivalAndTheDuel() {

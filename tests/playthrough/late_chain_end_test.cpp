@@ -1,5 +1,5 @@
 // The end of the later chapters' row (late_chain_end.h) played by keys alone from where 蛇骨's cave
-// leaves her to 雷蔵's duel, through the whole program.
+// leaves her to the blade in the far rooms, through the whole program.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,12 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(LateChainEnd, PlaysFromTheCaveToTheDuel) {
+TEST(LateChainEnd, PlaysFromTheCaveToTheFarRooms) {
     char pattern[] = "/tmp/quorrin-late-chain-end-XXXXXX";
     const std::string folder = ::mkdtemp(pattern);
     fs::create_directory_symlink(std::string(QUORRIN_BINARY_DIR) + "/DATA", folder + "/DATA");
     std::vector<playthrough::Chapter> route = {{"the start", later_chapters::PreparedStart(late_chain::AfterTheCave())}};
-    const std::vector<playthrough::Chapter> stretch = late_chain::TheRivalAndTheDuel();
+    const std::vector<playthrough::Chapter> stretch = late_chain::Then(late_chain::TheRivalAndTheDuel(), late_chain::TheFarRooms());
     route.insert(route.end(), stretch.begin(), stretch.end());
     const auto began = std::chrono::steady_clock::now();
     const playthrough::Outcome out = playthrough::Play(route, folder, 9000);
