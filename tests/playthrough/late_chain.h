@@ -815,7 +815,7 @@ namespace late_chain {
 // The whole row, from the bout on 鳴瀬の外れ (its prepared start is the caller's).
 inline std::vector<Chapter> LaterChain() {
     return Then(Then(Then(Then(Then(ToTheFort(), FromTheFort()), BeyondTheSwift()), BeyondTheShoreTower()), TheSideFights()),
-                Then(TheRivalAndTheDuel(), TheFarRooms()));
+                TheLastStretch());
 }
 
 }  // namespace late_chain

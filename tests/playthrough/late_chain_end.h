@@ -1,6 +1,7 @@
 // The end of the later chapters' row: from the cave below the island, where 蛇骨's wall drops her
 // onto the shore road, to 迅's last form on the road beyond the strange orb, 雷蔵's duel in the
-// shore town and the blade in the far rooms behind the castle's outer works.
+// shore town, the blade in the far rooms behind the castle's outer works and 青嵐 past the
+// chained gate.
 // Read at the foot of late_chain.h, whose stretches and ways it goes on from.
 #pragma once
 #include <vector>
@@ -50,6 +51,24 @@ inline std::vector<Goal> FromTheCaveToTheRival() {
                 {Medicine("whole again for 迅", 10)});
 }
 
+// What lies past the shore town (its far rooms, the chained gate's guardian) takes a full stock
+// of its goods, more than she has, and a few levels: she fights the hill road's soldiers for them, sleeping
+// below the pass, and restocks there.
+constexpr std::int32_t kMoneyForTheCastle = 200000;
+constexpr int kLevelForTheCastle = 69;
+constexpr int kFramesForTheMoney = 600000;
+inline std::vector<Goal> HillRoadMoney() {
+    const FarInnGrind plan = {.map = 96, .farScroll = -6700, .outWay = kLeft, .nearMap = 4, .innMap = 6,
+                              .innDoor = kMap6InnDoor};
+    auto grinder = std::make_shared<FarInnGrinder>(plan);
+    Goal money = Careful(G("money and levels for the castle on the hill road",
+                           [] { return g_Money >= kMoneyForTheCastle && g_Level >= kLevelForTheCastle; },
+                           [grinder](int frame) { (*grinder)(frame); }),
+                         kGrindingHurtTenths);
+    money.patience = kFramesForTheMoney;
+    return Then({money}, RestockBelowThePass());
+}
+
 // With 赤刃刀 in hand: up to the large village again, back over the orb's road and the north road to the island, round by the
 // island's road, the fields (run through) and 鳴瀬 (a night and medicine there) to the hill road, and by its
 // hidden way down the pass to the shore town, where 雷蔵 waits.
@@ -64,7 +83,10 @@ inline std::vector<Goal> FromTheRivalToTheShoreTown() {
     g = Then(g, {To("the fields' far road", 94, UpAtDoor(-4916)), To("the strange fields", 14, UpAtDoor(-7254)),
                  To("鳴瀬", 16, RunOn(kRight)), Inn("a night in 鳴瀬", kMap16InnDoor),
                  Shop("medicine bought in 鳴瀬", kMap16ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
-                 To("鳴瀬の外れ", 18, right), To("the hill road", 96, right),
+                 To("鳴瀬の外れ", 18, right)});
+    g = Then(g, ToTheFortressRoad());
+    g = Then(g, HillRoadMoney());
+    g = Then(g, {To("back on the fortress road", 4, WalkOn(kLeft)), To("the hill road again", 96, left),
                  To("the pass below the hill road", 106, UpAtExactly(kMap96HiddenWay)),
                  // 雷蔵 meets her as she comes into the town.
                  Medicine("whole again for 雷蔵", 10), To("the shore town", 108, right)});
@@ -72,14 +94,20 @@ inline std::vector<Goal> FromTheRivalToTheShoreTown() {
 }
 
 constexpr int kFarRoomsHurtTenths = 8;
+// A crossing where the soldiers hit hard: medicine as soon as she is a little hurt.
+inline Goal WaryCrossing(std::string name, int map, Act act) {
+    Goal g = Careful(G(std::move(name), On(map), std::move(act)), kFarRoomsHurtTenths);
+    g.patience = kCrossingPatience;
+    return g;
+}
 // Past the town's end onto the castle road, back into the town for a night and its medicine, and
 // along the castle road and the outer works to the far rooms behind them.
 inline std::vector<Goal> ToTheFarRooms() {
     const Act right = WalkOn(kRight);
     std::vector<Goal> g = {To("the castle road", 112, right)};
     g.push_back(To("back in the shore town", 108, WalkOn(kLeft)));
-    return Then(Then(g, RestockInTheShoreTown()), {To("the castle road again", 112, right), To("the castle's outer works", 114, right),
-            To("the far rooms", 116, right),
+    return Then(Then(g, RestockInTheShoreTown()), {WaryCrossing("the castle road again", 112, right), WaryCrossing("the castle's outer works", 114, right),
+            WaryCrossing("the far rooms", 116, right),
             // Its guards hit hard: she runs through with the boost, taking medicine early.
             Careful(G("through the far rooms", [] { return OnMap(116) && g_ScrollX <= later_chapters::kBladeScroll + 200; },
                       RunOn(kRight)),
@@ -97,5 +125,24 @@ inline std::vector<Chapter> TheFarRooms() {
     return {{"血吸刀 in the far rooms",
              Then(Then(ToTheFarRooms(), EventGoals("Ev55_TheBladeInTheFarRooms")), {playthrough::TakeWeapon(7)})}};
 }
+
+// With 血吸刀: back out of the far rooms and across the outer works, the west wing and the gate's
+// approach to the chained gate, which the blade cuts; beyond it the first guardian, 青嵐.
+inline std::vector<Goal> FromTheFarRoomsToTheGate() {
+    return {To("back on the outer works", 114, RunOn(kLeft)), To("the works' west wing", 118, UpAtDoor(-2614)),
+            Careful(G("over the rampart's pocket", [] { return OnMap(118) && g_ScrollX <= kMap118PastThePocket; },
+                      BoostedLeapAt(kMap118LeapFrom))),
+            To("the gate's approach", 122, UpAtDoor(-6932)),
+            Careful(G("along the approach's rampart", [] { return OnMap(122) && g_ScrollX <= kMap122PastTheRampart; },
+                      [run = std::make_shared<StoneRun>(kMap122Rampart)](int frame) { (*run)(frame); })),
+            Medicine("whole again for the chained gate", 10), To("the chained gate", 124, ClimbAtTheEnd(kGateClimb))};
+}
+
+inline std::vector<Chapter> TheFirstGuardian() {
+    return {{"the chains and 青嵐", Then(FromTheFarRoomsToTheGate(), EventGoals("Ev56_TheChainsAndTheFirstGuardian"))}};
+}
+
+// From the cave on, as far as the row goes so far.
+inline std::vector<Chapter> TheLastStretch() { return Then(Then(TheRivalAndTheDuel(), TheFarRooms()), TheFirstGuardian()); }
 
 }  // namespace late_chain
