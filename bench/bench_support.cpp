@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <new>
 
+#include "engine/sound.h"
+#include "engine/text.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/headless/headless.h"
 #include "shell/app.h"
-#include "engine/sound.h"
-#include "engine/text.h"
 
 namespace {
 std::atomic<long> g_Allocations{0};

@@ -2,11 +2,11 @@
 // work on the heroine: its cost (the goal: under 1 % of the 16 ms frame) and a check that it
 // allocates nothing. Then the busiest map's own tick: map 78's sixty with its comeback pass, all of
 // them crowded into the view (under 2 % of the frame, nothing allocated).
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+
+#include <benchmark/benchmark.h>
 
 #include "bench_support.h"
 #include "enemies/charger.h"
@@ -16,26 +16,24 @@
 #include "enemies/sets/sets_62_to_112.h"
 #include "enemies/slow_guard.h"
 #include "enemies/swordsman.h"
-#include "state/heroine_state.h"
-#include "state/tile_layers.h"
+#include "engine/sound.h"
+#include "engine/text.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/headless/headless.h"
 #include "platform/random.h"
 #include "shell/app.h"
-#include "engine/sound.h"
-#include "engine/text.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 
 namespace {
 
 constexpr float kScroll = -1600;
-constexpr double kBudgetNs = 0.01 * 16e6;  // 1 % of the 16 ms frame
+constexpr double kBudgetNs = 0.01 * 16e6;     // 1 % of the 16 ms frame
 constexpr double kMapBudgetNs = 0.02 * 16e6;  // 2 %
 
 // Every third foot soldier a gunner, every other patroller a charger.
-EnemySetRow Mixed(int i) {
-    return {i % 3 == 1 ? &kGunner : &kSwordsman, i % 2 ? &kCharger : &kPatroller, &kSlowGuard};
-}
+EnemySetRow Mixed(int i) { return {i % 3 == 1 ? &kGunner : &kSwordsman, i % 2 ? &kCharger : &kPatroller, &kSlowGuard}; }
 
 void StartSixtyEnemies() {
     static bool started = false;
@@ -106,8 +104,10 @@ void MeasureGameWork(benchmark::State& state, void (*tick)(), double budgetNs) {
     const double perTick = ticks ? ns / double(ticks) : 0;
     state.counters["allocations_per_tick"] = ticks ? double(allocations) / double(ticks) : 0;
     state.counters["frame_share_percent"] = 100.0 * perTick / 16e6;
-    if (allocations != 0) state.SkipWithError("a steady tick allocated");
-    else if (perTick > budgetNs) state.SkipWithError("a tick took more than its share of the frame");
+    if (allocations != 0)
+        state.SkipWithError("a steady tick allocated");
+    else if (perTick > budgetNs)
+        state.SkipWithError("a tick took more than its share of the frame");
     GfxCreateDevice(g_Window, kGfxTierAccelerated);
     CreateTextFont();
     LoadSoundEffects(g_Window);

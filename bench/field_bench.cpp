@@ -1,29 +1,28 @@
 // One map tick of field play on the headless backend: its cost with both layers drawn, and a check
 // that a steady tick allocates nothing.
-#include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <new>
 
+#include <benchmark/benchmark.h>
+
 #include "bench_support.h"
-#include "scene/game_scene.h"
-#include "state/heroine_state.h"
-#include "state/tile_layers.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "engine/sprite.h"
+#include "engine/text.h"
+#include "platform/common/soft_raster.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
-#include "platform/common/soft_raster.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
-#include "engine/sprite.h"
+#include "scene/game_scene.h"
 #include "shell/app.h"
-#include "engine/input.h"
 #include "shell/scene.h"
-#include "engine/sound.h"
-#include "engine/text.h"
 #include "state/event_flags.h"
-
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 
 namespace {
 
@@ -152,6 +151,5 @@ void BM_Map4HeroineAtWorkAllocations(benchmark::State& state) {
     LoadSoundEffects(g_Window);
 }
 BENCHMARK(BM_Map4HeroineAtWorkAllocations);
-
 
 }  // namespace

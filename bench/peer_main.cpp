@@ -1,8 +1,8 @@
 // The floor the game is measured against: a bare 640 by 480 window that clears and presents every
 // 16 ms and sleeps in between, for the given number of seconds (default 10).
-#include <SDL.h>
-
 #include <cstdlib>
+
+#include <SDL.h>
 
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
@@ -21,8 +21,10 @@ int main(int argc, char** argv) {
         SDL_RenderPresent(renderer);
         next += 16;
         const Uint32 now = SDL_GetTicks();
-        if (SDL_TICKS_PASSED(next, now)) SDL_Delay(next - now);
-        else next = now;
+        if (SDL_TICKS_PASSED(next, now))
+            SDL_Delay(next - now);
+        else
+            next = now;
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -1,11 +1,11 @@
 // The game as it ships, reporting at the end how evenly its frames ran and what it cost. With
 // `--map4` it starts on map 4 as the replay tool's map start does, instead of at the splash; with
 // `--by-renderer` its frames are drawn by the window's renderer whatever the display.
-#include <sys/resource.h>
-#include <sys/time.h>
-
 #include <cstdio>
 #include <cstring>
+
+#include <sys/resource.h>
+#include <sys/time.h>
 
 #include "engine/text.h"
 #include "field_start.h"
@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
     }
     Uint64 start = SDL_GetPerformanceCounter();
     int code = WinMain();
-    double wall = static_cast<double>(SDL_GetPerformanceCounter() - start) /
-                  static_cast<double>(SDL_GetPerformanceFrequency());
+    double wall =
+        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     double cpu = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);

@@ -17,7 +17,7 @@ constexpr EnemyStats kStats{5000, 150, 100, 0, 0};
 constexpr int kPlateColumn = 0;
 constexpr int kPlateRow = 6;
 
-constexpr int kSoundLeap = 1;   // the dash and the leap beside her
+constexpr int kSoundLeap = 1;    // the dash and the leap beside her
 constexpr int kSoundSlash = 21;  // every tick of the high slash
 constexpr int kSoundShot = 22;
 
@@ -170,15 +170,15 @@ void Fire(Boss03Record& r) {
 
 void RunState(Boss03Record& r, float startX) {
     switch (r.aiState) {
-        case kBoss03Walk: Walk(r, startX); break;
-        case kBoss03WindUp: WindUp(r); break;
-        case kBoss03Dash: Dash(r); break;
-        case kBoss03FollowUp: FollowUp(r); break;
-        case kBoss03HighSlash: HighSlash(r); break;
-        case kBoss03Aim: HoldPose(r, 0, kAimEnds, kBoss03Fire); break;
-        case kBoss03Fire: Fire(r); break;
-        case kBoss03Recover: HoldPose(r, 1, kRecoverEnds, kBoss03Walk); break;
-        default: break;
+    case kBoss03Walk: Walk(r, startX); break;
+    case kBoss03WindUp: WindUp(r); break;
+    case kBoss03Dash: Dash(r); break;
+    case kBoss03FollowUp: FollowUp(r); break;
+    case kBoss03HighSlash: HighSlash(r); break;
+    case kBoss03Aim: HoldPose(r, 0, kAimEnds, kBoss03Fire); break;
+    case kBoss03Fire: Fire(r); break;
+    case kBoss03Recover: HoldPose(r, 1, kRecoverEnds, kBoss03Walk); break;
+    default: break;
     }
 }
 
@@ -227,5 +227,4 @@ void DrawBoss03(const Boss03Record& r, PlatformWindow* window) {
 void ResetBoss03() { g_BossRec03 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BossRec03);
+const StartValues kStartValues(g_BossRec03);

@@ -170,14 +170,13 @@ void StrikeAndFlurry(BossRecord& r) {
 
 }  // namespace
 
-void InitBoss10(PlatformWindow*) {
-    SetUpBossFight(R(), kStart);
-}
+void InitBoss10(PlatformWindow*) { SetUpBossFight(R(), kStart); }
 
 void UpdateBoss10(PlatformWindow*) {
     BossRecord& r = R();
     if (g_EventActive == 0) r.fall.jumpRequest = 0;
-    const BossWeapon weapons[3] = {{&r.attackBox, r.partLive[0] == 1, false}, {&r.partA, r.partLive[1] == 1, false}, {}};
+    const BossWeapon weapons[3] = {
+        {&r.attackBox, r.partLive[0] == 1, false}, {&r.partA, r.partLive[1] == 1, false}, {}};
     if (!RunBossHitExchange(r, kRules, weapons, r.stunCounter, r.touchCooldown)) return;
     // Each step tests the state the one before left, so a state entered this tick runs at once.
     Choose(r);
@@ -190,5 +189,4 @@ void UpdateBoss10(PlatformWindow*) {
 void ResetBoss10() { g_BossRec10 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BossRec10);
+const StartValues kStartValues(g_BossRec10);

@@ -27,13 +27,13 @@ constexpr float kStartX = 1800;
 constexpr float kStartY = 320;
 constexpr float kSlack = 16;  // the facing tests compare edges 16 px in from each box
 
-constexpr float kDashRange = 256;      // farther off than this he only walks
+constexpr float kDashRange = 256;        // farther off than this he only walks
 constexpr std::int32_t kIdleTicks = 31;  // walked at least this long before a dash
 constexpr std::uint32_t kWindUpSpread = 20;
 constexpr float kWalkStep = 4;
 constexpr std::int32_t kWalkCycle = 40;
-constexpr int kDashSteps = 65;   // 1-px steps of one dash tick
-constexpr float kPassedBy = 32;  // how far past her a dash ends
+constexpr int kDashSteps = 65;      // 1-px steps of one dash tick
+constexpr float kPassedBy = 32;     // how far past her a dash ends
 constexpr float kHerScreenX = 300;  // where the heroine's box stands on the screen in a fight
 constexpr int kStepOutBudget = 64;  // 1-px steps out of a wall after the move beside her
 constexpr float kShotPush = 0.2f;
@@ -49,9 +49,9 @@ struct ComboStage {
     std::int32_t until;
     int bodyColumn, bodyRow;
     bool sword;
-    int c0, r0, c1, r1;    // the sword's picture, a block of cells
-    float behind, ahead;   // its box beside the body (negative: short of the body's edge)
-    float rise;            // its top above the body's top; its bottom is the body's
+    int c0, r0, c1, r1;   // the sword's picture, a block of cells
+    float behind, ahead;  // its box beside the body (negative: short of the body's edge)
+    float rise;           // its top above the body's top; its bottom is the body's
     bool soundEachTick;
     std::int32_t checkAt;  // on this tick the stage must reach her, or the combo is over
     bool closeInOnConnect;
@@ -59,12 +59,12 @@ struct ComboStage {
 constexpr std::int32_t kNoCheck = -1;
 // Facing right; facing left mirrors every box around the body and every picture.
 constexpr ComboStage kCombo[] = {
-    {30, 0, 1, false, 0, 0, 0, 0, 0, 0, 0, false, kNoCheck, false},    // the wind-up
+    {30, 0, 1, false, 0, 0, 0, 0, 0, 0, 0, false, kNoCheck, false},             // the wind-up
     {32, 1, 1, true, 6, 1, 6, 2, -kSize, kSize, kSize, true, kNoCheck, false},  // the sweep rises ahead
     {35, 1, 1, true, 5, 1, 6, 2, 0, kSize, kSize, false, kNoCheck, false},
-    {51, 1, 1, true, 2, 1, 6, 2, 3 * kSize, kSize, kSize, false, 50, true},      // over him and round behind
-    {60, 0, 2, true, 2, 3, 6, 3, 0, 4 * kSize, 0, false, 59, false},             // the thrust
-    {65, 1, 2, true, 0, 4, 0, 6, kSize, -kSize, 3 * kSize, false, kNoCheck, false},  // the cut rises behind
+    {51, 1, 1, true, 2, 1, 6, 2, 3 * kSize, kSize, kSize, false, 50, true},             // over him and round behind
+    {60, 0, 2, true, 2, 3, 6, 3, 0, 4 * kSize, 0, false, 59, false},                    // the thrust
+    {65, 1, 2, true, 0, 4, 0, 6, kSize, -kSize, 3 * kSize, false, kNoCheck, false},     // the cut rises behind
     {90, 1, 2, true, 0, 4, 4, 6, kSize, 3 * kSize, 3 * kSize, false, kNoCheck, false},  // and comes over
     {kBoss15ComboEnds, 1, 2, false, 0, 0, 0, 0, 0, 0, 0, false, kNoCheck, false},
 };
@@ -255,7 +255,8 @@ void MoveFamiliar(Boss15Record& r, int k) {
     Quicken(r.partVY[p], BoxTop(f) + kSlack < HerBottom() - kSlack ? a : -a);
     Drift(r, k, r.partX[p], r.partVX[p]);
     Drift(r, k, r.partY[p], r.partVY[p]);
-    if (r.fireTimer[k] <= kBoss15FireAfter) ++r.fireTimer[k];
+    if (r.fireTimer[k] <= kBoss15FireAfter)
+        ++r.fireTimer[k];
     else {
         Fire(r, k);
         r.fireTimer[k] = 0;
@@ -309,10 +310,10 @@ void UpdateBoss15(PlatformWindow*) {
     if (!StruckOrFrozen(r)) return;
     if (r.state == kBoss15Walk) ChooseToDash(r);
     switch (r.state) {
-        case kBoss15Walk: Walk(r); break;
-        case kBoss15Dash: Dash(r); break;
-        case kBoss15Combo: Combo(r); break;
-        default: break;
+    case kBoss15Walk: Walk(r); break;
+    case kBoss15Dash: Dash(r); break;
+    case kBoss15Combo: Combo(r); break;
+    default: break;
     }
 }
 
@@ -333,5 +334,4 @@ void DrawBoss15(PlatformWindow* window) {
 void ResetBoss15() { g_BossRec15 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BossRec15);
+const StartValues kStartValues(g_BossRec15);

@@ -14,9 +14,9 @@ constexpr int kBoss15Familiars = 2;
 constexpr int kBoss15Parts = 5;
 
 struct Boss15Record {
-    Sprite body;                          // 32 by 32, screen x = world x + g_ScrollX
-    Sprite sword;                         // the combo's attack box
-    Sprite familiar[kBoss15Familiars];    // 32 by 32; they never hurt
+    Sprite body;                            // 32 by 32, screen x = world x + g_ScrollX
+    Sprite sword;                           // the combo's attack box
+    Sprite familiar[kBoss15Familiars];      // 32 by 32; they never hurt
     Sprite familiarShot[kBoss15Familiars];  // 16 by 16, one per familiar
     Texture texture;
     EnemyStats stats;

@@ -22,8 +22,8 @@ constexpr EnemyStats kStats{25000, 250, 150, 20000, 2500};
 constexpr float kSize = 32;
 constexpr float kShotInset = 13;  // the shot's box is the quad shrunk to 6 by 6
 constexpr float kSlack = 16;
-constexpr float kNear = 96;    // closer than this the gunner backs off
-constexpr float kFar = 512;    // farther than this it closes in; its shot ends this far from it
+constexpr float kNear = 96;  // closer than this the gunner backs off
+constexpr float kFar = 512;  // farther than this it closes in; its shot ends this far from it
 constexpr float kGunnerStep = 0.5f;
 constexpr float kBrawlerStep = 2;
 constexpr float kStrikeReach = 32;
@@ -111,12 +111,17 @@ void GunnerWalkFrame(Boss16Record& r) {
     std::int32_t& c = r.gunnerAnimCounter;
     if (c >= kGunnerCycle) c = 0;
     if (r.gunnerFacing == 0) {
-        if (c < 10) GunnerPicture(r.gunnerBody, 0.125f, 0.25f);
-        else GunnerPicture(r.gunnerBody, 0.25f, 0.375f);
+        if (c < 10)
+            GunnerPicture(r.gunnerBody, 0.125f, 0.25f);
+        else
+            GunnerPicture(r.gunnerBody, 0.25f, 0.375f);
     } else {
-        if (c < 5) GunnerPicture(r.gunnerBody, 0.124f, 0);
-        else if (c < 10) GunnerPicture(r.gunnerBody, 0.249f, 0.125f);
-        else GunnerPicture(r.gunnerBody, 0.374f, 0.25f);
+        if (c < 5)
+            GunnerPicture(r.gunnerBody, 0.124f, 0);
+        else if (c < 10)
+            GunnerPicture(r.gunnerBody, 0.249f, 0.125f);
+        else
+            GunnerPicture(r.gunnerBody, 0.374f, 0.25f);
     }
     ++c;
 }
@@ -139,8 +144,10 @@ void GunnerWalk(Boss16Record& r, bool away) {
 
 void CountDown(Boss16Record& r) {
     if (r.countdown < kFacingFollowsUntil) r.gunnerFacing = GunnerFacing(r);
-    if (r.gunnerFacing == 0) GunnerPicture(r.gunnerBody, 0.375f, 0.5f);
-    else GunnerPicture(r.gunnerBody, 0.499f, 0.375f);
+    if (r.gunnerFacing == 0)
+        GunnerPicture(r.gunnerBody, 0.375f, 0.5f);
+    else
+        GunnerPicture(r.gunnerBody, 0.499f, 0.375f);
     if (r.countdown < kBoss16CountdownTicks) ++r.countdown;
     if (r.countdown >= kBoss16CountdownTicks) {
         r.shotDirection = r.gunnerFacing;
@@ -160,11 +167,11 @@ void Fire(Boss16Record& r) {
 void RunGunner(Boss16Record& r) {
     ChooseGunnerState(r);
     switch (r.gunnerState) {
-        case kGunnerBackOff: GunnerWalk(r, true); break;
-        case kGunnerCountDown: CountDown(r); break;
-        case kGunnerFire: Fire(r); break;
-        case kGunnerCloseIn: GunnerWalk(r, false); break;
-        default: break;
+    case kGunnerBackOff: GunnerWalk(r, true); break;
+    case kGunnerCountDown: CountDown(r); break;
+    case kGunnerFire: Fire(r); break;
+    case kGunnerCloseIn: GunnerWalk(r, false); break;
+    default: break;
     }
 }
 
@@ -193,8 +200,10 @@ void BrawlerWalk(Boss16Record& r) {
     std::int32_t& c = r.brawlerAnimCounter;
     if (c >= kBrawlerCycle) c = 0;
     const bool second = c >= 10;
-    if (r.brawlerFacing == 0) BrawlerPicture(b, second ? 0.125f : 0, second ? 0.25f : 0.125f);
-    else BrawlerPicture(b, second ? 0.249f : 0.124f, second ? 0.125f : 0);
+    if (r.brawlerFacing == 0)
+        BrawlerPicture(b, second ? 0.125f : 0, second ? 0.25f : 0.125f);
+    else
+        BrawlerPicture(b, second ? 0.249f : 0.124f, second ? 0.125f : 0);
     ++c;
     if (SpriteHitsWall(b)) return;
     const float startX = r.brawlerX;
@@ -213,8 +222,10 @@ void BrawlerWindUp(Boss16Record& r) {
         r.brawlerState = kBrawlerStrike;
         r.brawlerTick = 0;
     }
-    if (r.brawlerFacing == 0) BrawlerPicture(r.brawlerBody, 0.25f, 0.375f);
-    else BrawlerPicture(r.brawlerBody, 0.374f, 0.25f);
+    if (r.brawlerFacing == 0)
+        BrawlerPicture(r.brawlerBody, 0.25f, 0.375f);
+    else
+        BrawlerPicture(r.brawlerBody, 0.374f, 0.25f);
     const Sprite& b = r.brawlerBody;
     SetSpriteRect(r.strike, BoxLeft(b), BoxRight(b), BoxTop(b), BoxBottom(b));
 }
@@ -236,8 +247,10 @@ void BrawlerStrike(Boss16Record& r) {
         if (t == 0) PlayEffect(kSoundStrike, g_MusicPath);
     } else if (t < 15) {
         BrawlerPicture(r.brawlerBody, left ? 0.499f : 0.375f, left ? 0.375f : 0.5f);
-        if (left) SetSpriteRect(r.strike, BoxLeft(b) - kStrikeReach, BoxRight(b), BoxTop(b), BoxBottom(b));
-        else SetSpriteRect(r.strike, BoxLeft(b), BoxRight(b) + kStrikeReach, BoxTop(b), BoxBottom(b));
+        if (left)
+            SetSpriteRect(r.strike, BoxLeft(b) - kStrikeReach, BoxRight(b), BoxTop(b), BoxBottom(b));
+        else
+            SetSpriteRect(r.strike, BoxLeft(b), BoxRight(b) + kStrikeReach, BoxTop(b), BoxBottom(b));
         BrawlerPicture(r.strike, left ? 0.874f : 0.625f, left ? 0.625f : 0.875f);
     } else {
         SetSpriteRect(r.strike, BoxLeft(b), BoxRight(b), BoxTop(b), BoxBottom(b));
@@ -249,20 +262,32 @@ void BrawlerStrike(Boss16Record& r) {
 void RunBrawler(Boss16Record& r) {
     if (r.brawlerState == kBrawlerWalk && RectsTouch(r.brawlerBody, g_HeroineSprite)) r.brawlerState = kBrawlerWindUp;
     switch (r.brawlerState) {
-        case kBrawlerWalk: BrawlerWalk(r); break;
-        case kBrawlerWindUp: BrawlerWindUp(r); break;
-        case kBrawlerStrike: BrawlerStrike(r); break;
-        default: break;
+    case kBrawlerWalk: BrawlerWalk(r); break;
+    case kBrawlerWindUp: BrawlerWindUp(r); break;
+    case kBrawlerStrike: BrawlerStrike(r); break;
+    default: break;
     }
 }
 
 Twin Gunner(Boss16Record& r) {
-    return {&r.gunnerBody, &r.gunnerStats, &r.gunnerDefeated, &r.gunnerState,
-            &g_BossHitTimers[kBoss16GunnerStun], 0.749f, 0.625f, 0};
+    return {&r.gunnerBody,
+            &r.gunnerStats,
+            &r.gunnerDefeated,
+            &r.gunnerState,
+            &g_BossHitTimers[kBoss16GunnerStun],
+            0.749f,
+            0.625f,
+            0};
 }
 Twin Brawler(Boss16Record& r) {
-    return {&r.brawlerBody, &r.brawlerStats, &r.brawlerDefeated, &r.brawlerState,
-            &g_BossHitTimers[kBoss16BrawlerStun], 0.624f, 0.5f, 0.125f};
+    return {&r.brawlerBody,
+            &r.brawlerStats,
+            &r.brawlerDefeated,
+            &r.brawlerState,
+            &g_BossHitTimers[kBoss16BrawlerStun],
+            0.624f,
+            0.5f,
+            0.125f};
 }
 
 }  // namespace
@@ -325,5 +350,4 @@ bool Boss16Beaten() { return g_BossRec16.gunnerStats.hp < 1 && g_BossRec16.brawl
 void ResetBoss16() { g_BossRec16 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BossRec16);
+const StartValues kStartValues(g_BossRec16);

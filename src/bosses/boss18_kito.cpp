@@ -80,11 +80,11 @@ struct LongStage {
     int firstColumn, lastColumn;
 };
 constexpr LongStage kLongStages[] = {
-    {2, 4, -kCell, kCell, 0, 0},      // the stab
-    {5, 4, -kCell, 3 * kCell, 0, 2},  // at full reach
+    {2, 4, -kCell, kCell, 0, 0},             // the stab
+    {5, 4, -kCell, 3 * kCell, 0, 2},         // at full reach
     {kSweepStarts, 5, kCell, -kCell, 3, 3},  // swung round behind
     {25, 5, kCell, 0, 3, 4},
-    {30, 5, kCell, kCell, 3, 5},      // over both sides
+    {30, 5, kCell, kCell, 3, 5},  // over both sides
 };
 
 // A lunge, a stab at full reach, then a sweep round behind that ends covering both sides.
@@ -110,9 +110,7 @@ void LongThrust(BossRecord& r) {
 
 }  // namespace
 
-void InitBoss18(PlatformWindow*) {
-    SetUpBossFight(R(), kStart);
-}
+void InitBoss18(PlatformWindow*) { SetUpBossFight(R(), kStart); }
 
 void UpdateBoss18(PlatformWindow*) {
     BossRecord& r = R();
@@ -122,17 +120,16 @@ void UpdateBoss18(PlatformWindow*) {
     // Outside the thrusts the spear rides with the body.
     if (r.aiState != kBoss18ShortThrust && r.aiState != kBoss18LongThrust) CopySpritePos(r.attackBox, r.body);
     switch (r.aiState) {
-        case kBoss18Walk: WalkAtHeroine(r, kPace, kWalk); break;
-        case kBoss18ShortWindUp: WindUp(r, kBoss18ShortThrust); break;
-        case kBoss18ShortThrust: ShortThrust(r); break;
-        case kBoss18LongWindUp: WindUp(r, kBoss18LongThrust); break;
-        case kBoss18LongThrust: LongThrust(r); break;
-        default: break;
+    case kBoss18Walk: WalkAtHeroine(r, kPace, kWalk); break;
+    case kBoss18ShortWindUp: WindUp(r, kBoss18ShortThrust); break;
+    case kBoss18ShortThrust: ShortThrust(r); break;
+    case kBoss18LongWindUp: WindUp(r, kBoss18LongThrust); break;
+    case kBoss18LongThrust: LongThrust(r); break;
+    default: break;
     }
 }
 
 void ResetBoss18() { g_BossRec18 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BossRec18);
+const StartValues kStartValues(g_BossRec18);

@@ -144,9 +144,7 @@ void Thrust(Boss19Record& r) {
 
 }  // namespace
 
-void InitBoss19(PlatformWindow*) {
-    SetUpBossFight(R(), kStart);
-}
+void InitBoss19(PlatformWindow*) { SetUpBossFight(R(), kStart); }
 
 void UpdateBoss19(PlatformWindow*) {
     Boss19Record& r = R();
@@ -158,12 +156,12 @@ void UpdateBoss19(PlatformWindow*) {
     // Outside the leap and the thrust the weapon rides with the body.
     if (r.aiState != kBoss19Leap && r.aiState != kBoss19Thrust) CopySpritePos(r.attackBox, r.body);
     switch (r.aiState) {
-        case kBoss19Walk: WalkAtHeroine(r, kPace, kWalk); break;
-        case kBoss19NearWindUp: NearWindUp(r); break;
-        case kBoss19Leap: Leap(r); break;
-        case kBoss19FarWindUp: FarWindUp(r); break;
-        case kBoss19Thrust: Thrust(r); break;
-        default: break;
+    case kBoss19Walk: WalkAtHeroine(r, kPace, kWalk); break;
+    case kBoss19NearWindUp: NearWindUp(r); break;
+    case kBoss19Leap: Leap(r); break;
+    case kBoss19FarWindUp: FarWindUp(r); break;
+    case kBoss19Thrust: Thrust(r); break;
+    default: break;
     }
     ApplyGravity(r.body, r.worldY, r.fall);
     PlaceBossBody(r.body, r.worldX, r.worldY);
@@ -172,5 +170,4 @@ void UpdateBoss19(PlatformWindow*) {
 void ResetBoss19() { g_BossRec19 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BossRec19);
+const StartValues kStartValues(g_BossRec19);

@@ -146,8 +146,10 @@ void Cast(Boss28Record& r) {
 // The lowest-numbered live part that touches her hurts, at most once per 30 ticks; a shot that
 // does is spent, the beam stays.
 void HurtOnTouch(Boss28Record& r) {
-    if (g_HurtTimer >= 0) g_Boss28SheStood = 0;
-    else if (g_Boss28SheStood < kBossHitLockTicks) ++g_Boss28SheStood;
+    if (g_HurtTimer >= 0)
+        g_Boss28SheStood = 0;
+    else if (g_Boss28SheStood < kBossHitLockTicks)
+        ++g_Boss28SheStood;
     if (g_Boss28SheStood < kBossHitLockTicks) return;
     for (int k = kBoss28Beam; k < kBoss28Parts; ++k) {
         if (r.partLive[k] == 0 || !RectsTouch(g_HeroineHurtbox, r.part[k]) || r.touchCooldown < kBossHitLockTicks)
@@ -234,8 +236,10 @@ float WalkStep(const Boss28Record& r) {
 
 void WalkFrame(Boss28Record& r) {
     std::int32_t& c = r.animCounter;
-    if (c >= kWalkCycle) c = 0;
-    else if (c >= 0) BodyCell(r, kWalkColumns[c / kWalkFrameTicks], 0);
+    if (c >= kWalkCycle)
+        c = 0;
+    else if (c >= 0)
+        BodyCell(r, kWalkColumns[c / kWalkFrameTicks], 0);
     ++c;
 }
 
@@ -300,12 +304,12 @@ void Barrage(Boss28Record& r) {
 
 void RunState(Boss28Record& r) {
     switch (r.state) {
-        case kBoss28Walk: Walk(r); break;
-        case kBoss28WindUp: WindUp(r); break;
-        case kBoss28ShortBeam: Beam(r, kShortBeam); break;
-        case kBoss28Barrage: Barrage(r); break;
-        case kBoss28LongBeam: Beam(r, kLongBeam); break;
-        default: break;
+    case kBoss28Walk: Walk(r); break;
+    case kBoss28WindUp: WindUp(r); break;
+    case kBoss28ShortBeam: Beam(r, kShortBeam); break;
+    case kBoss28Barrage: Barrage(r); break;
+    case kBoss28LongBeam: Beam(r, kLongBeam); break;
+    default: break;
     }
 }
 
@@ -361,5 +365,4 @@ void DrawBoss28(PlatformWindow* window) {
 void ResetBoss28() { g_BossRec28 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BossRec28, g_Boss28SheStood);
+const StartValues kStartValues(g_BossRec28, g_Boss28SheStood);

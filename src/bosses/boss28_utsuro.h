@@ -28,16 +28,16 @@ struct Boss28Record {
     std::int32_t state;
     std::int32_t animCounter;  // walk frames
     std::int32_t stateTimer;
-    std::int32_t facing;  // 1: the heroine on its left (pictures mirrored)
+    std::int32_t facing;                         // 1: the heroine on its left (pictures mirrored)
     std::int32_t partAnimCounter[kBoss28Parts];  // the shots' spin
     std::int32_t partLive[kBoss28Parts];         // drawn and (beam and shots) able to hurt
-    std::int32_t stunCounter;    // 0 when the program starts; its set-up leaves it
-    std::int32_t touchCooldown;  // likewise
+    std::int32_t stunCounter;                    // 0 when the program starts; its set-up leaves it
+    std::int32_t touchCooldown;                  // likewise
     float worldX, worldY;
     float partX[kBoss28Parts], partY[kBoss28Parts];  // world top-left of the beam and the shots
-    std::int32_t nextShot;  // the part the next cast of a barrage uses
-    std::int32_t partXDirection[kBoss28Parts];  // 0 right, 1 left
-    std::int32_t partYDirection[kBoss28Parts];  // 1 down, 0 up
+    std::int32_t nextShot;                           // the part the next cast of a barrage uses
+    std::int32_t partXDirection[kBoss28Parts];       // 0 right, 1 left
+    std::int32_t partYDirection[kBoss28Parts];       // 1 down, 0 up
 };
 extern Boss28Record g_BossRec28;
 // The ticks she has stood on her feet since she last reeled from a blow, up to 30. Its shots and

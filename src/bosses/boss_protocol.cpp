@@ -113,7 +113,7 @@ bool HeroineWithin(const Sprite& body, float d) {
 
 std::int32_t FacingToHeroine(const Sprite& body) {
     return BoxLeft(g_HeroineSprite) + kFacingSlack <= BoxRight(body) - kFacingSlack ? kBossFacingLeft
-                                                                                     : kBossFacingRight;
+                                                                                    : kBossFacingRight;
 }
 
 std::int32_t FacingAfterStrike(const Sprite& body) {
@@ -140,8 +140,8 @@ void HoldTouchWhileSheReels(const BossHitRules& rules, std::int32_t& touch) {
     if (rules.waitsWhileSheReels) HoldTouchWhileSheReels(touch);
 }
 
-bool RunBossHitExchange(BossRecord& r, const BossHitRules& rules, const BossWeapon (&weapons)[3],
-                        std::int32_t& stun, std::int32_t& touch) {
+bool RunBossHitExchange(BossRecord& r, const BossHitRules& rules, const BossWeapon (&weapons)[3], std::int32_t& stun,
+                        std::int32_t& touch) {
     PlaceBossBody(r.body, r.worldX, r.worldY);
     if (g_EventActive != 0) return false;
     HoldTouchWhileSheReels(rules, touch);
@@ -162,9 +162,7 @@ bool RunBossHitExchange(BossRecord& r, const BossHitRules& rules, const BossWeap
     return true;
 }
 
-bool BossBodyOnScreen(const Sprite& body) {
-    return BoxRight(body) > kOnScreenLeft && BoxLeft(body) < kOnScreenRight;
-}
+bool BossBodyOnScreen(const Sprite& body) { return BoxRight(body) > kOnScreenLeft && BoxLeft(body) < kOnScreenRight; }
 
 void DrawBossBodyIfOnScreen(PlatformWindow* window, Texture texture, const Sprite& body) {
     if (BossBodyOnScreen(body)) DrawSprite(window, texture, body);
@@ -186,13 +184,18 @@ void DrawBoss06(BossRecord& r, PlatformWindow* window) {
     DrawBossParts(window, r, r.partLive[0] == 1, r.partLive[1] == 1, r.partLive[2] == 1);
 }
 
-void DrawBoss08(const BossRecord& r, PlatformWindow* window) { DrawBossParts(window, r, r.partLive[0] != 0, false, false); }
-void DrawBoss09(const BossRecord& r, PlatformWindow* window) { DrawBossParts(window, r, r.partLive[0] == 1, false, false); }
+void DrawBoss08(const BossRecord& r, PlatformWindow* window) {
+    DrawBossParts(window, r, r.partLive[0] != 0, false, false);
+}
+void DrawBoss09(const BossRecord& r, PlatformWindow* window) {
+    DrawBossParts(window, r, r.partLive[0] == 1, false, false);
+}
 void DrawBoss10(const BossRecord& r, PlatformWindow* window) {
     DrawBossParts(window, r, r.partLive[0] == 1, r.partLive[1] == 1, false);
 }
-void DrawBoss19(const BossRecord& r, PlatformWindow* window) { DrawBossParts(window, r, r.partLive[0] != 0, false, false); }
+void DrawBoss19(const BossRecord& r, PlatformWindow* window) {
+    DrawBossParts(window, r, r.partLive[0] != 0, false, false);
+}
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BossHitTimers, g_BossStepOutsUndone);
+const StartValues kStartValues(g_BossHitTimers, g_BossStepOutsUndone);

@@ -19,18 +19,18 @@ struct BossRecord {
     Sprite partA;      // a further weapon, effect or projectile
     Sprite partB;
     EnemyStats stats;
-    FallState fall;    // the jumping bosses only
+    FallState fall;  // the jumping bosses only
     std::int32_t auxCounter;
     std::int32_t aiState;      // 0 is always the neutral state (approach or idle)
     std::int32_t animCounter;  // walk cycle; story events step it for figures
     std::int32_t stateTimer;
-    std::int32_t facing;       // 1: the heroine is on the boss's left (pictures mirrored)
-    float worldX, worldY;      // top-left of the body
-    std::int32_t partLive[3];  // attackBox, partA, partB live: drawn and able to hurt
+    std::int32_t facing;         // 1: the heroine is on the boss's left (pictures mirrored)
+    float worldX, worldY;        // top-left of the body
+    std::int32_t partLive[3];    // attackBox, partA, partB live: drawn and able to hurt
     std::int32_t stunCounter;    // ticks since the last strike; 30 or more: not stunned
     std::int32_t touchCooldown;  // ticks since the boss last hurt her; 30 or more: may hurt
     std::int32_t auxFlag;
-    Texture texture;           // the boss's sheet of 8 by 8 cells
+    Texture texture;  // the boss's sheet of 8 by 8 cells
 };
 
 constexpr std::int32_t kBossFacingRight = 0;  // the heroine on the boss's right
@@ -92,8 +92,7 @@ void BoxBehind(Sprite& box, const Sprite& body, std::int32_t facing, float width
 // body's edge), from `top` to `bottom`.
 void SpanBox(Sprite& box, const BossRecord& r, float behind, float ahead, float top, float bottom);
 // The same for a record of another shape: its body and the side it faces.
-void SpanBox(Sprite& box, const Sprite& body, std::int32_t facing, float behind, float ahead, float top,
-             float bottom);
+void SpanBox(Sprite& box, const Sprite& body, std::int32_t facing, float behind, float ahead, float top, float bottom);
 inline void SpanBox(Sprite& box, const BossRecord& r, float behind, float ahead) {
     SpanBox(box, r, behind, ahead, BoxTop(r.body), BoxBottom(r.body));
 }
@@ -170,8 +169,8 @@ void HoldTouchWhileSheReels(const BossHitRules& rules, std::int32_t& touch);
 // touch damage through the live weapons, the two counters, being struck, the hurt freeze.
 // True when the behaviour runs this tick. The counters are the record's own or, for the bosses
 // that keep theirs in g_BossHitTimers, those.
-bool RunBossHitExchange(BossRecord& r, const BossHitRules& rules, const BossWeapon (&weapons)[3],
-                        std::int32_t& stun, std::int32_t& touch);
+bool RunBossHitExchange(BossRecord& r, const BossHitRules& rules, const BossWeapon (&weapons)[3], std::int32_t& stun,
+                        std::int32_t& touch);
 
 // The drawing rule: the body while at least partly on screen (right edge above -32, left edge
 // below 672).

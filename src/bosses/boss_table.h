@@ -11,9 +11,9 @@ struct BossEntry {
     void (*setUp)(PlatformWindow*);
     void (*update)(PlatformWindow*);
     void (*draw)(PlatformWindow*);  // the draw the boss test uses, on the boss's record
-    EnemyStats* stats;               // the hit points that end the fight
-    const Sprite* body;              // where the boss stands
-    bool updateBeforeTest;           // the boss test runs its update before testing the hit points
+    EnemyStats* stats;              // the hit points that end the fight
+    const Sprite* body;             // where the boss stands
+    bool updateBeforeTest;          // the boss test runs its update before testing the hit points
 };
 constexpr int kBossTestBosses = 29;
 constexpr int kBoss13B = kBossTestBosses;  // the table's entry after boss 28

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/reset.h"
 #include "bosses/boss_protocol.h"
 #include "enemies/roamers.h"
+#include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/text.h"
 #include "field/combat.h"
@@ -42,7 +42,7 @@ constexpr EnemyStats kBoss00Stats{2000, 50, 5, 1000, 0};
 constexpr std::int32_t kBoss00Damage = 50;
 constexpr std::int32_t kBoss00StoryEvent = 1;
 constexpr float kBoss00Walk = 3;
-constexpr std::int32_t kBoss00WalkTicks = 30;   // of each walk cycle; it stands for the rest
+constexpr std::int32_t kBoss00WalkTicks = 30;  // of each walk cycle; it stands for the rest
 constexpr std::int32_t kBoss00CycleWraps = 60;
 constexpr float kBoss00ClimbSpeed = 20;
 constexpr float kBoss00ClimbSlows = 2;
@@ -261,8 +261,7 @@ void Boss01Fall(float startY) {
 void Boss01HitExchange() {
     std::int32_t& strikeLock = g_BossHitTimers[kBoss01StrikeLock];
     std::int32_t& touch = g_BossHitTimers[kBoss01TouchCooldown];
-    if (RectsTouch(g_HeroineHurtbox, g_Boss01Attack) && g_Boss01.state == kBoss01Strike &&
-        touch >= kBossHitLockTicks) {
+    if (RectsTouch(g_HeroineHurtbox, g_Boss01Attack) && g_Boss01.state == kBoss01Strike && touch >= kBossHitLockTicks) {
         DamageHeroine(kBoss01Damage);
         touch = 0;
     }
@@ -314,8 +313,9 @@ void DrawBoss00(PlatformWindow* window) {
             std::snprintf(text, sizeof text, "%d", 2 * g_Attack - g_Boss00Stats.defence);
         else
             shown = false;
-        if (shown) DrawString(text, static_cast<int>(BoxLeft(g_Boss00Body)), static_cast<int>(BoxTop(g_Boss00Body)),
-                              kEstimateColour);
+        if (shown)
+            DrawString(text, static_cast<int>(BoxLeft(g_Boss00Body)), static_cast<int>(BoxTop(g_Boss00Body)),
+                       kEstimateColour);
         --g_Boss00.hitLock;
     }
     if (g_Boss00.slashing != 0 && g_Boss00Stats.hp >= 0) DrawSprite(window, g_Boss00SlashTexture, g_Boss00Slash);
@@ -379,7 +379,8 @@ void DrawBoss01(PlatformWindow* window) {
 }
 
 Bosses00And01 SaveBosses00And01() {
-    return {g_Boss00Body, g_Boss00Slash, g_Boss00Stats, g_Boss00, g_Boss01Body, g_Boss01Attack, g_Boss01Stats, g_Boss01};
+    return {g_Boss00Body, g_Boss00Slash,  g_Boss00Stats, g_Boss00,
+            g_Boss01Body, g_Boss01Attack, g_Boss01Stats, g_Boss01};
 }
 
 void RestoreBosses00And01(const Bosses00And01& s) {
@@ -411,7 +412,5 @@ const bool kStarted = (StartBosses00And01Afresh(), true);
 }  // namespace
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_Boss00Body, g_Boss00Slash, g_Boss00Stats, g_Boss00BodyTexture, g_Boss00SlashTexture,
-    g_Boss00, g_Boss01Body, g_Boss01Attack, g_Boss01Stats, g_Boss01Texture,
-    g_Boss01);
+const StartValues kStartValues(g_Boss00Body, g_Boss00Slash, g_Boss00Stats, g_Boss00BodyTexture, g_Boss00SlashTexture,
+                               g_Boss00, g_Boss01Body, g_Boss01Attack, g_Boss01Stats, g_Boss01Texture, g_Boss01);

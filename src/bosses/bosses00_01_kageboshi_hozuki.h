@@ -21,15 +21,15 @@ constexpr std::int32_t kBoss00FacesRight = 1;  // the heroine to the right
 struct Boss00Values {
     std::int32_t walkTimer = 30;  // ticks of walking before the next pause
     std::int32_t facing = kBoss00FacesRight;
-    float riseSpeed = 0;          // the wall climb; only 0 and above move the body
-    float prevX = 0, prevY = 0;   // the body's whole-pixel top-left at the start of the tick
-    std::int32_t hitLock = 0;     // 15 after a strike, counted down by the draw; the estimate's timer
+    float riseSpeed = 0;         // the wall climb; only 0 and above move the body
+    float prevX = 0, prevY = 0;  // the body's whole-pixel top-left at the start of the tick
+    std::int32_t hitLock = 0;    // 15 after a strike, counted down by the draw; the estimate's timer
     std::int32_t touchCooldown = 0;
     std::int32_t pauseCountdown = 0;
     std::int32_t slashing = 0;
     std::int32_t pauseStarted = 0;
     std::int32_t slashFacing = 0;
-    std::int32_t slashTick = 0;   // 0 to 13
+    std::int32_t slashTick = 0;  // 0 to 13
     std::int32_t walkCycle = 0;
     // Where the last update left the body and the scroll it saw then: the body follows the
     // scroll's changes unless something else has placed it since.

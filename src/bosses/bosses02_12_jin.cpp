@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "engine/reset.h"
 #include "bosses/boss_protocol.h"
+#include "engine/reset.h"
 #include "engine/sound.h"
 #include "field/combat.h"
 #include "field/movement.h"
@@ -129,7 +129,8 @@ void Boss02TurnInState0(Boss02Record& r) {
 
 // Made every tick, whatever the state: a running attack can be cut short by the next one.
 void Boss02Choose(Boss02Record& r) {
-    const bool atRange = BoxLeft(r.body) > HerRight() + kBoss02BeamRange || BoxRight(r.body) < HerLeft() - kBoss02BeamRange;
+    const bool atRange =
+        BoxLeft(r.body) > HerRight() + kBoss02BeamRange || BoxRight(r.body) < HerLeft() - kBoss02BeamRange;
     if (atRange && r.decisionTimer == 0) {
         CopySpritePos(r.quad2, r.body);
         r.state = kBoss02BeamWindUp;
@@ -142,7 +143,8 @@ void Boss02Choose(Boss02Record& r) {
 }
 
 void Boss02StepBack(Boss02Record& r) {
-    const bool close = Boss02FacesRight(r) ? HerLeft() - kSlack < BoxRight(r.body) : HerRight() + kSlack > BoxLeft(r.body);
+    const bool close =
+        Boss02FacesRight(r) ? HerLeft() - kSlack < BoxRight(r.body) : HerRight() + kSlack > BoxLeft(r.body);
     if (close) r.worldX -= Boss02Toward(r, kBoss02StepAway);
     r.state = kBoss02Approach;
 }
@@ -229,13 +231,13 @@ void Boss02Beam(Boss02Record& r) {
 
 void Boss02RunState(Boss02Record& r) {
     switch (r.state) {
-        case kBoss02StepBack: Boss02StepBack(r); break;
-        case kBoss02Approach: Boss02Approach(r); break;
-        case kBoss02MeleeWindUp: Boss02MeleeWindUp(r); break;
-        case kBoss02MeleeStrike: Boss02MeleeStrike(r); break;
-        case kBoss02BeamWindUp: Boss02BeamWindUp(r); break;
-        case kBoss02Beam: Boss02Beam(r); break;
-        default: break;
+    case kBoss02StepBack: Boss02StepBack(r); break;
+    case kBoss02Approach: Boss02Approach(r); break;
+    case kBoss02MeleeWindUp: Boss02MeleeWindUp(r); break;
+    case kBoss02MeleeStrike: Boss02MeleeStrike(r); break;
+    case kBoss02BeamWindUp: Boss02BeamWindUp(r); break;
+    case kBoss02Beam: Boss02Beam(r); break;
+    default: break;
     }
 }
 
@@ -310,7 +312,8 @@ void Boss12Advance(Boss02Record& r, float d) {
 }
 
 void Boss12Choose(Boss02Record& r) {
-    const bool close = BoxRight(r.body) >= HerLeft() - kBoss12CloseRange && BoxLeft(r.body) <= HerRight() + kBoss12CloseRange;
+    const bool close =
+        BoxRight(r.body) >= HerLeft() - kBoss12CloseRange && BoxLeft(r.body) <= HerRight() + kBoss12CloseRange;
     if (close && r.state == kBoss12Walk && g_AttackKind == kAttackNone) {
         r.state = kBoss12WindUp;
         r.facing = Boss12FacingToHer(r);
@@ -461,15 +464,14 @@ void UpdateBoss12(PlatformWindow*) {
     // Its combination readies the touch again stage by stage, its flurry every ten ticks: it would
     // catch her again and again while she reels, so she gets up before the next blow can land.
     HoldTouchWhileSheReels(r.touchCooldown);
-    if (!HitExchange(r, r.partFlag1 == 1, r.partFlag2 == 1, kBoss12Damage, Boss12FacingAfterStrike, Boss12Hurt))
-        return;
+    if (!HitExchange(r, r.partFlag1 == 1, r.partFlag2 == 1, kBoss12Damage, Boss12FacingAfterStrike, Boss12Hurt)) return;
     Boss12Choose(r);
     if (r.state != kBoss12Combo) r.partFlag1 = r.partFlag2 = 0;
     switch (r.state) {
-        case kBoss12Walk: Boss12Walk(r); break;
-        case kBoss12WindUp: Boss12WindUp(r); break;
-        case kBoss12Combo: Boss12Combo(r); break;
-        default: break;
+    case kBoss12Walk: Boss12Walk(r); break;
+    case kBoss12WindUp: Boss12WindUp(r); break;
+    case kBoss12Combo: Boss12Combo(r); break;
+    default: break;
     }
 }
 
@@ -483,5 +485,4 @@ void DrawBoss12(PlatformWindow* window) {
 void ResetBosses02And12() { g_BossRec02 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BossRec02);
+const StartValues kStartValues(g_BossRec02);

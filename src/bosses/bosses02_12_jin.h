@@ -20,9 +20,9 @@ struct Boss02Record {
     std::int32_t state;
     std::int32_t decisionTimer;  // boss 2: ticks to its next attack choice; boss 12: its walk pictures
     std::int32_t attackTick;
-    std::int32_t partFlag1;      // boss 12: quad 1 shown and hurting
-    std::int32_t partFlag2;      // boss 12: quad 2 shown and hurting
-    std::int32_t facing;         // boss 2: 1 the heroine to the right; boss 12: 1 to the left
+    std::int32_t partFlag1;  // boss 12: quad 1 shown and hurting
+    std::int32_t partFlag2;  // boss 12: quad 2 shown and hurting
+    std::int32_t facing;     // boss 2: 1 the heroine to the right; boss 12: 1 to the left
     std::int32_t stunCounter;
     std::int32_t touchCooldown;
     float worldX, worldY;

@@ -25,14 +25,14 @@ constexpr int kSoundBlast = 1;
 constexpr int kSoundSweep = 23;
 
 constexpr float kCell = 32;
-constexpr float kCloseRange = 64;    // this close it winds up
+constexpr float kCloseRange = 64;  // this close it winds up
 constexpr float kWalkStep = 4;
-constexpr float kPushOut = 32;       // out of a wall, away from the wall's side
+constexpr float kPushOut = 32;  // out of a wall, away from the wall's side
 constexpr int kDashSteps = 96;
-constexpr int kTrackSteps = 640;     // moving past her: bounded by a screen's width
-constexpr float kBlastCarry = 32;    // how far the blast throws her
+constexpr int kTrackSteps = 640;   // moving past her: bounded by a screen's width
+constexpr float kBlastCarry = 32;  // how far the blast throws her
 constexpr float kBlastStepBack = 4;
-constexpr int kBlastStepsBack = 8;   // back to where she stood at most
+constexpr int kBlastStepsBack = 8;  // back to where she stood at most
 
 const BossHitRules kRules04 = [] {
     BossHitRules r = HurtInCell(4, 2);
@@ -50,7 +50,7 @@ const BossHitRules kRules23 = [] {
 
 // What differs between the two in the walk and the wind-up.
 struct Form {
-    int row;                // walk frames in columns 0 to 2, the wind-up in column 3
+    int row;  // walk frames in columns 0 to 2, the wind-up in column 3
     std::int32_t windUpEnds;
     std::int32_t Boss04Record::*walkCounter;
 };
@@ -155,9 +155,11 @@ void Chain04(Boss04Record& r) {
         }
         SetBossCell(r.body, 5, 0, m);
         if (FacesRight(r))
-            SetSpriteRect(r.attackBox, BoxLeft(r.body) - kCell, BoxLeft(r.body), BoxTop(r.body) - kCell, BoxBottom(r.body));
+            SetSpriteRect(r.attackBox, BoxLeft(r.body) - kCell, BoxLeft(r.body), BoxTop(r.body) - kCell,
+                          BoxBottom(r.body));
         else
-            SetSpriteRect(r.attackBox, BoxRight(r.body), BoxRight(r.body) + kCell, BoxTop(r.body) - kCell, BoxBottom(r.body));
+            SetSpriteRect(r.attackBox, BoxRight(r.body), BoxRight(r.body) + kCell, BoxTop(r.body) - kCell,
+                          BoxBottom(r.body));
         SetBossCells(r.attackBox, 6, 0, 6, 1, m);
         if (t == 54) TouchTest(r);
     } else if (t <= 84) {
@@ -251,5 +253,4 @@ void UpdateBoss23(PlatformWindow*) {
 void ResetBosses04And23() { g_BossRec04 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BossRec04);
+const StartValues kStartValues(g_BossRec04);

@@ -22,8 +22,8 @@ constexpr float kDartSize = 8;
 constexpr float kSlack = 16;
 constexpr float kInset = 0.001f;  // a mirrored picture's left u stops this short of the cell edge
 
-constexpr float kBoss5Gap = 20;        // this close it winds up
-constexpr float kBoss5BackStep = 2;    // off a wall
+constexpr float kBoss5Gap = 20;      // this close it winds up
+constexpr float kBoss5BackStep = 2;  // off a wall
 constexpr std::int32_t kBoss5WindUpEnds = 31;
 constexpr std::int32_t kBoss5StrikeEnds = 40;
 constexpr float kThrustReach = 32;
@@ -33,7 +33,7 @@ constexpr float kRiseGrowth = 4;  // the rising strike's height per strike tick
 constexpr float kLift = 8;        // how far the rising strike lifts her each tick
 
 constexpr float kBoss17Step = 2;
-constexpr float kBoss17Near = 32;       // this close it winds up
+constexpr float kBoss17Near = 32;        // this close it winds up
 constexpr float kBoss17SweepRange = 48;  // closer than this it sweeps, else it throws
 constexpr std::int32_t kBoss17WalkLimit = 60;
 constexpr std::int32_t kBoss17WindUpEnds = 30;
@@ -51,8 +51,10 @@ bool Left(const Boss05Record& r) { return r.facing == kBossFacingLeft; }
 
 // A picture (u0, u1, v0, v1) as the right-facing boss shows it, mirrored while it faces left.
 void Picture(Sprite& s, bool mirrored, float u0, float u1, float v0, float v1) {
-    if (mirrored) SetSpriteUV(s, u1 - kInset, u0, v0, v1);
-    else SetSpriteUV(s, u0, u1, v0, v1);
+    if (mirrored)
+        SetSpriteUV(s, u1 - kInset, u0, v0, v1);
+    else
+        SetSpriteUV(s, u0, u1, v0, v1);
 }
 void BodyPicture(Boss05Record& r, float u0, float u1, float v0) { Picture(r.body, Left(r), u0, u1, v0, v0 + 0.125f); }
 
@@ -62,8 +64,10 @@ void Place(Boss05Record& r) { PlaceBossBody(r.body, r.worldX, r.worldY); }
 // also covers the body itself.
 void BoxOverAndAhead(Sprite& box, const Boss05Record& r, float reach, float top) {
     const Sprite& b = r.body;
-    if (Left(r)) SetSpriteRect(box, BoxLeft(b) - reach, BoxRight(b), top, BoxBottom(b));
-    else SetSpriteRect(box, BoxLeft(b), BoxRight(b) + reach, top, BoxBottom(b));
+    if (Left(r))
+        SetSpriteRect(box, BoxLeft(b) - reach, BoxRight(b), top, BoxBottom(b));
+    else
+        SetSpriteRect(box, BoxLeft(b), BoxRight(b) + reach, top, BoxBottom(b));
 }
 void BoxOnBody(Sprite& box, const Sprite& body) {
     SetSpriteRect(box, BoxLeft(body), BoxRight(body), BoxTop(body), BoxBottom(body));
@@ -121,9 +125,12 @@ void Boss5Walk(Boss05Record& r) {
     }
     std::int32_t& c = r.animCounter;
     if (c >= 20) c = 0;
-    if (!Left(r)) SetSpriteUV(r.body, 0.125f, 0.25f, 0, 0.125f);
-    else if (c < 10) SetSpriteUV(r.body, 0.124f, 0, 0, 0.125f);
-    else SetSpriteUV(r.body, 0.249f, 0.125f, 0, 0.125f);
+    if (!Left(r))
+        SetSpriteUV(r.body, 0.125f, 0.25f, 0, 0.125f);
+    else if (c < 10)
+        SetSpriteUV(r.body, 0.124f, 0, 0, 0.125f);
+    else
+        SetSpriteUV(r.body, 0.249f, 0.125f, 0, 0.125f);
     ++c;
     const float dir = Left(r) ? -1.0f : 1.0f;
     r.worldX += dir;
@@ -174,8 +181,10 @@ void Boss5Strike(Boss05Record& r) {
     } else {
         BodyPicture(r, 0.5f, 0.625f, 0);
         const float top = BoxBottom(b) - kRiseGrowth * static_cast<float>(t);
-        if (left) SetSpriteRect(r.part, BoxLeft(b) - kSize, BoxLeft(b), top, BoxBottom(b));
-        else SetSpriteRect(r.part, BoxRight(b), BoxRight(b) + kSize, top, BoxBottom(b));
+        if (left)
+            SetSpriteRect(r.part, BoxLeft(b) - kSize, BoxLeft(b), top, BoxBottom(b));
+        else
+            SetSpriteRect(r.part, BoxRight(b), BoxRight(b) + kSize, top, BoxBottom(b));
         Picture(r.part, left, 0.25f, 0.375f, 0.125f, 0.5f);
         if (t == 16) PlayEffect(kSoundRise, g_MusicPath);
         if (RectsTouch(r.part, g_HeroineHurtbox)) MoveSprite(g_HeroineSprite, 0, -kLift);
@@ -188,7 +197,9 @@ void Boss5Strike(Boss05Record& r) {
 std::int32_t FacingToHer17(const Sprite& body) {
     return BoxLeft(body) + kSlack < HerRight() - kSlack ? kBossFacingRight : kBossFacingLeft;
 }
-bool HerWithin17(const Sprite& body, float d) { return HerLeft() < BoxRight(body) + d && HerRight() > BoxLeft(body) - d; }
+bool HerWithin17(const Sprite& body, float d) {
+    return HerLeft() < BoxRight(body) + d && HerRight() > BoxLeft(body) - d;
+}
 
 void PlaceDart(Boss05Record& r) { SetSpritePos(r.dart, r.dartX + g_ScrollX, r.dartY); }
 
@@ -307,10 +318,10 @@ void UpdateBoss05(PlatformWindow*) {
     CountTouch(touch);
     if (!StruckOrFrozen(r, g_BossHitTimers[kBoss05Stun])) return;
     switch (r.state) {
-        case kSpearWalk: Boss5Walk(r); break;
-        case kSpearWindUp: Boss5WindUp(r); break;
-        case kSpearStrike: Boss5Strike(r); break;
-        default: break;
+    case kSpearWalk: Boss5Walk(r); break;
+    case kSpearWindUp: Boss5WindUp(r); break;
+    case kSpearStrike: Boss5Strike(r); break;
+    default: break;
     }
 }
 
@@ -341,10 +352,10 @@ void UpdateBoss17(PlatformWindow*) {
     if (!StruckOrFrozen(r, g_BossHitTimers[kBoss17Stun])) return;
     if (r.state == kSpearWalk) Boss17Choose(r);
     switch (r.state) {
-        case kSpearWalk: Boss17Walk(r); break;
-        case kSpearWindUp: Boss17WindUp(r); break;
-        case kSpearStrike: Boss17Sweep(r); break;
-        default: break;
+    case kSpearWalk: Boss17Walk(r); break;
+    case kSpearWindUp: Boss17WindUp(r); break;
+    case kSpearStrike: Boss17Sweep(r); break;
+    default: break;
     }
 }
 
@@ -358,5 +369,4 @@ void DrawBoss17(PlatformWindow* window) {
 void ResetBosses05And17() { g_BossRec05 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BossRec05);
+const StartValues kStartValues(g_BossRec05);

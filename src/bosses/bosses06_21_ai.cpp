@@ -100,10 +100,10 @@ void MoveProjectile(Boss06Record& r, const Form& form) {
 bool OpenTick(Boss06Record& r, const Form& form) {
     MoveProjectile(r, form);
     const bool chain = r.aiState == kBoss06Chain;
-    const BossWeapon weapons[3] = {{&r.attackBox, chain && r.partLive[0] == 1, false},
-                                   {&r.partA, chain && r.partLive[1] == 1, false},
-                                   {}};
-    const bool runs = RunBossHitExchange(r, &form == &kForm21 ? kRules21 : kRules, weapons, r.stunCounter, r.touchCooldown);
+    const BossWeapon weapons[3] = {
+        {&r.attackBox, chain && r.partLive[0] == 1, false}, {&r.partA, chain && r.partLive[1] == 1, false}, {}};
+    const bool runs =
+        RunBossHitExchange(r, &form == &kForm21 ? kRules21 : kRules, weapons, r.stunCounter, r.touchCooldown);
     if (r.stunCounter == 0) {
         // A strike ends the swing and the grab.
         r.partLive[0] = r.partLive[1] = 0;
@@ -362,7 +362,8 @@ void UpdateBoss06(PlatformWindow*) {
         r.aiState = kBoss06WindUp;
         r.auxCounter = 0;
     }
-    if (r.aiState == kBoss06Walk) Walk(r, [](std::int32_t facing) { return facing == kBossFacingRight ? 2.0f : -2.0f; });
+    if (r.aiState == kBoss06Walk)
+        Walk(r, [](std::int32_t facing) { return facing == kBossFacingRight ? 2.0f : -2.0f; });
     RunStates(r, kForm06, Chain06);
     // It settles on the ground by a fall step of its own.
     if (!SpriteHitsWall(r.body)) StepY(r, kFallStep);
@@ -395,5 +396,4 @@ void UpdateBoss21(PlatformWindow*) {
 void ResetBosses06And21() { g_BossRec06 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BossRec06);
+const StartValues kStartValues(g_BossRec06);

@@ -136,8 +136,10 @@ void Boss11Face(Boss11Record& r) {
 }
 
 void Boss11Picture(Sprite& s, bool mirrored, float u0, float u1, float v0, float v1) {
-    if (mirrored) SetSpriteUV(s, u1 - 0.001f, u0, v0, v1);
-    else SetSpriteUV(s, u0, u1, v0, v1);
+    if (mirrored)
+        SetSpriteUV(s, u1 - 0.001f, u0, v0, v1);
+    else
+        SetSpriteUV(s, u0, u1, v0, v1);
 }
 
 float TowardHer(const Boss11Record& r, float step) { return r.facing == kBossFacingRight ? step : -step; }
@@ -239,8 +241,10 @@ void UpdateBoss07(PlatformWindow*) {
         r.facing = HerRight() - kSlack > BoxLeft(r.body) + kSlack ? kBossFacingRight : kBossFacingLeft;
     }
     if (touched || stun < kBossHitLockTicks) {
-        if (r.facing == kBossFacingRight) Boss7Picture(r.body, 0.5f, 0.625f);
-        else Boss7Picture(r.body, 0.624f, 0.5f);
+        if (r.facing == kBossFacingRight)
+            Boss7Picture(r.body, 0.5f, 0.625f);
+        else
+            Boss7Picture(r.body, 0.624f, 0.5f);
         return;
     }
     if (g_AttackHitActive != 1) stun = kBossHitLockTicks;
@@ -253,10 +257,10 @@ void UpdateBoss07(PlatformWindow*) {
         }
     }
     switch (r.state) {
-        case kBoss07Walk: Boss7Walk(r); break;
-        case kBoss07WindUp: Boss7WindUp(r); break;
-        case kBoss07Strike: Boss7Strike(r); break;
-        default: break;
+    case kBoss07Walk: Boss7Walk(r); break;
+    case kBoss07WindUp: Boss7WindUp(r); break;
+    case kBoss07Strike: Boss7Strike(r); break;
+    default: break;
     }
 }
 
@@ -299,10 +303,10 @@ void UpdateBoss11(PlatformWindow*) {
         }
     }
     switch (r.state) {
-        case kBoss11Walk: Boss11Walk(r); break;
-        case kBoss11WindUp: Boss11WindUp(r); break;
-        case kBoss11Strike: Boss11Strike(r); break;
-        default: break;
+    case kBoss11Walk: Boss11Walk(r); break;
+    case kBoss11WindUp: Boss11WindUp(r); break;
+    case kBoss11Strike: Boss11Strike(r); break;
+    default: break;
     }
     PlaceBossBody(r.body, r.worldX, r.worldY);
     if (r.state == kBoss11Walk) Boss11Face(r);
@@ -322,5 +326,4 @@ void ResetBosses07And11() {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BossRec07, g_BossRec11);
+const StartValues kStartValues(g_BossRec07, g_BossRec11);

@@ -34,9 +34,9 @@ const BossHitRules kRules = [] {
 
 // What differs between the two forms outside their chains.
 struct Form {
-    float closeRange;        // this close it winds up
+    float closeRange;         // this close it winds up
     std::int32_t windUpEnds;  // it strikes once the wind-up's timer is above this
-    float toward, away;      // walking steps
+    float toward, away;       // walking steps
 };
 constexpr Form kForm08{50, 30, 2, 2};
 constexpr Form kForm22{60, 20, 4, 8};
@@ -235,5 +235,4 @@ void UpdateBoss22(PlatformWindow*) {
 void ResetBosses08And22() { g_BossRec08 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BossRec08);
+const StartValues kStartValues(g_BossRec08);

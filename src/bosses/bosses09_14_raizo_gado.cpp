@@ -24,10 +24,10 @@ constexpr float kCell = 32;
 constexpr float kCloseRange = 60;  // this close either winds up
 constexpr float kWalkStep = 4;
 
-constexpr float kAnyDistance = kLayerColumns * kTileSize;     // the width of a map
+constexpr float kAnyDistance = kLayerColumns * kTileSize;    // the width of a map
 constexpr BossWalkPace kPace14{kWalkStep, 2, kAnyDistance};  // giving way to her attack wherever she is
-constexpr std::int32_t kBoss14HeadStarts = 10;  // the set-up's head start is below this
-constexpr std::int32_t kBoss14WindUpEnds = 19;  // it lunges once the timer is above this
+constexpr std::int32_t kBoss14HeadStarts = 10;               // the set-up's head start is below this
+constexpr std::int32_t kBoss14WindUpEnds = 19;               // it lunges once the timer is above this
 constexpr std::int32_t kBoss14LungeEnds = 25;
 constexpr float kLungeStep = 16;
 
@@ -51,7 +51,8 @@ void ClearParts(BossRecord& r) { r.partLive[0] = r.partLive[1] = 0; }
 void TurnToHer(BossRecord& r) { r.facing = FacingToHeroine(r.body); }
 
 bool OpenTick(BossRecord& r, const BossHitRules& rules) {
-    const BossWeapon weapons[3] = {{&r.attackBox, r.partLive[0] == 1, false}, {&r.partA, r.partLive[1] == 1, false}, {}};
+    const BossWeapon weapons[3] = {
+        {&r.attackBox, r.partLive[0] == 1, false}, {&r.partA, r.partLive[1] == 1, false}, {}};
     return RunBossHitExchange(r, rules, weapons, r.stunCounter, r.touchCooldown);
 }
 
@@ -205,9 +206,7 @@ void InitBoss14(PlatformWindow*) {
                                              static_cast<std::uint32_t>(kBoss14HeadStarts));
 }
 
-void InitBoss09(PlatformWindow*) {
-    SetUpBossFight(R(), {kStats09, 1, 13, 0, 2, kJumpSpeed09});
-}
+void InitBoss09(PlatformWindow*) { SetUpBossFight(R(), {kStats09, 1, 13, 0, 2, kJumpSpeed09}); }
 
 // The states run in order, so a state entered earlier in the tick takes its first step at once.
 void UpdateBoss14(PlatformWindow*) {
@@ -242,5 +241,4 @@ void UpdateBoss09(PlatformWindow*) {
 void ResetBosses09And14() { g_BossRec09 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BossRec09);
+const StartValues kStartValues(g_BossRec09);

@@ -21,8 +21,8 @@ constexpr std::int32_t kAttackPerLevel13 = 100;  // the boss test's bout matches
 constexpr EnemyStats kStats13B{kHp, 1250, 1800, 0, 0};
 constexpr float kJumpSpeed = -7;
 
-constexpr float kRushRange = 256;   // this close it starts a rush
-constexpr float kSlashRange = 60;   // the dash ends once she is this close in front
+constexpr float kRushRange = 256;  // this close it starts a rush
+constexpr float kSlashRange = 60;  // the dash ends once she is this close in front
 constexpr float kWalkStep = 4;
 constexpr float kBackStep = 1;
 constexpr std::int32_t kRushStarts = 20;      // the back-step's timer starts at random below this
@@ -157,7 +157,8 @@ bool Slash(BossRecord& r) {
 // takes its first step at once.
 void Update(float dash, const BossHitRules& rules, std::int32_t& stun, std::int32_t& touch) {
     BossRecord& r = R();
-    const BossWeapon weapons[3] = {{&r.attackBox, r.partLive[0] == 1, false}, {&r.partA, r.partLive[1] == 1, false}, {}};
+    const BossWeapon weapons[3] = {
+        {&r.attackBox, r.partLive[0] == 1, false}, {&r.partA, r.partLive[1] == 1, false}, {}};
     if (!RunBossHitExchange(r, rules, weapons, stun, touch)) return;
     Choose(r);
     if (r.aiState == kBoss13Walk) Walk(r);
@@ -193,5 +194,4 @@ void UpdateBoss13B(PlatformWindow*) {
 void ResetBosses13() { g_BossRec13 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BossRec13);
+const StartValues kStartValues(g_BossRec13);

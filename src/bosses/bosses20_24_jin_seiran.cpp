@@ -27,8 +27,8 @@ constexpr int kSoundLongCut = 26;
 constexpr int kSoundRelease = 1;
 
 constexpr float kCell = 32;
-constexpr float kFacingSlack = 16;    // the orbs' pull compares edges 16 px in from each box
-constexpr float kOrbPull = 0.1f;      // speed gained toward her every tick, without limit
+constexpr float kFacingSlack = 16;  // the orbs' pull compares edges 16 px in from each box
+constexpr float kOrbPull = 0.1f;    // speed gained toward her every tick, without limit
 constexpr float kTeleportRange = 128;
 constexpr int kStepOutBudget = 64;
 constexpr std::int32_t kTeleportEnds = 21;
@@ -58,7 +58,7 @@ struct Form {
     bool backsOffFromTouch;  // boss 24 also keeps off while she presses against it
     WalkCycle walk;
     int orbColumn, orbRow;
-    bool orbFlickerCounts;   // boss 20's orbs count their picture ticks
+    bool orbFlickerCounts;  // boss 20's orbs count their picture ticks
     const BossHitRules* rules;
 };
 constexpr Form kForm20{1, 4, 4, false, {{{0, 0, 1, 1}, {0, 0, 1, 1}}, 0, 5, Mirror::Inset}, 2, 3, true, &kRules20};
@@ -68,9 +68,7 @@ Boss20Record& R() { return g_BossRec20; }
 float Ahead(const BossRecord& r) { return r.facing == kBossFacingRight ? 1.0f : -1.0f; }
 
 // The teleport and the combo count their facing the other way round: 0 with her on the left.
-std::int32_t SwordFacing(const Sprite& body) {
-    return FacingToHeroine(body) == kBossFacingLeft ? 0 : 1;
-}
+std::int32_t SwordFacing(const Sprite& body) { return FacingToHeroine(body) == kBossFacingLeft ? 0 : 1; }
 
 void MoveOrb(Boss20Record& r, int i, const Form& form) {
     Sprite& orb = r.part[i];
@@ -115,8 +113,7 @@ bool LaunchOrb(Boss20Record& r, const Form& form) {
 
 void Walk(Boss20Record& r, const Form& form) {
     r.facing = FacingToHeroine(r.body);
-    const bool keepOff =
-        g_AttackHitActive != 0 || (form.backsOffFromTouch && SpritesOverlap(g_HeroineSprite, r.body));
+    const bool keepOff = g_AttackHitActive != 0 || (form.backsOffFromTouch && SpritesOverlap(g_HeroineSprite, r.body));
     StepUnlessWall(r, Ahead(r) * (keepOff ? -form.away : form.toward));
     StepWalkCycle(r, form.walk);
 }
@@ -181,10 +178,10 @@ constexpr std::int32_t kSecondLatch = 40;
 
 float EdgeY(const Boss20Record& r, Edge e, float by) {
     switch (e) {
-        case Edge::BodyTop: return BoxTop(r.body) + by;
-        case Edge::BodyBottom: return BoxBottom(r.body) + by;
-        case Edge::AttackTop: return r.partVY[kSword] + by;
-        case Edge::Own: return BoxTop(r.part[kSword]) + by;
+    case Edge::BodyTop: return BoxTop(r.body) + by;
+    case Edge::BodyBottom: return BoxBottom(r.body) + by;
+    case Edge::AttackTop: return r.partVY[kSword] + by;
+    case Edge::Own: return BoxTop(r.part[kSword]) + by;
     }
     return 0;
 }
@@ -266,11 +263,11 @@ void Choose20(Boss20Record& r) {
 void Behave20(Boss20Record& r) {
     Choose20(r);
     switch (r.aiState) {
-        case kBoss20Walk: Walk(r, kForm20); break;
-        case kBoss20Teleport: Teleport(r); break;
-        case kBoss20Combo: Combo(r); break;
-        case kBoss20Orb: ReleaseOrb20(r); break;
-        default: break;
+    case kBoss20Walk: Walk(r, kForm20); break;
+    case kBoss20Teleport: Teleport(r); break;
+    case kBoss20Combo: Combo(r); break;
+    case kBoss20Orb: ReleaseOrb20(r); break;
+    default: break;
     }
 }
 
@@ -374,5 +371,4 @@ void UpdateBoss24(PlatformWindow*) {
 void ResetBosses20And24() { g_BossRec20 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BossRec20);
+const StartValues kStartValues(g_BossRec20);

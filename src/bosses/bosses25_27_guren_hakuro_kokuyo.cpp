@@ -177,12 +177,12 @@ BossHitRules HurtOnRow(int row) { return HurtInCell(kHurtColumn, row); }
 
 constexpr WalkCycle WalkOnRow(int row) { return {{{0, 1, 0, 2}, {0, 1, 0, 2}}, row, 10, Mirror::Inset}; }
 
-const Gunner kBoss25{WalkOnRow(1), 4, 25, 35, 32, 32, 14, 0, 4, {400000, 2500, 2100, 8000, 2000},
-                     Choose25, FireBolt, FlyBolt, HurtOnRow(1)};
-const Gunner kBoss26{WalkOnRow(2), 4, 15, 30, 8, 8, 11, 0, 2, {400000, 2000, 2100, 8000, 2000},
-                     Choose26, FirePellet, FlyPellet, HurtOnRow(2)};
-const Gunner kBoss27{WalkOnRow(3), 3, 15, 30, 64, 8, 12, 0, 2, {400000, 2000, 2100, 8000, 2000},
-                     Choose27, FireBars, FlyBar, HurtOnRow(3)};
+const Gunner kBoss25{WalkOnRow(1), 4,        25,      35,          32, 32, 14, 0, 4, {400000, 2500, 2100, 8000, 2000},
+                     Choose25,     FireBolt, FlyBolt, HurtOnRow(1)};
+const Gunner kBoss26{WalkOnRow(2), 4,          15,        30,          8, 8, 11, 0, 2, {400000, 2000, 2100, 8000, 2000},
+                     Choose26,     FirePellet, FlyPellet, HurtOnRow(2)};
+const Gunner kBoss27{WalkOnRow(3), 3,        15,     30,          64, 8, 12, 0, 2, {400000, 2000, 2100, 8000, 2000},
+                     Choose27,     FireBars, FlyBar, HurtOnRow(3)};
 
 // ---- States ----
 
@@ -215,10 +215,10 @@ void Update(const Gunner& g) {
         ++r.idleCounter;
     }
     switch (r.aiState) {
-        case kBoss25Walk: Walk(r, g); break;
-        case kBoss25WindUp: WindUp(r, g); break;
-        case kBoss25Fire: Fire(r, g); break;
-        default: break;
+    case kBoss25Walk: Walk(r, g); break;
+    case kBoss25WindUp: WindUp(r, g); break;
+    case kBoss25Fire: Fire(r, g); break;
+    default: break;
     }
 }
 
@@ -247,5 +247,4 @@ void UpdateBoss27(PlatformWindow*) { Update(kBoss27); }
 void ResetBosses25To27() { g_BossRec25 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BossRec25);
+const StartValues kStartValues(g_BossRec25);

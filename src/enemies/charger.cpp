@@ -2,10 +2,10 @@
 
 #include "enemies/patroller.h"
 #include "field/combat.h"
-#include "state/heroine_state.h"
-#include "state/tile_layers.h"
 #include "platform/random.h"
+#include "state/heroine_state.h"
 #include "state/story_state.h"
+#include "state/tile_layers.h"
 
 namespace {
 
@@ -32,9 +32,7 @@ void Place(Patroller& e) { PlaceEnemy(e.body, e.worldX, e.worldY, true); }
 bool Left(const Patroller& e) { return e.facing != kRight; }
 
 // The blade is held out in front, beside the body.
-void HoldBlade(Patroller& e) {
-    SetSpritePos(e.weapon, Left(e) ? e.body.v[0].x - kSize : e.body.v[2].x, e.body.v[0].y);
-}
+void HoldBlade(Patroller& e) { SetSpritePos(e.weapon, Left(e) ? e.body.v[0].x - kSize : e.body.v[2].x, e.body.v[0].y); }
 
 void Run(Patroller& e) {
     const Mirror m = Left(e) ? Mirror::Inset : Mirror::None;

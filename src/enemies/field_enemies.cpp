@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "engine/reset.h"
-#include "state/attack_state.h"
 #include "field/combat.h"
-#include "state/heroine_state.h"
-#include "state/tile_layers.h"
+#include "state/attack_state.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
 #include "state/story_state.h"
+#include "state/tile_layers.h"
 
 FootSoldier g_FootSoldiers[kEnemyRecords];
 Patroller g_Patrollers[kEnemyRecords];
@@ -92,10 +92,10 @@ void SetEnemyCells(Sprite& s, int first, int last, int row, Mirror mirror, bool 
         bottom = row * kCell;
     }
     switch (mirror) {
-        case Mirror::None: SetSpriteUV(s, left, right, top, bottom); break;
-        case Mirror::Inset: SetSpriteUV(s, right - kEdgeInset, left, top, bottom); break;
-        case Mirror::Exact: SetSpriteUV(s, right, left, top, bottom); break;
-        case Mirror::Overreach: SetSpriteUV(s, right + kEdgeInset, left, top, bottom); break;
+    case Mirror::None: SetSpriteUV(s, left, right, top, bottom); break;
+    case Mirror::Inset: SetSpriteUV(s, right - kEdgeInset, left, top, bottom); break;
+    case Mirror::Exact: SetSpriteUV(s, right, left, top, bottom); break;
+    case Mirror::Overreach: SetSpriteUV(s, right + kEdgeInset, left, top, bottom); break;
     }
 }
 
@@ -178,6 +178,6 @@ void DrawEnemySetWindowed(PlatformWindow* window, int first, int last, EnemySetK
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_FootSoldiers, g_Patrollers, g_SlowGuards, g_FootSoldierContactCooldown, g_FootSoldierPlainContactCooldown,
-    g_PatrollerContactCooldown, g_PatrollerChaserContactCooldown, g_PatrollerJumperContactCooldown);
+const StartValues kStartValues(g_FootSoldiers, g_Patrollers, g_SlowGuards, g_FootSoldierContactCooldown,
+                               g_FootSoldierPlainContactCooldown, g_PatrollerContactCooldown,
+                               g_PatrollerChaserContactCooldown, g_PatrollerJumperContactCooldown);

@@ -24,7 +24,7 @@ struct FootSoldier {  // a swordsman or a gunner
     Texture weaponTexture;
     EnemyStats stats;
     std::int32_t state;
-    FallState fall;  // the gunner's
+    FallState fall;     // the gunner's
     std::int32_t mode;  // swordsman 0 walk, 1 attack; gunner 0 aim, 1 fire
     std::int32_t wanderTimer;
     std::int32_t attackCounter;  // the swordsman's swing, the gunner's countdown

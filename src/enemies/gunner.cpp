@@ -2,23 +2,23 @@
 
 #include <cstdio>
 
-#include "field/combat.h"
-#include "state/heroine_state.h"
-#include "state/tile_layers.h"
-#include "platform/random.h"
 #include "engine/text.h"
+#include "field/combat.h"
+#include "platform/random.h"
+#include "state/heroine_state.h"
 #include "state/story_state.h"
+#include "state/tile_layers.h"
 
 namespace {
 
 constexpr float kSize = 32;
 constexpr float kShotSize = 8;
 constexpr float kShotSpeed = 16;
-constexpr float kShotDrop = 12;        // the shot leaves the gun this far below the body's top
+constexpr float kShotDrop = 12;  // the shot leaves the gun this far below the body's top
 constexpr float kBackStep = 4;
-constexpr float kRange = 640;          // beyond it she is out of its sight
+constexpr float kRange = 640;  // beyond it she is out of its sight
 constexpr std::int32_t kFireAfter = 250;
-constexpr std::int32_t kReload = 50;   // the countdown restarts from up to 49 below 0
+constexpr std::int32_t kReload = 50;  // the countdown restarts from up to 49 below 0
 constexpr std::int32_t kShotCooldown = 30;
 constexpr std::int32_t kFrozenTicks = 30;
 constexpr float kCountdownRise = 12;
@@ -80,7 +80,7 @@ void Aim(FootSoldier& e) {
 void InitGunner(FootSoldier& e, PlatformWindow*) {
     InitSprite(e.body, kSize, kSize);
     e.hitTimer = kFrozenTicks + 1;  // it comes onto a map unstruck, not frozen
-    SetEnemyCell(e.body, 0, 0);  // aiming from the start, never the whole sheet
+    SetEnemyCell(e.body, 0, 0);     // aiming from the start, never the whole sheet
     InitSprite(e.weapon, kShotSize, kShotSize);
     SetEnemyCell(e.weapon, 1, 0);
     e.stats = StatsForLevel(kGunnerStats);

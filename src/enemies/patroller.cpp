@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "field/combat.h"
-#include "state/heroine_state.h"
-#include "state/tile_layers.h"
-#include "platform/random.h"
 #include "engine/sound.h"
+#include "field/combat.h"
+#include "platform/random.h"
+#include "state/heroine_state.h"
 #include "state/story_state.h"
+#include "state/tile_layers.h"
 
 namespace {
 
@@ -54,16 +54,21 @@ void Cell(Sprite& s, int column, int row, const Patroller& e) {
 
 void Idle(Patroller& e) {
     // The idle look turns about every 30 ticks, whichever way it faces.
-    if (e.tick < 30) SetEnemyCell(e.body, 0, kRow);
-    else if (e.tick < 60) SetEnemyCell(e.body, 0, kRow, Mirror::Overreach);
-    else e.tick = 0;
+    if (e.tick < 30)
+        SetEnemyCell(e.body, 0, kRow);
+    else if (e.tick < 60)
+        SetEnemyCell(e.body, 0, kRow, Mirror::Overreach);
+    else
+        e.tick = 0;
 }
 
 void Approach(Patroller& e) {
     if (e.tick < 30) {
         const Mirror m = Left(e) ? Mirror::Overreach : Mirror::None;
-        if (e.tick < 10) SetEnemyCell(e.body, 0, kRow, m);
-        else if (e.tick < 20) SetEnemyCell(e.body, 1, kRow, m);
+        if (e.tick < 10)
+            SetEnemyCell(e.body, 0, kRow, m);
+        else if (e.tick < 20)
+            SetEnemyCell(e.body, 1, kRow, m);
         const float step = Left(e) ? -kWalkStep : kWalkStep;
         e.worldX += step;
         Place(e);
@@ -210,7 +215,9 @@ void InitPatrollerByLevel(Patroller& e, PlatformWindow*) {
     LoadPatrollerSwingSound();
 }
 
-void UpdatePatroller(Patroller& e, PlatformWindow*) { PatrollerTick(e, {Variant::Notices, &g_PatrollerContactCooldown}); }
+void UpdatePatroller(Patroller& e, PlatformWindow*) {
+    PatrollerTick(e, {Variant::Notices, &g_PatrollerContactCooldown});
+}
 void UpdatePatrollerChaser(Patroller& e, PlatformWindow*) {
     PatrollerTick(e, {Variant::Chaser, &g_PatrollerChaserContactCooldown});
 }

@@ -4,14 +4,14 @@
 #include <cstdio>
 
 #include "engine/reset.h"
-#include "state/attack_state.h"
-#include "field/combat.h"
-#include "state/heroine_state.h"
-#include "state/tile_layers.h"
-#include "platform/random.h"
 #include "engine/sound.h"
 #include "engine/text.h"
+#include "field/combat.h"
+#include "platform/random.h"
+#include "state/attack_state.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 
 namespace {
 
@@ -182,9 +182,12 @@ void Struck(Roamer& r) {
 
 // The number a strike on it shows; false when the strike did no damage and shows none.
 bool StrikeNumber(const Roamer& r, std::int32_t* number) {
-    if (g_AttackKind == kAttackNormal) *number = g_Attack - r.stats.defence;
-    else if (g_AttackKind == kAttackSpecial && g_Weapon == 0) *number = 2 * g_Attack - r.stats.defence;
-    else return false;
+    if (g_AttackKind == kAttackNormal)
+        *number = g_Attack - r.stats.defence;
+    else if (g_AttackKind == kAttackSpecial && g_Weapon == 0)
+        *number = 2 * g_Attack - r.stats.defence;
+    else
+        return false;
     return true;
 }
 
@@ -244,8 +247,10 @@ void UpdateRoamer(PlatformWindow*, Roamer& r) {
         DamageHeroine(r.stats.attack);
         r.contactCooldown = kContactCooldown;
     }
-    if (r.contactCooldown >= 0) --r.contactCooldown;
-    else r.contactCooldown = 0;
+    if (r.contactCooldown >= 0)
+        --r.contactCooldown;
+    else
+        r.contactCooldown = 0;
 }
 
 void DrawRoamer(PlatformWindow* window, Roamer& r) {
@@ -316,5 +321,4 @@ void DrawRoamers4(PlatformWindow* window) {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_RoamerNumberRise, g_Roamers, g_RoamerKills);
+const StartValues kStartValues(g_RoamerNumberRise, g_Roamers, g_RoamerKills);

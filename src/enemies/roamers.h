@@ -30,7 +30,7 @@ struct Roamer {
 
 constexpr int kRoamerCount = 6;  // roamers A and B first
 extern Roamer g_Roamers[kRoamerCount];
-extern std::int32_t g_RoamerKills;  // roamers defeated; saved
+extern std::int32_t g_RoamerKills;                 // roamers defeated; saved
 constexpr std::int32_t kRoamerKillCap = 99999999;  // the tally stops here
 
 void LoadRoamerA(PlatformWindow* window);

@@ -1,10 +1,10 @@
 #include "enemies/slow_guard.h"
 
 #include "field/combat.h"
-#include "state/heroine_state.h"
-#include "state/tile_layers.h"
 #include "platform/random.h"
+#include "state/heroine_state.h"
 #include "state/story_state.h"
+#include "state/tile_layers.h"
 
 namespace {
 
@@ -47,9 +47,12 @@ std::int32_t TowardHeroine(const SlowGuard& e) { return HeroineLeft() + 16 <= X2
 
 // Walking frames: 5 ticks each, then the count starts again.
 void WalkFrame(SlowGuard& e) {
-    if (e.frameTick < 5) Cell(e, e.body, 0);
-    else if (e.frameTick < 10) Cell(e, e.body, 1);
-    else e.frameTick = -1;
+    if (e.frameTick < 5)
+        Cell(e, e.body, 0);
+    else if (e.frameTick < 10)
+        Cell(e, e.body, 1);
+    else
+        e.frameTick = -1;
 }
 
 void Walk(SlowGuard& e, float step, float back) {
@@ -105,8 +108,10 @@ void LongBlade(SlowGuard& e, int bodyColumn, bool flipped) {
     Cell(e, e.body, bodyColumn);
     const float y0 = e.body.v[0].y;
     const float y2 = e.body.v[2].y;
-    if (e.direction == kRight) SetSpriteRect(e.weapon, X0(e), X2(e) + kReach, y0, y2);
-    else SetSpriteRect(e.weapon, X0(e) - kReach, X2(e), y0, y2);
+    if (e.direction == kRight)
+        SetSpriteRect(e.weapon, X0(e), X2(e) + kReach, y0, y2);
+    else
+        SetSpriteRect(e.weapon, X0(e) - kReach, X2(e), y0, y2);
     SetEnemyCells(e.weapon, kBladeColumn, kBladeColumn + 1, kRow, Facing(e), flipped);
 }
 
@@ -114,11 +119,16 @@ void LongBlade(SlowGuard& e, int bodyColumn, bool flipped) {
 void Strike(SlowGuard& e) {
     Place(e);
     const std::int32_t t = e.phaseTimer;
-    if (t < 5) ShortBlade(e, false);
-    else if (t < 30) LongBlade(e, kFirstStrikeColumn, false);
-    else if (t < 35) ShortBlade(e, true);
-    else if (t < kStrikeEnd) LongBlade(e, kSecondStrikeColumn, true);
-    else e.phase = kPatrol, e.phaseTimer = 0;
+    if (t < 5)
+        ShortBlade(e, false);
+    else if (t < 30)
+        LongBlade(e, kFirstStrikeColumn, false);
+    else if (t < 35)
+        ShortBlade(e, true);
+    else if (t < kStrikeEnd)
+        LongBlade(e, kSecondStrikeColumn, true);
+    else
+        e.phase = kPatrol, e.phaseTimer = 0;
     if (e.phase != kPatrol) ++e.phaseTimer;
 }
 
@@ -169,11 +179,11 @@ void UpdateSlowGuard(SlowGuard& e, PlatformWindow*) {
         e.phase = near ? kApproach : kPatrol;
     }
     switch (e.phase) {
-        case kPatrol: Patrol(e); break;
-        case kApproach: Approach(e); break;
-        case kWindUp: WindUp(e); break;
-        case kStrike: Strike(e); break;
-        default: break;
+    case kPatrol: Patrol(e); break;
+    case kApproach: Approach(e); break;
+    case kWindUp: WindUp(e); break;
+    case kStrike: Strike(e); break;
+    default: break;
     }
     EnemyFallStep(e.body, e.worldX, e.worldY, true);
     Place(e);

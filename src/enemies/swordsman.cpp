@@ -1,20 +1,20 @@
 #include "enemies/swordsman.h"
 
+#include "engine/sound.h"
 #include "field/combat.h"
-#include "state/heroine_state.h"
-#include "state/tile_layers.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "engine/sound.h"
+#include "state/heroine_state.h"
 #include "state/story_state.h"
+#include "state/tile_layers.h"
 
 namespace {
 
 constexpr float kSize = 32;
-constexpr int kSheetRow = 2;     // walking and winding up
-constexpr int kSwingRow = 3;     // swinging, hurt, defeated
-constexpr int kWalkRight = 0;    // columns 0 to 2
-constexpr int kWalkLeft = 3;     // columns 3 to 5
+constexpr int kSheetRow = 2;   // walking and winding up
+constexpr int kSwingRow = 3;   // swinging, hurt, defeated
+constexpr int kWalkRight = 0;  // columns 0 to 2
+constexpr int kWalkLeft = 3;   // columns 3 to 5
 constexpr int kSwingSound = 7;
 constexpr std::int32_t kSwingStart = 80;
 constexpr std::int32_t kSwingEnd = 100;
@@ -41,8 +41,8 @@ const StatTable kFootSoldierK09Stats = {kFootSoldierK09Bands, 4, {55000, 1160, 1
 
 // What tells the two updates apart.
 struct SwordsmanRules {
-    bool wanders;        // wanders while the heroine is far, and rests while off screen
-    bool panAfterFall;   // the placement after the fall step includes the camera pan
+    bool wanders;       // wanders while the heroine is far, and rests while off screen
+    bool panAfterFall;  // the placement after the fall step includes the camera pan
     std::int32_t* cooldown;
 };
 
@@ -60,10 +60,14 @@ void InitSprites(FootSoldier& e) {
 
 // The walking frames follow the frame tick: 10 ticks each, then the count starts again.
 void WalkFrame(FootSoldier& e, int firstColumn) {
-    if (e.frameTick < 10) SetEnemyCell(e.body, firstColumn, kSheetRow);
-    else if (e.frameTick < 20) SetEnemyCell(e.body, firstColumn + 1, kSheetRow);
-    else if (e.frameTick < 30) SetEnemyCell(e.body, firstColumn + 2, kSheetRow);
-    else e.frameTick = 0;
+    if (e.frameTick < 10)
+        SetEnemyCell(e.body, firstColumn, kSheetRow);
+    else if (e.frameTick < 20)
+        SetEnemyCell(e.body, firstColumn + 1, kSheetRow);
+    else if (e.frameTick < 30)
+        SetEnemyCell(e.body, firstColumn + 2, kSheetRow);
+    else
+        e.frameTick = 0;
 }
 
 // A 2-pixel step, taken back when it lands in a solid tile; true when it was taken back.
@@ -162,8 +166,10 @@ void SwordsmanTick(FootSoldier& e, const SwordsmanRules& rules) {
     if (rules.wanders && EnemyOffScreen(e.body)) return;
     if (e.mode == 1) Swing(e);
     if (e.mode == 0) {
-        if (rules.wanders && HeroineFar(e)) Wander(e);
-        else Approach(e);
+        if (rules.wanders && HeroineFar(e))
+            Wander(e);
+        else
+            Approach(e);
     }
     EnemyFallStep(e.body, e.worldX, e.worldY, true);
     Place(e, rules.panAfterFall);

@@ -26,8 +26,10 @@ void TrimPartialCharacter(char* text, std::size_t length) {
 void FormatCutV(char* out, std::size_t capacity, const char* format, va_list args) {
     if (capacity == 0) return;
     const int wanted = std::vsnprintf(out, capacity, format, args);
-    if (wanted < 0) out[0] = '\0';
-    else if (static_cast<std::size_t>(wanted) >= capacity) TrimPartialCharacter(out, capacity - 1);
+    if (wanted < 0)
+        out[0] = '\0';
+    else if (static_cast<std::size_t>(wanted) >= capacity)
+        TrimPartialCharacter(out, capacity - 1);
 }
 
 }  // namespace
@@ -60,5 +62,4 @@ bool FatalErrorRaised() { return g_FatalErrorRaised; }
 void ResetFatalError() { g_FatalErrorRaised = false; }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_FatalErrorRaised);
+const StartValues kStartValues(g_FatalErrorRaised);

@@ -57,5 +57,4 @@ bool ReleaseInput() {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_KeyState, g_PadButtons, g_JoypadPresent);
+const StartValues kStartValues(g_KeyState, g_PadButtons, g_JoypadPresent);

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/debug.h"
-#include "platform/gfx.h"
 #include "engine/fatal.h"
 #include "engine/texture.h"
+#include "platform/debug.h"
+#include "platform/gfx.h"
 
 namespace {
 

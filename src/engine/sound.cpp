@@ -1,7 +1,7 @@
 #include "engine/sound.h"
 
-#include "engine/reset.h"
 #include "engine/fatal.h"
+#include "engine/reset.h"
 #include "engine/window.h"
 
 SoundId g_Segments[kSoundSlots] = {};
@@ -138,6 +138,4 @@ void PlayMediaFile(const char* path) {
 void StopMediaFile() { MediaStop(); }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_Segments, g_DefaultAudioPath, g_MusicPath, g_SparePath, g_SoundPath,
-    g_SoundUp);
+const StartValues kStartValues(g_Segments, g_DefaultAudioPath, g_MusicPath, g_SparePath, g_SoundPath, g_SoundUp);

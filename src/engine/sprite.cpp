@@ -109,5 +109,4 @@ void InitSprite(Sprite& s, float w, float h) {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BaseColorR, g_BaseColorG, g_BaseColorB);
+const StartValues kStartValues(g_BaseColorR, g_BaseColorG, g_BaseColorB);

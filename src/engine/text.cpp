@@ -1,10 +1,10 @@
 #include "engine/text.h"
 
-#include "engine/reset.h"
-#include "platform/font.h"
 #include "engine/fatal.h"
+#include "engine/reset.h"
 #include "engine/texture.h"
 #include "engine/window.h"
+#include "platform/font.h"
 
 PlatformFont* g_Font = nullptr;
 
@@ -30,5 +30,4 @@ void ReleaseTextFont() {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_Font);
+const StartValues kStartValues(g_Font);

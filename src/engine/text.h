@@ -4,7 +4,7 @@
 
 struct PlatformFont;
 
-constexpr int kFontCellHeight = 18;    // the line advance
+constexpr int kFontCellHeight = 18;  // the line advance
 constexpr int kFontAverageWidth = 10;
 
 extern PlatformFont* g_Font;

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/common/picture.h"
 #include "engine/fatal.h"
 #include "engine/reset.h"
+#include "platform/common/picture.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ struct SharedTexture {
 };
 
 std::vector<SharedTexture> g_shared;
-std::uint32_t g_sharedGeneration = 0;  // the device the shared textures belong to
+std::uint32_t g_sharedGeneration = 0;   // the device the shared textures belong to
 std::vector<std::uint8_t> g_fileBytes;  // reused by every load
 
 std::uint64_t HashBytes(const std::vector<std::uint8_t>& bytes) {

@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/gfx.h"
 #include "engine/sprite.h"
+#include "platform/gfx.h"
 
 struct PlatformWindow;
 

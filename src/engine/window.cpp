@@ -5,5 +5,4 @@
 PlatformWindow* g_Window = nullptr;
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_Window);
+const StartValues kStartValues(g_Window);

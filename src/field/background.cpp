@@ -4,8 +4,8 @@
 #include <initializer_list>
 
 #include "engine/reset.h"
-#include "state/scene_state.h"
 #include "state/event_flags.h"
+#include "state/scene_state.h"
 
 std::uint8_t g_BackgroundIndex = 0;
 Texture g_BackgroundTextures[kBackgroundCount] = {};
@@ -76,11 +76,11 @@ void SelectFieldBackground() {
     if (g_GameFrameNo < 0 || g_GameFrameNo >= kStates) return;
     const Choice& c = kTable[g_GameFrameNo];
     switch (c.rule) {
-        case Rule::Keep: break;
-        case Rule::Fixed: g_BackgroundIndex = c.plain; break;
-        case Rule::Ruined: g_BackgroundIndex = Flag(kFlagBoutFought) && !Flag(kFlagCurseCut) ? c.ruined : c.plain; break;
-        case Rule::Village: g_BackgroundIndex = VillageBackground(); break;
-        case Rule::Fortress: g_BackgroundIndex = FortressBackground(); break;
+    case Rule::Keep: break;
+    case Rule::Fixed: g_BackgroundIndex = c.plain; break;
+    case Rule::Ruined: g_BackgroundIndex = Flag(kFlagBoutFought) && !Flag(kFlagCurseCut) ? c.ruined : c.plain; break;
+    case Rule::Village: g_BackgroundIndex = VillageBackground(); break;
+    case Rule::Fortress: g_BackgroundIndex = FortressBackground(); break;
     }
 }
 
@@ -89,5 +89,4 @@ void DrawFieldBackground(PlatformWindow* window) {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BackgroundIndex, g_BackgroundTextures, g_BackgroundSprite);
+const StartValues kStartValues(g_BackgroundIndex, g_BackgroundTextures, g_BackgroundSprite);

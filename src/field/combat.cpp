@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/sound.h"
+#include "field/movement.h"
 #include "state/attack_state.h"
 #include "state/heroine_state.h"
-#include "field/movement.h"
 #include "state/tile_layers.h"
-#include "engine/sound.h"
 
 namespace {
 
@@ -84,9 +84,12 @@ void StrikeEnemy(EnemyStats& enemy, float* x, float* y) {
     SetHurtboxFromBox();
     bool struck = true;
     std::int32_t d = 0;
-    if (g_AttackKind == kAttackNormal) d = ClampDamage(g_Attack - enemy.defence);
-    else if (g_AttackKind == kAttackSpecial) d = SpecialDamage(g_Attack, enemy.defence);
-    else struck = false;
+    if (g_AttackKind == kAttackNormal)
+        d = ClampDamage(g_Attack - enemy.defence);
+    else if (g_AttackKind == kAttackSpecial)
+        d = SpecialDamage(g_Attack, enemy.defence);
+    else
+        struck = false;
     if (struck) enemy.hp -= d;
     PlayEffect(kHitSoundSlot, g_SoundPath);
     FillGauge(enemy.attack);

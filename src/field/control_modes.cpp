@@ -1,13 +1,13 @@
 #include "field/control_modes.h"
 
-#include "state/attack_state.h"
 #include "field/attacks/attack_routines.h"
-#include "state/scene_state.h"
 #include "field/heroine.h"
 #include "field/heroine_keys.h"
-#include "state/heroine_state.h"
 #include "field/movement.h"
+#include "state/attack_state.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
 #include "state/story_state.h"
 
 using namespace heroine_keys;
@@ -34,8 +34,10 @@ void SetPose(const Pose& p) {
     const float right = (p.col + 1) / 8.0f;
     const float top = p.row / 16.0f;
     const float bottom = (p.row + 1) / 16.0f;
-    if (!p.mirrored) SetSpriteUV(g_HeroineSprite, left, right, top, bottom);
-    else SetSpriteUV(g_HeroineSprite, p.exact ? right : right - 0.001f, left, top, bottom);
+    if (!p.mirrored)
+        SetSpriteUV(g_HeroineSprite, left, right, top, bottom);
+    else
+        SetSpriteUV(g_HeroineSprite, p.exact ? right : right - 0.001f, left, top, bottom);
 }
 
 // Walking frames: the column shown up to each last tick; past the last range the walk restarts.
@@ -60,14 +62,14 @@ struct Form {
     Pose hurt[2], windup[2], strike[2];
 };
 
-const Form kEarly = {0, {kEarlyRight, 3}, {kEarlyLeft, 3}, false, {0, 7},
-                     {{3, 3}, {4, 3}}, {{0, 1}, {2, 1}}, {{1, 1}, {3, 1}}};
-const Form kPrologue = {2, {kEarlyRight, 3}, {kEarlyLeft, 3}, false, {0, 7},
-                        {{5, 3}, {6, 3}}, {{4, 1}, {6, 1}}, {{5, 1}, {7, 1}}};
-const Form kSecond = {5, {kLaterStride, 4}, {kLaterStride, 4}, true, {0, 0},
-                      {{7, 5}, {7, 5, true}}, {{3, 5}, {3, 5, true}}, {{4, 5}, {4, 5, true, true}}};
-const Form kLater = {6, {kLaterStride, 4}, {kLaterStride, 4}, true, {0, 0},
-                     {{0, 9}, {0, 9, true}}, {{6, 6}, {6, 6, true}}, {{0, 8}, {0, 8, true}}};
+const Form kEarly = {0,      {kEarlyRight, 3}, {kEarlyLeft, 3},  false,
+                     {0, 7}, {{3, 3}, {4, 3}}, {{0, 1}, {2, 1}}, {{1, 1}, {3, 1}}};
+const Form kPrologue = {2,      {kEarlyRight, 3}, {kEarlyLeft, 3},  false,
+                        {0, 7}, {{5, 3}, {6, 3}}, {{4, 1}, {6, 1}}, {{5, 1}, {7, 1}}};
+const Form kSecond = {5,      {kLaterStride, 4},      {kLaterStride, 4},      true,
+                      {0, 0}, {{7, 5}, {7, 5, true}}, {{3, 5}, {3, 5, true}}, {{4, 5}, {4, 5, true, true}}};
+const Form kLater = {6,      {kLaterStride, 4},      {kLaterStride, 4},      true,
+                     {0, 0}, {{0, 9}, {0, 9, true}}, {{6, 6}, {6, 6, true}}, {{0, 8}, {0, 8, true}}};
 
 bool StoryStarted() { return g_EventFlags[kFlagPrologueDone] != 0; }
 bool Skill(int n) { return g_OrbSkillOn[n] != 0; }
@@ -159,10 +161,12 @@ std::int32_t Windup(bool laterForm) {
     g_WindupReduction = WindupReduction();
     const std::int32_t r = g_WindupReduction;
     switch (g_Weapon) {
-        case 0: case 1: case 3: return AtLeastZero(30 - r);
-        case 2: return AtLeastZero(50 - r);
-        case 4: return laterForm ? AtLeastZero(20 - r) : 10;
-        default: return 10;
+    case 0:
+    case 1:
+    case 3: return AtLeastZero(30 - r);
+    case 2: return AtLeastZero(50 - r);
+    case 4: return laterForm ? AtLeastZero(20 - r) : 10;
+    default: return 10;
     }
 }
 
@@ -170,8 +174,10 @@ std::int32_t Windup(bool laterForm) {
 void BasicSlash(const Form& form) {
     if (g_AttackTick < kBasicSlashTicks) {
         SetPose(form.strike[FacingIndex()]);
-        if (g_Facing == 1) SlideBasicSlashLeft();
-        else SlideBasicSlashRight();
+        if (g_Facing == 1)
+            SlideBasicSlashLeft();
+        else
+            SlideBasicSlashRight();
         g_AttackTick += 1;
     } else {
         EndAttack();
@@ -231,22 +237,22 @@ void ControlEarlyOrLater(bool laterForm) {
     if (HurtStep(form)) return;
     std::int32_t& latch = laterForm ? g_AttackKeyLatch2 : g_AttackKeyLatch0;
     switch (g_AttackKind) {
-        case kAttackNone:
-            WalkingPoses(form);
-            if (prologue) {
-                if (AttackHeld()) g_AttackKind = kAttackNormal;
-                if (SpecialHeld() && GaugeFull()) g_AttackKind = kAttackSpecial;
-            } else {
-                LatchedAttackKeys(latch);
-                ReleaseLatch(latch);
-                BlinkPose();
-            }
-            SaveSpotTest();
-            if (!laterForm && !prologue) InnDoorTest();
-            break;
-        case kAttackNormal: AttackStep(form, laterForm); break;
-        case kAttackSpecial: SpecialStep(laterForm); break;
-        default: break;
+    case kAttackNone:
+        WalkingPoses(form);
+        if (prologue) {
+            if (AttackHeld()) g_AttackKind = kAttackNormal;
+            if (SpecialHeld() && GaugeFull()) g_AttackKind = kAttackSpecial;
+        } else {
+            LatchedAttackKeys(latch);
+            ReleaseLatch(latch);
+            BlinkPose();
+        }
+        SaveSpotTest();
+        if (!laterForm && !prologue) InnDoorTest();
+        break;
+    case kAttackNormal: AttackStep(form, laterForm); break;
+    case kAttackSpecial: SpecialStep(laterForm); break;
+    default: break;
     }
     GravityStep();
 }
@@ -260,8 +266,10 @@ void ModeOneStroke() {
     } else if (g_AttackTick < 10) {
         g_AttackHitActive = 1;
         SetPose(kSecond.strike[f]);
-        if (f == 0) SetSpriteUV(g_AttackSprite, 0.0f, 0.125f, 0.25f, 0.3125f);
-        else SetSpriteUV(g_AttackSprite, 0.124f, 0.0f, 0.25f, 0.3125f);
+        if (f == 0)
+            SetSpriteUV(g_AttackSprite, 0.0f, 0.125f, 0.25f, 0.3125f);
+        else
+            SetSpriteUV(g_AttackSprite, 0.124f, 0.0f, 0.25f, 0.3125f);
         const SpriteVertex* h = g_HeroineSprite.v;
         const float reach = f == 0 ? 32.0f : 0.0f;
         const float back = f == 0 ? 0.0f : 32.0f;
@@ -305,13 +313,13 @@ void ControlHeroineModeTwo(PlatformWindow*) { ControlEarlyOrLater(true); }
 void ControlHeroineModeOne(PlatformWindow*) {
     if (HurtStep(kSecond)) return;
     switch (g_AttackKind) {
-        case kAttackNone:
-            WalkingPoses(kSecond);
-            LatchedAttackKeys(g_AttackKeyLatch1);
-            break;
-        case kAttackNormal: ModeOneStroke(); break;
-        case kAttackSpecial: RunRoutine(g_Facing == 1 ? ModeOneSpecialLeft : ModeOneSpecialRight, EndSpecial); break;
-        default: break;
+    case kAttackNone:
+        WalkingPoses(kSecond);
+        LatchedAttackKeys(g_AttackKeyLatch1);
+        break;
+    case kAttackNormal: ModeOneStroke(); break;
+    case kAttackSpecial: RunRoutine(g_Facing == 1 ? ModeOneSpecialLeft : ModeOneSpecialRight, EndSpecial); break;
+    default: break;
     }
     // Her latch lets go during a stroke too, so a second press follows the first at once.
     ReleaseLatch(g_AttackKeyLatch1);

@@ -6,7 +6,7 @@
 
 struct PlatformWindow;
 
-void ControlHeroineModeZero();                     // the early heroine, weapons 0 to 4
+void ControlHeroineModeZero();                       // the early heroine, weapons 0 to 4
 void ControlHeroineModeOne(PlatformWindow* window);  // the second playable form
 void ControlHeroineModeTwo(PlatformWindow* window);  // the later heroine, weapons 0 to 8
 

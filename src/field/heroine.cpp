@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "engine/reset.h"
-#include "state/attack_state.h"
 #include "field/control_modes.h"
 #include "field/heroine_keys.h"
-#include "state/heroine_state.h"
 #include "field/movement.h"
+#include "state/attack_state.h"
+#include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/story_state.h"
 #include "state/tile_layers.h"
 #include "state/wall.h"
-#include "state/event_flags.h"
-#include "state/story_state.h"
 
 namespace {
 
@@ -36,8 +36,7 @@ bool StoryStarted() { return g_EventFlags[kFlagPrologueDone] != 0; }
 // The four corners her wall test uses, on the object layer.
 bool OnObjectTile(std::uint8_t code) {
     const SpriteVertex* c = g_HeroineSprite.v;
-    const float points[4][2] = {
-        {c[0].x, c[0].y}, {c[1].x - 1, c[1].y}, {c[2].x - 1, c[2].y - 1}, {c[3].x, c[3].y - 1}};
+    const float points[4][2] = {{c[0].x, c[0].y}, {c[1].x - 1, c[1].y}, {c[2].x - 1, c[2].y - 1}, {c[3].x, c[3].y - 1}};
     for (const auto& p : points) {
         if (ObjectCell(TileOfScreen(p[1], g_ScrollY), TileOfScreen(p[0], g_ScrollX)) == code) return true;
     }
@@ -68,10 +67,10 @@ void GoHome(bool wallTest) {
 
 void RunControlStep(PlatformWindow* window) {
     switch (g_ControlMode) {
-        case 0: ControlHeroineModeZero(); break;
-        case 1: ControlHeroineModeOne(window); break;
-        case 2: ControlHeroineModeTwo(window); break;
-        default: break;  // no form of hers: she stands uncontrolled
+    case 0: ControlHeroineModeZero(); break;
+    case 1: ControlHeroineModeOne(window); break;
+    case 2: ControlHeroineModeTwo(window); break;
+    default: break;  // no form of hers: she stands uncontrolled
     }
 }
 
@@ -90,11 +89,16 @@ struct Portrait {
 bool PortraitFor(Portrait* out) {
     const std::int32_t w = g_Weapon;
     if (StoryStarted() && g_ControlMode == 0) {
-        if (w == 0 || w == 1) *out = g_EventFlags[kFlagVillageTalked] == 0 ? Portrait{0, 0, 1} : Portrait{0, 14, 15};
-        else if (w >= 2 && w <= 4) *out = {0, 11, 12};
-        else if (w >= 5 && w <= 7) *out = {0, 11, 13};
-        else if (w == 8) *out = {0, 3, 4};
-        else *out = {0, -1, -1};
+        if (w == 0 || w == 1)
+            *out = g_EventFlags[kFlagVillageTalked] == 0 ? Portrait{0, 0, 1} : Portrait{0, 14, 15};
+        else if (w >= 2 && w <= 4)
+            *out = {0, 11, 12};
+        else if (w >= 5 && w <= 7)
+            *out = {0, 11, 13};
+        else if (w == 8)
+            *out = {0, 3, 4};
+        else
+            *out = {0, -1, -1};
         return true;
     }
     if (g_ControlMode == 1) {
@@ -102,9 +106,12 @@ bool PortraitFor(Portrait* out) {
         return true;
     }
     if (g_ControlMode == 2) {
-        if (w >= 0 && w <= 7) *out = {1, 3, 4};
-        else if (w == 8) *out = {1, 22, 21};
-        else *out = {1, -1, -1};
+        if (w >= 0 && w <= 7)
+            *out = {1, 3, 4};
+        else if (w == 8)
+            *out = {1, 22, 21};
+        else
+            *out = {1, -1, -1};
         return true;
     }
     if (!StoryStarted()) {
@@ -201,5 +208,4 @@ bool HeroineOnInnTile() { return OnObjectTile(kInnDoorTile); }
 void ResetFallState() { g_GravityPause = 0; }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_HiddenByPan);
+const StartValues kStartValues(g_HiddenByPan);

@@ -4,8 +4,8 @@
 
 #include "engine/reset.h"
 #include "field/movement.h"
-#include "state/tile_layers.h"
 #include "state/story_state.h"
+#include "state/tile_layers.h"
 
 Texture g_GroundAtlas = 0;
 Texture g_ObjectAtlas = 0;
@@ -18,9 +18,9 @@ const bool kListed = ListTextureSlots(kReleaseBackgroundAndAtlases, 1, &g_Ground
                      ListTextureSlots(kReleaseBackgroundAndAtlases, 2, &g_ObjectAtlas, 1);
 
 constexpr float kTile = 32;
-constexpr float kDrawLeftLimit = -32;   // a tile is drawn only when its left edge is right of this
-constexpr float kDrawRightLimit = 672;  // and its right edge left of this
-constexpr std::uint8_t kGroundAir = 4;  // empty space: the background shows through
+constexpr float kDrawLeftLimit = -32;            // a tile is drawn only when its left edge is right of this
+constexpr float kDrawRightLimit = 672;           // and its right edge left of this
+constexpr std::uint8_t kGroundAir = 4;           // empty space: the background shows through
 constexpr std::uint8_t kGroundSameAsAbove = 40;  // drawn with the picture of the tile before it
 constexpr std::uint8_t kLastGroundCell = 48;
 constexpr std::uint8_t kLastObjectCell = 47;
@@ -60,7 +60,8 @@ void WalkLayer(PlatformWindow* window, const LayerWalk& w) {
                 const float v = (n / 8) / w.cellsDown;
                 SetSpriteUV(*w.quad, u, u + 1 / kCellsAcross, v, v + 1 / w.cellsDown);
             }
-            if (left > kDrawLeftLimit && right < kDrawRightLimit && n != w.blank) DrawSprite(window, w.texture, *w.quad);
+            if (left > kDrawLeftLimit && right < kDrawRightLimit && n != w.blank)
+                DrawSprite(window, w.texture, *w.quad);
         }
         if (right > kDrawRightLimit) break;
     }
@@ -74,15 +75,14 @@ void ScrollAndDrawGroundLayer(PlatformWindow* window) {
 }
 
 void DrawGroundLayer(PlatformWindow* window) {
-    WalkLayer(window, {&g_GroundTileQuad, g_GroundAtlas, kGroundRows, GroundCell, GroundCodeSetsCell,
-                       kGroundCellsDown, kGroundAir});
+    WalkLayer(window, {&g_GroundTileQuad, g_GroundAtlas, kGroundRows, GroundCell, GroundCodeSetsCell, kGroundCellsDown,
+                       kGroundAir});
 }
 
 void DrawObjectLayer(PlatformWindow* window) {
-    WalkLayer(window, {&g_ObjectTileQuad, g_ObjectAtlas, kObjectRows, ObjectCell, ObjectCodeSetsCell,
-                       kObjectCellsDown, 0});
+    WalkLayer(window,
+              {&g_ObjectTileQuad, g_ObjectAtlas, kObjectRows, ObjectCell, ObjectCodeSetsCell, kObjectCellsDown, 0});
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_GroundAtlas, g_ObjectAtlas, g_GroundTileQuad, g_ObjectTileQuad);
+const StartValues kStartValues(g_GroundAtlas, g_ObjectAtlas, g_GroundTileQuad, g_ObjectTileQuad);

@@ -6,10 +6,10 @@
 
 struct PlatformWindow;
 
-extern Texture g_GroundAtlas;     // 8 by 8 cells
-extern Texture g_ObjectAtlas;     // 8 columns by 16 rows of cells
-extern Sprite g_GroundTileQuad;   // re-placed for every ground tile drawn
-extern Sprite g_ObjectTileQuad;   // re-placed for every object tile drawn
+extern Texture g_GroundAtlas;    // 8 by 8 cells
+extern Texture g_ObjectAtlas;    // 8 columns by 16 rows of cells
+extern Sprite g_GroundTileQuad;  // re-placed for every ground tile drawn
+extern Sprite g_ObjectTileQuad;  // re-placed for every object tile drawn
 
 // The heroine's walking step (it moves g_ScrollX), then the ground layer drawn at the new scroll.
 void ScrollAndDrawGroundLayer(PlatformWindow* window);

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "state/attack_state.h"
 #include "field/heroine_keys.h"
+#include "state/attack_state.h"
 #include "state/heroine_state.h"
+#include "state/story_state.h"
 #include "state/tile_layers.h"
 #include "state/wall.h"
-#include "state/story_state.h"
 
 using namespace heroine_keys;
 

@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "engine/reset.h"
-#include "field/heroine_keys.h"
-#include "state/heroine_state.h"
-#include "platform/random.h"
 #include "engine/text.h"
+#include "field/heroine_keys.h"
+#include "platform/random.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
 #include "state/story_state.h"
 
 namespace {
@@ -37,8 +37,8 @@ struct BandRule {
     LevelBand perLevel;
 };
 constexpr BandRule kBands[] = {
-    {20, {312, 105, 15, 2}},   {40, {603, 155, 20, 3}},   {60, {1185, 220, 34, 4}},
-    {99, {2585, 350, 40, 5}},  {0x7FFFFFFF, {3132, 500, 50, 10}},
+    {20, {312, 105, 15, 2}},  {40, {603, 155, 20, 3}},           {60, {1185, 220, 34, 4}},
+    {99, {2585, 350, 40, 5}}, {0x7FFFFFFF, {3132, 500, 50, 10}},
 };
 
 void LevelUps() {
@@ -54,9 +54,7 @@ void LevelUps() {
     }
 }
 
-std::int32_t WeaponBonus() {
-    return g_Weapon >= 0 && g_Weapon < kWeaponCount ? g_WeaponAttackBonus[g_Weapon] : 0;
-}
+std::int32_t WeaponBonus() { return g_Weapon >= 0 && g_Weapon < kWeaponCount ? g_WeaponAttackBonus[g_Weapon] : 0; }
 
 // rand() mod n, with a level of 0 or less (a damaged save) giving no spread.
 std::int32_t Spread(std::int32_t n) {
@@ -71,8 +69,10 @@ void DrawDamageTaken() {
         DrawString(g_DamageTakenText, kDamageTakenX, 380 + t, 0xFF000000u | red << 16);
         t -= 1;
     }
-    if (t > 20) SetSpriteRGB(g_PortraitSprite, 255, 0, 0);
-    else SetSpriteRGB(g_PortraitSprite, g_BaseColorR, g_BaseColorG, g_BaseColorB);
+    if (t > 20)
+        SetSpriteRGB(g_PortraitSprite, 255, 0, 0);
+    else
+        SetSpriteRGB(g_PortraitSprite, g_BaseColorR, g_BaseColorG, g_BaseColorB);
 }
 
 void DrawDamageDealt() {
@@ -180,6 +180,5 @@ void DrawHudFrame(PlatformWindow* window) {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_HudFrameTexture, g_WeaponStripTexture, g_GaugeTexture, g_WeaponStripSprite, g_HudFrameQuad,
-    g_BossNamePlate, g_FieldNotice, g_FieldNoticeTimer);
+const StartValues kStartValues(g_HudFrameTexture, g_WeaponStripTexture, g_GaugeTexture, g_WeaponStripSprite,
+                               g_HudFrameQuad, g_BossNamePlate, g_FieldNotice, g_FieldNoticeTimer);

@@ -7,7 +7,7 @@
 
 struct PlatformWindow;
 
-extern Sprite g_WeaponStripSprite;   // (100,392)-(250,422)
+extern Sprite g_WeaponStripSprite;    // (100,392)-(250,422)
 extern Texture g_WeaponStripTexture;  // "DATA/G06.html"
 extern Texture g_GaugeTexture;        // "DATA/G07.html"
 extern Sprite g_HudFrameQuad;         // (0,384)-(640,480)

@@ -4,13 +4,13 @@
 #include <cstring>
 
 #include "bosses/bosses.h"
+#include "engine/menu_keys.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/text.h"
 #include "field/combat.h"
 #include "field/control_modes.h"
 #include "field/status_hud.h"
-#include "engine/menu_keys.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
@@ -56,20 +56,20 @@ const char* const kPortraitSheetFiles[3] = {"DATA/A16.html", "DATA/A17.html", "D
 // 迅 at 白砂砦 (12) and 鬼頭 (18) stand at level 41: at 40 her best blow with weapons 0 to 4 is still
 // below their defence and takes 1 hit point of their tens of thousands.
 constexpr BossTestPreset kPresets[kBossTestBosses] = {
-    {"DATA/A10.html", 5, 0, 0, 0, 0, 40, 0, 40},  {"DATA/G35.html", 9, 0, 0, 0, 0, 42, 0, 42},
-    {"DATA/G35.html", 20, 0, 1, 0, 0, 32, 0, 32}, {"DATA/G48.html", 20, 5, 1, 0, 1, 1, 1, 1},
-    {"DATA/A07.html", 35, 3, 1, 0, 1, 8, 1, 10},  {"DATA/G50.html", 25, 0, 1, 0, 1, 4, 1, 4},
-    {"DATA/A01.html", 30, 2, 1, 0, 1, 24, 1, 24}, {"DATA/G49.html", 35, 3, 3, 0, 1, 32, 1, 32},
-    {"DATA/A02.html", 40, 3, 5, 0, 1, 40, 1, 41}, {"DATA/G35.html", 70, 6, 7, 2, 1, 48, 1, 11},
-    {"DATA/A03.html", 55, 4, 6, 2, 0, 57, 0, 57}, {"DATA/G30.html", 40, 3, 5, 0, 2, 11, 1, 32},
-    {"DATA/A09.html", 41, 4, 6, 2, 0, 33, 0, 33}, {"DATA/A06.html", 65, 4, 6, 2, 0, 49, 0, 49},
-    {"DATA/A08.html", 45, 4, 5, 2, 1, 57, 1, 57}, {"DATA/G31.html", 85, 7, 7, 2, 0, 52, 0, 52},
-    {"DATA/G35.html", 25, 2, 1, 0, 2, 16, 2, 16}, {"DATA/G35.html", 25, 3, 5, 1, 1, 5, 1, 5},
-    {"DATA/G44.html", 41, 4, 6, 2, 1, 42, 1, 42}, {"DATA/G46.html", 48, 4, 6, 2, 1, 43, 1, 43},
-    {"DATA/A06.html", 75, 5, 7, 2, 0, 36, 0, 36}, {"DATA/G40.html", 65, 5, 6, 2, 1, 26, 1, 26},
-    {"DATA/A05.html", 65, 5, 6, 2, 1, 44, 1, 44}, {"DATA/A04.html", 65, 5, 6, 2, 1, 11, 1, 11},
-    {"DATA/G30.html", 80, 7, 8, 2, 1, 6, 1, 6},   {"DATA/G37.html", 80, 7, 7, 2, 1, 16, 1, 16},
-    {"DATA/G34.html", 80, 7, 7, 2, 1, 17, 1, 17}, {"DATA/G45.html", 80, 7, 7, 2, 1, 18, 1, 18},
+    {"DATA/A10.html", 5, 0, 0, 0, 0, 40, 0, 40},   {"DATA/G35.html", 9, 0, 0, 0, 0, 42, 0, 42},
+    {"DATA/G35.html", 20, 0, 1, 0, 0, 32, 0, 32},  {"DATA/G48.html", 20, 5, 1, 0, 1, 1, 1, 1},
+    {"DATA/A07.html", 35, 3, 1, 0, 1, 8, 1, 10},   {"DATA/G50.html", 25, 0, 1, 0, 1, 4, 1, 4},
+    {"DATA/A01.html", 30, 2, 1, 0, 1, 24, 1, 24},  {"DATA/G49.html", 35, 3, 3, 0, 1, 32, 1, 32},
+    {"DATA/A02.html", 40, 3, 5, 0, 1, 40, 1, 41},  {"DATA/G35.html", 70, 6, 7, 2, 1, 48, 1, 11},
+    {"DATA/A03.html", 55, 4, 6, 2, 0, 57, 0, 57},  {"DATA/G30.html", 40, 3, 5, 0, 2, 11, 1, 32},
+    {"DATA/A09.html", 41, 4, 6, 2, 0, 33, 0, 33},  {"DATA/A06.html", 65, 4, 6, 2, 0, 49, 0, 49},
+    {"DATA/A08.html", 45, 4, 5, 2, 1, 57, 1, 57},  {"DATA/G31.html", 85, 7, 7, 2, 0, 52, 0, 52},
+    {"DATA/G35.html", 25, 2, 1, 0, 2, 16, 2, 16},  {"DATA/G35.html", 25, 3, 5, 1, 1, 5, 1, 5},
+    {"DATA/G44.html", 41, 4, 6, 2, 1, 42, 1, 42},  {"DATA/G46.html", 48, 4, 6, 2, 1, 43, 1, 43},
+    {"DATA/A06.html", 75, 5, 7, 2, 0, 36, 0, 36},  {"DATA/G40.html", 65, 5, 6, 2, 1, 26, 1, 26},
+    {"DATA/A05.html", 65, 5, 6, 2, 1, 44, 1, 44},  {"DATA/A04.html", 65, 5, 6, 2, 1, 11, 1, 11},
+    {"DATA/G30.html", 80, 7, 8, 2, 1, 6, 1, 6},    {"DATA/G37.html", 80, 7, 7, 2, 1, 16, 1, 16},
+    {"DATA/G34.html", 80, 7, 7, 2, 1, 17, 1, 17},  {"DATA/G45.html", 80, 7, 7, 2, 1, 18, 1, 18},
     {"DATA/G47.html", 90, 8, 10, 2, 1, 12, 1, 12},
 };
 constexpr int kLeaveSheet = 0, kLeaveCell = 22;  // the heroine, on the grid's last cell
@@ -80,36 +80,16 @@ struct CaptionText {
     const char* place;
 };
 constexpr CaptionText kCaptionTexts[kBossTestBosses + 1] = {
-    {"砦を破る者", "黒鉄砦"},
-    {"仮面の男", "鳴瀬の外れ"},
-    {"宿敵", "鳴瀬の外れ"},
-    {"猫又の剣士", "裂け谷"},
-    {"海賊船長", "隠れ入り江"},
-    {"甲板の鮫", "潮切丸の甲板"},
-    {"島の薬師", "潮見島"},
-    {"関の門番", "岩屋の関"},
-    {"妖玉使い", "蛇ヶ淵"},
-    {"南浜の荒武者", "南浜"},
-    {"老剣士", "潮鳴りの塔"},
-    {"異形", "蛇ヶ淵の古寺"},
-    {"宿敵", "白砂砦"},
-    {"流れの用心棒", "鳴瀬の外れ"},
-    {"黒鉄砦の主", "白砂砦"},
-    {"狐面の術師", "虚ろ城"},
-    {"洞の双子", "鳴き洞"},
-    {"還ってきた鮫", "蛇ヶ淵"},
-    {"将軍", "鳴瀬"},
-    {"一閃の剣士", "白砂砦"},
-    {"変わり果てた宿敵", "霧降峠"},
-    {"迷いの薬師", "白砂砦"},
-    {"甦った妖玉使い", "鳴き洞"},
-    {"三戦の主", "蛇ヶ淵"},
-    {"第一の番人", "虚ろ城"},
-    {"第二の番人", "虚ろ城"},
-    {"第三の番人", "虚ろ城"},
-    {"第四の番人", "虚ろ城"},
-    {"虚ろなるもの", "終の原"},
-    {"猫玉を宿す剣士", nullptr},
+    {"砦を破る者", "黒鉄砦"}, {"仮面の男", "鳴瀬の外れ"},     {"宿敵", "鳴瀬の外れ"},
+    {"猫又の剣士", "裂け谷"}, {"海賊船長", "隠れ入り江"},     {"甲板の鮫", "潮切丸の甲板"},
+    {"島の薬師", "潮見島"},   {"関の門番", "岩屋の関"},       {"妖玉使い", "蛇ヶ淵"},
+    {"南浜の荒武者", "南浜"}, {"老剣士", "潮鳴りの塔"},       {"異形", "蛇ヶ淵の古寺"},
+    {"宿敵", "白砂砦"},       {"流れの用心棒", "鳴瀬の外れ"}, {"黒鉄砦の主", "白砂砦"},
+    {"狐面の術師", "虚ろ城"}, {"洞の双子", "鳴き洞"},         {"還ってきた鮫", "蛇ヶ淵"},
+    {"将軍", "鳴瀬"},         {"一閃の剣士", "白砂砦"},       {"変わり果てた宿敵", "霧降峠"},
+    {"迷いの薬師", "白砂砦"}, {"甦った妖玉使い", "鳴き洞"},   {"三戦の主", "蛇ヶ淵"},
+    {"第一の番人", "虚ろ城"}, {"第二の番人", "虚ろ城"},       {"第三の番人", "虚ろ城"},
+    {"第四の番人", "虚ろ城"}, {"虚ろなるもの", "終の原"},     {"猫玉を宿す剣士", nullptr},
 };
 constexpr const char* kHeroineName = "鴇羽";  // the leave cell's
 constexpr const char* kLeaveLabel = "タイトルへ戻る";
@@ -236,9 +216,12 @@ void WriteDownwards(const char* utf8, char* out, int outSize) {
     for (const char* p = utf8; *p != '\0';) {
         int len = 1;
         const auto lead = static_cast<unsigned char>(*p);
-        if (lead >= 0xF0) len = 4;
-        else if (lead >= 0xE0) len = 3;
-        else if (lead >= 0xC0) len = 2;
+        if (lead >= 0xF0)
+            len = 4;
+        else if (lead >= 0xE0)
+            len = 3;
+        else if (lead >= 0xC0)
+            len = 2;
         const int lineBreak = at > 0 ? 1 : 0;
         if (at + lineBreak + len + 1 > outSize) break;
         if (lineBreak) out[at++] = '\n';
@@ -276,17 +259,21 @@ void RunBossSelectGrid(PlatformWindow* window) {
         for (int c = 0; c < kBossTestColumns; ++c) {
             const int cell = c + kBossTestColumns * r;
             SetSpritePos(g_BossTestPortraitQuad, kCellSize * c, kCellSize * r);
-            if (RectsTouch(g_BossTestPortraitQuad, g_BossTestCursorQuad)) SetSpriteRGB(g_BossTestPortraitQuad, 255, 255, 255);
-            else SetSpriteRGB(g_BossTestPortraitQuad, kDimmed, kDimmed, kDimmed);
+            if (RectsTouch(g_BossTestPortraitQuad, g_BossTestCursorQuad))
+                SetSpriteRGB(g_BossTestPortraitQuad, 255, 255, 255);
+            else
+                SetSpriteRGB(g_BossTestPortraitQuad, kDimmed, kDimmed, kDimmed);
             const bool leave = cell == kBossTestLeaveCell;
             SetSpriteCell8x8(g_BossTestPortraitQuad, leave ? kLeaveCell : kPresets[cell].gridCell);
-            DrawSprite(window, g_BossPortraitSheets[leave ? kLeaveSheet : kPresets[cell].gridSheet], g_BossTestPortraitQuad);
+            DrawSprite(window, g_BossPortraitSheets[leave ? kLeaveSheet : kPresets[cell].gridSheet],
+                       g_BossTestPortraitQuad);
         }
     }
     MoveCursor();
     using namespace menu_keys;
     if (!UpHeld() && !DownHeld() && !LeftHeld() && !RightHeld()) g_BossTestKeyLatch = 0;
-    SetSpritePos(g_BossTestCursorQuad, kCellSize * g_BossTestCol + kCursorInset, kCellSize * g_BossTestRow + kCursorInset);
+    SetSpritePos(g_BossTestCursorQuad, kCellSize * g_BossTestCol + kCursorInset,
+                 kCellSize * g_BossTestRow + kCursorInset);
     g_BossTestNo = g_BossTestCol + kBossTestColumns * g_BossTestRow;
 }
 
@@ -301,8 +288,10 @@ void DrawBossSelectCaption(PlatformWindow* window) {
     DrawSprite(window, 0, kStrip);
     const BossTestCaption c = BossTestCaptionOf(g_BossTestNo);
     char line[160];
-    if (g_BossTestNo == kBossTestLeaveCell) std::snprintf(line, sizeof line, "%s　%s　　%s", c.title, c.name, kLeaveLabel);
-    else std::snprintf(line, sizeof line, "%s　%s", c.title, c.name);
+    if (g_BossTestNo == kBossTestLeaveCell)
+        std::snprintf(line, sizeof line, "%s　%s　　%s", c.title, c.name, kLeaveLabel);
+    else
+        std::snprintf(line, sizeof line, "%s　%s", c.title, c.name);
     DrawDownwards(line, kCaptionX, kCaptionY);
     if (c.place) DrawDownwards(c.place, kPlaceX, kPlaceY);
 }
@@ -375,9 +364,9 @@ void DrawBossTestFight(PlatformWindow* window) {
 
 namespace {
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_BossPortraitSheets, g_BossTestNo, g_BossTestCol, g_BossTestRow, g_BossTestKeyLatch, g_BossTestLatch,
-    g_BossTestStartHp, g_BossTestPortraitQuad, g_BossTestCursorQuad, g_Kept);
+const StartValues kStartValues(g_BossPortraitSheets, g_BossTestNo, g_BossTestCol, g_BossTestRow, g_BossTestKeyLatch,
+                               g_BossTestLatch, g_BossTestStartHp, g_BossTestPortraitQuad, g_BossTestCursorQuad,
+                               g_Kept);
 }  // namespace
 
 void ResetBossTest() { kStartValues.Restore(); }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/menu_keys.h"
 #include "engine/reset.h"
 #include "engine/text.h"
-#include "engine/menu_keys.h"
 #include "menus/save_record.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
@@ -51,10 +51,10 @@ bool AnyArrowHeld() { return UpHeld() || DownHeld() || LeftHeld() || RightHeld()
 
 std::int32_t* CarryFlag(EndingScreen* s, std::int32_t row) {
     switch (row) {
-        case kRowLevel: return &s->carryLevel;
-        case kRowItems: return &s->carryItems;
-        case kRowMoney: return &s->carryMoney;
-        default: return nullptr;
+    case kRowLevel: return &s->carryLevel;
+    case kRowItems: return &s->carryItems;
+    case kRowMoney: return &s->carryMoney;
+    default: return nullptr;
     }
 }
 
@@ -129,13 +129,16 @@ void RunCarryOverSlotSelect(EndingScreen* s, PlatformWindow* window) {
         if (latchClear) {
             StepCursor(s->confirmCursor, kNo);
             if (ConfirmHeld()) {
-                if (s->confirmCursor == kYes) WriteCarryOverSave(s, window);
-                else g_CarrySlotStep = kChoosingSlot;
+                if (s->confirmCursor == kYes)
+                    WriteCarryOverSave(s, window);
+                else
+                    g_CarrySlotStep = kChoosingSlot;
             }
         }
-        DrawString("実行します。よろしいですか？。\n\t\t\t\t Ｘ（決定ボタン）で実行します。\n\t\t\t\t "
-                   "セーブされたファイルははじめからになります。",
-                   0, 20, kGreen);
+        DrawString(
+            "実行します。よろしいですか？。\n\t\t\t\t Ｘ（決定ボタン）で実行します。\n\t\t\t\t "
+            "セーブされたファイルははじめからになります。",
+            0, 20, kGreen);
         DrawArrow(kSlotArrowX, s->confirmCursor, kSlotTop);
         DrawString("はい", kSlotLabelX, kSlotTop, kWhite);
         DrawString("いいえ", kSlotLabelX, kSlotTop + kRowStep, kWhite);
@@ -169,5 +172,4 @@ void WriteCarryOverSave(EndingScreen* s, PlatformWindow*) {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_CarryMenuLatch, g_CarrySlotLatch, g_CarrySlotStep, g_CarryNoticeTimer);
+const StartValues kStartValues(g_CarryMenuLatch, g_CarrySlotLatch, g_CarrySlotStep, g_CarryNoticeTimer);

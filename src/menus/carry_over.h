@@ -8,10 +8,10 @@
 struct PlatformWindow;
 struct SaveRecord;
 
-extern std::int32_t g_CarryMenuLatch;   // the options screen's one step per press
-extern std::int32_t g_CarrySlotLatch;   // the slot screen's
-extern std::int32_t g_CarrySlotStep;    // 0 choosing a slot, 1 confirming
-extern std::int32_t g_CarryNoticeTimer; // ticks of the notice that the slot could not be written
+extern std::int32_t g_CarryMenuLatch;    // the options screen's one step per press
+extern std::int32_t g_CarrySlotLatch;    // the slot screen's
+extern std::int32_t g_CarrySlotStep;     // 0 choosing a slot, 1 confirming
+extern std::int32_t g_CarryNoticeTimer;  // ticks of the notice that the slot could not be written
 
 constexpr int kCarryRows = 5;  // level, items, money, "次へ", "終了"
 

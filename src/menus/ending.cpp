@@ -93,19 +93,19 @@ void DrawPicture(PlatformWindow* window, Texture texture, const Sprite& quad) {
 // The right-hand column's row for this tick.
 void ShowRollRow(EndingScreen* s, PlatformWindow* window, const RollRow& row) {
     switch (row.show) {
-        case RollShow::kCaption:
-        case RollShow::kQuoted: DrawString(StaffRollText(row), row.x, row.y, kCaptionColour); break;
-        case RollShow::kPlayer:
-            DrawString(StaffRollText(row), row.x, row.y, kCaptionColour);
-            s->smallQuad = PictureBox(kPlayerX, kPlayerY, kPlayerX + kPlayerSize, kPlayerY + kPlayerSize);
-            DrawPicture(window, s->textures[kEndingPlayerPicture], s->smallQuad);
-            break;
-        case RollShow::kFace:
-            SetSpriteCell8x8(s->smallQuad, row.n);
-            SetSpritePos(s->smallQuad, row.x, row.y);
-            DrawPicture(window, s->textures[kEndingFaceSheet], s->smallQuad);
-            break;
-        case RollShow::kNothing: break;
+    case RollShow::kCaption:
+    case RollShow::kQuoted: DrawString(StaffRollText(row), row.x, row.y, kCaptionColour); break;
+    case RollShow::kPlayer:
+        DrawString(StaffRollText(row), row.x, row.y, kCaptionColour);
+        s->smallQuad = PictureBox(kPlayerX, kPlayerY, kPlayerX + kPlayerSize, kPlayerY + kPlayerSize);
+        DrawPicture(window, s->textures[kEndingPlayerPicture], s->smallQuad);
+        break;
+    case RollShow::kFace:
+        SetSpriteCell8x8(s->smallQuad, row.n);
+        SetSpritePos(s->smallQuad, row.x, row.y);
+        DrawPicture(window, s->textures[kEndingFaceSheet], s->smallQuad);
+        break;
+    case RollShow::kNothing: break;
     }
 }
 
@@ -137,33 +137,73 @@ bool StepPictures(EndingScreen* s, std::uint32_t t) {
 }  // namespace
 
 const RollRow kStaffRoll[] = {
-    Caption(5000, 200, 0), Caption(10000, 100, 1), Caption(15000, 130, 2), Caption(24000, 260, 3),
-    Caption(30000, 300, 4), Caption(32000, 160, 5),
+    Caption(5000, 200, 0),
+    Caption(10000, 100, 1),
+    Caption(15000, 130, 2),
+    Caption(24000, 260, 3),
+    Caption(30000, 300, 4),
+    Caption(32000, 160, 5),
     {47000, RollShow::kPlayer, kCaptionX, 160, kPlayerCredit},
-    Face(47700, 500, 200, 0), Face(47900, 500, 210, 1), Face(48100, 500, 220, 2), Face(48300, 500, 230, 3),
+    Face(47700, 500, 200, 0),
+    Face(47900, 500, 210, 1),
+    Face(48100, 500, 220, 2),
+    Face(48300, 500, 230, 3),
     Caption(57000, 240, 7),
-    Face(57200, 400, 110, 4), Face(57400, 400, 120, 5), Face(57800, 400, 130, 6),
+    Face(57200, 400, 110, 4),
+    Face(57400, 400, 120, 5),
+    Face(57800, 400, 130, 6),
     Caption(68000, 120, 8),
     Face(68200, 500, 230, 7),
     Caption(77000, 150, 9),
     Face(77200, kFaceX, kFaceY, 8),
-    Caption(84000, 170, 10), Caption(87000, 240, 11),
-    Face(87800, kFaceX, kFaceY, 9), Face(87900, kFaceX, kFaceY, 10), Face(88000, kFaceX, kFaceY, 11),
-    Face(88100, kFaceX, kFaceY, 12), Face(88200, kFaceX, kFaceY, 13), Face(88800, kFaceX, kFaceY, 14),
-    Caption(94000, 50, 12), Caption(102000, 50, 13), Caption(116000, 240, 14),
-    Face(117000, kFaceX, kFaceY, 15), Face(117500, kFaceX, kFaceY, 16), Face(117700, kFaceX, kFaceY, 17),
-    Face(118000, kFaceX, kFaceY, 18), Face(118500, kFaceX, kFaceY, 19),
-    Caption(123000, 240, 15), Quoted(127000, 240, 0),
-    Face(127200, kFaceX, kFaceY, 20), Face(127400, kFaceX, kFaceY, 21),
-    Quoted(131000, 240, 1), Caption(137500, 240, 16),
-    Face(138300, kFaceX, kFaceY, 22), Face(138400, kFaceX, kFaceY, 23), Face(138500, kFaceX, kFaceY, 24),
-    Face(138600, kFaceX, kFaceY, 32), Face(138700, kFaceX, kFaceY, 33), Face(139300, kFaceX, kFaceY, 34),
-    Caption(149000, 120, 17), Caption(158000, 150, 18), Caption(168000, 240, 19), Caption(178000, 240, 20),
-    Face(179000, kFaceX, kFaceY, 35), Face(180500, kFaceX, kFaceY, 36), Face(182000, kFaceX, kFaceY, 37),
-    Face(183300, kFaceX, kFaceY, 38), Face(183400, kFaceX, kFaceY, 40), Face(183500, kFaceX, kFaceY, 41),
-    Face(183600, kFaceX, kFaceY, 42), Face(183700, kFaceX, kFaceY, 43), Face(189300, kFaceX, kFaceY, 48),
-    Caption(210000, 240, 21), Caption(220000, 170, 22), Caption(230000, 240, 23), Caption(240000, 240, 24),
-    Caption(300000, 240, 25), Caption(320000, 240, 26), Caption(340000, 240, 27),
+    Caption(84000, 170, 10),
+    Caption(87000, 240, 11),
+    Face(87800, kFaceX, kFaceY, 9),
+    Face(87900, kFaceX, kFaceY, 10),
+    Face(88000, kFaceX, kFaceY, 11),
+    Face(88100, kFaceX, kFaceY, 12),
+    Face(88200, kFaceX, kFaceY, 13),
+    Face(88800, kFaceX, kFaceY, 14),
+    Caption(94000, 50, 12),
+    Caption(102000, 50, 13),
+    Caption(116000, 240, 14),
+    Face(117000, kFaceX, kFaceY, 15),
+    Face(117500, kFaceX, kFaceY, 16),
+    Face(117700, kFaceX, kFaceY, 17),
+    Face(118000, kFaceX, kFaceY, 18),
+    Face(118500, kFaceX, kFaceY, 19),
+    Caption(123000, 240, 15),
+    Quoted(127000, 240, 0),
+    Face(127200, kFaceX, kFaceY, 20),
+    Face(127400, kFaceX, kFaceY, 21),
+    Quoted(131000, 240, 1),
+    Caption(137500, 240, 16),
+    Face(138300, kFaceX, kFaceY, 22),
+    Face(138400, kFaceX, kFaceY, 23),
+    Face(138500, kFaceX, kFaceY, 24),
+    Face(138600, kFaceX, kFaceY, 32),
+    Face(138700, kFaceX, kFaceY, 33),
+    Face(139300, kFaceX, kFaceY, 34),
+    Caption(149000, 120, 17),
+    Caption(158000, 150, 18),
+    Caption(168000, 240, 19),
+    Caption(178000, 240, 20),
+    Face(179000, kFaceX, kFaceY, 35),
+    Face(180500, kFaceX, kFaceY, 36),
+    Face(182000, kFaceX, kFaceY, 37),
+    Face(183300, kFaceX, kFaceY, 38),
+    Face(183400, kFaceX, kFaceY, 40),
+    Face(183500, kFaceX, kFaceY, 41),
+    Face(183600, kFaceX, kFaceY, 42),
+    Face(183700, kFaceX, kFaceY, 43),
+    Face(189300, kFaceX, kFaceY, 48),
+    Caption(210000, 240, 21),
+    Caption(220000, 170, 22),
+    Caption(230000, 240, 23),
+    Caption(240000, 240, 24),
+    Caption(300000, 240, 25),
+    Caption(320000, 240, 26),
+    Caption(340000, 240, 27),
     Quoted(360000, 20, 2),
     {0xFFFFFFFFu, RollShow::kNothing, 0, 0, 0},
 };
@@ -177,13 +217,13 @@ const RollRow& StaffRollRowAt(std::uint32_t t) {
 
 const char* StaffRollText(const RollRow& row) {
     switch (row.show) {
-        case RollShow::kQuoted: return kQuoted[row.n];
-        case RollShow::kCaption:
-        case RollShow::kPlayer: {
-            const char* text = StoryTextOf(kStaffRollEvent, row.n);
-            return text ? text : "";
-        }
-        default: return nullptr;
+    case RollShow::kQuoted: return kQuoted[row.n];
+    case RollShow::kCaption:
+    case RollShow::kPlayer: {
+        const char* text = StoryTextOf(kStaffRollEvent, row.n);
+        return text ? text : "";
+    }
+    default: return nullptr;
     }
 }
 
@@ -236,5 +276,4 @@ const bool kListed = ListGraphicsRelease(kReleaseEnding, 0, ReleaseEndingPicture
 }  // namespace
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_EndingScreen);
+const StartValues kStartValues(g_EndingScreen);

@@ -9,27 +9,27 @@
 
 struct PlatformWindow;
 
-constexpr int kEndingPictures = 18;      // the large pictures, E01 to E18
-constexpr int kEndingFaceSheet = 18;     // textures[18]: the first face sheet
-constexpr int kEndingPlayerPicture = 19; // textures[19]: the player's own picture
+constexpr int kEndingPictures = 18;       // the large pictures, E01 to E18
+constexpr int kEndingFaceSheet = 18;      // textures[18]: the first face sheet
+constexpr int kEndingPlayerPicture = 19;  // textures[19]: the player's own picture
 constexpr int kEndingTextures = 20;
 
 // The one record behind the ending and the carry-over screens.
 struct EndingScreen {
-    std::int32_t picture = 0;            // the large picture shown, 0 to 17
-    Sprite pictureQuad{};                // 340 by 480 at the left edge, white at pictureAlpha
-    Sprite smallQuad{};                  // a face, or the player's picture, on the right
+    std::int32_t picture = 0;  // the large picture shown, 0 to 17
+    Sprite pictureQuad{};      // 340 by 480 at the left edge, white at pictureAlpha
+    Sprite smallQuad{};        // a face, or the player's picture, on the right
     Texture textures[kEndingTextures] = {};
     std::uint32_t startMs = 0;
     std::uint32_t nowMs = 0;
-    const char* caption = "";            // the profile shown in the dark between two pictures
+    const char* caption = "";  // the profile shown in the dark between two pictures
     std::int32_t pictureAlpha = 0;
     // The carry-over screens' state.
     std::int32_t carryLevel = 0;
     std::int32_t carryItems = 0;
     std::int32_t carryMoney = 0;
-    std::int32_t cursor = 0;             // the options row, then the slot
-    std::int32_t confirmCursor = 0;      // 0 yes, 1 no
+    std::int32_t cursor = 0;         // the options row, then the slot
+    std::int32_t confirmCursor = 0;  // 0 yes, 1 no
 };
 
 extern EndingScreen g_EndingScreen;

@@ -3,9 +3,9 @@
 #include <climits>
 #include <cstdio>
 
-#include "engine/text.h"
-#include "engine/reset.h"
 #include "engine/menu_keys.h"
+#include "engine/reset.h"
+#include "engine/text.h"
 #include "menus/pause_menu.h"
 #include "state/heroine_state.h"
 
@@ -67,7 +67,8 @@ void DrawGrid(PlatformWindow* window) {
 }
 
 void UseOrDescribe(int k) {
-    SetSpritePos(g_ItemCursorQuad, static_cast<float>(150 + 90 * (k % kPerRow)), static_cast<float>(140 + 80 * (k / kPerRow)));
+    SetSpritePos(g_ItemCursorQuad, static_cast<float>(150 + 90 * (k % kPerRow)),
+                 static_cast<float>(140 + 80 * (k / kPerRow)));
     const bool confirm = menu_keys::ConfirmHeld();
     if (confirm && g_ItemCount[k] > 0 && g_MenuRepeat <= 0) {
         UseItem(k);
@@ -140,5 +141,4 @@ void RunItemPage(PlatformWindow* window) {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_TextBuffer);
+const StartValues kStartValues(g_TextBuffer);

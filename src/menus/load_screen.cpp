@@ -19,23 +19,23 @@ void ReadSaveSlot(PlatformWindow*, std::int32_t slot) {
     // Read and checked aside, so a refused file leaves the record and the game as they were.
     SaveRecord read = g_SaveRecord;
     switch (ReadSaveRecord(slot, &read)) {
-        case SlotRead::kMissing:
-            // An empty slot is a new game from the prologue with the game as it stands.
-            ResetStoryState();
-            g_GameFrameNo = kNewGameState;
+    case SlotRead::kMissing:
+        // An empty slot is a new game from the prologue with the game as it stands.
+        ResetStoryState();
+        g_GameFrameNo = kNewGameState;
+        break;
+    case SlotRead::kLoaded:
+        if (CheckSaveRecord(read) != SaveCheck::kRefused) {
+            g_SaveRecord = read;
+            RestoreFromSaveRecord(g_SaveRecord);
+            g_SaveNoticeTimer = 0;
             break;
-        case SlotRead::kLoaded:
-            if (CheckSaveRecord(read) != SaveCheck::kRefused) {
-                g_SaveRecord = read;
-                RestoreFromSaveRecord(g_SaveRecord);
-                g_SaveNoticeTimer = 0;
-                break;
-            }
-            [[fallthrough]];
-        case SlotRead::kDamaged:
-            g_SlotNotice = SlotNotice::kLoadRefused;
-            g_LoadNoticeTimer = kRefusalTicks;
-            break;
+        }
+        [[fallthrough]];
+    case SlotRead::kDamaged:
+        g_SlotNotice = SlotNotice::kLoadRefused;
+        g_LoadNoticeTimer = kRefusalTicks;
+        break;
     }
     g_SaveBusy = 0;
 }

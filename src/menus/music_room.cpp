@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "engine/menu_keys.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/text.h"
-#include "engine/menu_keys.h"
 #include "state/scene_state.h"
 
 Texture g_MusicRoomTextures[kMusicRoomPictures] = {};
@@ -72,7 +72,8 @@ const MusicRoomEntry& MusicRoomEntryOf(int entry) { return kEntries[entry]; }
 
 void InitMusicRoom(PlatformWindow* window) {
     for (int i = 0; i < kMusicRoomPictures; ++i)
-        if (kPictureFiles[i] && g_MusicRoomTextures[i] == 0) LoadTexture(window, &g_MusicRoomTextures[i], kPictureFiles[i]);
+        if (kPictureFiles[i] && g_MusicRoomTextures[i] == 0)
+            LoadTexture(window, &g_MusicRoomTextures[i], kPictureFiles[i]);
     g_MusicRoomCursor = 0;
     for (int k = 0; k < kMusicRoomEntries; ++k) LoadSoundSegment(k, kEntries[k].tune, true);
 }
@@ -104,10 +105,10 @@ void DrawMusicRoom(PlatformWindow* window) {
     DrawString(credit, kCreditX, kCreditY, kTextColour);
     DrawSprite(window, g_MusicRoomTextures[kListStrip], g_MusicRoomListQuad);
     DrawSprite(window, g_MusicRoomTextures[kMarks], g_MusicRoomMarkQuad);
-    if (BackHeld() && e.pictureSlot != 0) DrawSprite(window, g_MusicRoomTextures[e.pictureSlot], g_MusicRoomPortraitQuad);
+    if (BackHeld() && e.pictureSlot != 0)
+        DrawSprite(window, g_MusicRoomTextures[e.pictureSlot], g_MusicRoomPortraitQuad);
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_MusicRoomTextures, g_MusicRoomCursor, g_MusicRoomHold, g_MusicRoomBackQuad, g_MusicRoomIconQuad,
-    g_MusicRoomListQuad, g_MusicRoomMarkQuad, g_MusicRoomPortraitQuad);
+const StartValues kStartValues(g_MusicRoomTextures, g_MusicRoomCursor, g_MusicRoomHold, g_MusicRoomBackQuad,
+                               g_MusicRoomIconQuad, g_MusicRoomListQuad, g_MusicRoomMarkQuad, g_MusicRoomPortraitQuad);

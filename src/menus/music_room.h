@@ -11,13 +11,14 @@ struct PlatformWindow;
 constexpr int kMusicRoomEntries = 13;
 constexpr int kMusicRoomPictures = 12;
 
-extern Texture g_MusicRoomTextures[kMusicRoomPictures];  // [0] the room, [2] the list strip, [3] the marks, [5]-[11] pictures
-extern std::int32_t g_MusicRoomCursor;  // the entry, 0 to 12
-extern std::int32_t g_MusicRoomHold;    // ticks since the cursor last moved (or Up was last held)
+extern Texture
+    g_MusicRoomTextures[kMusicRoomPictures];  // [0] the room, [2] the list strip, [3] the marks, [5]-[11] pictures
+extern std::int32_t g_MusicRoomCursor;        // the entry, 0 to 12
+extern std::int32_t g_MusicRoomHold;          // ticks since the cursor last moved (or Up was last held)
 extern Sprite g_MusicRoomBackQuad;
-extern Sprite g_MusicRoomIconQuad;      // a plain box: its picture is never loaded
-extern Sprite g_MusicRoomListQuad;      // the entry's band of the list strip
-extern Sprite g_MusicRoomMarkQuad;      // the entry's band of the marks
+extern Sprite g_MusicRoomIconQuad;  // a plain box: its picture is never loaded
+extern Sprite g_MusicRoomListQuad;  // the entry's band of the list strip
+extern Sprite g_MusicRoomMarkQuad;  // the entry's band of the marks
 extern Sprite g_MusicRoomPortraitQuad;
 
 // The entry's tune and title, its credit line, and the slot of its picture (0: none).

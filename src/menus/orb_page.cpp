@@ -2,8 +2,8 @@
 // marker on, Left off; the description of the skill under the marker below.
 #include <algorithm>
 
-#include "engine/text.h"
 #include "engine/menu_keys.h"
+#include "engine/text.h"
 #include "menus/pause_menu.h"
 #include "state/heroine_state.h"
 
@@ -56,12 +56,16 @@ void RunSpiritOrbPage(PlatformWindow* window) {
     if (right && g_OrbKeyLatch == 0 && learned > g_OrbCursor) g_OrbSkillOn[g_OrbCursor] = 1;
     if (left && g_OrbKeyLatch == 0) g_OrbSkillOn[g_OrbCursor] = 0;
     for (int k = 0; k < kOrbSkillCount; ++k) {
-        if (g_OrbSkillOn[k] == 1) DrawString("寄生", kSwitchX, RowY(k), kRed);
-        else DrawString("無効", kSwitchX, RowY(k), kGrey);
+        if (g_OrbSkillOn[k] == 1)
+            DrawString("寄生", kSwitchX, RowY(k), kRed);
+        else
+            DrawString("無効", kSwitchX, RowY(k), kGrey);
     }
     g_OrbKeyLatch = up || down || right || left ? 1 : 0;
-    if (g_SpiritOrbLevel > 0) DrawString(kSkillDescriptions[g_OrbCursor], 155, 355, kRed);
-    else DrawString("まだ使えません。", 300, 355, kRed);
+    if (g_SpiritOrbLevel > 0)
+        DrawString(kSkillDescriptions[g_OrbCursor], 155, 355, kRed);
+    else
+        DrawString("まだ使えません。", 300, 355, kRed);
     DrawSprite(window, g_MenuTextures[kRowMarkerPic], g_MenuMarkerQuad);
     if (menu_keys::BackHeld()) g_MenuPage = kTopList;
 }

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/menu_keys.h"
 #include "engine/reset.h"
 #include "engine/text.h"
-#include "engine/menu_keys.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 
@@ -104,13 +104,13 @@ void RunPauseMenu(PlatformWindow* window) {
     DrawSprite(window, g_MenuTextures[kMenuWindowPic], g_MenuWindowQuad);
     DrawSprite(window, g_MenuTextures[kMenuCursorPic], g_MenuCursorQuad);
     switch (g_MenuPage) {
-        case kItemPage: RunItemPage(window); break;
-        case kStatusPage: DrawStatusPage(window); break;
-        case kWeaponPage: RunWeaponPage(window); break;
-        case kOrbPage: RunSpiritOrbPage(window); break;
-        case kControlsPage: DrawControlsPage(window); break;
-        case kTopList: RunPauseMenuTop(); break;
-        default: break;
+    case kItemPage: RunItemPage(window); break;
+    case kStatusPage: DrawStatusPage(window); break;
+    case kWeaponPage: RunWeaponPage(window); break;
+    case kOrbPage: RunSpiritOrbPage(window); break;
+    case kControlsPage: DrawControlsPage(window); break;
+    case kTopList: RunPauseMenuTop(); break;
+    default: break;
     }
     if (menu_keys::PauseHeld() && g_PauseKeyDelay == 0) {
         g_GameFrameNo = g_ReturnFrameNo;
@@ -130,8 +130,10 @@ void RunPauseMenuTop() {
         g_MenuPage = entry;
         g_MenuRepeat = kEnterRepeat;
     }
-    if (g_MenuRepeat > 0) --g_MenuRepeat;
-    else g_MenuRepeat = 0;
+    if (g_MenuRepeat > 0)
+        --g_MenuRepeat;
+    else
+        g_MenuRepeat = 0;
 }
 
 void MovePauseMenuCursor() {
@@ -189,8 +191,7 @@ void ResetPauseMenuState() {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_MenuTextures, g_MenuPage, g_MenuCursor, g_MenuRepeat, g_MenuConfirmLetGo, g_WeaponCursor,
-    g_WeaponKeyLatch, g_OrbCursor, g_OrbKeyLatch, g_ItemCursor, g_MenuWindowQuad,
-    g_MenuCursorQuad, g_MenuMarkerQuad, g_WeaponPlateQuad, g_EquippedMarkQuad, g_ItemIconQuad,
-    g_ItemCursorQuad, g_StatusBuffer);
+const StartValues kStartValues(g_MenuTextures, g_MenuPage, g_MenuCursor, g_MenuRepeat, g_MenuConfirmLetGo,
+                               g_WeaponCursor, g_WeaponKeyLatch, g_OrbCursor, g_OrbKeyLatch, g_ItemCursor,
+                               g_MenuWindowQuad, g_MenuCursorQuad, g_MenuMarkerQuad, g_WeaponPlateQuad,
+                               g_EquippedMarkQuad, g_ItemIconQuad, g_ItemCursorQuad, g_StatusBuffer);

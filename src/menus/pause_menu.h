@@ -20,23 +20,30 @@ enum MenuPage : std::uint8_t {
 
 constexpr int kMenuTextureCount = 7;
 // The slots of g_MenuTextures.
-enum MenuPicture { kMenuWindowPic, kMenuCursorPic, kWeaponPlatesPic, kEquippedMarkPic, kItemIconsPic, kItemCursorPic,
-                   kRowMarkerPic };
+enum MenuPicture {
+    kMenuWindowPic,
+    kMenuCursorPic,
+    kWeaponPlatesPic,
+    kEquippedMarkPic,
+    kItemIconsPic,
+    kItemCursorPic,
+    kRowMarkerPic
+};
 extern Texture g_MenuTextures[kMenuTextureCount];
 
 extern std::uint8_t g_MenuPage;
-extern std::uint8_t g_MenuCursor;       // the top list's entry
-extern std::int32_t g_MenuRepeat;       // the top list's and the item page's delay in ticks
-extern std::int32_t g_MenuConfirmLetGo; // 1 once X was seen up since the menu opened
+extern std::uint8_t g_MenuCursor;        // the top list's entry
+extern std::int32_t g_MenuRepeat;        // the top list's and the item page's delay in ticks
+extern std::int32_t g_MenuConfirmLetGo;  // 1 once X was seen up since the menu opened
 extern std::int32_t g_WeaponCursor;
-extern std::int32_t g_WeaponKeyLatch;   // one row per press
+extern std::int32_t g_WeaponKeyLatch;  // one row per press
 extern std::int32_t g_OrbCursor;
 extern std::int32_t g_OrbKeyLatch;
 extern std::int32_t g_ItemCursor;
 
 extern Sprite g_MenuWindowQuad;
 extern Sprite g_MenuCursorQuad;
-extern Sprite g_MenuMarkerQuad;    // the weapon and spirit-orb pages' row marker
+extern Sprite g_MenuMarkerQuad;  // the weapon and spirit-orb pages' row marker
 extern Sprite g_WeaponPlateQuad;
 extern Sprite g_EquippedMarkQuad;
 extern Sprite g_ItemIconQuad;

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "engine/menu_keys.h"
 #include "engine/reset.h"
 #include "engine/text.h"
-#include "engine/menu_keys.h"
 #include "menus/save_record.h"
 
 Texture g_SaveScreenTextures[2] = {};
@@ -41,11 +41,11 @@ constexpr std::int32_t kLastSlot = kSaveSlots - 1;
 
 bool RawHeld(slot_screen::Key key) {
     switch (key) {
-        case slot_screen::kConfirm: return menu_keys::ConfirmHeld();
-        case slot_screen::kBack: return menu_keys::BackHeld();
-        case slot_screen::kUp: return menu_keys::UpHeld();
-        case slot_screen::kDown: return menu_keys::DownHeld();
-        case slot_screen::kPause: return menu_keys::PauseHeld();
+    case slot_screen::kConfirm: return menu_keys::ConfirmHeld();
+    case slot_screen::kBack: return menu_keys::BackHeld();
+    case slot_screen::kUp: return menu_keys::UpHeld();
+    case slot_screen::kDown: return menu_keys::DownHeld();
+    case slot_screen::kPause: return menu_keys::PauseHeld();
     }
     return false;
 }
@@ -133,6 +133,6 @@ void ResetSaveLoadState() {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_SaveScreenTextures, g_SaveScreenQuad, g_SaveCursorQuad, g_SaveSlotCursor, g_SaveBusy,
-    g_SaveNoticeTimer, g_SaveRepeat, g_LoadRepeat, g_SlotNotice, g_LoadNoticeTimer, g_SlotKeysLetGo);
+const StartValues kStartValues(g_SaveScreenTextures, g_SaveScreenQuad, g_SaveCursorQuad, g_SaveSlotCursor, g_SaveBusy,
+                               g_SaveNoticeTimer, g_SaveRepeat, g_LoadRepeat, g_SlotNotice, g_LoadNoticeTimer,
+                               g_SlotKeysLetGo);

@@ -8,20 +8,20 @@
 
 struct PlatformWindow;
 
-extern Texture g_SaveScreenTextures[2];   // the screen, the cursor
+extern Texture g_SaveScreenTextures[2];  // the screen, the cursor
 extern Sprite g_SaveScreenQuad;
 extern Sprite g_SaveCursorQuad;
-extern std::int32_t g_SaveSlotCursor;     // kept between visits and shared by both screens
-extern std::int32_t g_SaveBusy;           // 1 while a slot is written or read
-extern std::int32_t g_SaveNoticeTimer;    // ticks of the save screen's notice
+extern std::int32_t g_SaveSlotCursor;   // kept between visits and shared by both screens
+extern std::int32_t g_SaveBusy;         // 1 while a slot is written or read
+extern std::int32_t g_SaveNoticeTimer;  // ticks of the save screen's notice
 extern std::int32_t g_SaveRepeat;
 extern std::int32_t g_LoadRepeat;
 
 // What the last save or load told the player.
 enum class SlotNotice : std::uint8_t { kSaved, kSaveFailed, kLoadRefused };
 extern SlotNotice g_SlotNotice;
-extern std::int32_t g_LoadNoticeTimer;    // ticks of the load screen's refusal notice
-extern std::uint8_t g_SlotKeysLetGo;      // the screen keys seen up since the screen opened
+extern std::int32_t g_LoadNoticeTimer;  // ticks of the load screen's refusal notice
+extern std::uint8_t g_SlotKeysLetGo;    // the screen keys seen up since the screen opened
 
 void InitSaveScreen(PlatformWindow* window);
 void UpdateSaveScreen(PlatformWindow* window);  // leaving returns to the map's tick

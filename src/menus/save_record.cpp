@@ -1,10 +1,10 @@
 #include "menus/save_record.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+
+#include <iconv.h>
 
 #include "enemies/roamers.h"
 #include "engine/reset.h"
@@ -25,8 +25,7 @@ namespace {
 
 using namespace save_index;
 
-constexpr const char* kSlotFiles[kSaveSlots] = {"Save/save1.dat", "Save/save2.dat", "Save/save3.dat",
-                                                "Save/save4.dat"};
+constexpr const char* kSlotFiles[kSaveSlots] = {"Save/save1.dat", "Save/save2.dat", "Save/save3.dat", "Save/save4.dat"};
 // The names file sits in the save folder; looked up there, whatever the case of its spelling.
 constexpr const char* kSlotNamesFile = "Save/SaveName.txt";
 constexpr std::size_t kNameLineBytes = 19;  // a line read into the game's 20-byte buffer
@@ -140,7 +139,8 @@ SaveCheck CheckSaveRecord(SaveRecord& r) {
             if (range.fix == OutOfRange::kRefuse && (v[k] < range.low || v[k] > range.high)) return SaveCheck::kRefused;
     bool moved = false;
     for (const ValueRange& range : kRanges)
-        for (int k = range.index; k < range.index + range.count; ++k) moved |= Fit(v[k], range.low, range.high, range.fix);
+        for (int k = range.index; k < range.index + range.count; ++k)
+            moved |= Fit(v[k], range.low, range.high, range.fix);
     // A game yet to fill her hit points (a new or carried-over one) fills them at its first step.
     moved |= Fit(v[kHp], 1, LevelBandOf(v[kLevel]).maxHp, OutOfRange::kClamp);
     return moved ? SaveCheck::kRepaired : SaveCheck::kSound;
@@ -279,5 +279,4 @@ void ResetSaveRecordState() {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_SaveRecord, g_SaveSlotNames);
+const StartValues kStartValues(g_SaveRecord, g_SaveSlotNames);

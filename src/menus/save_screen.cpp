@@ -45,7 +45,8 @@ void DrawSaveScreen(PlatformWindow* window) {
     slot_screen::DrawScreen(window, true);
     if (g_SaveNoticeTimer >= kNoticeHiddenBelow) {
         const bool failed = g_SlotNotice == SlotNotice::kSaveFailed;
-        slot_screen::DrawNotice(failed ? "セーブできませんでした。\n保存先に書き込めません。" : "セーブ完了しました", failed);
+        slot_screen::DrawNotice(failed ? "セーブできませんでした。\n保存先に書き込めません。" : "セーブ完了しました",
+                                failed);
         --g_SaveNoticeTimer;
     }
     if (slot_screen::Held(slot_screen::kConfirm)) {

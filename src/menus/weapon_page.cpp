@@ -1,7 +1,7 @@
 // The weapon page: the nine plates (blank for a weapon not owned), the mark beside the equipped
 // one, a row marker with the weapon's description, X equips an owned weapon.
-#include "engine/text.h"
 #include "engine/menu_keys.h"
+#include "engine/text.h"
 #include "menus/pause_menu.h"
 #include "state/heroine_state.h"
 
@@ -21,9 +21,11 @@ constexpr const char* kWeaponDescriptions[kWeaponCount] = {
     "～鬼殺刀～\n\t\t\t\t 攻撃力重視。\n\t\t\t\t 少しでも軽くする為\n\t\t\t\t いろいろ削ってある。\n\t\t\t\t "
     "軽量化の予定だったが\n\t\t\t\t 逆によく斬れるように\n\t\t\t\t なった。",
     "～赤刃刀～\n\t\t\t\t 血吸刀の模造品。\n\t\t\t\t 切味良くて\n\t\t\t\t 刃こぼれしにくい\n\t\t\t\t 反則刀。",
-    "～血吸刀～\n\t\t\t\t 妖玉の中味の骨で\n\t\t\t\t 作った刀。\n\t\t\t\t 中味を出さなくちゃ\n\t\t\t\t 作れないので\n\t\t\t\t "
+    "～血吸刀～\n\t\t\t\t 妖玉の中味の骨で\n\t\t\t\t 作った刀。\n\t\t\t\t 中味を出さなくちゃ\n\t\t\t\t "
+    "作れないので\n\t\t\t\t "
     "一本につき一人殺す。\n\t\t\t\t さらに中味を倒すのに\n\t\t\t\t さらに大勢死亡\n\t\t\t\t 刃こぼれは自己再生。",
-    "～血吸刀×２～\n\t\t\t\t 妖玉の中味の骨で\n\t\t\t\t 作った刀。\n\t\t\t\t 妖刀系列で\n\t\t\t\t 切味が良すぎて\n\t\t\t\t "
+    "～血吸刀×２～\n\t\t\t\t 妖玉の中味の骨で\n\t\t\t\t 作った刀。\n\t\t\t\t 妖刀系列で\n\t\t\t\t "
+    "切味が良すぎて\n\t\t\t\t "
     "使う持ち主が\n\t\t\t\t 殺人鬼になりやすい。",
 };
 

@@ -5,4 +5,4 @@
 constexpr int kRandMax = 0x7FFF;
 
 void RandSeed(std::uint32_t seed);  // the game starts with seed 1
-int RandNext();                      // 0 to kRandMax
+int RandNext();                     // 0 to kRandMax

@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/reset.h"
 #include "bosses/bosses.h"
 #include "enemies/field_enemies.h"
-#include "scene/game_scene.h"
+#include "engine/reset.h"
+#include "engine/text.h"
 #include "field/background.h"
-#include "state/heroine_state.h"
 #include "field/layers.h"
 #include "field/status_hud.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "state/scene_state.h"
-#include "engine/text.h"
+#include "scene/game_scene.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
+#include "state/story_state.h"
+#include "story/mechanism/dialogue.h"
 #include "story/overlays/inn.h"
 #include "story/overlays/shop.h"
 #include "story/overlays/signboard.h"
-#include "story/mechanism/dialogue.h"
-#include "state/story_state.h"
 
 std::int32_t g_FieldInitCount = 0;
 Texture g_LoadingPictures[kLoadingPictureSlots] = {};
@@ -54,21 +54,11 @@ struct UnlockStep {
     int count;
 };
 constexpr UnlockStep kUnlockSteps[] = {
-    {kFlagFoxGiftTaken, 16},
-    {kFlagFourthGuardianBeaten, 15},
-    {kFlagFoxMaskFreed, 14},
-    {kFlagRivalLastFormBeaten, 13},
-    {kFlagMasterTested, 12},
-    {kFlagDuelistFallen, 11},
-    {kFlagMarshFought, 10},
-    {kFlagTempleFought, 9},
-    {kFlagCoveFought, 8},
-    {kFlagGatekeeperBeaten, 7},
-    {kFlagHerbalistBeaten, 6},
-    {kFlagTwinsFought, 5},
-    {kFlagDeckFought, 4},
-    {kFlagCatSpiritMet, 3},
-    {kFlagTurnedOutOfTheHamlet, 2},
+    {kFlagFoxGiftTaken, 16},        {kFlagFourthGuardianBeaten, 15}, {kFlagFoxMaskFreed, 14},
+    {kFlagRivalLastFormBeaten, 13}, {kFlagMasterTested, 12},         {kFlagDuelistFallen, 11},
+    {kFlagMarshFought, 10},         {kFlagTempleFought, 9},          {kFlagCoveFought, 8},
+    {kFlagGatekeeperBeaten, 7},     {kFlagHerbalistBeaten, 6},       {kFlagTwinsFought, 5},
+    {kFlagDeckFought, 4},           {kFlagCatSpiritMet, 3},          {kFlagTurnedOutOfTheHamlet, 2},
     {kFlagAwakeInTheDark, 1},
 };
 
@@ -85,18 +75,18 @@ struct BossSheet {
 };
 // In the order the field loader fills them.
 const BossSheet kBossSheets[] = {
-    {&g_Boss00BodyTexture, "DATA/G17.html"}, {&g_Boss00SlashTexture, "DATA/G17.html"},
-    {&g_Boss01Texture, "DATA/G17.html"},     {&g_BossRec02.texture, "DATA/G16.html"},
-    {&g_BossRec03.texture, "DATA/G15.html"}, {&g_BossRec04.texture, "DATA/G13.html"},
-    {&g_BossRec16.texture, "DATA/K02.html"}, {&g_BossRec05.texture, "DATA/K08.html"},
-    {&g_BossRec06.texture, "DATA/G14.html"}, {&g_BossRec07.texture, "DATA/G13.html"},
-    {&g_BossRec11.texture, "DATA/G18.html"}, {&g_BossRec08.texture, "DATA/K01.html"},
-    {&g_BossRec18.texture, "DATA/K03.html"}, {&g_BossRec19.texture, "DATA/K03.html"},
-    {&g_BossRec10.texture, "DATA/G15.html"}, {&g_BossRec13.texture, "DATA/K05.html"},
-    {&g_BossRec09.texture, "DATA/K07.html"}, {&g_BossRec20.texture, "DATA/K06.html"},
+    {&g_Boss00BodyTexture, "DATA/G17.html"},  {&g_Boss00SlashTexture, "DATA/G17.html"},
+    {&g_Boss01Texture, "DATA/G17.html"},      {&g_BossRec02.texture, "DATA/G16.html"},
+    {&g_BossRec03.texture, "DATA/G15.html"},  {&g_BossRec04.texture, "DATA/G13.html"},
+    {&g_BossRec16.texture, "DATA/K02.html"},  {&g_BossRec05.texture, "DATA/K08.html"},
+    {&g_BossRec06.texture, "DATA/G14.html"},  {&g_BossRec07.texture, "DATA/G13.html"},
+    {&g_BossRec11.texture, "DATA/G18.html"},  {&g_BossRec08.texture, "DATA/K01.html"},
+    {&g_BossRec18.texture, "DATA/K03.html"},  {&g_BossRec19.texture, "DATA/K03.html"},
+    {&g_BossRec10.texture, "DATA/G15.html"},  {&g_BossRec13.texture, "DATA/K05.html"},
+    {&g_BossRec09.texture, "DATA/K07.html"},  {&g_BossRec20.texture, "DATA/K06.html"},
     {&g_BossRec20.texture2, "DATA/K13.html"}, {&g_BossRec25.texture, "DATA/K13.html"},
     {&g_BossRec25.texture2, "DATA/K13.html"}, {&g_BossRec25.texture3, "DATA/K13.html"},
-    {&g_BossRec15.texture, "DATA/K04.html"}, {&g_BossRec28.texture, "DATA/K16.html"},
+    {&g_BossRec15.texture, "DATA/K04.html"},  {&g_BossRec28.texture, "DATA/K16.html"},
 };
 
 void LoadEnemyTextures(PlatformWindow* window) {
@@ -178,5 +168,4 @@ void LoadPictureA20Once(PlatformWindow* window) {
 void FieldMapHook(PlatformWindow*) {}
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_FieldInitCount, g_LoadingPictures, g_LoadingQuad, g_PictureA20);
+const StartValues kStartValues(g_FieldInitCount, g_LoadingPictures, g_LoadingQuad, g_PictureA20);

@@ -9,9 +9,9 @@ struct PlatformWindow;
 
 constexpr int kLoadingPictureSlots = 20;  // 1 to 17 hold loading pictures; 0, 18 and 19 stay empty
 
-extern std::int32_t g_FieldInitCount;                       // 1 once the field pictures are loaded
+extern std::int32_t g_FieldInitCount;  // 1 once the field pictures are loaded
 extern Texture g_LoadingPictures[kLoadingPictureSlots];
-extern Sprite g_LoadingQuad;                                // (0, 0)-(680, 480)
+extern Sprite g_LoadingQuad;  // (0, 0)-(680, 480)
 extern Texture g_PictureA20;
 
 // The first call of a run loads every field picture; every later call waits one second (the

@@ -1,16 +1,16 @@
 #include "scene/game_over.h"
 
 #include "engine/reset.h"
-#include "scene/game_scene.h"
+#include "engine/text.h"
 #include "field/heroine.h"
-#include "state/heroine_state.h"
 #include "field/movement.h"
 #include "platform/clock.h"
-#include "state/scene_state.h"
-#include "engine/text.h"
+#include "scene/game_scene.h"
 #include "state/event_flags.h"
-#include "story/mechanism/story_reset.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
 #include "state/story_state.h"
+#include "story/mechanism/story_reset.h"
 
 std::int32_t g_GameOverTimer = 0;
 
@@ -51,10 +51,14 @@ void Timeline() {
 
 void DeadPose() {
     Sprite& s = g_HeroineSprite;
-    if (g_EventFlags[kFlagPrologueDone] == 0) SetSpriteUV(s, 0.0f, 0.125f, 0.1875f, 0.25f);
-    else if (g_ControlMode == 0) SetSpriteUV(s, 0.125f, 0.25f, 0.1875f, 0.25f);
-    if (g_ControlMode == 1) SetSpriteUV(s, 0.375f, 0.5f, 0.5625f, 0.625f);
-    else if (g_ControlMode == 2) SetSpriteUV(s, 0.125f, 0.25f, 0.5625f, 0.625f);
+    if (g_EventFlags[kFlagPrologueDone] == 0)
+        SetSpriteUV(s, 0.0f, 0.125f, 0.1875f, 0.25f);
+    else if (g_ControlMode == 0)
+        SetSpriteUV(s, 0.125f, 0.25f, 0.1875f, 0.25f);
+    if (g_ControlMode == 1)
+        SetSpriteUV(s, 0.375f, 0.5f, 0.5625f, 0.625f);
+    else if (g_ControlMode == 2)
+        SetSpriteUV(s, 0.125f, 0.25f, 0.5625f, 0.625f);
 }
 
 }  // namespace
@@ -67,5 +71,4 @@ void RunGameOver(PlatformWindow*) {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_GameOverTimer);
+const StartValues kStartValues(g_GameOverTimer);

@@ -1,30 +1,30 @@
 #include "scene/game_scene.h"
 
+#include "engine/input.h"
 #include "engine/reset.h"
+#include "engine/sound.h"
 #include "field/attacks/attack_routines.h"
 #include "field/background.h"
-#include "scene/game_over.h"
 #include "field/heroine.h"
 #include "field/heroine_keys.h"
-#include "state/heroine_state.h"
 #include "field/layers.h"
-#include "scene/map_table.h"
 #include "field/status_hud.h"
-#include "state/tile_layers.h"
 #include "menus/boss_test.h"
 #include "menus/music_room.h"
 #include "menus/pause_menu.h"
 #include "menus/save_load.h"
 #include "platform/clock.h"
 #include "platform/debug.h"
-#include "engine/input.h"
-#include "engine/sound.h"
+#include "scene/game_over.h"
+#include "scene/map_table.h"
+#include "state/heroine_state.h"
+#include "state/story_state.h"
+#include "state/tile_layers.h"
+#include "state/tune.h"
+#include "story/mechanism/dialogue.h"
 #include "story/overlays/inn.h"
 #include "story/overlays/shop.h"
 #include "story/overlays/signboard.h"
-#include "story/mechanism/dialogue.h"
-#include "state/story_state.h"
-#include "state/tune.h"
 
 std::int32_t g_TowerFloor = 0;
 std::int32_t g_FloorCaptionTimer = 0;
@@ -90,74 +90,68 @@ void RunBossTestFight(PlatformWindow* window) {
 // The in-game screens; false for a state that is not one of them.
 bool RunScreenState(PlatformWindow* window, std::int32_t state) {
     switch (state) {
-        case kPauseMenuState:
-            OpenPauseMenu(window);
-            DrawControlsPage(window);
-            g_GameFrameNo = kPauseMenuRunState;
-            [[fallthrough]];
-        case kPauseMenuRunState:
-            RunPauseMenu(window);
-            DrawPauseMenuCaption(window);
-            FieldMapHook(window);
-            return true;
-        case kSaveScreenState:
-            InitSaveScreen(window);
-            g_GameFrameNo = kSaveScreenRunState;
-            [[fallthrough]];
-        case kSaveScreenRunState:
-            UpdateSaveScreen(window);
-            DrawSaveScreen(window);
-            return true;
-        case kLoadScreenState:
-            InitLoadScreen(window);
-            g_GameFrameNo = kLoadScreenRunState;
-            [[fallthrough]];
-        case kLoadScreenRunState:
-            UpdateLoadScreen(window);
-            DrawLoadScreen(window);
-            return true;
-        case kMusicRoomState:
-            InitFieldResources(window);
-            InitMusicRoom(window);
-            g_GameFrameNo = kMusicRoomRunState;
-            InitFieldResources(window);
-            SetUpArena(window);
-            [[fallthrough]];
-        case kMusicRoomRunState:
-            UpdateMusicRoom(window);
-            DrawMusicRoom(window);
-            return true;
-        case kBossTestState:
-            InitFieldResources(window);
-            LoadBossPortraitSheets(window);
-            KeepGameForBossTest();
-            g_GameFrameNo = kBossSelectState;
-            ClockSleepMs(kBossTestEntryWaitMs);
-            LoadTune("DATA/G31.html");
-            PlayMusic(kTuneSlot);
-            [[fallthrough]];
-        case kBossSelectState:
-            RunBossSelection(window);
-            return true;
-        case kBossFightState:
-            InitFieldResources(window);
-            SetUpArena(window);
-            InitBossTestFight(window);
-            g_GameFrameNo = kBossFightRunState;
-            [[fallthrough]];
-        case kBossFightRunState:
-            RunBossTestFight(window);
-            return true;
-        default:
-            return false;
+    case kPauseMenuState:
+        OpenPauseMenu(window);
+        DrawControlsPage(window);
+        g_GameFrameNo = kPauseMenuRunState;
+        [[fallthrough]];
+    case kPauseMenuRunState:
+        RunPauseMenu(window);
+        DrawPauseMenuCaption(window);
+        FieldMapHook(window);
+        return true;
+    case kSaveScreenState:
+        InitSaveScreen(window);
+        g_GameFrameNo = kSaveScreenRunState;
+        [[fallthrough]];
+    case kSaveScreenRunState:
+        UpdateSaveScreen(window);
+        DrawSaveScreen(window);
+        return true;
+    case kLoadScreenState:
+        InitLoadScreen(window);
+        g_GameFrameNo = kLoadScreenRunState;
+        [[fallthrough]];
+    case kLoadScreenRunState:
+        UpdateLoadScreen(window);
+        DrawLoadScreen(window);
+        return true;
+    case kMusicRoomState:
+        InitFieldResources(window);
+        InitMusicRoom(window);
+        g_GameFrameNo = kMusicRoomRunState;
+        InitFieldResources(window);
+        SetUpArena(window);
+        [[fallthrough]];
+    case kMusicRoomRunState:
+        UpdateMusicRoom(window);
+        DrawMusicRoom(window);
+        return true;
+    case kBossTestState:
+        InitFieldResources(window);
+        LoadBossPortraitSheets(window);
+        KeepGameForBossTest();
+        g_GameFrameNo = kBossSelectState;
+        ClockSleepMs(kBossTestEntryWaitMs);
+        LoadTune("DATA/G31.html");
+        PlayMusic(kTuneSlot);
+        [[fallthrough]];
+    case kBossSelectState: RunBossSelection(window); return true;
+    case kBossFightState:
+        InitFieldResources(window);
+        SetUpArena(window);
+        InitBossTestFight(window);
+        g_GameFrameNo = kBossFightRunState;
+        [[fallthrough]];
+    case kBossFightRunState: RunBossTestFight(window); return true;
+    default: return false;
     }
 }
 
 bool ExitFires(const MapExit& e) {
     if (e.request && e.request->request[e.requestSlot] != 1) return false;
     return ExitScrollPasses(e, g_ScrollX) && FlagGateHolds(e.flags) && (!e.upKey || heroine_keys::UpHeld()) &&
-           ExitHeightPasses(e.height, g_HeroineSprite.v[0].y) &&
-           (!e.condition || e.condition());
+           ExitHeightPasses(e.height, g_HeroineSprite.v[0].y) && (!e.condition || e.condition());
 }
 
 void TakeExit(PlatformWindow* window, const MapExit& e) {
@@ -185,27 +179,27 @@ void RunTalkRequests(PlatformWindow* window, const MapEntry& m) {
 
 void RunOverlay(PlatformWindow* window) {
     switch (g_OverlayMode) {
-        case kOverlayInnOpening:
-            LoadInnTextures(window);
-            g_OverlayMode = kOverlayInn;
-            break;
-        case kOverlayInn:
-            if (!RunInn(window, g_InnPrice)) {
-                g_EventActive = 0;
-                g_OverlayMode = kOverlayNone;
-            }
-            break;
-        case kOverlayShopOpening:
-            LoadShopTextures(window);
-            g_OverlayMode = kOverlayShop;
-            break;
-        case kOverlayShop:
-            if (RunShop(window) != 0) {
-                g_EventActive = 0;
-                g_OverlayMode = kOverlayNone;
-            }
-            break;
-        default: break;
+    case kOverlayInnOpening:
+        LoadInnTextures(window);
+        g_OverlayMode = kOverlayInn;
+        break;
+    case kOverlayInn:
+        if (!RunInn(window, g_InnPrice)) {
+            g_EventActive = 0;
+            g_OverlayMode = kOverlayNone;
+        }
+        break;
+    case kOverlayShopOpening:
+        LoadShopTextures(window);
+        g_OverlayMode = kOverlayShop;
+        break;
+    case kOverlayShop:
+        if (RunShop(window) != 0) {
+            g_EventActive = 0;
+            g_OverlayMode = kOverlayNone;
+        }
+        break;
+    default: break;
     }
 }
 
@@ -324,5 +318,4 @@ void RunGameScene(PlatformWindow* window) {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_TowerFloor, g_FloorCaptionTimer);
+const StartValues kStartValues(g_TowerFloor, g_FloorCaptionTimer);

@@ -11,7 +11,7 @@ struct MapEntry;
 struct MapExit;
 struct MapTalkState;
 
-extern std::int32_t g_TowerFloor;       // the floor of the repeating maps
+extern std::int32_t g_TowerFloor;  // the floor of the repeating maps
 extern std::int32_t g_FloorCaptionTimer;
 
 constexpr std::int32_t kLastGameState = 137;

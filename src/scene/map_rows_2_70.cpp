@@ -8,48 +8,48 @@
 #include "enemies/roamers.h"
 #include "enemies/sets/sets_14_to_58.h"
 #include "enemies/sets/sets_62_to_112.h"
+#include "engine/input.h"
+#include "engine/sprite.h"
 #include "field/background.h"
 #include "field/combat.h"
-#include "scene/field_resources.h"
-#include "scene/game_scene.h"
 #include "field/heroine.h"
 #include "field/heroine_keys.h"
-#include "state/heroine_state.h"
+#include "field/status_hud.h"
+#include "scene/field_resources.h"
+#include "scene/game_scene.h"
 #include "scene/map_figures.h"
 #include "scene/map_stand_ins.h"
 #include "scene/map_table.h"
-#include "field/status_hud.h"
-#include "state/tile_layers.h"
-#include "engine/sprite.h"
-#include "engine/input.h"
 #include "state/event_flags.h"
-#include "story/areas/map_props.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 #include "story/areas/map18.h"
 #include "story/areas/map22.h"
+#include "story/areas/map_props.h"
 #include "story/areas/maps_06_16.h"
 #include "story/areas/maps_24_30.h"
 #include "story/areas/maps_32_36.h"
 #include "story/areas/maps_42_52.h"
 #include "story/areas/maps_58_136.h"
-#include "story/overlays/inn.h"
-#include "story/overlays/shop.h"
-#include "story/overlays/signboard.h"
-#include "story/mechanism/dialogue.h"
-#include "story/events/events_18_20_island.h"
-#include "story/events/events_21_22_island_fights.h"
 #include "story/events/events_01_prologue.h"
 #include "story/events/events_02_06_exile.h"
 #include "story/events/events_07_09_fire_and_village.h"
-#include "story/events/events_16_17_ship.h"
-#include "story/events/events_23_28_castle_road.h"
-#include "story/events/events_14_15_before_the_voyage.h"
 #include "story/events/events_10_13_cat_spirit.h"
-#include "story/events/events_65_69_epilogue.h"
-#include "story/events/events_54_rival_last_form.h"
-#include "story/events/events_51_53_side_fights.h"
+#include "story/events/events_14_15_before_the_voyage.h"
+#include "story/events/events_16_17_ship.h"
+#include "story/events/events_18_20_island.h"
+#include "story/events/events_21_22_island_fights.h"
+#include "story/events/events_23_28_castle_road.h"
 #include "story/events/events_35_36_sparring.h"
-#include "story/events/events_40_41_return_fights.h"
 #include "story/events/events_37_39_stronghold.h"
+#include "story/events/events_40_41_return_fights.h"
+#include "story/events/events_51_53_side_fights.h"
+#include "story/events/events_54_rival_last_form.h"
+#include "story/events/events_65_69_epilogue.h"
+#include "story/mechanism/dialogue.h"
+#include "story/overlays/inn.h"
+#include "story/overlays/shop.h"
+#include "story/overlays/signboard.h"
 
 namespace {
 
@@ -153,7 +153,12 @@ const MapEvent kMap6Events[] = {
 };
 const MapExit kMap6Exits[] = {
     {.test = ScrollTest::Above, .a = -88, .target = 4, .arrivalScroll = -5104, .last = true},
-    {.a = -7348, .b = -7332, .flags = {.set = kFlagLordWoken}, .target = 98, .arrivalScroll = -84, .arrival = Arrival::Place,
+    {.a = -7348,
+     .b = -7332,
+     .flags = {.set = kFlagLordWoken},
+     .target = 98,
+     .arrivalScroll = -84,
+     .arrival = Arrival::Place,
      .arrivalY = 320},
 };
 
@@ -166,8 +171,13 @@ const MapEvent kMap14Events[] = {{.flags = {.clear = kFlagAwakeInStrangeFields},
 const MapExit kMap14Exits[] = {
     // Her arrival on map 16 lies in the door window to the hidden path: once this exit is taken,
     // no other is.
-    {.test = ScrollTest::AtOrBelow, .a = -7284, .target = 16, .arrivalScroll = -128, .arrival = Arrival::Place,
-     .arrivalY = 320, .last = true},
+    {.test = ScrollTest::AtOrBelow,
+     .a = -7284,
+     .target = 16,
+     .arrivalScroll = -128,
+     .arrival = Arrival::Place,
+     .arrivalY = 320,
+     .last = true},
     {.a = -132, .b = -116, .flags = {.set = kFlagLordWoken}, .target = 94, .arrivalScroll = -7244},
 };
 
@@ -205,9 +215,17 @@ const MapEvent kMap16Events[] = {
 };
 const MapExit kMap16Exits[] = {
     // Her arrival on map 14 lies past the right exit's test: once this exit is taken, no other is.
-    {.test = ScrollTest::AtOrAbove, .a = -52, .condition = Map16ExitsOpen, .target = 14, .arrivalScroll = -7252,
+    {.test = ScrollTest::AtOrAbove,
+     .a = -52,
+     .condition = Map16ExitsOpen,
+     .target = 14,
+     .arrivalScroll = -7252,
      .last = true},
-    {.test = ScrollTest::AtOrBelow, .a = -2580, .flags = {.set = kFlagPleaHeard}, .condition = Map16ExitsOpen, .target = 18,
+    {.test = ScrollTest::AtOrBelow,
+     .a = -2580,
+     .flags = {.set = kFlagPleaHeard},
+     .condition = Map16ExitsOpen,
+     .target = 18,
      .arrivalScroll = -352},
 };
 
@@ -244,9 +262,11 @@ void SetUpMap22(W w) {
 // pit, and her own update lets her sink a little before it does, which would end the test of her row.
 constexpr std::int32_t kRescueCrossing = 16;
 bool Map22CaptivesSeen() {
-    return (g_ScrollX < -408 && Top() == 320 && Flag(kFlagNightFallen) && !Flag(kFlagCaptivesFreed)) || Step(12) >= kRescueCrossing;
+    return (g_ScrollX < -408 && Top() == 320 && Flag(kFlagNightFallen) && !Flag(kFlagCaptivesFreed)) ||
+           Step(12) >= kRescueCrossing;
 }
-const MapEvent kMap22Events[] = {{.flags = {.clear = kFlagLordRevealed}, .condition = Map22CaptivesSeen, .run = StoryEvent12}};
+const MapEvent kMap22Events[] = {
+    {.flags = {.clear = kFlagLordRevealed}, .condition = Map22CaptivesSeen, .run = StoryEvent12}};
 const MapExit kMap22Exits[] = {
     {.a = -20, .b = -18, .target = 24, .arrivalScroll = -5556},
     // The door to the hill road stands just left of both arrivals, so that Up held on arriving
@@ -258,14 +278,18 @@ const MapExit kMap22Exits[] = {
 constexpr std::int32_t kMap24InnPrice = 150;
 bool Map24Guarded() { return Flag(kFlagRoadOverrun) && !Flag(kFlagCatSpiritMet); }
 void SetUpMap24(W w) {
-    if (Map24Guarded()) SetupEnemies24(w);
-    else InitMap24Props(w);
+    if (Map24Guarded())
+        SetupEnemies24(w);
+    else
+        InitMap24Props(w);
     MapTune(Flag(kFlagRoadOverrun) ? kTuneG29 : kTuneG38);
     g_InnPrice = kMap24InnPrice;
 }
 void UpdateMap24(W w) {
-    if (!Map24Guarded()) UpdateMap24Props(w);
-    else UpdateEnemies24(w);
+    if (!Map24Guarded())
+        UpdateMap24Props(w);
+    else
+        UpdateEnemies24(w);
 }
 void Map24RestDoorAndProps(W w) {
     if (g_ScrollX >= -5368 && g_ScrollX < -5356 && heroine_keys::UpHeld() && Map24Guarded()) {
@@ -314,7 +338,11 @@ const MapEvent kMap32Events[] = {
 const MapExit kMap32Exits[] = {
     {.a = 266, .b = 268, .target = 24, .arrivalScroll = -3796, .arrival = Arrival::Top, .arrivalY = 192},
     {.a = -1236, .b = -1232, .target = 42, .arrivalScroll = -2160, .arrival = Arrival::Top, .arrivalY = 320},
-    {.test = ScrollTest::Anywhere, .flags = {.set = kFlagLeftForPort}, .target = 42, .arrivalScroll = -2160, .arrival = Arrival::Top,
+    {.test = ScrollTest::Anywhere,
+     .flags = {.set = kFlagLeftForPort},
+     .target = 42,
+     .arrivalScroll = -2160,
+     .arrival = Arrival::Top,
      .arrivalY = 320},
 };
 
@@ -353,14 +381,23 @@ bool Map36SpiritMet() { return g_ScrollX >= -6676 && g_ScrollX <= -6400 && Top()
 void Map36CliffPath(W) {
     if (Flag(kFlagLordRevealed)) g_GameFrameNo = 38;
 }
-const MapEvent kMap36Events[] = {{.flags = {.clear = kFlagCatSpiritMet}, .condition = Map36SpiritMet, .run = StoryEvent10}};
+const MapEvent kMap36Events[] = {
+    {.flags = {.clear = kFlagCatSpiritMet}, .condition = Map36SpiritMet, .run = StoryEvent10}};
 const MapExit kMap36Exits[] = {
     {.a = -5300, .b = -5296, .target = 30, .arrivalScroll = -404},
-    {.test = ScrollTest::Exact, .a = -4788, .upKey = true, .height = HeightTest::Exactly320, .target = 34,
+    {.test = ScrollTest::Exact,
+     .a = -4788,
+     .upKey = true,
+     .height = HeightTest::Exactly320,
+     .target = 34,
      .arrivalScroll = -280},
     {.a = -278, .b = -276, .target = 36, .arrivalScroll = -7188},
     {.a = -7252, .b = -7250, .target = 36, .arrivalScroll = -308},
-    {.a = -6390, .b = -6388, .arrivalScroll = -7252, .arrival = Arrival::Top, .arrivalY = 224,
+    {.a = -6390,
+     .b = -6388,
+     .arrivalScroll = -7252,
+     .arrival = Arrival::Top,
+     .arrivalY = 224,
      .alsoDoes = Map36CliffPath},
 };
 
@@ -438,7 +475,9 @@ bool Map50HarbourOpen() { return !Flag(kFlagTwinsFought) || Flag(kFlagHerbalistB
 const MapEvent kMap50Events[] = {
     {.flags = {.clear = kFlagIslandReached}, .run = StoryEvent18},
     {.flags = {.clear = kFlagDaughterMet}, .condition = Map50Beyond628, .run = StoryEvent19},
-    {.flags = {.set = kFlagTwinsFought, .clear = kFlagHerbalistBeaten}, .condition = Map50RetainerWaits, .run = StoryEvent22},
+    {.flags = {.set = kFlagTwinsFought, .clear = kFlagHerbalistBeaten},
+     .condition = Map50RetainerWaits,
+     .run = StoryEvent22},
 };
 const MapExit kMap50Exits[] = {
     {.a = -2708, .b = -2700, .condition = Map50HarbourOpen, .target = 52, .arrivalScroll = -84},
@@ -456,8 +495,14 @@ void DrawMap52(W w) { DrawEnemies34(w), FieldMapHook(w); }
 const MapExit kMap52Exits[] = {
     {.a = -28, .b = -20, .target = 50, .arrivalScroll = -2640},
     {.a = -7316, .b = -7308, .target = 54, .arrivalScroll = -84},
-    {.a = -4924, .b = -4908, .flags = {.set = kFlagLordWoken}, .upKey = true, .target = 94, .arrivalScroll = -84,
-     .arrival = Arrival::Place, .arrivalY = 320},
+    {.a = -4924,
+     .b = -4908,
+     .flags = {.set = kFlagLordWoken},
+     .upKey = true,
+     .target = 94,
+     .arrivalScroll = -84,
+     .arrival = Arrival::Place,
+     .arrivalY = 320},
 };
 void SetUpMap54(W w) {
     if (!Flag(kFlagTwinsFought)) SetupEnemies54(w);
@@ -486,8 +531,12 @@ void DrawMap56(W w) {
     if (!Flag(kFlagTwinsFought)) DrawEnemies46(w);
 }
 const MapExit kMap56Exits[] = {
-    {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .target = 58, .arrivalScroll = -3668,
-     .arrival = Arrival::Top, .arrivalY = 320},
+    {.test = ScrollTest::Anywhere,
+     .height = HeightTest::OutOfTheTop,
+     .target = 58,
+     .arrivalScroll = -3668,
+     .arrival = Arrival::Top,
+     .arrivalY = 320},
 };
 void SetUpMap58(W w) {
     if (!Flag(kFlagTwinsFought)) SetupEnemies56(w);
@@ -505,11 +554,22 @@ void Map58DoorsAndTalk(W w) {
 }
 void DrawMap58(W w) { DrawEnemies46(w); }
 const MapExit kMap58Exits[] = {
-    {.test = ScrollTest::Anywhere, .flags = {.set = kFlagHerbalistSpoken}, .height = HeightTest::OutOfTheTop, .target = 60,
-     .arrivalScroll = -156, .arrival = Arrival::Top, .arrivalY = 320},
-    {.test = ScrollTest::Anywhere, .request = &g_Map58Talk, .requestSlot = kMap58DoorSlots[0], .target = 60,
+    {.test = ScrollTest::Anywhere,
+     .flags = {.set = kFlagHerbalistSpoken},
+     .height = HeightTest::OutOfTheTop,
+     .target = 60,
+     .arrivalScroll = -156,
+     .arrival = Arrival::Top,
+     .arrivalY = 320},
+    {.test = ScrollTest::Anywhere,
+     .request = &g_Map58Talk,
+     .requestSlot = kMap58DoorSlots[0],
+     .target = 60,
      .arrivalScroll = -2736},
-    {.test = ScrollTest::Anywhere, .request = &g_Map58Talk, .requestSlot = kMap58DoorSlots[1], .target = 60,
+    {.test = ScrollTest::Anywhere,
+     .request = &g_Map58Talk,
+     .requestSlot = kMap58DoorSlots[1],
+     .target = 60,
      .arrivalScroll = -2036},
 };
 
@@ -523,7 +583,8 @@ void OpenMap60Passage() {
 }
 // 蛇骨's return shuts the passage again until she has won and dropped through it.
 void PatchMap60(W) {
-    if (Flag(kFlagTwinsFought) && (!Flag(kFlagSideFightsSet) || Flag(kFlagCaveSideFightWon) || CavePassageOpened())) OpenMap60Passage();
+    if (Flag(kFlagTwinsFought) && (!Flag(kFlagSideFightsSet) || Flag(kFlagCaveSideFightWon) || CavePassageOpened()))
+        OpenMap60Passage();
 }
 void SetUpMap60(W w) {
     InitMap60Props(w);
@@ -542,14 +603,27 @@ bool Map60ReturnSeen() { return g_ScrollX >= -852 && g_ScrollX <= -84; }
 const MapEvent kMap60Events[] = {
     {.flags = {.clear = kFlagHerbalistSpoken}, .condition = Map60GuardianSeen, .run = StoryEvent20},
     {.flags = {.clear = kFlagTwinsFought}, .condition = Map60TwinsSeen, .run = StoryEvent21},
-    {.flags = {.set = kFlagSideFightsSet, .clear = kFlagCaveSideFightWon}, .condition = Map60ReturnSeen, .run = StoryEvent52},
+    {.flags = {.set = kFlagSideFightsSet, .clear = kFlagCaveSideFightWon},
+     .condition = Map60ReturnSeen,
+     .run = StoryEvent52},
 };
 const MapExit kMap60Exits[] = {
-    {.test = ScrollTest::Exact, .a = -820, .height = HeightTest::AtLeast320, .target = 54, .arrivalScroll = -2488,
-     .arrival = Arrival::Place, .arrivalY = 0},
-    {.test = ScrollTest::Anywhere, .request = &g_Map58Talk, .requestSlot = kMap60DoorSlots[0], .target = 58,
+    {.test = ScrollTest::Exact,
+     .a = -820,
+     .height = HeightTest::AtLeast320,
+     .target = 54,
+     .arrivalScroll = -2488,
+     .arrival = Arrival::Place,
+     .arrivalY = 0},
+    {.test = ScrollTest::Anywhere,
+     .request = &g_Map58Talk,
+     .requestSlot = kMap60DoorSlots[0],
+     .target = 58,
      .arrivalScroll = -2824},
-    {.test = ScrollTest::Anywhere, .request = &g_Map58Talk, .requestSlot = kMap60DoorSlots[1], .target = 58,
+    {.test = ScrollTest::Anywhere,
+     .request = &g_Map58Talk,
+     .requestSlot = kMap60DoorSlots[1],
+     .target = 58,
      .arrivalScroll = -1356},
 };
 
@@ -564,8 +638,14 @@ const MapExit kMap62Exits[] = {
     {.a = -28, .b = -20, .target = 50, .arrivalScroll = -2188},
     {.a = -7316, .b = -7300, .target = 64, .arrivalScroll = -52},
     {.a = -7104, .b = -7088, .upKey = true, .target = 66, .arrivalScroll = -52},
-    {.a = -6212, .b = -6184, .flags = {.set = kFlagBackFromTheCove}, .upKey = true, .target = 84, .arrivalScroll = -52,
-     .arrival = Arrival::Place, .arrivalY = 320},
+    {.a = -6212,
+     .b = -6184,
+     .flags = {.set = kFlagBackFromTheCove},
+     .upKey = true,
+     .target = 84,
+     .arrivalScroll = -52,
+     .arrival = Arrival::Place,
+     .arrivalY = 320},
 };
 void SetUpMap64(W w) {
     SetupEnemies64(w);
@@ -592,7 +672,8 @@ void SetUpMap66(W w) {
 void Map66Props(W w) { UpdateMap66Props(w), DrawMap66Props(w); }
 bool Map66CompanionsAsked() {
     const bool up = heroine_keys::UpHeld();
-    return (up && (RectsTouch(g_HeroineSprite, g_EventActorQuads[0]) || RectsTouch(g_HeroineSprite, g_EventActorQuads[1]))) ||
+    return (up &&
+            (RectsTouch(g_HeroineSprite, g_EventActorQuads[0]) || RectsTouch(g_HeroineSprite, g_EventActorQuads[1]))) ||
            Step(23) != 0;
 }
 const MapEvent kMap66Events[] = {
@@ -618,10 +699,16 @@ void RunMap68TalkWhileShown(W w, std::int32_t slot) {
     if (Flag(kFlagRivalAtPeace)) RunMap68Talk(w, slot);
 }
 bool Map68StatueNear() { return g_ScrollX <= -6260; }
-const MapEvent kMap68Events[] = {{.flags = {.clear = kFlagRivalLastFormBeaten}, .condition = Map68StatueNear, .run = StoryEvent54}};
+const MapEvent kMap68Events[] = {
+    {.flags = {.clear = kFlagRivalLastFormBeaten}, .condition = Map68StatueNear, .run = StoryEvent54}};
 const MapExit kMap68Exits[] = {
     {.a = -36, .b = -20, .target = 66, .arrivalScroll = -7220, .arrival = Arrival::Place, .arrivalY = 128},
-    {.a = -7284, .b = -7268, .flags = {.set = kFlagRivalAtPeace}, .target = 136, .arrivalScroll = -84, .arrival = Arrival::Place,
+    {.a = -7284,
+     .b = -7268,
+     .flags = {.set = kFlagRivalAtPeace},
+     .target = 136,
+     .arrivalScroll = -84,
+     .arrival = Arrival::Place,
      .arrivalY = 320},
 };
 
@@ -631,62 +718,159 @@ const MapExit kMap68Exits[] = {
 }  // namespace
 
 extern const MapEntry g_MapRows2To70[] = {
-    {.map = 2, .ownSetUp = SetUpMap2, .gateUpdates = UpdateMap2Roamers, .betweenHeroineAndStatus = DrawMap2Roamers,
+    {.map = 2,
+     .ownSetUp = SetUpMap2,
+     .gateUpdates = UpdateMap2Roamers,
+     .betweenHeroineAndStatus = DrawMap2Roamers,
      .afterAttackEffect = RunMap2Prologue},
-    {.map = 4, .fieldInits = 2, .freesScene = true, .setUp = SetUpMap4, .gateUpdates = UpdateMap4Roamers,
-     .layersShown = {.set = kFlagAwakeInTheDark}, .afterHud = DrawMap4Roamers, EVENTS(kMap4Events), EXITS(kMap4Exits),
+    {.map = 4,
+     .fieldInits = 2,
+     .freesScene = true,
+     .setUp = SetUpMap4,
+     .gateUpdates = UpdateMap4Roamers,
+     .layersShown = {.set = kFlagAwakeInTheDark},
+     .afterHud = DrawMap4Roamers,
+     EVENTS(kMap4Events),
+     EXITS(kMap4Exits),
      .exitsBeforeEvents = true},
-    {.map = 6, .fieldInits = 2, .setUp = SetUpMap6, .gate = {.set = kFlagTurnedOutOfTheHamlet}, .beforeLayers = UpdateMap6Props,
-     .betweenLayersAndHud = DrawMap6Props, .talk = &g_Map6Talk, .runTalk = RunMap6Talk,
-     EVENTS(kMap6Events), .firstEventOnly = true, EXITS(kMap6Exits)},
-    {.map = 14, .setUp = SetUpMap14, .gateUpdates = UpdateEnemies14, .afterHud = DrawEnemies14,
-     EVENTS(kMap14Events), EXITS(kMap14Exits), .exitsBeforeEvents = true},
-    {.map = 16, .setUp = SetUpMap16, .gateUpdates = UpdateMap16, .betweenLayersAndHud = DrawMap16, EVENTS(kMap16Events),
-     .firstEventOnly = true, EXITS(kMap16Exits)},
-    {.map = 18, .setUp = SetUpMap18, .beforeLayers = UpdateMap18Props, .betweenLayersAndHud = DrawMap18Props,
-     EVENTS(kMap18Events), EXITS(kMap18Exits)},
-    {.map = 22, .setUp = SetUpMap22, .beforeLayers = UpdateMap22Props, .betweenLayersAndHud = DrawMap22Props,
-     EVENTS(kMap22Events), EXITS(kMap22Exits)},
-    {.map = 24, .setUp = SetUpMap24, .gateUpdates = UpdateMap24, .afterHud = Map24RestDoorAndProps,
-     .talk = &g_Map24Talk, .runTalk = RunMap24Talk, .afterTalk = DrawMap24Enemies, EVENTS(kMap24Events),
+    {.map = 6,
+     .fieldInits = 2,
+     .setUp = SetUpMap6,
+     .gate = {.set = kFlagTurnedOutOfTheHamlet},
+     .beforeLayers = UpdateMap6Props,
+     .betweenLayersAndHud = DrawMap6Props,
+     .talk = &g_Map6Talk,
+     .runTalk = RunMap6Talk,
+     EVENTS(kMap6Events),
+     .firstEventOnly = true,
+     EXITS(kMap6Exits)},
+    {.map = 14,
+     .setUp = SetUpMap14,
+     .gateUpdates = UpdateEnemies14,
+     .afterHud = DrawEnemies14,
+     EVENTS(kMap14Events),
+     EXITS(kMap14Exits),
+     .exitsBeforeEvents = true},
+    {.map = 16,
+     .setUp = SetUpMap16,
+     .gateUpdates = UpdateMap16,
+     .betweenLayersAndHud = DrawMap16,
+     EVENTS(kMap16Events),
+     .firstEventOnly = true,
+     EXITS(kMap16Exits)},
+    {.map = 18,
+     .setUp = SetUpMap18,
+     .beforeLayers = UpdateMap18Props,
+     .betweenLayersAndHud = DrawMap18Props,
+     EVENTS(kMap18Events),
+     EXITS(kMap18Exits)},
+    {.map = 22,
+     .setUp = SetUpMap22,
+     .beforeLayers = UpdateMap22Props,
+     .betweenLayersAndHud = DrawMap22Props,
+     EVENTS(kMap22Events),
+     EXITS(kMap22Exits)},
+    {.map = 24,
+     .setUp = SetUpMap24,
+     .gateUpdates = UpdateMap24,
+     .afterHud = Map24RestDoorAndProps,
+     .talk = &g_Map24Talk,
+     .runTalk = RunMap24Talk,
+     .afterTalk = DrawMap24Enemies,
+     EVENTS(kMap24Events),
      EXITS(kMap24Exits)},
-    {.map = 30, .setUp = SetUpMap30, .gateUpdates = UpdateMap30, .afterHud = DrawMap30, .talk = &g_Map30Talk,
-     .runTalk = RunMap30Talk, EXITS(kMap30Exits)},
-    {.map = 32, .setUp = SetUpMap32, .gateUpdates = UpdateMap32Props, .afterHud = DrawMap32Props,
-     .talk = &g_Map32Talk, .runTalk = RunMap32Talk, EVENTS(kMap32Events), EXITS(kMap32Exits)},
-    {.map = 34, .setUp = SetUpMap34, .gateUpdates = UpdateMap34, .afterHud = DrawMap34, .talk = &g_Map34Talk,
-     .runTalk = RunMap34Talk, EXITS(kMap34Exits)},
-    {.map = 36, .setUp = SetUpMap36, .gateUpdates = UpdateMap36, .afterHud = DrawMap36, EVENTS(kMap36Events),
+    {.map = 30,
+     .setUp = SetUpMap30,
+     .gateUpdates = UpdateMap30,
+     .afterHud = DrawMap30,
+     .talk = &g_Map30Talk,
+     .runTalk = RunMap30Talk,
+     EXITS(kMap30Exits)},
+    {.map = 32,
+     .setUp = SetUpMap32,
+     .gateUpdates = UpdateMap32Props,
+     .afterHud = DrawMap32Props,
+     .talk = &g_Map32Talk,
+     .runTalk = RunMap32Talk,
+     EVENTS(kMap32Events),
+     EXITS(kMap32Exits)},
+    {.map = 34,
+     .setUp = SetUpMap34,
+     .gateUpdates = UpdateMap34,
+     .afterHud = DrawMap34,
+     .talk = &g_Map34Talk,
+     .runTalk = RunMap34Talk,
+     EXITS(kMap34Exits)},
+    {.map = 36,
+     .setUp = SetUpMap36,
+     .gateUpdates = UpdateMap36,
+     .afterHud = DrawMap36,
+     EVENTS(kMap36Events),
      EXITS(kMap36Exits)},
-    {.map = 38, .setUp = SetUpMap38, .gateUpdates = UpdateEnemies34, .afterHud = DrawEnemies34,
-     EXITS(kMap38Exits)},
-    {.map = 40, .setUp = SetUpMap40, .gateUpdates = UpdateEnemies34, .afterHud = DrawEnemies34,
-     EXITS(kMap40Exits)},
-    {.map = 42, .setUp = SetUpMap42, .gateUpdates = UpdateMap42Props, .afterHud = DrawMap42Props,
-     EVENTS(kMap42Events), EXITS(kMap42Exits)},
-    {.map = 44, .setUp = SetUpMap44, .gateUpdates = UpdateEnemies34, .afterHud = DrawEnemies34,
-     EXITS(kMap44Exits)},
-    {.map = 46, .setUp = SetUpMap46, .beforeLayers = UpdateEnemies46, .afterHud = DrawEnemies46,
-     EVENTS(kMap46Events)},
+    {.map = 38, .setUp = SetUpMap38, .gateUpdates = UpdateEnemies34, .afterHud = DrawEnemies34, EXITS(kMap38Exits)},
+    {.map = 40, .setUp = SetUpMap40, .gateUpdates = UpdateEnemies34, .afterHud = DrawEnemies34, EXITS(kMap40Exits)},
+    {.map = 42,
+     .setUp = SetUpMap42,
+     .gateUpdates = UpdateMap42Props,
+     .afterHud = DrawMap42Props,
+     EVENTS(kMap42Events),
+     EXITS(kMap42Exits)},
+    {.map = 44, .setUp = SetUpMap44, .gateUpdates = UpdateEnemies34, .afterHud = DrawEnemies34, EXITS(kMap44Exits)},
+    {.map = 46, .setUp = SetUpMap46, .beforeLayers = UpdateEnemies46, .afterHud = DrawEnemies46, EVENTS(kMap46Events)},
     {.map = 48, .setUp = SetUpMap48, EVENTS(kMap48Events)},
-    {.map = 50, .setUp = SetUpMap50, .beforeLayers = UpdateMap50Props, .afterHud = DrawMap50Props,
-     .talk = &g_Map50Talk, .runTalk = RunMap50Talk, EVENTS(kMap50Events), EXITS(kMap50Exits)},
+    {.map = 50,
+     .setUp = SetUpMap50,
+     .beforeLayers = UpdateMap50Props,
+     .afterHud = DrawMap50Props,
+     .talk = &g_Map50Talk,
+     .runTalk = RunMap50Talk,
+     EVENTS(kMap50Events),
+     EXITS(kMap50Exits)},
     {.map = 52, .setUp = SetUpMap52, .beforeLayers = UpdateMap52, .afterHud = DrawMap52, EXITS(kMap52Exits)},
     {.map = 54, .setUp = SetUpMap54, .beforeLayers = UpdateMap54, .afterHud = DrawMap54, EXITS(kMap54Exits)},
     {.map = 56, .setUp = SetUpMap56, .beforeLayers = UpdateMap56, .afterHud = DrawMap56, EXITS(kMap56Exits)},
-    {.map = 58, .setUp = SetUpMap58, .beforeLayers = UpdateMap58, .betweenLayersAndHud = Map58DoorsAndTalk,
-     .afterHud = DrawMap58, EXITS(kMap58Exits)},
-    {.map = 60, .patchLayers = PatchMap60, .setUp = SetUpMap60, .betweenLayersAndHud = Map60Props,
-     EVENTS(kMap60Events), EXITS(kMap60Exits)},
-    {.map = 62, .setUp = SetUpMap62, .betweenLayersAndHud = Map62PropsAndEnemies, .afterHud = DrawEnemies62,
-     .talk = &g_Map62Talk, .runTalk = RunMap62Talk, EXITS(kMap62Exits)},
-    {.map = 64, .setUp = SetUpMap64, .betweenLayersAndHud = UpdateEnemies62, .afterHud = DrawEnemies62,
+    {.map = 58,
+     .setUp = SetUpMap58,
+     .beforeLayers = UpdateMap58,
+     .betweenLayersAndHud = Map58DoorsAndTalk,
+     .afterHud = DrawMap58,
+     EXITS(kMap58Exits)},
+    {.map = 60,
+     .patchLayers = PatchMap60,
+     .setUp = SetUpMap60,
+     .betweenLayersAndHud = Map60Props,
+     EVENTS(kMap60Events),
+     EXITS(kMap60Exits)},
+    {.map = 62,
+     .setUp = SetUpMap62,
+     .betweenLayersAndHud = Map62PropsAndEnemies,
+     .afterHud = DrawEnemies62,
+     .talk = &g_Map62Talk,
+     .runTalk = RunMap62Talk,
+     EXITS(kMap62Exits)},
+    {.map = 64,
+     .setUp = SetUpMap64,
+     .betweenLayersAndHud = UpdateEnemies62,
+     .afterHud = DrawEnemies62,
      EXITS(kMap64Exits)},
-    {.map = 66, .setUp = SetUpMap66, .betweenLayersAndHud = Map66Props, .talk = &g_Map66Talk,
-     .runTalk = RunMap66Talk, EVENTS(kMap66Events), EXITS(kMap66Exits)},
-    {.map = 68, .setUp = SetUpMap68, .betweenLayersAndHud = Map68Props, .talk = &g_Map68Talk,
-     .runTalk = RunMap68TalkWhileShown, EVENTS(kMap68Events), EXITS(kMap68Exits)},
-    {.map = 70, .setUp = SetUpMap70, .betweenLayersAndHud = UpdateEnemies62, .afterHud = DrawEnemies62,
+    {.map = 66,
+     .setUp = SetUpMap66,
+     .betweenLayersAndHud = Map66Props,
+     .talk = &g_Map66Talk,
+     .runTalk = RunMap66Talk,
+     EVENTS(kMap66Events),
+     EXITS(kMap66Exits)},
+    {.map = 68,
+     .setUp = SetUpMap68,
+     .betweenLayersAndHud = Map68Props,
+     .talk = &g_Map68Talk,
+     .runTalk = RunMap68TalkWhileShown,
+     EVENTS(kMap68Events),
+     EXITS(kMap68Exits)},
+    {.map = 70,
+     .setUp = SetUpMap70,
+     .betweenLayersAndHud = UpdateEnemies62,
+     .afterHud = DrawEnemies62,
      EXITS(kMap70Exits)},
 };
 extern const int g_MapRows2To70Count = static_cast<int>(std::size(g_MapRows2To70));

@@ -5,33 +5,33 @@
 #include <iterator>
 
 #include "bosses/boss03_madara.h"
-#include "bosses/boss15_sogetsu.h"
 #include "bosses/boss10_sogen.h"
+#include "bosses/boss15_sogetsu.h"
 #include "bosses/boss18_kito.h"
 #include "bosses/boss19_hayate.h"
-#include "bosses/bosses02_12_jin.h"
-#include "bosses/bosses05_17_hazame.h"
-#include "bosses/bosses07_11_gantetsu_sayo.h"
-#include "bosses/bosses04_23_geiha_chigusa.h"
-#include "bosses/bosses06_21_ai.h"
-#include "bosses/bosses08_22_jakotsu.h"
 #include "bosses/boss28_utsuro.h"
+#include "bosses/bosses02_12_jin.h"
+#include "bosses/bosses04_23_geiha_chigusa.h"
+#include "bosses/bosses05_17_hazame.h"
+#include "bosses/bosses06_21_ai.h"
+#include "bosses/bosses07_11_gantetsu_sayo.h"
+#include "bosses/bosses08_22_jakotsu.h"
 #include "bosses/bosses09_14_raizo_gado.h"
 #include "bosses/bosses13_yoichi.h"
 #include "bosses/bosses20_24_jin_seiran.h"
 #include "bosses/bosses25_27_guren_hakuro_kokuyo.h"
+#include "enemies/sets/sets_114_to_130.h"
+#include "enemies/sets/sets_62_to_112.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "engine/texture.h"
-#include "enemies/sets/sets_114_to_130.h"
-#include "enemies/sets/sets_62_to_112.h"
 #include "field/heroine.h"
 #include "scene/field_resources.h"
 #include "scene/game_scene.h"
-#include "scene/map_stand_ins.h"
 #include "scene/map_figures.h"
+#include "scene/map_stand_ins.h"
 #include "scene/map_stand_ins_72_136.h"
 #include "scene/map_table.h"
 #include "state/event_flags.h"
@@ -40,21 +40,21 @@
 #include "state/tune.h"
 #include "story/areas/map_props.h"
 #include "story/areas/maps_58_136.h"
-#include "story/mechanism/dialogue.h"
-#include "story/mechanism/event_state.h"
-#include "story/events/events_55_59_beyond_the_gate.h"
 #include "story/events/events_23_28_castle_road.h"
-#include "story/events/events_65_69_epilogue.h"
-#include "story/events/events_60_fox_mask.h"
-#include "story/events/events_61_64_last_road.h"
-#include "story/events/events_48_50_after_the_gate.h"
-#include "story/events/events_51_53_side_fights.h"
+#include "story/events/events_29_30_hostage.h"
+#include "story/events/events_31_34_companion_watch.h"
+#include "story/events/events_37_39_stronghold.h"
+#include "story/events/events_40_41_return_fights.h"
 #include "story/events/events_42_44_checkpoint_farewell.h"
 #include "story/events/events_45_47_southern_shore.h"
-#include "story/events/events_40_41_return_fights.h"
-#include "story/events/events_37_39_stronghold.h"
-#include "story/events/events_31_34_companion_watch.h"
-#include "story/events/events_29_30_hostage.h"
+#include "story/events/events_48_50_after_the_gate.h"
+#include "story/events/events_51_53_side_fights.h"
+#include "story/events/events_55_59_beyond_the_gate.h"
+#include "story/events/events_60_fox_mask.h"
+#include "story/events/events_61_64_last_road.h"
+#include "story/events/events_65_69_epilogue.h"
+#include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_state.h"
 
 namespace {
 
@@ -133,15 +133,24 @@ void SetUpMap72(W w) {
 }
 void Map72Props(W w) { UpdateMap72Props(w), DrawMap72Props(w); }
 bool Map72RaidSeen() { return g_ScrollX >= -4244; }
-const MapEvent kMap72Events[] = {{.flags = {.set = kFlagWokeAtTheCheckpoint, .clear = kFlagMastersSwordGiven}, .condition = Map72RaidSeen, .run = StoryEvent49}};
+const MapEvent kMap72Events[] = {{.flags = {.set = kFlagWokeAtTheCheckpoint, .clear = kFlagMastersSwordGiven},
+                                  .condition = Map72RaidSeen,
+                                  .run = StoryEvent49}};
 // Each house's door request leads into its room; with several set, the last one's room stands.
-#define HOUSE_DOOR(i, scroll)                                                                                  \
-    {.test = ScrollTest::Anywhere, .request = &g_Map72Talk, .requestSlot = i, .target = 74, .arrivalScroll = scroll, \
-     .arrival = Arrival::Place, .arrivalY = 320}
+#define HOUSE_DOOR(i, scroll)                                                                  \
+    {                                                                                          \
+        .test = ScrollTest::Anywhere, .request = &g_Map72Talk, .requestSlot = i, .target = 74, \
+        .arrivalScroll = scroll, .arrival = Arrival::Place, .arrivalY = 320                    \
+    }
 const MapExit kMap72Exits[] = {
     {.a = -36, .b = -20, .target = 70, .arrivalScroll = -7308},
-    HOUSE_DOOR(0, 236), HOUSE_DOOR(1, -916), HOUSE_DOOR(2, -2100), HOUSE_DOOR(3, -3284), HOUSE_DOOR(4, -4436),
-    HOUSE_DOOR(5, -5620), HOUSE_DOOR(6, -6772),
+    HOUSE_DOOR(0, 236),
+    HOUSE_DOOR(1, -916),
+    HOUSE_DOOR(2, -2100),
+    HOUSE_DOOR(3, -3284),
+    HOUSE_DOOR(4, -4436),
+    HOUSE_DOOR(5, -5620),
+    HOUSE_DOOR(6, -6772),
     {.a = -7348, .b = -7316, .flags = {.set = kFlagAmbushFought}, .target = 76, .arrivalScroll = -84},
 };
 #undef HOUSE_DOOR
@@ -159,11 +168,12 @@ void Map74Props(W w) { UpdateMap74Props(w), DrawMap74Props(w); }
 // the window, and the scene would be held for good.
 bool Map74AmbushBegun() { return Step(24) != 0 || g_EventScratch[29] != 0; }
 bool Map74ElderSeen() { return (g_ScrollX >= -6088 && g_ScrollX <= -5620) || Map74AmbushBegun(); }
-const MapEvent kMap74Events[] = {{.flags = {.clear = kFlagAmbushFought}, .condition = Map74ElderSeen, .run = StoryEvent24}};
+const MapEvent kMap74Events[] = {
+    {.flags = {.clear = kFlagAmbushFought}, .condition = Map74ElderSeen, .run = StoryEvent24}};
 #define ROOM_DOOR(from, to, scroll, y) \
-    {.a = from, .b = to, .target = 72, .arrivalScroll = scroll, .arrival = Arrival::Place, .arrivalY = y}
+    { .a = from, .b = to, .target = 72, .arrivalScroll = scroll, .arrival = Arrival::Place, .arrivalY = y }
 const MapExit kMap74Exits[] = {
-    ROOM_DOOR(268, 284, -944, 288),     ROOM_DOOR(-900, -884, -1164, 288), ROOM_DOOR(-2084, -2068, -1484, 288),
+    ROOM_DOOR(268, 284, -944, 288),      ROOM_DOOR(-900, -884, -1164, 288),   ROOM_DOOR(-2084, -2068, -1484, 288),
     ROOM_DOOR(-3268, -3252, -2508, 320), ROOM_DOOR(-4420, -4404, -4684, 320), ROOM_DOOR(-5600, -5588, -5456, 320),
     ROOM_DOOR(-6740, -6708, -6416, 320),
 };
@@ -174,10 +184,16 @@ void SetUpMap76(W) {
     LoadTowerTune(g_EventFlags[kFlagIslandReached] == 1);
     g_InnPrice = kInnPrice;
 }
-const MapEvent kMap76Events[] = {{.flags = {.set = kFlagDaughterJoined, .clear = kFlagSetOffSouth}, .run = StoryEvent44}};
+const MapEvent kMap76Events[] = {
+    {.flags = {.set = kFlagDaughterJoined, .clear = kFlagSetOffSouth}, .run = StoryEvent44}};
 const MapExit kMap76Exits[] = {
     {.a = -36, .b = -20, .target = 72, .arrivalScroll = -7284},
-    {.a = -2356, .b = -2344, .target = 78, .arrivalScroll = -52, .arrival = Arrival::Place, .arrivalY = 320,
+    {.a = -2356,
+     .b = -2344,
+     .target = 78,
+     .arrivalScroll = -52,
+     .arrival = Arrival::Place,
+     .arrivalY = 320,
      .alsoDoes = EnterAtFloor0},
 };
 
@@ -197,14 +213,41 @@ void DrawMap78(W w) {
 // the floor below, which is not set up again; up out of the top: the floor above, set up again,
 // and the hall above the fifth.
 const MapExit kMap78Exits[] = {
-    {.a = -36, .b = -20, .condition = FloorBelow1, .target = 76, .arrivalScroll = -2292, .arrival = Arrival::Place,
-     .arrivalY = 224, .alsoDoes = CaptionFromStart, .last = true},
-    {.a = -36, .b = -20, .condition = FloorAtLeast1, .arrivalScroll = -7252, .arrival = Arrival::Place,
-     .arrivalY = 32, .alsoDoes = FloorDown, .last = true},
-    {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .condition = FloorAtLeast5, .target = 80,
-     .arrivalScroll = -52, .arrival = Arrival::Place, .arrivalY = 320, .alsoDoes = CaptionFromStart, .last = true},
-    {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .condition = FloorBelow5, .target = 78,
-     .arrivalScroll = -52, .arrival = Arrival::Place, .arrivalY = 320, .alsoDoes = FloorUp, .last = true},
+    {.a = -36,
+     .b = -20,
+     .condition = FloorBelow1,
+     .target = 76,
+     .arrivalScroll = -2292,
+     .arrival = Arrival::Place,
+     .arrivalY = 224,
+     .alsoDoes = CaptionFromStart,
+     .last = true},
+    {.a = -36,
+     .b = -20,
+     .condition = FloorAtLeast1,
+     .arrivalScroll = -7252,
+     .arrival = Arrival::Place,
+     .arrivalY = 32,
+     .alsoDoes = FloorDown,
+     .last = true},
+    {.test = ScrollTest::Anywhere,
+     .height = HeightTest::OutOfTheTop,
+     .condition = FloorAtLeast5,
+     .target = 80,
+     .arrivalScroll = -52,
+     .arrival = Arrival::Place,
+     .arrivalY = 320,
+     .alsoDoes = CaptionFromStart,
+     .last = true},
+    {.test = ScrollTest::Anywhere,
+     .height = HeightTest::OutOfTheTop,
+     .condition = FloorBelow5,
+     .target = 78,
+     .arrivalScroll = -52,
+     .arrival = Arrival::Place,
+     .arrivalY = 320,
+     .alsoDoes = FloorUp,
+     .last = true},
 };
 
 // ---- map 80, the tower's hall -------------------------------------------------------------------------
@@ -260,20 +303,35 @@ const MapEvent kMap80Events[] = {
     {.flags = {.set = kFlagLordCarriedBack, .clear = kFlagLordWoken}, .run = StoryEvent34},
     {.flags = {.set = kFlagGeneralOnThePass, .clear = kFlagCurseCut}, .run = StoryEvent39},
     {.flags = {.set = kFlagDuelistFallen, .clear = kFlagMasterWaited}, .run = StoryEvent42},
-    {.flags = {.set = kFlagMasterWaited, .clear = kFlagDaughterJoined}, .condition = Map80GateSeen, .run = StoryEvent43},
+    {.flags = {.set = kFlagMasterWaited, .clear = kFlagDaughterJoined},
+     .condition = Map80GateSeen,
+     .run = StoryEvent43},
     {.flags = {.set = kFlagChainedGatePassed, .clear = kFlagWokeAtTheCheckpoint}, .run = StoryEvent48},
     {.flags = {.set = kFlagEpilogueUnderWay}, .run = StoryEvent69},
 };
-bool Map80StairsOpen() { return (!Flag(kFlagChainedGatePassed) || Flag(kFlagWokeAtTheCheckpoint)) && g_EventFlags[kFlagBackFromTheCove] == 1; }
+bool Map80StairsOpen() {
+    return (!Flag(kFlagChainedGatePassed) || Flag(kFlagWokeAtTheCheckpoint)) && g_EventFlags[kFlagBackFromTheCove] == 1;
+}
 // The hall draws its own fade after the exits, every tick.
 void Map80Fade(W w) { DrawFadeOverlay(w); }
 const MapExit kMap80Exits[] = {
     {.a = -1076, .b = -1060, .flags = {.set = kFlagGatekeeperBeaten}, .arrivalScroll = -1620},
     {.a = -1572, .b = -1556, .flags = {.set = kFlagGatekeeperBeaten}, .arrivalScroll = -1012},
-    {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .target = 82, .arrivalScroll = -308,
-     .arrival = Arrival::Place, .arrivalY = 256},
-    {.a = -36, .b = -20, .flags = {.set = kFlagCoveFought}, .condition = Map80StairsOpen, .target = 78, .arrivalScroll = -7252,
-     .arrival = Arrival::Place, .arrivalY = 32, .alsoDoes = EnterAtFloor5},
+    {.test = ScrollTest::Anywhere,
+     .height = HeightTest::OutOfTheTop,
+     .target = 82,
+     .arrivalScroll = -308,
+     .arrival = Arrival::Place,
+     .arrivalY = 256},
+    {.a = -36,
+     .b = -20,
+     .flags = {.set = kFlagCoveFought},
+     .condition = Map80StairsOpen,
+     .target = 78,
+     .arrivalScroll = -7252,
+     .arrival = Arrival::Place,
+     .arrivalY = 32,
+     .alsoDoes = EnterAtFloor5},
 };
 
 // ---- map 82, the tower's roof ---------------------------------------------------------------------------
@@ -294,8 +352,14 @@ void Map82Props(W w) {
 const MapEvent kMap82Events[] = {{.flags = {.clear = kFlagCoveFought}, .run = StoryEvent26}};
 bool Map82StairsOpen() { return g_EventFlags[kFlagCoveFought] == 1; }
 const MapExit kMap82Exits[] = {
-    {.test = ScrollTest::Exact, .a = -276, .height = HeightTest::Exactly320, .condition = Map82StairsOpen,
-     .target = 80, .arrivalScroll = -276, .arrival = Arrival::Place, .arrivalY = 64},
+    {.test = ScrollTest::Exact,
+     .a = -276,
+     .height = HeightTest::Exactly320,
+     .condition = Map82StairsOpen,
+     .target = 80,
+     .arrivalScroll = -276,
+     .arrival = Arrival::Place,
+     .arrivalY = 64},
 };
 
 // ---- maps 84 to 92, the deep forest -----------------------------------------------------------------------
@@ -336,7 +400,10 @@ const MapEvent kMap86Events[] = {
     {.flags = {.set = kFlagTempleFought, .clear = kFlagMarshFought}, .run = StoryEvent30},
     {.flags = {.set = kFlagSideFightsSet, .clear = kFlagMarshSideFightWon}, .run = StoryEvent53},
 };
-bool Map86PathsOpen() { return (g_EventFlags[kFlagTempleFought] == 0 || g_EventFlags[kFlagMarshFought] == 1) && (!Flag(kFlagSideFightsSet) || Flag(kFlagMarshSideFightWon)); }
+bool Map86PathsOpen() {
+    return (g_EventFlags[kFlagTempleFought] == 0 || g_EventFlags[kFlagMarshFought] == 1) &&
+           (!Flag(kFlagSideFightsSet) || Flag(kFlagMarshSideFightWon));
+}
 const MapExit kMap86Exits[] = {
     {.a = -36, .b = -20, .condition = Map86PathsOpen, .target = 84, .arrivalScroll = -7316},
     {.a = -1556, .b = -1540, .condition = Map86PathsOpen, .target = 88, .arrivalScroll = -52},
@@ -353,7 +420,9 @@ void SetUpMap88(W w) {
     g_InnPrice = kInnPrice;
 }
 bool Map88AmbushSeen() { return g_ScrollX >= -1304; }
-const MapEvent kMap88Events[] = {{.flags = {.set = kFlagWatchKept, .clear = kFlagGeneralOnTheRoad}, .condition = Map88AmbushSeen, .run = StoryEvent32}};
+const MapEvent kMap88Events[] = {{.flags = {.set = kFlagWatchKept, .clear = kFlagGeneralOnTheRoad},
+                                  .condition = Map88AmbushSeen,
+                                  .run = StoryEvent32}};
 const MapExit kMap88Exits[] = {
     {.a = -4, .b = 12, .target = 86, .arrivalScroll = -1492, .arrival = Arrival::Place, .arrivalY = 320},
     {.a = -7380, .b = -7364, .target = 90, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
@@ -374,8 +443,13 @@ void DrawMap90(W w) {
 bool Map90ClimbOpen() { return !Flag(kFlagHostageLived) || g_EventFlags[kFlagGeneralOnTheRoad] == 1; }
 const MapExit kMap90Exits[] = {
     {.a = -36, .b = -20, .target = 88, .arrivalScroll = -7316, .arrival = Arrival::Place, .arrivalY = 192},
-    {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .condition = Map90ClimbOpen, .target = 92,
-     .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
+    {.test = ScrollTest::Anywhere,
+     .height = HeightTest::OutOfTheTop,
+     .condition = Map90ClimbOpen,
+     .target = 92,
+     .arrivalScroll = -84,
+     .arrival = Arrival::Place,
+     .arrivalY = 320},
 };
 
 void SetUpMap92(W w) {
@@ -420,13 +494,22 @@ void Map92FarewellAndFade(W w) {
 }
 const MapEvent kMap92Events[] = {
     {.flags = {.clear = kFlagTempleFought}, .run = StoryEvent29},
-    {.flags = {.set = kFlagMarshFought, .clear = kFlagWatchKept}, .condition = [] { return g_EventFlags[kFlagMarshFought] == 1; }, .run = Map92FarewellAndFade},
-    {.flags = {.set = kFlagGeneralOnTheRoad, .clear = kFlagLordCarriedBack}, .condition = [] { return g_EventFlags[kFlagGeneralOnTheRoad] == 1; }, .run = StoryEvent33},
+    {.flags = {.set = kFlagMarshFought, .clear = kFlagWatchKept},
+     .condition = [] { return g_EventFlags[kFlagMarshFought] == 1; },
+     .run = Map92FarewellAndFade},
+    {.flags = {.set = kFlagGeneralOnTheRoad, .clear = kFlagLordCarriedBack},
+     .condition = [] { return g_EventFlags[kFlagGeneralOnTheRoad] == 1; },
+     .run = StoryEvent33},
     {.flags = {.set = kFlagMastersSwordGiven, .clear = kFlagSideFightsSet}, .run = StoryEvent50},
 };
 const MapExit kMap92Exits[] = {
-    {.a = -4, .b = 12, .condition = [] { return g_EventFlags[kFlagGeneralOnTheRoad] == 1; }, .target = 90, .arrivalScroll = -7312,
-     .arrival = Arrival::Place, .arrivalY = 64},
+    {.a = -4,
+     .b = 12,
+     .condition = [] { return g_EventFlags[kFlagGeneralOnTheRoad] == 1; },
+     .target = 90,
+     .arrivalScroll = -7312,
+     .arrival = Arrival::Place,
+     .arrivalY = 64},
 };
 
 // ---- maps 94 to 98, the back roads --------------------------------------------------------------------
@@ -453,8 +536,13 @@ void Map96SignAndEnemies(W w) { UpdateMap96Sign(w), UpdateEnemies96(w), DrawMap9
 const MapExit kMap96Exits[] = {
     {.a = -36, .b = -20, .target = 18, .arrivalScroll = -1364},
     {.a = -7380, .b = -7366, .target = 4, .arrivalScroll = -128},
-    {.test = ScrollTest::Exact, .a = -820, .flags = {.set = kFlagSetOffSouth}, .upKey = true, .height = HeightTest::Exactly320,
-     .target = 106, .arrivalScroll = -84},
+    {.test = ScrollTest::Exact,
+     .a = -820,
+     .flags = {.set = kFlagSetOffSouth},
+     .upKey = true,
+     .height = HeightTest::Exactly320,
+     .target = 106,
+     .arrivalScroll = -84},
 };
 void SetUpMap98(W w) {
     SetupEnemies98(w);
@@ -480,8 +568,14 @@ void DrawMap100(W w) {
 }
 const MapExit kMap100Exits[] = {
     {.a = -36, .b = -20, .target = 98, .arrivalScroll = -7316, .arrival = Arrival::Place, .arrivalY = 224},
-    {.a = -7316, .b = -7284, .height = HeightTest::OutOfTheTop, .target = 102, .arrivalScroll = 236,
-     .arrival = Arrival::Place, .arrivalY = 320, .alsoDoes = EnterAtFloor2},
+    {.a = -7316,
+     .b = -7284,
+     .height = HeightTest::OutOfTheTop,
+     .target = 102,
+     .arrivalScroll = 236,
+     .arrival = Arrival::Place,
+     .arrivalY = 320,
+     .alsoDoes = EnterAtFloor2},
 };
 
 void SetUpMap102(W) {
@@ -493,19 +587,47 @@ bool FloorAbove2() { return g_TowerFloor > 2; }
 bool FloorBelow4() { return g_TowerFloor < 4; }
 // The top floor leads on only once the story has been through the rooms above.
 bool Map102TopOpen() {
-    return g_TowerFloor >= 4 && (!Flag(kFlagFortAssaulted) || g_EventFlags[kFlagGeneralInTheStreet] == 1) && (!Flag(kFlagDuelistFallen) || Flag(kFlagSideFightsSet));
+    return g_TowerFloor >= 4 && (!Flag(kFlagFortAssaulted) || g_EventFlags[kFlagGeneralInTheStreet] == 1) &&
+           (!Flag(kFlagDuelistFallen) || Flag(kFlagSideFightsSet));
 }
 void Map102FloorDown(W) { --g_TowerFloor; }
 void Map102FloorUp(W) { ++g_TowerFloor; }
 const MapExit kMap102Exits[] = {
-    {.a = 304, .b = 320, .condition = FloorAtMost2, .target = 100, .arrivalScroll = -7284, .arrival = Arrival::Place,
-     .arrivalY = 32, .last = true},
-    {.a = 304, .b = 320, .condition = FloorAbove2, .arrivalScroll = -7284, .arrival = Arrival::Place, .arrivalY = 32,
-     .alsoDoes = Map102FloorDown, .last = true},
-    {.a = -7316, .b = -7284, .height = HeightTest::OutOfTheTop, .condition = Map102TopOpen, .target = 104,
-     .arrivalScroll = -52, .arrival = Arrival::Place, .arrivalY = 320, .last = true},
-    {.a = -7316, .b = -7284, .height = HeightTest::OutOfTheTop, .condition = FloorBelow4, .target = 102,
-     .arrivalScroll = -236, .arrival = Arrival::Place, .arrivalY = 320, .alsoDoes = Map102FloorUp, .last = true},
+    {.a = 304,
+     .b = 320,
+     .condition = FloorAtMost2,
+     .target = 100,
+     .arrivalScroll = -7284,
+     .arrival = Arrival::Place,
+     .arrivalY = 32,
+     .last = true},
+    {.a = 304,
+     .b = 320,
+     .condition = FloorAbove2,
+     .arrivalScroll = -7284,
+     .arrival = Arrival::Place,
+     .arrivalY = 32,
+     .alsoDoes = Map102FloorDown,
+     .last = true},
+    {.a = -7316,
+     .b = -7284,
+     .height = HeightTest::OutOfTheTop,
+     .condition = Map102TopOpen,
+     .target = 104,
+     .arrivalScroll = -52,
+     .arrival = Arrival::Place,
+     .arrivalY = 320,
+     .last = true},
+    {.a = -7316,
+     .b = -7284,
+     .height = HeightTest::OutOfTheTop,
+     .condition = FloorBelow4,
+     .target = 102,
+     .arrivalScroll = -236,
+     .arrival = Arrival::Place,
+     .arrivalY = 320,
+     .alsoDoes = Map102FloorUp,
+     .last = true},
 };
 
 void SetUpMap104(W w) {
@@ -538,8 +660,14 @@ const MapEvent kMap104Events[] = {
     {.flags = {.set = kFlagSideFightsSet, .clear = kFlagFortressSideFightWon}, .run = StoryEvent51},
 };
 const MapExit kMap104Exits[] = {
-    {.a = -6, .b = 12, .flags = {.set = kFlagFortressSideFightWon}, .target = 102, .arrivalScroll = -7284, .arrival = Arrival::Place,
-     .arrivalY = 32, .alsoDoes = EnterAtFloor4},
+    {.a = -6,
+     .b = 12,
+     .flags = {.set = kFlagFortressSideFightWon},
+     .target = 102,
+     .arrivalScroll = -7284,
+     .arrival = Arrival::Place,
+     .arrivalY = 32,
+     .alsoDoes = EnterAtFloor4},
 };
 
 // ---- maps 106 to 110, the pass, the castle town and its tower ---------------------------------------------
@@ -593,18 +721,32 @@ void RunMap108TalkWhileOpen(W w, std::int32_t slot) {
 }
 bool Map108GateSeen() { return g_ScrollX <= -6696; }
 const MapEvent kMap108Events[] = {
-    {.flags = {.set = kFlagSetOffSouth, .clear = kFlagMasterOnTheShore}, .condition = Map108GateSeen, .run = StoryEvent45},
+    {.flags = {.set = kFlagSetOffSouth, .clear = kFlagMasterOnTheShore},
+     .condition = Map108GateSeen,
+     .run = StoryEvent45},
     {.flags = {.set = kFlagRivalLastFormBeaten, .clear = kFlagShoreDuelWon}, .run = StoryEvent55},
     {.flags = {.set = kFlagFoxGiftTaken, .clear = kFlagRivalAtPeace}, .run = StoryEvent63},
 };
 bool Map108CastleRoadOpen() { return Map108TownOpen() && Flag(kFlagTowerGateOpen) && g_HeroineSprite.v[0].y >= 256; }
 const MapExit kMap108Exits[] = {
-    {.a = -36, .b = -20, .condition = Map108TownOpen, .target = 106, .arrivalScroll = -7284,
-     .arrival = Arrival::Place, .arrivalY = 320},
+    {.a = -36,
+     .b = -20,
+     .condition = Map108TownOpen,
+     .target = 106,
+     .arrivalScroll = -7284,
+     .arrival = Arrival::Place,
+     .arrivalY = 320},
     {.a = -7308, .b = -7292, .condition = Map108CastleRoadOpen, .target = 112, .arrivalScroll = -128},
     // Entering the tower starts its count at the ground floor with a fresh caption.
-    {.a = -6864, .b = -6808, .upKey = true, .condition = Map108TownOpen, .target = 110, .arrivalScroll = 236,
-     .arrival = Arrival::Place, .arrivalY = 320, .alsoDoes = EnterAtFloor0},
+    {.a = -6864,
+     .b = -6808,
+     .upKey = true,
+     .condition = Map108TownOpen,
+     .target = 110,
+     .arrivalScroll = 236,
+     .arrival = Arrival::Place,
+     .arrivalY = 320,
+     .alsoDoes = EnterAtFloor0},
 };
 
 void SetUpMap110(W w) {
@@ -630,7 +772,9 @@ void SetUpMap110(W w) {
 void Map110Props(W w) { UpdateMap110Props(w), DrawMap110Props(w); }
 bool Map110MasterSeen() { return g_ScrollX <= -2740; }
 const MapEvent kMap110Events[] = {
-    {.flags = {.set = kFlagMasterOnTheShore, .clear = kFlagMasterTested}, .condition = Map110MasterSeen, .run = StoryEvent46},
+    {.flags = {.set = kFlagMasterOnTheShore, .clear = kFlagMasterTested},
+     .condition = Map110MasterSeen,
+     .run = StoryEvent46},
     {.flags = {.set = kFlagEpilogueUnderWay}, .run = StoryEvent68},
 };
 // From the nineteenth floor on, the climb comes out in the tower's upper hall.
@@ -641,14 +785,38 @@ void Map110FloorUp(W) {
     FloorUp(nullptr);
 }
 const MapExit kMap110Exits[] = {
-    {.a = 288, .b = 320, .condition = FloorBelow1, .target = 108, .arrivalScroll = -6808, .arrival = Arrival::Place,
-     .arrivalY = 320, .alsoDoes = CaptionFromStart, .last = true},
-    {.a = 288, .b = 320, .condition = FloorAtLeast1, .arrivalScroll = -2324, .arrival = Arrival::Place,
-     .arrivalY = 32, .alsoDoes = FloorDown, .last = true},
-    {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .arrivalScroll = 224, .arrival = Arrival::Place,
-     .arrivalY = 320, .alsoDoes = Map110FloorUp, .last = true},
-    {.a = -2756, .b = -2740, .flags = {.set = kFlagMasterTested}, .target = 110, .arrivalScroll = -2324, .arrival = Arrival::Place,
-     .arrivalY = 32, .alsoDoes = FloorDown},
+    {.a = 288,
+     .b = 320,
+     .condition = FloorBelow1,
+     .target = 108,
+     .arrivalScroll = -6808,
+     .arrival = Arrival::Place,
+     .arrivalY = 320,
+     .alsoDoes = CaptionFromStart,
+     .last = true},
+    {.a = 288,
+     .b = 320,
+     .condition = FloorAtLeast1,
+     .arrivalScroll = -2324,
+     .arrival = Arrival::Place,
+     .arrivalY = 32,
+     .alsoDoes = FloorDown,
+     .last = true},
+    {.test = ScrollTest::Anywhere,
+     .height = HeightTest::OutOfTheTop,
+     .arrivalScroll = 224,
+     .arrival = Arrival::Place,
+     .arrivalY = 320,
+     .alsoDoes = Map110FloorUp,
+     .last = true},
+    {.a = -2756,
+     .b = -2740,
+     .flags = {.set = kFlagMasterTested},
+     .target = 110,
+     .arrivalScroll = -2324,
+     .arrival = Arrival::Place,
+     .arrivalY = 32,
+     .alsoDoes = FloorDown},
 };
 
 // ---- maps 112 to 124, the castle's outer works --------------------------------------------------------------
@@ -701,7 +869,12 @@ const MapExit kMap116Exits[] = {
 const MapExit kMap118Exits[] = {
     {.a = -36, .b = -20, .target = 114, .arrivalScroll = -2620, .arrival = Arrival::Place, .arrivalY = 128},
     {.a = -7348, .b = -7332, .target = 120, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
-    {.a = -6940, .b = -6924, .upKey = true, .target = 122, .arrivalScroll = -84, .arrival = Arrival::Place,
+    {.a = -6940,
+     .b = -6924,
+     .upKey = true,
+     .target = 122,
+     .arrivalScroll = -84,
+     .arrival = Arrival::Place,
      .arrivalY = 320},
 };
 void SetUpMap120(W w) {
@@ -715,8 +888,13 @@ const MapExit kMap120Exits[] = {
 };
 const MapExit kMap122Exits[] = {
     {.a = -36, .b = -20, .target = 118, .arrivalScroll = -6940, .arrival = Arrival::Place, .arrivalY = 320},
-    {.a = -7348, .b = -7252, .height = HeightTest::OutOfTheTop, .target = 124, .arrivalScroll = -84,
-     .arrival = Arrival::Place, .arrivalY = 288},
+    {.a = -7348,
+     .b = -7252,
+     .height = HeightTest::OutOfTheTop,
+     .target = 124,
+     .arrivalScroll = -84,
+     .arrival = Arrival::Place,
+     .arrivalY = 288},
 };
 void SetUpMap124(W w) {
     if (!Flag(kFlagChainedGatePassed) && Flag(kFlagMasterTested)) {
@@ -734,7 +912,12 @@ const MapEvent kMap124Events[] = {
     {.flags = {.clear = kFlagChainsCut}, .condition = Map124OrbOwned, .run = StoryEvent56},
 };
 const MapExit kMap124Exits[] = {
-    {.a = -36, .b = -20, .flags = {.set = kFlagMastersSwordGiven}, .target = 122, .arrivalScroll = -7284, .arrival = Arrival::Place,
+    {.a = -36,
+     .b = -20,
+     .flags = {.set = kFlagMastersSwordGiven},
+     .target = 122,
+     .arrivalScroll = -7284,
+     .arrival = Arrival::Place,
      .arrivalY = 32},
     {.a = -4052, .b = -4036, .flags = {.set = kFlagFirstGuardianBeaten}, .target = 126, .arrivalScroll = -128},
 };
@@ -755,8 +938,10 @@ void SetUpMap126(W w) {
         InitBoss15(w);
         Place(g_BossRec15, 1012, 320);
     }
-    if (g_BgmId != kTuneG23.id && !Flag(kFlagFirstGuardianBeaten)) MapTune(kTuneG23);
-    else MapTune(kTuneG22);
+    if (g_BgmId != kTuneG23.id && !Flag(kFlagFirstGuardianBeaten))
+        MapTune(kTuneG23);
+    else
+        MapTune(kTuneG22);
     g_InnPrice = kInnPrice;
 }
 bool Map126ThroneCalls() { return Flag(kFlagFoxMaskFreed) || Step(61) != 0; }
@@ -764,14 +949,28 @@ bool Map126GuardWaits() { return g_ScrollX > -840; }
 const MapEvent kMap126Events[] = {
     {.flags = {.set = kFlagChainsCut, .clear = kFlagFirstGuardianBeaten}, .run = StoryEvent57},
     {.flags = {.clear = kFlagFourthGuardianBeaten}, .condition = Map126ThroneCalls, .run = StoryEvent61},
-    {.flags = {.set = kFlagFourthGuardianBeaten, .clear = kFlagFoxGiftTaken}, .condition = Map126GuardWaits, .run = StoryEvent62},
+    {.flags = {.set = kFlagFourthGuardianBeaten, .clear = kFlagFoxGiftTaken},
+     .condition = Map126GuardWaits,
+     .run = StoryEvent62},
 };
-bool Map126HallsOpen() { return (Flag(kFlagFirstGuardianBeaten) && !Flag(kFlagFoxMaskFreed)) || Flag(kFlagFourthGuardianBeaten); }
+bool Map126HallsOpen() {
+    return (Flag(kFlagFirstGuardianBeaten) && !Flag(kFlagFoxMaskFreed)) || Flag(kFlagFourthGuardianBeaten);
+}
 const MapExit kMap126Exits[] = {
-    {.a = -36, .b = -20, .condition = Map126HallsOpen, .target = 124, .arrivalScroll = -3988,
-     .arrival = Arrival::Place, .arrivalY = 288},
-    {.a = -7316, .b = -7300, .condition = Map126HallsOpen, .target = 128, .arrivalScroll = -84,
-     .arrival = Arrival::Place, .arrivalY = 320},
+    {.a = -36,
+     .b = -20,
+     .condition = Map126HallsOpen,
+     .target = 124,
+     .arrivalScroll = -3988,
+     .arrival = Arrival::Place,
+     .arrivalY = 288},
+    {.a = -7316,
+     .b = -7300,
+     .condition = Map126HallsOpen,
+     .target = 128,
+     .arrivalScroll = -84,
+     .arrival = Arrival::Place,
+     .arrivalY = 320},
 };
 
 void SetUpMap128(W w) {
@@ -789,11 +988,16 @@ void SetUpMap130(W w) {
     MapTune(kTuneG22);
     g_InnPrice = kInnPrice;
 }
-const MapEvent kMap130Events[] = {{.flags = {.set = kFlagChainsCut, .clear = kFlagFirstGuardianBeaten}, .run = StoryEvent57}};
+const MapEvent kMap130Events[] = {
+    {.flags = {.set = kFlagChainsCut, .clear = kFlagFirstGuardianBeaten}, .run = StoryEvent57}};
 // Back in the castle's market she stands a step short of the gallery door, not inside its window.
 constexpr float kMap128FromGallery = -3476;
 const MapExit kMap130Exits[] = {
-    {.a = -36, .b = -20, .target = 128, .arrivalScroll = kMap128FromGallery, .arrival = Arrival::Place,
+    {.a = -36,
+     .b = -20,
+     .target = 128,
+     .arrivalScroll = kMap128FromGallery,
+     .arrival = Arrival::Place,
      .arrivalY = 320},
     {.a = -7348, .b = -7332, .target = 132, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 288},
 };
@@ -819,10 +1023,20 @@ const MapEvent kMap132Events[] = {
     {.flags = {.clear = kFlagThirdGuardianBeaten}, .condition = Map132SecondWardenSeen, .run = StoryEvent59},
 };
 const MapExit kMap132Exits[] = {
-    {.a = -36, .b = -20, .flags = {.set = kFlagSecondGuardianBeaten}, .target = 130, .arrivalScroll = -7284, .arrival = Arrival::Place,
+    {.a = -36,
+     .b = -20,
+     .flags = {.set = kFlagSecondGuardianBeaten},
+     .target = 130,
+     .arrivalScroll = -7284,
+     .arrival = Arrival::Place,
      .arrivalY = 320},
     {.a = -1172, .b = -1156, .flags = {.set = kFlagSecondGuardianBeaten}, .target = 132, .arrivalScroll = -1620},
-    {.a = -1572, .b = -1556, .flags = {.set = kFlagThirdGuardianBeaten}, .target = 132, .arrivalScroll = -1108, .arrival = Arrival::Place,
+    {.a = -1572,
+     .b = -1556,
+     .flags = {.set = kFlagThirdGuardianBeaten},
+     .target = 132,
+     .arrivalScroll = -1108,
+     .arrival = Arrival::Place,
      .arrivalY = 288},
     {.a = -7348, .b = -7332, .flags = {.set = kFlagThirdGuardianBeaten}, .target = 134, .arrivalScroll = -84},
 };
@@ -841,7 +1055,8 @@ void SetUpMap134(W w) {
     g_InnPrice = kInnPrice;
 }
 bool Map134ThroneSeen() { return g_ScrollX <= -6500 || Step(60) != 0; }
-const MapEvent kMap134Events[] = {{.flags = {.clear = kFlagFoxMaskFreed}, .condition = Map134ThroneSeen, .run = StoryEvent60}};
+const MapEvent kMap134Events[] = {
+    {.flags = {.clear = kFlagFoxMaskFreed}, .condition = Map134ThroneSeen, .run = StoryEvent60}};
 const MapExit kMap134Exits[] = {
     {.a = -36, .b = -20, .target = 132, .arrivalScroll = -7284, .arrival = Arrival::Place, .arrivalY = 288},
     {.a = -1588, .b = -1572, .target = 134, .arrivalScroll = -2036},
@@ -873,7 +1088,12 @@ const MapEvent kMap136Events[] = {
 };
 bool Map136Open() { return Step(64) == 0; }
 const MapExit kMap136Exits[] = {
-    {.a = -36, .b = -20, .condition = Map136Open, .target = 68, .arrivalScroll = -7204, .arrival = Arrival::Place,
+    {.a = -36,
+     .b = -20,
+     .condition = Map136Open,
+     .target = 68,
+     .arrivalScroll = -7204,
+     .arrival = Arrival::Place,
      .arrivalY = 320},
     {.a = -2356, .b = -2340, .condition = Map136Open, .target = 136, .arrivalScroll = -3252},
 };
@@ -881,65 +1101,152 @@ const MapExit kMap136Exits[] = {
 #define EVENTS(list) .events = list, .eventCount = static_cast<std::int32_t>(std::size(list))
 #define EXITS(list) .exits = list, .exitCount = static_cast<std::int32_t>(std::size(list))
 
-
 }  // namespace
 
 extern const MapEntry g_MapRows72To136[] = {
-    {.map = 72, .setUp = SetUpMap72, .betweenLayersAndHud = Map72Props, .talk = &g_Map72Talk,
-     .runTalk = RunMap72Talk, .firstTalk = 7, .lastTalk = 19, EVENTS(kMap72Events), EXITS(kMap72Exits)},
-    {.map = 74, .setUp = SetUpMap74, .betweenLayersAndHud = Map74Props, .talk = &g_Map72Talk,
-     .runTalk = AdvanceMap74Talk, .firstTalk = 7, .lastTalk = 9, EVENTS(kMap74Events), EXITS(kMap74Exits)},
+    {.map = 72,
+     .setUp = SetUpMap72,
+     .betweenLayersAndHud = Map72Props,
+     .talk = &g_Map72Talk,
+     .runTalk = RunMap72Talk,
+     .firstTalk = 7,
+     .lastTalk = 19,
+     EVENTS(kMap72Events),
+     EXITS(kMap72Exits)},
+    {.map = 74,
+     .setUp = SetUpMap74,
+     .betweenLayersAndHud = Map74Props,
+     .talk = &g_Map72Talk,
+     .runTalk = AdvanceMap74Talk,
+     .firstTalk = 7,
+     .lastTalk = 9,
+     EVENTS(kMap74Events),
+     EXITS(kMap74Exits)},
     {.map = 76, .setUp = SetUpMap76, EVENTS(kMap76Events), EXITS(kMap76Exits)},
-    {.map = 78, .setUp = SetUpMap78, .betweenLayersAndHud = UpdateMap78, .afterHud = DrawMap78,
-     .afterAttackEffect = DrawFloorCaption, EXITS(kMap78Exits)},
-    {.map = 80, .setUp = SetUpMap80, .betweenLayersAndHud = Map80Props, .talk = &g_Map80Talk,
-     .runTalk = RunMap80TalkWhileNear, EVENTS(kMap80Events), EXITS(kMap80Exits), .afterExits = Map80Fade},
+    {.map = 78,
+     .setUp = SetUpMap78,
+     .betweenLayersAndHud = UpdateMap78,
+     .afterHud = DrawMap78,
+     .afterAttackEffect = DrawFloorCaption,
+     EXITS(kMap78Exits)},
+    {.map = 80,
+     .setUp = SetUpMap80,
+     .betweenLayersAndHud = Map80Props,
+     .talk = &g_Map80Talk,
+     .runTalk = RunMap80TalkWhileNear,
+     EVENTS(kMap80Events),
+     EXITS(kMap80Exits),
+     .afterExits = Map80Fade},
     {.map = 82, .setUp = SetUpMap82, .betweenLayersAndHud = Map82Props, EVENTS(kMap82Events), EXITS(kMap82Exits)},
-    {.map = 84, .setUp = SetUpMap84, .betweenLayersAndHud = Map84Props, .afterHud = DrawEnemies84,
-     .talk = &g_Map84Talk, .runTalk = RunMap84Talk, EXITS(kMap84Exits)},
+    {.map = 84,
+     .setUp = SetUpMap84,
+     .betweenLayersAndHud = Map84Props,
+     .afterHud = DrawEnemies84,
+     .talk = &g_Map84Talk,
+     .runTalk = RunMap84Talk,
+     EXITS(kMap84Exits)},
     {.map = 86, .setUp = SetUpMap86, EVENTS(kMap86Events), EXITS(kMap86Exits)},
     {.map = 88, .setUp = SetUpMap88, EVENTS(kMap88Events), EXITS(kMap88Exits)},
     {.map = 90, .setUp = SetUpMap90, .betweenLayersAndHud = UpdateMap90, .afterHud = DrawMap90, EXITS(kMap90Exits)},
     {.map = 92, .setUp = SetUpMap92, .betweenLayersAndHud = Map92Hook, EVENTS(kMap92Events), EXITS(kMap92Exits)},
-    {.map = 94, .setUp = SetUpMap94, .betweenLayersAndHud = UpdateEnemies62, .afterHud = DrawEnemies84,
+    {.map = 94,
+     .setUp = SetUpMap94,
+     .betweenLayersAndHud = UpdateEnemies62,
+     .afterHud = DrawEnemies84,
      EXITS(kMap94Exits)},
-    {.map = 96, .setUp = SetUpMap96, .betweenLayersAndHud = Map96SignAndEnemies, .afterHud = DrawEnemies84,
+    {.map = 96,
+     .setUp = SetUpMap96,
+     .betweenLayersAndHud = Map96SignAndEnemies,
+     .afterHud = DrawEnemies84,
      EXITS(kMap96Exits)},
-    {.map = 98, .setUp = SetUpMap98, .betweenLayersAndHud = UpdateEnemies98, .afterHud = DrawEnemies98,
+    {.map = 98,
+     .setUp = SetUpMap98,
+     .betweenLayersAndHud = UpdateEnemies98,
+     .afterHud = DrawEnemies98,
      EXITS(kMap98Exits)},
-    {.map = 100, .setUp = SetUpMap100, .betweenLayersAndHud = UpdateMap100, .afterHud = DrawMap100,
+    {.map = 100,
+     .setUp = SetUpMap100,
+     .betweenLayersAndHud = UpdateMap100,
+     .afterHud = DrawMap100,
      EXITS(kMap100Exits)},
     {.map = 102, .setUp = SetUpMap102, EXITS(kMap102Exits)},
-    {.map = 104, .setUp = SetUpMap104, .betweenLayersAndHud = Map104Props, .talk = &g_Map104Talk,
-     .runTalk = AdvanceMap104Talk, .firstTalk = 7, .lastTalk = 9, EVENTS(kMap104Events), EXITS(kMap104Exits)},
-    {.map = 106, .setUp = SetUpMap106, .betweenLayersAndHud = Map106PropsAndEnemies, .afterHud = DrawEnemies100,
-     .talk = &g_Map106Talk, .runTalk = AdvanceMap106Talk, .firstTalk = 7, .lastTalk = 9, EXITS(kMap106Exits)},
-    {.map = 108, .setUp = SetUpMap108, .betweenLayersAndHud = Map108Props, .talk = &g_Map108Talk,
-     .runTalk = RunMap108TalkWhileOpen, EVENTS(kMap108Events), EXITS(kMap108Exits)},
-    {.map = 110, .setUp = SetUpMap110, .betweenLayersAndHud = Map110Props, .talk = &g_Map110Talk,
-     .runTalk = RunMap110Talk, EVENTS(kMap110Events), .firstEventOnly = true,
-     .afterAttackEffect = DrawFloorCaption, EXITS(kMap110Exits)},
-    {.map = 112, .setUp = OuterWorksSetUp<SetupEnemies112>, .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies112>,
-     .afterHud = WhileCastleTaken<DrawEnemies112>, EXITS(kMap112Exits)},
-    {.map = 114, .setUp = OuterWorksSetUp<SetupEnemies114>, .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies114>,
-     .afterHud = WhileCastleTaken<DrawEnemies114>, EXITS(kMap114Exits)},
-    {.map = 116, .setUp = SetUpMap116, .betweenLayersAndHud = Map116PropsAndEnemies, .afterHud = Map116EnemiesAndTalk,
+    {.map = 104,
+     .setUp = SetUpMap104,
+     .betweenLayersAndHud = Map104Props,
+     .talk = &g_Map104Talk,
+     .runTalk = AdvanceMap104Talk,
+     .firstTalk = 7,
+     .lastTalk = 9,
+     EVENTS(kMap104Events),
+     EXITS(kMap104Exits)},
+    {.map = 106,
+     .setUp = SetUpMap106,
+     .betweenLayersAndHud = Map106PropsAndEnemies,
+     .afterHud = DrawEnemies100,
+     .talk = &g_Map106Talk,
+     .runTalk = AdvanceMap106Talk,
+     .firstTalk = 7,
+     .lastTalk = 9,
+     EXITS(kMap106Exits)},
+    {.map = 108,
+     .setUp = SetUpMap108,
+     .betweenLayersAndHud = Map108Props,
+     .talk = &g_Map108Talk,
+     .runTalk = RunMap108TalkWhileOpen,
+     EVENTS(kMap108Events),
+     EXITS(kMap108Exits)},
+    {.map = 110,
+     .setUp = SetUpMap110,
+     .betweenLayersAndHud = Map110Props,
+     .talk = &g_Map110Talk,
+     .runTalk = RunMap110Talk,
+     EVENTS(kMap110Events),
+     .firstEventOnly = true,
+     .afterAttackEffect = DrawFloorCaption,
+     EXITS(kMap110Exits)},
+    {.map = 112,
+     .setUp = OuterWorksSetUp<SetupEnemies112>,
+     .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies112>,
+     .afterHud = WhileCastleTaken<DrawEnemies112>,
+     EXITS(kMap112Exits)},
+    {.map = 114,
+     .setUp = OuterWorksSetUp<SetupEnemies114>,
+     .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies114>,
+     .afterHud = WhileCastleTaken<DrawEnemies114>,
+     EXITS(kMap114Exits)},
+    {.map = 116,
+     .setUp = SetUpMap116,
+     .betweenLayersAndHud = Map116PropsAndEnemies,
+     .afterHud = Map116EnemiesAndTalk,
      EXITS(kMap116Exits)},
-    {.map = 118, .setUp = OuterWorksSetUp<SetupEnemies118>, .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies118>,
-     .afterHud = WhileCastleTaken<DrawEnemies118>, EXITS(kMap118Exits)},
-    {.map = 120, .setUp = SetUpMap120, .betweenLayersAndHud = Map120PropsAndEnemies, .afterHud = DrawEnemies120,
-     .talk = &g_Map120Talk, .runTalk = RunMap120Talk, EXITS(kMap120Exits)},
-    {.map = 122, .setUp = OuterWorksSetUp<SetupEnemies122>, .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies112>,
-     .afterHud = WhileCastleTaken<DrawEnemies112>, EXITS(kMap122Exits)},
+    {.map = 118,
+     .setUp = OuterWorksSetUp<SetupEnemies118>,
+     .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies118>,
+     .afterHud = WhileCastleTaken<DrawEnemies118>,
+     EXITS(kMap118Exits)},
+    {.map = 120,
+     .setUp = SetUpMap120,
+     .betweenLayersAndHud = Map120PropsAndEnemies,
+     .afterHud = DrawEnemies120,
+     .talk = &g_Map120Talk,
+     .runTalk = RunMap120Talk,
+     EXITS(kMap120Exits)},
+    {.map = 122,
+     .setUp = OuterWorksSetUp<SetupEnemies122>,
+     .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies112>,
+     .afterHud = WhileCastleTaken<DrawEnemies112>,
+     EXITS(kMap122Exits)},
     {.map = 124, .setUp = SetUpMap124, EVENTS(kMap124Events), EXITS(kMap124Exits)},
     {.map = 126, .setUp = SetUpMap126, EVENTS(kMap126Events), EXITS(kMap126Exits)},
     {.map = 128, .setUp = SetUpMap128, .betweenLayersAndHud = Map128Doors, EXITS(kMap128Exits)},
-    {.map = 130, .setUp = SetUpMap130, .betweenLayersAndHud = UpdateEnemies114, .afterHud = DrawEnemies114,
-     EVENTS(kMap130Events), EXITS(kMap130Exits)},
+    {.map = 130,
+     .setUp = SetUpMap130,
+     .betweenLayersAndHud = UpdateEnemies114,
+     .afterHud = DrawEnemies114,
+     EVENTS(kMap130Events),
+     EXITS(kMap130Exits)},
     {.map = 132, .setUp = SetUpMap132, EVENTS(kMap132Events), EXITS(kMap132Exits)},
     {.map = 134, .setUp = SetUpMap134, EVENTS(kMap134Events), EXITS(kMap134Exits)},
-    {.map = 136, .setUp = SetUpMap136, .betweenLayersAndHud = Map136Props, EVENTS(kMap136Events),
-     EXITS(kMap136Exits)},
+    {.map = 136, .setUp = SetUpMap136, .betweenLayersAndHud = Map136Props, EVENTS(kMap136Events), EXITS(kMap136Exits)},
 };
 extern const int g_MapRows72To136Count = static_cast<int>(std::size(g_MapRows72To136));
-

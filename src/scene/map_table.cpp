@@ -10,24 +10,24 @@ bool FlagGateHolds(const FlagGate& gate) {
 
 bool ExitScrollPasses(const MapExit& e, float s) {
     switch (e.test) {
-        case ScrollTest::Anywhere: return true;
-        case ScrollTest::Below: return s < e.a;
-        case ScrollTest::AtOrBelow: return s <= e.a;
-        case ScrollTest::Above: return s > e.a;
-        case ScrollTest::AtOrAbove: return s >= e.a;
-        case ScrollTest::Window: return e.a <= s && s <= e.b;
-        case ScrollTest::WindowOpen: return e.a <= s && s < e.b;
-        case ScrollTest::Exact: return s == e.a;
+    case ScrollTest::Anywhere: return true;
+    case ScrollTest::Below: return s < e.a;
+    case ScrollTest::AtOrBelow: return s <= e.a;
+    case ScrollTest::Above: return s > e.a;
+    case ScrollTest::AtOrAbove: return s >= e.a;
+    case ScrollTest::Window: return e.a <= s && s <= e.b;
+    case ScrollTest::WindowOpen: return e.a <= s && s < e.b;
+    case ScrollTest::Exact: return s == e.a;
     }
     return false;
 }
 
 bool ExitHeightPasses(HeightTest test, float top) {
     switch (test) {
-        case HeightTest::Any: return true;
-        case HeightTest::OutOfTheTop: return top <= 0;
-        case HeightTest::Exactly320: return top == 320;
-        case HeightTest::AtLeast320: return top >= 320;
+    case HeightTest::Any: return true;
+    case HeightTest::OutOfTheTop: return top <= 0;
+    case HeightTest::Exactly320: return top == 320;
+    case HeightTest::AtLeast320: return top >= 320;
     }
     return false;
 }

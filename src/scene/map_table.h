@@ -19,14 +19,14 @@ bool FlagGateHolds(const FlagGate& gate);
 
 // How an exit tests the (panned) scroll.
 enum class ScrollTest : std::uint8_t {
-    Anywhere,   // no scroll test
-    Below,      // scroll < a
-    AtOrBelow,  // scroll <= a
-    Above,      // scroll > a
-    AtOrAbove,  // scroll >= a
-    Window,     // a <= scroll <= b
-    WindowOpen, // a <= scroll < b
-    Exact,      // scroll == a
+    Anywhere,    // no scroll test
+    Below,       // scroll < a
+    AtOrBelow,   // scroll <= a
+    Above,       // scroll > a
+    AtOrAbove,   // scroll >= a
+    Window,      // a <= scroll <= b
+    WindowOpen,  // a <= scroll < b
+    Exact,       // scroll == a
 };
 
 // The heroine's height an exit asks for, by the top of her box.
@@ -51,17 +51,17 @@ struct MapExit {
     float a = 0;
     float b = 0;
     FlagGate flags{};
-    bool upKey = false;                  // Up held (a door)
+    bool upKey = false;  // Up held (a door)
     HeightTest height = HeightTest::Any;
-    MapTest condition = nullptr;         // what a few exits test beyond the above
-    MapTalkState* request = nullptr;     // a door request: fires on slot value 1 and clears it
+    MapTest condition = nullptr;      // what a few exits test beyond the above
+    MapTalkState* request = nullptr;  // a door request: fires on slot value 1 and clears it
     std::int8_t requestSlot = 0;
-    std::int32_t target = kStayOnMap;    // the set-up state of the map she goes to
+    std::int32_t target = kStayOnMap;  // the set-up state of the map she goes to
     float arrivalScroll = 0;
     Arrival arrival = Arrival::KeepHeight;
     float arrivalY = 0;
-    MapStep alsoDoes = nullptr;          // what some exits also write, after the arrival
-    bool last = false;                   // no further exit is tested this tick when it fires
+    MapStep alsoDoes = nullptr;  // what some exits also write, after the arrival
+    bool last = false;           // no further exit is tested this tick when it fires
 };
 
 // An exit's scroll and height tests against a scroll and the heroine's top.
@@ -76,32 +76,32 @@ struct MapEvent {
 };
 
 struct MapEntry {
-    std::int32_t map = 0;               // its set-up state
-    MapStep ownSetUp = nullptr;         // a set-up of its own in place of the common one (the prologue)
-    std::int32_t fieldInits = 1;        // InitFieldResources calls that open the set-up
-    bool freesScene = false;            // g_EventActive cleared right after them
-    MapStep patchLayers = nullptr;      // changes to the live layers right after their copy
-    MapStep setUp = nullptr;            // the map's extras, music and inn price, after the heroine's update
-    FlagGate gate{};                    // a further condition of the heroine's update
-    MapStep gateUpdates = nullptr;      // prop and enemy updates inside the gate
-    MapStep beforeLayers = nullptr;     // updates outside the gate
-    FlagGate layersShown{};             // background and layers drawn only while it holds
+    std::int32_t map = 0;            // its set-up state
+    MapStep ownSetUp = nullptr;      // a set-up of its own in place of the common one (the prologue)
+    std::int32_t fieldInits = 1;     // InitFieldResources calls that open the set-up
+    bool freesScene = false;         // g_EventActive cleared right after them
+    MapStep patchLayers = nullptr;   // changes to the live layers right after their copy
+    MapStep setUp = nullptr;         // the map's extras, music and inn price, after the heroine's update
+    FlagGate gate{};                 // a further condition of the heroine's update
+    MapStep gateUpdates = nullptr;   // prop and enemy updates inside the gate
+    MapStep beforeLayers = nullptr;  // updates outside the gate
+    FlagGate layersShown{};          // background and layers drawn only while it holds
     MapStep betweenLayersAndHud = nullptr;
     MapStep betweenHeroineAndStatus = nullptr;
     MapStep afterHud = nullptr;
-    MapTalkState* talk = nullptr;       // the map's talk requests, run for slots firstTalk to lastTalk
+    MapTalkState* talk = nullptr;  // the map's talk requests, run for slots firstTalk to lastTalk
     TalkStep runTalk = nullptr;
     std::int8_t firstTalk = 0;
     std::int8_t lastTalk = 9;
     MapStep afterTalk = nullptr;
-    const MapEvent* events = nullptr;   // the story events in their order
+    const MapEvent* events = nullptr;  // the story events in their order
     std::int32_t eventCount = 0;
-    bool firstEventOnly = false;        // only the first event whose gate holds runs
+    bool firstEventOnly = false;  // only the first event whose gate holds runs
     MapStep afterAttackEffect = nullptr;
     const MapExit* exits = nullptr;
     std::int32_t exitCount = 0;
     bool exitsBeforeEvents = false;
-    MapStep afterExits = nullptr;       // what a map draws itself after its exits, every tick
+    MapStep afterExits = nullptr;  // what a map draws itself after its exits, every tick
 };
 
 // The rows of maps 2 to 70.

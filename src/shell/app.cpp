@@ -1,14 +1,14 @@
 #include "shell/app.h"
 
+#include "engine/fatal.h"
+#include "engine/input.h"
 #include "engine/reset.h"
+#include "engine/sound.h"
 #include "platform/clock.h"
 #include "platform/debug.h"
 #include "platform/dialog.h"
 #include "platform/gfx.h"
-#include "engine/fatal.h"
-#include "engine/input.h"
 #include "shell/scene.h"
-#include "engine/sound.h"
 #include "state/event_flags.h"
 
 PresentParams g_PresentParams;
@@ -89,12 +89,12 @@ int InitApp() {
 
 void WndProc(PlatformWindow* window, const PlatformEvent& event) {
     switch (event.type) {
-        case kEventDestroy: PostSimple(kEventQuit, 0); break;
-        case kEventKeyDown:
-            if (event.key == vk::kEscape) PostSimple(kEventClose);
-            break;
-        case kEventClose: WindowDestroy(window); break;
-        default: break;
+    case kEventDestroy: PostSimple(kEventQuit, 0); break;
+    case kEventKeyDown:
+        if (event.key == vk::kEscape) PostSimple(kEventClose);
+        break;
+    case kEventClose: WindowDestroy(window); break;
+    default: break;
     }
 }
 
@@ -153,5 +153,4 @@ int WinMain() {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_PresentParams, g_LastFrameTime, g_SoundStarted);
+const StartValues kStartValues(g_PresentParams, g_LastFrameTime, g_SoundStarted);

@@ -3,16 +3,15 @@
 #include <cstdio>
 
 #include "engine/reset.h"
-#include "scene/game_scene.h"
+#include "engine/sound.h"
+#include "engine/text.h"
 #include "menus/carry_over.h"
 #include "menus/ending.h"
 #include "platform/clock.h"
 #include "platform/debug.h"
-#include "engine/sound.h"
+#include "scene/game_scene.h"
 #include "shell/splash.h"
-#include "engine/text.h"
 #include "shell/title.h"
-
 
 char g_ClockText[100] = "";
 char g_FpsText[100] = "";
@@ -27,60 +26,52 @@ constexpr std::uint32_t kFpsWindowMs = 1000;
 // Each scene's enter value runs its set-up, then falls into its run value in the same frame.
 void RunSceneStep(PlatformWindow* window) {
     switch (g_FrameNo) {
-        case kSplashScene:
-            LoadSplashTexture(window);
-            g_FrameNo = kSplashRunScene;
-            CreateTextFont();
-            [[fallthrough]];
-        case kSplashRunScene:
-            FadeInSplash();
-            DrawSplash();
-            break;
-        case kTitleScene:
-            startinit(window);
-            DebugOut("startinit関数通過。\n");
-            [[fallthrough]];
-        case kTitleRunScene:
-            InitSelectFirstItem();
-            InitSelectSecondItem();
-            InitSelectBackground();
-            RunTitleMenu(window);
-            DebugOut("startframe関数通過\n");
-            break;
-        case kGameScene:
-            StopAllSound();
-            InitFieldResources(window);
-            g_BgmId = 0;
-            g_FrameNo = kGameRunScene;
-            [[fallthrough]];
-        case kGameRunScene:
-            RunGameScene(window);
-            break;
-        case kEndingScene:
-            StartEnding(&g_EndingScreen, window);
-            g_FrameNo = kEndingRunScene;
-            [[fallthrough]];
-        case kEndingRunScene:
-            UpdateEnding(&g_EndingScreen, window);
-            DrawEnding(&g_EndingScreen, window);
-            break;
-        case kCarryOverScene:
-            ResetCarryOverOptions(&g_EndingScreen, window);
-            g_FrameNo = kCarryOverRunScene;
-            [[fallthrough]];
-        case kCarryOverRunScene:
-            RunCarryOverMenu(&g_EndingScreen, window);
-            break;
-        case kCarryOverSlotScene:
-            LoadSaveSlotNames(&g_EndingScreen, window);
-            g_FrameNo = kCarryOverSlotRunScene;
-            [[fallthrough]];
-        case kCarryOverSlotRunScene:
-            RunCarryOverSlotSelect(&g_EndingScreen, window);
-            break;
-        default:
-            DebugOut("g_FrameNoの値が例外です。\n");
-            break;
+    case kSplashScene:
+        LoadSplashTexture(window);
+        g_FrameNo = kSplashRunScene;
+        CreateTextFont();
+        [[fallthrough]];
+    case kSplashRunScene:
+        FadeInSplash();
+        DrawSplash();
+        break;
+    case kTitleScene:
+        startinit(window);
+        DebugOut("startinit関数通過。\n");
+        [[fallthrough]];
+    case kTitleRunScene:
+        InitSelectFirstItem();
+        InitSelectSecondItem();
+        InitSelectBackground();
+        RunTitleMenu(window);
+        DebugOut("startframe関数通過\n");
+        break;
+    case kGameScene:
+        StopAllSound();
+        InitFieldResources(window);
+        g_BgmId = 0;
+        g_FrameNo = kGameRunScene;
+        [[fallthrough]];
+    case kGameRunScene: RunGameScene(window); break;
+    case kEndingScene:
+        StartEnding(&g_EndingScreen, window);
+        g_FrameNo = kEndingRunScene;
+        [[fallthrough]];
+    case kEndingRunScene:
+        UpdateEnding(&g_EndingScreen, window);
+        DrawEnding(&g_EndingScreen, window);
+        break;
+    case kCarryOverScene:
+        ResetCarryOverOptions(&g_EndingScreen, window);
+        g_FrameNo = kCarryOverRunScene;
+        [[fallthrough]];
+    case kCarryOverRunScene: RunCarryOverMenu(&g_EndingScreen, window); break;
+    case kCarryOverSlotScene:
+        LoadSaveSlotNames(&g_EndingScreen, window);
+        g_FrameNo = kCarryOverSlotRunScene;
+        [[fallthrough]];
+    case kCarryOverSlotRunScene: RunCarryOverSlotSelect(&g_EndingScreen, window); break;
+    default: DebugOut("g_FrameNoの値が例外です。\n"); break;
     }
 }
 
@@ -99,5 +90,4 @@ void DrawClockAndFps() {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_ClockText, g_FpsText, g_FpsFrameCount, g_FpsLastTime);
+const StartValues kStartValues(g_ClockText, g_FpsText, g_FpsFrameCount, g_FpsLastTime);

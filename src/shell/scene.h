@@ -6,7 +6,6 @@
 
 struct PlatformWindow;
 
-
 // One step of the current scene.
 void RunSceneStep(PlatformWindow* window);
 // The clock and frame-rate overlay shown while F2 is held in a cleared game.

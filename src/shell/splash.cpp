@@ -1,7 +1,7 @@
 #include "shell/splash.h"
 
-#include "engine/reset.h"
 #include "engine/fatal.h"
+#include "engine/reset.h"
 #include "shell/scene.h"
 
 namespace {
@@ -45,5 +45,4 @@ void FadeInSplash() {
 void DrawSplash() { DrawSprite(nullptr, g_SplashTexture, g_SplashQuad); }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_SplashTexture, g_SplashQuad, g_SplashCounter);
+const StartValues kStartValues(g_SplashTexture, g_SplashQuad, g_SplashCounter);

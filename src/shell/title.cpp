@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/reset.h"
-#include "scene/game_scene.h"
-#include "state/heroine_state.h"
-#include "platform/debug.h"
-#include "platform/files.h"
 #include "engine/fatal.h"
 #include "engine/input.h"
-#include "shell/scene.h"
+#include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/text.h"
+#include "platform/debug.h"
+#include "platform/files.h"
+#include "scene/game_scene.h"
+#include "shell/scene.h"
+#include "state/heroine_state.h"
 #include "story/mechanism/story_reset.h"
 
 namespace {
@@ -28,9 +28,11 @@ constexpr int kNoticeX = 100, kNoticeY = 150;
 
 constexpr const char* kCredit = "Quorrin　制作：Quorrin制作チーム";
 constexpr const char* kNoticeA =
-    "この物語は全部フィクションです。\n\t\t\t\t\t\t  実際に団体個人ともに同名の人がいても\n\t\t\t\t\t\t  この話とは関係ないです。";
+    "この物語は全部フィクションです。\n\t\t\t\t\t\t  実際に団体個人ともに同名の人がいても\n\t\t\t\t\t\t  "
+    "この話とは関係ないです。";
 constexpr const char* kNoticeB =
-    "この物語は全部フィクションです。\n\t\t\t\t\t  実際に団体個人ともに同名の人がいても\n\t\t\t\t\t  この話とは関係ないです。";
+    "この物語は全部フィクションです。\n\t\t\t\t\t  実際に団体個人ともに同名の人がいても\n\t\t\t\t\t  "
+    "この話とは関係ないです。";
 
 struct TitlePictureLoad {
     const char* path;
@@ -190,7 +192,6 @@ void RunTitleMenu(PlatformWindow*) {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_TitleArmed, g_TitleCursorTexture, g_TitleNewGameTexture, g_TitleLoadTexture, g_TitlePicture,
-    g_TitleCursorQuad, g_TitlePictureQuad, g_TitleNewGameQuad, g_TitleLoadQuad, g_TitleCursor,
-    g_TitleKeyLatch);
+const StartValues kStartValues(g_TitleArmed, g_TitleCursorTexture, g_TitleNewGameTexture, g_TitleLoadTexture,
+                               g_TitlePicture, g_TitleCursorQuad, g_TitlePictureQuad, g_TitleNewGameQuad,
+                               g_TitleLoadQuad, g_TitleCursor, g_TitleKeyLatch);

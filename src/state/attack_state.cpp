@@ -11,6 +11,5 @@ std::int32_t g_BurstTick = 0;
 std::int32_t g_SlashSoundLatch = 0;
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_AttackSprite, g_AttackHitActive, g_AttackKind, g_AttackTick, g_AttackWindup,
-    g_BurstTick, g_SlashSoundLatch);
+const StartValues kStartValues(g_AttackSprite, g_AttackHitActive, g_AttackKind, g_AttackTick, g_AttackWindup,
+                               g_BurstTick, g_SlashSoundLatch);

@@ -1,9 +1,9 @@
 #include "state/event_flags.h"
 
-#include "engine/reset.h"
-
 #include <algorithm>
 #include <iterator>
+
+#include "engine/reset.h"
 
 std::int32_t g_EventFlags[kEventCount];
 std::int32_t g_EventStep[kEventCount];
@@ -12,5 +12,4 @@ void ClearEventFlags() { std::fill(std::begin(g_EventFlags), std::end(g_EventFla
 void ClearEventSteps() { std::fill(std::begin(g_EventStep), std::end(g_EventStep), 0); }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_EventFlags, g_EventStep);
+const StartValues kStartValues(g_EventFlags, g_EventStep);

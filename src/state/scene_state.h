@@ -33,12 +33,12 @@ constexpr std::int32_t kBossSelectState = 27;
 constexpr std::int32_t kBossFightState = 28;
 constexpr std::int32_t kBossFightRunState = 29;
 
-extern std::uint8_t g_FrameNo;          // the scene number; the splash at program start
-extern std::int32_t g_GameFrameNo;      // even: a map's set-up; odd: its tick; 2 is the prologue's set-up
-extern std::int32_t g_ReturnFrameNo;    // the tick state of the map being played
-extern std::int32_t g_PauseKeyDelay;    // ticks before the pause key is taken again
-extern std::int32_t g_BgmId;            // the tune held in sound slot 0
-extern std::uint32_t g_ClearData[3];    // what the title read from the game-cleared marker file
+extern std::uint8_t g_FrameNo;        // the scene number; the splash at program start
+extern std::int32_t g_GameFrameNo;    // even: a map's set-up; odd: its tick; 2 is the prologue's set-up
+extern std::int32_t g_ReturnFrameNo;  // the tick state of the map being played
+extern std::int32_t g_PauseKeyDelay;  // ticks before the pause key is taken again
+extern std::int32_t g_BgmId;          // the tune held in sound slot 0
+extern std::uint32_t g_ClearData[3];  // what the title read from the game-cleared marker file
 
 // The game-cleared marker: the only content of "Save/NowData.dat" once the ending has been seen.
 // Its bytes ("CLR1") hold none of the line-end or end-of-file codes a text reader would bend.

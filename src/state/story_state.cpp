@@ -54,8 +54,7 @@ void ResetStorySharedState() {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_EventActive, g_OverlayMode, g_InnPrice, g_BossBattle, g_BossMaxHp,
-    g_CameraPanX, g_HeroineHomeRequest, g_FadeOverlay, g_AdvanceTimer, g_AdvanceLock,
-    g_EventActorQuads, g_EventActorPos, g_EventActorTexture, g_EventActorTexture2, g_EventTextures,
-    g_ShopTextures, g_SignboardTexture, g_InnTextures);
+const StartValues kStartValues(g_EventActive, g_OverlayMode, g_InnPrice, g_BossBattle, g_BossMaxHp, g_CameraPanX,
+                               g_HeroineHomeRequest, g_FadeOverlay, g_AdvanceTimer, g_AdvanceLock, g_EventActorQuads,
+                               g_EventActorPos, g_EventActorTexture, g_EventActorTexture2, g_EventTextures,
+                               g_ShopTextures, g_SignboardTexture, g_InnTextures);

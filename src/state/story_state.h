@@ -5,16 +5,16 @@
 #include "engine/sprite.h"
 #include "engine/texture.h"
 
-extern std::int32_t g_EventActive;        // 1 while an event, talk, shop, inn, signboard or game over holds the scene
-extern std::uint8_t g_OverlayMode;        // the overlay the scene tail runs
-extern std::int32_t g_InnPrice;           // what the inn of the current map charges
-extern std::uint8_t g_BossBattle;         // 1 while a boss fight runs (the HUD shows the name plate)
-extern std::int32_t g_BossMaxHp;          // the hit points the boss of a story fight started with
-extern float g_CameraPanX;                // extra horizontal camera offset set by events
-extern std::int32_t g_HeroineHomeRequest; // 1: the next heroine update puts her on her home box
-extern Sprite g_FadeOverlay;              // full screen, opaque black at start; its vertex colour is the fade
-extern std::int32_t g_AdvanceTimer;       // timed events count ticks in it, press-edge events latch the key in it
-extern std::int32_t g_AdvanceLock;        // 1: the advance key does not move a dialogue on
+extern std::int32_t g_EventActive;         // 1 while an event, talk, shop, inn, signboard or game over holds the scene
+extern std::uint8_t g_OverlayMode;         // the overlay the scene tail runs
+extern std::int32_t g_InnPrice;            // what the inn of the current map charges
+extern std::uint8_t g_BossBattle;          // 1 while a boss fight runs (the HUD shows the name plate)
+extern std::int32_t g_BossMaxHp;           // the hit points the boss of a story fight started with
+extern float g_CameraPanX;                 // extra horizontal camera offset set by events
+extern std::int32_t g_HeroineHomeRequest;  // 1: the next heroine update puts her on her home box
+extern Sprite g_FadeOverlay;               // full screen, opaque black at start; its vertex colour is the fade
+extern std::int32_t g_AdvanceTimer;        // timed events count ticks in it, press-edge events latch the key in it
+extern std::int32_t g_AdvanceLock;         // 1: the advance key does not move a dialogue on
 
 // The fade overlay's colour: black at this alpha (0 clear, 255 a black screen).
 void SetFadeAlpha(int alpha);

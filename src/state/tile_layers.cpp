@@ -65,5 +65,4 @@ void CopyMapLayers(int map) {
 void CopyArenaLayers() { CopyMapLayers(kArenaLayerMap); }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_GroundMap, g_ObjectMap, g_ScrollX, g_ScrollY);
+const StartValues kStartValues(g_GroundMap, g_ObjectMap, g_ScrollX, g_ScrollY);

@@ -5,8 +5,8 @@
 constexpr int kGroundRows = 15;  // rows 12 to 14 are always open
 constexpr int kObjectRows = 12;
 constexpr int kLayerColumns = 250;
-constexpr int kMapRows = 12;     // the rows a map's layers fill
-constexpr int kTileSize = 32;    // pixels a side
+constexpr int kMapRows = 12;   // the rows a map's layers fill
+constexpr int kTileSize = 32;  // pixels a side
 
 // Ground tile kinds 4 to 7 are open to the wall tests; every other kind is a wall.
 constexpr std::uint8_t kGroundOpen = 4;

@@ -42,5 +42,4 @@ void ApplyGravity(Sprite& s, float& y, FallState& fall) {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_Gravity);
+const StartValues kStartValues(g_Gravity);

@@ -7,8 +7,8 @@
 
 // The vertical motion of one body.
 struct FallState {
-    float vy = 0;              // pixels per tick, positive downwards
-    float jumpSpeed = 0;       // what a jump starts with (negative, upwards)
+    float vy = 0;                  // pixels per tick, positive downwards
+    float jumpSpeed = 0;           // what a jump starts with (negative, upwards)
     std::int32_t jumpRequest = 0;  // set by the body's behaviour; never cleared here
     std::int32_t grounded = 0;     // 1 after a step that ended against a floor or ceiling
 };

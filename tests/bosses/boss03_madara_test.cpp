@@ -247,8 +247,11 @@ TEST_F(Boss03, UpCloseTheDashThatCatchesHerLeadsToTheFollowUpAndTheHighSlash) {
         }
     }
     for (int t = 0; t <= 121; ++t) {
-        const std::int32_t want = t <= 30 ? kBoss03WindUp : t <= 60 ? kBoss03Dash : t <= 90 ? kBoss03FollowUp
-                                : t <= 120 ? kBoss03HighSlash : kBoss03Walk;
+        const std::int32_t want = t <= 30    ? kBoss03WindUp
+                                  : t <= 60  ? kBoss03Dash
+                                  : t <= 90  ? kBoss03FollowUp
+                                  : t <= 120 ? kBoss03HighSlash
+                                             : kBoss03Walk;
         EXPECT_EQ(states[t], want) << "tick " << t;
     }
     EXPECT_EQ(R().stateTimer, 0);
@@ -277,7 +280,7 @@ TEST_F(Boss03, ADashOrALeapIntoAWallEndsAtItsFace) {
         float movedTo;
     };
     const Case cases[] = {
-        {kBoss03Dash, 340, 380, 320},         // 96 px left would end at 284
+        {kBoss03Dash, 340, 380, 320},  // 96 px left would end at 284
         {kBoss03Dash, 812, 852, 756},
         {kBoss03FollowUp, 2528, 2400, 2528},  // beside her right edge would be inside the wall
         {kBoss03FollowUp, 812, 700, 844},

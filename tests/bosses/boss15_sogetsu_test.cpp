@@ -136,10 +136,7 @@ TEST_F(Boss15, HeWalksAtHerOrAwayFromHerAttackAndNotIntoWalls) {
         float moved;
     };
     const Case cases[] = {
-        {1400, false, -4},
-        {400, false, 4},
-        {1400, true, 4},
-        {322, true, 0},  // backing off into the arena's left wall
+        {1400, false, -4}, {400, false, 4}, {1400, true, 4}, {322, true, 0},  // backing off into the arena's left wall
     };
     for (const Case& c : cases) {
         SetUp();
@@ -267,10 +264,8 @@ TEST_F(Boss15, TheLaterStagesComeOnlyWhileTheEarlierOnesConnect) {
         float besideHer;  // his world x after a connect at 50
     };
     const Case cases[] = {
-        {50, kBossFacingRight, 40, true, 812 - 32},
-        {50, kBossFacingLeft, -104, true, 812 + 32},
-        {50, kBossFacingRight, 300, false, 0},
-        {59, kBossFacingRight, -82, true, 0},
+        {50, kBossFacingRight, 40, true, 812 - 32}, {50, kBossFacingLeft, -104, true, 812 + 32},
+        {50, kBossFacingRight, 300, false, 0},      {59, kBossFacingRight, -82, true, 0},
         {59, kBossFacingRight, 300, false, 0},
     };
     for (const Case& c : cases) {
@@ -511,10 +506,14 @@ TEST_F(BossFight, Boss15CanBeFoughtDown) {
     int ticks = 0;
     for (; Fighting() && ticks < 5000; ++ticks) {
         const float gap = BoxLeft(R().body) - BoxLeft(g_HeroineSprite);
-        if (gap > 48) Tick({vk::kRight});
-        else if (gap < -48) Tick({vk::kLeft});
-        else if (ticks % 2 == 0) Tick({vk::kZ});  // a fresh press each time
-        else Tick();
+        if (gap > 48)
+            Tick({vk::kRight});
+        else if (gap < -48)
+            Tick({vk::kLeft});
+        else if (ticks % 2 == 0)
+            Tick({vk::kZ});  // a fresh press each time
+        else
+            Tick();
     }
     EXPECT_EQ(g_GameFrameNo, kSelectGrid) << "after " << ticks << " ticks, his hit points at " << Stats().hp;
     EXPECT_EQ(Stats().hp, 800000) << "won: the boss test restores him (a lost fight leaves him as he stands)";

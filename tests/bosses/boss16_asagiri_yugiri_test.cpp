@@ -109,7 +109,7 @@ TEST_F(Boss16, TheGunnerKeepsItsDistance) {
         std::int32_t state;
     };
     const Case cases[] = {
-        {0, false, kGunnerBackOff},    {96, false, kGunnerBackOff}, {100, false, kGunnerCountDown},
+        {0, false, kGunnerBackOff},     {96, false, kGunnerBackOff},  {100, false, kGunnerCountDown},
         {512, false, kGunnerCountDown}, {513, false, kGunnerCloseIn}, {200, true, kGunnerCloseIn},
     };
     for (const Case& c : cases) {

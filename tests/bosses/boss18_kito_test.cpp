@@ -1,5 +1,5 @@
-// Boss 18 tick by tick: the two wind-ups and their cancel, the short thrust's jab and flick, the long thrust's lunge, stab and sweep, and the
-// freeze that keeps a thrust's spear live.
+// Boss 18 tick by tick: the two wind-ups and their cancel, the short thrust's jab and flick, the long thrust's lunge,
+// stab and sweep, and the freeze that keeps a thrust's spear live.
 #include <gtest/gtest.h>
 
 #include "support/boss_fight.h"
@@ -29,14 +29,18 @@ protected:
     // How far the spear reaches behind and ahead of the body, by its facing.
     static float Behind() {
         const BossRecord& r = R();
-        return r.facing == kBossFacingRight ? BoxLeft(r.body) - BoxLeft(r.attackBox) : BoxRight(r.attackBox) - BoxRight(r.body);
+        return r.facing == kBossFacingRight ? BoxLeft(r.body) - BoxLeft(r.attackBox)
+                                            : BoxRight(r.attackBox) - BoxRight(r.body);
     }
     static float Ahead() {
         const BossRecord& r = R();
-        return r.facing == kBossFacingRight ? BoxRight(r.attackBox) - BoxRight(r.body) : BoxLeft(r.body) - BoxLeft(r.attackBox);
+        return r.facing == kBossFacingRight ? BoxRight(r.attackBox) - BoxRight(r.body)
+                                            : BoxLeft(r.body) - BoxLeft(r.attackBox);
     }
     // The left u of a cell of row `column` as drawn with the boss's facing.
-    static float CellU(int column) { return R().facing == kBossFacingLeft ? (column + 1) / 8.0f - 0.001f : column / 8.0f; }
+    static float CellU(int column) {
+        return R().facing == kBossFacingLeft ? (column + 1) / 8.0f - 0.001f : column / 8.0f;
+    }
     // Runs the wind-up from the tick it is chosen to the first tick of the thrust.
     static int WindUpTicks(std::int32_t windUp) {
         int ticks = 0;
@@ -113,7 +117,8 @@ TEST_F(Boss18, TheLongThrustLungesStabsAndSweepsRoundBehind) {
         int bodyColumn, spearColumn;
     };
     const Stage stages[] = {
-        {2, 4, -32, 32, 4, 0}, {5, 19, -32, 96, 4, 0}, {20, 24, 32, -32, 5, 3}, {25, 29, 32, 0, 5, 3}, {30, 39, 32, 32, 5, 3},
+        {2, 4, -32, 32, 4, 0}, {5, 19, -32, 96, 4, 0}, {20, 24, 32, -32, 5, 3},
+        {25, 29, 32, 0, 5, 3}, {30, 39, 32, 32, 5, 3},
     };
     for (float gap : {40.0f, -40.0f}) {
         SetUp();

@@ -88,7 +88,7 @@ TEST_F(Boss19, TheLeapLeavesItsCutWhereItTookOff) {
             highest = std::min(highest, R().worldY);
             EXPECT_FLOAT_EQ(R().worldX, x) << gap << " tick " << t;
             if (t == 0) {
-                EXPECT_FLOAT_EQ(BoxLeft(R().attackBox), BoxLeft(R().body) ) << gap << ": on the body at first";
+                EXPECT_FLOAT_EQ(BoxLeft(R().attackBox), BoxLeft(R().body)) << gap << ": on the body at first";
             } else if (t < 29) {
                 EXPECT_EQ(R().partLive[0], 1) << gap << " tick " << t;
                 EXPECT_FLOAT_EQ(BoxLeft(R().attackBox), cutLeft + g_ScrollX) << gap << " tick " << t;

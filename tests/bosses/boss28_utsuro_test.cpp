@@ -164,7 +164,8 @@ TEST_F(Boss28, ABlowLandsOnlyOnceSheHasStoodAWholeCooldownSinceTheLast) {
         }
     }
     ASSERT_GE(blows.size(), 2u);
-    EXPECT_GE(fewestStood, kBossHitLockTicks - 1) << "a blow landed with her only " << fewestStood << " ticks on her feet";
+    EXPECT_GE(fewestStood, kBossHitLockTicks - 1)
+        << "a blow landed with her only " << fewestStood << " ticks on her feet";
 }
 
 // In state 0 it turns to her and walks at her 4 px a tick, or backs off 8 while she attacks; within
@@ -178,17 +179,19 @@ TEST_F(Boss28, ItWalksAtHerBacksOffWhileSheAttacksAndWindsUpWithin90) {
         std::int32_t facing, state;
     };
     const Case cases[] = {
-        {true, 200, false, -4, kBossFacingLeft, kBoss28Walk},   {true, 200, true, 8, kBossFacingLeft, kBoss28Walk},
-        {false, 200, false, 4, kBossFacingRight, kBoss28Walk},  {false, 200, true, -8, kBossFacingRight, kBoss28Walk},
-        {true, 90, false, -4, kBossFacingLeft, kBoss28Walk},    {true, 89, false, 0, kBossFacingLeft, kBoss28WindUp},
-        {false, 90, false, 4, kBossFacingRight, kBoss28Walk},   {false, 89, false, 0, kBossFacingRight, kBoss28WindUp},
+        {true, 200, false, -4, kBossFacingLeft, kBoss28Walk},  {true, 200, true, 8, kBossFacingLeft, kBoss28Walk},
+        {false, 200, false, 4, kBossFacingRight, kBoss28Walk}, {false, 200, true, -8, kBossFacingRight, kBoss28Walk},
+        {true, 90, false, -4, kBossFacingLeft, kBoss28Walk},   {true, 89, false, 0, kBossFacingLeft, kBoss28WindUp},
+        {false, 90, false, 4, kBossFacingRight, kBoss28Walk},  {false, 89, false, 0, kBossFacingRight, kBoss28WindUp},
     };
     for (const Case& c : cases) {
         SetUp();
-        if (c.rightOfHer) StandRightOfHer(c.gap);
-        else StandLeftOfHer(c.gap);
+        if (c.rightOfHer)
+            StandRightOfHer(c.gap);
+        else
+            StandLeftOfHer(c.gap);
         R().facing = c.rightOfHer ? kBossFacingRight : kBossFacingLeft;  // it turns first
-        if (c.attacking) AttackOver(0, 0, 1, 1);  // swinging at nothing
+        if (c.attacking) AttackOver(0, 0, 1, 1);                         // swinging at nothing
         const float x = R().worldX;
         Update();
         const auto label = ::testing::Message() << (c.rightOfHer ? "right" : "left") << " gap " << c.gap
@@ -225,8 +228,10 @@ TEST_F(Boss28, AStepOntoAWallIsTakenBack) {
 TEST_F(Boss28, ItsWalkShowsFourFramesOfTenTicks) {
     for (const bool rightOfHer : {false, true}) {
         SetUp();
-        if (rightOfHer) StandRightOfHer(600);
-        else StandLeftOfHer(600);
+        if (rightOfHer)
+            StandRightOfHer(600);
+        else
+            StandLeftOfHer(600);
         R().animCounter = 0;
         R().barrageCounter = 0;
         const int columns[] = {0, 1, 0, 2};
@@ -252,16 +257,20 @@ TEST_F(Boss28, AWindUpFiresAShortOrLongBeamThatStaysWhereItWasFired) {
         float v;
     };
     const Case cases[] = {
-        {false, false, -64, 160, 0.125f}, {true, false, -96, 128, 0.125f},
-        {false, true, -32, 192, 0.25f},   {true, true, -192, 32, 0.25f},
+        {false, false, -64, 160, 0.125f},
+        {true, false, -96, 128, 0.125f},
+        {false, true, -32, 192, 0.25f},
+        {true, true, -192, 32, 0.25f},
     };
     for (const Case& c : cases) {
         SetUp();
         HideHurtbox();
-        if (c.rightOfHer) StandRightOfHer(60);
-        else StandLeftOfHer(60);
-        const auto label = ::testing::Message() << (c.rightOfHer ? "mirrored " : "plain ")
-                                                << (c.longBeam ? "long" : "short");
+        if (c.rightOfHer)
+            StandRightOfHer(60);
+        else
+            StandLeftOfHer(60);
+        const auto label = ::testing::Message()
+                           << (c.rightOfHer ? "mirrored " : "plain ") << (c.longBeam ? "long" : "short");
         int windUp = 0;
         while (R().state != kBoss28ShortBeam && R().state != kBoss28LongBeam && windUp < 20) {
             if (R().stateTimer == 9) SeedSoNextRand([&](int v) { return (v % 2 != 0) == c.longBeam; });
@@ -337,7 +346,7 @@ TEST_F(Boss28, TheLowestTouchingPartHurtsHerOncePer30TicksAndAShotIsSpent) {
     struct Case {
         std::vector<int> parts;  // live over her hurtbox
         std::int32_t touch;
-        int hurt;                // the part that hurts her, -1 none
+        int hurt;  // the part that hurts her, -1 none
     };
     const Case cases[] = {
         {{5}, 30, 5}, {{5, 9}, 30, 5}, {{1, 3}, 30, 1}, {{7}, 12, -1}, {{1}, 29, -1},
@@ -440,10 +449,8 @@ TEST_F(Boss28, ShotsSpinAndBounceOffWallsAndTheTop) {
     struct Turn {
         float u0, u1, v0, v2;
     };
-    const Turn turns[] = {{0.5f, 0.625f, 0, 0.125f},
-                          {0.624f, 0.5f, 0, 0.125f},
-                          {0.5f, 0.625f, 0.124f, 0},
-                          {0.625f, 0.5f, 0.124f, 0}};
+    const Turn turns[] = {
+        {0.5f, 0.625f, 0, 0.125f}, {0.624f, 0.5f, 0, 0.125f}, {0.5f, 0.625f, 0.124f, 0}, {0.625f, 0.5f, 0.124f, 0}};
     for (int t = 0; t < 25; ++t) {
         R().stunCounter = 0;
         Update();
@@ -500,7 +507,7 @@ TEST_F(Boss28, OneStrikeInFiveDashesItPastHer) {
     struct Case {
         float bossX, herX;  // world x
         bool dashes;
-        float endX;         // its world x after the dash
+        float endX;  // its world x after the dash
         const char* what;
     };
     const Case cases[] = {
@@ -567,8 +574,8 @@ TEST_F(Boss28, ItAndItsPartsAreDrawnWithin64PxOfTheView) {
         int shots;       // live, on screen
         int fans;
     };
-    for (const Case c : {Case{-95, 0, 1}, Case{-96, 0, 0}, Case{703, 0, 1}, Case{704, 0, 0}, Case{-200, 2, 2},
-                         Case{300, 1, 2}}) {
+    for (const Case c :
+         {Case{-95, 0, 1}, Case{-96, 0, 0}, Case{703, 0, 1}, Case{704, 0, 0}, Case{-200, 2, 2}, Case{300, 1, 2}}) {
         SetUp();
         SetSpritePos(R().body, c.bodyLeft, 320);
         for (int i = 0; i < c.shots; ++i) {
@@ -594,9 +601,12 @@ TEST_F(BossFight, TheLastBossesTestFightEndsOnItsHitPoints) {
         g_Hp = g_MaxHp;
         const float gap = BoxLeft(g_BossRec28.body) - BoxRight(g_HeroineSprite);
         const float behind = BoxLeft(g_HeroineSprite) - BoxRight(g_BossRec28.body);
-        if (gap > 0) Tick({vk::kRight});
-        else if (behind > 0) Tick({vk::kLeft});
-        else Tick(t % 4 < 2 ? std::initializer_list<std::uint8_t>{vk::kZ} : std::initializer_list<std::uint8_t>{});
+        if (gap > 0)
+            Tick({vk::kRight});
+        else if (behind > 0)
+            Tick({vk::kLeft});
+        else
+            Tick(t % 4 < 2 ? std::initializer_list<std::uint8_t>{vk::kZ} : std::initializer_list<std::uint8_t>{});
     }
     EXPECT_FALSE(Fighting()) << "still fighting after " << t << " ticks, boss at " << Stats().hp;
     EXPECT_EQ(g_GameFrameNo, kSelectGrid);

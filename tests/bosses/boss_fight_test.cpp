@@ -1,12 +1,13 @@
 // The boss test's fights through the fight harness: the preset heroine on the arena, the end of a
 // fight either way, and what a fight must leave of the game as it was.
+#include "support/boss_fight.h"
+
 #include <gtest/gtest.h>
 
-#include "field/status_hud.h"
 #include "engine/sound.h"
+#include "field/status_hud.h"
 #include "state/event_flags.h"
 #include "state/story_state.h"
-#include "support/boss_fight.h"
 
 namespace {
 
@@ -19,9 +20,8 @@ struct Preset {
     std::int32_t held;  // the weapon in her hand: the hardest-hitting she owns and can strike with
 };
 const Preset kPresets[] = {
-    {0, 5, 0, 0, 0, 2000, 0, 4, 0},        {1, 9, 0, 0, 0, 4000, 0, 5, 0},
-    {2, 20, 0, 1, 0, 40000, 0, 13, 0},     {3, 20, 5, 1, 0, 5000, 0, 6, 2},
-    {12, 41, 4, 6, 2, 58000, 0, 14, 2},    {18, 41, 4, 6, 2, 55000, 1, 2, 2},
+    {0, 5, 0, 0, 0, 2000, 0, 4, 0},        {1, 9, 0, 0, 0, 4000, 0, 5, 0},     {2, 20, 0, 1, 0, 40000, 0, 13, 0},
+    {3, 20, 5, 1, 0, 5000, 0, 6, 2},       {12, 41, 4, 6, 2, 58000, 0, 14, 2}, {18, 41, 4, 6, 2, 55000, 1, 2, 2},
     {28, 90, 8, 10, 2, 1000000, 1, 15, 8},
 };
 

@@ -25,9 +25,9 @@ struct Boss {
 
 Boss Find(int number) {
     switch (number) {
-        case 10: return {10, &g_BossRec10, InitBoss10, UpdateBoss10, &g_BossRec10.touchCooldown};
-        case 18: return {18, &g_BossRec18, InitBoss18, UpdateBoss18, &g_BossRec18.touchCooldown};
-        default: return {19, &g_BossRec19, InitBoss19, UpdateBoss19, &g_BossHitTimers[kBoss19TouchCooldown]};
+    case 10: return {10, &g_BossRec10, InitBoss10, UpdateBoss10, &g_BossRec10.touchCooldown};
+    case 18: return {18, &g_BossRec18, InitBoss18, UpdateBoss18, &g_BossRec18.touchCooldown};
+    default: return {19, &g_BossRec19, InitBoss19, UpdateBoss19, &g_BossHitTimers[kBoss19TouchCooldown]};
     }
 }
 
@@ -104,16 +104,16 @@ TEST_F(BossMoves, HerDistanceAndHerAttackChooseTheMove) {
         float moved;
     };
     const Case cases[] = {
-        {18, 30, false, kBoss18ShortWindUp, 0},  {18, -30, false, kBoss18ShortWindUp, 0},
-        {18, 31, false, kBoss18LongWindUp, 0},   {18, 50, false, kBoss18LongWindUp, 0},
-        {18, 51, false, kBoss18Walk, -4},        {18, 10, true, kBoss18Walk, 4},
-        {18, 96, true, kBoss18Walk, 4},          {18, -96, true, kBoss18Walk, -4},
-        {18, 97, true, kBoss18Walk, -4},         {19, 30, false, kBoss19NearWindUp, 0},
-        {19, -31, false, kBoss19FarWindUp, 0},   {19, 60, false, kBoss19FarWindUp, 0},
-        {19, 61, false, kBoss19Walk, -4},        {19, 20, true, kBoss19Walk, 4},
-        {19, 97, true, kBoss19Walk, -4},         {10, 64, false, kBoss10WindUp, 0},
-        {10, -64, false, kBoss10WindUp, 0},      {10, 65, false, kBoss10Walk, -4},
-        {10, 20, true, kBoss10Walk, 2},          {10, -96, true, kBoss10Walk, -2},
+        {18, 30, false, kBoss18ShortWindUp, 0}, {18, -30, false, kBoss18ShortWindUp, 0},
+        {18, 31, false, kBoss18LongWindUp, 0},  {18, 50, false, kBoss18LongWindUp, 0},
+        {18, 51, false, kBoss18Walk, -4},       {18, 10, true, kBoss18Walk, 4},
+        {18, 96, true, kBoss18Walk, 4},         {18, -96, true, kBoss18Walk, -4},
+        {18, 97, true, kBoss18Walk, -4},        {19, 30, false, kBoss19NearWindUp, 0},
+        {19, -31, false, kBoss19FarWindUp, 0},  {19, 60, false, kBoss19FarWindUp, 0},
+        {19, 61, false, kBoss19Walk, -4},       {19, 20, true, kBoss19Walk, 4},
+        {19, 97, true, kBoss19Walk, -4},        {10, 64, false, kBoss10WindUp, 0},
+        {10, -64, false, kBoss10WindUp, 0},     {10, 65, false, kBoss10Walk, -4},
+        {10, 20, true, kBoss10Walk, 2},         {10, -96, true, kBoss10Walk, -2},
         {10, 97, true, kBoss10Walk, -4},
     };
     for (const Case& c : cases) {
@@ -125,7 +125,8 @@ TEST_F(BossMoves, HerDistanceAndHerAttackChooseTheMove) {
         g_AttackKind = c.attacking ? kAttackNormal : kAttackNone;
         const float x = R().worldX;
         Untouched(1);
-        const std::string what = std::to_string(c.boss) + " at " + std::to_string(c.gap) + (c.attacking ? " attacked" : "");
+        const std::string what =
+            std::to_string(c.boss) + " at " + std::to_string(c.gap) + (c.attacking ? " attacked" : "");
         EXPECT_EQ(R().aiState, c.state) << what;
         EXPECT_EQ(R().facing, facing) << what << ": turned to her";
         EXPECT_FLOAT_EQ(R().worldX - x, c.moved) << what;

@@ -1,10 +1,10 @@
 // The table of every boss fight: one row a number, each naming the character it is (the boss
 // test's captions show those names, and the story's names check holds them to the bible).
+#include "bosses/boss_table.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "bosses/boss_table.h"
 
 namespace {
 

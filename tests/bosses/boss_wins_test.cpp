@@ -111,9 +111,9 @@ struct StoryFight {
     int boss, map, lastFlag;
     float scroll;
     int event, fightStep;
-    int earlierFightStep;             // a fight earlier in the event, won at once here; -1 none
+    int earlierFightStep;  // a fight earlier in the event, won at once here; -1 none
     std::int32_t* earlierBossHp;
-    std::int32_t* touchCooldown;      // the boss's: held at 0 while she strikes, so her strokes stay whole
+    std::int32_t* touchCooldown;  // the boss's: held at 0 while she strikes, so her strokes stay whole
     std::int32_t level, lastWeapon, held;
 };
 void PrintTo(const StoryFight& c, std::ostream* os) { *os << c.name; }
@@ -133,10 +133,12 @@ TEST_P(StoryWin, SheWinsTheStoryFightAtTheLevelSheComesToItWith) {
     const StoryFight& c = GetParam();
     EnterMap(c.map, c.lastFlag, c.scroll);
     if (c.earlierFightStep >= 0) {
-        ASSERT_TRUE(PlayUntil(c.event, [&] { return g_EventStep[c.event] == c.earlierFightStep; }, 3000));
+        ASSERT_TRUE(PlayUntil(
+            c.event, [&] { return g_EventStep[c.event] == c.earlierFightStep; }, 3000));
         *c.earlierBossHp = 0;
     }
-    ASSERT_TRUE(PlayUntil(c.event, [&] { return g_EventStep[c.event] == c.fightStep; }, 5000))
+    ASSERT_TRUE(PlayUntil(
+        c.event, [&] { return g_EventStep[c.event] == c.fightStep; }, 5000))
         << "held in step " << g_EventStep[c.event];
     g_Level = c.level;
     for (int w = 0; w < kWeaponCount; ++w) g_WeaponOwned[w] = w <= c.lastWeapon ? 1 : 0;

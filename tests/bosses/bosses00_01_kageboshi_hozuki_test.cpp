@@ -325,8 +325,10 @@ TEST_F(BossFight, StrikingAtTheMaskedManBetweenHisBlowsLandsHerStrokes) {
     for (int t = 0; t < 3000 && blows < 8; ++t) {
         const std::int32_t hp = g_Hp, his = g_Boss01Stats.hp;
         const float gap = g_Boss01Body.v[0].x - g_HeroineSprite.v[2].x;
-        if (gap > 4) Tick({vk::kRight, vk::kZ});
-        else Tick({vk::kZ});
+        if (gap > 4)
+            Tick({vk::kRight, vk::kZ});
+        else
+            Tick({vk::kZ});
         Tick();
         if (g_Hp < hp) ++blows;
         if (g_Boss01Stats.hp < his) ++strokes;

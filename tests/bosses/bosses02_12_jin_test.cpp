@@ -62,12 +62,13 @@ TEST_F(Boss02, TheMeleeComboWindsUpTwentyTicksAndStrikesToTick28) {
         Update();
         states.push_back(R().state);
         if (R().state == kBoss02MeleeStrike && t > 20) {
-            EXPECT_FLOAT_EQ(R().quad1.v[0].x, ScreenX() - 2.0f * (R().attackTick - 1)) << "beside it on her side, tick " << t;
+            EXPECT_FLOAT_EQ(R().quad1.v[0].x, ScreenX() - 2.0f * (R().attackTick - 1))
+                << "beside it on her side, tick " << t;
         }
     }
     for (int t = 0; t < 30; ++t) {
-        const std::int32_t want = t < 20   ? kBoss02MeleeWindUp
-                                  : t < 28 ? kBoss02MeleeStrike
+        const std::int32_t want = t < 20    ? kBoss02MeleeWindUp
+                                  : t < 28  ? kBoss02MeleeStrike
                                   : t == 28 ? kBoss02StepBack
                                             : kBoss02Approach;
         EXPECT_EQ(states[t], want) << t;

@@ -107,11 +107,21 @@ TEST_F(Bosses04And23, Boss04sChainDashesLeapsTracksAndBlastsHerBack) {
     for (int t = 1; t <= 145; ++t) {
         Update();
         timers.push_back(R().stateTimer);
-        if (t == 1) { EXPECT_FLOAT_EQ(R().worldX, start + 96) << "the dash"; }
-        if (t == 30) { EXPECT_FLOAT_EQ(R().worldX, std::floor(HeroineWorldX() + 32) + 1) << "past her far edge"; }
-        if (t == 55) { EXPECT_LT(R().worldX, HeroineWorldX()) << "back past her near edge"; }
-        if (t == 85) { EXPECT_FLOAT_EQ(Width(R().attackBox), 96) << "the blast"; }
-        if (t == 106) { scrollBefore = g_ScrollX; }
+        if (t == 1) {
+            EXPECT_FLOAT_EQ(R().worldX, start + 96) << "the dash";
+        }
+        if (t == 30) {
+            EXPECT_FLOAT_EQ(R().worldX, std::floor(HeroineWorldX() + 32) + 1) << "past her far edge";
+        }
+        if (t == 55) {
+            EXPECT_LT(R().worldX, HeroineWorldX()) << "back past her near edge";
+        }
+        if (t == 85) {
+            EXPECT_FLOAT_EQ(Width(R().attackBox), 96) << "the blast";
+        }
+        if (t == 106) {
+            scrollBefore = g_ScrollX;
+        }
     }
     EXPECT_LT(g_ScrollX, scrollBefore) << "thrown to the right, away from the boss";
     EXPECT_EQ(R().aiState, kBoss04Walk);
@@ -124,8 +134,8 @@ TEST_F(Bosses04And23, Boss04sChainDashesLeapsTracksAndBlastsHerBack) {
 TEST_F(Bosses04And23, AMissedStageEndsTheChain) {
     struct Case {
         int boss;
-        int moveHerAt;   // chain tick at which she steps far away
-        int endsAt;      // chain tick after which it walks again
+        int moveHerAt;  // chain tick at which she steps far away
+        int endsAt;     // chain tick after which it walks again
     };
     for (const Case& c : {Case{4, 1, 30}, Case{4, 40, 55}, Case{23, 1, 30}, Case{23, 40, 55}}) {
         SetUp();

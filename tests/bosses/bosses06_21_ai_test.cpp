@@ -36,7 +36,8 @@ TEST_F(Bosses06And21, SetUps) {
         std::int32_t hp, attack, defence;
         float plateU, plateV, jumpSpeed;
     };
-    for (const Case& c : {Case{6, 40000, 280, 200, 0, 9 / 16.0f, 0}, Case{21, 90000, 1250, 2000, 0.5f, 7 / 16.0f, -14}}) {
+    for (const Case& c :
+         {Case{6, 40000, 280, 200, 0, 9 / 16.0f, 0}, Case{21, 90000, 1250, 2000, 0.5f, 7 / 16.0f, -14}}) {
         SetUp();
         R().partLive[2] = 1;
         R().auxFlag = 1;

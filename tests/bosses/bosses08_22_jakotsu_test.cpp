@@ -24,7 +24,9 @@ protected:
     void Update() const { boss_ == 8 ? UpdateBoss08(g_Window) : UpdateBoss22(g_Window); }
     static BossRecord& R() { return g_BossRec08; }
     // Stands the boss `gap` px beside her: on her left for a positive gap, on her right otherwise.
-    static void StandBesideHer(float gap) { R().worldX = gap > 0 ? HeroineWorldX() - 32 - gap : HeroineWorldX() + 32 - gap; }
+    static void StandBesideHer(float gap) {
+        R().worldX = gap > 0 ? HeroineWorldX() - 32 - gap : HeroineWorldX() + 32 - gap;
+    }
     // Ticks with her hurts held off, so no knock-back moves her.
     void Untouched(int n) const {
         for (int t = 0; t < n; ++t) {
@@ -86,7 +88,8 @@ TEST_F(Bosses08And22, Boss08sChainLeapsThroughHerAndStrikesBackFromBesideHer) {
         }
         EXPECT_EQ(t, c.lasts) << c.gap << ": chain ticks after the first";
         EXPECT_EQ(R().partLive[0], 0) << c.gap;
-        EXPECT_EQ(EffectsPlayed(21), 19 + 1 + (c.gap > 0 ? 0 : 1)) << c.gap << ": the thrust, the appearance, the leap left";
+        EXPECT_EQ(EffectsPlayed(21), 19 + 1 + (c.gap > 0 ? 0 : 1))
+            << c.gap << ": the thrust, the appearance, the leap left";
     }
 }
 
@@ -181,7 +184,7 @@ TEST_F(Bosses08And22, TheWalkNeverEndsInAWall) {
     for (const Case& c : {Case{8, true}, Case{8, false}, Case{22, true}, Case{22, false}}) {
         SetUp();
         Start(c.boss);
-        R().worldX = 1000;  // on her right
+        R().worldX = 1000;                         // on her right
         const int column = c.attacking ? 33 : 30;  // behind it, or between it and her
         for (int row = 0; row < 11; ++row) g_GroundMap[row][column] = 0;
         g_AttackKind = c.attacking ? kAttackNormal : kAttackNone;

@@ -117,9 +117,10 @@ TEST_F(Bosses09And14, TheWalkAndGivingWay) {
         float step;
         std::int32_t state;
     };
-    for (const Case& c : {Case{14, 300, kAttackNone, 0, -4, kBoss14Walk}, Case{14, -300, kAttackNormal, 0, -2, kBoss14Walk},
-                          Case{9, 300, kAttackNormal, 0, -4, kBoss09Walk}, Case{9, -300, kAttackNone, 0, 4, kBoss09Walk},
-                          Case{9, 300, kAttackNormal, 1, 2, kBoss09Guard}}) {
+    for (const Case& c :
+         {Case{14, 300, kAttackNone, 0, -4, kBoss14Walk}, Case{14, -300, kAttackNormal, 0, -2, kBoss14Walk},
+          Case{9, 300, kAttackNormal, 0, -4, kBoss09Walk}, Case{9, -300, kAttackNone, 0, 4, kBoss09Walk},
+          Case{9, 300, kAttackNormal, 1, 2, kBoss09Guard}}) {
         SetUp();
         Start(c.boss);
         StandBesideHer(c.gap);
@@ -293,7 +294,7 @@ TEST_F(Bosses09And14, Boss09sCombinationRunsItsThreeParts) {
 TEST_F(Bosses09And14, LungesAndBackStepsEndingInAWallStepBackOut) {
     struct Case {
         int boss;
-        float startX;   // world
+        float startX;     // world
         int first, last;  // the wall's columns
         float endX;
         std::int32_t undone;

@@ -245,9 +245,9 @@ TEST_F(Bosses13, WithHerBehindTheSlashSwingsAway) {
 TEST_F(Bosses13, TheSlashRunsFourStagesIn55Ticks) {
     struct Row {
         std::int32_t tick;
-        float bodyU;                    // facing 0's body picture's left u
+        float bodyU;                              // facing 0's body picture's left u
         float left0, right0, left1, right1, top;  // sword box: body at x 200 facing right, 400 facing left
-        float u0, u1, v0, v1;          // sword picture facing right
+        float u0, u1, v0, v1;                     // sword picture facing right
     };
     const Row rows[] = {
         {0, 0.75f, 200, 264, 368, 432, 320, 0, 0.25f, 0.375f, 0.5f},

@@ -32,7 +32,9 @@ protected:
     static Boss20Record& R() { return g_BossRec20; }
     int FirstOrb() const { return boss_ == 20 ? 1 : 0; }
     // Stands the boss `gap` px beside her: on her right for a positive gap, on her left otherwise.
-    static void StandBesideHer(float gap) { R().worldX = gap > 0 ? HeroineWorldX() + 32 + gap : HeroineWorldX() - 32 + gap; }
+    static void StandBesideHer(float gap) {
+        R().worldX = gap > 0 ? HeroineWorldX() + 32 + gap : HeroineWorldX() - 32 + gap;
+    }
     // Ticks with her hurts held off, so no knock-back moves her.
     void Untouched(int n) const {
         for (int t = 0; t < n; ++t) {
@@ -118,10 +120,10 @@ TEST_F(Bosses20And24, Boss20TeleportsBehindHerAndOutOfWalls) {
     };
     const float gap = 50;
     const Case cases[] = {
-        {0, 0, -1, -32},       // she looks right: against her left edge
-        {1, 0, -1, 32},        // she looks left: against her right edge
-        {0, 24, 24, -12},      // slid out of the wall on her left, up to column 25
-        {1, 27, 27, 20},       // and on her right, back to the edge of column 27
+        {0, 0, -1, -32},        // she looks right: against her left edge
+        {1, 0, -1, 32},         // she looks left: against her right edge
+        {0, 24, 24, -12},       // slid out of the wall on her left, up to column 25
+        {1, 27, 27, 20},        // and on her right, back to the edge of column 27
         {0, 20, 30, 32 + gap},  // solid all round her: back where it stood
     };
     for (const Case& c : cases) {
@@ -133,7 +135,8 @@ TEST_F(Bosses20And24, Boss20TeleportsBehindHerAndOutOfWalls) {
         const std::int32_t undone = g_BossStepOutsUndone;
         Untouched(1);
         ASSERT_EQ(R().aiState, kBoss20Teleport) << c.wallFrom;
-        EXPECT_FLOAT_EQ(R().worldX, HeroineWorldX() + c.landsAt) << "she faces " << c.herFacing << ", wall " << c.wallFrom;
+        EXPECT_FLOAT_EQ(R().worldX, HeroineWorldX() + c.landsAt)
+            << "she faces " << c.herFacing << ", wall " << c.wallFrom;
         EXPECT_EQ(g_BossStepOutsUndone - undone, c.wallTo - c.wallFrom == 10 ? 1 : 0);
         int ticks = 1;
         for (; ticks < 40 && R().aiState == kBoss20Teleport; ++ticks) Untouched(1);
@@ -205,11 +208,10 @@ TEST_F(Bosses20And24, EveryStageOfBoss20sComboIsDrawnAndHurts) {
         const std::size_t fansBefore = headless::Fans().size();
         DrawBoss20(R(), g_Window);
         const auto& fans = headless::Fans();
-        const bool swordDrawn = std::any_of(fans.begin() + static_cast<std::ptrdiff_t>(fansBefore), fans.end(),
-                                            [](const headless::FanRecord& f) {
-                                                return f.corners[0].x == BoxLeft(R().part[0]) &&
-                                                       f.corners[2].x == BoxRight(R().part[0]);
-                                            });
+        const bool swordDrawn = std::any_of(
+            fans.begin() + static_cast<std::ptrdiff_t>(fansBefore), fans.end(), [](const headless::FanRecord& f) {
+                return f.corners[0].x == BoxLeft(R().part[0]) && f.corners[2].x == BoxRight(R().part[0]);
+            });
         GfxEndScene();
         for (Stage& s : stages) {
             if (t < s.from || t > s.to) continue;
@@ -286,9 +288,8 @@ TEST_F(Bosses20And24, TheWalksKeepOffWhileSheAttacks) {
         float moves;  // toward her, negative away
     };
     const Case cases[] = {
-        {20, 200, false, false, false, 4}, {20, 200, true, false, false, -4},
-        {24, 100, false, false, false, 2}, {24, 100, true, false, false, -4},
-        {24, -20, false, true, false, -4}, {24, -108, true, false, true, 0},
+        {20, 200, false, false, false, 4}, {20, 200, true, false, false, -4}, {24, 100, false, false, false, 2},
+        {24, 100, true, false, false, -4}, {24, -20, false, true, false, -4}, {24, -108, true, false, true, 0},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -375,7 +376,8 @@ TEST_F(Bosses20And24, TheDrawsUseTheirOwnSheet) {
     R().worldX = 5000;  // far off screen
     PlaceBossBody(R().body, R().worldX, R().worldY);
     R().partFlags[0] = 0, R().partFlags[1] = 1, R().partFlags[2] = 1;
-    for (const Case& c : {Case{[] { DrawBoss20(g_BossRec20, g_Window); }, 0}, Case{[] { DrawBoss24(g_BossRec20, g_Window); }, 1}}) {
+    for (const Case& c :
+         {Case{[] { DrawBoss20(g_BossRec20, g_Window); }, 0}, Case{[] { DrawBoss24(g_BossRec20, g_Window); }, 1}}) {
         GfxBeginScene();
         const std::size_t before = headless::Fans().size();
         c.draw();

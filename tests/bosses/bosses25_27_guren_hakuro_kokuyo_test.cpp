@@ -28,7 +28,9 @@ protected:
     }
     static Boss25Record& R() { return g_BossRec25; }
     // Stands the boss `gap` px beside her: on her right for a positive gap, on her left otherwise.
-    static void StandBesideHer(float gap) { R().worldX = gap > 0 ? HeroineWorldX() + 32 + gap : HeroineWorldX() - 32 + gap; }
+    static void StandBesideHer(float gap) {
+        R().worldX = gap > 0 ? HeroineWorldX() + 32 + gap : HeroineWorldX() - 32 + gap;
+    }
     // Ticks with her hurts held off, so no knock-back moves her.
     void Untouched(int n) const {
         for (int t = 0; t < n; ++t) {
@@ -102,7 +104,10 @@ TEST_F(Gunners, TheWalkFallsBackFromHer) {
         float moves;  // toward her, negative away
     };
     const Case cases[] = {
-        {25, 200, false, false, 4}, {26, 300, true, false, -8}, {25, -200, true, false, -8}, {26, -140, true, true, 0},
+        {25, 200, false, false, 4},
+        {26, 300, true, false, -8},
+        {25, -200, true, false, -8},
+        {26, -140, true, true, 0},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -125,7 +130,7 @@ TEST_F(Gunners, WalkWindUpAndFire) {
     struct Case {
         int boss;
         float gap;
-        int walks;       // ticks walked before the wind-up; -1: never within the bound
+        int walks;  // ticks walked before the wind-up; -1: never within the bound
         int windUpMin, windUpMax;
         int fires;
     };
@@ -230,9 +235,9 @@ TEST_F(Gunners, Boss27LaysARowOfBars) {
         R().worldX = column * 32.0f - 32;
         const float x = R().worldX;
         if (walled) {
-            Wall(column);       // right behind it
-            Wall(column - 7);   // under the third bar
-            Wall(column - 8);   // and where it flies
+            Wall(column);      // right behind it
+            Wall(column - 7);  // under the third bar
+            Wall(column - 8);  // and where it flies
         }
         FireLeft();
         for (int i = 0; i < 3; ++i) {
@@ -262,7 +267,7 @@ TEST_F(Gunners, Boss25sBoltFollowsItsTurnsAndClimbsAfterHer) {
     EXPECT_FLOAT_EQ(R().shotX[0], x - 16);
     EXPECT_FLOAT_EQ(R().shotY[0], y);
     EXPECT_GT(R().shot[0].v[0].u, R().shot[0].v[1].u) << "flying left";
-    R().facing = kBossFacingRight;  // turned
+    R().facing = kBossFacingRight;                       // turned
     SetSpriteRect(g_HeroineSprite, 300, 332, 256, 288);  // on its head
     x = R().shotX[0], y = R().shotY[0];
     Untouched(1);

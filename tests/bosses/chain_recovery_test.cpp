@@ -21,13 +21,13 @@ class ChainRecovery : public BossFight, public ::testing::WithParamInterface<int
 
 float& WorldXOf(int boss) {
     switch (boss) {
-        case 10: return g_BossRec10.worldX;
-        case 12: return g_BossRec02.worldX;
-        case 20: return g_BossRec20.worldX;
-        case 21: return g_BossRec06.worldX;
-        case 8:
-        case 22: return g_BossRec08.worldX;
-        default: return g_BossRec04.worldX;
+    case 10: return g_BossRec10.worldX;
+    case 12: return g_BossRec02.worldX;
+    case 20: return g_BossRec20.worldX;
+    case 21: return g_BossRec06.worldX;
+    case 8:
+    case 22: return g_BossRec08.worldX;
+    default: return g_BossRec04.worldX;
     }
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "field/status_hud.h"
-#include "platform/headless/gfx_control.h"
 #include "platform/files.h"
+#include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
 #include "state/attack_state.h"
 #include "state/event_flags.h"
@@ -36,8 +36,8 @@ constexpr std::int32_t kLeastBlow = 1;  // what a blow takes when her attack is 
 // A fight the boss test does not hold, on the map and at the place of the story's fight, with the
 // heroine of a test fight against the same boss. The story's event runs the fight from its start step.
 struct MapArena {
-    FieldStart start;       // the map's set-up state with the story so far, her scroll and top
-    void (*placeBoss)();    // where the story's set-up puts the boss
+    FieldStart start;     // the map's set-up state with the story so far, her scroll and top
+    void (*placeBoss)();  // where the story's set-up puts the boss
     std::int32_t level, lastWeapon, orbLevel, controlMode;
     int event, fightStartStep;
     std::int32_t* touchCooldown;  // the counter that keeps the boss's touches on her apart
@@ -62,27 +62,29 @@ FieldStart Map124Start() {
     return start;
 }
 
-const MapArena kMap124 = {
-    Map124Start(),
-    [] {
-        g_BossRec13.worldX = 4352;
-        g_BossRec13.worldY = 288;
-    },
-    65, 4, 6, 2,  // boss 13's test heroine
-    47, 15,  // 与市 at the chained gate
-    &g_BossHitTimers[kBoss13BTouchCooldown]};
+const MapArena kMap124 = {Map124Start(),
+                          [] {
+                              g_BossRec13.worldX = 4352;
+                              g_BossRec13.worldY = 288;
+                          },
+                          65,
+                          4,
+                          6,
+                          2,  // boss 13's test heroine
+                          47,
+                          15,  // 与市 at the chained gate
+                          &g_BossHitTimers[kBoss13BTouchCooldown]};
 
 // What the sweep reads of a boss besides its table entry.
 struct SweepCase {
     int boss;
     const char* name;
-    std::int32_t (*state)();          // the behaviour state, 0 neutral; none where the record keeps several
+    std::int32_t (*state)();             // the behaviour state, 0 neutral; none where the record keeps several
     const Sprite* secondBody = nullptr;  // the other twin
     const MapArena* map = nullptr;       // none: the boss test's fight on its arena
 };
 
 void PrintTo(const SweepCase& c, std::ostream* os) { *os << "boss " << c.name; }
-
 
 const SweepCase kCases[] = {
     {0, "0", [] { return g_Boss00.slashing; }, nullptr},
@@ -162,9 +164,8 @@ public:
             if (hp_ - b.stats->hp > largestBlow_) largestBlow_ = hp_ - b.stats->hp;
         }
         hp_ = b.stats->hp;
-        ASSERT_LT(tick - lastHpDrop_, kStrikeDrought)
-            << "boss " << c_.name << ": no blow has lowered its hit points (" << hp_ << ") since tick "
-            << lastHpDrop_ << ", state " << State();
+        ASSERT_LT(tick - lastHpDrop_, kStrikeDrought) << "boss " << c_.name << ": no blow has lowered its hit points ("
+                                                      << hp_ << ") since tick " << lastHpDrop_ << ", state " << State();
         if (!c_.state) return;
         if (State() != state_) stateSince_ = tick;
         state_ = State();

@@ -41,7 +41,8 @@ std::uint32_t At(const Picture& p, int x, int y) {
 struct Head {
     float x, y, s;  // the box's top-left in the picture, pixels a unit
     std::uint32_t Sample(const Picture& p, float u, float v) const {
-        return At(p, static_cast<int>(std::floor(x + (u + 0.5f) * s)), static_cast<int>(std::floor(y + (v + 0.5f) * s)));
+        return At(p, static_cast<int>(std::floor(x + (u + 0.5f) * s)),
+                  static_cast<int>(std::floor(y + (v + 0.5f) * s)));
     }
     std::uint32_t Hair(const Picture& p) const { return Sample(p, 44, 24); }
     std::uint32_t Skin(const Picture& p) const { return Sample(p, 48, 57); }
@@ -66,9 +67,9 @@ struct Appearance {
     const char* who;
     int faceSheet, faceCell;
     const char* figureSheet;
-    int col, row;         // a figure standing or walking, facing right
-    const char* ending;   // the staff roll picture, or null
-    int slot;             // 0 alone, 1 and 2 side by side
+    int col, row;        // a figure standing or walking, facing right
+    const char* ending;  // the staff roll picture, or null
+    int slot;            // 0 alone, 1 and 2 side by side
 };
 
 const Appearance kCast[] = {
@@ -121,8 +122,10 @@ TEST(CastLooks, FaceFigureAndBustShowTheSameHairAndSkin) {
         const Picture& figures = Painted(a.figureSheet);
         const Head face = FaceCell(a.faceCell);
         const std::uint32_t hair = face.Hair(faces), skin = face.Skin(faces);
-        EXPECT_EQ(Hex(FigureHair(figures, a.col, a.row)), Hex(hair)) << a.who << ": the figure's hair against the face's";
-        EXPECT_EQ(Hex(FigureSkin(figures, a.col, a.row)), Hex(skin)) << a.who << ": the figure's skin against the face's";
+        EXPECT_EQ(Hex(FigureHair(figures, a.col, a.row)), Hex(hair))
+            << a.who << ": the figure's hair against the face's";
+        EXPECT_EQ(Hex(FigureSkin(figures, a.col, a.row)), Hex(skin))
+            << a.who << ": the figure's skin against the face's";
         if (!a.ending) continue;
         const Picture& ending = Painted(a.ending);
         EXPECT_EQ(Hex(Bust(a.slot).Hair(ending)), Hex(hair)) << a.who << ": the staff roll's hair against the face's";
@@ -167,7 +170,8 @@ TEST(CastLooks, WritesTheSideBySideSheetWhenAsked) {
     };
     for (std::size_t i = 0; i < std::size(kCast); ++i) {
         const Appearance& a = kCast[i];
-        const int x0 = static_cast<int>(i) / perColumn * kColW + kGap, y0 = static_cast<int>(i) % perColumn * kRowH + kGap;
+        const int x0 = static_cast<int>(i) / perColumn * kColW + kGap,
+                  y0 = static_cast<int>(i) % perColumn * kRowH + kGap;
         copy(Painted(kFaceSheets[a.faceSheet]), (a.faceCell % 8) * 96.0f, (a.faceCell / 8) * 96.0f, 1, x0, y0);
         copy(Painted(a.figureSheet), a.col * 32.0f, a.row * 32.0f, 1 / 3.0f, x0 + kTile + kGap, y0);
         if (a.ending) {
@@ -177,7 +181,8 @@ TEST(CastLooks, WritesTheSideBySideSheetWhenAsked) {
     }
     std::vector<std::uint8_t> png;
     ASSERT_TRUE(EncodePng(sheet, &png));
-    std::ofstream(out, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    std::ofstream(out, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 }  // namespace

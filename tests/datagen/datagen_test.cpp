@@ -1,8 +1,6 @@
 // The DATA folder the build writes: every file the game loads is there and reads as what the game
 // loads it as, and the tool writes the same bytes every time.
 #include <gtest/gtest.h>
-#include <unistd.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +13,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
+#include <vorbis/vorbisfile.h>
 
 #include "../../tools/datagen/manifest.h"
 #include "platform/common/picture.h"
@@ -59,7 +60,8 @@ std::map<std::string, Kind> FilesTheGameLoads() {
 TEST(GameData, ManifestHoldsEveryFileTheGameLoadsWithItsKind) {
     std::map<std::string, Kind> expected = FilesTheGameLoads();
     std::map<std::string, Kind> listed;
-    for (const Entry& e : kManifest) EXPECT_TRUE(listed.emplace(std::string(e.file), e.kind).second) << e.file << " listed twice";
+    for (const Entry& e : kManifest)
+        EXPECT_TRUE(listed.emplace(std::string(e.file), e.kind).second) << e.file << " listed twice";
     EXPECT_EQ(listed, expected);
     // 138 files are named one by one; the staff roll also loads the pictures between E01 and E18.
     EXPECT_EQ(expected.size(), 138u + 16u + 1u);
@@ -77,7 +79,8 @@ std::uint32_t Le(const std::vector<std::uint8_t>& b, std::size_t at, int n) {
 }
 
 double WavMilliseconds(const std::vector<std::uint8_t>& b) {
-    if (b.size() < 44 || Be(b, 0, 4) != 0x52494646 || Be(b, 8, 4) != 0x57415645 || Be(b, 12, 4) != 0x666D7420) return -1;
+    if (b.size() < 44 || Be(b, 0, 4) != 0x52494646 || Be(b, 8, 4) != 0x57415645 || Be(b, 12, 4) != 0x666D7420)
+        return -1;
     if (Le(b, 20, 2) != 1) return -1;  // plain PCM
     std::uint32_t rate = Le(b, 24, 4), align = Le(b, 32, 2), bytes = Le(b, 40, 4);
     if (Be(b, 36, 4) != 0x64617461 || bytes + 44 > b.size() || rate == 0 || align == 0) return -1;
@@ -117,8 +120,10 @@ void CheckPicture(const Entry& e, const std::vector<std::uint8_t>& bytes) {
             // Figures drawn one by one keep a transparent ring so neighbours never bleed in; a picture of
             // several cells keeps it round its outside and runs on across its inner edges.
             int col = x / cw, row = y / ch;
-            bool margin = (x % cw == 0 && !OnePicture(e, col, row, -1, 0)) || (x % cw == cw - 1 && !OnePicture(e, col, row, 1, 0)) ||
-                          (y % ch == 0 && !OnePicture(e, col, row, 0, -1)) || (y % ch == ch - 1 && !OnePicture(e, col, row, 0, 1));
+            bool margin = (x % cw == 0 && !OnePicture(e, col, row, -1, 0)) ||
+                          (x % cw == cw - 1 && !OnePicture(e, col, row, 1, 0)) ||
+                          (y % ch == 0 && !OnePicture(e, col, row, 0, -1)) ||
+                          (y % ch == ch - 1 && !OnePicture(e, col, row, 0, 1));
             if (e.cells == Cells::Figures && margin) {
                 ASSERT_TRUE(Transparent(p, x, y)) << e.file << " margin at " << x << "," << y;
             }
@@ -131,7 +136,8 @@ TEST(GameData, PicturesOfSeveralCellsLieInsideTheirFigureSheets) {
         const Entry* e = FindEntry(s.file);
         ASSERT_NE(e, nullptr) << s.file;
         EXPECT_EQ(e->cells, Cells::Figures) << s.file;
-        EXPECT_TRUE(s.col0 <= s.col1 && s.row0 <= s.row1 && s.col0 >= 0 && s.row0 >= 0 && s.col1 < e->cols && s.row1 < e->rows)
+        EXPECT_TRUE(s.col0 <= s.col1 && s.row0 <= s.row1 && s.col0 >= 0 && s.row0 >= 0 && s.col1 < e->cols &&
+                    s.row1 < e->rows)
             << s.file << " (" << s.col0 << "," << s.row0 << ")-(" << s.col1 << "," << s.row1 << ")";
         EXPECT_TRUE(s.col1 > s.col0 || s.row1 > s.row0) << s.file << ": a single cell needs no listing";
     }
@@ -143,39 +149,42 @@ TEST(GameData, EveryFileDecodesAsTheGameLoadsIt) {
         std::vector<std::uint8_t> bytes = ReadAll(kData / std::string(e.file));
         ASSERT_FALSE(bytes.empty()) << e.file << " is missing";
         switch (e.kind) {
-            case Kind::Picture: CheckPicture(e, bytes); break;
-            case Kind::Tune: {
-                MidiFacts f = ReadMidi(bytes);
-                EXPECT_GE(f.seconds, 30.0);
-                EXPECT_LE(f.seconds, 90.0);
-                EXPECT_GT(f.notes, 100);
-                EXPECT_EQ(f.hanging, 0) << "a note still sounds when the tune loops";
-                break;
-            }
-            case Kind::Effect: {
-                double ms = WavMilliseconds(bytes);
-                EXPECT_GT(ms, 20.0);
-                // Slashes, hits and the advance sound start many times over: they stay short.
-                EXPECT_LT(ms, e.file == "A24.html" ? 2000.0 : 150.0);
-                break;
-            }
-            case Kind::Song: {
-                OggVorbis_File vf;
-                ASSERT_EQ(ov_fopen((kData / std::string(e.file)).c_str(), &vf), 0);
-                EXPECT_NEAR(ov_time_total(&vf, -1), 360.0, 1.0);
-                char pcm[4096];
-                int section = 0;
-                EXPECT_GT(ov_read(&vf, pcm, sizeof pcm, 0, 2, 1, &section), 0);
-                ov_clear(&vf);
-                break;
-            }
+        case Kind::Picture: CheckPicture(e, bytes); break;
+        case Kind::Tune: {
+            MidiFacts f = ReadMidi(bytes);
+            EXPECT_GE(f.seconds, 30.0);
+            EXPECT_LE(f.seconds, 90.0);
+            EXPECT_GT(f.notes, 100);
+            EXPECT_EQ(f.hanging, 0) << "a note still sounds when the tune loops";
+            break;
+        }
+        case Kind::Effect: {
+            double ms = WavMilliseconds(bytes);
+            EXPECT_GT(ms, 20.0);
+            // Slashes, hits and the advance sound start many times over: they stay short.
+            EXPECT_LT(ms, e.file == "A24.html" ? 2000.0 : 150.0);
+            break;
+        }
+        case Kind::Song: {
+            OggVorbis_File vf;
+            ASSERT_EQ(ov_fopen((kData / std::string(e.file)).c_str(), &vf), 0);
+            EXPECT_NEAR(ov_time_total(&vf, -1), 360.0, 1.0);
+            char pcm[4096];
+            int section = 0;
+            EXPECT_GT(ov_read(&vf, pcm, sizeof pcm, 0, 2, 1, &section), 0);
+            ov_clear(&vf);
+            break;
+        }
         }
     }
 }
 
 TEST(GameData, SheetsThatJoinEdgeToEdgeHaveNoGaps) {
     // Solid ground tiles, the fade overlay and the gauge fill their cells to the edge.
-    struct Case { const char* file; std::vector<int> cells; };
+    struct Case {
+        const char* file;
+        std::vector<int> cells;
+    };
     const Case cases[] = {{"B12.html", {0, 1, 2, 3, 8, 9, 16, 21, 25, 32, 33}}, {"L16.html", {0}}, {"G07.html", {0}}};
     for (const Case& c : cases) {
         const Entry* e = FindEntry(c.file);
@@ -188,7 +197,8 @@ TEST(GameData, SheetsThatJoinEdgeToEdgeHaveNoGaps) {
         for (int cell : c.cells)
             for (int y = 0; y < ch; ++y)
                 for (int x = 0; x < cw; ++x)
-                    ASSERT_FALSE(Transparent(p, (cell % e->cols) * cw + x, (cell / e->cols) * ch + y)) << c.file << " cell " << cell;
+                    ASSERT_FALSE(Transparent(p, (cell % e->cols) * cw + x, (cell / e->cols) * ch + y))
+                        << c.file << " cell " << cell;
     }
 }
 
@@ -205,9 +215,12 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
         {"K09.html", {"########", "#...#...", "########", "########", "########"}, {}},
         {"K10.html", {"####.##."}, {}},
         // Boss 1's strike waits in the corner of (7, 0); an event hides it at the sheet's top-left.
-        {"G17.html", {"####....", "..#####.", "#######.", "######..", ".####...", "########", "##......", ".#......"},
+        {"G17.html",
+         {"####....", "..#####.", "#######.", "######..", ".####...", "########", "##......", ".#......"},
          {{0.95f, 0.96f, 0.045f, 0.055f}, {0.001f, 0.002f, 0.001f, 0.002f}}},
-        {"G15.html", {"########", "########", "#####...", "###.....", "########", "#####...", "########", "########"}, {}},
+        {"G15.html",
+         {"########", "########", "#####...", "###.....", "########", "#####...", "########", "########"},
+         {}},
         {"G16.html", {"########", "########", "#.##.###", "###.....", "########", "########", "########"}, {}},
         // Boss 21's blow is a crescent round an open middle.
         // Boss 22's slam leaves its body's own cell, (6, 4), to the body.
@@ -219,7 +232,9 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
         // leaves its body's own cell, (4, 3), to the body.
         {"K05.html", {"####.###", "########", ".#######", "####.#.."}, {}},
         // Boss 23's high sweep is an arch: open over its two ends and under its middle.
-        {"G13.html", {"########", "...#####", "######..", "#######.", "#####...", "########", ".######.", "###..###"}, {}},
+        {"G13.html",
+         {"########", "...#####", "######..", "#######.", "#####...", "########", ".######.", "###..###"},
+         {}},
         {"G18.html", {"###....#", "########", "########", "#######.", "#######."}, {}},
         {"K02.html", {"####.#.#", "########", ".#......"}, {}},
         {"K08.html", {"########", "###.#...", "###.....", "###.....", "########", "##......"}, {}},
@@ -231,11 +246,15 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
         // The villages' people: the farmer's two steps, the watchman, a woman and the retainer each way;
         // the lord's four, the captive, the elder's two, the retainer struck; the daughter's three and the
         // statue; the lord struck down; the dead tree of the last plain over (0, 4)-(2, 7).
-        {"K11.html", {"###.#.##", "########", "###....#", "#.......", "###.....", "###.....", "###.....", "###....."}, {}},
+        {"K11.html",
+         {"###.#.##", "########", "###....#", "#.......", "###.....", "###.....", "###.....", "###....."},
+         {}},
         // The cave door over (0, 0)-(1, 1); the gate switch shut and open, and shut again before it can be used.
         {"K12.html", {"####....", "##......", ".......#"}, {}},
         // The mountain road's sword stands in (3, 3).
-        {"G14.html", {"#.######", "###.#.##", "########", "########", "........", "########", "#####..#", "#####..#"}, {}},
+        {"G14.html",
+         {"#.######", "###.#.##", "########", "########", "........", "########", "#####..#", "#####..#"},
+         {}},
         // Map 18's farmhouse on fire: both frames of its flames.
         {"B11.html", {"##"}, {}},
     };
@@ -285,7 +304,7 @@ TEST(GameData, HudTextsInBlackSitOnALightGround) {
     const Picture frame = TextureOf("G01.html"), plates = TextureOf("G02.html");
     ASSERT_EQ(frame.width, 640);
     constexpr double kPlateAlpha = 100 / 255.0;  // the plates are drawn translucent
-    constexpr double kMinContrast = 7;            // black text on it reads easily, and no plate ink runs into it
+    constexpr double kMinContrast = 7;           // black text on it reads easily, and no plate ink runs into it
     struct TextBox {
         const char* what;
         int x0, y0, x1, y1;  // where the text's letters lie, in frame pixels (the frame's top is screen y 384)
@@ -313,13 +332,15 @@ TEST(GameData, HudTextsInBlackSitOnALightGround) {
                         std::uint32_t plate = plates.argb[py * plates.width + px];
                         if (plate >> 24) {
                             auto mix = [&](int shift) {
-                                return static_cast<std::uint32_t>(std::lround(
-                                    kPlateAlpha * (plate >> shift & 0xFF) + (1 - kPlateAlpha) * (ground >> shift & 0xFF)));
+                                return static_cast<std::uint32_t>(
+                                    std::lround(kPlateAlpha * (plate >> shift & 0xFF) +
+                                                (1 - kPlateAlpha) * (ground >> shift & 0xFF)));
                             };
                             lum = Luminance(mix(16) << 16 | mix(8) << 8 | mix(0));
                         }
                     }
-                    ASSERT_GE((lum + 0.05) / 0.05, kMinContrast) << b.what << " at " << x << "," << y + 384 << ", plate cell " << cell;
+                    ASSERT_GE((lum + 0.05) / 0.05, kMinContrast)
+                        << b.what << " at " << x << "," << y + 384 << ", plate cell " << cell;
                 }
 }
 
@@ -348,8 +369,8 @@ TEST(GameData, ShopWindowIsPlainLightPaperUnderEveryTextOnIt) {
         {"the goods' name", 96, 1, 240, 17, 0xFF329B32, kForColour},
         {"the ten rows and the empty rows' stars", 64, 33, 560, 347, 0xFF000000, kForBlack},
         {"the shopkeeper's word", 64, 353, 420, 369, 0xFFFF0000, kForColour},
-        {"the inn's yes and no", inWindowX(265), inWindowY(316), inWindowX(265 + 90), inWindowY(315 + 18 + 17), 0xFF000000,
-         kForBlack},
+        {"the inn's yes and no", inWindowX(265), inWindowY(316), inWindowX(265 + 90), inWindowY(315 + 18 + 17),
+         0xFF000000, kForBlack},
     };
     for (const TextBox& b : boxes) {
         double darkest = 1, lightest = 0;
@@ -359,8 +380,10 @@ TEST(GameData, ShopWindowIsPlainLightPaperUnderEveryTextOnIt) {
                 double lum = Luminance(window.argb[y * window.width + x]);
                 darkest = std::min(darkest, lum), lightest = std::max(lightest, lum);
             }
-        EXPECT_GE((darkest + 0.05) / (Luminance(b.ink) + 0.05), b.contrast) << b.what << ": the ground is too dark for its ink";
-        EXPECT_LE((lightest + 0.05) / (darkest + 0.05), kMostUneven) << b.what << ": something is drawn under the letters";
+        EXPECT_GE((darkest + 0.05) / (Luminance(b.ink) + 0.05), b.contrast)
+            << b.what << ": the ground is too dark for its ink";
+        EXPECT_LE((lightest + 0.05) / (darkest + 0.05), kMostUneven)
+            << b.what << ": something is drawn under the letters";
     }
 }
 
@@ -379,7 +402,8 @@ TEST(GameData, MessageWindowLeavesNoEmptyFaceBox) {
 
 TEST(GameData, ToolWritesTheSameBytesEveryRun) {
     std::filesystem::path tool = std::filesystem::path(QUORRIN_BINARY_DIR) / "tools" / "datagen" / "datagen";
-    std::filesystem::path again = std::filesystem::temp_directory_path() / ("quorrin_data_" + std::to_string(::getpid()));
+    std::filesystem::path again =
+        std::filesystem::temp_directory_path() / ("quorrin_data_" + std::to_string(::getpid()));
     std::string command = "'" + tool.string() + "' --out '" + again.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     for (const Entry& e : kManifest)

@@ -3,15 +3,15 @@
 // with the mixer's output read back. None may come near full scale, where it would clip.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include "../../tools/datagen/manifest.h"
 #include "platform/files.h"
@@ -25,10 +25,10 @@ void PrintTo(const Entry& e, std::ostream* out) { *out << e.file; }
 
 namespace {
 
-constexpr int kOutputRate = 44100;               // the game's mixer rate
-constexpr double kCeilingDbfs = -1.0;            // the loudest sample allowed
-constexpr double kTailSeconds = 1.0;             // notes dying away after a tune's last bar
-constexpr Uint32 kWallLimitMs = 120000;          // a stuck render fails instead of hanging
+constexpr int kOutputRate = 44100;       // the game's mixer rate
+constexpr double kCeilingDbfs = -1.0;    // the loudest sample allowed
+constexpr double kTailSeconds = 1.0;     // notes dying away after a tune's last bar
+constexpr Uint32 kWallLimitMs = 120000;  // a stuck render fails instead of hanging
 
 std::atomic<bool> g_listening{false};  // set once the sound has been started
 std::atomic<long> g_frames{0};
@@ -89,29 +89,29 @@ TEST_P(SoundLevels, PeaksStayBelowFullScaleAtTheMixersOutput) {
     const datagen::Entry& e = GetParam();
     const std::string game = "DATA/" + std::string(e.file);
     switch (e.kind) {
-        case datagen::Kind::Tune: {
-            std::vector<std::uint8_t> bytes;
-            ASSERT_TRUE(FileReadWhole(game, &bytes));
-            double seconds = fixtures::ReadMidi(bytes).seconds;
-            ASSERT_GT(seconds, 0.0);
-            SoundId id = SoundLoad(game.c_str(), kSoundMusic, 0);
-            ASSERT_NE(id, 0u);
-            SoundPlayPrimary(id, 0);
-            ASSERT_NO_FATAL_FAILURE(Listen(seconds + kTailSeconds, false));
-            break;
-        }
-        case datagen::Kind::Effect: {
-            SoundId id = SoundLoad(game.c_str(), kSoundEffect, 1);
-            ASSERT_NE(id, 0u);
-            SoundPlaySecondary(id, path_, 1);
-            ASSERT_NO_FATAL_FAILURE(Listen(0, true));
-            break;
-        }
-        case datagen::Kind::Song:
-            MediaPlay(game.c_str());
-            ASSERT_NO_FATAL_FAILURE(Listen(0, true));
-            break;
-        case datagen::Kind::Picture: FAIL() << "not a sound";
+    case datagen::Kind::Tune: {
+        std::vector<std::uint8_t> bytes;
+        ASSERT_TRUE(FileReadWhole(game, &bytes));
+        double seconds = fixtures::ReadMidi(bytes).seconds;
+        ASSERT_GT(seconds, 0.0);
+        SoundId id = SoundLoad(game.c_str(), kSoundMusic, 0);
+        ASSERT_NE(id, 0u);
+        SoundPlayPrimary(id, 0);
+        ASSERT_NO_FATAL_FAILURE(Listen(seconds + kTailSeconds, false));
+        break;
+    }
+    case datagen::Kind::Effect: {
+        SoundId id = SoundLoad(game.c_str(), kSoundEffect, 1);
+        ASSERT_NE(id, 0u);
+        SoundPlaySecondary(id, path_, 1);
+        ASSERT_NO_FATAL_FAILURE(Listen(0, true));
+        break;
+    }
+    case datagen::Kind::Song:
+        MediaPlay(game.c_str());
+        ASSERT_NO_FATAL_FAILURE(Listen(0, true));
+        break;
+    case datagen::Kind::Picture: FAIL() << "not a sound";
     }
     int peak = g_peak.load();
     EXPECT_GT(peak, 0) << e.file << " made no sound";

@@ -2,7 +2,6 @@
 // no two fights of the music room or villages are one tune moved to another key and tempo, and the
 // song never sinks far below its own loudness between the fade-in and the fade-out.
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <vorbis/vorbisfile.h>
 
 #include "../../tools/datagen/manifest.h"
 #include "menus/music_room.h"
@@ -72,7 +73,8 @@ Sound SoundOf(const std::string& file) {
 }
 
 int Differences(const Sound& a, const Sound& b) {
-    return (a.programs != b.programs) + (a.drumBars != b.drumBars) + (a.chords != b.chords) + (a.openingBars != b.openingBars);
+    return (a.programs != b.programs) + (a.drumBars != b.drumBars) + (a.chords != b.chords) +
+           (a.openingBars != b.openingBars);
 }
 
 void ExpectAllTellApart(const std::vector<std::string>& files) {
@@ -134,15 +136,16 @@ TEST(EndingSong, NeverSinksFarBelowItsLoudnessOfTheMinute) {
         std::vector<std::pair<double, double>> part;  // (loudness, time)
         for (std::size_t k = 0; k < loudness.size(); ++k) {
             double t = k * kWindow;
-            if (t >= std::max(kFadeIn, minute * 60.0) && t < std::min(kLength - kFadeOut, minute * 60.0 + 60)) part.push_back({loudness[k], t});
+            if (t >= std::max(kFadeIn, minute * 60.0) && t < std::min(kLength - kFadeOut, minute * 60.0 + 60))
+                part.push_back({loudness[k], t});
         }
         ASSERT_FALSE(part.empty());
         std::vector<std::pair<double, double>> sorted = part;
         std::sort(sorted.begin(), sorted.end());
         double median = sorted[sorted.size() / 2].first;
         EXPECT_GE(sorted.front().first, median - kDeepest)
-            << "minute " << minute << ": " << sorted.front().first << " dB at " << sorted.front().second << " s against its median "
-            << median << " dB";
+            << "minute " << minute << ": " << sorted.front().first << " dB at " << sorted.front().second
+            << " s against its median " << median << " dB";
     }
 }
 

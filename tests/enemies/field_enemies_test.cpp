@@ -124,8 +124,8 @@ TEST_F(EnemyTest, KindsSixAndSevenHoldEnemiesUpAndNoPointReadsOffTheLayer) {
     struct Off {
         float worldX, top;
         bool solid;
-    } off[] = {{2000, -400, false}, {2000, 600, false}, {-200, 100, true}, {250 * 32 + 50, 100, true},
-               {1e9f, 100, true}, {-1e9f, 100, true}};
+    } off[] = {{2000, -400, false},        {2000, 600, false}, {-200, 100, true},
+               {250 * 32 + 50, 100, true}, {1e9f, 100, true},  {-1e9f, 100, true}};
     for (const Off& o : off) {
         SetSpriteRect(s, o.worldX + g_ScrollX, o.worldX + g_ScrollX + 32, o.top, o.top + 32);
         EXPECT_EQ(EnemyHitsSolidTile(s), o.solid) << o.worldX << "," << o.top;
@@ -216,7 +216,8 @@ TEST_F(EnemyTest, TwoSwordsmenSwingingTogetherHurtHerOnceAndShareTheCooldown) {
     EXPECT_EQ(g_FootSoldierPlainContactCooldown, 0);
     // Ten swordsmen run the lock down ten times as fast.
     for (int tick = 0; tick < 10; ++tick)
-        for (int i = 0; i < 2; ++i) g_FootSoldiers[i].attackCounter = 85, UpdateFootSoldier(g_FootSoldiers[i], g_Window);
+        for (int i = 0; i < 2; ++i)
+            g_FootSoldiers[i].attackCounter = 85, UpdateFootSoldier(g_FootSoldiers[i], g_Window);
     EXPECT_EQ(g_FootSoldierContactCooldown, 78);
 }
 

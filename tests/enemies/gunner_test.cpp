@@ -1,8 +1,9 @@
 // A gunner on the test layer: it turns to the heroine, counts down, steps back and fires; its
 // shot flies until a wall or her; struck, it freezes for 30 ticks.
+#include "enemies/gunner.h"
+
 #include <gtest/gtest.h>
 
-#include "enemies/gunner.h"
 #include "support/enemy_fixture.h"
 
 using testing_support::EnemyTest;
@@ -94,7 +95,7 @@ TEST_F(GunnerTest, AShotHurtsHerOnceAndAShotPastTheMapEndStops) {
     // Fired right off the end of the map with no wall in the layer: the map end stops it.
     std::memset(g_GroundMap, testing_support::kOpen, sizeof g_GroundMap);
     for (int c = 0; c < kLayerColumns; ++c) g_GroundMap[11][c] = testing_support::kRock;
-    g_ScrollX = -(kLayerColumns * 32 - 640);  // the right end of the map in view
+    g_ScrollX = -(kLayerColumns * 32 - 640);             // the right end of the map in view
     SetSpriteRect(g_HeroineSprite, 600, 632, 320, 352);  // to its right, her hurtbox out of the way
     SetSpriteRect(g_HeroineHurtbox, 0, 1, 0, 1);
     Place(560, 251);

@@ -1,9 +1,10 @@
 // Patrollers on the test layer (the one that notices her within 128 px, the chaser, the jumper)
 // and the charger.
+#include "enemies/patroller.h"
+
 #include <gtest/gtest.h>
 
 #include "enemies/charger.h"
-#include "enemies/patroller.h"
 #include "support/enemy_fixture.h"
 
 using testing_support::EnemyTest;
@@ -144,7 +145,7 @@ TEST_F(PatrollerTest, TheJumperLeapsFromTheGroundAtItsRaise) {
     Place(350);
     e.attackTimer = 119;
     e.mode = 2;
-    e.facing = 1;  // she is on its left
+    e.facing = 1;                                             // she is on its left
     for (int i = 0; i < 5; ++i) Tick(UpdatePatrollerJumper);  // settle on the floor
     EXPECT_LT(e.worldY, 320) << "in the air after its first raise tick";
     EXPECT_FLOAT_EQ(e.weapon.v[0].x, e.body.v[0].x - 16) << "its blade pushed toward her";

@@ -2,8 +2,8 @@
 // random near actions and the lunge, their own damage rule and pay, and how they keep to the world.
 #include <gtest/gtest.h>
 
-#include "state/heroine_state.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
 #include "support/enemy_fixture.h"
 
 using testing_support::EnemyTest;

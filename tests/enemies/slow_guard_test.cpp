@@ -1,8 +1,9 @@
 // A slow guard on the test layer: its patrol and turn clock, the notice and wind-up, its two
 // strokes, and the freeze after she strikes it.
+#include "enemies/slow_guard.h"
+
 #include <gtest/gtest.h>
 
-#include "enemies/slow_guard.h"
 #include "support/enemy_fixture.h"
 
 using testing_support::EnemyTest;

@@ -1,8 +1,9 @@
 // A swordsman on the test layer: he wanders, notices the heroine, closes in and swings, is struck,
 // flashes, dies and pays.
+#include "enemies/swordsman.h"
+
 #include <gtest/gtest.h>
 
-#include "enemies/swordsman.h"
 #include "field/combat.h"
 #include "support/enemy_fixture.h"
 

@@ -1,9 +1,10 @@
 // Keyboard and joypad as the frame samples them.
+#include "engine/input.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless.h"
 #include "shell/app.h"
-#include "engine/input.h"
 #include "support/program.h"
 
 namespace {

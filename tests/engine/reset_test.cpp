@@ -1,11 +1,12 @@
 // ResetGameState gives the whole game back as the program started it, after any play.
+#include "engine/reset.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "engine/reset.h"
 #include "replay.h"
 #include "script.h"
 #include "state.h"
@@ -23,8 +24,7 @@ struct ProgramStart : ::testing::Environment {
     std::uint64_t checksum = 0;
     std::string dump;
 };
-ProgramStart* const g_Start =
-    static_cast<ProgramStart*>(::testing::AddGlobalTestEnvironment(new ProgramStart));
+ProgramStart* const g_Start = static_cast<ProgramStart*>(::testing::AddGlobalTestEnvironment(new ProgramStart));
 
 TEST(ResetGameState, AfterPlayTheGameIsBackAtTheProgramStart) {
     // The title into a new game, then a boss test fight: scenes, story, heroine and records all move.

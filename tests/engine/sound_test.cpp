@@ -1,17 +1,18 @@
 // Sound slots on the headless backend: start-up, loads, the tune, effects, stops and the ending song.
+#include "engine/sound.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/fatal.h"
+#include "platform/common/sound_mix.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"
-#include "platform/common/sound_mix.h"
-#include "engine/fatal.h"
 #include "shell/app.h"
-#include "engine/sound.h"
 #include "support/program.h"
 #include "support/sound_fixtures.h"
 
@@ -74,14 +75,10 @@ TEST(SoundStartUp, LoadsTheEffectsThenTheTitleTuneInOrder) {
     LoadSoundEffects(nullptr);
     FileSetRoot(".");
     const std::vector<std::string> expected = {
-        "SoundLoad slot=1 DATA/A26.html effect",
-        "SoundLoad slot=6 DATA/A29.html effect",
-        "SoundLoad slot=7 DATA/A26.html effect shared",
-        "SoundLoad slot=11 DATA/A28.html effect",
-        "SoundLoad slot=21 DATA/A25.html effect",
-        "SoundLoad slot=22 DATA/A27.html effect",
-        "SoundLoad slot=23 DATA/A26.html effect shared",
-        "SoundLoad slot=26 DATA/A24.html effect",
+        "SoundLoad slot=1 DATA/A26.html effect",         "SoundLoad slot=6 DATA/A29.html effect",
+        "SoundLoad slot=7 DATA/A26.html effect shared",  "SoundLoad slot=11 DATA/A28.html effect",
+        "SoundLoad slot=21 DATA/A25.html effect",        "SoundLoad slot=22 DATA/A27.html effect",
+        "SoundLoad slot=23 DATA/A26.html effect shared", "SoundLoad slot=26 DATA/A24.html effect",
         "SoundLoad slot=31 DATA/A12.html music",
     };
     EXPECT_EQ(CallsStarting("SoundLoad "), expected);
@@ -251,8 +248,9 @@ TEST_F(SoundSlots, ADamagedTuneIsALoadFailureWithItsReason) {
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(LoadSoundSegment(0, "cut.mid", true));
     std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said, "Quorrin: cannot load " + FileRoot() + "/cut.mid: damaged MIDI file: a track's length runs past "
-                    "the end of the file\n");
+    EXPECT_EQ(said, "Quorrin: cannot load " + FileRoot() +
+                        "/cut.mid: damaged MIDI file: a track's length runs past "
+                        "the end of the file\n");
     EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"MIDIファイルのロードに失敗"});
     EXPECT_EQ(g_Segments[0], 0u);
 }

@@ -51,10 +51,9 @@ TEST(SetSpriteUV, NudgesTheTopOnlyForQuadsOffTheScreenSides) {
         float left, right;
         float offset;
     } cases[] = {
-        {-10, 22, 0.001f},  // sticks out on the left
-        {0, 32, 0.0f},
-        {608, 640, 0.0f},    // corner 2 exactly at the right edge
-        {620, 652, 0.001f},  // past the right edge
+        {-10, 22, 0.001f},                      // sticks out on the left
+        {0, 32, 0.0f},       {608, 640, 0.0f},  // corner 2 exactly at the right edge
+        {620, 652, 0.001f},                     // past the right edge
         {-100, 740, 0.001f},
     };
     for (const Case& c : cases) {

@@ -1,17 +1,18 @@
 // The game font: line layout, the font's lifetime, and glyphs in the software picture of the frame.
+#include "engine/text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "engine/fatal.h"
+#include "platform/common/text_layout.h"
 #include "platform/gfx.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"
-#include "platform/common/text_layout.h"
-#include "engine/fatal.h"
-#include "engine/text.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST(NextCharacter, DecodesUtf8AndReplacesWhatIsMalformed) {
         {"é", {0xE9}},
         {"明朝", {0x660E, 0x671D}},
         {"\xF0\x9F\x8E\xB5", {0x1F3B5}},
-        {"\x80x", {kReplacementCharacter, U'x'}},          // a stray continuation byte
+        {"\x80x", {kReplacementCharacter, U'x'}},                      // a stray continuation byte
         {"\xE6\x98", {kReplacementCharacter, kReplacementCharacter}},  // cut short
         {"\xC0\xAF", {kReplacementCharacter, kReplacementCharacter}},  // overlong
         {"\xED\xA0\x80", {kReplacementCharacter, kReplacementCharacter, kReplacementCharacter}},  // surrogate

@@ -7,13 +7,13 @@
 #include <cstring>
 #include <string>
 
-#include "platform/files.h"
-#include "platform/headless/gfx_control.h"
-#include "platform/headless/headless.h"
 #include "engine/fatal.h"
 #include "menus/boss_test.h"
 #include "menus/music_room.h"
 #include "menus/save_load.h"
+#include "platform/files.h"
+#include "platform/headless/gfx_control.h"
+#include "platform/headless/headless.h"
 #include "shell/app.h"
 #include "support/game_folder.h"
 #include "support/picture_fixtures.h"
@@ -212,7 +212,8 @@ TEST_F(TextureTest, TheMessageIsCutAtACharacterBoundary) {
         EXPECT_EQ(full.compare(0, got.size(), got), 0) << "a prefix of the message";
         const std::size_t rest = full.size() - got.size();
         if (rest > 0) {
-            EXPECT_NE(static_cast<unsigned char>(full[got.size()]) & 0xC0, 0x80) << c.pathBytes << ": cut inside a character";
+            EXPECT_NE(static_cast<unsigned char>(full[got.size()]) & 0xC0, 0x80)
+                << c.pathBytes << ": cut inside a character";
             EXPECT_GT(got.size() + 3, 99u) << c.pathBytes << ": cut no earlier than needed";
         }
     }
@@ -228,11 +229,10 @@ TEST(ReleaseAllGraphics, WalksTheRowsInOrderOnceAndTheDeviceBeforeTheTitle) {
     static int s_EndingReleases = 0;
     // Listed out of order, as separate owners would, and once per process as they do: the rows
     // outlive the test, which may run again in the same process.
-    static const bool s_Listed = ListTextureSlots(kReleaseDeviceAndTitle, 3, s_Title, 2) &&
-                                 ListTextureSlots(kReleaseMenu, 0, s_Menu, 3) &&
-                                 ListGraphicsRelease(kReleaseEnding, 0, [] { ++s_EndingReleases; }) &&
-                                 ListTextureSlots(kReleaseBossRecords, 0, s_Boss, 1) &&
-                                 ListTextureSlots(kReleaseShopSignInn, 0, s_Shop, 1);
+    static const bool s_Listed =
+        ListTextureSlots(kReleaseDeviceAndTitle, 3, s_Title, 2) && ListTextureSlots(kReleaseMenu, 0, s_Menu, 3) &&
+        ListGraphicsRelease(kReleaseEnding, 0, [] { ++s_EndingReleases; }) &&
+        ListTextureSlots(kReleaseBossRecords, 0, s_Boss, 1) && ListTextureSlots(kReleaseShopSignInn, 0, s_Shop, 1);
     ASSERT_TRUE(s_Listed);
     s_EndingReleases = 0;
     Picture one{1, 1, {0xFFFFFFFF}};
@@ -279,7 +279,7 @@ TEST(ReleaseAllGraphics, FreesTheMusicRoomThenTheSaveScreenThenTheBossPortraits)
     testing_support::FreshPlatform();
     ASSERT_TRUE(GfxCreateDevice(nullptr, kGfxTierAccelerated));
     Picture one{1, 1, {0xFFFFFFFF}};
-    Texture* const order[] = {&g_MusicRoomTextures[0], &g_MusicRoomTextures[11], &g_SaveScreenTextures[0],
+    Texture* const order[] = {&g_MusicRoomTextures[0],  &g_MusicRoomTextures[11], &g_SaveScreenTextures[0],
                               &g_SaveScreenTextures[1], &g_BossPortraitSheets[0], &g_BossPortraitSheets[2]};
     std::vector<std::string> expected;
     for (Texture* t : order) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "state/attack_state.h"
 #include "field/attacks/attack_routines.h"
-#include "state/heroine_state.h"
 #include "platform/random.h"
+#include "state/attack_state.h"
+#include "state/heroine_state.h"
 #include "support/attack_trace.h"
 
 using namespace attack_trace;
@@ -20,10 +20,14 @@ struct Twins {
     AttackRoutine right, left;
 };
 const Twins kComboWeapons[] = {
-    {"weapon 1", WeaponOneSlashRight, WeaponOneSlashLeft},     {"weapon 2", WeaponTwoSlashRight, WeaponTwoSlashLeft},
-    {"weapon 3", WeaponThreeSlashRight, WeaponThreeSlashLeft}, {"weapon 4", WeaponFourSlashRight, WeaponFourSlashLeft},
-    {"weapon 5", WeaponFiveSlashRight, WeaponFiveSlashLeft},   {"weapon 6", WeaponSixSlashRight, WeaponSixSlashLeft},
-    {"weapon 7", WeaponSevenSlashRight, WeaponSevenSlashLeft}, {"weapon 8", WeaponEightSlashRight, WeaponEightSlashLeft},
+    {"weapon 1", WeaponOneSlashRight, WeaponOneSlashLeft},
+    {"weapon 2", WeaponTwoSlashRight, WeaponTwoSlashLeft},
+    {"weapon 3", WeaponThreeSlashRight, WeaponThreeSlashLeft},
+    {"weapon 4", WeaponFourSlashRight, WeaponFourSlashLeft},
+    {"weapon 5", WeaponFiveSlashRight, WeaponFiveSlashLeft},
+    {"weapon 6", WeaponSixSlashRight, WeaponSixSlashLeft},
+    {"weapon 7", WeaponSevenSlashRight, WeaponSevenSlashLeft},
+    {"weapon 8", WeaponEightSlashRight, WeaponEightSlashLeft},
 };
 
 // How many calls an attack runs (the ending call included) with presses at these calls.
@@ -46,17 +50,55 @@ TEST_F(AttackProtocol, CombosFollowTheWindowsAndDecisionsOfEachWeapon) {
         int calls;
     };
     const Case cases[] = {
-        {1, {}, 27}, {1, {4}, 27}, {1, {5}, 41}, {1, {24}, 41}, {1, {25}, 27},
-        {2, {}, 28}, {2, {10}, 28},
-        {3, {}, 25}, {3, {1}, 57}, {3, {22}, 57}, {3, {23}, 25}, {3, {10, 26}, 57}, {3, {10, 29}, 76},
-        {3, {10, 54}, 76}, {3, {10, 40, 60}, 76}, {3, {10, 56}, 57},
-        {4, {}, 25}, {4, {10}, 57}, {4, {10, 40}, 91}, {4, {10, 56}, 57}, {4, {10, 40, 56}, 121},
-        {4, {10, 40, 88}, 121}, {4, {10, 40, 89}, 91},
-        {5, {}, 30}, {5, {9}, 30}, {5, {10}, 51}, {5, {24}, 51}, {5, {25}, 30}, {5, {10, 39}, 51},
-        {5, {10, 40}, 86}, {5, {10, 49}, 86},
-        {6, {}, 30}, {6, {14}, 30}, {6, {15}, 51}, {6, {28}, 51}, {6, {15, 39}, 51}, {6, {15, 40}, 81},
-        {7, {}, 30}, {7, {4}, 30}, {7, {5}, 60}, {7, {28}, 60}, {7, {5, 34}, 60}, {7, {5, 35}, 89}, {7, {5, 58}, 89},
-        {8, {}, 30}, {8, {5}, 60}, {8, {5, 29}, 60}, {8, {5, 30}, 89}, {8, {5, 58}, 89},
+        {1, {}, 27},
+        {1, {4}, 27},
+        {1, {5}, 41},
+        {1, {24}, 41},
+        {1, {25}, 27},
+        {2, {}, 28},
+        {2, {10}, 28},
+        {3, {}, 25},
+        {3, {1}, 57},
+        {3, {22}, 57},
+        {3, {23}, 25},
+        {3, {10, 26}, 57},
+        {3, {10, 29}, 76},
+        {3, {10, 54}, 76},
+        {3, {10, 40, 60}, 76},
+        {3, {10, 56}, 57},
+        {4, {}, 25},
+        {4, {10}, 57},
+        {4, {10, 40}, 91},
+        {4, {10, 56}, 57},
+        {4, {10, 40, 56}, 121},
+        {4, {10, 40, 88}, 121},
+        {4, {10, 40, 89}, 91},
+        {5, {}, 30},
+        {5, {9}, 30},
+        {5, {10}, 51},
+        {5, {24}, 51},
+        {5, {25}, 30},
+        {5, {10, 39}, 51},
+        {5, {10, 40}, 86},
+        {5, {10, 49}, 86},
+        {6, {}, 30},
+        {6, {14}, 30},
+        {6, {15}, 51},
+        {6, {28}, 51},
+        {6, {15, 39}, 51},
+        {6, {15, 40}, 81},
+        {7, {}, 30},
+        {7, {4}, 30},
+        {7, {5}, 60},
+        {7, {28}, 60},
+        {7, {5, 34}, 60},
+        {7, {5, 35}, 89},
+        {7, {5, 58}, 89},
+        {8, {}, 30},
+        {8, {5}, 60},
+        {8, {5, 29}, 60},
+        {8, {5, 30}, 89},
+        {8, {5, 58}, 89},
     };
     for (const Case& c : cases) {
         for (int facing = 0; facing < 2; ++facing) {
@@ -155,7 +197,8 @@ TEST_F(AttackProtocol, PhaseCountersContinueAcrossUses) {
     // Weapon 8's reset does not advance, so each 31-call cycle opens with its double sound.
     int starts = 0;
     for (const Tick& t : Trace(WeaponEightSpecialRight, special)) {
-        for (std::size_t at = t.sounds.find("play 21"); at != std::string::npos; at = t.sounds.find("play 21", at + 1)) {
+        for (std::size_t at = t.sounds.find("play 21"); at != std::string::npos;
+             at = t.sounds.find("play 21", at + 1)) {
             ++starts;
         }
     }
@@ -182,9 +225,19 @@ TEST_F(AttackProtocol, LeftTwinsMirrorTheRightOnesButForTheirDepartures) {
         {"slash 1", WeaponOneSlashRight, WeaponOneSlashLeft, Caller::kRoutine, kMirrorBox, "m+", {{'p', 0, 99}}},
         {"slash 2", WeaponTwoSlashRight, WeaponTwoSlashLeft, Caller::kRoutine, kMirrorBox, "m", {}},
         {"slash 3", WeaponThreeSlashRight, WeaponThreeSlashLeft, Caller::kRoutine, kMirrorBox, "m", {{'c', 60, 75}}},
-        {"slash 4", WeaponFourSlashRight, WeaponFourSlashLeft, Caller::kRoutine, kMirrorBox, "m",
+        {"slash 4",
+         WeaponFourSlashRight,
+         WeaponFourSlashLeft,
+         Caller::kRoutine,
+         kMirrorBox,
+         "m",
          {{'c', 60, 69}, {'p', 23, 23}, {'p', 89, 89}}},
-        {"slash 5", WeaponFiveSlashRight, WeaponFiveSlashLeft, Caller::kRoutine, kMirrorBox, "m",
+        {"slash 5",
+         WeaponFiveSlashRight,
+         WeaponFiveSlashLeft,
+         Caller::kRoutine,
+         kMirrorBox,
+         "m",
          {{'p', 23, 24}, {'b', 58, 58}}},
         {"slash 6", WeaponSixSlashRight, WeaponSixSlashLeft, Caller::kRoutine, kMirrorBox, "m", {{'b', 50, 80}}},
         {"slash 7", WeaponSevenSlashRight, WeaponSevenSlashLeft, Caller::kRoutine, kMirrorBox, "m", {}},
@@ -233,7 +286,7 @@ TEST_F(AttackProtocol, LeftTwinsMirrorTheRightOnesButForTheirDepartures) {
             if (!departs(pair, 'c', r.t)) {
                 EXPECT_EQ(l.cellSet, r.cellSet);
                 if (r.cellSet) {
-                    const std::string expected = !pair.leftMirror ? r.cellMirror
+                    const std::string expected = !pair.leftMirror       ? r.cellMirror
                                                  : r.cellMirror.empty() ? pair.leftMirror
                                                                         : "";
                     EXPECT_EQ(l.cellMirror, expected);

@@ -4,8 +4,11 @@
 // while none is set), sounds, the scroll and whether the effect was drawn. The attack key is pressed
 // at calls 20, 45 and 70, which takes every stroke; QUORRIN_ATTACK_PRESSES chooses other calls
 // ("25,50") or none ("none"), as for weapon 1 without its second press:
-//   QUORRIN_ATTACK_TRACE=WeaponOneSlashRight QUORRIN_ATTACK_PRESSES=none quorrin_tests --gtest_filter='AttackTraceMode.*'
+//   QUORRIN_ATTACK_TRACE=WeaponOneSlashRight QUORRIN_ATTACK_PRESSES=none quorrin_tests
+//   --gtest_filter='AttackTraceMode.*'
 // Without QUORRIN_ATTACK_TRACE the test only checks that every routine it knows ends.
+#include "support/attack_trace.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,10 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "state/attack_state.h"
 #include "field/attacks/attack_routines.h"
+#include "state/attack_state.h"
 #include "state/heroine_state.h"
-#include "support/attack_trace.h"
 
 using namespace attack_trace;
 
@@ -29,27 +31,44 @@ struct Named {
     void (*weaponZero)();
     Caller caller;
 };
-#define ROUTINE(name, caller) {#name, name, nullptr, caller}
+#define ROUTINE(name, caller) \
+    { #name, name, nullptr, caller }
 const Named kRoutines[] = {
     {"SlideBasicSlashRight", nullptr, SlideBasicSlashRight, Caller::kBasicSlash},
     {"SlideBasicSlashLeft", nullptr, SlideBasicSlashLeft, Caller::kBasicSlash},
     {"SpiritBurst", nullptr, SpiritBurst, Caller::kSpiritBurst},
-    ROUTINE(WeaponOneSlashRight, Caller::kRoutine),     ROUTINE(WeaponOneSlashLeft, Caller::kRoutine),
-    ROUTINE(WeaponTwoSlashRight, Caller::kRoutine),     ROUTINE(WeaponTwoSlashLeft, Caller::kRoutine),
-    ROUTINE(WeaponThreeSlashRight, Caller::kRoutine),   ROUTINE(WeaponThreeSlashLeft, Caller::kRoutine),
-    ROUTINE(WeaponFourSlashRight, Caller::kRoutine),    ROUTINE(WeaponFourSlashLeft, Caller::kRoutine),
-    ROUTINE(WeaponFiveSlashRight, Caller::kRoutine),    ROUTINE(WeaponFiveSlashLeft, Caller::kRoutine),
-    ROUTINE(WeaponSixSlashRight, Caller::kRoutine),     ROUTINE(WeaponSixSlashLeft, Caller::kRoutine),
-    ROUTINE(WeaponSevenSlashRight, Caller::kRoutine),   ROUTINE(WeaponSevenSlashLeft, Caller::kRoutine),
-    ROUTINE(WeaponEightSlashRight, Caller::kRoutine),   ROUTINE(WeaponEightSlashLeft, Caller::kRoutine),
-    ROUTINE(ModeOneSpecialRight, Caller::kSpecial),     ROUTINE(ModeOneSpecialLeft, Caller::kSpecial),
-    ROUTINE(WeaponOneSpecialRight, Caller::kSpecial),   ROUTINE(WeaponOneSpecialLeft, Caller::kSpecial),
-    ROUTINE(WeaponTwoSpecialRight, Caller::kSpecial),   ROUTINE(WeaponTwoSpecialLeft, Caller::kSpecial),
-    ROUTINE(WeaponThreeSpecialRight, Caller::kSpecial), ROUTINE(WeaponThreeSpecialLeft, Caller::kSpecial),
-    ROUTINE(WeaponFiveSpecialRight, Caller::kSpecial),  ROUTINE(WeaponFiveSpecialLeft, Caller::kSpecial),
-    ROUTINE(WeaponSixSpecialRight, Caller::kSpecial),   ROUTINE(WeaponSixSpecialLeft, Caller::kSpecial),
-    ROUTINE(WeaponSevenSpecialRight, Caller::kSpecial), ROUTINE(WeaponSevenSpecialLeft, Caller::kSpecial),
-    ROUTINE(WeaponEightSpecialRight, Caller::kSpecial), ROUTINE(WeaponEightSpecialLeft, Caller::kSpecial),
+    ROUTINE(WeaponOneSlashRight, Caller::kRoutine),
+    ROUTINE(WeaponOneSlashLeft, Caller::kRoutine),
+    ROUTINE(WeaponTwoSlashRight, Caller::kRoutine),
+    ROUTINE(WeaponTwoSlashLeft, Caller::kRoutine),
+    ROUTINE(WeaponThreeSlashRight, Caller::kRoutine),
+    ROUTINE(WeaponThreeSlashLeft, Caller::kRoutine),
+    ROUTINE(WeaponFourSlashRight, Caller::kRoutine),
+    ROUTINE(WeaponFourSlashLeft, Caller::kRoutine),
+    ROUTINE(WeaponFiveSlashRight, Caller::kRoutine),
+    ROUTINE(WeaponFiveSlashLeft, Caller::kRoutine),
+    ROUTINE(WeaponSixSlashRight, Caller::kRoutine),
+    ROUTINE(WeaponSixSlashLeft, Caller::kRoutine),
+    ROUTINE(WeaponSevenSlashRight, Caller::kRoutine),
+    ROUTINE(WeaponSevenSlashLeft, Caller::kRoutine),
+    ROUTINE(WeaponEightSlashRight, Caller::kRoutine),
+    ROUTINE(WeaponEightSlashLeft, Caller::kRoutine),
+    ROUTINE(ModeOneSpecialRight, Caller::kSpecial),
+    ROUTINE(ModeOneSpecialLeft, Caller::kSpecial),
+    ROUTINE(WeaponOneSpecialRight, Caller::kSpecial),
+    ROUTINE(WeaponOneSpecialLeft, Caller::kSpecial),
+    ROUTINE(WeaponTwoSpecialRight, Caller::kSpecial),
+    ROUTINE(WeaponTwoSpecialLeft, Caller::kSpecial),
+    ROUTINE(WeaponThreeSpecialRight, Caller::kSpecial),
+    ROUTINE(WeaponThreeSpecialLeft, Caller::kSpecial),
+    ROUTINE(WeaponFiveSpecialRight, Caller::kSpecial),
+    ROUTINE(WeaponFiveSpecialLeft, Caller::kSpecial),
+    ROUTINE(WeaponSixSpecialRight, Caller::kSpecial),
+    ROUTINE(WeaponSixSpecialLeft, Caller::kSpecial),
+    ROUTINE(WeaponSevenSpecialRight, Caller::kSpecial),
+    ROUTINE(WeaponSevenSpecialLeft, Caller::kSpecial),
+    ROUTINE(WeaponEightSpecialRight, Caller::kSpecial),
+    ROUTINE(WeaponEightSpecialLeft, Caller::kSpecial),
 };
 #undef ROUTINE
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "state/attack_state.h"
+#include "engine/sound.h"
 #include "field/attacks/attack_routines.h"
-#include "state/heroine_state.h"
+#include "platform/common/picture.h"
 #include "platform/gfx.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/sound_control.h"
-#include "platform/common/picture.h"
-#include "engine/sound.h"
+#include "state/attack_state.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
 #include "state/story_state.h"
 #include "support/attack_trace.h"
 
@@ -34,9 +34,7 @@ int PlayingSwings() {
     return n;
 }
 
-void FillGauge() {
-    g_GaugeBar.v[1].x = g_GaugeBar.v[2].x = kGaugeFullX;
-}
+void FillGauge() { g_GaugeBar.v[1].x = g_GaugeBar.v[2].x = kGaugeFullX; }
 
 }  // namespace
 

@@ -79,10 +79,8 @@ TEST_F(HeroineTest, KnockbackAgainstTheFacingUnlessAWallStopsIt) {
         bool ceiling;
         float scrollMoved, topMoved;
     } cases[] = {
-        {"facing right", 0, 0, false, +4, -4},
-        {"facing left", 1, 0, false, -4, -4},
-        {"wall behind", 0, -1, false, 0, -4},
-        {"wall behind facing left", 1, +1, false, 0, -4},
+        {"facing right", 0, 0, false, +4, -4},          {"facing left", 1, 0, false, -4, -4},
+        {"wall behind", 0, -1, false, 0, -4},           {"wall behind facing left", 1, +1, false, 0, -4},
         {"wall behind and ceiling", 0, -1, true, 0, 0},
     };
     for (const Case& c : cases) {
@@ -104,9 +102,9 @@ TEST_F(HeroineTest, StrikeEnemyDamageFormula) {
         std::int32_t kind, attack, defence, lost;
         const char* shown;
     } cases[] = {
-        {kAttackNormal, 50, 60, 1, "1"},       {kAttackNormal, 20000, 0, 9999, "9999"},
-        {kAttackNormal, 120, 20, 100, "100"},  {kAttackSpecial, 11, 10, 1, "1"},
-        {kAttackSpecial, 9, 9, 1, "1"},        {kAttackSpecial, 10000, 4000, 9000, "9000"},
+        {kAttackNormal, 50, 60, 1, "1"},          {kAttackNormal, 20000, 0, 9999, "9999"},
+        {kAttackNormal, 120, 20, 100, "100"},     {kAttackSpecial, 11, 10, 1, "1"},
+        {kAttackSpecial, 9, 9, 1, "1"},           {kAttackSpecial, 10000, 4000, 9000, "9000"},
         {kAttackSpecial, 20000, 0, 9999, "9999"}, {kAttackSpecial, 101, 1, 150, "150"},
         {kAttackNone, 500, 0, 0, "150"},  // no damage, the last number stays
     };

@@ -41,7 +41,11 @@ TEST_F(HeroineTest, WalkingFramesOfEachForm) {
         {"early left", 0, true, false, true, {{4, 0}, {5, 0}, {6, 0}, {4, 0}, {5, 0}}},
         {"prologue right", 0, false, false, false, {{1, 2}, {2, 2}, {3, 2}, {3, 2}, {2, 2}}},
         {"second form right", 1, true, false, false, {{0, 5}, {1, 5}, {0, 5}, {2, 5}, {2, 5}}},
-        {"second form full gauge left", 1, true, true, true,
+        {"second form full gauge left",
+         1,
+         true,
+         true,
+         true,
          {{0, 7, true}, {1, 7, true}, {0, 7, true}, {2, 7, true}, {2, 7, true}}},
         {"later right", 2, true, false, false, {{0, 6}, {1, 6}, {0, 6}, {2, 6}, {2, 6}}},
     };
@@ -49,8 +53,10 @@ TEST_F(HeroineTest, WalkingFramesOfEachForm) {
         SCOPED_TRACE(c.name);
         g_ControlMode = c.mode;
         g_EventFlags[0] = c.storyStarted;
-        if (c.gaugeFull) FillGauge();
-        else g_GaugeBar.v[1].x = g_GaugeBar.v[2].x = kGaugeEmptyX;
+        if (c.gaugeFull)
+            FillGauge();
+        else
+            g_GaugeBar.v[1].x = g_GaugeBar.v[2].x = kGaugeEmptyX;
         g_WalkTick = 0;
         Hold({c.left ? vk::kLeft : vk::kRight});
         const int at[] = {0, 5, 11, 16, 21};
@@ -90,12 +96,12 @@ TEST_F(HeroineTest, WindupLengths) {
         int skill;
         std::int32_t windup;
     } cases[] = {
-        {"early weapon 0", 0, true, 0, -1, 30},   {"early weapon 0 skill 8", 0, true, 0, 8, 10},
-        {"early weapon 2 skill 5", 0, true, 2, 5, 40}, {"early weapon 3 skill 4", 0, true, 3, 4, 25},
-        {"early weapon 4 skill 8", 0, true, 4, 8, 10}, {"early weapon 6", 0, true, 6, -1, 10},
+        {"early weapon 0", 0, true, 0, -1, 30},          {"early weapon 0 skill 8", 0, true, 0, 8, 10},
+        {"early weapon 2 skill 5", 0, true, 2, 5, 40},   {"early weapon 3 skill 4", 0, true, 3, 4, 25},
+        {"early weapon 4 skill 8", 0, true, 4, 8, 10},   {"early weapon 6", 0, true, 6, -1, 10},
         {"prologue ignores skills", 0, false, 3, 8, 30}, {"later weapon 4 skill 8", 2, true, 4, 8, 0},
-        {"later weapon 4 skill 4", 2, true, 4, 4, 15}, {"later weapon 2", 2, true, 2, -1, 50},
-        {"later weapon 7 skill 8", 2, true, 7, 8, 10}, {"second form", 1, true, 0, 8, 30},
+        {"later weapon 4 skill 4", 2, true, 4, 4, 15},   {"later weapon 2", 2, true, 2, -1, 50},
+        {"later weapon 7 skill 8", 2, true, 7, 8, 10},   {"second form", 1, true, 0, 8, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,8 +195,8 @@ TEST_F(HeroineTest, AttackAndSpecialPressedTogether) {
         std::int32_t mode;
         bool storyStarted;
         std::int32_t started;
-    } cases[] = {{0, true, kAttackNormal}, {1, true, kAttackNormal}, {2, true, kAttackNormal},
-                 {0, false, kAttackSpecial}};
+    } cases[] = {
+        {0, true, kAttackNormal}, {1, true, kAttackNormal}, {2, true, kAttackNormal}, {0, false, kAttackSpecial}};
     Hold({vk::kZ, vk::kX});
     for (const Case& c : cases) {
         g_ControlMode = c.mode;

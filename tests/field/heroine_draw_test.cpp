@@ -124,11 +124,11 @@ TEST_F(HeroineTest, PortraitCellsAndPlateRows) {
         std::int32_t mode, weapon;
         int plateRow, face, faceFull;  // -1: left as it was
     } cases[] = {
-        {true, false, 0, 0, 0, 0, 1},    {true, false, 0, 1, 0, 0, 1},    {true, true, 0, 1, 0, 14, 15},
-        {true, false, 0, 3, 0, 11, 12},  {true, false, 0, 6, 0, 11, 13},  {true, false, 0, 8, 0, 3, 4},
-        {true, false, 0, 9, 0, -1, -1},  {true, false, 1, 8, 3, 10, 13},  {false, false, 1, 0, 3, 10, 13},
-        {true, false, 2, 5, 1, 3, 4},    {true, false, 2, 8, 1, 22, 21},  {false, false, 2, 8, 1, 22, 21},
-        {false, false, 0, 4, 2, 2, 24},  {false, false, 3, 0, 2, 2, 24},  {true, false, 3, 0, -1, -1, -1},
+        {true, false, 0, 0, 0, 0, 1},   {true, false, 0, 1, 0, 0, 1},   {true, true, 0, 1, 0, 14, 15},
+        {true, false, 0, 3, 0, 11, 12}, {true, false, 0, 6, 0, 11, 13}, {true, false, 0, 8, 0, 3, 4},
+        {true, false, 0, 9, 0, -1, -1}, {true, false, 1, 8, 3, 10, 13}, {false, false, 1, 0, 3, 10, 13},
+        {true, false, 2, 5, 1, 3, 4},   {true, false, 2, 8, 1, 22, 21}, {false, false, 2, 8, 1, 22, 21},
+        {false, false, 0, 4, 2, 2, 24}, {false, false, 3, 0, 2, 2, 24}, {true, false, 3, 0, -1, -1, -1},
     };
     for (const Case& c : cases) {
         for (bool full : {false, true}) {

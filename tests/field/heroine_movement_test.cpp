@@ -38,8 +38,10 @@ TEST_F(HeroineTest, WalkingSpeeds) {
         g_BoostHeld = c.boost ? 1 : 0;
         g_BlinkCooldown = 0;
         g_ScrollX = -1600;
-        if (c.blink) Hold({vk::kRight, vk::kS});
-        else Hold({vk::kRight});
+        if (c.blink)
+            Hold({vk::kRight, vk::kS});
+        else
+            Hold({vk::kRight});
         WalkAndBlinkStep();
         EXPECT_EQ(g_ScrollX, -1600 + c.moved);
     }
@@ -53,12 +55,41 @@ TEST_F(HeroineTest, WalkingNeedsOneDirectionAndAFreeHeroine) {
     } cases[] = {
         {"left", [] { Hold({vk::kLeft}); }, +4},
         {"pad right", [] { g_PadButtons = kPadRight; }, -4},
-        {"both keys", [] { Hold({vk::kLeft, vk::kRight}); }, 0},
-        {"key and opposite pad", [] { Hold({vk::kRight}); g_PadButtons = kPadLeft; }, 0},
-        {"during an event", [] { Hold({vk::kRight}); g_EventActive = 1; }, 0},
-        {"during an attack", [] { Hold({vk::kRight}); g_AttackKind = kAttackNormal; }, 0},
-        {"while hurt", [] { Hold({vk::kRight}); g_HurtTimer = 1; }, 0},
-        {"on the last hurt tick", [] { Hold({vk::kRight}); g_HurtTimer = 0; }, -4},
+        {"both keys",
+         [] {
+             Hold({vk::kLeft, vk::kRight});
+         },
+         0},
+        {"key and opposite pad",
+         [] {
+             Hold({vk::kRight});
+             g_PadButtons = kPadLeft;
+         },
+         0},
+        {"during an event",
+         [] {
+             Hold({vk::kRight});
+             g_EventActive = 1;
+         },
+         0},
+        {"during an attack",
+         [] {
+             Hold({vk::kRight});
+             g_AttackKind = kAttackNormal;
+         },
+         0},
+        {"while hurt",
+         [] {
+             Hold({vk::kRight});
+             g_HurtTimer = 1;
+         },
+         0},
+        {"on the last hurt tick",
+         [] {
+             Hold({vk::kRight});
+             g_HurtTimer = 0;
+         },
+         -4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,8 +179,7 @@ TEST_F(HeroineTest, JumpHeightAndLength) {
         int skill;
         float height;
         int airTicks;
-    } cases[] = {
-        {"plain", -1, 91, 28}, {"skill 2", 2, 120, 33}, {"skill 3", 3, 153, 38}, {"skill 7", 7, 190, 44}};
+    } cases[] = {{"plain", -1, 91, 28}, {"skill 2", 2, 120, 33}, {"skill 3", 3, 153, 38}, {"skill 7", 7, 190, 44}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::memset(g_OrbSkillOn, 0, sizeof g_OrbSkillOn);

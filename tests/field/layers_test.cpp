@@ -1,20 +1,21 @@
+#include "field/layers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <set>
 
+#include "enemies/field_enemies.h"
 #include "field/background.h"
+#include "platform/headless/sound_control.h"
 #include "scene/field_resources.h"
 #include "scene/game_scene.h"
-#include "field/layers.h"
-#include "state/tile_layers.h"
-#include "enemies/field_enemies.h"
-#include "state/wall.h"
 #include "shell/scene.h"
 #include "state/event_flags.h"
 #include "state/story_state.h"
-#include "platform/headless/sound_control.h"
+#include "state/tile_layers.h"
+#include "state/wall.h"
 #include "support/field_scene.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST(TileAddressing, PointsMapToTheirCellsAndOffTheLayerIsOpenAirOrWall) {
         const char* what;
         float worldX;
         float y;
-        int wallRow;     // the one wall tile placed, -1 none
+        int wallRow;  // the one wall tile placed, -1 none
         int wallColumn;
         bool hits;
     };
@@ -234,11 +235,10 @@ TEST_F(LayerWalk, TheLoadingPictureFollowsTheStory) {
         int count;
     };
     const Case cases[] = {
-        {{}, false, 0},          {{1}, false, 1},      {{1, 2}, false, 2},    {{14}, false, 3},
-        {{23, 1}, false, 4},     {{27}, false, 5},     {{28}, false, 6},      {{32}, false, 7},
-        {{33}, false, 8},        {{39}, false, 9},     {{40}, false, 10},     {{52}, false, 11},
-        {{58}, false, 12},       {{67}, false, 13},    {{73}, false, 14},     {{74, 2}, false, 15},
-        {{75}, false, 16},       {{}, true, 17},       {{75}, true, 17},
+        {{}, false, 0},       {{1}, false, 1},   {{1, 2}, false, 2}, {{14}, false, 3},  {{23, 1}, false, 4},
+        {{27}, false, 5},     {{28}, false, 6},  {{32}, false, 7},   {{33}, false, 8},  {{39}, false, 9},
+        {{40}, false, 10},    {{52}, false, 11}, {{58}, false, 12},  {{67}, false, 13}, {{73}, false, 14},
+        {{74, 2}, false, 15}, {{75}, false, 16}, {{}, true, 17},     {{75}, true, 17},
     };
     for (const Case& c : cases) {
         std::memset(g_EventFlags, 0, sizeof g_EventFlags);

@@ -1,12 +1,13 @@
 // The boss test from its entry: the grid's cursor and cells, the captions, a fight chosen on the
 // grid with its heroine made ready, its end and the grid again, and the ways back to the title
 // with the game given back as it was.
+#include "menus/boss_test.h"
+
 #include <algorithm>
 #include <string>
 
 #include "bosses/bosses.h"
 #include "field/status_hud.h"
-#include "menus/boss_test.h"
 #include "platform/headless/sound_control.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
@@ -85,7 +86,8 @@ TEST_F(BossTestScreen, TheCursorMovesOneCellAPressWithinTheGrid) {
     };
     EnterTheTest();
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "from (" << c.col << "," << c.row << ") key " << int{c.key} << " pad " << c.pad);
+        SCOPED_TRACE(testing::Message() << "from (" << c.col << "," << c.row << ") key " << int{c.key} << " pad "
+                                        << c.pad);
         PutCursor(c.col, c.row);
         g_PadButtons = c.pad;
         Tick(c.key ? std::initializer_list<std::uint8_t>{c.key} : std::initializer_list<std::uint8_t>{});
@@ -152,8 +154,8 @@ TEST(BossTestCaption, IsWrittenOneCharacterALine) {
         const char* column;
     };
     const Case cases[] = {
-        {"影法師", 64, "影\n法\n師"}, {"", 64, ""}, {"a・b", 64, "a\n・\nb"},
-        {"影法師", 9, "影\n法"},    {"影\xE6\xB3", 64, "影\n\xE6\xB3"},
+        {"影法師", 64, "影\n法\n師"},       {"", 64, ""}, {"a・b", 64, "a\n・\nb"}, {"影法師", 9, "影\n法"},
+        {"影\xE6\xB3", 64, "影\n\xE6\xB3"},
     };
     for (const Case& c : cases) {
         char out[64];
@@ -167,7 +169,8 @@ TEST_F(BossTestScreen, TheGridShowsEachCellsOwnPortrait) {
         int cell, sheet, portrait;
     };
     // Bosses 4, 8, 9 and 11 show another picture in their fight than on the grid.
-    const Case cases[] = {{0, 0, 40}, {4, 1, 8}, {8, 1, 40}, {9, 1, 48}, {11, 2, 11}, {16, 2, 16}, {28, 1, 12}, {29, 0, 22}};
+    const Case cases[] = {{0, 0, 40},  {4, 1, 8},   {8, 1, 40},  {9, 1, 48},
+                          {11, 2, 11}, {16, 2, 16}, {28, 1, 12}, {29, 0, 22}};
     EnterTheTest();
     Tick();
     for (const Case& c : cases) {
@@ -200,7 +203,8 @@ TEST_F(BossTestScreen, AFightChosenOnTheGridStartsWithItsHeroineAndComesBack) {
     EXPECT_EQ(PrimaryTune(), "DATA/A07.html");
     // The fight shows the boss's other picture in the corner and its hit points.
     const auto& d = Draws();
-    auto portrait = std::find_if(d.begin(), d.end(), [](const FanRecord& f) { return f.corners[0].x == 544 && f.corners[0].y == 384; });
+    auto portrait = std::find_if(d.begin(), d.end(),
+                                 [](const FanRecord& f) { return f.corners[0].x == 544 && f.corners[0].y == 384; });
     ASSERT_NE(portrait, d.end());
     EXPECT_EQ(portrait->texture, g_BossPortraitSheets[1]);
     EXPECT_FLOAT_EQ(portrait->corners[0].u, 2 / 8.0f) << "cell 10";
@@ -242,7 +246,7 @@ TEST_F(BossTestScreen, TheReadoutShowsEachBossesHitPointsInItsForm) {
         const char* shown;
     };
     const Case cases[] = {
-        {3, 5000, "5000/5000"}, {3, 12, "12/5000"}, {11, 39000, "39000・5000"},
+        {3, 5000, "5000/5000"},        {3, 12, "12/5000"},          {11, 39000, "39000・5000"},
         {13, 100000, "100000/・・・"}, {13, 99999, "99999/100000"}, {16, 100, "100/25000"},
     };
     EnterTheTest();

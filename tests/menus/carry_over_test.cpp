@@ -125,8 +125,8 @@ TEST_F(CarryOver, EachChoiceWritesAFreshGameThatTheLoadScreenStarts) {
         for (int f = 0; f < kSavedFlags; ++f) EXPECT_EQ(r.v[kEventFlags + f], 0) << "flag " << f;
         EXPECT_EQ(r.v[kResumeFrame], 2);
         EXPECT_EQ(r.v[kScrollX], -64);
-        for (int k : {kExp, kSpare, kSpare + 1, kRoamerKills, kHpCopy, kHeroineTop, kHp, kHpFilled, kOrbLevel,
-                      kControlMode})
+        for (int k :
+             {kExp, kSpare, kSpare + 1, kRoamerKills, kHpCopy, kHeroineTop, kHp, kHpFilled, kOrbLevel, kControlMode})
             EXPECT_EQ(r.v[k], 0) << "value " << k;
         for (int k = 0; k < kOrbSkillCount; ++k) EXPECT_EQ(r.v[kOrbSkillOn + k], 0);
         EXPECT_EQ(r.v[170], 1234);

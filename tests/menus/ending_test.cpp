@@ -3,8 +3,8 @@
 // replay, and pictures that are missing.
 #include <string>
 
-#include "engine/fatal.h"
 #include "ending_fixture.h"
+#include "engine/fatal.h"
 #include "platform/common/picture.h"
 #include "platform/headless/gfx_control.h"
 #include "state/scene_state.h"
@@ -126,26 +126,26 @@ TEST_F(EndingScene, TheRightHandColumnShowsEachEntryInItsWindow) {
         const auto faceQuads = DrawnWith(faces);
         const auto playerQuads = DrawnWith(player);
         switch (c.kind) {
-            case ColumnCase::kCaption:
-            case ColumnCase::kPlayer:
-                ASSERT_NE(line, nullptr);
-                EXPECT_EQ(line->text, FirstLine(StoryTextOf(kStaffRollEvent, c.n)));
-                EXPECT_EQ(line->argb, 0xFF00FF00u);
-                EXPECT_TRUE(faceQuads.empty());
-                break;
-            case ColumnCase::kQuoted:
-                ASSERT_NE(line, nullptr);
-                EXPECT_EQ(line->text, c.quoted);
-                break;
-            case ColumnCase::kFace:
-                ASSERT_EQ(faceQuads.size(), 1u);
-                EXPECT_EQ(faceQuads[0].corners[0].x, c.x);
-                EXPECT_EQ(faceQuads[0].corners[0].y, c.y);
-                EXPECT_EQ(faceQuads[0].corners[2].x, c.x + 96.0f);
-                EXPECT_EQ(faceQuads[0].corners[0].u, (c.n % 8) / 8.0f);
-                EXPECT_EQ(faceQuads[0].corners[0].v, (c.n / 8) / 8.0f);
-                break;
-            case ColumnCase::kNothing: break;
+        case ColumnCase::kCaption:
+        case ColumnCase::kPlayer:
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->text, FirstLine(StoryTextOf(kStaffRollEvent, c.n)));
+            EXPECT_EQ(line->argb, 0xFF00FF00u);
+            EXPECT_TRUE(faceQuads.empty());
+            break;
+        case ColumnCase::kQuoted:
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->text, c.quoted);
+            break;
+        case ColumnCase::kFace:
+            ASSERT_EQ(faceQuads.size(), 1u);
+            EXPECT_EQ(faceQuads[0].corners[0].x, c.x);
+            EXPECT_EQ(faceQuads[0].corners[0].y, c.y);
+            EXPECT_EQ(faceQuads[0].corners[2].x, c.x + 96.0f);
+            EXPECT_EQ(faceQuads[0].corners[0].u, (c.n % 8) / 8.0f);
+            EXPECT_EQ(faceQuads[0].corners[0].v, (c.n / 8) / 8.0f);
+            break;
+        case ColumnCase::kNothing: break;
         }
         if (c.kind == ColumnCase::kPlayer) {
             ASSERT_EQ(playerQuads.size(), 1u) << "the player's picture under the credit";

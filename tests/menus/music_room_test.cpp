@@ -1,11 +1,12 @@
 // The music room from its set-up: its pictures and tunes, the list's cursor and its pace, playing
 // and stopping, the pictures on the back key, and the way back to the title with the game's own
 // sounds put back.
+#include "menus/music_room.h"
+
 #include <climits>
 #include <string>
 
 #include "engine/sound.h"
-#include "menus/music_room.h"
 #include "menus/save_record.h"
 #include "platform/headless/sound_control.h"
 #include "support/field_scene.h"
@@ -40,7 +41,9 @@ TEST_F(MusicRoom, ItsSetUpLoadsThePicturesAndTheThirteenTunesIntoTheFirstSlots) 
     EnterTheRoom();
     EXPECT_EQ(g_MusicRoomCursor, 0);
     for (int k = 0; k < kMusicRoomEntries; ++k)
-        EXPECT_EQ(CallsStartingWith("SoundLoad slot=" + std::to_string(k) + " " + MusicRoomEntryOf(k).tune + " music"), 1) << k;
+        EXPECT_EQ(CallsStartingWith("SoundLoad slot=" + std::to_string(k) + " " + MusicRoomEntryOf(k).tune + " music"),
+                  1)
+            << k;
     for (int slot : {0, 2, 3, 5, 6, 7, 8, 9, 10, 11}) EXPECT_NE(g_MusicRoomTextures[slot], 0u) << slot;
     EXPECT_EQ(g_MusicRoomTextures[1], 0u) << "the box's picture is never loaded";
     // The room, its plain box, the entry's strip and mark; then the title and the credit line.
@@ -166,7 +169,8 @@ TEST_F(MusicRoom, SpaceLeavesForTheTitleWithTheGamesOwnSoundsBack) {
     EXPECT_EQ(g_FrameNo, 0) << "back to the title";
     EXPECT_EQ(g_GameFrameNo, kRoom) << "the pause menu does not open over the room";
     // The strike and the advance sound play what they played before the room.
-    const std::pair<int, const char*> effects[] = {{1, "DATA/A26.html"}, {6, "DATA/A29.html"}, {7, "DATA/A26.html"}, {11, "DATA/A28.html"}};
+    const std::pair<int, const char*> effects[] = {
+        {1, "DATA/A26.html"}, {6, "DATA/A29.html"}, {7, "DATA/A26.html"}, {11, "DATA/A28.html"}};
     for (const auto& [slot, file] : effects) {
         PlayEffect(slot, g_SoundPath);
         const auto playing = headless::PlayingSounds();

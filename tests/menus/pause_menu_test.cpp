@@ -1,8 +1,9 @@
 // The pause menu over map 4: the top list and its delays, closing, and the status, weapon,
 // spirit-orb, controls and item pages with the items' effects.
+#include "menus/pause_menu.h"
+
 #include <climits>
 
-#include "menus/pause_menu.h"
 #include "slot_screen_fixture.h"
 #include "state/scene_state.h"
 
@@ -169,12 +170,11 @@ struct HealCase {
 
 TEST_F(PauseMenu, ItemsHealAShareOfTheMostHitPointsUpToTheirCap) {
     const HealCase cases[] = {
-        {0, 15000, 1000, 500, 1500},  // 5 %, at most 500
-        {5, 15000, 1000, 750, 1750},  // 5 %, no limit
-        {4, 8000, 1000, 4000, 5000},  // 50 %, at most 5000
-        {9, 20000, 1000, 10000, 11000},
-        {1, 999, 998, 99, 999},       // never past the most
-        {2, 1000, 1000, 200, 1000},   // at full hit points, spent for nothing
+        {0, 15000, 1000, 500, 1500},                             // 5 %, at most 500
+        {5, 15000, 1000, 750, 1750},                             // 5 %, no limit
+        {4, 8000, 1000, 4000, 5000},                             // 50 %, at most 5000
+        {9, 20000, 1000, 10000, 11000}, {1, 999, 998, 99, 999},  // never past the most
+        {2, 1000, 1000, 200, 1000},                              // at full hit points, spent for nothing
     };
     for (const HealCase& c : cases) {
         SCOPED_TRACE(c.item);

@@ -1,15 +1,15 @@
 // The save and load screens: a game saved on a map and loaded in a later run, damaged slot files,
 // writes cut short, and the screens' keys, repeats and notices.
-#include <sys/stat.h>
-
 #include <cstring>
 #include <filesystem>
+
+#include <sys/stat.h>
 
 #include "enemies/roamers.h"
 #include "platform/headless/headless.h"
 #include "slot_screen_fixture.h"
-#include "support/sound_fixtures.h"
 #include "state/event_flags.h"
+#include "support/sound_fixtures.h"
 
 namespace testing_support {
 namespace {
@@ -119,7 +119,13 @@ TEST_F(SlotScreens, ADamagedSlotIsRefusedOrLoadsRepairedNeverHalfRead) {
     std::vector<DamagedCase> cases = {
         {"empty", {}, false},
         {"799 bytes", std::vector<std::uint8_t>(whole.begin(), whole.end() - 1), false},
-        {"801 bytes", [&] { auto b = whole; b.push_back(0); return b; }(), false},
+        {"801 bytes",
+         [&] {
+             auto b = whole;
+             b.push_back(0);
+             return b;
+         }(),
+         false},
         {"a map's tick", with(kResumeFrame, 5), false},
         {"past the last map", with(kResumeFrame, 0x7FFFFFFE), false},
         {"the load screen", with(kResumeFrame, 10), false},
@@ -132,7 +138,8 @@ TEST_F(SlotScreens, ADamagedSlotIsRefusedOrLoadsRepairedNeverHalfRead) {
         {"top", with(kHeroineTop, -2147483647 - 1), true},
     };
     // Random values are never all of the game's switches 0 or 1, even where they resume on a map.
-    for (std::uint32_t seed = 1; seed <= 6; ++seed) cases.push_back({"random bytes", Noise(seed, seed % 2 == 0), false});
+    for (std::uint32_t seed = 1; seed <= 6; ++seed)
+        cases.push_back({"random bytes", Noise(seed, seed % 2 == 0), false});
 
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,7 @@
 // The save record: its byte layout, what it takes from the game, the check of a read record, and
 // the slot names as the names file splits them.
+#include "menus/save_record.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "enemies/roamers.h"
-#include "menus/save_record.h"
 #include "new_game.h"
 #include "platform/files.h"
 #include "state/event_flags.h"
@@ -71,7 +72,7 @@ TEST(SaveRecord, TakesTheLiveGameIntoItsFirst154Values) {
     g_EventFlags[100] = 1;  // not saved
     g_RoamerKills = 6;
     g_SaveResumeFrame = 62;
-    g_ScrollX = -1234.75f;                       // truncated toward zero
+    g_ScrollX = -1234.75f;  // truncated toward zero
     SetSpriteRect(g_HeroineSprite, 300, 332, 288.9f, 320.9f);
     g_Hp = 1500, g_HpFilled = 1;
     for (int i = 0; i < kItemCounters; ++i) g_ItemCount[i] = i + 1;
@@ -82,12 +83,34 @@ TEST(SaveRecord, TakesTheLiveGameIntoItsFirst154Values) {
     SaveRecord r = SoundRecord();
     FillSaveRecord(r);
     const std::vector<std::pair<int, std::int32_t>> expected = {
-        {kLevel, 31}, {kExp, 4321}, {kMoney, 98765}, {kWeapon, 4}, {kSpare, -7}, {kSpare + 1, 8},
-        {kWeaponOwned, 0}, {kWeaponOwned + 1, 1}, {kWeaponOwned + 8, 0}, {kEventFlags, 1}, {kEventFlags + 1, 0},
-        {kEventFlags + 57, 1}, {kEventFlags + 99, 1}, {kRoamerKills, 6}, {kHpCopy, 1500}, {kResumeFrame, 62},
-        {kScrollX, -1234}, {kHeroineTop, 288}, {kHp, 1500}, {kHpFilled, 1}, {kItemCount, 1}, {kItemCount + 19, 20},
-        {kOrbLevel, 3}, {kOrbSkillOn, 0}, {kOrbSkillOn + 2, 1}, {kControlMode, 1},
-        {kFilledEnd, 1000 + kFilledEnd}, {kSaveValues - 1, 1000 + kSaveValues - 1},  // carried as read
+        {kLevel, 31},
+        {kExp, 4321},
+        {kMoney, 98765},
+        {kWeapon, 4},
+        {kSpare, -7},
+        {kSpare + 1, 8},
+        {kWeaponOwned, 0},
+        {kWeaponOwned + 1, 1},
+        {kWeaponOwned + 8, 0},
+        {kEventFlags, 1},
+        {kEventFlags + 1, 0},
+        {kEventFlags + 57, 1},
+        {kEventFlags + 99, 1},
+        {kRoamerKills, 6},
+        {kHpCopy, 1500},
+        {kResumeFrame, 62},
+        {kScrollX, -1234},
+        {kHeroineTop, 288},
+        {kHp, 1500},
+        {kHpFilled, 1},
+        {kItemCount, 1},
+        {kItemCount + 19, 20},
+        {kOrbLevel, 3},
+        {kOrbSkillOn, 0},
+        {kOrbSkillOn + 2, 1},
+        {kControlMode, 1},
+        {kFilledEnd, 1000 + kFilledEnd},
+        {kSaveValues - 1, 1000 + kSaveValues - 1},  // carried as read
     };
     for (auto [index, value] : expected) EXPECT_EQ(r.v[index], value) << "value " << index;
     g_EventFlags[0] = g_EventFlags[57] = g_EventFlags[99] = g_EventFlags[100] = 0;
@@ -170,10 +193,14 @@ TEST(SaveRecord, SlotNamesAreLinesOfAtMost19GameBytes) {
         {"line ends of two bytes", "a\r\nb\r\nc\r\nd\r\n", {"a\n", "b\n", "c\n", "d\n"}},
         {"no line break at the end", "a\nb\nc\nd", {"a\n", "b\n", "c\n", "d"}},
         {"a long line runs on", "ABCDEFGHIJKLMNOPQRSTUVWXY\nb\nc\n", {"ABCDEFGHIJKLMNOPQRS", "TUVWXY\n", "b\n", "c\n"}},
-        {"nine wide letters and a break", "あいうえおかきくけ\nx\ny\nz\n", {"あいうえおかきくけ\n", "x\n", "y\n", "z\n"}},
+        {"nine wide letters and a break",
+         "あいうえおかきくけ\nx\ny\nz\n",
+         {"あいうえおかきくけ\n", "x\n", "y\n", "z\n"}},
         // The tenth wide letter would be bytes 19 and 20: it begins the next name whole.
         {"ten wide letters", "あいうえおかきくけこ\nx\ny\n", {"あいうえおかきくけ", "こ\n", "x\n", "y\n"}},
-        {"half-width katakana count one", "ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂ\nb\nc\nd\n", {"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂ\n", "b\n", "c\n", "d\n"}},
+        {"half-width katakana count one",
+         "ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂ\nb\nc\nd\n",
+         {"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂ\n", "b\n", "c\n", "d\n"}},
         {"Shift-JIS", "\x88\xEA\n\x93\xF1\n\x8E\x4F\n\x8E\x6C\n", {"一\n", "二\n", "三\n", "四\n"}},
         {"two lines keep the last two names", "a\nb\n", {"a\n", "b\n", "old 2", "old 3"}},
     };

@@ -1,9 +1,10 @@
 // The keys of a box: choosing and taking the question's answer, dismissing a notice.
+#include "platform/dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/dialog.h"
 #include "platform/common/dialog_choice.h"
 #include "platform/headless/headless.h"
 

@@ -1,4 +1,6 @@
 // The file layer: saves written whole, names found whatever their case.
+#include "platform/files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +10,6 @@
 
 #include <sys/stat.h>
 
-#include "platform/files.h"
 #include "platform/headless/headless.h"
 
 namespace fs = std::filesystem;

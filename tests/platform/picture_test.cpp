@@ -189,10 +189,8 @@ TEST(DecodePicture, RefusesDeclaredSizesOverTheBound) {
         std::vector<std::uint8_t> bytes;
     };
     const Case cases[] = {
-        {"PNG of 100000 a side", PngClaiming(100000, 100000)},
-        {"PNG of 8192 a side", PngClaiming(8192, 8192)},
-        {"PNG one wider than 2048", PngClaiming(2049, 1)},
-        {"JPEG of 6156 by 4120", JpegClaiming(6156, 4120)},
+        {"PNG of 100000 a side", PngClaiming(100000, 100000)}, {"PNG of 8192 a side", PngClaiming(8192, 8192)},
+        {"PNG one wider than 2048", PngClaiming(2049, 1)},     {"JPEG of 6156 by 4120", JpegClaiming(6156, 4120)},
         {"JPEG one taller than 2048", JpegClaiming(8, 2049)},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/random.h"
+
+#include <gtest/gtest.h>
 
 // The generator must give the runtime's classic sequence: every enemy's choice depends on it.
 TEST(Random, FollowsTheClassicSequenceFromSeedOne) {

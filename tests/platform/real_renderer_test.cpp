@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
+#include "platform/common/picture.h"
 #include "platform/files.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
-#include "platform/common/picture.h"
 #include "support/test_frame.h"
 
 namespace {

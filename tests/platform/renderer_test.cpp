@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/sprite.h"
 #include "platform/common/fan_geometry.h"
 #include "platform/gfx.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
-#include "engine/sprite.h"
 #include "support/picture_fixtures.h"
 #include "support/test_frame.h"
 
@@ -25,8 +25,9 @@ Sprite Quad(float left, float top, float right, float bottom, float u0, float u1
 
 std::vector<FanPiece> Split(const Sprite& s, bool textured = true) {
     std::vector<FanPiece> pieces;
-    SplitFan(s.v, textured, [](void* c, const FanPiece& p) { static_cast<std::vector<FanPiece>*>(c)->push_back(p); },
-             &pieces);
+    SplitFan(
+        s.v, textured, [](void* c, const FanPiece& p) { static_cast<std::vector<FanPiece>*>(c)->push_back(p); },
+        &pieces);
     return pieces;
 }
 
@@ -55,8 +56,7 @@ TEST(SplitFan, RepeatedCoordinatesAreShiftedAndCutAtRepeatEdges) {
         {"across u = 1", Quad(0, 0, 32, 32, 0.5f, 1.5f), {{0, 16, 0.5f, 1, 0, 1}, {16, 32, 0, 0.5f, 0, 1}}},
         {"below zero", Quad(0, 0, 32, 32, -0.75f, -0.5f), {{0, 32, 0.25f, 0.5f, 0, 1}}},
         {"mirrored across u = 2", Quad(0, 0, 40, 8, 2.5f, 1.5f), {{0, 20, 0, 0.5f, 0, 1}, {20, 40, 0.5f, 1, 0, 1}}},
-        {"down across v = 1", Quad(0, 0, 8, 40, 0, 1, 0.75f, 1.25f),
-         {{0, 8, 0, 1, 0.75f, 1}, {0, 8, 0, 1, 0, 0.25f}}},
+        {"down across v = 1", Quad(0, 0, 8, 40, 0, 1, 0.75f, 1.25f), {{0, 8, 0, 1, 0.75f, 1}, {0, 8, 0, 1, 0, 0.25f}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,7 +157,9 @@ protected:
         ASSERT_TRUE(headless::EnableSoftRender(true));
     }
     void TearDown() override { headless::ResetGraphics(); }
-    static std::uint32_t At(const Picture& p, int x, int y) { return p.argb[std::size_t(y) * p.width + x] | 0xFF000000u; }
+    static std::uint32_t At(const Picture& p, int x, int y) {
+        return p.argb[std::size_t(y) * p.width + x] | 0xFF000000u;
+    }
 };
 
 TEST_F(SoftFrame, BlendModesDecideWhatKeyedAndFadedPixelsShow) {

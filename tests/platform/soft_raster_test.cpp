@@ -1,17 +1,18 @@
 // The headless picture's own quad drawing: which pixels a piece covers, which texel each shows,
 // how it meets the frame in each drawing mode, and its order with the text drawn over the frame.
+#include "platform/common/soft_raster.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <random>
 #include <vector>
 
+#include "engine/fatal.h"
+#include "engine/text.h"
 #include "platform/gfx.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
-#include "platform/common/soft_raster.h"
-#include "engine/fatal.h"
-#include "engine/text.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ struct Frame {
 };
 
 // The quad as SplitFan hands it over: clockwise from the top left, u and v across it.
-FanPiece Rect(float left, float top, float right, float bottom, float u0 = 0, float u1 = 1, float v0 = 0,
-              float v1 = 1, std::uint32_t argb = 0xFFFFFFFFu) {
+FanPiece Rect(float left, float top, float right, float bottom, float u0 = 0, float u1 = 1, float v0 = 0, float v1 = 1,
+              std::uint32_t argb = 0xFFFFFFFFu) {
     FanPiece p;
     p.count = 4;
     p.v[0] = {left, top, 0, 1, argb, u0, v0};
@@ -41,8 +42,7 @@ TEST(SoftRaster, NearestTexelsOfATwoByTwoPicture) {
     Frame f(4, 4, 0);
     softraster::DrawPiece(f.Target(), &kTwoByTwo, kGfxBlendOff, Rect(0, 0, 4, 4));
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            EXPECT_EQ(f.At(x, y), kTwoByTwo.argb[(y / 2) * 2 + x / 2]) << x << "," << y;
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(f.At(x, y), kTwoByTwo.argb[(y / 2) * 2 + x / 2]) << x << "," << y;
 }
 
 TEST(SoftRaster, MirroredCellShowsEveryColumnReversed) {
@@ -148,9 +148,9 @@ TEST(SoftRaster, RectangleShortcutGivesTheTrianglesPixels) {
         softraster::DrawPiece(slow.Target(), textured ? &sheet : nullptr, mode, turned);
         softraster::UseRectangleShortcut(true);
         softraster::DrawPiece(quick.Target(), textured ? &sheet : nullptr, mode, turned);
-        ASSERT_EQ(quick.pixels, slow.pixels) << "round " << round << ": " << left << "," << top << " to " << right
-                                             << "," << bottom << " u " << u0 << "-" << u1 << " v " << v0 << "-" << v1
-                                             << " from corner " << first << " mode " << int(mode);
+        ASSERT_EQ(quick.pixels, slow.pixels)
+            << "round " << round << ": " << left << "," << top << " to " << right << "," << bottom << " u " << u0 << "-"
+            << u1 << " v " << v0 << "-" << v1 << " from corner " << first << " mode " << int(mode);
     }
     EXPECT_GT(softraster::RectanglesDrawn() - shortcutsBefore, 2000) << "the shortcut serves nearly every rectangle";
 }

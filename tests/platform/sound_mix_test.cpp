@@ -1,10 +1,11 @@
 // Telling sound files apart by content, and the voice a new effect instance takes.
+#include "platform/common/sound_mix.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/common/sound_mix.h"
 #include "support/sound_fixtures.h"
 
 namespace {
@@ -85,7 +86,8 @@ TEST(CheckMidi, TakesWholeTunesWithRunningStatusWrappersAndOtherChunks) {
     EXPECT_EQ(check.lengthTicks, 2u * 480) << "two notes of a beat each";
 
     // Running status: the second note-on and both note-offs reuse the first status byte.
-    const Bytes8 running = OneTrack({0x00, 0x90, 60, 100, 0x60, 60, 0, 0x00, 64, 100, 0x60, 64, 0, 0x00, 0xFF, 0x2F, 0x00});
+    const Bytes8 running =
+        OneTrack({0x00, 0x90, 60, 100, 0x60, 60, 0, 0x00, 64, 100, 0x60, 64, 0, 0x00, 0xFF, 0x2F, 0x00});
     EXPECT_TRUE(CheckMidi(running.data(), running.size()).ok);
 
     Bytes8 wrapped = Bytes("RIFF\0\0\0\0RMIDdata\0\0\0\0");

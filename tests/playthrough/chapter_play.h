@@ -19,10 +19,12 @@
 #include "engine/reset.h"
 #include "engine/text.h"
 #include "field/status_hud.h"
+#include "later_chapters_routes.h"
 #include "platform/files.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
 #include "platform/input.h"
+#include "prepared_start.h"
 #include "scene/game_over.h"
 #include "scene/game_scene.h"
 #include "shell/app.h"
@@ -31,14 +33,10 @@
 #include "state/story_state.h"
 #include "support/field_scene.h"
 #include "support/program.h"
-#include "later_chapters_routes.h"
-#include "prepared_start.h"
 
 namespace later_chapters {
 
 namespace fs = std::filesystem;
-
-
 
 constexpr int kTries = 3;
 constexpr int kNoFrameLimit = 1000000;  // a chapter ends by its own frame budget
@@ -106,7 +104,8 @@ protected:
             }
             if (next == goals.size()) {
                 // With QUORRIN_PLAYTHROUGH_SHOTS naming a folder, the picture of where the chapter ends.
-                if (const char* shots = std::getenv("QUORRIN_PLAYTHROUGH_SHOTS")) Shoot(std::string(shots) + "/" + c.id + ".png");
+                if (const char* shots = std::getenv("QUORRIN_PLAYTHROUGH_SHOTS"))
+                    Shoot(std::string(shots) + "/" + c.id + ".png");
                 p.done = true;
                 p.frames += frame;
                 p.figures += " money " + std::to_string(g_Money);
@@ -114,8 +113,9 @@ protected:
             }
             if (g_GameOverTimer > 0) {
                 const bool bossKnown = next < c.bosses.size() && c.bosses[next] >= 0;
-                p.figures += bossKnown ? " (lost, " + std::to_string(FindBoss(c.bosses[next])->stats->hp) + " left to it)"
-                                       : std::string(" (lost)");
+                p.figures += bossKnown
+                                 ? " (lost, " + std::to_string(FindBoss(c.bosses[next])->stats->hp) + " left to it)"
+                                 : std::string(" (lost)");
                 p.frames += frame;
                 return false;
             }

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/input.h"
-#include "menus/pause_menu.h"
 #include "later_chapters_routes.h"
+#include "menus/pause_menu.h"
 #include "scene/game_over.h"
 #include "scene/game_scene.h"
 #include "state/heroine_state.h"
@@ -191,13 +191,13 @@ inline std::vector<Goal> Careful(std::vector<Goal> goals, int hurtTenths = kHurt
 // steers over it in the air and drops onto it; from the last she walks to `exitScroll` (where the
 // way out lies in a window of the scroll) and jumps up out of the map.
 struct Ledge {
-    int from, to, row;  // its columns and its row
+    int from, to, row;   // its columns and its row
     float takeOff = 48;  // how far short of it she jumps
 };
 struct Stair {
     std::vector<Ledge> ledges;  // lowest first
     float exitScroll = kAnywhere;
-    bool boost = false;  // steered over in the air with the boost, out from under the rock above
+    bool boost = false;                    // steered over in the air with the boost, out from under the rock above
     static constexpr float kAnywhere = 1;  // no scroll is positive on these maps
 };
 
@@ -218,7 +218,8 @@ public:
         if (next_ == count) {
             if (!standing) return Press(vk::kC);
             const float to = s_.exitScroll;
-            if (to != Stair::kAnywhere && std::fabs(g_ScrollX - to) > 4) return Press(g_ScrollX > to ? vk::kRight : vk::kLeft);
+            if (to != Stair::kAnywhere && std::fabs(g_ScrollX - to) > 4)
+                return Press(g_ScrollX > to ? vk::kRight : vk::kLeft);
             if (frame % 2 == 0) Press(vk::kC);  // up and out
             return;
         }
@@ -229,9 +230,12 @@ public:
             // From just short of its near edge.
             const float at = rightward ? right : left;
             const float from = rightward ? ledgeLeft - l.takeOff : ledgeRight + l.takeOff;
-            if (at < from - 4) Press(vk::kRight);
-            else if (at > from + 4) Press(vk::kLeft);
-            else if (frame % 2 == 0) Press(vk::kC), Press(rightward ? vk::kRight : vk::kLeft);
+            if (at < from - 4)
+                Press(vk::kRight);
+            else if (at > from + 4)
+                Press(vk::kLeft);
+            else if (frame % 2 == 0)
+                Press(vk::kC), Press(rightward ? vk::kRight : vk::kLeft);
             return;
         }
         Press(vk::kC);
@@ -299,9 +303,9 @@ private:
 };
 // The gate's approach (map 122): up the steps at its start onto the rampart's stones, along them,
 // and down the steps beyond.
-inline const std::vector<Ledge> kMap122Rampart = {{22, 22, 10}, {23, 24, 9}, {26, 27, 8}, {28, 29, 7}, {32, 33, 6},
-                                                  {37, 40, 6},  {42, 48, 6}, {52, 53, 6}, {55, 60, 6}, {62, 63, 6},
-                                                  {66, 67, 6},  {71, 71, 8}};
+inline const std::vector<Ledge> kMap122Rampart = {{22, 22, 10}, {23, 24, 9}, {26, 27, 8}, {28, 29, 7},
+                                                  {32, 33, 6},  {37, 40, 6}, {42, 48, 6}, {52, 53, 6},
+                                                  {55, 60, 6},  {62, 63, 6}, {66, 67, 6}, {71, 71, 8}};
 constexpr float kMap122PastTheRampart = ScrollAt(76 * 32);
 
 // The works' west wing (map 118): where she leaps its rampart's pocket from, and past it.
@@ -321,8 +325,12 @@ inline Act BoostedLeapAt(float from) {
     };
 }
 inline Stair CliffAt(int column) {
-    return {{{column, column + 1, 9}, {column + 3, column + 4, 7}, {column + 6, column + 7, 5}, {column + 9, column + 10, 3, 36}},
-            Stair::kAnywhere, true};
+    return {{{column, column + 1, 9},
+             {column + 3, column + 4, 7},
+             {column + 6, column + 7, 5},
+             {column + 9, column + 10, 3, 36}},
+            Stair::kAnywhere,
+            true};
 }
 
 // Walks right to the stair, fighting what she meets, and climbs it.
@@ -410,7 +418,7 @@ constexpr std::uint8_t kRight = vk::kRight, kLeft = vk::kLeft;
 // spirit orb to its sixth skill (the shorter wind-up).
 constexpr int kMap6StatueSlot = 0, kMap6StatueFlag = 53, kOrbSkillFromTheStatue = 5;
 constexpr float kMap6ShopDoor = -3382, kMap6InnDoor = -1556;
-constexpr int kFood = 1;  // おにぎり
+constexpr int kFood = 1;                                          // おにぎり
 constexpr std::int32_t kMedicineStock = 60, kBlueHerbStock = 20;  // what she buys up to at a shop
 // 鳴瀬's inn by the fields' gate, and its shop.
 constexpr float kMap16InnDoor = -212, kMap16ShopDoor = -1104;
@@ -418,7 +426,8 @@ constexpr float kMap16InnDoor = -212, kMap16ShopDoor = -1104;
 constexpr float kMap96HiddenWay = -820;
 constexpr float kMap50NorthDoor = -2196, kMap62OrbRoadDoor = -7096;
 constexpr int kCastleGateFlag = 59;
-constexpr int kMarshFightFlag = 66;  // 千草 beaten at the marsh opens its ways out  // the shore tower's lever opens the castle road
+constexpr int kMarshFightFlag =
+    66;  // 千草 beaten at the marsh opens its ways out  // the shore tower's lever opens the castle road
 // The large village's shop, which sells every kind of goods.
 constexpr float kMap72ShopDoor = -4086, kMap72InnDoor = -1910;
 
@@ -432,7 +441,8 @@ inline Goal To(std::string name, int map, Act act) {
     return g;
 }
 inline Goal OnFloor(std::string name, int map, int floor, Act act) {
-    return Careful(G(std::move(name), [map, floor] { return OnMap(map) && g_TowerFloor == floor; }, std::move(act)));
+    return Careful(G(
+        std::move(name), [map, floor] { return OnMap(map) && g_TowerFloor == floor; }, std::move(act)));
 }
 
 // Down the towers from 白砂砦's yard (she comes out on the top floor's stair) to the road below.
@@ -449,8 +459,10 @@ inline std::vector<Goal> BackToTheTown() {
     const Act left = WalkOn(kLeft);
     return {To("the village below the pass", 6, left),
             Inn("a night below the pass", kMap6InnDoor),
-            Shop("medicine bought below the pass", kMap6ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}), To("the fortress road", 4, left),
-            To("the hill road", 96, left), To("鳴瀬の外れ", 18, left)};
+            Shop("medicine bought below the pass", kMap6ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
+            To("the fortress road", 4, left),
+            To("the hill road", 96, left),
+            To("鳴瀬の外れ", 18, left)};
 }
 // From 鳴瀬の外れ through 鳴瀬 and the strange fields to the fields' far road and the island's road.
 inline std::vector<Goal> TheTownToTheIslandsRoad() {
@@ -458,8 +470,10 @@ inline std::vector<Goal> TheTownToTheIslandsRoad() {
     // The far road's soldiers stand on its steps: she fights her way through them.
     return {To("鳴瀬", 16, left),
             Inn("a night in 鳴瀬", kMap16InnDoor),
-            Shop("medicine bought in 鳴瀬", kMap16ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}), To("the strange fields", 14, left),
-            To("the fields' far road", 94, left), To("the island's road", 52, WalkOn(kLeft, true))};
+            Shop("medicine bought in 鳴瀬", kMap16ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
+            To("the strange fields", 14, left),
+            To("the fields' far road", 94, left),
+            To("the island's road", 52, WalkOn(kLeft, true))};
 }
 // From 鳴瀬の外れ on over the sea road to the island and its harbour, where the door to the
 // mainland's north road is.
@@ -481,8 +495,7 @@ constexpr int kGrindingHurtTenths = 3;
 
 // From the fortress road to the village below the pass, its shop's medicine and a night at its inn.
 inline std::vector<Goal> RestockBelowThePass() {
-    return {To("the village below the pass", 6, WalkOn(kRight)),
-            Inn("a night below the pass", kMap6InnDoor),
+    return {To("the village below the pass", 6, WalkOn(kRight)), Inn("a night below the pass", kMap6InnDoor),
             Shop("medicine bought below the pass", kMap6ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}})};
 }
 // Fighting for experience where the nearest inn lies two maps off: she sweeps the grinding map
@@ -491,11 +504,11 @@ inline std::vector<Goal> RestockBelowThePass() {
 // she goes home, leaping what is ahead, over the map beside it to the inn's map, sleeps till she
 // is whole, and comes back the same way.
 struct FarInnGrind {
-    int map = 0;                  // fought on
-    float farScroll = 0;          // the far end of the sweep
-    std::uint8_t outWay = 0;      // the way from the near end to the far one
-    int nearMap = 0;              // beyond the near end
-    int innMap = 0;               // beyond that, away from the grinding map
+    int map = 0;              // fought on
+    float farScroll = 0;      // the far end of the sweep
+    std::uint8_t outWay = 0;  // the way from the near end to the far one
+    int nearMap = 0;          // beyond the near end
+    int innMap = 0;           // beyond that, away from the grinding map
     float innDoor = 0;
     float restBelow = 0.5f;
 };
@@ -539,8 +552,9 @@ inline std::vector<Goal> GrindWithAFarInn(const FarInnGrind& plan, int fromLevel
     const Act keys = [grinder](int frame) { (*grinder)(frame); };
     std::vector<Goal> goals;
     for (int l = fromLevel + 1; l <= level; ++l) {
-        Goal g = Careful(G("level " + std::to_string(l) + " on map " + std::to_string(plan.map),
-                           [l] { return g_Level >= l; }, keys),
+        Goal g = Careful(G(
+                             "level " + std::to_string(l) + " on map " + std::to_string(plan.map),
+                             [l] { return g_Level >= l; }, keys),
                          kGrindingHurtTenths);
         g.patience = kFramesPerLevel;
         goals.push_back(g);
@@ -552,8 +566,8 @@ inline std::vector<Goal> GrindWithAFarInn(const FarInnGrind& plan, int fromLevel
 // at `level`, sleeping below the pass, over the fortress road, whenever she is hurt; then a night
 // there and its medicine. From the fortress road to the village below the pass.
 inline std::vector<Goal> TheHillRoadsSoldiers(int fromLevel, int level) {
-    const FarInnGrind plan = {.map = 96, .farScroll = -6700, .outWay = kLeft, .nearMap = 4, .innMap = 6,
-                              .innDoor = kMap6InnDoor};
+    const FarInnGrind plan = {
+        .map = 96, .farScroll = -6700, .outWay = kLeft, .nearMap = 4, .innMap = 6, .innDoor = kMap6InnDoor};
     return Then(GrindWithAFarInn(plan, fromLevel, level), RestockBelowThePass());
 }
 
@@ -561,10 +575,12 @@ inline std::vector<Goal> TheHillRoadsSoldiers(int fromLevel, int level) {
 inline std::vector<Goal> ToTheTowers() { return {To("the road to the towers", 98, WalkOn(kRight))}; }
 // Up the towers' stairs to 白砂砦's yard.
 inline std::vector<Goal> UpTheTowers() {
-    return {To("the first tower", 100, WalkOn(kRight)), To("up the first tower", 102, ClimbAtTheEnd(kFortTowerStair)),
+    return {To("the first tower", 100, WalkOn(kRight)),
+            To("up the first tower", 102, ClimbAtTheEnd(kFortTowerStair)),
             OnFloor("the tower's next floor", 102, 3, ClimbAtTheEnd(kFortTowerStair)),
             OnFloor("the tower's last floor", 102, 4, ClimbAtTheEnd(kFortTowerStair)),
-            Medicine("whole again before the yard", 10), To("白砂砦's yard", 104, ClimbAtTheEnd(kFortTowerStair))};
+            Medicine("whole again before the yard", 10),
+            To("白砂砦's yard", 104, ClimbAtTheEnd(kFortTowerStair))};
 }
 
 // From 宗玄's care on 鳴瀬の外れ up the towers to 白砂砦's yard, where the overseer waits.
@@ -585,11 +601,11 @@ inline std::vector<Chapter> ToTheFort() {
 // From the strange orb's road over the hills and the tower to the home village.
 inline std::vector<Goal> UpToTheHomeVillage() {
     const Act right = WalkOn(kRight);
-    std::vector<Goal> g = {To("the hills beyond the orb", 70, UpAtDoor(-2352)),
-                           To("the large village", 72, right), To("the village's back road", 76, right),
-                           OnFloor("the home tower", 78, 0, right)};
+    std::vector<Goal> g = {To("the hills beyond the orb", 70, UpAtDoor(-2352)), To("the large village", 72, right),
+                           To("the village's back road", 76, right), OnFloor("the home tower", 78, 0, right)};
     for (int floor = 1; floor <= 5; ++floor)
-        g.push_back(OnFloor("the home tower's floor " + std::to_string(floor), 78, floor, ClimbAtTheEnd(kHomeTowerStair)));
+        g.push_back(
+            OnFloor("the home tower's floor " + std::to_string(floor), 78, floor, ClimbAtTheEnd(kHomeTowerStair)));
     g.push_back(To("the home village", 80, ClimbAtTheEnd(kHomeTowerStair)));
     return g;
 }
@@ -608,17 +624,22 @@ inline std::vector<Goal> OverTheHillsToTheIsland() {
     const Act left = WalkOn(kLeft);
     return {To("the large village", 72, left),
             Shop("medicine bought in the large village", kMap72ShopDoor, {{2, later_fights::kMedicine, 40}}),
-            To("the hills beyond the orb", 70, left), To("the strange orb's road", 66, left),
-            To("the north road", 62, left), To("the island's village", 50, left)};
+            To("the hills beyond the orb", 70, left),
+            To("the strange orb's road", 66, left),
+            To("the north road", 62, left),
+            To("the island's village", 50, left)};
 }
 inline std::vector<Goal> DownFromTheHomeVillage() { return Then(DownTheHomeTower(), OverTheHillsToTheIsland()); }
 // From the island's village over the island's road and the fields' far road to 鳴瀬.
 inline std::vector<Goal> TheIslandToTheTown() {
     const Act right = WalkOn(kRight);
-    return {To("the island's road", 52, right), To("the fields' far road", 94, UpAtDoor(-4916)),
+    return {To("the island's road", 52, right),
+            To("the fields' far road", 94, UpAtDoor(-4916)),
             To("the strange fields", 14, UpAtDoor(-7254)),
-            Careful(G("the strange fields' far end", [] { return OnMap(14) && g_ScrollX <= -7240; }, right)),
-            Medicine("whole again for 鬼頭, who waits in 鳴瀬", 10), To("鳴瀬", 16, right)};
+            Careful(G(
+                "the strange fields' far end", [] { return OnMap(14) && g_ScrollX <= -7240; }, right)),
+            Medicine("whole again for 鬼頭, who waits in 鳴瀬", 10),
+            To("鳴瀬", 16, right)};
 }
 
 // The shore town's tower: in at its door, up its nineteen floors to the upper hall.
@@ -638,7 +659,8 @@ inline std::vector<Goal> UpTheShoreTower() {
     std::vector<Goal> g = RestockInTheShoreTown();
     g.push_back(To("the shore town's tower", 110, UpAtDoor(kMap108TowerDoor)));
     for (int floor = 1; floor <= kShoreTowerFloors; ++floor)
-        g.push_back(OnFloor("the shore tower's floor " + std::to_string(floor), 110, floor, ClimbAtTheEnd(kShoreTowerStair)));
+        g.push_back(
+            OnFloor("the shore tower's floor " + std::to_string(floor), 110, floor, ClimbAtTheEnd(kShoreTowerStair)));
     g.push_back(Medicine("whole again for 宗玄", 10));
     g.push_back(OnFloor("the tower's upper hall", 110, kShoreTowerFloors + 1, ClimbAtTheEnd(kShoreTowerStair)));
     return g;
@@ -647,24 +669,26 @@ inline std::vector<Goal> UpTheShoreTower() {
 // through the shore town's far gate and the castle's outer works to the chained gate.
 inline std::vector<Goal> ToTheChainedGate() {
     const Act left = WalkOn(kLeft), right = WalkOn(kRight);
-    std::vector<Goal> g = {
-        Careful(G("the castle gate opened", [] { return playthrough::Flag(kCastleGateFlag); },
-                  playthrough::act::TalkTo([]() -> const Sprite& { return g_EventActorQuads[0]; }))),
-        OnFloor("back down from the upper hall", 110, kShoreTowerFloors, left)};
+    std::vector<Goal> g = {Careful(G(
+                               "the castle gate opened", [] { return playthrough::Flag(kCastleGateFlag); },
+                               playthrough::act::TalkTo([]() -> const Sprite& { return g_EventActorQuads[0]; }))),
+                           OnFloor("back down from the upper hall", 110, kShoreTowerFloors, left)};
     for (int floor = kShoreTowerFloors - 1; floor >= 0; --floor)
         g.push_back(OnFloor("down to the shore tower's floor " + std::to_string(floor), 110, floor, left));
     g.push_back(To("out of the tower", 108, left));
     g = Then(g, RestockInTheShoreTown());
-    return Then(g, {To("the castle road", 112, right),
-                    To("the castle's outer works", 114, right), To("the works' west wing", 118, UpAtDoor(-2614)),
-                    // A walled pocket on the wing's rampart is leapt whole, with the boost.
-                    Careful(G("over the rampart's pocket", [] { return OnMap(118) && g_ScrollX <= kMap118PastThePocket; },
-                              BoostedLeapAt(kMap118LeapFrom))),
-                    To("the gate's approach", 122, UpAtDoor(-6932)),
-                    Careful(G("along the approach's rampart", [] { return OnMap(122) && g_ScrollX <= kMap122PastTheRampart; },
-                              [run = std::make_shared<StoneRun>(kMap122Rampart)](int frame) { (*run)(frame); })),
-                    Medicine("whole again for the chained gate", 10),
-                    To("the chained gate", 124, ClimbAtTheEnd(kGateClimb))});
+    return Then(
+        g, {To("the castle road", 112, right), To("the castle's outer works", 114, right),
+            To("the works' west wing", 118, UpAtDoor(-2614)),
+            // A walled pocket on the wing's rampart is leapt whole, with the boost.
+            Careful(G(
+                "over the rampart's pocket", [] { return OnMap(118) && g_ScrollX <= kMap118PastThePocket; },
+                BoostedLeapAt(kMap118LeapFrom))),
+            To("the gate's approach", 122, UpAtDoor(-6932)),
+            Careful(G(
+                "along the approach's rampart", [] { return OnMap(122) && g_ScrollX <= kMap122PastTheRampart; },
+                [run = std::make_shared<StoneRun>(kMap122Rampart)](int frame) { (*run)(frame); })),
+            Medicine("whole again for the chained gate", 10), To("the chained gate", 124, ClimbAtTheEnd(kGateClimb))});
 }
 // From home after the gate: down the home tower and into the large village from its far end.
 inline std::vector<Goal> ToTheCastleTown() {
@@ -675,12 +699,17 @@ inline std::vector<Goal> ToTheCastleTown() {
 constexpr float kMap62SideDoor = -6198;
 inline std::vector<Goal> ToTheTemple() {
     const Act left = WalkOn(kLeft), right = WalkOn(kRight);
-    return {playthrough::TakeWeapon(5), Inn("a night in the large village", kMap72InnDoor),
+    return {playthrough::TakeWeapon(5),
+            Inn("a night in the large village", kMap72InnDoor),
             Shop("medicine and blue herbs bought in the large village", kMap72ShopDoor,
                  {{2, later_fights::kMedicine, kMedicineStock}, {7, later_fights::kBlueHerb, kBlueHerbStock}}),
-            To("the hills beyond the orb", 70, left), To("the strange orb's road", 66, left),
-            To("the north road", 62, left), To("the statues' road", 84, UpAtDoor(kMap62SideDoor)),
-            To("the marsh", 86, right), To("the forest road", 88, right), To("the way up", 90, RunOn(kRight)),
+            To("the hills beyond the orb", 70, left),
+            To("the strange orb's road", 66, left),
+            To("the north road", 62, left),
+            To("the statues' road", 84, UpAtDoor(kMap62SideDoor)),
+            To("the marsh", 86, right),
+            To("the forest road", 88, right),
+            To("the way up", 90, RunOn(kRight)),
             To("the temple", 92, ClimbAtTheEnd(kForestClimb))};
 }
 
@@ -694,7 +723,8 @@ inline std::vector<Goal> DownFromTheTemple() {
 // From the marsh on by the statues' road and the north road to the island's village.
 inline std::vector<Goal> FromTheMarshToTheIsland() {
     const Act left = WalkOn(kLeft);
-    return {Careful(G("on past the marsh", [] { return playthrough::Flag(kMarshFightFlag); }, left)),
+    return {Careful(G(
+                "on past the marsh", [] { return playthrough::Flag(kMarshFightFlag); }, left)),
             To("the statues' road", 84, left), To("the north road", 62, left), To("the island's village", 50, left)};
 }
 // From the marsh round by the island, 鳴瀬 and the fortress road (medicine and a night below the
@@ -715,19 +745,20 @@ inline std::vector<Goal> FromTheFortToTheCave() {
     g = Then(g, TheTownToTheIslandsRoad());
     const Act right = WalkOn(kRight, true);
     return Then(g, {To("the shore road", 54, right), To("the cliff foot", 56, right),
-                    To("up the cliff", 58, ClimbAtTheEnd(CliffAt(159))),
-                    Medicine("whole again for 蛇骨", 10), To("down into the caves' hall", 60, ClimbAtTheEnd(CliffAt(127)))});
+                    To("up the cliff", 58, ClimbAtTheEnd(CliffAt(159))), Medicine("whole again for 蛇骨", 10),
+                    To("down into the caves' hall", 60, ClimbAtTheEnd(CliffAt(127)))});
 }
 
-// After 白砂砦 (she comes out on the tower's top floor): from the tower's top down and all the way round to the road where 鬼頭 waits; on
-// over the hills to the home village and its fire; back to 鳴瀬 and 鬼頭's fight there; up the
+// After 白砂砦 (she comes out on the tower's top floor): from the tower's top down and all the way round to the road
+// where 鬼頭 waits; on over the hills to the home village and its fire; back to 鳴瀬 and 鬼頭's fight there; up the
 // towers again to 疾風 in the fort's yard.
 inline std::vector<Chapter> FromTheFort() {
     std::vector<Goal> toTheGeneral = Then(DownFromTheFort(), BackToTheTown());
     // Below the pass, on her way through, she wakes the village's statue: the orb grows a skill.
     const std::vector<Goal> statue = {
-        Careful(G("the statue below the pass woken", [] { return playthrough::Flag(kMap6StatueFlag); },
-                  playthrough::act::TalkTo([]() -> const Sprite& { return g_EventActorQuads[kMap6StatueSlot]; }))),
+        Careful(G(
+            "the statue below the pass woken", [] { return playthrough::Flag(kMap6StatueFlag); },
+            playthrough::act::TalkTo([]() -> const Sprite& { return g_EventActorQuads[kMap6StatueSlot]; }))),
         playthrough::SwitchOrbSkillOn(kOrbSkillFromTheStatue)};
     toTheGeneral.insert(After(toTheGeneral, "the village below the pass"), statue.begin(), statue.end());
     toTheGeneral = Then(toTheGeneral, TheTownToTheIsland());
@@ -773,10 +804,12 @@ inline std::vector<Chapter> BeyondTheSwift() {
     toTheShoreTown = Then(toTheShoreTown, {To("鳴瀬の外れ", 18, WalkOn(kRight))});
     toTheShoreTown = Then(toTheShoreTown, ToTheFortressRoad());
     toTheShoreTown = Then(toTheShoreTown, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(167), 1));
-    toTheShoreTown = Then(toTheShoreTown, TheHillRoadsSoldiers(kLevelForTheSwift, 65));  // for 宗玄 (55) and 与市 (65) beyond
-    toTheShoreTown = Then(toTheShoreTown, {To("back on the fortress road", 4, WalkOn(kLeft)), To("the hill road", 96, WalkOn(kLeft)),
-                                 To("the pass below the hill road", 106, UpAtExactly(kMap96HiddenWay)),
-                                 To("the shore town", 108, WalkOn(kRight))});
+    toTheShoreTown =
+        Then(toTheShoreTown, TheHillRoadsSoldiers(kLevelForTheSwift, 65));  // for 宗玄 (55) and 与市 (65) beyond
+    toTheShoreTown =
+        Then(toTheShoreTown, {To("back on the fortress road", 4, WalkOn(kLeft)), To("the hill road", 96, WalkOn(kLeft)),
+                              To("the pass below the hill road", 106, UpAtExactly(kMap96HiddenWay)),
+                              To("the shore town", 108, WalkOn(kRight))});
     return {
         {"宗玄 and the companions", Then(toTheSwordsman, EventGoals("Ev42_TheSwordsmanAndTheCompanions"))},
         {"on the way out", Then(onTheWayOut, EventGoals("Ev44_OnTheWayOut"))},
@@ -805,7 +838,6 @@ inline std::vector<Chapter> TheSideFights() {
     };
 }
 
-
 }  // namespace late_chain
 
 #include "late_chain_end.h"
@@ -814,8 +846,9 @@ namespace late_chain {
 
 // The whole row, from the bout on 鳴瀬の外れ (its prepared start is the caller's).
 inline std::vector<Chapter> LaterChain() {
-    return Then(Then(Then(Then(Then(ToTheFort(), FromTheFort()), BeyondTheSwift()), BeyondTheShoreTower()), TheSideFights()),
-                TheLastStretch());
+    return Then(
+        Then(Then(Then(Then(ToTheFort(), FromTheFort()), BeyondTheSwift()), BeyondTheShoreTower()), TheSideFights()),
+        TheLastStretch());
 }
 
 }  // namespace late_chain

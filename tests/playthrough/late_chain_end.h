@@ -31,20 +31,23 @@ constexpr int kIslandsRoadSaveColumn = 17;
 // (up over the hills) and back to it.
 inline std::vector<Goal> RestockInTheLargeVillage(std::int32_t blueHerbs = kBlueHerbStock) {
     const Act left = WalkOn(kLeft);
-    return {To("the hills beyond the orb", 70, UpAtDoor(-2352)), To("the large village", 72, WalkOn(kRight)),
+    return {To("the hills beyond the orb", 70, UpAtDoor(-2352)),
+            To("the large village", 72, WalkOn(kRight)),
             Inn("a night in the large village", kMap72InnDoor),
             Shop("medicine and blue herbs bought in the large village", kMap72ShopDoor,
                  {{2, later_fights::kMedicine, kMedicineStock}, {7, later_fights::kBlueHerb, blueHerbs}}),
-            To("back over the hills", 70, left), To("back on the strange orb's road", 66, left)};
+            To("back over the hills", 70, left),
+            To("back on the strange orb's road", 66, left)};
 }
 
 // From the shore road back over the island's road and its village to the north road and the
 // strange orb's road, up to the large village for the medicine 迅 will take, and on to the road
 // beyond the orb, where he waits in his last form.
 inline std::vector<Goal> FromTheCaveToTheRival() {
-    std::vector<Goal> road = {
-        To("back on the island's road", 52, WalkOn(kLeft, true)), To("the island's village", 50, WalkOn(kLeft, true)),
-        To("the north road", 62, UpAtDoor(kMap50NorthDoor)), To("the strange orb's road", 66, UpAtDoor(kMap62OrbRoadDoor))};
+    std::vector<Goal> road = {To("back on the island's road", 52, WalkOn(kLeft, true)),
+                              To("the island's village", 50, WalkOn(kLeft, true)),
+                              To("the north road", 62, UpAtDoor(kMap50NorthDoor)),
+                              To("the strange orb's road", 66, UpAtDoor(kMap62OrbRoadDoor))};
     road = Then(road, RestockInTheLargeVillage());
     road.push_back(To("the road beyond the orb", 68, WalkOn(kRight)));
     return Then(Then(road, playthrough::SaveQuitAndLoad("the road beyond the orb", SaveSpot(kRivalsRoadSaveColumn), 0)),
@@ -58,19 +61,20 @@ constexpr std::int32_t kMoneyForTheCastle = 200000;
 constexpr int kLevelForTheCastle = 69;
 constexpr int kFramesForTheMoney = 600000;
 inline std::vector<Goal> HillRoadMoney() {
-    const FarInnGrind plan = {.map = 96, .farScroll = -6700, .outWay = kLeft, .nearMap = 4, .innMap = 6,
-                              .innDoor = kMap6InnDoor};
+    const FarInnGrind plan = {
+        .map = 96, .farScroll = -6700, .outWay = kLeft, .nearMap = 4, .innMap = 6, .innDoor = kMap6InnDoor};
     auto grinder = std::make_shared<FarInnGrinder>(plan);
-    Goal money = Careful(G("money and levels for the castle on the hill road",
-                           [] { return g_Money >= kMoneyForTheCastle && g_Level >= kLevelForTheCastle; },
-                           [grinder](int frame) { (*grinder)(frame); }),
+    Goal money = Careful(G(
+                             "money and levels for the castle on the hill road",
+                             [] { return g_Money >= kMoneyForTheCastle && g_Level >= kLevelForTheCastle; },
+                             [grinder](int frame) { (*grinder)(frame); }),
                          kGrindingHurtTenths);
     money.patience = kFramesForTheMoney;
     return Then({money}, RestockBelowThePass());
 }
 
-// With 赤刃刀 in hand: up to the large village again, back over the orb's road and the north road to the island, round by the
-// island's road, the fields (run through) and 鳴瀬 (a night and medicine there) to the hill road, and by its
+// With 赤刃刀 in hand: up to the large village again, back over the orb's road and the north road to the island, round
+// by the island's road, the fields (run through) and 鳴瀬 (a night and medicine there) to the hill road, and by its
 // hidden way down the pass to the shore town, where 雷蔵 waits.
 inline std::vector<Goal> FromTheRivalToTheShoreTown() {
     const Act left = WalkOn(kLeft), right = WalkOn(kRight);
@@ -78,7 +82,8 @@ inline std::vector<Goal> FromTheRivalToTheShoreTown() {
     // only (the far rooms beyond the shore town will want what money she has left).
     std::vector<Goal> g = {playthrough::TakeWeapon(6), To("back on the strange orb's road", 66, left)};
     g = Then(g, RestockInTheLargeVillage(0));
-    g = Then(g, {To("the north road", 62, left), To("the island's village", 50, left), To("the island's road", 52, right)});
+    g = Then(
+        g, {To("the north road", 62, left), To("the island's village", 50, left), To("the island's road", 52, right)});
     g = Then(g, playthrough::SaveQuitAndLoad("the island's road", SaveSpot(kIslandsRoadSaveColumn), 1));
     g = Then(g, {To("the fields' far road", 94, UpAtDoor(-4916)), To("the strange fields", 14, UpAtDoor(-7254)),
                  To("鳴瀬", 16, RunOn(kRight)), Inn("a night in 鳴瀬", kMap16InnDoor),
@@ -106,12 +111,15 @@ inline std::vector<Goal> ToTheFarRooms() {
     const Act right = WalkOn(kRight);
     std::vector<Goal> g = {To("the castle road", 112, right)};
     g.push_back(To("back in the shore town", 108, WalkOn(kLeft)));
-    return Then(Then(g, RestockInTheShoreTown()), {WaryCrossing("the castle road again", 112, right), WaryCrossing("the castle's outer works", 114, right),
-            WaryCrossing("the far rooms", 116, right),
-            // Its guards hit hard: she runs through with the boost, taking medicine early.
-            Careful(G("through the far rooms", [] { return OnMap(116) && g_ScrollX <= later_chapters::kBladeScroll + 200; },
-                      RunOn(kRight)),
-                    kFarRoomsHurtTenths)});
+    return Then(
+        Then(g, RestockInTheShoreTown()),
+        {WaryCrossing("the castle road again", 112, right), WaryCrossing("the castle's outer works", 114, right),
+         WaryCrossing("the far rooms", 116, right),
+         // Its guards hit hard: she runs through with the boost, taking medicine early.
+         Careful(G(
+                     "through the far rooms",
+                     [] { return OnMap(116) && g_ScrollX <= later_chapters::kBladeScroll + 200; }, RunOn(kRight)),
+                 kFarRoomsHurtTenths)});
 }
 
 inline std::vector<Chapter> TheRivalAndTheDuel() {
@@ -129,13 +137,17 @@ inline std::vector<Chapter> TheFarRooms() {
 // With 血吸刀: back out of the far rooms and across the outer works, the west wing and the gate's
 // approach to the chained gate, which the blade cuts; beyond it the first guardian, 青嵐.
 inline std::vector<Goal> FromTheFarRoomsToTheGate() {
-    return {To("back on the outer works", 114, RunOn(kLeft)), To("the works' west wing", 118, UpAtDoor(-2614)),
-            Careful(G("over the rampart's pocket", [] { return OnMap(118) && g_ScrollX <= kMap118PastThePocket; },
-                      BoostedLeapAt(kMap118LeapFrom))),
+    return {To("back on the outer works", 114, RunOn(kLeft)),
+            To("the works' west wing", 118, UpAtDoor(-2614)),
+            Careful(G(
+                "over the rampart's pocket", [] { return OnMap(118) && g_ScrollX <= kMap118PastThePocket; },
+                BoostedLeapAt(kMap118LeapFrom))),
             To("the gate's approach", 122, UpAtDoor(-6932)),
-            Careful(G("along the approach's rampart", [] { return OnMap(122) && g_ScrollX <= kMap122PastTheRampart; },
-                      [run = std::make_shared<StoneRun>(kMap122Rampart)](int frame) { (*run)(frame); })),
-            Medicine("whole again for the chained gate", 10), To("the chained gate", 124, ClimbAtTheEnd(kGateClimb))};
+            Careful(G(
+                "along the approach's rampart", [] { return OnMap(122) && g_ScrollX <= kMap122PastTheRampart; },
+                [run = std::make_shared<StoneRun>(kMap122Rampart)](int frame) { (*run)(frame); })),
+            Medicine("whole again for the chained gate", 10),
+            To("the chained gate", 124, ClimbAtTheEnd(kGateClimb))};
 }
 
 inline std::vector<Chapter> TheFirstGuardian() {
@@ -143,6 +155,8 @@ inline std::vector<Chapter> TheFirstGuardian() {
 }
 
 // From the cave on, as far as the row goes so far.
-inline std::vector<Chapter> TheLastStretch() { return Then(Then(TheRivalAndTheDuel(), TheFarRooms()), TheFirstGuardian()); }
+inline std::vector<Chapter> TheLastStretch() {
+    return Then(Then(TheRivalAndTheDuel(), TheFarRooms()), TheFirstGuardian());
+}
 
 }  // namespace late_chain

@@ -22,8 +22,10 @@ TEST(LateChainEnd, PlaysFromTheCaveToTheFarRooms) {
     char pattern[] = "/tmp/quorrin-late-chain-end-XXXXXX";
     const std::string folder = ::mkdtemp(pattern);
     fs::create_directory_symlink(std::string(QUORRIN_BINARY_DIR) + "/DATA", folder + "/DATA");
-    std::vector<playthrough::Chapter> route = {{"the start", later_chapters::PreparedStart(late_chain::AfterTheCave())}};
-    const std::vector<playthrough::Chapter> stretch = late_chain::Then(late_chain::TheRivalAndTheDuel(), late_chain::TheFarRooms());
+    std::vector<playthrough::Chapter> route = {
+        {"the start", later_chapters::PreparedStart(late_chain::AfterTheCave())}};
+    const std::vector<playthrough::Chapter> stretch =
+        late_chain::Then(late_chain::TheRivalAndTheDuel(), late_chain::TheFarRooms());
     route.insert(route.end(), stretch.begin(), stretch.end());
     const auto began = std::chrono::steady_clock::now();
     const playthrough::Outcome out = playthrough::Play(route, folder, 9000);

@@ -1,6 +1,8 @@
 // The later chapters played in a row by keys alone (late_chain.h), each stretch from the start a
 // player has where it begins, through the whole program: the ways between the events, the levels
 // earned on field enemies, the shop, the inns, the saves and loads.
+#include "late_chain.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "late_chain.h"
 #include "prepared_start.h"
 #include "state/heroine_state.h"
 #include "support/later_fights.h"

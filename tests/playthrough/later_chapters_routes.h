@@ -19,10 +19,10 @@
 #include "menus/ending.h"
 #include "menus/save_load.h"
 #include "shell/title.h"
-#include "state/heroine_state.h"
-#include "state/story_state.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
 #include "state/scene_state.h"
+#include "state/story_state.h"
 #include "support/later_fights.h"
 #include "support/playthrough_driver.h"
 
@@ -39,10 +39,10 @@ struct Gear {
 };
 
 struct Start {
-    int map;         // the set-up state she comes in on
-    int lastFlag;    // the story flags 0 to this one done
-    float scroll;    // where the way in puts her
-    float top;       // her top as she comes in
+    int map;       // the set-up state she comes in on
+    int lastFlag;  // the story flags 0 to this one done
+    float scroll;  // where the way in puts her
+    float top;     // her top as she comes in
     Gear gear;
     int towerFloor = 0;
 };
@@ -56,7 +56,7 @@ struct LaterChapter {
     Start start;
     playthrough::Chapter route;
     int frameBudget;
-    bool wonByThePlayer = true;  // false: the route is laid, but the player does not win its fights yet
+    bool wonByThePlayer = true;    // false: the route is laid, but the player does not win its fights yet
     std::vector<int> bosses = {};  // by goal: the boss its fight is against, -1 for the other goals
 };
 
@@ -84,7 +84,9 @@ public:
     Route(std::string id, std::string name, Start start, int frameBudget)
         : c_{std::move(id), start, {std::move(name), {}}, frameBudget} {}
     // The player lets the game go on (reading its lines) until `reached`.
-    Route& Read(std::string name, std::function<bool()> reached) { return Add(std::move(name), std::move(reached), nullptr); }
+    Route& Read(std::string name, std::function<bool()> reached) {
+        return Add(std::move(name), std::move(reached), nullptr);
+    }
     Route& Walk(std::string name, std::uint8_t way, std::function<bool()> reached, bool fightFoes = false) {
         return Add(std::move(name), std::move(reached), playthrough::act::Walk(way, fightFoes));
     }
@@ -94,7 +96,8 @@ public:
     // A story fight: the walk or the lines up to it, then the fight won (its step passed).
     Route& Fight(const std::string& who, int event, int fightStep, int boss, playthrough::Act before = nullptr,
                  later_fights::Style style = later_fights::Style::kLeap) {
-        Add(who + "'s fight", [event, fightStep] { return g_EventStep[event] == fightStep && g_BossBattle == 1; },
+        Add(
+            who + "'s fight", [event, fightStep] { return g_EventStep[event] == fightStep && g_BossBattle == 1; },
             std::move(before));
         playthrough::Goal won{who + " beaten", [event, fightStep] { return g_EventStep[event] > fightStep; },
                               later_fights::FightBoss(boss, style), true, true};
@@ -140,7 +143,9 @@ inline playthrough::Act ToTheScroll(float scroll) {
     };
 }
 
-inline Start At(int map, int lastFlag, float scroll, float top, Gear gear) { return {map, lastFlag, scroll, top, gear}; }
+inline Start At(int map, int lastFlag, float scroll, float top, Gear gear) {
+    return {map, lastFlag, scroll, top, gear};
+}
 
 // ---- The ending, the carry-over screens and the game they hand on ----
 
@@ -211,28 +216,32 @@ inline std::vector<LaterChapter> LaterChapters() {
                       .Read("宗玄 finds her", FlagSet(47))
                       .Done());
     // Up the tower to 白砂砦's yard: the overseer, then her rival.
-    all.push_back(Route("Ev37_TheOverseerAndTheRival", "the overseer and 迅", At(104, 47, -52, 320, GearFor(14, 45)), 24000)
-                      .Fight("牙堂", 37, 10, 14)
-                      .Fight("迅", 37, 42, 12)
-                      .Read("back down the tower", FlagSet(48))
-                      .Done());
-    all.push_back(Route("Ev38_TheGeneralOnTheRoad", "the general on the road", At(66, 48, -52, 320, GearFor(18, 45)), 4000)
-                      .Read("鬼頭 walks off", FlagSet(49))
-                      .Done());
+    all.push_back(
+        Route("Ev37_TheOverseerAndTheRival", "the overseer and 迅", At(104, 47, -52, 320, GearFor(14, 45)), 24000)
+            .Fight("牙堂", 37, 10, 14)
+            .Fight("迅", 37, 42, 12)
+            .Read("back down the tower", FlagSet(48))
+            .Done());
+    all.push_back(
+        Route("Ev38_TheGeneralOnTheRoad", "the general on the road", At(66, 48, -52, 320, GearFor(18, 45)), 4000)
+            .Read("鬼頭 walks off", FlagSet(49))
+            .Done());
     all.push_back(Route("Ev39_HerSlashAtHome", "her slash at home", At(80, 49, -52, 320, GearFor(18, 45)), 6000)
                       .Read("the village in flames", FlagSet(50))
                       .Done());
     // 鬼頭 waits in 鳴瀬; once he is beaten she walks on out of the town.
-    all.push_back(Route("Ev40_TheGeneralInThePostTown", "鬼頭 in the post town", At(16, 50, -128, 320, GearFor(18, 45)), 20000)
-                      .Fight("鬼頭", 40, 7, 18, nullptr, kJumpWeapons)
-                      .Walk("out of the town", kRight, FlagSet(51))
-                      .Done());
+    all.push_back(
+        Route("Ev40_TheGeneralInThePostTown", "鬼頭 in the post town", At(16, 50, -128, 320, GearFor(18, 45)), 20000)
+            .Fight("鬼頭", 40, 7, 18, nullptr, kJumpWeapons)
+            .Walk("out of the town", kRight, FlagSet(51))
+            .Done());
     all.push_back(Route("Ev41_TheSwiftSwordsman", "疾風 in the yard", At(104, 51, -52, 320, GearFor(19, 48)), 20000)
                       .Fight("疾風", 41, 13, 19, nullptr, kJumpWeapons)
                       .Read("back down the tower", FlagSet(52))
                       .Done());
     // 宗玄 at home, then past the warp to the companions on the village's far side.
-    all.push_back(Route("Ev42_TheSwordsmanAndTheCompanions", "宗玄 and the companions", At(80, 53, -52, 320, GearFor(10, 50)), 12000)
+    all.push_back(Route("Ev42_TheSwordsmanAndTheCompanions", "宗玄 and the companions",
+                        At(80, 53, -52, 320, GearFor(10, 50)), 12000)
                       .Read("宗玄 walks off", FlagSet(54))
                       .Walk("the companion joins her", kRight, FlagSet(55))
                       .Done());
@@ -252,7 +261,8 @@ inline std::vector<LaterChapter> LaterChapters() {
                           .Done());
     }
     // 与市 at the chained gate, the companion lost, and home again on a black screen.
-    all.push_back(Route("Ev47_TheSellswordAtTheGate", "与市 at the chained gate", At(124, 59, -84, 288, GearFor(kBoss13B, 65)), 20000)
+    all.push_back(Route("Ev47_TheSellswordAtTheGate", "与市 at the chained gate",
+                        At(124, 59, -84, 288, GearFor(kBoss13B, 65)), 20000)
                       .Fight("与市", 47, 16, kBoss13B)
                       .Read("home on a black screen", [] { return playthrough::OnMap(80); })
                       .Read("the talk at home", FlagSet(61))
@@ -285,31 +295,36 @@ inline std::vector<LaterChapter> LaterChapters() {
                       .Done());
     // Behind the shore town, past the far rooms' guards, the blade 血吸刀 lies at the last room's
     // end: she takes it up with Up there.
-    all.push_back(Route("Ev55_TheBladeInTheFarRooms", "血吸刀 in the far rooms", At(116, 68, -84, 320, GearFor(9, 75, 6, 7)), 8000)
+    all.push_back(Route("Ev55_TheBladeInTheFarRooms", "血吸刀 in the far rooms",
+                        At(116, 68, -84, 320, GearFor(9, 75, 6, 7)), 8000)
                       .Walk("the far room's end", kRight, [] { return g_ScrollX <= kBladeScroll + 200; })
                       .UpAt("血吸刀 taken up", kBladeScroll, [] { return g_WeaponOwned[7] != 0; })
                       .Done());
-    all.push_back(Route("Ev56_TheChainsAndTheFirstGuardian", "the chains and 青嵐", At(124, 68, -84, 288, GearFor(24, 80)), 20000)
-                      .Read("the chained gate cut", FlagSet(69))
-                      .Fight("青嵐", 57, 31, 24)
-                      .Read("青嵐 fades", FlagSet(70))
-                      .Done());
-    all.push_back(Route("Ev58_TheSecondAndThirdGuardians", "紅蓮 and 白露", At(132, 70, -84, 288, GearFor(25, 80, 7, 8)), 30000)
-                      .Fight("紅蓮", 58, 16, 25, nullptr, kJumpWeapons)
-                      .Read("紅蓮 fades", FlagSet(71))
-                      .Fight("白露", 59, 9, 26, playthrough::act::Walk(kRight), kJumpWeapons)
-                      .Read("白露 fades", FlagSet(72))
-                      .Done());
+    all.push_back(
+        Route("Ev56_TheChainsAndTheFirstGuardian", "the chains and 青嵐", At(124, 68, -84, 288, GearFor(24, 80)), 20000)
+            .Read("the chained gate cut", FlagSet(69))
+            .Fight("青嵐", 57, 31, 24)
+            .Read("青嵐 fades", FlagSet(70))
+            .Done());
+    all.push_back(
+        Route("Ev58_TheSecondAndThirdGuardians", "紅蓮 and 白露", At(132, 70, -84, 288, GearFor(25, 80, 7, 8)), 30000)
+            .Fight("紅蓮", 58, 16, 25, nullptr, kJumpWeapons)
+            .Read("紅蓮 fades", FlagSet(71))
+            .Fight("白露", 59, 9, 26, playthrough::act::Walk(kRight), kJumpWeapons)
+            .Read("白露 fades", FlagSet(72))
+            .Done());
     all.push_back(Route("Ev60_TheFoxMask", "蒼月 and the 虚", At(134, 72, -84, 288, GearFor(15, 85, 7, 8)), 30000)
                       .Fight("蒼月", 60, 34, 15, playthrough::act::Walk(kRight))
                       .Read("the way back through the hall", FlagSet(73))
                       .Done());
-    all.push_back(Route("Ev61_TheFourthGuardian", "黒曜 and 蒼月's gift", At(126, 73, -7252, 320, GearFor(27, 85, 7, 8)), 30000)
-                      .Fight("黒曜", 61, 18, 27, nullptr, kJumpWeapons)
-                      .Read("黒曜 fades", FlagSet(74))
-                      .Walk("蒼月's pair of blades", kLeft, FlagSet(75))
-                      .Done());
-    all.push_back(Route("Ev63_TheRivalInTheShoreTown", "迅 in the shore town", At(108, 75, -7244, 320, GearFor(15, 85, 8, 8)), 8000)
+    all.push_back(
+        Route("Ev61_TheFourthGuardian", "黒曜 and 蒼月's gift", At(126, 73, -7252, 320, GearFor(27, 85, 7, 8)), 30000)
+            .Fight("黒曜", 61, 18, 27, nullptr, kJumpWeapons)
+            .Read("黒曜 fades", FlagSet(74))
+            .Walk("蒼月's pair of blades", kLeft, FlagSet(75))
+            .Done());
+    all.push_back(Route("Ev63_TheRivalInTheShoreTown", "迅 in the shore town",
+                        At(108, 75, -7244, 320, GearFor(15, 85, 8, 8)), 8000)
                       .Read("迅 has his say", FlagSet(76))
                       .Done());
     // Before the last fight she spends what she has on the plain medicine.
@@ -326,17 +341,21 @@ inline std::vector<LaterChapter> LaterChapters() {
         // minutes and its staff roll, the carry-over screens keeping all they may, and the game they
         // hand on, loaded from the title.
         auto kept = std::make_shared<Kept>();
-        all.push_back(Route("Ev65_TheEpilogueAndTheCarryOver", "the epilogue and the carry-over",
-                            At(136, 78, -2292, 320, GearFor(28, 90)), 30000)
-                          .Read("the epilogue's last scene", FlagSet(80))
-                          .TakeOver("the ending", [] { return OnScene(kEndingRunScene); }, nullptr)
-                          .TakeOver("the staff roll's end: the carry-over options", [] { return OnScene(kCarryOverRunScene); }, nullptr)
-                          .TakeOver("everything kept: the slot screen", [] { return OnScene(kCarryOverSlotRunScene); },
-                                    KeepEverything(kept))
-                          .TakeOver("the slot written: the start screens", [] { return OnScene(kSplashRunScene); },
-                                    WriteTheFirstSlot())
-                          .TakeOver("the new game with what was kept", StartsWithWhatWasKept(kept), LoadTheFirstSlot())
-                          .Done());
+        all.push_back(
+            Route("Ev65_TheEpilogueAndTheCarryOver", "the epilogue and the carry-over",
+                  At(136, 78, -2292, 320, GearFor(28, 90)), 30000)
+                .Read("the epilogue's last scene", FlagSet(80))
+                .TakeOver(
+                    "the ending", [] { return OnScene(kEndingRunScene); }, nullptr)
+                .TakeOver(
+                    "the staff roll's end: the carry-over options", [] { return OnScene(kCarryOverRunScene); }, nullptr)
+                .TakeOver(
+                    "everything kept: the slot screen", [] { return OnScene(kCarryOverSlotRunScene); },
+                    KeepEverything(kept))
+                .TakeOver(
+                    "the slot written: the start screens", [] { return OnScene(kSplashRunScene); }, WriteTheFirstSlot())
+                .TakeOver("the new game with what was kept", StartsWithWhatWasKept(kept), LoadTheFirstSlot())
+                .Done());
     }
     return all;
 }

@@ -21,6 +21,8 @@ TEST_P(LaterChapterPlay, PlaysFromItsStartToTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, LaterChapterPlay, ::testing::Range<std::size_t>(0, LaterChapters().size()),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) { return LaterChapters()[info.param].id; });
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return LaterChapters()[info.param].id;
+                         });
 
 }  // namespace

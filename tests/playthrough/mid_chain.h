@@ -20,17 +20,17 @@
 #include "scene/game_scene.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
-#include "state/tile_layers.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
+#include "state/tile_layers.h"
 #include "support/chain_ways.h"
 #include "support/playthrough_driver.h"
 
 namespace mid_chain {
 
 using chain_ways::Ledge;
-using playthrough::Goal;
 using playthrough::Flag;
+using playthrough::Goal;
 using playthrough::OnMap;
 
 // The goals of one of the middle chapters, by its id.
@@ -66,12 +66,13 @@ constexpr int kMap72SaveColumn = 200;
 const Ledge kMap62SwordLedge{23, 24, 9, -1};
 const Ledge kMap66OrbLedge{62, 63, 9, +1};  // the rock over its left side leaves no room to jump there
 const Ledge kMap72SaveLedge{191, 207, 9, -1};
-constexpr int kMap62Sword = 0, kMap66Orb = 2, kMap72Statue = 0, kMap84LowStatue = 0, kMap84HighStatue = 1;  // prop quads
+constexpr int kMap62Sword = 0, kMap66Orb = 2, kMap72Statue = 0, kMap84LowStatue = 0,
+              kMap84HighStatue = 1;  // prop quads
 // Up the ledges at the castle town's gate to the statue on the highest, and up the steps over the
 // far turning's end to the statue there.
 inline const std::vector<Ledge> kMap72StatueWay = {{19, 20, 9}, {22, 23, 7}, {24, 25, 5}, {16, 21, 4}};
 inline const std::vector<Ledge> kMap84HighStatueWay = {{200, 201, 10}, {203, 205, 8}, {207, 209, 6}, {210, 215, 4},
-                                                       {207, 208, 2},   {203, 204, 2}, {198, 200, 2}};
+                                                       {207, 208, 2},  {203, 204, 2}, {198, 200, 2}};
 // The tower's floors rise to the right: four ledges at the far end and out through the top.
 inline const std::vector<Ledge> kTowerLedges = {{228, 230, 9}, {232, 234, 7}, {236, 239, 5}, {232, 234, 3}};
 // Behind the keeper's gate the cliff up to the cove.
@@ -82,7 +83,6 @@ inline const Sprite& Prop(int quad) { return g_EventActorQuads[quad]; }
 // Her box's left edge in the world.
 inline float HerWorldX() { return playthrough::Left(g_HeroineSprite) - g_ScrollX; }
 
-
 // A walk that takes over every frame, with medicine from the pause menu when she is hurt.
 inline Goal Way(std::string name, std::function<bool()> reached, playthrough::Act act) {
     Goal g = G(std::move(name), std::move(reached), chain_ways::Healing(std::move(act)));
@@ -91,10 +91,14 @@ inline Goal Way(std::string name, std::function<bool()> reached, playthrough::Ac
 }
 
 // Along the ledges up to the one a thing lies on, and Up at it.
-inline std::vector<Goal> TakeFromLedge(std::string what, std::vector<Ledge> way, int quad, std::function<bool()> taken) {
+inline std::vector<Goal> TakeFromLedge(std::string what, std::vector<Ledge> way, int quad,
+                                       std::function<bool()> taken) {
     const Ledge last = way.back();
-    return {Way("onto the ledge of " + what, [last] { return chain_ways::StandsOn(last); }, chain_ways::Climb(way, false)),
-            G(std::move(what), std::move(taken), playthrough::act::TalkTo([quad]() -> const Sprite& { return Prop(quad); }))};
+    return {
+        Way(
+            "onto the ledge of " + what, [last] { return chain_ways::StandsOn(last); }, chain_ways::Climb(way, false)),
+        G(std::move(what), std::move(taken),
+          playthrough::act::TalkTo([quad]() -> const Sprite& { return Prop(quad); }))};
 }
 
 // A thing of the spirits (a statue, the strange orb), woken with Up: the orb's next skill,
@@ -102,8 +106,10 @@ inline std::vector<Goal> TakeFromLedge(std::string what, std::vector<Ledge> way,
 inline std::vector<Goal> WakeSpirit(std::string what, std::vector<Ledge> way, int quad, int skill) {
     const auto woken = [skill] { return g_SpiritOrbLevel > skill; };
     std::vector<Goal> g;
-    if (way.empty()) g.push_back(G(what, woken, playthrough::act::TalkTo([quad]() -> const Sprite& { return Prop(quad); })));
-    else g = TakeFromLedge(what, std::move(way), quad, woken);
+    if (way.empty())
+        g.push_back(G(what, woken, playthrough::act::TalkTo([quad]() -> const Sprite& { return Prop(quad); })));
+    else
+        g = TakeFromLedge(what, std::move(way), quad, woken);
     g.push_back(playthrough::SwitchOrbSkillOn(skill));
     return g;
 }
@@ -116,7 +122,8 @@ struct Stage {
 inline std::vector<Goal> Along(std::uint8_t way, std::initializer_list<Stage> stages) {
     std::vector<Goal> g;
     for (const Stage& s : stages)
-        g.push_back(Way(s.name, [map = s.map] { return OnMap(map); }, playthrough::act::Walk(way)));
+        g.push_back(Way(
+            s.name, [map = s.map] { return OnMap(map); }, playthrough::act::Walk(way)));
     return g;
 }
 
@@ -127,33 +134,43 @@ inline playthrough::Act Left(bool fight = false) { return playthrough::act::Walk
 // the pass, the strange orb, and through the cave door.
 inline std::vector<Goal> TheMountainRoad() {
     std::vector<Goal> g = {
-        G("the mountain road", [] { return OnMap(62); }, playthrough::act::UpAt(kMap50MountainDoor)),
+        G(
+            "the mountain road", [] { return OnMap(62); }, playthrough::act::UpAt(kMap50MountainDoor)),
     };
-    g = Then(g, TakeFromLedge("the shrine's sword", {kMap62SwordLedge}, kMap62Sword, [] { return g_WeaponOwned[3] == 1; }));
+    g = Then(
+        g, TakeFromLedge("the shrine's sword", {kMap62SwordLedge}, kMap62Sword, [] { return g_WeaponOwned[3] == 1; }));
     g.push_back(playthrough::TakeWeapon(3));
     g = Then(g, playthrough::SaveQuitAndLoad("the mountain road", SaveSpot(kMap62SaveColumn), 0));
-    g.push_back(G("the pass", [] { return OnMap(66); }, playthrough::act::UpAt(kMap62ShrineDoor)));
+    g.push_back(G(
+        "the pass", [] { return OnMap(66); }, playthrough::act::UpAt(kMap62ShrineDoor)));
     g = Then(g, EventGoals("Ev23_ThePass"));
     g = Then(g, WakeSpirit("the strange orb", {kMap66OrbLedge}, kMap66Orb, 1));
-    g.push_back(G("through the cave door", [] { return OnMap(70); }, playthrough::act::UpAt(kMap66CaveDoor)));
+    g.push_back(G(
+        "through the cave door", [] { return OnMap(70); }, playthrough::act::UpAt(kMap66CaveDoor)));
     return g;
 }
 
 // The road to the castle town, its shop, the sixth house's room and the ambush, and on to the tower.
 inline std::vector<Goal> TheCastleTown() {
     std::vector<Goal> g = {
-        G("the castle town", [] { return OnMap(72); }, Right()),
+        G(
+            "the castle town", [] { return OnMap(72); }, Right()),
     };
     g = Then(g, WakeSpirit("the statue on the town's ledges", kMap72StatueWay, kMap72Statue, 2));
     g = Then(g, chain_ways::Shop("the castle town", kMap72Shop, {{2, 2, 3}, {1, 1, 2}}));
-    g.push_back(G("the sixth house", [] { return OnMap(74); }, playthrough::act::UpAt(kMap72AmbushHouse)));
+    g.push_back(G(
+        "the sixth house", [] { return OnMap(74); }, playthrough::act::UpAt(kMap72AmbushHouse)));
     g = Then(g, EventGoals("Ev24_TheAmbush"));
-    g.push_back(G("back in the town", [] { return OnMap(72); }, Left()));
-    g.push_back(G("on the ledge of the town's save spots", [] { return chain_ways::StandsOn(kMap72SaveLedge); },
-                  chain_ways::Climb({kMap72SaveLedge}, false)));
+    g.push_back(G(
+        "back in the town", [] { return OnMap(72); }, Left()));
+    g.push_back(G(
+        "on the ledge of the town's save spots", [] { return chain_ways::StandsOn(kMap72SaveLedge); },
+        chain_ways::Climb({kMap72SaveLedge}, false)));
     g = Then(g, playthrough::SaveQuitAndLoad("the castle town", SaveSpot(kMap72SaveColumn), 1));
-    g.push_back(G("the castle road", [] { return OnMap(76); }, Right()));
-    g.push_back(G("the tower", [] { return OnMap(78); }, Right()));
+    g.push_back(G(
+        "the castle road", [] { return OnMap(76); }, Right()));
+    g.push_back(G(
+        "the tower", [] { return OnMap(78); }, Right()));
     return g;
 }
 
@@ -163,8 +180,9 @@ inline std::vector<Goal> TheTower() {
     for (int floor = 1; floor <= kTowerTop + 1; ++floor) {
         const auto walk = chain_ways::HopAlong(vk::kRight);
         const auto climb = chain_ways::Climb(kTowerLedges, true);
-        auto reached = floor < kTowerTop + 1 ? std::function<bool()>([floor] { return OnMap(78) && g_TowerFloor == floor; })
-                                             : std::function<bool()>([] { return OnMap(80); });
+        auto reached = floor < kTowerTop + 1
+                           ? std::function<bool()>([floor] { return OnMap(78) && g_TowerFloor == floor; })
+                           : std::function<bool()>([] { return OnMap(80); });
         Goal up = G(floor <= kTowerTop ? "the tower's floor " + std::to_string(floor) : "the gate", reached,
                     chain_ways::Healing([walk, climb](int frame) {
                         (HerWorldX() < kTowerLedges[0].first * 32.0f - 96 ? walk : climb)(frame);
@@ -181,10 +199,13 @@ constexpr float kGateWallFar = 1900, kGateWallNear = 1400;  // world x either si
 constexpr int kMap80SaveColumn = 72;
 inline std::vector<Goal> TheGate() {
     std::vector<Goal> g = EventGoals("Ev25_TheGatekeeper");
-    g.push_back(G("beyond the gate's wall", [] { return OnMap(80) && HerWorldX() > kGateWallFar; }, Right()));
+    g.push_back(G(
+        "beyond the gate's wall", [] { return OnMap(80) && HerWorldX() > kGateWallFar; }, Right()));
     g = Then(g, playthrough::SaveQuitAndLoad("the gate", SaveSpot(kMap80SaveColumn), 2));
-    g.push_back(G("back through the gate's wall", [] { return OnMap(80) && HerWorldX() < kGateWallNear; }, Left()));
-    g.push_back(G("up the cliff to the cove", [] { return OnMap(82); }, chain_ways::Climb(kGateCliff, true)));
+    g.push_back(G(
+        "back through the gate's wall", [] { return OnMap(80) && HerWorldX() < kGateWallNear; }, Left()));
+    g.push_back(G(
+        "up the cliff to the cove", [] { return OnMap(82); }, chain_ways::Climb(kGateCliff, true)));
     return Then(g, EventGoals("Ev26_TheCove"));
 }
 
@@ -197,17 +218,21 @@ inline const std::vector<Ledge> kTempleCliff = {{224, 226, 9}, {228, 230, 7}, {2
 
 // From the gate down the tower floor by floor and out onto the castle road.
 inline std::vector<Goal> DownTheTower() {
-    std::vector<Goal> g = {Way("back in the tower", [] { return OnMap(78); }, Left())};
+    std::vector<Goal> g = {Way(
+        "back in the tower", [] { return OnMap(78); }, Left())};
     for (int floor = kTowerTop - 1; floor >= 0; --floor)
-        g.push_back(Way("down to the tower's floor " + std::to_string(floor),
-                        [floor] { return OnMap(78) && g_TowerFloor == floor; }, Left()));
-    g.push_back(Way("out of the tower", [] { return OnMap(76); }, Left()));
+        g.push_back(Way(
+            "down to the tower's floor " + std::to_string(floor),
+            [floor] { return OnMap(78) && g_TowerFloor == floor; }, Left()));
+    g.push_back(Way(
+        "out of the tower", [] { return OnMap(76); }, Left()));
     return g;
 }
 
 // Out of the cove to the gate, where 鯨波 comes to thank her, and down the tower floor by floor.
 inline std::vector<Goal> TheWayBackDown() {
-    std::vector<Goal> g = {G("out of the cove", [] { return OnMap(80); }, later_chapters::ToTheScroll(kCoveWayOut))};
+    std::vector<Goal> g = {G(
+        "out of the cove", [] { return OnMap(80); }, later_chapters::ToTheScroll(kCoveWayOut))};
     g = Then(g, EventGoals("Ev27_RiceBalls"));
     return Then(g, DownTheTower());
 }
@@ -216,35 +241,43 @@ inline std::vector<Goal> TheWayBackDown() {
 // beyond it where the rival waits, and the forest road to the temple's cliff.
 inline std::vector<Goal> TheRivalOnTheRoad() {
     // Hurt from the cove, she sleeps at the castle town's inn on her way through.
-    std::vector<Goal> g = {Way("back in the castle town", [] { return OnMap(72); }, Left()),
-                           Way("a night at the castle town's inn", [] { return g_Hp == g_MaxHp; },
-                               playthrough::act::UpAt(kMap72Inn))};
-    g = Then(g, Along(vk::kLeft, {{"back on the road to the pass", 70},
-                                  {"back at the pass", 66},
-                                  {"back on the mountain road", 62}}));
+    std::vector<Goal> g = {
+        Way(
+            "back in the castle town", [] { return OnMap(72); }, Left()),
+        Way(
+            "a night at the castle town's inn", [] { return g_Hp == g_MaxHp; }, playthrough::act::UpAt(kMap72Inn))};
+    g = Then(
+        g, Along(vk::kLeft,
+                 {{"back on the road to the pass", 70}, {"back at the pass", 66}, {"back on the mountain road", 62}}));
     g = Then(g, playthrough::SaveQuitAndLoad("the mountain road", SaveSpot(kMap62SaveColumn), 0));
-    g.push_back(Way("the far turning", [] { return OnMap(84); }, playthrough::act::UpAt(kMap62BackRoadDoor)));
+    g.push_back(Way(
+        "the far turning", [] { return OnMap(84); }, playthrough::act::UpAt(kMap62BackRoadDoor)));
     g = Then(g, WakeSpirit("the statue by the far turning", {}, kMap84LowStatue, 3));
     g = Then(g, WakeSpirit("the statue high over the far turning", kMap84HighStatueWay, kMap84HighStatue, 4));
-    g.push_back(Way("the road beyond", [] { return OnMap(86); }, Right()));
+    g.push_back(Way(
+        "the road beyond", [] { return OnMap(86); }, Right()));
     return Then(g, EventGoals("Ev28_TheRivalOnTheRoad"));
 }
 
 // On to the forest road, a save on its ledge before the temple, and up the temple's cliff.
 inline std::vector<Goal> BeforeTheTemple(int slot) {
-    std::vector<Goal> g = {Way("the forest road", [] { return OnMap(88); }, Right())};
+    std::vector<Goal> g = {Way(
+        "the forest road", [] { return OnMap(88); }, Right())};
     std::vector<Ledge> steps(std::begin(kMap88Steps), std::end(kMap88Steps));
     const Ledge top = steps.back();
-    g.push_back(Way("the forest road's ledge", [top] { return chain_ways::StandsOn(top); },
-                    [walk = Right(), climb = chain_ways::Climb(steps, false)](int frame) {
-                        (HerWorldX() < kMap88Steps[0].first * 32.0f - 96 ? walk : climb)(frame);
-                    }));
+    g.push_back(Way(
+        "the forest road's ledge", [top] { return chain_ways::StandsOn(top); },
+        [walk = Right(), climb = chain_ways::Climb(steps, false)](int frame) {
+            (HerWorldX() < kMap88Steps[0].first * 32.0f - 96 ? walk : climb)(frame);
+        }));
     return Then(g, playthrough::SaveQuitAndLoad("the forest road", SaveSpot(kMap88SaveColumn), slot));
 }
 
 inline std::vector<Goal> UpToTheTemple() {
-    return {Way("below the temple", [] { return OnMap(90); }, Right()),
-            Way("the temple", [] { return OnMap(92); },
+    return {Way(
+                "below the temple", [] { return OnMap(90); }, Right()),
+            Way(
+                "the temple", [] { return OnMap(92); },
                 [walk = Right(), climb = chain_ways::Climb(kTempleCliff, true)](int frame) {
                     (HerWorldX() < kTempleCliff[0].first * 32.0f - 96 ? walk : climb)(frame);
                 })};
@@ -268,11 +301,13 @@ inline Goal OverTheForestRoadsSteps(std::string name, std::function<bool()> reac
 // 小夜 goes back down from the temple along the forest road, where the heroine comes back to her,
 // then up to the temple again to carry the lord home.
 inline std::vector<Goal> TheGeneral() {
-    std::vector<Goal> g = {Way("back on the forest road", [] { return OnMap(88); }, Left())};
+    std::vector<Goal> g = {Way(
+        "back on the forest road", [] { return OnMap(88); }, Left())};
     g = Then(g, EventGoals("Ev32_TheGeneral"));
     std::vector<Ledge> steps(std::begin(kMap88Steps), std::end(kMap88Steps));
     const Ledge top = steps.back();
-    g.push_back(OverTheForestRoadsSteps("back on the forest road's ledge", [top] { return chain_ways::StandsOn(top); }));
+    g.push_back(
+        OverTheForestRoadsSteps("back on the forest road's ledge", [top] { return chain_ways::StandsOn(top); }));
     g = Then(g, playthrough::SaveQuitAndLoad("the forest road", SaveSpot(kMap88SaveColumn), 2));
     g = Then(g, UpToTheTemple());
     return Then(g, EventGoals("Ev33_TheLordCarried"));
@@ -287,11 +322,16 @@ inline std::vector<Goal> TheWatch() {
                                             {"the far turning", 84},
                                             {"the mountain road", 62}});
     g = Then(g, playthrough::SaveQuitAndLoad("the mountain road", SaveSpot(kMap62SaveColumn), 0));
-    g = Then(g, {Way("the pass", [] { return OnMap(66); }, playthrough::act::UpAt(kMap62ShrineDoor)),
-                 Way("through the cave door", [] { return OnMap(70); }, playthrough::act::UpAt(kMap66CaveDoor)),
-                 Way("the castle town", [] { return OnMap(72); }, Right()),
-                 Way("the castle road", [] { return OnMap(76); }, Right()),
-                 Way("the tower", [] { return OnMap(78); }, Right())});
+    g = Then(g, {Way(
+                     "the pass", [] { return OnMap(66); }, playthrough::act::UpAt(kMap62ShrineDoor)),
+                 Way(
+                     "through the cave door", [] { return OnMap(70); }, playthrough::act::UpAt(kMap66CaveDoor)),
+                 Way(
+                     "the castle town", [] { return OnMap(72); }, Right()),
+                 Way(
+                     "the castle road", [] { return OnMap(76); }, Right()),
+                 Way(
+                     "the tower", [] { return OnMap(78); }, Right())});
     g = Then(g, TheTower());
     return Then(g, EventGoals("Ev34_TheWatch"));
 }
@@ -299,12 +339,13 @@ inline std::vector<Goal> TheWatch() {
 // At the gate, once the lord is back, his daughter hands her the gate's blade.
 constexpr int kMap80Daughter = 1, kGateBlade = 4;
 
-// The gate's blade taken in hand; down the tower and back the whole way to the island, along its road to the coast path, over the
-// strange fields and through the post town to its edge, where the bout waits.
+// The gate's blade taken in hand; down the tower and back the whole way to the island, along its road to the coast
+// path, over the strange fields and through the post town to its edge, where the bout waits.
 inline std::vector<Goal> ToThePostTown() {
     std::vector<Goal> g = {
-        G("the gate's blade from the lord's daughter", [] { return g_WeaponOwned[kGateBlade] == 1; },
-          playthrough::act::TalkTo([]() -> const Sprite& { return Prop(kMap80Daughter); })),
+        G(
+            "the gate's blade from the lord's daughter", [] { return g_WeaponOwned[kGateBlade] == 1; },
+            playthrough::act::TalkTo([]() -> const Sprite& { return Prop(kMap80Daughter); })),
         playthrough::TakeWeapon(kGateBlade),
     };
     g = Then(g, DownTheTower());
@@ -313,12 +354,18 @@ inline std::vector<Goal> ToThePostTown() {
                                   {"back at the pass", 66},
                                   {"back on the mountain road", 62},
                                   {"back on the island", 50}}));
-    g.push_back(Way("the island's road", [] { return OnMap(52); }, Right()));
+    g.push_back(Way(
+        "the island's road", [] { return OnMap(52); }, Right()));
     g = Then(g, playthrough::SaveQuitAndLoad("the island's road", SaveSpot(kMap52SaveColumn), 1));
-    return Then(g, {Way("the coast path", [] { return OnMap(94); }, playthrough::act::UpAt(kMap52CoastDoor)),
-                    Way("the strange fields", [] { return OnMap(14); }, playthrough::act::UpAt(kMap94FieldDoor)),
-                    Way("the post town", [] { return OnMap(16); }, Right()),
-                    Way("the bout at the edge of the town", [] { return OnMap(18) && Flag(kFlagLordWoken); }, Right())});
+    return Then(g,
+                {Way(
+                     "the coast path", [] { return OnMap(94); }, playthrough::act::UpAt(kMap52CoastDoor)),
+                 Way(
+                     "the strange fields", [] { return OnMap(14); }, playthrough::act::UpAt(kMap94FieldDoor)),
+                 Way(
+                     "the post town", [] { return OnMap(16); }, Right()),
+                 Way(
+                     "the bout at the edge of the town", [] { return OnMap(18) && Flag(kFlagLordWoken); }, Right())});
 }
 
 // 藍's fight on the island leaves her there at the level the playthrough from program start has
@@ -342,7 +389,6 @@ constexpr int kTempleSaveSlot = 3;
 inline std::vector<playthrough::Chapter> ToTheBout() {
     return {{"the general", TheGeneral()}, {"the watch", TheWatch()}, {"to the post town", ToThePostTown()}};
 }
-
 
 // From the cove back down the tower and round by the far turning to the forest road below the
 // temple, saving there.

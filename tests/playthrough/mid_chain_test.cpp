@@ -1,5 +1,7 @@
 // The middle chapters played in a row through the whole program (mid_chain.h): each stretch from
 // the start a player has after a fight, every chapter after it from where the one before left her.
+#include "mid_chain.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "mid_chain.h"
 #include "prepared_start.h"
 #include "support/playthrough_driver.h"
 

@@ -52,14 +52,13 @@ inline std::vector<Goal> Walk(std::string name, std::uint8_t way, std::function<
 }
 // Walks up to a figure of the scene and presses Up at it.
 inline std::vector<Goal> TalkTo(std::string name, int actor, std::function<bool()> reached) {
-    return {{std::move(name), std::move(reached), playthrough::act::TalkTo([actor]() -> const Sprite& {
-                 return g_EventActorQuads[actor];
-             })}};
+    return {{std::move(name), std::move(reached),
+             playthrough::act::TalkTo([actor]() -> const Sprite& { return g_EventActorQuads[actor]; })}};
 }
 // A story fight: the walk or the lines up to it, then the fight won (its step passed), in the shared
 // fight player's way or in `way`.
-inline std::vector<Goal> Fight(const std::string& who, int event, int fightStep, int boss, playthrough::Act before = nullptr,
-                               playthrough::Act way = nullptr) {
+inline std::vector<Goal> Fight(const std::string& who, int event, int fightStep, int boss,
+                               playthrough::Act before = nullptr, playthrough::Act way = nullptr) {
     return {{who + "'s fight", [event, fightStep] { return g_EventStep[event] == fightStep && g_BossBattle == 1; },
              std::move(before)},
             {who + " beaten", [event, fightStep] { return g_EventStep[event] > fightStep; },
@@ -96,7 +95,6 @@ inline LaterChapter Chapter(std::string id, std::string name, Start start, int f
 constexpr int kLostWayEnd = 46;
 constexpr int kCaptionFadeFrames = 256;
 
-
 // A route laid whose fights this player does not win yet: played only with QUORRIN_PLAYTHROUGH_ALL set.
 inline LaterChapter NotYetWon(LaterChapter c) {
     c.wonByThePlayer = false;
@@ -110,24 +108,21 @@ inline std::vector<LaterChapter> MidChapters() {
     std::vector<LaterChapter> all;
     // The quay held for two minutes against the soldiers who keep coming, and aboard.
     all.push_back(Chapter("Ev16_TheQuay", "the quay's defence", At(46, 21, -3060, 320, Voyage()), 10000,
-                          {Read("the defence begins", StepAtLeast(16, 2)),
-                           HoldOut("the quay held", StepAtLeast(16, 3)),
+                          {Read("the defence begins", StepAtLeast(16, 2)), HoldOut("the quay held", StepAtLeast(16, 3)),
                            Read("aboard", FlagSet(22))}));
     // 刃鮫 on the deck, the sword he leaves, the island and its young companion.
-    all.push_back(Chapter("Ev17_TheDeck", "the deck and the island", At(48, 22, -638, 192, Voyage(25)), 14000,
-                          {Fight("刃鮫", 17, 32, 5),
-                           WalkToActor("the sword taken", 2, StepAtLeast(17, 38)),
-                           Read("ashore on the island", FlagSet(24)),
-                           Walk("the young companion", kRight, FlagSet(25))}));
+    all.push_back(
+        Chapter("Ev17_TheDeck", "the deck and the island", At(48, 22, -638, 192, Voyage(25)), 14000,
+                {Fight("刃鮫", 17, 32, 5), WalkToActor("the sword taken", 2, StepAtLeast(17, 38)),
+                 Read("ashore on the island", FlagSet(24)), Walk("the young companion", kRight, FlagSet(25))}));
     // Through the nearer of the cave's doors to the herbalist; the twins' hall is the drop after.
-    all.push_back(Chapter("Ev20_TheHerbalistInTheCaves", "the herbalist in the caves", At(60, 25, -2036, 320, Island(16)), 4000,
-                          {Read("the herbalist's gift", FlagSet(26))}));
-    all.push_back(Chapter("Ev21_TheTwins", "the twins in their hall", At(60, 26, -156, 320, Island(16)), 14000,
-                          {Fight("the twins", 21, 17, 16, playthrough::act::Walk(kRight)),
-                           Read("the twins' hall opened", FlagSet(27))}));
+    all.push_back(Chapter("Ev20_TheHerbalistInTheCaves", "the herbalist in the caves",
+                          At(60, 25, -2036, 320, Island(16)), 4000, {Read("the herbalist's gift", FlagSet(26))}));
+    all.push_back(Chapter(
+        "Ev21_TheTwins", "the twins in their hall", At(60, 26, -156, 320, Island(16)), 14000,
+        {Fight("the twins", 21, 17, 16, playthrough::act::Walk(kRight)), Read("the twins' hall opened", FlagSet(27))}));
     all.push_back(Chapter("Ev22_TheHerbalist", "藍 on the island", At(50, 27, -1872, 320, Island(6)), 14000,
-                          {Fight("藍", 22, 24, 6, playthrough::act::Walk(kRight)),
-                           Read("藍 walks off", FlagSet(28))}));
+                          {Fight("藍", 22, 24, 6, playthrough::act::Walk(kRight)), Read("藍 walks off", FlagSet(28))}));
     all.push_back(Chapter("Ev23_ThePass", "the companions at the pass", At(66, 28, -520, 320, Island(6)), 4000,
                           {TalkTo("the companions", 0, FlagSet(29))}));
     all.push_back(Chapter("Ev24_TheAmbush", "the ambush on the castle road", At(74, 30, -5620, 320, Island(6)), 4000,
@@ -143,12 +138,12 @@ inline std::vector<LaterChapter> MidChapters() {
     // The temple's hostage struck down with the monster, down from the temple and back through the
     // forest to the marsh; with 蛇骨 beaten there, the story ends on its closing notice.
     auto lost = [](std::string id, std::string name, bool toTheNotice) {
-        LaterChapter c = Chapter(std::move(id), std::move(name), At(92, 37, -84, 320, Island(11)), 24000,
-                                 {Fight("the monster", 29, 27, 11),
-                                  Read("down from the temple without her", [] { return playthrough::Flag(39) && !playthrough::Flag(38); }),
-                                  Walk("back along the forest", vk::kLeft, [] { return OnMapState(88); }),
-                                  Walk("back to the marsh", vk::kLeft, [] { return OnMapState(86); }),
-                                  Fight("蛇骨", 30, 12, 8)});
+        LaterChapter c = Chapter(
+            std::move(id), std::move(name), At(92, 37, -84, 320, Island(11)), 24000,
+            {Fight("the monster", 29, 27, 11),
+             Read("down from the temple without her", [] { return playthrough::Flag(39) && !playthrough::Flag(38); }),
+             Walk("back along the forest", vk::kLeft, [] { return OnMapState(88); }),
+             Walk("back to the marsh", vk::kLeft, [] { return OnMapState(86); }), Fight("蛇骨", 30, 12, 8)});
         if (!toTheNotice) {
             c.route.goals.pop_back();  // up to 蛇骨 drawing his weapon
             return c;
@@ -163,11 +158,12 @@ inline std::vector<LaterChapter> MidChapters() {
     all.push_back(lost("Ev29_TheHostageLost", "小夜 lost at the temple", false));
     all.push_back(lost("Ev29_TheLostWayToItsNotice", "小夜 lost, to the closing notice", true));
     // The monster beaten with no blow on 小夜 inside it, and back through the forest to the marsh.
-    all.push_back(Chapter("Ev29_TheHostageSaved", "小夜 saved at the temple", At(92, 37, -84, 320, Island(11)), 24000,
-                          {Fight("the monster", 29, 27, 11, nullptr, fight_sayo::Fight()),
-                           Read("down from the temple with her", [] { return playthrough::Flag(39) && playthrough::Flag(38); }),
-                           Walk("back along the forest", kLeft, [] { return OnMapState(88); }),
-                           Walk("back to the marsh", kLeft, [] { return OnMapState(86); })}));
+    all.push_back(
+        Chapter("Ev29_TheHostageSaved", "小夜 saved at the temple", At(92, 37, -84, 320, Island(11)), 24000,
+                {Fight("the monster", 29, 27, 11, nullptr, fight_sayo::Fight()),
+                 Read("down from the temple with her", [] { return playthrough::Flag(39) && playthrough::Flag(38); }),
+                 Walk("back along the forest", kLeft, [] { return OnMapState(88); }),
+                 Walk("back to the marsh", kLeft, [] { return OnMapState(86); })}));
     // 蛇骨 at the marsh; 小夜 holds off 刃鮫 and brings her back to the temple, and runs on through
     // the soldiers of the way down to the forest road, where the general waits.
     {

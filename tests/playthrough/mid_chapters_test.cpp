@@ -22,6 +22,8 @@ TEST_P(MidChapterPlay, PlaysFromItsStartToTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, MidChapterPlay, ::testing::Range<std::size_t>(0, MidChapters().size()),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) { return MidChapters()[info.param].id; });
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return MidChapters()[info.param].id;
+                         });
 
 }  // namespace

@@ -34,18 +34,18 @@
 
 #include "bosses/boss03_madara.h"
 #include "bosses/bosses00_01_kageboshi_hozuki.h"
-#include "engine/input.h"
 #include "enemies/roamers.h"
+#include "engine/input.h"
+#include "late_chain.h"
+#include "mid_chain.h"
 #include "platform/headless/headless.h"
-#include "state/event_flags.h"
 #include "state/attack_state.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/story_state.h"
 #include "story/areas/maps_06_16.h"
 #include "story/mechanism/event_state.h"
 #include "support/fight_hazame.h"
-#include "late_chain.h"
-#include "mid_chain.h"
 #include "support/later_fights.h"
 #include "support/playthrough_driver.h"
 
@@ -83,8 +83,10 @@ void FightIntruder(int frame) {
     const float u = him.v[0].u < him.v[1].u ? him.v[0].u : him.v[1].u;
     const bool poised = std::fabs(him.v[0].v - 0.25f) < 0.01f && u > 0.24f;
     if (poised) {
-        if (std::fabs(dx) < 120) Press(right ? vk::kLeft : vk::kRight);
-        else if (frame % 20 < 10) Press(vk::kC);
+        if (std::fabs(dx) < 120)
+            Press(right ? vk::kLeft : vk::kRight);
+        else if (frame % 20 < 10)
+            Press(vk::kC);
         return;
     }
     const bool facing = (g_Facing == 0) == right;
@@ -115,8 +117,10 @@ public:
         const bool right = Centre(him) > Centre(g_HeroineSprite);
         const float gap = right ? Left(him) - Right(g_HeroineSprite) : Left(g_HeroineSprite) - Right(him);
         const bool facing = (g_Facing == 0) == right;
-        if (gap > kHerReach || !facing) Press(right ? vk::kRight : vk::kLeft);
-        else if (seen < kSwingUntil && frame % 2 == 0) Press(vk::kZ);
+        if (gap > kHerReach || !facing)
+            Press(right ? vk::kRight : vk::kLeft);
+        else if (seen < kSwingUntil && frame % 2 == 0)
+            Press(vk::kZ);
     }
 
 private:
@@ -139,9 +143,9 @@ void FightTheCatSpirit(int frame) {
     const bool readying = gap < 120 && (shows(3, 0) || shows(4, 0) || shows(5, 0) || shows(6, 0));
     const bool lowering = shows(1, 2), reeling = shows(0, 3);
     const Sprite& shot = cat.partA;
-    const bool shotAtHer = cat.partLive[0] == 1 &&
-                           ((Left(shot) < Right(me) && Right(shot) > Left(me)) ||
-                            std::fmin(std::fabs(Left(shot) - Right(me)), std::fabs(Left(me) - Right(shot))) < 70);
+    const bool shotAtHer =
+        cat.partLive[0] == 1 && ((Left(shot) < Right(me) && Right(shot) > Left(me)) ||
+                                 std::fmin(std::fabs(Left(shot) - Right(me)), std::fabs(Left(me) - Right(shot))) < 70);
     const std::uint8_t toward = right ? vk::kRight : vk::kLeft;
     // Backing off, she never runs into the pit behind her: she leaps over him to his far side.
     const bool roomBehind = FloorAhead(right ? -48.0f : 48.0f);
@@ -157,9 +161,12 @@ void FightTheCatSpirit(int frame) {
     // by coming into his walking range.
     if (!FloorUnder(Centre(him))) {
         if (shotAtHer) Press(vk::kC);
-        if (readying && roomBehind) Press(away), Press(vk::kA);
-        else if (gap > 130) Press(toward);
-        else if (gap < 90 && roomBehind) Press(away);
+        if (readying && roomBehind)
+            Press(away), Press(vk::kA);
+        else if (gap > 130)
+            Press(toward);
+        else if (gap < 90 && roomBehind)
+            Press(away);
         return;
     }
     if (shotAtHer) {
@@ -173,9 +180,12 @@ void FightTheCatSpirit(int frame) {
         if (!roomBehind) Press(vk::kC);
         Press(away), Press(vk::kA);
     } else if (lowering && gap < 100) {
-        if (gap < -4) Press(away);  // on top of him her stroke goes past him
-        else if (gap > 12 || !facing) Press(toward);
-        else if (frame % 2 == 0) Press(vk::kZ);
+        if (gap < -4)
+            Press(away);  // on top of him her stroke goes past him
+        else if (gap > 12 || !facing)
+            Press(toward);
+        else if (frame % 2 == 0)
+            Press(vk::kZ);
     } else if (reeling || gap < 162) {
         Press(away), Press(vk::kA);
     } else if (gap > 168) {
@@ -208,8 +218,7 @@ Act RestFirst(float door, Act then) {
     return [rest, then](int frame) { g_Hp < g_MaxHp ? rest(frame) : then(frame); };
 }
 
-constexpr float kMap16InnDoor = -212, kMap24RestDoor = -5362, kMap42InnDoor = -2998,
-                kMap50RestSpot = -1362;
+constexpr float kMap16InnDoor = -212, kMap24RestDoor = -5362, kMap42InnDoor = -2998, kMap50RestSpot = -1362;
 // Save spots: the scroll at which her box stands on the spot's column.
 constexpr float SaveSpot(int column) { return 300.0f - column * 32.0f - 8.0f; }
 
@@ -237,64 +246,89 @@ std::vector<Goal> Then(std::vector<Goal> a, const std::vector<Goal>& b) {
 std::vector<Goal> TheCaptives() {
     const Act right = act::Walk(vk::kRight), left = act::Walk(vk::kLeft);
     std::vector<Goal> g = {
-        G("out of the gate at night", [] { return Flag(17) && OnMap(24); }, left),
-        G("the road with the pit at night", [] { return OnMap(22); }, right),
+        G(
+            "out of the gate at night", [] { return Flag(17) && OnMap(24); }, left),
+        G(
+            "the road with the pit at night", [] { return OnMap(22); }, right),
     };
     g = Then(g, SaveQuitAndLoad("the road with the pit at night", SaveSpot(17), 1));
     return Then(g, {
-        G("the captives on the far side", [] { return g_EventStep[12] > 0; }, right),
-        // Once the cat spirit has leapt the pit she is held over it and walks across on her own.
-        G("over the pit to the captives", [] { return g_EventStep[12] > 16; }, right),
-        G("斑's fight", [] { return g_EventStep[12] == 19; }, right),
-        Fight("斑 hurt under 4000", [] { return g_BossRec03.stats.hp < 4000; }, FightTheCatSpirit),
-        G("斑 under 3000", [] { return g_BossRec03.stats.hp < 3000; }, FightTheCatSpirit),
-        G("斑 under 2000", [] { return g_BossRec03.stats.hp < 2000; }, FightTheCatSpirit),
-        G("斑 under 1000", [] { return g_BossRec03.stats.hp < 1000; }, FightTheCatSpirit),
-        G("斑 beaten", [] { return g_EventStep[12] > 19; }, FightTheCatSpirit),
-        G("free to bring them back", [] { return g_EventStep[12] == 33; }),
-        G("back over the pit with them", [] { return g_EventStep[12] > 33; }, Leap(vk::kLeft)),
-        G("home in the village", [] { return Flag(18); }),
-        G("the lord's thanks", [] { return Flag(19); }),
-    });
+                       G(
+                           "the captives on the far side", [] { return g_EventStep[12] > 0; }, right),
+                       // Once the cat spirit has leapt the pit she is held over it and walks across on her own.
+                       G(
+                           "over the pit to the captives", [] { return g_EventStep[12] > 16; }, right),
+                       G(
+                           "斑's fight", [] { return g_EventStep[12] == 19; }, right),
+                       Fight(
+                           "斑 hurt under 4000", [] { return g_BossRec03.stats.hp < 4000; }, FightTheCatSpirit),
+                       G(
+                           "斑 under 3000", [] { return g_BossRec03.stats.hp < 3000; }, FightTheCatSpirit),
+                       G(
+                           "斑 under 2000", [] { return g_BossRec03.stats.hp < 2000; }, FightTheCatSpirit),
+                       G(
+                           "斑 under 1000", [] { return g_BossRec03.stats.hp < 1000; }, FightTheCatSpirit),
+                       G(
+                           "斑 beaten", [] { return g_EventStep[12] > 19; }, FightTheCatSpirit),
+                       G("free to bring them back", [] { return g_EventStep[12] == 33; }),
+                       G(
+                           "back over the pit with them", [] { return g_EventStep[12] > 33; }, Leap(vk::kLeft)),
+                       G("home in the village", [] { return Flag(18); }),
+                       G("the lord's thanks", [] { return Flag(19); }),
+                   });
 }
 
 std::vector<Goal> TheSage() {
     const Act right = act::Walk(vk::kRight), left = act::Walk(vk::kLeft);
     std::vector<Goal> g = {
         TakeWeapon(1),  // the cat spirit's blade, 青葉鶴
-        G("the town of the sage", [] { return OnMap(42); }, right),
+        G(
+            "the town of the sage", [] { return OnMap(42); }, right),
         G("the sage's tale", [] { return Flag(20); }),
     };
     g = Then(g, SaveQuitAndLoad("the sage's town", SaveSpot(119), 3));
     // Far too weak yet for what waits at the harbour, she fights on the road she came by, sleeping
     // at the town's inn, till she has the level the raider's fight asks.
-    g = Then(g, GrindUntil({.map = 40, .fromLevel = 7, .level = 25, .farScroll = -7150, .outWay = vk::kRight,
-                            .nextMap = 42, .innDoor = kMap42InnDoor, .innPrice = 200}));
+    g = Then(g, GrindUntil({.map = 40,
+                            .fromLevel = 7,
+                            .level = 25,
+                            .farScroll = -7150,
+                            .outWay = vk::kRight,
+                            .nextMap = 42,
+                            .innDoor = kMap42InnDoor,
+                            .innPrice = 200}));
     return Then(g, {
-        // The way back to the village is a door beside where she came into the town.
-        G("back in the village", [] { return OnMap(32); }, RestFirst(kMap42InnDoor, act::UpAt(-2168))),
-        G("the newcomer", [] { return Flag(21); }, right),
-        G("the sage's town again", [] { return OnMap(42); }),
-    });
+                       // The way back to the village is a door beside where she came into the town.
+                       G(
+                           "back in the village", [] { return OnMap(32); }, RestFirst(kMap42InnDoor, act::UpAt(-2168))),
+                       G(
+                           "the newcomer", [] { return Flag(21); }, right),
+                       G("the sage's town again", [] { return OnMap(42); }),
+                   });
 }
 
 std::vector<Goal> TheQuay() {
     const Act left = act::Walk(vk::kLeft);
-    std::vector<Goal> g = {G("the harbour road", [] { return OnMap(44); }, left)};
+    std::vector<Goal> g = {G(
+        "the harbour road", [] { return OnMap(44); }, left)};
     g = Then(g, SaveQuitAndLoad("the harbour road", SaveSpot(54), 0));
     return Then(g, {
-        G("the quay", [] { return OnMap(46); }, left),
-        // The soldiers come back wherever they fall; she holds out where she came down, clear of them.
-        G("the hold-out", [] { return g_EventStep[16] == 2; }),
-        Fight("the wall opens", [] { return g_EventStep[16] > 2; }, act::Stand()),
-        G("on the deck", [] { return OnMap(48); }),
-        G("the raider's fight", [] { return g_EventStep[17] == 32; }),
-        Fight("the raider beaten", [] { return g_EventStep[17] > 32; }, fight_hazame::Fight()),
-        G("his sword left on the deck", [] { return g_EventStep[17] == 37; }),
-        G("the sword taken up", [] { return g_EventStep[17] > 37; },
-          act::TalkTo([]() -> const Sprite& { return Actor(2); })),
-        G("ashore", [] { return OnMap(50); }),
-    });
+                       G(
+                           "the quay", [] { return OnMap(46); }, left),
+                       // The soldiers come back wherever they fall; she holds out where she came down, clear of them.
+                       G("the hold-out", [] { return g_EventStep[16] == 2; }),
+                       Fight(
+                           "the wall opens", [] { return g_EventStep[16] > 2; }, act::Stand()),
+                       G("on the deck", [] { return OnMap(48); }),
+                       G("the raider's fight", [] { return g_EventStep[17] == 32; }),
+                       Fight(
+                           "the raider beaten", [] { return g_EventStep[17] > 32; }, fight_hazame::Fight()),
+                       G("his sword left on the deck", [] { return g_EventStep[17] == 37; }),
+                       G(
+                           "the sword taken up", [] { return g_EventStep[17] > 37; },
+                           act::TalkTo([]() -> const Sprite& { return Actor(2); })),
+                       G("ashore", [] { return OnMap(50); }),
+                   });
 }
 
 // Up the cliffs of the island's far end and of the caves: two-tile ledges rising to the right, three
@@ -305,8 +339,10 @@ public:
     explicit ClimbTheCliff(int column) : column_(column) {}
     void operator()(int frame) {
         // The last is jumped at from the very edge of the one below, clear of the rock over it.
-        constexpr struct { int column, row; float takeoff; } kLedges[] = {
-            {0, 9, 48}, {3, 7, 48}, {6, 5, 48}, {9, 3, 36}};
+        constexpr struct {
+            int column, row;
+            float takeoff;
+        } kLedges[] = {{0, 9, 48}, {3, 7, 48}, {6, 5, 48}, {9, 3, 36}};
         const Sprite& me = g_HeroineSprite;
         const float left = Left(me) - g_ScrollX, right = Right(me) - g_ScrollX;
         // Still for two frames: at the top of a jump she is still for one.
@@ -324,9 +360,12 @@ public:
         const float edge = (column_ + kLedges[next_].column) * 32.0f;
         if (standing) {
             const float from = edge - kLedges[next_].takeoff;
-            if (right < from) Press(vk::kRight);
-            else if (right > from + 8) Press(vk::kLeft);  // back to where she can jump from
-            else if (frame % 2 == 0) Press(vk::kC), Press(vk::kRight), Press(vk::kA);
+            if (right < from)
+                Press(vk::kRight);
+            else if (right > from + 8)
+                Press(vk::kLeft);  // back to where she can jump from
+            else if (frame % 2 == 0)
+                Press(vk::kC), Press(vk::kRight), Press(vk::kA);
             return;
         }
         Press(vk::kC);
@@ -343,27 +382,38 @@ std::vector<Goal> TheIsland() {
     const Act right = act::Walk(vk::kRight, true);
     std::vector<Goal> g = {
         G("the elder's welcome", [] { return Flag(24); }),
-        G("the young companion", [] { return Flag(25); }, right),
+        G(
+            "the young companion", [] { return Flag(25); }, right),
         TakeWeapon(2),  // the raider's sword, 緑黄刀
         // Hurt from the deck, she sleeps at the island's rest spot before the road.
-        G("the island's road", [] { return OnMap(52); }, RestFirst(kMap50RestSpot, right)),
+        G(
+            "the island's road", [] { return OnMap(52); }, RestFirst(kMap50RestSpot, right)),
     };
     g = Then(g, SaveQuitAndLoad("the island's road", SaveSpot(17), 2));
     const Act on = act::Walk(vk::kRight);
-    return Then(g, {
-        G("the shore road", [] { return OnMap(54); }, on),
-        G("the cliff foot", [] { return OnMap(56); }, on),
-        G("up the cliff", [] { return OnMap(58); }, ClimbTheCliff(159)),
-        // The nearer cave door opens on the herbalist's hall.
-        G("into the caves", [] { return OnMap(60); }, act::TalkTo([]() -> const Sprite& { return Actor(1); })),
-        G("the herbalist's gift", [] { return Flag(26); }),
-        // Their hall lies beyond the cave's wall: back out through the nearer door, and up the cave's cliff.
-        G("back in the caves' mouth", [] { return OnMap(58); }, act::TalkTo([]() -> const Sprite& { return Actor(1); })),
-        G("down into the twins' hall", [] { return OnMap(60); }, ClimbTheCliff(127)),
-        G("the twins' fight", [] { return g_EventStep[21] == 17; }),
-        TakesOver(Fight("the twins beaten", [] { return g_EventStep[21] > 17; }, later_fights::FightBoss(16))),
-        G("the twins' rice balls", [] { return Flag(27); }),
-    });
+    return Then(
+        g, {
+               G(
+                   "the shore road", [] { return OnMap(54); }, on),
+               G(
+                   "the cliff foot", [] { return OnMap(56); }, on),
+               G(
+                   "up the cliff", [] { return OnMap(58); }, ClimbTheCliff(159)),
+               // The nearer cave door opens on the herbalist's hall.
+               G(
+                   "into the caves", [] { return OnMap(60); }, act::TalkTo([]() -> const Sprite& { return Actor(1); })),
+               G("the herbalist's gift", [] { return Flag(26); }),
+               // Their hall lies beyond the cave's wall: back out through the nearer door, and up the cave's cliff.
+               G(
+                   "back in the caves' mouth", [] { return OnMap(58); },
+                   act::TalkTo([]() -> const Sprite& { return Actor(1); })),
+               G(
+                   "down into the twins' hall", [] { return OnMap(60); }, ClimbTheCliff(127)),
+               G("the twins' fight", [] { return g_EventStep[21] == 17; }),
+               TakesOver(Fight(
+                   "the twins beaten", [] { return g_EventStep[21] > 17; }, later_fights::FightBoss(16))),
+               G("the twins' rice balls", [] { return Flag(27); }),
+           });
 }
 
 // She stops on the very scroll `scroll`, walking there a step at a time (a hole she must drop
@@ -371,8 +421,10 @@ std::vector<Goal> TheIsland() {
 Act StandOn(float scroll) {
     const Act left = act::Walk(vk::kLeft), right = act::Walk(vk::kRight);
     return [=](int frame) {
-        if (g_ScrollX > scroll) right(frame);
-        else if (g_ScrollX < scroll) left(frame);
+        if (g_ScrollX > scroll)
+            right(frame);
+        else if (g_ScrollX < scroll)
+            left(frame);
     };
 }
 
@@ -380,16 +432,21 @@ std::vector<Goal> TheHerbalist() {
     const Act left = act::Walk(vk::kLeft);
     std::vector<Goal> g = {
         // The twins open the floor beyond their wall: she drops through it onto the shore road.
-        G("down through the twins' floor", [] { return OnMap(54); }, StandOn(-820)),
-        G("the island's road again", [] { return OnMap(52); }, left),
+        G(
+            "down through the twins' floor", [] { return OnMap(54); }, StandOn(-820)),
+        G(
+            "the island's road again", [] { return OnMap(52); }, left),
     };
     g = Then(g, SaveQuitAndLoad("the island's road", SaveSpot(17), 1));
     return Then(g, {
-        G("the village of the island again", [] { return OnMap(50); }, left),
-        G("藍's fight", [] { return g_EventStep[22] == 24 && g_BossBattle == 1; }, left),
-        TakesOver(Fight("藍 beaten", [] { return g_EventStep[22] > 24; }, later_fights::FightBoss(6))),
-        G("藍 walks off", [] { return Flag(28); }),
-    });
+                       G(
+                           "the village of the island again", [] { return OnMap(50); }, left),
+                       G(
+                           "藍's fight", [] { return g_EventStep[22] == 24 && g_BossBattle == 1; }, left),
+                       TakesOver(Fight(
+                           "藍 beaten", [] { return g_EventStep[22] > 24; }, later_fights::FightBoss(6))),
+                       G("藍 walks off", [] { return Flag(28); }),
+                   });
 }
 
 std::vector<Goal> Prologue(bool lostOnTheRoad) {
@@ -399,13 +456,18 @@ std::vector<Goal> Prologue(bool lostOnTheRoad) {
         G("the dialogue on the black screen",
           [] { return InPrologue() && PrologueStep() == 3 && g_FadeOverlay.v[0].diffuse == 0xFF000000u; }),
         G("the guards' fight", [] { return InPrologue() && PrologueStep() == 12; }),
-        G("one guard down", [] { return InPrologue() && (g_Roamers[0].dead || g_Roamers[1].dead); }, FightGuard),
-        G("both guards down", [] { return InPrologue() && PrologueStep() == 13; }, FightGuard),
+        G(
+            "one guard down", [] { return InPrologue() && (g_Roamers[0].dead || g_Roamers[1].dead); }, FightGuard),
+        G(
+            "both guards down", [] { return InPrologue() && PrologueStep() == 13; }, FightGuard),
         G("the camera's pan", [] { return InPrologue() && PrologueStep() == 21 && g_CameraPanX > 100; }),
         G("the intruder's fight", [] { return InPrologue() && PrologueStep() == 39; }),
-        Fight("the intruder hurt", [] { return g_Boss00Stats.hp < g_BossMaxHpEarly; }, FightIntruder),
-        G("the intruder under half", [] { return g_Boss00Stats.hp < g_BossMaxHpEarly / 2; }, FightIntruder),
-        G("the intruder beaten", [] { return InPrologue() && PrologueStep() == 40; }, FightIntruder),
+        Fight(
+            "the intruder hurt", [] { return g_Boss00Stats.hp < g_BossMaxHpEarly; }, FightIntruder),
+        G(
+            "the intruder under half", [] { return g_Boss00Stats.hp < g_BossMaxHpEarly / 2; }, FightIntruder),
+        G(
+            "the intruder beaten", [] { return InPrologue() && PrologueStep() == 40; }, FightIntruder),
         G("his strike", [] { return InPrologue() && PrologueStep() == 55; }),
         G("the dark", [] { return InPrologue() && PrologueStep() == 70; }),
         G("the village road", [] { return OnMap(kMap4SetUp) && g_EventActive == 0; }),
@@ -417,29 +479,41 @@ std::vector<Goal> Prologue(bool lostOnTheRoad) {
 std::vector<Goal> Exile() {
     const Act right = act::Walk(vk::kRight);
     std::vector<Goal> g = {
-        G("the hamlet", [] { return OnMap(6); }, act::Walk(vk::kRight, true)),
-        G("pushed out of the hamlet", [] { return Flag(2); }, right),
-        G("thrown away from the road", [] { return Flag(3); }, right),
-        G("awake in the strange fields", [] { return Flag(4) && OnMap(14); }, right),
+        G(
+            "the hamlet", [] { return OnMap(6); }, act::Walk(vk::kRight, true)),
+        G(
+            "pushed out of the hamlet", [] { return Flag(2); }, right),
+        G(
+            "thrown away from the road", [] { return Flag(3); }, right),
+        G(
+            "awake in the strange fields", [] { return Flag(4) && OnMap(14); }, right),
     };
     g = Then(g, SaveQuitAndLoad("the end of the strange fields", SaveSpot(233), 2));
-    return Then(g, {
-        G("the post town", [] { return OnMap(16); }, right),
-        G("お糸's plea", [] { return Flag(5); }, RestFirst(kMap16InnDoor, act::TalkTo(OitoOnTheStreet))),
-        G("the road to her farmhouse open", [] { return Flag(6); }, right),
-    });
+    return Then(g,
+                {
+                    G(
+                        "the post town", [] { return OnMap(16); }, right),
+                    G(
+                        "お糸's plea", [] { return Flag(5); }, RestFirst(kMap16InnDoor, act::TalkTo(OitoOnTheStreet))),
+                    G(
+                        "the road to her farmhouse open", [] { return Flag(6); }, right),
+                });
 }
 
 std::vector<Goal> TheFire() {
     const Act right = act::Walk(vk::kRight), left = act::Walk(vk::kLeft);
     return {
-        G("the edge of the town", [] { return OnMap(18); }, right),
-        G("the night of the fire", [] { return FireStep() > 0; }, right),
+        G(
+            "the edge of the town", [] { return OnMap(18); }, right),
+        G(
+            "the night of the fire", [] { return FireStep() > 0; }, right),
         G("the masked man's fight", [] { return FireStep() == 30; }),
-        Fight("the masked man beaten", [] { return FireStep() > 30; }, MaskedManFight()),
+        Fight(
+            "the masked man beaten", [] { return FireStep() > 30; }, MaskedManFight()),
         G("the rival's fight", [] { return FireStep() == 58; }),
         // No match for her rival: she stands and takes it.
-        Fight("beaten by the rival", [] { return FireStep() > 58; }, act::Stand()),
+        Fight(
+            "beaten by the rival", [] { return FireStep() > 58; }, act::Stand()),
         G("the road with the pit", [] { return OnMap(22); }),
     };
 }
@@ -447,42 +521,61 @@ std::vector<Goal> TheFire() {
 std::vector<Goal> TheGatedVillage() {
     const Act right = act::Walk(vk::kRight), left = act::Walk(vk::kLeft);
     std::vector<Goal> g = {
-        G("the village behind the gate", [] { return OnMap(24); }, left),
+        G(
+            "the village behind the gate", [] { return OnMap(24); }, left),
         G("alone at the gate", [] { return Flag(8); }),
-        G("the lookout post", [] { return OnMap(30); }, left),
-        G("the lookout met", [] { return Flag(9); }, act::TalkTo([]() -> const Sprite& { return Actor(0); })),
-        G("the pass for the gate", [] { return Flag(10); }, act::TalkTo([]() -> const Sprite& { return Actor(0); })),
+        G(
+            "the lookout post", [] { return OnMap(30); }, left),
+        G(
+            "the lookout met", [] { return Flag(9); }, act::TalkTo([]() -> const Sprite& { return Actor(0); })),
+        G(
+            "the pass for the gate", [] { return Flag(10); }, act::TalkTo([]() -> const Sprite& { return Actor(0); })),
     };
     g = Then(g, SaveQuitAndLoad("the lookout post", SaveSpot(25), 3));
     return Then(g, {
-        G("back at the gate", [] { return Flag(10) && OnMap(24); }, right),
-        G("inside the gate", [] { return OnMap(32); }, act::TalkTo([]() -> const Sprite& { return Actor(1); })),
-        G("the meeting in the village", [] { return Flag(11); },
-          act::TalkTo([]() -> const Sprite& { return Actor(1); })),
-        G("the road overrun", [] { return Flag(12); }),
-        G("back out of the gate", [] { return OnMap(24); }, left),
-    });
+                       G(
+                           "back at the gate", [] { return Flag(10) && OnMap(24); }, right),
+                       G(
+                           "inside the gate", [] { return OnMap(32); },
+                           act::TalkTo([]() -> const Sprite& { return Actor(1); })),
+                       G(
+                           "the meeting in the village", [] { return Flag(11); },
+                           act::TalkTo([]() -> const Sprite& { return Actor(1); })),
+                       G("the road overrun", [] { return Flag(12); }),
+                       G(
+                           "back out of the gate", [] { return OnMap(24); }, left),
+                   });
 }
 
 std::vector<Goal> TheCatSpirit() {
     const Act right = act::Walk(vk::kRight), left = act::Walk(vk::kLeft);
     // The raid leaves the gated village's inn open to her for nothing: she rests there first.
     std::vector<Goal> g = {
-        G("past the lookout", [] { return OnMap(30); }, RestFirst(kMap24RestDoor, left)),
-        G("the hill road", [] { return OnMap(36); }, left),
+        G(
+            "past the lookout", [] { return OnMap(30); }, RestFirst(kMap24RestDoor, left)),
+        G(
+            "the hill road", [] { return OnMap(36); }, left),
         // Its far end beyond the cliff is reached round from its start.
-        G("the cat spirit", [] { return Flag(14); }, left),
+        G(
+            "the cat spirit", [] { return Flag(14); }, left),
         SwitchOrbSkillOn(0),
-        G("back at the lookout", [] { return OnMap(30); }, right),
+        G(
+            "back at the lookout", [] { return OnMap(30); }, right),
     };
     g = Then(g, SaveQuitAndLoad("the lookout post", SaveSpot(25), 0));
     return Then(g, {
-        G("back at the gate", [] { return OnMap(24); }, right),
-        G("back through the gate", [] { return OnMap(32); },
-          act::TalkTo([]() -> const Sprite& { return Actor(1); })),
-        G("the village's trust", [] { return Flag(16); }, act::TalkTo([]() -> const Sprite& { return Actor(1); })),
-        G("asleep till nightfall", [] { return Flag(17); }, act::TalkTo([]() -> const Sprite& { return Actor(0); })),
-    });
+                       G(
+                           "back at the gate", [] { return OnMap(24); }, right),
+                       G(
+                           "back through the gate", [] { return OnMap(32); },
+                           act::TalkTo([]() -> const Sprite& { return Actor(1); })),
+                       G(
+                           "the village's trust", [] { return Flag(16); },
+                           act::TalkTo([]() -> const Sprite& { return Actor(1); })),
+                       G(
+                           "asleep till nightfall", [] { return Flag(17); },
+                           act::TalkTo([]() -> const Sprite& { return Actor(0); })),
+                   });
 }
 
 std::vector<Chapter> FirstChapters() {
@@ -517,10 +610,17 @@ void ReplaceGoal(Chapter& c, Goal g) {
 // band's, and the island's rest spot beside it is free.
 constexpr int kLevelForTheFort = 45;
 std::vector<Goal> TheIslandsRoadForTheFort() {
-    std::vector<Goal> g = GrindUntil({.map = 52, .fromLevel = 25, .level = kLevelForTheFort, .farScroll = -4500,
-                                      .outWay = vk::kRight, .nextMap = 50, .innDoor = kMap50RestSpot, .innPrice = 0,
+    std::vector<Goal> g = GrindUntil({.map = 52,
+                                      .fromLevel = 25,
+                                      .level = kLevelForTheFort,
+                                      .farScroll = -4500,
+                                      .outWay = vk::kRight,
+                                      .nextMap = 50,
+                                      .innDoor = kMap50RestSpot,
+                                      .innPrice = 0,
                                       .framesPerLevel = 100000});
-    g.push_back(G("back on the island's road", [] { return OnMap(52); }, act::Walk(vk::kRight)));
+    g.push_back(G(
+        "back on the island's road", [] { return OnMap(52); }, act::Walk(vk::kRight)));
     return g;
 }
 
@@ -543,9 +643,11 @@ std::vector<Chapter> TheWholeRoute() {
     for (const Chapter& c : late_chain::LaterChain()) route.push_back(c);
     // On the way to 疾風 and back the road below the towers holds the fortress's full set: she
     // runs it up with the boost, and comes down out of the first tower fighting what she meets.
-    const auto swift = std::find_if(route.begin(), route.end(), [](const Chapter& c) { return c.name == "疾風 at 白砂砦"; });
+    const auto swift =
+        std::find_if(route.begin(), route.end(), [](const Chapter& c) { return c.name == "疾風 at 白砂砦"; });
     ReplaceGoal(*swift, late_chain::To("the first tower", 100, late_chain::RunOn(late_chain::kRight)));
-    ReplaceGoal(*(swift + 1), late_chain::To("the road to the towers", 98, late_chain::WalkOn(late_chain::kLeft, true)));
+    ReplaceGoal(*(swift + 1),
+                late_chain::To("the road to the towers", 98, late_chain::WalkOn(late_chain::kLeft, true)));
     return route;
 }
 
@@ -575,9 +677,10 @@ TEST_F(Playthrough, FromProgramStartAlongTheStoryWithASaveAndALoadInEachChapter)
 // A route that cannot be passed stops once its goal has waited too long, and says where it stood:
 // the last milestone passed, the one waited for, the frame, and a picture of the screen.
 TEST_F(Playthrough, AGoalThatNeverHoldsStopsTheRunNamingTheLastMilestoneWithAScreenshot) {
-    const std::vector<Chapter> route = {{"start",
-                                         {G("the start-up question answered", [] { return !headless::Dialogs().empty(); }),
-                                          G("the title", OnTitle), G("a door that never opens", [] { return false; })}}};
+    const std::vector<Chapter> route = {
+        {"start",
+         {G("the start-up question answered", [] { return !headless::Dialogs().empty(); }), G("the title", OnTitle),
+          G("a door that never opens", [] { return false; })}}};
     const Outcome out = Play(route, folder_, 400);
     EXPECT_FALSE(out.done);
     EXPECT_EQ(out.lastPassed, "start: the title");
@@ -595,7 +698,8 @@ TEST_F(Playthrough, ASlotSavedEarlierLoadsBackToWhereAndAsItWasSaved) {
     std::vector<Goal> road = {G("the start-up question answered", [] { return !headless::Dialogs().empty(); })};
     road = Then(road, Prologue(false));
     road = Then(road, SaveQuitAndLoad("the village road", kSpot, 2));
-    road.push_back(G("on along the road", [] { return g_ScrollX < kSpot - 160; }, act::Walk(vk::kRight)));
+    road.push_back(G(
+        "on along the road", [] { return g_ScrollX < kSpot - 160; }, act::Walk(vk::kRight)));
     road = Then(road, QuitAndLoad("the village road", 2));
     road.push_back(G("back at the save spot", [] { return OnMap(kMap4SetUp) && std::fabs(g_ScrollX - kSpot) <= 5; }));
     const Outcome out = Play({{"the village road", road}}, folder_, 6000);

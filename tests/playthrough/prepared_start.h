@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "field_start.h"
-#include "platform/headless/headless.h"
-#include "later_chapters_routes.h"
 #include "field/status_hud.h"
+#include "field_start.h"
+#include "later_chapters_routes.h"
+#include "platform/headless/headless.h"
 #include "scene/game_scene.h"
 #include "shell/app.h"
 #include "state/heroine_state.h"

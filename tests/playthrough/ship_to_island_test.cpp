@@ -22,30 +22,43 @@ class ShipToIsland : public EventPlay {};
 TEST_F(ShipToIsland, TheQuayTheDeckAndTheArrivalFollowEachOther) {
     EnterMap(46, 21, -3060);  // where the road's exit puts her on the quay
     ASSERT_EQ(g_GameFrameNo, kQuayTick);
-    ASSERT_TRUE(PlayUntil(16, [] { return g_EventStep[16] == 2; }, 100));
+    ASSERT_TRUE(PlayUntil(
+        16, [] { return g_EventStep[16] == 2; }, 100));
     headless::AdvanceClock(120001);  // the two minutes of the defence
-    ASSERT_TRUE(PlayUntil(16, [] { return g_GameFrameNo == kDeckTick; }, 5000)) << "the quay, step " << g_EventStep[16];
+    ASSERT_TRUE(PlayUntil(
+        16, [] { return g_GameFrameNo == kDeckTick; }, 5000))
+        << "the quay, step " << g_EventStep[16];
     EXPECT_EQ(g_EventFlags[22], 1);
 
-    ASSERT_TRUE(PlayUntil(17, [] { return g_EventStep[17] == 32; }, 3000)) << "the deck, step " << g_EventStep[17];
+    ASSERT_TRUE(PlayUntil(
+        17, [] { return g_EventStep[17] == 32; }, 3000))
+        << "the deck, step " << g_EventStep[17];
     g_BossRec05.stats.hp = 0;  // the raider beaten
-    ASSERT_TRUE(PlayUntil(17, [] { return g_EventStep[17] == 37; }, 3000)) << "the deck, step " << g_EventStep[17];
+    ASSERT_TRUE(PlayUntil(
+        17, [] { return g_EventStep[17] == 37; }, 3000))
+        << "the deck, step " << g_EventStep[17];
     reading = false;
-    ASSERT_TRUE(PlayUntil(17, [] { return g_EventStep[17] >= 38; }, 2000, [&](int) {
-        held = {g_EventActorPos[2].x < 300 - g_ScrollX ? vk::kLeft : vk::kRight};
-    })) << "she walks to the sword";
+    ASSERT_TRUE(PlayUntil(
+        17, [] { return g_EventStep[17] >= 38; }, 2000,
+        [&](int) { held = {g_EventActorPos[2].x < 300 - g_ScrollX ? vk::kLeft : vk::kRight}; }))
+        << "she walks to the sword";
     held.clear();
     reading = true;
-    ASSERT_TRUE(PlayUntil(17, [] { return g_GameFrameNo == kIslandTick; }, 3000)) << "the deck, step " << g_EventStep[17];
+    ASSERT_TRUE(PlayUntil(
+        17, [] { return g_GameFrameNo == kIslandTick; }, 3000))
+        << "the deck, step " << g_EventStep[17];
     EXPECT_EQ(g_WeaponOwned[2], 1);
 
     // The island opens black, with the scene still held, and fades in.
     EXPECT_EQ(g_EventActive, 1);
     EXPECT_GT(static_cast<int>(g_FadeOverlay.v[0].diffuse >> 24), 200);
-    ASSERT_TRUE(PlayUntil(18, [] { return g_EventFlags[24] == 1; }, 2000)) << "the island, step " << g_EventStep[18];
+    ASSERT_TRUE(PlayUntil(
+        18, [] { return g_EventFlags[24] == 1; }, 2000))
+        << "the island, step " << g_EventStep[18];
     EXPECT_EQ(g_EventActive, 0) << "the player walks the island";
     auto playing = headless::PlayingSounds();
-    EXPECT_TRUE(std::any_of(playing.begin(), playing.end(), [](const auto& s) { return s.primary && s.file == "DATA/G21.html"; }));
+    EXPECT_TRUE(std::any_of(playing.begin(), playing.end(),
+                            [](const auto& s) { return s.primary && s.file == "DATA/G21.html"; }));
     EXPECT_EQ(g_HeroineSprite.v[0].y, 320.0f);
 }
 

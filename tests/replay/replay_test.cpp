@@ -1,4 +1,6 @@
 // The replay tool: scripts, checksums, and the stored runs that pin whole scenes.
+#include "replay.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,11 +9,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "replay.h"
-#include "script.h"
-#include "state.h"
 #include "bosses/boss_table.h"
 #include "enemies/field_enemies.h"
+#include "script.h"
+#include "state.h"
 #include "state/event_flags.h"
 #include "state/tile_layers.h"
 
@@ -56,10 +57,11 @@ protected:
 TEST(ReplayScript, ReadsEveryCommand) {
     ReplayScript s;
     std::string error;
-    ASSERT_TRUE(ParseReplayScript("answer yes\nframes 50  # short\nhold 3 X Left\nrelease 9 X\ntap 4 F1\n"
-                                  "pad 5 0x1020\nshot 7 a.png\nstep 6 30 13\nuntil frameno 11\n"
-                                  "bosshp 8 13B 0\nbosshp 9 10 25\n\n",
-                                  &s, &error))
+    ASSERT_TRUE(
+        ParseReplayScript("answer yes\nframes 50  # short\nhold 3 X Left\nrelease 9 X\ntap 4 F1\n"
+                          "pad 5 0x1020\nshot 7 a.png\nstep 6 30 13\nuntil frameno 11\n"
+                          "bosshp 8 13B 0\nbosshp 9 10 25\n\n",
+                          &s, &error))
         << error;
     EXPECT_EQ(s.answers, (std::vector<bool>{true}));
     EXPECT_EQ(s.frames, 50);
@@ -85,12 +87,13 @@ TEST(ReplayScript, NamesTheLineItCannotRead) {
     ReplayScript s;
     std::string error;
     // Each would crash, overflow, never match or run a map that does not exist.
-    for (const char* bad : {"jump 3\n", "hold 3\n", "hold x X\n", "hold 3 NoSuchKey\n", "answer maybe\n",
-                            "frames -3\n", "frames 0\n", "frames 2147483647\n", "frames 5 6\n", "tap 2147483647 X\n",
-                            "hold -1 X\n", "shot -2 a.png\n", "pad 3 0x1zz\n", "until nosuch 1\n",
-                            "map 2000000000\n", "map 21\n", "flag 5000\n", "orb 3 10\n", "scene 33\n", "scene 10\n",
-                            "bosshp 3 29 0\n", "bosshp 3 13C 0\n", "bosshp 3 -1 0\n", "step 3 1000 0\n", "step 3 -1 0\n",
-                            "step 3 30\n"}) {
+    for (const char* bad :
+         {"jump 3\n",        "hold 3\n",         "hold x X\n",          "hold 3 NoSuchKey\n", "answer maybe\n",
+          "frames -3\n",     "frames 0\n",       "frames 2147483647\n", "frames 5 6\n",       "tap 2147483647 X\n",
+          "hold -1 X\n",     "shot -2 a.png\n",  "pad 3 0x1zz\n",       "until nosuch 1\n",   "map 2000000000\n",
+          "map 21\n",        "flag 5000\n",      "orb 3 10\n",          "scene 33\n",         "scene 10\n",
+          "bosshp 3 29 0\n", "bosshp 3 13C 0\n", "bosshp 3 -1 0\n",     "step 3 1000 0\n",    "step 3 -1 0\n",
+          "step 3 30\n"}) {
         EXPECT_FALSE(ParseReplayScript(std::string("frames 5\n") + bad, &s, &error)) << bad;
         EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
     }
@@ -213,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(Stored, StoredReplay, ::testing::ValuesIn(StoredScripts
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST_F(ReplayRun, TheTitleRunEntersANewGame) {
-    ReplayResult result = RunReplay(Script(std::string(QUORRIN_SOURCE_DIR) + "/tests/replays/TitleToGame.script"),
-                                    options_);
+    ReplayResult result =
+        RunReplay(Script(std::string(QUORRIN_SOURCE_DIR) + "/tests/replays/TitleToGame.script"), options_);
     EXPECT_NE(result.finalState.find("frameno 11\n"), std::string::npos) << result.finalState;
     EXPECT_NE(result.finalState.find("gameframeno 3\n"), std::string::npos);
     EXPECT_EQ(result.shotsWritten.size(), 2u);

@@ -1,28 +1,29 @@
+#include "scene/game_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "bosses/bosses.h"
-#include "state/map_layers.h"
 #include "enemies/roamers.h"
+#include "engine/sound.h"
 #include "field/background.h"
+#include "field/layers.h"
+#include "field/status_hud.h"
+#include "menus/boss_test.h"
+#include "platform/headless/sound_control.h"
 #include "scene/field_resources.h"
 #include "scene/game_over.h"
-#include "menus/boss_test.h"
-#include "scene/game_scene.h"
-#include "state/heroine_state.h"
-#include "field/layers.h"
 #include "scene/map_table.h"
-#include "field/status_hud.h"
-#include "state/tile_layers.h"
-#include "platform/headless/sound_control.h"
-#include "engine/sound.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/map_layers.h"
+#include "state/story_state.h"
+#include "state/tile_layers.h"
 #include "story/overlays/inn.h"
 #include "story/overlays/shop.h"
 #include "story/overlays/signboard.h"
-#include "state/story_state.h"
 #include "support/field_scene.h"
 
 namespace {
@@ -134,14 +135,12 @@ struct ExitCase {
 };
 
 const ExitCase kMap4ExitsCases[] = {
-    {-5141, false, 0, 6, -128},     // past the east end
-    {-5140, false, 0, 5, -5140},    // the east test is strict
-    {-100, true, 0, 96, -7316},     // the lower road's window, both ends included
-    {-84, true, 0, 96, -7316},
-    {-92, false, 0, 5, -92},        // closed until F4
-    {-83, true, 0, 5, -83},
-    {-101, true, 0, 5, -101},
-    {-5151, false, 10, 6, -138},    // tested on the panned scroll; the arrival loses the pan again
+    {-5141, false, 0, 6, -128},                            // past the east end
+    {-5140, false, 0, 5, -5140},                           // the east test is strict
+    {-100, true, 0, 96, -7316},                            // the lower road's window, both ends included
+    {-84, true, 0, 96, -7316},   {-92, false, 0, 5, -92},  // closed until F4
+    {-83, true, 0, 5, -83},      {-101, true, 0, 5, -101},
+    {-5151, false, 10, 6, -138},  // tested on the panned scroll; the arrival loses the pan again
 };
 
 class Map4Exits : public FieldScene, public ::testing::WithParamInterface<ExitCase> {};

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "scene/game_over.h"
-#include "scene/game_scene.h"
 #include "field/status_hud.h"
 #include "platform/headless/sound_control.h"
+#include "scene/game_over.h"
+#include "scene/game_scene.h"
 #include "shell/scene.h"
 #include "story/mechanism/event_state.h"
 #include "support/heroine_fixture.h"
@@ -75,8 +75,7 @@ TEST_F(HeroineTest, GameOverTimeline) {
         std::int32_t t;
         int y;
         std::uint32_t argb;
-    } caption[] = {{500, 0, 0x00000000u}, {501, 1, 0x01010000u}, {600, 100, 0x64640000u},
-                   {749, 249, 0xF9F90000u}};
+    } caption[] = {{500, 0, 0x00000000u}, {501, 1, 0x01010000u}, {600, 100, 0x64640000u}, {749, 249, 0xF9F90000u}};
     for (const Step& s : caption) {
         RunUntil(s.t);
         headless::ClearTextLines();
@@ -128,8 +127,11 @@ TEST_F(HeroineTest, GameOverDeadPoses) {
         bool storyStarted;
         std::int32_t mode;
         float left, top;
-    } cases[] = {{false, 0, 0.0f, 0.1875f}, {true, 0, 0.125f, 0.1875f}, {true, 1, 0.375f, 0.5625f},
-                 {true, 2, 0.125f, 0.5625f}, {false, 2, 0.125f, 0.5625f}};
+    } cases[] = {{false, 0, 0.0f, 0.1875f},
+                 {true, 0, 0.125f, 0.1875f},
+                 {true, 1, 0.375f, 0.5625f},
+                 {true, 2, 0.125f, 0.5625f},
+                 {false, 2, 0.125f, 0.5625f}};
     for (const Case& c : cases) {
         g_EventFlags[0] = c.storyStarted;
         g_ControlMode = c.mode;

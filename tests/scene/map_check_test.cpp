@@ -5,11 +5,11 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <unordered_set>
-#include <fstream>
-#include <map>
 // GCC 12 with the sanitizers warns of an uninitialised function object inside the library's own regex
 // automaton, a false alarm of the header's code.
 #pragma GCC diagnostic push
@@ -22,24 +22,24 @@
 #include <utility>
 #include <vector>
 
-#include "state/map_layers.h"
-#include "state/attack_state.h"
-#include "state/heroine_state.h"
-#include "scene/map_table.h"
-#include "field/movement.h"
-#include "state/tile_layers.h"
-#include "engine/sprite.h"
-#include "state/wall.h"
-#include "engine/input.h"
-#include "state/event_flags.h"
-#include "state/story_state.h"
+#include "bosses/bosses.h"
 #include "enemies/field_enemies.h"
 #include "enemies/sets/sets_114_to_130.h"
 #include "enemies/sets/sets_14_to_58.h"
 #include "enemies/sets/sets_62_to_112.h"
+#include "engine/input.h"
+#include "engine/sprite.h"
 #include "engine/window.h"
+#include "field/movement.h"
+#include "scene/map_table.h"
+#include "state/attack_state.h"
+#include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/map_layers.h"
+#include "state/story_state.h"
+#include "state/tile_layers.h"
+#include "state/wall.h"
 #include "support/program.h"
-#include "bosses/bosses.h"
 
 namespace {
 
@@ -60,12 +60,29 @@ using Cell = std::pair<int, int>;  // row, column
 // Where the save spots stand, map by map; no other map has one.
 std::map<int, std::set<Cell>> SaveSpots() {
     std::map<int, std::set<Cell>> spots = {
-        {4, {{10, 20}, {10, 167}}}, {6, {{10, 20}, {10, 21}}},  {14, {{10, 15}, {10, 233}}}, {22, {{10, 17}}},
-        {30, {{10, 25}}},           {36, {{10, 170}}},          {40, {{10, 233}}},           {42, {{10, 119}, {10, 233}}},
-        {44, {{10, 54}}},           {52, {{10, 17}, {10, 224}}}, {62, {{10, 223}}},          {68, {{10, 15}}},
-        {80, {{10, 72}}},           {84, {{3, 213}}},           {86, {{3, 213}}},            {88, {{7, 229}}},
-        {106, {{10, 19}}},          {112, {{4, 31}}},           {114, {{9, 19}}},            {118, {{10, 237}}},
-        {122, {{8, 229}}},          {128, {{8, 112}, {10, 13}}}, {130, {{10, 233}}},
+        {4, {{10, 20}, {10, 167}}},
+        {6, {{10, 20}, {10, 21}}},
+        {14, {{10, 15}, {10, 233}}},
+        {22, {{10, 17}}},
+        {30, {{10, 25}}},
+        {36, {{10, 170}}},
+        {40, {{10, 233}}},
+        {42, {{10, 119}, {10, 233}}},
+        {44, {{10, 54}}},
+        {52, {{10, 17}, {10, 224}}},
+        {62, {{10, 223}}},
+        {68, {{10, 15}}},
+        {80, {{10, 72}}},
+        {84, {{3, 213}}},
+        {86, {{3, 213}}},
+        {88, {{7, 229}}},
+        {106, {{10, 19}}},
+        {112, {{4, 31}}},
+        {114, {{9, 19}}},
+        {118, {{10, 237}}},
+        {122, {{8, 229}}},
+        {128, {{8, 112}, {10, 13}}},
+        {130, {{10, 233}}},
     };
     for (int c = 192; c <= 206; c += 2) spots[72].insert({8, c});
     for (auto [from, to] : {std::pair{12, 24}, {33, 36}, {42, 44}, {50, 56}})
@@ -73,7 +90,7 @@ std::map<int, std::set<Cell>> SaveSpots() {
     return spots;
 }
 
-const std::set<int> kEmptyObjectLayers = {0,  34, 38,  54,  56,  58,  60,  64,  66,  70,  74, 76,
+const std::set<int> kEmptyObjectLayers = {0,  34, 38, 54, 56, 58,  60,  64,  66,  70,  74,  76,
                                           78, 82, 90, 94, 98, 100, 102, 110, 116, 120, 126, 132};
 
 struct LayerFile {
@@ -218,27 +235,28 @@ struct OtherArrival {
     float y;
 };
 const OtherArrival kOtherArrivals[] = {
-    {4, -128, Arrival::Place, 300},    // the prologue's end
-    {38, -7252, Arrival::Top, 224},    // the cliff path, once the story opens it
-    {14, -150, Arrival::Place, 320},   // the rival's push
+    {4, -128, Arrival::Place, 300},      // the prologue's end
+    {38, -7252, Arrival::Top, 224},      // the cliff path, once the story opens it
+    {14, -150, Arrival::Place, 320},     // the rival's push
     {22, -768, Arrival::KeepHeight, 0},  // the night of the fire
-    {32, 0, Arrival::Place, 320},      // the captives freed
-    {32, 236, Arrival::Top, 320},      // the gate guard lets her in
-    {48, -638, Arrival::Place, 192},   // the run to the ship
-    {50, -308, Arrival::Top, 320},     // landed on the island
-    {6, -1298, Arrival::KeepHeight, 0}, {16, -862, Arrival::KeepHeight, 0}, {70, -2340, Arrival::KeepHeight, 0},
-    {4, -128, Arrival::KeepHeight, 0}, {14, -212, Arrival::KeepHeight, 0}, {6, -7284, Arrival::Place, 320},
-    {18, -1364, Arrival::KeepHeight, 0}, {52, -7244, Arrival::KeepHeight, 0}, {62, -6196, Arrival::Place, 288},
-    {70, -7308, Arrival::KeepHeight, 0}, {68, -7204, Arrival::Place, 320},
-    {80, -856, Arrival::Place, 320},   // back from the fallen hall
-    {80, -84, Arrival::Place, 320},    // the last gathering
-    {90, -7312, Arrival::Place, 64},   // down from the clearing after its scenes
-    {92, -432, Arrival::Place, 320},   // the rescue in the clearing
-    {102, -7284, Arrival::Place, 32},  // sent back down from the top of the northern tower
-    {110, -2804, Arrival::Place, 320}, // the tower's upper hall above its eighteenth floor
-    {110, -4008, Arrival::Place, 320}, // the master's hall
-    {126, -84, Arrival::Place, 320},   // carried into the castle by the orb
-    {136, -2292, Arrival::Place, 320}, // the end of the statue's road
+    {32, 0, Arrival::Place, 320},        // the captives freed
+    {32, 236, Arrival::Top, 320},        // the gate guard lets her in
+    {48, -638, Arrival::Place, 192},     // the run to the ship
+    {50, -308, Arrival::Top, 320},       // landed on the island
+    {6, -1298, Arrival::KeepHeight, 0},  {16, -862, Arrival::KeepHeight, 0},
+    {70, -2340, Arrival::KeepHeight, 0}, {4, -128, Arrival::KeepHeight, 0},
+    {14, -212, Arrival::KeepHeight, 0},  {6, -7284, Arrival::Place, 320},
+    {18, -1364, Arrival::KeepHeight, 0}, {52, -7244, Arrival::KeepHeight, 0},
+    {62, -6196, Arrival::Place, 288},    {70, -7308, Arrival::KeepHeight, 0},
+    {68, -7204, Arrival::Place, 320},    {80, -856, Arrival::Place, 320},  // back from the fallen hall
+    {80, -84, Arrival::Place, 320},                                        // the last gathering
+    {90, -7312, Arrival::Place, 64},                                       // down from the clearing after its scenes
+    {92, -432, Arrival::Place, 320},                                       // the rescue in the clearing
+    {102, -7284, Arrival::Place, 32},   // sent back down from the top of the northern tower
+    {110, -2804, Arrival::Place, 320},  // the tower's upper hall above its eighteenth floor
+    {110, -4008, Arrival::Place, 320},  // the master's hall
+    {126, -84, Arrival::Place, 320},    // carried into the castle by the orb
+    {136, -2292, Arrival::Place, 320},  // the end of the statue's road
 };
 // The set-ups that stand her on one floor whatever the arrival says, and the top they give her.
 const std::map<int, float> kPlacedBySetUp = {{6, 320},  {82, 256},  {92, 320},  {94, 320},
@@ -313,9 +331,9 @@ void ReadyToWalk() {
 std::optional<Pose> Arrive(const Start& s, std::string* why) {
     float top = 0;
     switch (s.arrival) {
-        case Arrival::Place: top = std::floor(s.y / 32) * 32; break;
-        case Arrival::Top: top = s.y; break;
-        case Arrival::KeepHeight: top = 0; break;  // she may come in mid-jump: the column is open above her
+    case Arrival::Place: top = std::floor(s.y / 32) * 32; break;
+    case Arrival::Top: top = s.y; break;
+    case Arrival::KeepHeight: top = 0; break;  // she may come in mid-jump: the column is open above her
     }
     const int wx = WorldX(s.scroll);
     for (int row = static_cast<int>(top) / 32; row <= (static_cast<int>(top) + 31) / 32; ++row)
@@ -341,7 +359,9 @@ bool AlwaysOpen(const MapExit& e) {
     return e.flags.set < 0 && e.flags.clear < 0 && !e.upKey && !e.condition && !e.request;
 }
 // Exits taken by a door request or a story flag alone: not a place she walks to.
-bool WalkedTo(const MapExit& e) { return !e.request && !(e.test == ScrollTest::Anywhere && e.height == HeightTest::Any); }
+bool WalkedTo(const MapExit& e) {
+    return !e.request && !(e.test == ScrollTest::Anywhere && e.height == HeightTest::Any);
+}
 
 // A search over every pose she can reach from `from` with the arrows and the jump key; `visit`
 // sees each pose and ends the search by returning true. Exits that are always open end the walk
@@ -366,7 +386,8 @@ void Search(const std::vector<Pose>& from, const MapEntry& m, const std::functio
 }
 
 // The exits she takes on the way, added to `reached` until it holds every exit of `wanted`.
-void ExitsReached(const std::vector<Pose>& from, const MapEntry& m, const std::set<int>& wanted, std::set<int>& reached) {
+void ExitsReached(const std::vector<Pose>& from, const MapEntry& m, const std::set<int>& wanted,
+                  std::set<int>& reached) {
     Search(from, m, [&](const Pose& p) {
         for (int k = 0; k < m.exitCount; ++k)
             if (Takes(m.exits[k], p)) reached.insert(k);
@@ -418,7 +439,8 @@ TEST(MapCheck, EveryExitIsReachedFromAnArrivalWalkingAndJumping) {
                 if (auto p = Arrive(s, &why)) ExitsReached({*p}, m, wanted, reached);
             }
         }
-        for (int k : wanted) EXPECT_TRUE(reached.count(k)) << "map " << m.map << " exit " << k + 1 << ": no arrival leads there";
+        for (int k : wanted)
+            EXPECT_TRUE(reached.count(k)) << "map " << m.map << " exit " << k + 1 << ": no arrival leads there";
     }
 }
 
@@ -426,15 +448,15 @@ TEST(MapCheck, EveryExitIsReachedFromAnArrivalWalkingAndJumping) {
 // the tower's two halves on map 110. The house interiors (map 74) are seven rooms, each reached
 // from its own door, and maps 46 and 48 have no exits: the tests above walk those.
 const std::map<int, std::vector<float>> kFirstArrivals = {
-    {4, {-128}},  {6, {-128}},  {14, {-150}},  {16, {-128}},  {18, {-352}},  {22, {-768}},  {24, {-5556}},
-    {30, {-7252}}, {32, {236}},  {34, {-7092}}, {36, {-5236}}, {38, {-7252}}, {40, {-7252}}, {42, {-3604}},
-    {44, {-3316}}, {50, {-308}}, {52, {-84}},   {54, {-84}},   {56, {-56}},   {58, {-3668}}, {60, {-156}},
-    {62, {-84}},  {64, {-52}},  {66, {-52}},   {68, {-84}},   {70, {-84}},   {72, {-116}},  {76, {-84}},
-    {78, {-52}},  {80, {-52}},  {82, {-308}},  {84, {-52}},   {86, {-52}},   {88, {-52}},   {90, {-84}},
-    {92, {-84}},  {94, {-84}},  {96, {-84}},   {98, {-84}},   {100, {-84}},  {102, {236}},  {104, {-52}},
-    {106, {-84}}, {108, {-84}}, {110, {236, -2804}}, {112, {-128}}, {114, {-84}}, {116, {-84}}, {118, {-84}},
-    {120, {-84}}, {122, {-84}}, {124, {-84}}, {126, {-128}}, {128, {-84}}, {130, {-84}}, {132, {-84}},
-    {134, {-84}}, {136, {-84}},
+    {4, {-128}},   {6, {-128}},  {14, {-150}},        {16, {-128}},  {18, {-352}},  {22, {-768}},  {24, {-5556}},
+    {30, {-7252}}, {32, {236}},  {34, {-7092}},       {36, {-5236}}, {38, {-7252}}, {40, {-7252}}, {42, {-3604}},
+    {44, {-3316}}, {50, {-308}}, {52, {-84}},         {54, {-84}},   {56, {-56}},   {58, {-3668}}, {60, {-156}},
+    {62, {-84}},   {64, {-52}},  {66, {-52}},         {68, {-84}},   {70, {-84}},   {72, {-116}},  {76, {-84}},
+    {78, {-52}},   {80, {-52}},  {82, {-308}},        {84, {-52}},   {86, {-52}},   {88, {-52}},   {90, {-84}},
+    {92, {-84}},   {94, {-84}},  {96, {-84}},         {98, {-84}},   {100, {-84}},  {102, {236}},  {104, {-52}},
+    {106, {-84}},  {108, {-84}}, {110, {236, -2804}}, {112, {-128}}, {114, {-84}},  {116, {-84}},  {118, {-84}},
+    {120, {-84}},  {122, {-84}}, {124, {-84}},        {126, {-128}}, {128, {-84}},  {130, {-84}},  {132, {-84}},
+    {134, {-84}},  {136, {-84}},
 };
 
 // The boost's higher jumps come only with orb skills that optional talks give: from where she
@@ -549,22 +571,38 @@ struct Spot {
     const char* what;
 };
 const Spot kSpots[] = {
-    {6, 1313, 1375, 0, 319, "first villager on his step"},   {6, 2157, 2219, 0, 319, "third villager"},
-    {6, 1848, 1864, 320, 320, "inn door"},                    {6, 3676, 3688, 320, 320, "shop door"},
-    {16, 504, 520, 320, 320, "inn door"},                     {16, 1396, 1412, 320, 320, "shop door"},
-    {18, 805, 2000, -96, 351, "the fire starts"},             {22, 709, 1151, 320, 320, "the captives seen"},
-    {24, 4060, 4154, 0, 224, "the gate guard"},               {24, 5656, 5668, 320, 320, "the rest door"},
-    {32, 1745, 2200, 320, 351, "the newcomer"},               {36, 6700, 6976, 320, 320, "the spirit met"},
-    {42, 3292, 3304, 320, 320, "inn door"},                   {42, 1048, 1056, 320, 320, "shop door"},
-    {48, 609, 671, 161, 223, "the sword where the boss stood"}, {50, 929, 3000, -96, 351, "the companion"},
-    {50, 1900, 2172, 320, 320, "the retainer"},               {52, 2292, 2316, 320, 320, "shop door"},
-    {58, 3025, 3119, 289, 351, "first door"},                 {58, 1561, 1655, 289, 351, "second door"},
-    {60, 2977, 3071, 289, 351, "first door"},                 {60, 2273, 2367, 289, 351, "second door"},
-    {60, 1800, 2364, -96, 351, "the guardian"},               {60, 384, 1056, -96, 351, "the twins"},
-    {62, 705, 767, 225, 287, "the sword on its ledge"},       {66, 1961, 2023, 225, 287, "the orb on its ledge"},
-    {66, 789, 883, 289, 351, "the companions"},               {68, 6560, 7400, 320, 320, "the statue's fight"},
-    {72, 547, 605, 67, 125, "the statue on its ledge"},       {84, 6339, 6397, 3, 61, "the statue on the high planks"},
-    {108, 7587, 7645, 131, 189, "the statue on its ledge"},    {120, 7619, 7677, 35, 93, "the statue by the end wall"},
+    {6, 1313, 1375, 0, 319, "first villager on his step"},
+    {6, 2157, 2219, 0, 319, "third villager"},
+    {6, 1848, 1864, 320, 320, "inn door"},
+    {6, 3676, 3688, 320, 320, "shop door"},
+    {16, 504, 520, 320, 320, "inn door"},
+    {16, 1396, 1412, 320, 320, "shop door"},
+    {18, 805, 2000, -96, 351, "the fire starts"},
+    {22, 709, 1151, 320, 320, "the captives seen"},
+    {24, 4060, 4154, 0, 224, "the gate guard"},
+    {24, 5656, 5668, 320, 320, "the rest door"},
+    {32, 1745, 2200, 320, 351, "the newcomer"},
+    {36, 6700, 6976, 320, 320, "the spirit met"},
+    {42, 3292, 3304, 320, 320, "inn door"},
+    {42, 1048, 1056, 320, 320, "shop door"},
+    {48, 609, 671, 161, 223, "the sword where the boss stood"},
+    {50, 929, 3000, -96, 351, "the companion"},
+    {50, 1900, 2172, 320, 320, "the retainer"},
+    {52, 2292, 2316, 320, 320, "shop door"},
+    {58, 3025, 3119, 289, 351, "first door"},
+    {58, 1561, 1655, 289, 351, "second door"},
+    {60, 2977, 3071, 289, 351, "first door"},
+    {60, 2273, 2367, 289, 351, "second door"},
+    {60, 1800, 2364, -96, 351, "the guardian"},
+    {60, 384, 1056, -96, 351, "the twins"},
+    {62, 705, 767, 225, 287, "the sword on its ledge"},
+    {66, 1961, 2023, 225, 287, "the orb on its ledge"},
+    {66, 789, 883, 289, 351, "the companions"},
+    {68, 6560, 7400, 320, 320, "the statue's fight"},
+    {72, 547, 605, 67, 125, "the statue on its ledge"},
+    {84, 6339, 6397, 3, 61, "the statue on the high planks"},
+    {108, 7587, 7645, 131, 189, "the statue on its ledge"},
+    {120, 7619, 7677, 35, 93, "the statue by the end wall"},
 };
 
 TEST(MapCheck, TheStorysPlacesCanBeReachedFromAnArrival) {
@@ -614,14 +652,15 @@ TEST(MapCheck, TheTilesTheScenesChangeOrStandOnAreWhereTheyAct) {
         int map, row, column;
         std::uint8_t code;
     };
-    std::vector<Fixed> fixed = {{22, 11, 36, 0}, {22, 11, 44, 0}, {48, 10, 39, 32}, {48, 11, 39, 40},
-                                {60, 10, 34, 11}, {60, 10, 35, 12}};
+    std::vector<Fixed> fixed = {{22, 11, 36, 0},  {22, 11, 44, 0},  {48, 10, 39, 32},
+                                {48, 11, 39, 40}, {60, 10, 34, 11}, {60, 10, 35, 12}};
     for (int c = 37; c <= 43; ++c) fixed.push_back({22, 11, c, 4});
     for (int r = 0; r <= 9; ++r) fixed.push_back({46, r, 36, 14}), fixed.push_back({60, r, 34, 14});
     for (const Fixed& f : fixed) {
         const MapLayer& ground = *CompiledGroundLayer(f.map);
         const std::uint8_t code = ground[f.row * kLayerWidth + f.column];
-        SCOPED_TRACE("map " + std::to_string(f.map) + " row " + std::to_string(f.row) + " column " + std::to_string(f.column));
+        SCOPED_TRACE("map " + std::to_string(f.map) + " row " + std::to_string(f.row) + " column " +
+                     std::to_string(f.column));
         if (f.code == 0) {
             EXPECT_FALSE(GroundKindIsOpen(code)) << "floor";
         } else {
@@ -643,16 +682,16 @@ struct SetVariant {
     std::int32_t value;
 };
 const SetVariant kSetVariants[] = {
-    {14, SetupEnemies14, 45, 0}, {14, SetupEnemies14, 45, 1}, {24, SetupEnemies24, 0, 1},
-    {30, SetupEnemies30, 0, 1},  {34, SetupEnemies34, 0, 1},  {36, SetupEnemies36, 0, 1},
-    {38, SetupEnemies38, 0, 1},  {40, SetupEnemies40, 0, 1},  {44, SetupEnemies44, 0, 1},
-    {46, SetupEnemies46, 0, 1},  {52, SetupEnemies52, 0, 1},  {54, SetupEnemies54, 0, 1},
-    {56, SetupEnemies56, 0, 1},  {58, SetupEnemies56, 0, 1},  {62, SetupEnemies62, 50, 0},
-    {62, SetupEnemies62, 50, 1}, {64, SetupEnemies64, 50, 0}, {64, SetupEnemies64, 50, 1},
-    {70, SetupEnemies70, 50, 0}, {70, SetupEnemies70, 50, 1}, {78, SetupEnemies78, 0, 1},
-    {84, SetupEnemies84, 50, 0}, {84, SetupEnemies84, 50, 1}, {90, SetupEnemies90, 0, 1},
-    {94, SetupEnemies94, 50, 0}, {94, SetupEnemies94, 50, 1}, {96, SetupEnemies96, 50, 0},
-    {96, SetupEnemies96, 50, 1}, {98, SetupEnemies98, 51, 0}, {98, SetupEnemies98, 51, 1},
+    {14, SetupEnemies14, 45, 0},  {14, SetupEnemies14, 45, 1},  {24, SetupEnemies24, 0, 1},
+    {30, SetupEnemies30, 0, 1},   {34, SetupEnemies34, 0, 1},   {36, SetupEnemies36, 0, 1},
+    {38, SetupEnemies38, 0, 1},   {40, SetupEnemies40, 0, 1},   {44, SetupEnemies44, 0, 1},
+    {46, SetupEnemies46, 0, 1},   {52, SetupEnemies52, 0, 1},   {54, SetupEnemies54, 0, 1},
+    {56, SetupEnemies56, 0, 1},   {58, SetupEnemies56, 0, 1},   {62, SetupEnemies62, 50, 0},
+    {62, SetupEnemies62, 50, 1},  {64, SetupEnemies64, 50, 0},  {64, SetupEnemies64, 50, 1},
+    {70, SetupEnemies70, 50, 0},  {70, SetupEnemies70, 50, 1},  {78, SetupEnemies78, 0, 1},
+    {84, SetupEnemies84, 50, 0},  {84, SetupEnemies84, 50, 1},  {90, SetupEnemies90, 0, 1},
+    {94, SetupEnemies94, 50, 0},  {94, SetupEnemies94, 50, 1},  {96, SetupEnemies96, 50, 0},
+    {96, SetupEnemies96, 50, 1},  {98, SetupEnemies98, 51, 0},  {98, SetupEnemies98, 51, 1},
     {100, SetupEnemies100, 0, 1}, {106, SetupEnemies106, 0, 1}, {112, SetupEnemies112, 0, 1},
     {114, SetupEnemies114, 0, 1}, {116, SetupEnemies116, 0, 1}, {118, SetupEnemies118, 0, 1},
     {120, SetupEnemies120, 0, 1}, {122, SetupEnemies122, 0, 1}, {130, SetupEnemies130, 0, 1},
@@ -696,7 +735,8 @@ TEST_F(MapSpawns, EveryPlacedEnemyAndBossHasGroundUnderItsSpawn) {
     g_ScrollX = g_ScrollY = 0;
     for (const SetVariant& v : kSetVariants) {
         if (!CompiledGroundLayer(v.map)) continue;  // maps still to be drawn
-        SCOPED_TRACE("map " + std::to_string(v.map) + " flag " + std::to_string(v.flag) + " = " + std::to_string(v.value));
+        SCOPED_TRACE("map " + std::to_string(v.map) + " flag " + std::to_string(v.flag) + " = " +
+                     std::to_string(v.value));
         ResetEnemyState();
         for (int i = 0; i < kEnemyRecords; ++i) {
             g_FootSoldiers[i].state = g_Patrollers[i].state = g_SlowGuards[i].state = kEnemyAbsent;
@@ -769,7 +809,8 @@ std::string GroundFault(const Standing& s) {
     const int left = s.x / 32, right = (s.x + s.w - 1) / 32, bottom = s.y + s.h;
     for (int row = s.y / 32; row <= (bottom - 1) / 32; ++row)
         for (int c = left; c <= right; ++c)
-            if (Solid(row, c)) return "it stands in a wall at row " + std::to_string(row) + " column " + std::to_string(c);
+            if (Solid(row, c))
+                return "it stands in a wall at row " + std::to_string(row) + " column " + std::to_string(c);
     if (bottom % 32 != 0) return "its feet are off the tile rows";
     for (int c = left; c <= right; ++c) {
         const std::uint8_t under = GroundCell(bottom / 32, c);
@@ -848,7 +889,8 @@ TEST(MapCheck, TheTableHasEveryMapAndEveryExitLandsOnOne) {
         for (int k = 0; k < m->exitCount; ++k) {
             const MapExit& e = m->exits[k];
             const int to = e.target == kStayOnMap ? m->map : e.target;
-            SCOPED_TRACE("map " + std::to_string(m->map) + " exit " + std::to_string(k + 1) + " to " + std::to_string(to));
+            SCOPED_TRACE("map " + std::to_string(m->map) + " exit " + std::to_string(k + 1) + " to " +
+                         std::to_string(to));
             const MapEntry* target = FindMapEntry(to);
             ASSERT_NE(target, nullptr);
             // The hill road's cliff warp hands her on to its other end until the story opens the path.

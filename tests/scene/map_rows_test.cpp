@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "enemies/field_enemies.h"
-#include "field/movement.h"
-#include "scene/game_scene.h"
-#include "state/heroine_state.h"
-#include "scene/map_stand_ins.h"
-#include "story/areas/maps_24_30.h"
-#include "scene/map_table.h"
-#include "state/tile_layers.h"
 #include "engine/input.h"
-#include "state/event_flags.h"
-#include "story/areas/maps_58_136.h"
+#include "field/movement.h"
 #include "platform/headless/headless.h"
+#include "scene/game_scene.h"
+#include "scene/map_stand_ins.h"
+#include "scene/map_table.h"
+#include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
+#include "story/areas/maps_24_30.h"
+#include "story/areas/maps_58_136.h"
 #include "support/field_scene.h"
 
 namespace {
@@ -77,8 +77,8 @@ struct Walk {
     std::vector<int> flags;
     float scroll, top;  // the arrival
     const char* keys;
-    bool upAtTheEnd;    // the door key on the last tick
-    int target;         // the set-up state she leaves for
+    bool upAtTheEnd;  // the door key on the last tick
+    int target;       // the set-up state she leaves for
     float arrival;
 };
 
@@ -214,9 +214,11 @@ const Walk kWalks[] = {
 std::vector<std::uint8_t> KeysOf(char c) {
     std::vector<std::uint8_t> keys;
     switch (c) {
-        case 'L': case 'l': keys.push_back(vk::kLeft); break;
-        case 'R': case 'r': keys.push_back(vk::kRight); break;
-        default: break;
+    case 'L':
+    case 'l': keys.push_back(vk::kLeft); break;
+    case 'R':
+    case 'r': keys.push_back(vk::kRight); break;
+    default: break;
     }
     if (c == 'l' || c == 'r' || c == 'n') keys.push_back(vk::kC);
     return keys;
@@ -250,14 +252,16 @@ TEST_F(MapExits, EveryExitIsTakenOnFootAndSheStandsInTheOpenWhereSheArrives) {
             for (std::uint8_t k : ticks[t]) g_KeyState[k] = kKeyHeld;
             Frame();
             const bool left = g_GameFrameNo % 2 == 0 || g_ScrollX - before > 40 || before - g_ScrollX > 40;
-            ASSERT_EQ(left, t + 1 == ticks.size()) << "tick " << t + 1 << " of " << ticks.size() << " at scroll " << g_ScrollX;
+            ASSERT_EQ(left, t + 1 == ticks.size())
+                << "tick " << t + 1 << " of " << ticks.size() << " at scroll " << g_ScrollX;
         }
         EXPECT_EQ(g_GameFrameNo, w.target);
         EXPECT_EQ(g_ScrollX, w.arrival);
         Tick();  // the new map's set-up and first tick
         SendTheEnemiesAway();
         for (int t = 0; t < kLookRound; ++t) Tick();
-        EXPECT_FALSE(HeroineHitsWall()) << "standing after the arrival: stuck in a wall at top " << g_HeroineSprite.v[0].y;
+        EXPECT_FALSE(HeroineHitsWall()) << "standing after the arrival: stuck in a wall at top "
+                                        << g_HeroineSprite.v[0].y;
         EXPECT_LT(g_HeroineSprite.v[0].y + 32, 384) << "standing after the arrival: she fell";
     }
 }
@@ -283,55 +287,86 @@ void MapExits::ExpectProbes(const std::vector<Probe>& probes) {
 
 TEST_F(MapExits, WindowsHoldBothBoundsAndNothingBeyond) {
     ExpectProbes({
-        {24, {}, -150, 320, false, 30, -7252}, {24, {}, -148, 320, false, 30, -7252},
-        {24, {}, -151, 320, false, -1, 0},     {24, {}, -147, 320, false, -1, 0},
-        {62, {}, -7316, 320, false, 64, -52},  {62, {}, -7300, 320, false, 64, -52},
-        {62, {}, -7317, 320, false, -1, 0},    {62, {}, -7299, 320, false, -1, 0},
+        {24, {}, -150, 320, false, 30, -7252},
+        {24, {}, -148, 320, false, 30, -7252},
+        {24, {}, -151, 320, false, -1, 0},
+        {24, {}, -147, 320, false, -1, 0},
+        {62, {}, -7316, 320, false, 64, -52},
+        {62, {}, -7300, 320, false, 64, -52},
+        {62, {}, -7317, 320, false, -1, 0},
+        {62, {}, -7299, 320, false, -1, 0},
         // The door to the hill road holds from -148 to -122 only; both arrivals of the map lie
         // beyond it, so Up held on arriving does not skip the map.
-        {22, {12}, -148, 320, true, 34, -7092}, {22, {12}, -122, 320, true, 34, -7092},
-        {22, {12}, -121, 320, true, -1, 0},     {22, {12}, -52, 320, true, -1, 0},
-        {22, {12}, -116, 320, true, -1, 0},     {22, {12}, 122, 320, true, -1, 0},
+        {22, {12}, -148, 320, true, 34, -7092},
+        {22, {12}, -122, 320, true, 34, -7092},
+        {22, {12}, -121, 320, true, -1, 0},
+        {22, {12}, -52, 320, true, -1, 0},
+        {22, {12}, -116, 320, true, -1, 0},
+        {22, {12}, 122, 320, true, -1, 0},
         {22, {12}, -130, 320, false, -1, 0},
         // The warp at the left of the hill road holds from -278 to -276 only.
-        {36, {}, -278, 320, false, 36, -7188}, {36, {}, -276, 320, false, 36, -7188},
-        {36, {}, -275, 320, false, -1, 0},     {36, {}, 200, 320, false, -1, 0},
-        {14, {}, -7284, 320, false, 16, -128}, {14, {}, -7280, 320, false, -1, 0},
-        {16, {}, -52, 320, false, 14, -7252},  {16, {}, -56, 320, false, -1, 0},
-        {6, {2}, -84, 320, false, 4, -5104},    {6, {2}, -88, 320, false, -1, 0},
+        {36, {}, -278, 320, false, 36, -7188},
+        {36, {}, -276, 320, false, 36, -7188},
+        {36, {}, -275, 320, false, -1, 0},
+        {36, {}, 200, 320, false, -1, 0},
+        {14, {}, -7284, 320, false, 16, -128},
+        {14, {}, -7280, 320, false, -1, 0},
+        {16, {}, -52, 320, false, 14, -7252},
+        {16, {}, -56, 320, false, -1, 0},
+        {6, {2}, -84, 320, false, 4, -5104},
+        {6, {2}, -88, 320, false, -1, 0},
     });
 }
 
 TEST_F(MapExits, ExactExitsNeedTheExactScrollAndHeight) {
     ExpectProbes({
-        {60, {27}, -820, 320, false, 54, -2488}, {60, {27}, -816, 320, false, -1, 0},
-        {60, {27}, -824, 320, false, -1, 0},     {60, {27}, -820, 288, false, -1, 0},
-        {36, {}, -4788, 320, true, 34, -280},    {36, {}, -4788, 320, false, -1, 0},
-        {36, {}, -4784, 320, true, -1, 0},       {36, {}, -4788, 288, true, -1, 0},
+        {60, {27}, -820, 320, false, 54, -2488},
+        {60, {27}, -816, 320, false, -1, 0},
+        {60, {27}, -824, 320, false, -1, 0},
+        {60, {27}, -820, 288, false, -1, 0},
+        {36, {}, -4788, 320, true, 34, -280},
+        {36, {}, -4788, 320, false, -1, 0},
+        {36, {}, -4784, 320, true, -1, 0},
+        {36, {}, -4788, 288, true, -1, 0},
     });
 }
 
 TEST_F(MapExits, ExitsShutByTheStoryLetHerWalkOn) {
     ExpectProbes({
-        {6, {2}, -7340, 320, false, -1, 0},        {6, {2, 45}, -7340, 320, false, 98, -84},
-        {42, {}, -20, 320, false, -1, 0},          {42, {21}, -20, 320, false, 44, -3316},
-        {42, {21}, -3664, 320, false, -1, 0},      {42, {}, -3664, 320, false, 40, -116},
-        {42, {21}, -2168, 320, true, -1, 0},       {62, {}, -6196, 288, true, -1, 0},
-        {62, {34}, -6196, 288, true, 84, -52},     {18, {}, -1420, 320, false, -1, 0},
+        {6, {2}, -7340, 320, false, -1, 0},
+        {6, {2, 45}, -7340, 320, false, 98, -84},
+        {42, {}, -20, 320, false, -1, 0},
+        {42, {21}, -20, 320, false, 44, -3316},
+        {42, {21}, -3664, 320, false, -1, 0},
+        {42, {}, -3664, 320, false, 40, -116},
+        {42, {21}, -2168, 320, true, -1, 0},
+        {62, {}, -6196, 288, true, -1, 0},
+        {62, {34}, -6196, 288, true, 84, -52},
+        {18, {}, -1420, 320, false, -1, 0},
         // 鳴瀬 is shut while 鬼頭 waits there (his event walks her in from the left end, so the right one).
-        {18, {47}, -1420, 320, false, 96, -84},    {16, {6, 50}, -2580, 320, false, -1, 0},
-        {50, {27}, -2704, 320, false, -1, 0},      {50, {27, 28}, -2704, 320, false, 52, -84},
-        {58, {}, -3000, -8, false, -1, 0},         {58, {26}, -3000, -8, false, 60, -156},
+        {18, {47}, -1420, 320, false, 96, -84},
+        {16, {6, 50}, -2580, 320, false, -1, 0},
+        {50, {27}, -2704, 320, false, -1, 0},
+        {50, {27, 28}, -2704, 320, false, 52, -84},
+        {58, {}, -3000, -8, false, -1, 0},
+        {58, {26}, -3000, -8, false, 60, -156},
         // Once the newcomer's scene is over the village gate sends her on wherever she stands.
         {32, {21}, -600, 320, false, 42, -2160},
         // The later maps' gates: shut until the story opens them, open after.
-        {72, {}, -7340, 320, false, -1, 0},        {72, {31}, -7340, 320, false, 76, -84},
-        {96, {}, -820, 320, true, -1, 0},          {96, {56}, -820, 320, true, 106, -84},
-        {104, {48}, 0, 320, false, -1, 0},         {104, {48, 64}, 0, 320, false, 102, -7284},
-        {108, {}, -7300, 320, false, -1, 0},       {108, {59}, -7300, 320, false, 112, -128},
-        {124, {}, -28, 288, false, -1, 0},         {124, {62}, -28, 288, false, 122, -7284},
-        {124, {}, -4044, 288, false, -1, 0},       {124, {70}, -4044, 288, false, 126, -128},
-        {134, {}, -1980, 320, false, -1, 0},       {134, {73}, -1980, 320, false, 134, -1524},
+        {72, {}, -7340, 320, false, -1, 0},
+        {72, {31}, -7340, 320, false, 76, -84},
+        {96, {}, -820, 320, true, -1, 0},
+        {96, {56}, -820, 320, true, 106, -84},
+        {104, {48}, 0, 320, false, -1, 0},
+        {104, {48, 64}, 0, 320, false, 102, -7284},
+        {108, {}, -7300, 320, false, -1, 0},
+        {108, {59}, -7300, 320, false, 112, -128},
+        {124, {}, -28, 288, false, -1, 0},
+        {124, {62}, -28, 288, false, 122, -7284},
+        {124, {}, -4044, 288, false, -1, 0},
+        {124, {70}, -4044, 288, false, 126, -128},
+        {134, {}, -1980, 320, false, -1, 0},
+        {134, {73}, -1980, 320, false, 134, -1524},
     });
 }
 
@@ -378,9 +413,10 @@ TEST_F(MapExits, TheRestDoorBehindTheGateAnswersInsideItsHalfOpenWindow) {
         bool asks;
         bool innOpens;
     };
-    for (const Case& c : {Case{-5368, {12}, true, false}, Case{-5360, {12}, true, false}, Case{-5356, {12}, false, false},
-                          Case{-5369, {12}, false, false}, Case{-5360, {12, 14}, false, true},
-                          Case{-5360, {}, false, true}, Case{-5356, {}, false, false}}) {
+    for (const Case& c :
+         {Case{-5368, {12}, true, false}, Case{-5360, {12}, true, false}, Case{-5356, {12}, false, false},
+          Case{-5369, {12}, false, false}, Case{-5360, {12, 14}, false, true}, Case{-5360, {}, false, true},
+          Case{-5356, {}, false, false}}) {
         SCOPED_TRACE(c.scroll);
         ForgetGameState();
         std::memset(g_KeyState, 0, sizeof g_KeyState);

@@ -8,8 +8,6 @@
 // as long, since the splash and the title come first.
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +16,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <malloc.h>
 
 #include "engine/input.h"
 #include "field_start.h"

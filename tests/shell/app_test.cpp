@@ -1,13 +1,14 @@
 // The program's spine on the headless backend: start-up, the frame loop's pacing and shutdown.
+#include "shell/app.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "engine/input.h"
 #include "platform/gfx.h"
 #include "platform/headless/headless.h"
-#include "shell/app.h"
-#include "engine/input.h"
 #include "support/program.h"
 
 using testing_support::CallsFrom;
@@ -122,8 +123,9 @@ TEST(Shutdown, EscapeClosesTheWindowAndShutsDownInOrder) {
     EXPECT_EQ(WinMain(), 0);
     auto calls = CallsFrom("WindowDestroy");
     // Graphics, then the sound slots, the sound system, input and the ending song.
-    EXPECT_TRUE(InOrder(calls, {"WindowDestroy", "GfxReleaseDevice", "FontRelease", "SoundStopAll", "SoundDrop slot=31 DATA/A12.html music",
-                                "SoundShutdown", "MediaStop", "WindowSystemStop"}));
+    EXPECT_TRUE(
+        InOrder(calls, {"WindowDestroy", "GfxReleaseDevice", "FontRelease", "SoundStopAll",
+                        "SoundDrop slot=31 DATA/A12.html music", "SoundShutdown", "MediaStop", "WindowSystemStop"}));
     EXPECT_EQ(calls.back(), "WindowSystemStop");
 }
 
@@ -192,8 +194,7 @@ TEST_P(StartUpFailureTest, EndsWithAFailureCodeAndReleasesWhatItMade) {
         if (*f.box) {
             EXPECT_EQ(error->text, f.box);
         }
-        EXPECT_EQ(std::count_if(dialogs.begin(), dialogs.end(), [](const auto& d) { return d.title == "ERROR"; }),
-                  1);
+        EXPECT_EQ(std::count_if(dialogs.begin(), dialogs.end(), [](const auto& d) { return d.title == "ERROR"; }), 1);
     } else {
         EXPECT_EQ(error, dialogs.end());
     }
@@ -204,18 +205,17 @@ TEST_P(StartUpFailureTest, EndsWithAFailureCodeAndReleasesWhatItMade) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StartUpFailureTest,
-    ::testing::Values(
-        StartUpFailure{"NoWindowSystem", [] { headless::FailWindowSystem(true); }, nullptr, false},
-        StartUpFailure{"NoWindow", [] { headless::FailWindowCreate(true); }, nullptr, false},
-        StartUpFailure{"NoGraphics", [] { headless::SetGfxSystemAvailable(false); },
-                       "DirectXD3D8オブジェクト生成失敗", false},
-        StartUpFailure{"NoDevice",
-                       [] {
-                           for (int t = 0; t < 3; ++t) headless::FailDeviceTier(t, true);
-                       },
-                       "DirectXデバイス生成失敗", true},
-        StartUpFailure{"NoSound", [] { headless::FailSoundStart(true); }, "", true},
-        StartUpFailure{"NoInput", [] { headless::FailInputStart(true); }, nullptr, true}),
+    ::testing::Values(StartUpFailure{"NoWindowSystem", [] { headless::FailWindowSystem(true); }, nullptr, false},
+                      StartUpFailure{"NoWindow", [] { headless::FailWindowCreate(true); }, nullptr, false},
+                      StartUpFailure{"NoGraphics", [] { headless::SetGfxSystemAvailable(false); },
+                                     "DirectXD3D8オブジェクト生成失敗", false},
+                      StartUpFailure{"NoDevice",
+                                     [] {
+                                         for (int t = 0; t < 3; ++t) headless::FailDeviceTier(t, true);
+                                     },
+                                     "DirectXデバイス生成失敗", true},
+                      StartUpFailure{"NoSound", [] { headless::FailSoundStart(true); }, "", true},
+                      StartUpFailure{"NoInput", [] { headless::FailInputStart(true); }, nullptr, true}),
     [](const ::testing::TestParamInfo<StartUpFailure>& info) { return std::string(info.param.name); });
 
 TEST(StartUp, AnInputFailureReleasesTheDeviceAndTheSound) {

@@ -1,4 +1,6 @@
 // The scene switch, the splash, the title menu and the F2 overlay.
+#include "shell/title.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,22 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "scene/game_scene.h"
-#include "state/heroine_state.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "engine/text.h"
+#include "platform/common/picture.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
-#include "platform/common/picture.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"
+#include "scene/game_scene.h"
 #include "shell/app.h"
-#include "engine/input.h"
 #include "shell/scene.h"
-#include "engine/sound.h"
 #include "shell/splash.h"
-#include "engine/text.h"
-#include "shell/title.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
 #include "story/mechanism/event_state.h"
 #include "support/game_folder.h"
 #include "support/program.h"
@@ -261,12 +262,8 @@ TEST_F(ShellTest, FunctionKeysOfAClearedGame) {
         int stops;  // StopAllSound: once for each key step that leaves
     };
     const Case cases[] = {
-        {{vk::kF1}, 10, 26, 1},
-        {{vk::kF3}, 32, -1, 1},
-        {{vk::kF1, vk::kF3}, 32, -1, 2},
-        {{vk::kX, vk::kF3}, 10, 2, 1},
-        {{vk::kF4}, 10, 12, 1},
-        {{vk::kF1, vk::kF4}, 10, 26, 1},
+        {{vk::kF1}, 10, 26, 1},          {{vk::kF3}, 32, -1, 1}, {{vk::kF1, vk::kF3}, 32, -1, 2},
+        {{vk::kX, vk::kF3}, 10, 2, 1},   {{vk::kF4}, 10, 12, 1}, {{vk::kF1, vk::kF4}, 10, 26, 1},
         {{vk::kF3, vk::kF4}, 32, -1, 1},
     };
     for (const Case& c : cases) {
@@ -330,9 +327,9 @@ TEST(ShellProgram, RunsFromSplashThroughTheTitleIntoTheGameAndCloses) {
     EXPECT_EQ(g_FrameNo, kGameRunScene);
     EXPECT_EQ(g_GameFrameNo, 3) << "the prologue map set up and in its tick";
     auto calls = headless::Calls();
-    EXPECT_TRUE(InOrder(calls, {"WindowCreate Quorrin 640x480", "GfxCreateDevice 0", "SoundStart", "FontCreate 18 10",
-                                "SoundStopAll", "WindowDestroy", "GfxReleaseDevice", "SoundShutdown",
-                                "WindowSystemStop"}));
+    EXPECT_TRUE(
+        InOrder(calls, {"WindowCreate Quorrin 640x480", "GfxCreateDevice 0", "SoundStart", "FontCreate 18 10",
+                        "SoundStopAll", "WindowDestroy", "GfxReleaseDevice", "SoundShutdown", "WindowSystemStop"}));
     const auto& lines = headless::DebugLines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "startinit関数通過。\n"), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "startframe関数通過\n"), 263 - 257);

@@ -1,23 +1,23 @@
 // The real sound and text layers, driven without the game: a looping tune, a one-shot effect,
 // bursts of one effect, and a screen of text for a screenshot. Run by av_check.sh.
-#include <sys/stat.h>
-
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
-#include <mutex>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <thread>
 
+#include <sys/stat.h>
+
+#include "engine/fatal.h"
+#include "engine/sound.h"
+#include "engine/text.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/sound.h"
 #include "platform/window.h"
-#include "engine/fatal.h"
-#include "engine/sound.h"
-#include "engine/text.h"
 #include "support/sound_fixtures.h"
 
 namespace {
@@ -165,8 +165,10 @@ int Damaged(const std::string& folder, const std::string& titleTune) {
                 continue;
             }
             dog.Arm(what + ": play");
-            if (kind == kSoundMusic) SoundPlayPrimary(id, 0);
-            else SoundPlaySecondary(id, 1, 0);
+            if (kind == kSoundMusic)
+                SoundPlayPrimary(id, 0);
+            else
+                SoundPlaySecondary(id, 1, 0);
             Wait(300);
             dog.Arm(what + ": stop");
             SoundStopAll();
@@ -195,8 +197,7 @@ int Text() {
     auto until = Clock::now() + std::chrono::seconds(3);
     while (Clock::now() < until) {
         PlatformEvent e;
-        while (WindowPollEvent(&e)) {
-        }
+        while (WindowPollEvent(&e)) {}
         GfxClear(0xFFFFFFFF);
         GfxBeginScene();
         DrawString(notice, 100, 150, 0xFFC80000);

@@ -32,7 +32,8 @@ std::string ReadText(const fs::path& path) {
 std::vector<std::string> FlagsNamedAgain(const std::string& file, const std::string& text) {
     static const std::regex named(R"(constexpr (int|std::int32_t) (k\w*Flag = \d+|kFlag\w* = \d+))");
     // A flag read, set or gated by a number or by a constant of another name than the list's.
-    static const std::regex bare(R"((g_EventFlags\[|\bFlag\(|EndEvent\(|\.set = |\.clear = |\.flag = )(\d|k(?!Flag|EventCount)))");
+    static const std::regex bare(
+        R"((g_EventFlags\[|\bFlag\(|EndEvent\(|\.set = |\.clear = |\.flag = )(\d|k(?!Flag|EventCount)))");
     std::vector<std::string> found;
     std::istringstream lines(text);
     std::string line;

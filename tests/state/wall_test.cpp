@@ -161,7 +161,7 @@ TEST_F(WallTest, LandingSnapsToTheGrid) {
 
 TEST_F(WallTest, ACeilingBumpSnapsBelowAndJumpsAgain) {
     for (int c = 0; c < kLayerColumns; ++c) g_GroundMap[7][c] = kWall;  // ceiling y 224 to 255
-    Sprite s = Body(100, 256);                                             // a body 32 high between 256 and 288
+    Sprite s = Body(100, 256);                                          // a body 32 high between 256 and 288
     float y = 256;
     FallState fall{0, -16, 1, 1};
     ApplyGravity(s, y, fall);  // would rise to 241, into the ceiling

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -99,7 +99,8 @@ TEST(EventFiles, EachRangeHasItsTextCodeAndTestAndTheReadmeSaysSo) {
     ExpectEveryEventOnce(texts, "the story's texts");
     ASSERT_EQ(tests.size(), code.size());
     std::ostringstream table;
-    table << "| events | text (`data/story/`) | code (`src/story/events/`) | test (`tests/story/`) |\n|---|---|---|---|\n";
+    table << "| events | text (`data/story/`) | code (`src/story/events/`) | test (`tests/story/`) "
+             "|\n|---|---|---|---|\n";
     for (std::size_t k = 0; k < code.size(); ++k) {
         const Range r = code[k].range;
         EXPECT_EQ(tests[k].range, r) << tests[k].name << " beside " << code[k].name;
@@ -108,8 +109,11 @@ TEST(EventFiles, EachRangeHasItsTextCodeAndTestAndTheReadmeSaysSo) {
         table << " |";
         const char* comma = " ";
         for (const Named& t : texts)
-            if (r.Holds(t.range)) table << comma << "`" << t.name << "`", comma = ", ";
-            else EXPECT_TRUE(t.range.last < r.first || t.range.first > r.last) << t.name << " straddles " << code[k].name;
+            if (r.Holds(t.range))
+                table << comma << "`" << t.name << "`", comma = ", ";
+            else
+                EXPECT_TRUE(t.range.last < r.first || t.range.first > r.last)
+                    << t.name << " straddles " << code[k].name;
         table << " | `" << code[k].name << "` | `" << tests[k].name << "` |\n";
     }
     const std::vector<Named> shots = RangedFiles(Source("tools/replay/shots"), ".script");

@@ -9,12 +9,12 @@
 
 #include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "enemies/roamers.h"
-#include "story/events/events_01_prologue.h"
 #include "platform/headless/sound_control.h"
 #include "state/attack_state.h"
 #include "state/heroine_state.h"
 #include "state/story_texts.h"
 #include "state/tile_layers.h"
+#include "story/events/events_01_prologue.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/story_reset.h"
@@ -80,7 +80,8 @@ TEST_F(Prologue, AHeldKeyMovesOneLineEvery21TicksFromBlackIntoTheHall) {
     EXPECT_EQ(g_EventActive, 0) << "the player fights";
     EXPECT_EQ(g_AdvanceLock, 1);
     auto playing = headless::PlayingSounds();
-    EXPECT_TRUE(std::any_of(playing.begin(), playing.end(), [](const auto& s) { return s.primary && s.file == "DATA/G12.html"; }));
+    EXPECT_TRUE(std::any_of(playing.begin(), playing.end(),
+                            [](const auto& s) { return s.primary && s.file == "DATA/G12.html"; }));
 }
 
 TEST_F(Prologue, TheGuardFightEndsOnceThisGamesTwoGuardsAreDown) {
@@ -133,7 +134,8 @@ protected:
     }
     static bool Drew(const std::string& text, int x, int y) {
         const auto& lines = headless::TextLines();
-        return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.text == text && l.x == x && l.y == y; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const auto& l) { return l.text == text && l.x == x && l.y == y; });
     }
 };
 
@@ -177,7 +179,8 @@ TEST_F(Prologue, TheWalkToTheMiddleEndsOnItFromEitherSide) {
         int ticks;
         std::int32_t facing;
     };
-    const Case kCases[] = {{-52, 225, 0}, {-51.5f, 226, 0}, {-499, 2, 0}, {-733, 118, 1}, {-501.25f, 2, 1}, {-500, 1, 0}};
+    const Case kCases[] = {{-52, 225, 0},  {-51.5f, 226, 0}, {-499, 2, 0},
+                           {-733, 118, 1}, {-501.25f, 2, 1}, {-500, 1, 0}};
     for (const Case& c : kCases) {
         SetUp();
         EnterPrologue();

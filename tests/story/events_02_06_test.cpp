@@ -9,13 +9,20 @@ namespace {
 
 using namespace first_chapter;
 
-
 // Each event from its first tick, the key held all through. Event 4's line of step 24 never
 // shows with the key held: the key takes the step during the black pause before it.
 const EventCase kCases[] = {
     {"awake in the dark", 2, 4, {0}, -128, Steps(2, 6), 1, 5, -128, {}},
     {"turned out of the hamlet", 3, 6, {0, 1}, -128, Join({{2, 3}, Steps(5, 14)}), 2, 4, kAnyScroll, {{2, -128}}},
-    {"thrown away on the road", 4, 4, {0, 1, 2}, -128, Join({Steps(2, 17), {19, 20, 22, 23, 25}}), 3, 14, -150,
+    {"thrown away on the road",
+     4,
+     4,
+     {0, 1, 2},
+     -128,
+     Join({Steps(2, 17), {19, 20, 22, 23, 25}}),
+     3,
+     14,
+     -150,
      {{1, -150}, {2, -150}}},
     {"awake in strange fields", 5, 14, {0, 1, 2, 3}, -128, {1, 2, 4}, 4, 15, -156, {{1, -156}}},
     {"the plea in the post town", 6, 16, {0, 1, 2, 3, 4, 5}, -1400, Join({Steps(1, 20), {22, 23}}), 6, 17, -1400, {}},
@@ -96,7 +103,8 @@ TEST_F(FirstChapterSteps, TheBlackPauseCanBeCutShortButHisLastLineCannot) {
         // Without the key the line shows after the pause; one press then takes it.
         while (g_EventStep[4] == 24 && ticks < 200) {
             ++ticks;
-            Tick(c.key || ticks > 61 ? std::initializer_list<std::uint8_t>{vk::kX} : std::initializer_list<std::uint8_t>{});
+            Tick(c.key || ticks > 61 ? std::initializer_list<std::uint8_t>{vk::kX}
+                                     : std::initializer_list<std::uint8_t>{});
         }
         EXPECT_EQ(ticks, c.ticks) << (c.key ? "key held" : "key pressed after the pause");
     }

@@ -3,8 +3,6 @@
 // then the steps whose timing, movement or ground a player sees.
 #include <gtest/gtest.h>
 
-#include "state/map_layers.h"
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -18,6 +16,7 @@
 #include "platform/headless/headless.h"
 #include "state/attack_state.h"
 #include "state/heroine_state.h"
+#include "state/map_layers.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
 #include "story/event_play.h"
@@ -63,15 +62,32 @@ protected:
 };
 
 const std::vector<ExpectedLine> kCliffLines = RunsOfLines({
-    {0, {{1, 0}, {0, 6}, {1, 0}, {1, 0}, {1, 0}, {0, 0}, {1, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 0}, {0, 0}, {1, 0},
-         {0, 0}, {1, 0}, {0, 0}, {1, 2}, {0, 0}}},
+    {0,
+     {{1, 0},
+      {0, 6},
+      {1, 0},
+      {1, 0},
+      {1, 0},
+      {0, 0},
+      {1, 0},
+      {0, 0},
+      {1, 0},
+      {1, 0},
+      {1, 0},
+      {0, 0},
+      {1, 0},
+      {0, 0},
+      {1, 0},
+      {0, 0},
+      {1, 2},
+      {0, 0}}},
     {19, {{1, 2}, {0, 0}, {1, 2}}},
     {23, {{0, 0}, {0, 0}, {2, 2}, {2, 2}}},
 });
 const std::vector<ExpectedLine> kVillageLines = RunsOfLines({
     {0, {{2, 9}, {2, 8}, {0, 0}, {2, 8}, {2, 9}, {2, 8}, {2, 9}, {0, 0}, {2, 8}, {0, 0}, {2, 9}, {0, 0}, {2, 8}}},
-    {14, {{0, 0}, {2, 9}, {2, 8}, {2, 8}, {2, 9}, {0, 0}, {2, 8}, {0, 0}, {2, 9}, {2, 8}, {2, 9}, {2, 8}, {0, 0},
-          {2, 8}, {0, 0}, {2, 8}, {0, 14}, {2, 9}, {2, 8}, {0, 14}, {2, 9}, {0, 0}, {0, 14}}},
+    {14, {{0, 0}, {2, 9}, {2, 8}, {2, 8}, {2, 9},  {0, 0}, {2, 8}, {0, 0},  {2, 9}, {2, 8}, {2, 9}, {2, 8},
+          {0, 0}, {2, 8}, {0, 0}, {2, 8}, {0, 14}, {2, 9}, {2, 8}, {0, 14}, {2, 9}, {0, 0}, {0, 14}}},
 });
 const std::vector<ExpectedLine> kGorgeLines = RunsOfLines({
     {1, {{0, 8}, {2, 8}, {2, 9}, {0, 8}, {1, 0}, {0, 0}, {1, 0}, {1, 0}, {0, 14}, {1, 0}}},
@@ -85,9 +101,9 @@ const std::vector<ExpectedLine> kGorgeLines = RunsOfLines({
     {34, {{0, 0}, {2, 9}, {2, 8}, {0, 0}}},
 });
 const std::vector<ExpectedLine> kHomeLines = RunsOfLines({
-    {0, {{2, 8}, {0, 0}, {2, 9}, {0, 0}, {0, 0}, {2, 9}, {0, 0}, {2, 9}, {0, 0}, {0, 0}, {2, 8}, {0, 0}, {2, 8},
-         {0, 0}, {2, 8}, {0, 0}, {2, 9}, {2, 9}, {0, 0}, {2, 8}, {0, 0}, {2, 8}, {0, 0}, {2, 8}, {0, 0}, {2, 8},
-         {2, 9}, {2, 8}, {0, 0}, {2, 8}, {2, 9}, {0, 0}, {2, 8}}},
+    {0, {{2, 8}, {0, 0}, {2, 9}, {0, 0}, {0, 0}, {2, 9}, {0, 0}, {2, 9}, {0, 0}, {0, 0}, {2, 8},
+         {0, 0}, {2, 8}, {0, 0}, {2, 8}, {0, 0}, {2, 9}, {2, 9}, {0, 0}, {2, 8}, {0, 0}, {2, 8},
+         {0, 0}, {2, 8}, {0, 0}, {2, 8}, {2, 9}, {2, 8}, {0, 0}, {2, 8}, {2, 9}, {0, 0}, {2, 8}}},
 });
 
 struct EventCase {
@@ -122,17 +138,20 @@ TEST_F(CatSpiritEvents, EachPlaysItsLinesInOrderAndEndsWhereItSays) {
         std::vector<float> scrollAt(40, NAN);
         float passedAt = NAN;
         std::uint8_t wallAtFight = 0, wallOnTheWayBack = 0, floorOnTheWayBack = 0;
-        ASSERT_TRUE(PlayUntil(c.event, [&] { return g_EventFlags[c.endFlag] == 1; }, 8000, [&](int step) {
-            if (std::isnan(scrollAt[step])) scrollAt[step] = g_ScrollX;
-            held.clear();
-            if (c.event == 10 && step == 19 && std::isnan(passedAt)) passedAt = BoxLeft(g_BossRec03.body);
-            if (c.event == 11 && g_EventFlags[15] == 0) held = {vk::kUp};
-            if (c.event == 12) {
-                PlayTheGorge(step);
-                if (step == 19) wallAtFight = g_GroundMap[0][36];
-                if (step == 33) wallOnTheWayBack = g_GroundMap[0][36], floorOnTheWayBack = g_GroundMap[11][36];
-            }
-        })) << "step " << g_EventStep[c.event] << " scroll " << g_ScrollX << " top " << Top(g_HeroineSprite);
+        ASSERT_TRUE(PlayUntil(
+            c.event, [&] { return g_EventFlags[c.endFlag] == 1; }, 8000,
+            [&](int step) {
+                if (std::isnan(scrollAt[step])) scrollAt[step] = g_ScrollX;
+                held.clear();
+                if (c.event == 10 && step == 19 && std::isnan(passedAt)) passedAt = BoxLeft(g_BossRec03.body);
+                if (c.event == 11 && g_EventFlags[15] == 0) held = {vk::kUp};
+                if (c.event == 12) {
+                    PlayTheGorge(step);
+                    if (step == 19) wallAtFight = g_GroundMap[0][36];
+                    if (step == 33) wallOnTheWayBack = g_GroundMap[0][36], floorOnTheWayBack = g_GroundMap[11][36];
+                }
+            }))
+            << "step " << g_EventStep[c.event] << " scroll " << g_ScrollX << " top " << Top(g_HeroineSprite);
         if (c.event == 11) {
             // The silence's tick already shows the next line.
             ASSERT_GT(shown.size(), 13u);
@@ -234,7 +253,6 @@ TEST_F(CatSpiritEvents, HeWalksOffHisLedgeInFourPicturesAndLands) {
     EXPECT_EQ(ys.back(), 320.0f);
 }
 
-
 // The run to the edge, the 50-tick leap to the far side and the pan after him; after a game over the
 // next game's leap is as long again.
 TEST_F(CatSpiritEvents, HeLeapsThePitInFiftyTicksAndTheViewPansAfterHim) {
@@ -325,7 +343,8 @@ TEST_F(CatSpiritEvents, SheDashesThroughHimAndTakesTheSwordFromEitherSide) {
         float dash;       // the scroll's change
         float swordSide;  // the sword's offset from him: away from her
     };
-    for (const Case& c : {Case{"he stands to her right", 1480, -64, -32}, Case{"he stands to her left", 1380, 64, 32}}) {
+    for (const Case& c :
+         {Case{"he stands to her right", 1480, -64, -32}, Case{"he stands to her left", 1380, 64, 32}}) {
         SCOPED_TRACE(c.name);
         StartAfresh();
         EnterMap(22, 17, -1112);

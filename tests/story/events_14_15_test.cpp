@@ -28,17 +28,34 @@ protected:
 };
 
 const std::vector<ExpectedLine> kElderLines = RunsOfLines({
-    {1, {{2, 0}, {0, 14}, {2, 0}, {2, 0}, {0, 14}, {2, 0}, {0, 14}, {0, 14}, {2, 0}, {0, 14}, {2, 0}, {0, 14}, {2, 0},
-         {0, 14}, {2, 0}, {0, 14}, {2, 0}, {0, 6}, {2, 0}, {0, 14}, {2, 0}, {0, 8}, {2, 0}, {0, 14}, {2, 0}, {2, 0},
-         {2, 0}, {0, 14}}},
+    {1, {{2, 0}, {0, 14}, {2, 0}, {2, 0},  {0, 14}, {2, 0},  {0, 14}, {0, 14}, {2, 0}, {0, 14},
+         {2, 0}, {0, 14}, {2, 0}, {0, 14}, {2, 0},  {0, 14}, {2, 0},  {0, 6},  {2, 0}, {0, 14},
+         {2, 0}, {0, 8},  {2, 0}, {0, 14}, {2, 0},  {2, 0},  {2, 0},  {0, 14}}},
 });
 const std::vector<ExpectedLine> kGatheringLines = RunsOfLines({
-    {0, {{2, 0}, {0, 14}, {2, 0}, {0, 14}, {2, 0}, {0, 14}, {2, 0}, {0, 14}, {2, 0}, {0, 14}, {2, 0}, {0, 14}, {2, 0},
-         {2, 0}, {0, 8}, {0, 8}, {2, 0}, {0, 14}}},
-    {20, {{2, 9}, {2, 8}, {0, 14}, {2, 8}, {2, 8}, {2, 0}, {0, 14}, {0, 14}, {0, 14}, {2, 8}, {0, 14}, {2, 9},
-          {0, 14}, {0, 14}, {0, 14}, {2, 8}, {0, 14}, {0, 14}, {2, 0}, {0, 14}, {0, 14}, {0, 14}, {2, 9}, {2, 8},
-          {2, 9}, {0, 14}, {2, 8}, {0, 14}, {2, 9}, {2, 0}, {0, 14}, {0, 14}, {0, 14}, {0, 14}, {2, 9}, {0, 14},
-          {0, 14}, {0, 14}, {0, 14}, {2, 8}, {0, 14}, {0, 14}, {0, 14}, {0, 14}, {2, 0}, {0, 14}, {2, 9}, {2, 0}}},
+    {0,
+     {{2, 0},
+      {0, 14},
+      {2, 0},
+      {0, 14},
+      {2, 0},
+      {0, 14},
+      {2, 0},
+      {0, 14},
+      {2, 0},
+      {0, 14},
+      {2, 0},
+      {0, 14},
+      {2, 0},
+      {2, 0},
+      {0, 8},
+      {0, 8},
+      {2, 0},
+      {0, 14}}},
+    {20, {{2, 9},  {2, 8},  {0, 14}, {2, 8},  {2, 8},  {2, 0},  {0, 14}, {0, 14}, {0, 14}, {2, 8},  {0, 14}, {2, 9},
+          {0, 14}, {0, 14}, {0, 14}, {2, 8},  {0, 14}, {0, 14}, {2, 0},  {0, 14}, {0, 14}, {0, 14}, {2, 9},  {2, 8},
+          {2, 9},  {0, 14}, {2, 8},  {0, 14}, {2, 9},  {2, 0},  {0, 14}, {0, 14}, {0, 14}, {0, 14}, {2, 9},  {0, 14},
+          {0, 14}, {0, 14}, {0, 14}, {2, 8},  {0, 14}, {0, 14}, {0, 14}, {0, 14}, {2, 0},  {0, 14}, {2, 9},  {2, 0}}},
     {70, {{2, 1}, {2, 0}, {2, 0}, {2, 0}, {2, 0}, {2, 0}, {2, 0}, {2, 0}}},
     {79, {{2, 8}, {0, 14}, {2, 9}, {2, 8}, {2, 8}, {0, 14}, {2, 0}, {0, 14}, {2, 8}, {0, 14}}},
     {90, {{2, 0}, {0, 14}, {2, 0}}},
@@ -64,13 +81,16 @@ TEST_F(BeforeTheVoyage, EachPlaysItsLinesInOrderAndEndsWhereItSays) {
         headless::ClearCalls();
         int waitTicks = 0;
         std::uint32_t captionAlpha = 0;
-        ASSERT_TRUE(PlayUntil(c.event, [&] { return g_EventFlags[c.endFlag] == 1; }, 8000, [&](int step) {
-            if (c.event == 14 && step == 0) {
-                ++waitTicks;
-                EXPECT_EQ(Top(g_HeroineSprite), 320.0f) << "held on her row while she waits";
-            }
-            if (c.event == 15 && step == 70) captionAlpha = Alpha(g_FadeOverlay);
-        })) << "step " << g_EventStep[c.event];
+        ASSERT_TRUE(PlayUntil(
+            c.event, [&] { return g_EventFlags[c.endFlag] == 1; }, 8000,
+            [&](int step) {
+                if (c.event == 14 && step == 0) {
+                    ++waitTicks;
+                    EXPECT_EQ(Top(g_HeroineSprite), 320.0f) << "held on her row while she waits";
+                }
+                if (c.event == 15 && step == 70) captionAlpha = Alpha(g_FadeOverlay);
+            }))
+            << "step " << g_EventStep[c.event];
         ExpectLines(c.event, *c.lines);
         EXPECT_EQ(g_EventStep[c.event], c.endStep);
         EXPECT_EQ(g_EventActive, 0);
@@ -106,8 +126,8 @@ TEST_F(BeforeTheVoyage, TheVillagerBesideTheElderFlickers) {
         us.push_back(g_EventActorQuads[0].v[0].u);
     }
     std::vector<float> expected;
-    for (auto [n, u] : std::vector<std::pair<int, float>>{{5, 1.625f}, {6, 1.75f}, {4, 1.625f}, {6, 1.75f},
-                                                           {4, 1.625f}, {5, 1.75f}})
+    for (auto [n, u] :
+         std::vector<std::pair<int, float>>{{5, 1.625f}, {6, 1.75f}, {4, 1.625f}, {6, 1.75f}, {4, 1.625f}, {5, 1.75f}})
         expected.insert(expected.end(), n, u);
     EXPECT_EQ(us, expected);
 }

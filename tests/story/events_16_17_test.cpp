@@ -8,6 +8,7 @@
 #include "bosses/bosses04_23_geiha_chigusa.h"
 #include "bosses/bosses05_17_hazame.h"
 #include "enemies/field_enemies.h"
+#include "event_play.h"
 #include "platform/headless/headless.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
@@ -15,7 +16,6 @@
 #include "story/events/events_16_17_ship.h"
 #include "story/mechanism/event_state.h"
 #include "support/field_scene.h"
-#include "event_play.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ protected:
     void PlayToTheDefence() {
         EnterMap(46, 21, kQuayArrival);
         ASSERT_EQ(g_GameFrameNo, kQuayTick);
-        ASSERT_TRUE(PlayUntil(16, [] { return Step() == 2; }, 100));
+        ASSERT_TRUE(PlayUntil(
+            16, [] { return Step() == 2; }, 100));
         Tick();
     }
 };
@@ -81,16 +82,19 @@ TEST_F(Quay, PlaysFromHerArrivalToTheDeck) {
     headless::AdvanceClock(120001);
     float panAtCaptain = 0;
     bool jumpedOnTheRun = false;
-    ASSERT_TRUE(PlayUntil(16, [] { return g_EventFlags[22] == 1; }, 5000, [&](int step) {
-        if (step == 5 && g_VelocityY < 0) jumpedOnTheRun = true;
-        if (step == 8) panAtCaptain = g_CameraPanX;
-        if (step == 6) {
-            EXPECT_GE(g_ScrollX, -608);
-        }
-        if (step == 11) {
-            EXPECT_EQ(g_CameraPanX, 0.0f);
-        }
-    })) << "stuck in step " << Step();
+    ASSERT_TRUE(PlayUntil(
+        16, [] { return g_EventFlags[22] == 1; }, 5000,
+        [&](int step) {
+            if (step == 5 && g_VelocityY < 0) jumpedOnTheRun = true;
+            if (step == 8) panAtCaptain = g_CameraPanX;
+            if (step == 6) {
+                EXPECT_GE(g_ScrollX, -608);
+            }
+            if (step == 11) {
+                EXPECT_EQ(g_CameraPanX, 0.0f);
+            }
+        }))
+        << "stuck in step " << Step();
     EXPECT_TRUE(jumpedOnTheRun) << "she jumps what stands in her way";
     EXPECT_EQ(panAtCaptain, -1200.0f);
     EXPECT_EQ(g_EventScratch[21], 1) << "her one leap off the screen";
@@ -101,8 +105,8 @@ TEST_F(Quay, PlaysFromHerArrivalToTheDeck) {
     EXPECT_EQ(g_HeroineSprite.v[0].y, 192.0f);
     EXPECT_EQ(g_HeroineScreenX, 300.0f);
     EXPECT_EQ(g_EventActive, 1) << "the deck's event carries on with the scene held";
-    ExpectLines(16, {{0, 0, 14}, {1, 0, 7}, {3, 2, 9}, {4, 0, 7}, {6, 0, 9}, {8, 1, 9}, {9, 1, 9}, {10, 0, 9},
-                     {13, 1, 9}});
+    ExpectLines(16,
+                {{0, 0, 14}, {1, 0, 7}, {3, 2, 9}, {4, 0, 7}, {6, 0, 9}, {8, 1, 9}, {9, 1, 9}, {10, 0, 9}, {13, 1, 9}});
 }
 
 class Deck : public EventPlay {
@@ -125,10 +129,13 @@ TEST_F(Deck, PlaysFromTheBoardingToTheIsland) {
     Board();
     ASSERT_EQ(g_GameFrameNo, kDeckTick);
     int strikeTicks = 0, retainerTicks = 0;
-    ASSERT_TRUE(PlayUntil(17, [] { return Step() == 32; }, 3000, [&](int step) {
-        strikeTicks += step == 11;
-        retainerTicks += step == 24;
-    })) << "stuck in step " << Step();
+    ASSERT_TRUE(PlayUntil(
+        17, [] { return Step() == 32; }, 3000,
+        [&](int step) {
+            strikeTicks += step == 11;
+            retainerTicks += step == 24;
+        }))
+        << "stuck in step " << Step();
     EXPECT_EQ(strikeTicks, 2) << "the strike takes two ticks in a first run";
     EXPECT_EQ(retainerTicks, 1);
     EXPECT_EQ(g_EventActive, 0) << "the player fights";
@@ -136,13 +143,18 @@ TEST_F(Deck, PlaysFromTheBoardingToTheIsland) {
     EXPECT_EQ(g_BossRec05.worldX, 640 + 66.0f) << "he walked in 33 ticks of 2 px";
 
     g_BossRec05.stats.hp = 0;
-    ASSERT_TRUE(PlayUntil(17, [] { return Step() == 37; }, 3000)) << "stuck in step " << Step();
+    ASSERT_TRUE(PlayUntil(
+        17, [] { return Step() == 37; }, 3000))
+        << "stuck in step " << Step();
     EXPECT_GE(g_BossRec05.worldY, 384.0f) << "he fell into the sea";
     EXPECT_EQ(g_WeaponOwned[2], 0);
-    ASSERT_TRUE(PlayUntil(17, [] { return Step() >= 38; }, 2000, [&](int) { WalkToTheSword(); }));
+    ASSERT_TRUE(PlayUntil(
+        17, [] { return Step() >= 38; }, 2000, [&](int) { WalkToTheSword(); }));
     held.clear();
     reading = true;
-    ASSERT_TRUE(PlayUntil(17, [] { return g_GameFrameNo == kIslandSetUp; }, 3000)) << "stuck in step " << Step();
+    ASSERT_TRUE(PlayUntil(
+        17, [] { return g_GameFrameNo == kIslandSetUp; }, 3000))
+        << "stuck in step " << Step();
     EXPECT_EQ(g_WeaponOwned[2], 1) << "the raider's sword is hers";
     EXPECT_EQ(g_EventFlags[23], 1);
     EXPECT_EQ(g_FadeOverlay.v[0].diffuse, 0xFF000000u) << "the fade ends black for the island";
@@ -158,8 +170,24 @@ TEST_F(Deck, PlaysFromTheBoardingToTheIsland) {
     Lines(lines, 26, {{0, 14}, {0, 14}, {1, 4}, {0, 14}, {0, 14}});
     Lines(lines, 33, {{1, 4}, {0, 14}, {1, 4}, {0, 14}});
     Lines(lines, 38, {{0, 6}, {0, 14}, {2, 2}, {0, 14}});
-    Lines(lines, 43, {{0, 9}, {0, 8}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {2, 8}, {0, 14}, {2, 8}, {0, 14},
-                      {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}});
+    Lines(lines, 43,
+          {{0, 9},
+           {0, 8},
+           {2, 8},
+           {0, 14},
+           {2, 8},
+           {0, 14},
+           {2, 8},
+           {2, 8},
+           {0, 14},
+           {2, 8},
+           {0, 14},
+           {2, 8},
+           {0, 14},
+           {2, 8},
+           {0, 14},
+           {2, 8},
+           {0, 14}});
     ExpectLines(17, lines);
     EXPECT_EQ(CallsStartingWith("Sleep 500"), 2);
 }
@@ -168,18 +196,22 @@ TEST_F(Deck, PlaysFromTheBoardingToTheIsland) {
 // tick after tick, until the key is pressed.
 TEST_F(Deck, HerLineByTheLordStaysUntilTheAdvanceKey) {
     Board();
-    ASSERT_TRUE(PlayUntil(17, [] { return Step() == 32; }, 3000));
+    ASSERT_TRUE(PlayUntil(
+        17, [] { return Step() == 32; }, 3000));
     g_BossRec05.stats.hp = 0;
-    ASSERT_TRUE(PlayUntil(17, [] { return Step() == 37; }, 3000));
-    ASSERT_TRUE(PlayUntil(17, [] { return Step() >= 38; }, 2000, [&](int) { WalkToTheSword(); }));
+    ASSERT_TRUE(PlayUntil(
+        17, [] { return Step() == 37; }, 3000));
+    ASSERT_TRUE(PlayUntil(
+        17, [] { return Step() >= 38; }, 2000, [&](int) { WalkToTheSword(); }));
     held.clear();
     reading = true;
-    ASSERT_TRUE(PlayUntil(17, [] { return Step() == 42; }, 1000));
+    ASSERT_TRUE(PlayUntil(
+        17, [] { return Step() == 42; }, 1000));
     reading = false;
     int tick = 0;
-    ASSERT_TRUE(PlayUntil(17, [] { return Step() == 43; }, 1000, [&](int) {
-        held = (++tick % 2) ? std::vector<std::uint8_t>{vk::kX} : std::vector<std::uint8_t>{};
-    }));
+    ASSERT_TRUE(PlayUntil(
+        17, [] { return Step() == 43; }, 1000,
+        [&](int) { held = (++tick % 2) ? std::vector<std::uint8_t>{vk::kX} : std::vector<std::uint8_t>{}; }));
     EXPECT_GE(g_ScrollX, -340.0f) << "the walk back ran its whole way";
     held.clear();
     for (int i = 0; i < 120; ++i) {
@@ -189,7 +221,8 @@ TEST_F(Deck, HerLineByTheLordStaysUntilTheAdvanceKey) {
         EXPECT_EQ(WindowShown(43).step, 43) << "tick " << i;
     }
     reading = true;
-    ASSERT_TRUE(PlayUntil(17, [] { return Step() == 44; }, 5));
+    ASSERT_TRUE(PlayUntil(
+        17, [] { return Step() == 44; }, 5));
 }
 
 // A second run in one program run (after a game over) finds the strike's counter left over: one
@@ -198,7 +231,8 @@ TEST_F(Deck, ASecondRunStrikesOnce) {
     g_EventScratch[25] = 7;
     Board();
     int strikeTicks = 0;
-    ASSERT_TRUE(PlayUntil(17, [] { return Step() == 12; }, 1000, [&](int step) { strikeTicks += step == 11; }));
+    ASSERT_TRUE(PlayUntil(
+        17, [] { return Step() == 12; }, 1000, [&](int step) { strikeTicks += step == 11; }));
     EXPECT_EQ(strikeTicks, 1);
 }
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "bosses/bosses06_21_ai.h"
+#include "event_play.h"
 #include "platform/headless/headless.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "story/events/events_18_20_island.h"
 #include "story/mechanism/event_state.h"
-#include "event_play.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ protected:
     }
     static bool TunePlaying() {
         auto playing = headless::PlayingSounds();
-        return std::any_of(playing.begin(), playing.end(), [](const auto& s) { return s.primary && s.file == "DATA/G21.html"; });
+        return std::any_of(playing.begin(), playing.end(),
+                           [](const auto& s) { return s.primary && s.file == "DATA/G21.html"; });
     }
 };
 
@@ -40,23 +41,44 @@ TEST_F(Arrival, FadesInInSilenceThenTalksWithAFiveSecondPause) {
     int fadeTicks = 1;  // the set-up's tick already ran the first
     for (; g_EventFadeCountdown[0] > 1; ++fadeTicks) {
         ASSERT_LT(fadeTicks, 300);
-        if (fadeTicks % 2) Tick({vk::kX});
-        else Tick();
+        if (fadeTicks % 2)
+            Tick({vk::kX});
+        else
+            Tick();
         EXPECT_EQ(WindowShown(0).step, -1) << "no window during the fade";
         EXPECT_FALSE(TunePlaying());
     }
     EXPECT_EQ(fadeTicks, 254) << "from alpha 255 to alpha 1";
     EXPECT_EQ(Step(), 0) << "the key does nothing while the island fades in";
     std::uint32_t before = headless::Clock();
-    ASSERT_TRUE(PlayUntil(18, [] { return g_EventFlags[24] == 1; }, 500)) << "stuck in step " << Step();
+    ASSERT_TRUE(PlayUntil(
+        18, [] { return g_EventFlags[24] == 1; }, 500))
+        << "stuck in step " << Step();
     EXPECT_GE(headless::Clock() - before, 5000u);
     EXPECT_EQ(CallsStartingWith("Sleep 5000"), 1);
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_AdvanceLock, 0);
     EXPECT_TRUE(TunePlaying()) << "the island's tune starts as the talk ends";
     std::vector<ExpectedLine> lines;
-    Lines(lines, 0, {{0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {2, 8}, {0, 14}, {2, 8},
-                     {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}});
+    Lines(lines, 0,
+          {{0, 14},
+           {2, 8},
+           {0, 14},
+           {2, 8},
+           {0, 14},
+           {2, 8},
+           {0, 14},
+           {2, 8},
+           {2, 8},
+           {0, 14},
+           {2, 8},
+           {0, 14},
+           {2, 8},
+           {0, 14},
+           {2, 8},
+           {0, 14},
+           {2, 8},
+           {0, 14}});
     Lines(lines, 19, {{0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {0, 14}, {2, 8}});
     ExpectLines(18, lines);
 }
@@ -84,23 +106,27 @@ protected:
 TEST_F(Daughter, RunsDownTheBeachBeforeHerFirstLineCanMoveOn) {
     WalkOn(548);
     int ticks = 0;
-    ASSERT_TRUE(PlayUntil(19, [] { return Step() >= 1; }, 400, [&](int) { ++ticks; }));
+    ASSERT_TRUE(PlayUntil(
+        19, [] { return Step() >= 1; }, 400, [&](int) { ++ticks; }));
     EXPECT_GE(g_EventActorPos[1].x, 868.0f);
     EXPECT_GE(ticks, (868 - 548) / 2) << "the key waits for her 2-px strides";
-    ASSERT_TRUE(PlayUntil(19, [] { return g_EventFlags[25] == 1; }, 500)) << "stuck in step " << Step();
+    ASSERT_TRUE(PlayUntil(
+        19, [] { return g_EventFlags[25] == 1; }, 500))
+        << "stuck in step " << Step();
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_AdvanceLock, 1);
     std::vector<ExpectedLine> lines;
-    Lines(lines, 0, {{2, 10}, {2, 8}, {0, 14}, {2, 10}, {2, 8}, {0, 6}, {2, 10}, {0, 0}, {2, 10}, {2, 8}, {2, 10},
-                     {0, 0}, {2, 10}, {2, 8}, {0, 9}, {2, 10}, {0, 14}, {2, 10}, {0, 14}, {2, 8}, {2, 10}, {2, 8},
-                     {2, 10}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {0, 14}, {2, 10}, {2, 8}, {0, 14},
-                     {2, 10}, {0, 14}, {2, 8}, {0, 14}, {0, 14}, {2, 8}, {0, 14}, {2, 10}, {2, 8}});
+    Lines(lines, 0, {{2, 10}, {2, 8},  {0, 14}, {2, 10}, {2, 8},  {0, 6},  {2, 10}, {0, 0},  {2, 10}, {2, 8},  {2, 10},
+                     {0, 0},  {2, 10}, {2, 8},  {0, 9},  {2, 10}, {0, 14}, {2, 10}, {0, 14}, {2, 8},  {2, 10}, {2, 8},
+                     {2, 10}, {2, 10}, {2, 8},  {2, 10}, {2, 8},  {2, 10}, {2, 8},  {0, 14}, {2, 10}, {2, 8},  {0, 14},
+                     {2, 10}, {0, 14}, {2, 8},  {0, 14}, {0, 14}, {2, 8},  {0, 14}, {2, 10}, {2, 8}});
     ExpectLines(19, lines);
 }
 
 TEST_F(Daughter, AlreadyThereHerFirstLineMovesOnAtOnce) {
     WalkOn(900);
-    ASSERT_TRUE(PlayUntil(19, [] { return Step() >= 1; }, 4));
+    ASSERT_TRUE(PlayUntil(
+        19, [] { return Step() >= 1; }, 4));
 }
 
 class Herbalist : public EventPlay {
@@ -113,7 +139,8 @@ TEST_F(Herbalist, WalksOffAndLeavesTwentyHerbs) {
     g_BossRec06.worldX = 2092;  // where the caves' props stand her
     const std::int32_t herbs = g_ItemCount[0];
     int walkTicks = 0;
-    ASSERT_TRUE(PlayUntil(20, [] { return g_EventFlags[26] == 1; }, 1000, [&](int step) { walkTicks += step == 7; }))
+    ASSERT_TRUE(PlayUntil(
+        20, [] { return g_EventFlags[26] == 1; }, 1000, [&](int step) { walkTicks += step == 7; }))
         << "stuck in step " << Step();
     EXPECT_EQ(g_BossRec06.worldX, 2092 + 2 * 107.0f) << "107 strides of 2 px take her past 2304";
     EXPECT_EQ(walkTicks, 108) << "and the tick after them moves on";
@@ -130,14 +157,15 @@ TEST_F(Herbalist, HerHerbsStopAtAHundredAndTheRestIsSaidToBeLeft) {
     EnterMap(kCaves, 25, -1600);
     g_BossRec06.worldX = 2092;
     g_ItemCount[0] = 90;
-    ASSERT_TRUE(PlayUntil(20, [] { return g_EventFlags[26] == 1; }, 1000)) << "stuck in step " << Step();
+    ASSERT_TRUE(PlayUntil(
+        20, [] { return g_EventFlags[26] == 1; }, 1000))
+        << "stuck in step " << Step();
     EXPECT_EQ(g_ItemCount[0], 100);
     headless::ClearTextLines();
     Tick();
     const auto& lines = headless::TextLines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) {
-        return l.text == "これ以上は持てないので、10個は置いていった。";
-    }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const auto& l) { return l.text == "これ以上は持てないので、10個は置いていった。"; }));
 }
 
 // Outside its stretch of the caves the herbalist's talk does not start.

@@ -11,6 +11,7 @@
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses06_21_ai.h"
 #include "engine/window.h"
+#include "event_play.h"
 #include "field/movement.h"
 #include "platform/headless/sound_control.h"
 #include "state/attack_state.h"
@@ -18,7 +19,6 @@
 #include "state/tile_layers.h"
 #include "story/events/events_21_22_island_fights.h"
 #include "story/mechanism/event_state.h"
-#include "event_play.h"
 
 namespace {
 
@@ -45,10 +45,13 @@ TEST_F(Twins, PlaysFromTheCaveDoorToTheOpenedPassage) {
     ComeIn();
     const std::uint8_t row11 = GroundCell(11, 34);
     const std::int32_t riceBalls = g_ItemCount[1];
-    ASSERT_TRUE(PlayUntil(21, [] { return Step() == 1; }, 200));
+    ASSERT_TRUE(PlayUntil(
+        21, [] { return Step() == 1; }, 200));
     EXPECT_LE(g_ScrollX, -564.0f) << "she walked up to them";
     EXPECT_GT(g_ScrollX, -568.0f);
-    ASSERT_TRUE(PlayUntil(21, [] { return Step() == 17; }, 200)) << "stuck in step " << Step();
+    ASSERT_TRUE(PlayUntil(
+        21, [] { return Step() == 17; }, 200))
+        << "stuck in step " << Step();
     EXPECT_EQ(g_BossBattle, 1);
     EXPECT_EQ(g_EventActive, 0) << "the player fights";
     EXPECT_EQ(g_BossMaxHp, g_BossRec16.gunnerStats.hp);
@@ -57,7 +60,9 @@ TEST_F(Twins, PlaysFromTheCaveDoorToTheOpenedPassage) {
     Tick();
     EXPECT_EQ(Step(), 17) << "the fight goes on while one twin stands";
     g_BossRec16.brawlerStats.hp = 0;
-    ASSERT_TRUE(PlayUntil(21, [] { return g_EventFlags[27] == 1; }, 1000)) << "stuck in step " << Step();
+    ASSERT_TRUE(PlayUntil(
+        21, [] { return g_EventFlags[27] == 1; }, 1000))
+        << "stuck in step " << Step();
     EXPECT_EQ(g_BossBattle, 0);
     for (float x : {g_BossRec16.gunnerBody.v[0].x, g_BossRec16.brawlerBody.v[0].x}) {
         EXPECT_LE(x, 332.0f) << "the twins came up to her";
@@ -70,12 +75,26 @@ TEST_F(Twins, PlaysFromTheCaveDoorToTheOpenedPassage) {
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_AdvanceLock, 0);
     std::vector<ExpectedLine> lines;
-    Lines(lines, 1, {{2, 17}, {2, 18}, {0, 16}, {2, 17}, {2, 18}, {0, 16}, {2, 17}, {2, 18}, {2, 17}, {0, 16},
-                     {2, 18}, {2, 17}, {0, 16}, {2, 16}, {2, 16}});
-    Lines(lines, 18, {{2, 17}, {2, 18}, {2, 17}, {2, 18}, {2, 17}, {2, 18}, {0, 9}, {2, 18}, {2, 17}, {2, 18},
-                      {0, 8}, {2, 18}, {0, 8}, {2, 17}, {2, 17}, {0, 8}, {2, 17}, {2, 17}, {0, 14}, {2, 18},
-                      {2, 17}, {0, 14}, {2, 18}, {2, 17}, {2, 17}, {0, 9}, {2, 18}, {2, 17}, {0, 14}, {2, 17},
-                      {2, 18}, {2, 17}, {2, 18}, {0, 14}, {2, 16}, {0, 14}});
+    Lines(lines, 1,
+          {{2, 17},
+           {2, 18},
+           {0, 16},
+           {2, 17},
+           {2, 18},
+           {0, 16},
+           {2, 17},
+           {2, 18},
+           {2, 17},
+           {0, 16},
+           {2, 18},
+           {2, 17},
+           {0, 16},
+           {2, 16},
+           {2, 16}});
+    Lines(lines, 18,
+          {{2, 17}, {2, 18}, {2, 17}, {2, 18}, {2, 17}, {2, 18}, {0, 9},  {2, 18}, {2, 17}, {2, 18}, {0, 8},  {2, 18},
+           {0, 8},  {2, 17}, {2, 17}, {0, 8},  {2, 17}, {2, 17}, {0, 14}, {2, 18}, {2, 17}, {0, 14}, {2, 18}, {2, 17},
+           {2, 17}, {0, 9},  {2, 18}, {2, 17}, {0, 14}, {2, 17}, {2, 18}, {2, 17}, {2, 18}, {0, 14}, {2, 16}, {0, 14}});
     ExpectLines(21, lines);
 }
 
@@ -153,10 +172,14 @@ protected:
 TEST_F(HerbalistFight, PlaysFromHerReturnToTheHerbalistsLeaving) {
     Return();
     ASSERT_EQ(Step(), 1) << "the talk starts on her first tick there";
-    ASSERT_TRUE(PlayUntil(22, [] { return Step() == 10; }, 400)) << "stuck in step " << Step();
+    ASSERT_TRUE(PlayUntil(
+        22, [] { return Step() == 10; }, 400))
+        << "stuck in step " << Step();
     EXPECT_GT(g_EventActorQuads[1].v[0].x, 600.0f) << "the twins walked off to the right";
     EXPECT_EQ(g_EventActorPos[2].x - g_EventActorPos[1].x, 32.0f);
-    ASSERT_TRUE(PlayUntil(22, [] { return Step() == 24; }, 400)) << "stuck in step " << Step();
+    ASSERT_TRUE(PlayUntil(
+        22, [] { return Step() == 24; }, 400))
+        << "stuck in step " << Step();
     EXPECT_GE(g_EventActorQuads[0].v[0].x, 640.0f) << "the fortress's man left before the fight";
     EXPECT_EQ(g_BossBattle, 1);
     EXPECT_EQ(g_EventActive, 0) << "the player fights";
@@ -164,12 +187,16 @@ TEST_F(HerbalistFight, PlaysFromHerReturnToTheHerbalistsLeaving) {
     EXPECT_EQ(CallsStartingWith("Sleep 3000"), 1);
     g_BossRec06.stats.hp = 0;
     int spinTicks = 0;
-    ASSERT_TRUE(PlayUntil(22, [] { return Step() == 26; }, 200, [&](int step) { spinTicks += step == 25; }));
+    ASSERT_TRUE(PlayUntil(
+        22, [] { return Step() == 26; }, 200, [&](int step) { spinTicks += step == 25; }));
     EXPECT_EQ(spinTicks, 22) << "16 px a tick from 320 to -32";
     EXPECT_EQ(g_BossBattle, 0);
-    ASSERT_TRUE(PlayUntil(22, [] { return Step() == 31; }, 200));
+    ASSERT_TRUE(PlayUntil(
+        22, [] { return Step() == 31; }, 200));
     EXPECT_FALSE(MusicPlaying()) << "the talk goes on in silence";
-    ASSERT_TRUE(PlayUntil(22, [] { return g_EventFlags[28] == 1; }, 1000)) << "stuck in step " << Step();
+    ASSERT_TRUE(PlayUntil(
+        22, [] { return g_EventFlags[28] == 1; }, 1000))
+        << "stuck in step " << Step();
     EXPECT_GE(g_BossRec06.body.v[0].x, 640.0f) << "she walked off";
     EXPECT_EQ(g_EventActive, 0);
     // Over, the talk no longer holds the island: a talk that holds the scene keeps it.
@@ -178,13 +205,26 @@ TEST_F(HerbalistFight, PlaysFromHerReturnToTheHerbalistsLeaving) {
     EXPECT_EQ(g_EventActive, 1);
     EXPECT_EQ(Step(), 64);
     std::vector<ExpectedLine> lines;
-    Lines(lines, 1, {{0, 48}, {0, 0}, {1, 25}, {0, 48}, {1, 25}, {0, 48}, {1, 25}, {0, 0}, {2, 16}, {0, 9}, {1, 25},
-                     {0, 48}, {1, 25}, {0, 48}});
+    Lines(lines, 1,
+          {{0, 48},
+           {0, 0},
+           {1, 25},
+           {0, 48},
+           {1, 25},
+           {0, 48},
+           {1, 25},
+           {0, 0},
+           {2, 16},
+           {0, 9},
+           {1, 25},
+           {0, 48},
+           {1, 25},
+           {0, 48}});
     Lines(lines, 16, {{1, 25}, {0, 8}, {1, 25}, {0, 8}, {1, 25}, {0, 17}, {0, 17}});
-    Lines(lines, 26, {{1, 25}, {0, 17}, {1, 25}, {0, 14}, {1, 25}, {0, 14}, {1, 25}, {0, 14}, {1, 25}, {0, 8},
-                      {1, 25}, {1, 25}, {0, 14}, {1, 25}, {0, 14}, {1, 25}, {0, 14}, {1, 25}, {0, 14}, {1, 25},
-                      {0, 9}, {1, 25}, {0, 9}, {1, 25}, {1, 25}, {1, 25}, {0, 8}, {1, 25}, {0, 8}, {1, 25},
-                      {0, 0}, {1, 25}, {0, 0}, {1, 25}, {1, 25}, {0, 0}});
+    Lines(lines, 26,
+          {{1, 25}, {0, 17}, {1, 25}, {0, 14}, {1, 25}, {0, 14}, {1, 25}, {0, 14}, {1, 25}, {0, 8},  {1, 25}, {1, 25},
+           {0, 14}, {1, 25}, {0, 14}, {1, 25}, {0, 14}, {1, 25}, {0, 14}, {1, 25}, {0, 9},  {1, 25}, {0, 9},  {1, 25},
+           {1, 25}, {1, 25}, {0, 8},  {1, 25}, {0, 8},  {1, 25}, {0, 0},  {1, 25}, {0, 0},  {1, 25}, {1, 25}, {0, 0}});
     Lines(lines, 63, {{0, 0}});
     ExpectLines(22, lines);
 }

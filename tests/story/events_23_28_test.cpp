@@ -18,11 +18,11 @@
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_texts.h"
+#include "story/event_case.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/story_reset.h"
-#include "support/field_scene.h"
-#include "story/event_case.h"
 #include "story/shown_text.h"
+#include "support/field_scene.h"
 
 namespace {
 
@@ -61,7 +61,6 @@ protected:
         for (int i = 0; i < 2; ++i)
             SetSpritePos(g_EventActorQuads[i], g_EventActorPos[i].x + g_ScrollX, g_EventActorPos[i].y);
     }
-
 
     // One tick with the advance key pressed on every other tick (each press must be let go).
     static void Press(int tick, std::initializer_list<std::uint8_t> also = {}) {
@@ -152,14 +151,16 @@ TEST_F(CastleRoadEvents, ThePassTalkStartsOnlyWithUpBesideThem) {
         bool up;
         bool starts;
     };
-    for (const Case& c : {Case{-520, true, true}, Case{-520, false, false}, Case{-400, true, false},
-                          Case{-552, true, true}}) {
+    for (const Case& c :
+         {Case{-520, true, true}, Case{-520, false, false}, Case{-400, true, false}, Case{-552, true, true}}) {
         SCOPED_TRACE(testing::Message() << c.scroll << (c.up ? " up" : ""));
         SetUp();
         EnterAt(66, FlagsBelow(29), c.scroll);
         CompanionsOnThePass();
-        if (c.up) Tick({vk::kUp});
-        else Tick();
+        if (c.up)
+            Tick({vk::kUp});
+        else
+            Tick();
         EXPECT_EQ(g_EventStep[23], c.starts ? 1 : 0);
         EXPECT_EQ(g_EventActive, c.starts ? 1 : 0);
         if (!c.starts) continue;
@@ -334,8 +335,8 @@ TEST_F(CastleRoadEvents, ThePirateWalksOffInThreePictures) {
         Tick();
         frames.push_back(g_BossRec04.body.v[0].u);
     }
-    const std::vector<float> expected = {0, 0, 0, 0, 0, 0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.25f, 0.25f, 0.25f,
-                                         0.25f, 0.25f, 0.25f, 0, 0, 0};
+    const std::vector<float> expected = {0,     0,     0,     0,     0,     0.125f, 0.125f, 0.125f, 0.125f, 0.125f,
+                                         0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f,  0,      0,      0};
     frames.pop_back();  // the tick that finds him at 1376
     EXPECT_EQ(frames, expected);
     EXPECT_EQ(g_BossRec04.worldX, 1376.0f) << "19 strides from 1300";
@@ -398,8 +399,10 @@ TEST_F(CastleRoadEvents, TheRivalPassesHerAndWalksOutOfView) {
     while (g_EventStep[28] == 27 && ticks++ < 800) {
         const float placed = Right(g_BossRec02.body);
         Tick();
-        if (g_EventStep[28] == 27) EXPECT_GT(placed, 0.0f) << "the step ran on past his edge leaving the view";
-        else EXPECT_EQ(placed, 0.0f) << "the walk ends on the first tick his edge was placed at 0";
+        if (g_EventStep[28] == 27)
+            EXPECT_GT(placed, 0.0f) << "the step ran on past his edge leaving the view";
+        else
+            EXPECT_EQ(placed, 0.0f) << "the walk ends on the first tick his edge was placed at 0";
     }
 }
 

@@ -12,13 +12,13 @@
 #include "bosses/bosses05_17_hazame.h"
 #include "bosses/bosses07_11_gantetsu_sayo.h"
 #include "bosses/bosses08_22_jakotsu.h"
+#include "event_play.h"
 #include "platform/headless/sound_control.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
 #include "state/tune.h"
 #include "story/mechanism/event_state.h"
-#include "event_play.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ using testing_support::RunsOfLines;
 
 constexpr int kTemple = 92;
 constexpr int kMarsh = 86;
-constexpr float kFromTheForest = -84;    // the climb out of map 90 puts her here on map 92
-constexpr float kFromTheRoad = -1492;    // map 88's left end puts her here on map 86
+constexpr float kFromTheForest = -84;  // the climb out of map 90 puts her here on map 92
+constexpr float kFromTheRoad = -1492;  // map 88's left end puts her here on map 86
 
 std::vector<int> FlagsUpTo(int last, std::initializer_list<int> without = {}) {
     std::vector<int> f;
@@ -75,8 +75,18 @@ const std::vector<ExpectedLine> kTempleBefore = RunsOfLines({
 TEST_F(HostageEvents, TheTempleEndsWithTheGirlSavedOrLost) {
     const TempleCase cases[] = {
         {"she lives", 1,
-         Joined({kTempleBefore, RunsOfLines({{28, {{0, 17}, {2, 10}, {0, 17}, {2, 10}, {2, 8}, {0, 17}, {2, 10},
-                                                   {0, 17}, {2, 12}, {2, 8}, {0, 17}}}})})},
+         Joined({kTempleBefore, RunsOfLines({{28,
+                                              {{0, 17},
+                                               {2, 10},
+                                               {0, 17},
+                                               {2, 10},
+                                               {2, 8},
+                                               {0, 17},
+                                               {2, 10},
+                                               {0, 17},
+                                               {2, 12},
+                                               {2, 8},
+                                               {0, 17}}}})})},
         {"she dies", 0, Joined({kTempleBefore, {{40, 0, 17, 28}, {41, 0, 17}}})},
     };
     for (const TempleCase& c : cases) {
@@ -87,14 +97,17 @@ TEST_F(HostageEvents, TheTempleEndsWithTheGirlSavedOrLost) {
         int fightTicks = 0;
         float scrollAtFirstLine = 0;
         bool fought = false;
-        ASSERT_TRUE(PlayUntil(29, [] { return g_EventFlags[39] == 1; }, 20000, [&](int step) {
-            if (step == 1 && scrollAtFirstLine == 0) scrollAtFirstLine = g_ScrollX;
-            if (step == 27 && ++fightTicks == 5) {
-                fought = g_BossBattle == 1 && g_EventActive == 0;
-                g_BossRec11.stats.hp = 0;
-                g_BossRec11.hostageStats.hp = c.hostageHp;
-            }
-        })) << "stuck in step " << g_EventStep[29];
+        ASSERT_TRUE(PlayUntil(
+            29, [] { return g_EventFlags[39] == 1; }, 20000,
+            [&](int step) {
+                if (step == 1 && scrollAtFirstLine == 0) scrollAtFirstLine = g_ScrollX;
+                if (step == 27 && ++fightTicks == 5) {
+                    fought = g_BossBattle == 1 && g_EventActive == 0;
+                    g_BossRec11.stats.hp = 0;
+                    g_BossRec11.hostageStats.hp = c.hostageHp;
+                }
+            }))
+            << "stuck in step " << g_EventStep[29];
         ExpectLines(29, c.lines);
         EXPECT_EQ(scrollAtFirstLine, -404.0f) << "she walked in to her place";
         EXPECT_TRUE(fought) << "the player fights the monster with the name plate up";
@@ -138,8 +151,10 @@ TEST_F(HostageEvents, TheStrikeHoldsUntilItsCounterIsPastThirtyUnlessTheKeyEndsI
         headless::ClearCalls();
         int ticks = 0;
         while (g_EventStep[29] == 14 && ticks < 100) {
-            if (press && ticks == 3) Tick({vk::kX});
-            else Tick();
+            if (press && ticks == 3)
+                Tick({vk::kX});
+            else
+                Tick();
             ++ticks;
             if (ticks == 1) {
                 EXPECT_EQ(Right(g_BossRec08.attackBox), Left(g_BossRec08.body)) << "the blade is on his left";
@@ -257,14 +272,17 @@ TEST_F(HostageEvents, TheMarshWithTheGirlSavedEndsWithHerWatch) {
     int sorcererTicks = 0, raiderTicks = 0;
     bool secondForm = false;
     std::int32_t maxHp = 0;
-    ASSERT_TRUE(PlayUntil(30, [] { return g_EventFlags[40] == 1; }, 30000, [&](int step) {
-        if (step == 12 && ++sorcererTicks == 5) {
-            maxHp = g_BossMaxHp;
-            g_BossRec08.stats.hp = 0;
-        }
-        if (step == 22) secondForm = g_ControlMode == 1;
-        if (step == 32 && ++raiderTicks == 5) g_BossRec05.stats.hp = 15000;
-    })) << "stuck in step " << g_EventStep[30];
+    ASSERT_TRUE(PlayUntil(
+        30, [] { return g_EventFlags[40] == 1; }, 30000,
+        [&](int step) {
+            if (step == 12 && ++sorcererTicks == 5) {
+                maxHp = g_BossMaxHp;
+                g_BossRec08.stats.hp = 0;
+            }
+            if (step == 22) secondForm = g_ControlMode == 1;
+            if (step == 32 && ++raiderTicks == 5) g_BossRec05.stats.hp = 15000;
+        }))
+        << "stuck in step " << g_EventStep[30];
     ExpectLines(30, RunsOfLines({{1, {{1, 40}, {0, 17}, {1, 40}, {0, 17}, {0, 17}, {1, 40}}},
                                  {13, {{0, 17}, {1, 40}, {0, 17}}},
                                  {18, {{0, 8}}},
@@ -292,16 +310,20 @@ TEST_F(HostageEvents, TheMarshWithTheGirlLostEndsTheStory) {
     g_BossMaxHp = 0;  // as after loading a game saved since the temple
     int fightTicks = 0;
     std::vector<std::string> readouts;
-    ASSERT_TRUE(PlayUntil(30, [] { return g_EventStep[30] == 46; }, 30000, [&](int step) {
-        if (step == 12 && ++fightTicks == 5) {
-            readouts = Readouts();
-            g_BossRec08.stats.hp = 0;
-        }
-    })) << "stuck in step " << g_EventStep[30];
-    ExpectLines(30, Joined({{{8, 1, 40, 1}}, RunsOfLines({{9, {{0, 17}, {1, 40}}},
-                                                          {13, {{0, 17}, {1, 40}, {0, 17}}},
-                                                          {43, {{0, 8}}},
-                                                          {45, {{0, 8}}}})}));
+    ASSERT_TRUE(PlayUntil(
+        30, [] { return g_EventStep[30] == 46; }, 30000,
+        [&](int step) {
+            if (step == 12 && ++fightTicks == 5) {
+                readouts = Readouts();
+                g_BossRec08.stats.hp = 0;
+            }
+        }))
+        << "stuck in step " << g_EventStep[30];
+    ExpectLines(
+        30,
+        Joined({{{8, 1, 40, 1}},
+                RunsOfLines(
+                    {{9, {{0, 17}, {1, 40}}}, {13, {{0, 17}, {1, 40}, {0, 17}}}, {43, {{0, 8}}}, {45, {{0, 8}}}})}));
     ASSERT_EQ(readouts.size(), 1u);
     EXPECT_EQ(readouts[0], "50000・50000") << "the readout counts from his hit points on this path too";
     EXPECT_EQ(g_EventFlags[40], 0);

@@ -8,11 +8,11 @@
 
 #include "bosses/boss18_kito.h"
 #include "bosses/boss_protocol.h"
+#include "event_play.h"
 #include "platform/headless/sound_control.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
-#include "event_play.h"
 
 namespace {
 
@@ -54,8 +54,20 @@ struct WatchCase {
 TEST_F(CompanionWatch, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
     const WatchCase cases[] = {
         {"the watch in the temple", 31, kTemple, 40, 41, -432, 1, 320,
-         RunsOfLines({{1, {{2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10},
-                            {2, 8}, {2, 10}}},
+         RunsOfLines({{1,
+                       {{2, 10},
+                        {2, 8},
+                        {2, 10},
+                        {2, 8},
+                        {2, 10},
+                        {2, 8},
+                        {2, 10},
+                        {2, 8},
+                        {2, 10},
+                        {2, 8},
+                        {2, 10},
+                        {2, 8},
+                        {2, 10}}},
                       {15, {{2, 10}, {2, 8}}},
                       {18, {{2, 12}, {2, 8}, {2, 10}, {2, 8}, {2, 10}}},
                       {24, {{2, 0}, {2, 12}, {2, 8}, {2, 10}}}}),
@@ -66,10 +78,10 @@ TEST_F(CompanionWatch, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
              EXPECT_EQ(g_FadeOverlay.v[0].diffuse >> 24, 0u) << "the dark of the carry lifts";
          }},
         {"the general on the road", 32, kRoad, 41, 42, -1320, 1, kRoadFloor,
-         RunsOfLines({{1, {{1, 42}, {2, 10}, {1, 42}, {1, 42}, {2, 10}, {1, 42}, {2, 10}, {1, 42}}},
-                      {10, {{0, 3}, {2, 10}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42},
-                            {0, 3}}},
-                      {22, {{2, 10}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}}}}),
+         RunsOfLines(
+             {{1, {{1, 42}, {2, 10}, {1, 42}, {1, 42}, {2, 10}, {1, 42}, {2, 10}, {1, 42}}},
+              {10, {{0, 3}, {2, 10}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}}},
+              {22, {{2, 10}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}}}}),
          [] {
              EXPECT_EQ(g_ControlMode, 2) << "the player is 鴇羽 again";
              EXPECT_LT(Right(g_EventActorQuads[0]), Right(g_HeroineSprite)) << "小夜 stepped up to her";
@@ -77,15 +89,14 @@ TEST_F(CompanionWatch, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
              EXPECT_EQ(g_GameFrameNo, kRoad + 1);
          }},
         {"back for the lord", 33, kTemple, 42, 43, -84, 2, 320,
-         RunsOfLines({{1, {{0, 3}, {2, 8}, {2, 10}, {0, 3}, {2, 8}}},
-                      {7, {{0, 3}}}}),
+         RunsOfLines({{1, {{0, 3}, {2, 8}, {2, 10}, {0, 3}, {2, 8}}}, {7, {{0, 3}}}}),
          [] {
              EXPECT_TRUE(SpritesOverlap(g_EventActorQuads[1], g_HeroineSprite)) << "小夜 came up to her";
              EXPECT_EQ(g_GameFrameNo, kTemple + 1);
          }},
         {"頼綱 wakes at 岩屋の関", 34, kHideout, 43, 45, -52, 2, 320,
-         RunsOfLines({{1, {{0, 3}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 8}, {2, 12}, {0, 3}, {2, 8}, {0, 3}, {2, 8},
-                            {2, 8}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 12}, {2, 8}, {2, 10}, {0, 3}}}}),
+         RunsOfLines({{1, {{0, 3}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 8}, {2, 12}, {0, 3}, {2, 8},  {0, 3},
+                           {2, 8}, {2, 8}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 12}, {2, 8}, {2, 10}, {0, 3}}}}),
          [] {
              EXPECT_EQ(g_ScrollX, -800.0f);
              EXPECT_EQ(Top(g_HeroineSprite), 320.0f);
@@ -104,9 +115,12 @@ TEST_F(CompanionWatch, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
         }
         Arrive(c.map, c.lastFlag, c.scroll, c.mode, c.top);
         if (c.event == 32) held = {vk::kLeft};  // she walks on down the road until he stops her
-        ASSERT_TRUE(PlayUntil(c.event, [&] { return g_EventFlags[c.endFlag] == 1; }, 20000, [&](int step) {
-            if (step > 0) held.clear();
-        })) << "stuck in step " << g_EventStep[c.event];
+        ASSERT_TRUE(PlayUntil(
+            c.event, [&] { return g_EventFlags[c.endFlag] == 1; }, 20000,
+            [&](int step) {
+                if (step > 0) held.clear();
+            }))
+            << "stuck in step " << g_EventStep[c.event];
         ExpectLines(c.event, c.lines);
         EXPECT_EQ(g_EventActive, 0);
         EXPECT_EQ(g_AdvanceLock, 1);

@@ -8,13 +8,13 @@
 
 #include "bosses/boss10_sogen.h"
 #include "bosses/bosses13_yoichi.h"
+#include "event_play.h"
 #include "platform/headless/sound_control.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
 #include "story/events/events_35_36_sparring.h"
 #include "story/mechanism/event_state.h"
-#include "event_play.h"
 
 namespace {
 
@@ -52,10 +52,13 @@ TEST_F(Sparring, PlaysFromTheRoadInToTheMedicineLeftBesideHer) {
     ComeIn();
     headless::ClearCalls();
     const std::int32_t money = g_Money, medicine = g_ItemCount[2];
-    ASSERT_TRUE(PlayUntil(35, [] { return Step() == 1; }, 200));
+    ASSERT_TRUE(PlayUntil(
+        35, [] { return Step() == 1; }, 200));
     EXPECT_EQ(g_ScrollX, -724.0f) << "she walked up to him";
     EXPECT_EQ(Top(), 320.0f);
-    ASSERT_TRUE(PlayUntil(35, [] { return Step() == 10; }, 200)) << "stuck in step " << Step();
+    ASSERT_TRUE(PlayUntil(
+        35, [] { return Step() == 10; }, 200))
+        << "stuck in step " << Step();
     EXPECT_EQ(g_BossBattle, 1);
     EXPECT_EQ(g_BgmId, 129);
     EXPECT_EQ(g_BossMaxHp, 100000);
@@ -74,7 +77,9 @@ TEST_F(Sparring, PlaysFromTheRoadInToTheMedicineLeftBesideHer) {
     EXPECT_EQ(Step(), 11);
     EXPECT_EQ(g_BossBattle, 0);
     EXPECT_EQ(g_GameFrameNo, kOutskirts + 1) << "no game over";
-    ASSERT_TRUE(PlayUntil(35, [] { return g_EventFlags[kBoutFlag] == 1; }, 2000)) << "stuck in step " << Step();
+    ASSERT_TRUE(PlayUntil(
+        35, [] { return g_EventFlags[kBoutFlag] == 1; }, 2000))
+        << "stuck in step " << Step();
     EXPECT_EQ(g_Money, money + 50000);
     EXPECT_EQ(g_GameFrameNo, kOutskirts) << "the ground is set up afresh";
     EXPECT_EQ(g_EventActive, 1) << "the scene stays held for 宗玄";
@@ -87,7 +92,9 @@ TEST_F(Sparring, PlaysFromTheRoadInToTheMedicineLeftBesideHer) {
     ExpectLines(35, bout);
 
     shown.clear();
-    ASSERT_TRUE(PlayUntil(36, [] { return g_EventFlags[kFoundFlag] == 1; }, 2000)) << "stuck in step " << g_EventStep[36];
+    ASSERT_TRUE(PlayUntil(
+        36, [] { return g_EventFlags[kFoundFlag] == 1; }, 2000))
+        << "stuck in step " << g_EventStep[36];
     EXPECT_EQ(g_GameFrameNo, kOutskirts + 1);
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_AdvanceLock, 1);
@@ -110,7 +117,7 @@ TEST_F(Sparring, TheBoutEndsWhenSheIsWornDownToATenth) {
         std::int32_t hpAfter;
         bool over;
     } cases[] = {
-        {1000, 101, 101, false}, {1000, 100, 100, true}, {95, 10, 10, false}, {95, 9, 9, true},
+        {1000, 101, 101, false}, {1000, 100, 100, true}, {95, 10, 10, false},    {95, 9, 9, true},
         {1000, 0, 10, true},     {95, 0, 10, false},     {1000, -250, 10, true},
     };
     for (const Case& c : cases) {
@@ -136,8 +143,8 @@ TEST_F(Sparring, ThePurseFollowsWhatSheTookOutOfHim) {
         std::int32_t gain;
         int variant;  // -1: no line
     } cases[] = {
-        {"half of him", 50000, 0, 50000, 0},  {"just short of half", 50001, 0, 10000, 1},
-        {"a scratch", 99999, 0, 10000, 1},    {"untouched", 100000, 0, 0, -1},
+        {"half of him", 50000, 0, 50000, 0}, {"just short of half", 50001, 0, 10000, 1},
+        {"a scratch", 99999, 0, 10000, 1},   {"untouched", 100000, 0, 0, -1},
         {"paid before", 20000, 1, 0, 0},
     };
     for (const Case& c : cases) {

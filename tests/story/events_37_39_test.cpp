@@ -10,6 +10,7 @@
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses02_12_jin.h"
 #include "bosses/bosses09_14_raizo_gado.h"
+#include "event_play.h"
 #include "field/status_hud.h"
 #include "platform/headless/sound_control.h"
 #include "state/attack_state.h"
@@ -18,7 +19,6 @@
 #include "state/tile_layers.h"
 #include "story/events/events_37_39_stronghold.h"
 #include "story/mechanism/event_state.h"
-#include "event_play.h"
 #include "story_shots.h"
 
 namespace {
@@ -46,7 +46,9 @@ protected:
 
 TEST_F(Fort, PlaysFromTheGateToTheTowerWithBothFights) {
     ComeIn();
-    ASSERT_TRUE(PlayUntil(37, [] { return Step() == 10; }, 1000)) << "stuck in step " << Step();
+    ASSERT_TRUE(PlayUntil(
+        37, [] { return Step() == 10; }, 1000))
+        << "stuck in step " << Step();
     EXPECT_EQ(g_ScrollX, -1472.0f) << "she walked up to him";
     EXPECT_EQ(g_BossBattle, 1);
     EXPECT_EQ(g_BgmId, 129);
@@ -56,7 +58,8 @@ TEST_F(Fort, PlaysFromTheGateToTheTowerWithBothFights) {
     EXPECT_EQ(Step(), 11);
     EXPECT_EQ(g_BossBattle, 0);
     EXPECT_EQ(g_AdvanceLock, 1) << "the blow that won cannot pass his first word";
-    ASSERT_TRUE(PlayUntil(37, [] { return Step() == 42; }, 3000, ShootSteps("fort", {12, 18, 19, 23, 24, 25, 41})))
+    ASSERT_TRUE(PlayUntil(
+        37, [] { return Step() == 42; }, 3000, ShootSteps("fort", {12, 18, 19, 23, 24, 25, 41})))
         << "stuck in step " << Step();
     EXPECT_GE(Left(g_BossRec02.body), 32.0f) << "迅 came up";
     EXPECT_EQ(g_BossRec09.body.v[0].u, 0.75f) << "牙堂 lies struck down";
@@ -66,7 +69,8 @@ TEST_F(Fort, PlaysFromTheGateToTheTowerWithBothFights) {
     Tick();
     EXPECT_EQ(g_EventActive, 0) << "the player fights";
     g_BossRec02.stats.hp = 0;
-    ASSERT_TRUE(PlayUntil(37, [] { return g_EventFlags[48] == 1; }, 2000, ShootSteps("fort", {44, 46, 49})))
+    ASSERT_TRUE(PlayUntil(
+        37, [] { return g_EventFlags[48] == 1; }, 2000, ShootSteps("fort", {44, 46, 49})))
         << "stuck in step " << Step();
     EXPECT_EQ(g_GameFrameNo, 102) << "on to the tower";
     EXPECT_EQ(g_ScrollX, -7284.0f);
@@ -77,8 +81,24 @@ TEST_F(Fort, PlaysFromTheGateToTheTowerWithBothFights) {
     Lines(lines, 1, {{1, 56}, {0, 3}, {1, 56}, {0, 3}, {1, 56}, {0, 3}, {1, 56}, {0, 3}});
     Lines(lines, 11, {{1, 56}, {0, 3}, {1, 56}, {0, 3}, {1, 56}, {0, 3}});
     Lines(lines, 18, {{0, 35}, {0, 19}, {1, 56}, {0, 35}, {1, 56}});
-    Lines(lines, 24, {{0, 32}, {0, 18}, {0, 35}, {0, 3}, {0, 35}, {0, 35}, {0, 3}, {0, 35}, {0, 35}, {0, 35},
-                      {0, 35}, {0, 3}, {0, 35}, {0, 3}, {0, 32}, {0, 32}, {0, 3}});
+    Lines(lines, 24,
+          {{0, 32},
+           {0, 18},
+           {0, 35},
+           {0, 3},
+           {0, 35},
+           {0, 35},
+           {0, 3},
+           {0, 35},
+           {0, 35},
+           {0, 35},
+           {0, 35},
+           {0, 3},
+           {0, 35},
+           {0, 3},
+           {0, 32},
+           {0, 32},
+           {0, 3}});
     Lines(lines, 43, {{0, 35}, {0, 32}, {0, 3}, {0, 35}, {0, 3}, {0, 3}});
     ExpectLines(37, lines);
 }
@@ -91,7 +111,7 @@ TEST_F(Fort, 迅IsDrawnFromHisWalkInAndHisCutOnlyAsHeStrikes) {
         bool atOverseer;  // 迅 already on 牙堂
         bool rivalDrawn, cutDrawn;
     } cases[] = {{15, false, false, false}, {16, false, false, false}, {17, false, true, false},
-                 {22, false, true, false},  {22, true, true, true},     {24, false, true, false},
+                 {22, false, true, false},  {22, true, true, true},    {24, false, true, false},
                  {43, false, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "step " << c.step << (c.atOverseer ? " at 牙堂" : ""));
@@ -105,8 +125,10 @@ TEST_F(Fort, 迅IsDrawnFromHisWalkInAndHisCutOnlyAsHeStrikes) {
         int body = 0, cut = 0;
         for (const auto& f : Draws()) {
             if (f.texture != g_BossRec02.texture) continue;
-            if (f.corners[0].x == Left(g_BossRec02.body) && f.corners[2].x == Left(g_BossRec02.body) + 32) ++body;
-            else ++cut;
+            if (f.corners[0].x == Left(g_BossRec02.body) && f.corners[2].x == Left(g_BossRec02.body) + 32)
+                ++body;
+            else
+                ++cut;
         }
         EXPECT_EQ(body > 0, c.rivalDrawn);
         EXPECT_EQ(cut > 0, c.cutDrawn);
@@ -187,17 +209,34 @@ TEST_F(Fort, APressOnTheWayOutDoesNotStrandHer) {
 
 TEST_F(EventPlay, 鬼頭TalksOnThePassAndWalksOff) {
     EnterMap(kPass, 48, kFromTheTower);
-    ASSERT_TRUE(PlayUntil(38, [] { return g_EventStep[38] == 1; }, 300));
+    ASSERT_TRUE(PlayUntil(
+        38, [] { return g_EventStep[38] == 1; }, 300));
     EXPECT_EQ(g_ScrollX, -548.0f);
     EXPECT_EQ(Top(), 320.0f);
-    ASSERT_TRUE(PlayUntil(38, [] { return g_EventFlags[49] == 1; }, 2000)) << "stuck in step " << g_EventStep[38];
+    ASSERT_TRUE(PlayUntil(
+        38, [] { return g_EventFlags[49] == 1; }, 2000))
+        << "stuck in step " << g_EventStep[38];
     EXPECT_LT(g_BossRec18.worldX, 320.0f) << "he walked off along the pass";
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_AdvanceLock, 1);
     EXPECT_EQ(g_GameFrameNo, kPass + 1);
     std::vector<ExpectedLine> lines;
-    Lines(lines, 1, {{1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42},
-                     {0, 3}, {1, 42}, {1, 42}, {0, 3}});
+    Lines(lines, 1,
+          {{1, 42},
+           {0, 3},
+           {1, 42},
+           {0, 3},
+           {1, 42},
+           {0, 3},
+           {1, 42},
+           {0, 3},
+           {1, 42},
+           {0, 3},
+           {1, 42},
+           {0, 3},
+           {1, 42},
+           {1, 42},
+           {0, 3}});
     Lines(lines, 17, {{0, 3}});
     ExpectLines(38, lines);
     Tick();
@@ -212,31 +251,40 @@ protected:
 
 TEST_F(Cure, PlaysFromTheTowerStairsToTheExplosions) {
     ComeIn();
-    ASSERT_TRUE(PlayUntil(39, [] { return Step() == 1; }, 400));
+    ASSERT_TRUE(PlayUntil(
+        39, [] { return Step() == 1; }, 400));
     EXPECT_EQ(g_ScrollX, -892.0f);
-    ASSERT_TRUE(PlayUntil(39, [] { return Step() == 12; }, 400));
+    ASSERT_TRUE(PlayUntil(
+        39, [] { return Step() == 12; }, 400));
     headless::ClearCalls();
-    ASSERT_TRUE(PlayUntil(39, [] { return Step() == 13; }, 100));
+    ASSERT_TRUE(PlayUntil(
+        39, [] { return Step() == 13; }, 100));
     EXPECT_EQ(g_EventScratch[38], 30) << "the cut shows 30 ticks";
     EXPECT_EQ(g_EventActorQuads[0].v[0].v, 0.375f) << "頼綱 lies";
-    ASSERT_TRUE(PlayUntil(39, [] { return Step() == 20; }, 400));
+    ASSERT_TRUE(PlayUntil(
+        39, [] { return Step() == 20; }, 400));
     EXPECT_EQ(g_EventScratch[37], 255) << "the screen went black";
     EXPECT_EQ(CallsStartingWith("Sleep 3000"), 1);
-    ASSERT_TRUE(PlayUntil(39, [] { return Step() == 21; }, 400));
+    ASSERT_TRUE(PlayUntil(
+        39, [] { return Step() == 21; }, 400));
     EXPECT_EQ(g_EventScratch[37], 0) << "and came back";
     EXPECT_EQ(g_EventActorQuads[0].v[0].v, 0.125f) << "he stands again";
-    ASSERT_TRUE(PlayUntil(39, [] { return Step() == 33; }, 400));
+    ASSERT_TRUE(PlayUntil(
+        39, [] { return Step() == 33; }, 400));
     headless::ClearCalls();
-    ASSERT_TRUE(PlayUntil(39, [] { return Step() == 34; }, 400));
+    ASSERT_TRUE(PlayUntil(
+        39, [] { return Step() == 34; }, 400));
     EXPECT_EQ(CallsStartingWith(EffectOf(26)), 6) << "six explosions at once";
     EXPECT_EQ(CallsStartingWith("Sleep 2000"), 1);
-    ASSERT_TRUE(PlayUntil(39, [] { return g_EventFlags[50] == 1; }, 400));
+    ASSERT_TRUE(PlayUntil(
+        39, [] { return g_EventFlags[50] == 1; }, 400));
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_GameFrameNo, kCheckpoint + 1);
     std::vector<ExpectedLine> lines;
     Lines(lines, 1, {{2, 8}, {0, 19}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 8}});
     Lines(lines, 13, {{2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}});
-    Lines(lines, 21, {{2, 8}, {2, 10}, {0, 3}, {0, 3}, {2, 8}, {0, 3}, {0, 3}, {2, 12}, {0, 3}, {2, 8}, {0, 3}, {2, 8}});
+    Lines(lines, 21,
+          {{2, 8}, {2, 10}, {0, 3}, {0, 3}, {2, 8}, {0, 3}, {0, 3}, {2, 12}, {0, 3}, {2, 8}, {0, 3}, {2, 8}});
     Lines(lines, 34, {{0, 3}, {2, 8}, {2, 10}, {0, 3}});
     ExpectLines(39, lines);
 }

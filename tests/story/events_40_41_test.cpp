@@ -11,13 +11,13 @@
 #include "bosses/boss19_hayate.h"
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses02_12_jin.h"
+#include "event_play.h"
 #include "platform/headless/sound_control.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
 #include "story/events/events_40_41_return_fights.h"
 #include "story/mechanism/event_state.h"
-#include "event_play.h"
 #include "story_shots.h"
 
 namespace {
@@ -43,7 +43,9 @@ protected:
 
 TEST_F(Street, PlaysFromTheRoadInThroughTheFightToTheStreetsEnd) {
     ComeIn();
-    ASSERT_TRUE(PlayUntil(40, [] { return Step() == 7; }, 400)) << "stuck in step " << Step();
+    ASSERT_TRUE(PlayUntil(
+        40, [] { return Step() == 7; }, 400))
+        << "stuck in step " << Step();
     EXPECT_EQ(g_ScrollX, -804.0f) << "she walked up to him";
     EXPECT_EQ(g_BossBattle, 1);
     EXPECT_EQ(g_BgmId, 129);
@@ -57,7 +59,8 @@ TEST_F(Street, PlaysFromTheRoadInThroughTheFightToTheStreetsEnd) {
     EXPECT_EQ(g_BossBattle, 0);
     EXPECT_EQ(g_BossRec18.body.v[0].u, 0.875f) << "he is down";
     headless::ClearCalls();
-    ASSERT_TRUE(PlayUntil(40, [] { return Step() == 11; }, 400, ShootSteps("street", {9, 10})));
+    ASSERT_TRUE(PlayUntil(
+        40, [] { return Step() == 11; }, 400, ShootSteps("street", {9, 10})));
     EXPECT_EQ(CallsStartingWith("Sleep 1000"), 1);
     std::vector<ExpectedLine> lines;
     Lines(lines, 1, {{1, 42}, {0, 3}, {1, 42}, {0, 20}, {1, 42}});
@@ -78,8 +81,11 @@ TEST_F(Street, TheFreeWalkEndsOnlyAtAnEndOfTheStreet) {
         float scroll;
         bool over;
         int map;  // the state after the tick
-    } cases[] = {{-53, false, kTown + 1}, {-2579, false, kTown + 1}, {-1200, false, kTown + 1},
-                 {-52, true, 14},         {-2580, true, 18}};
+    } cases[] = {{-53, false, kTown + 1},
+                 {-2579, false, kTown + 1},
+                 {-1200, false, kTown + 1},
+                 {-52, true, 14},
+                 {-2580, true, 18}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scroll);
         ForgetGameState();
@@ -130,7 +136,9 @@ protected:
 
 TEST_F(Duel, PlaysFromTheTowerThroughThePassTo迅sTalk) {
     ComeIn();
-    ASSERT_TRUE(PlayUntil(41, [] { return Step() == 13; }, 400)) << "stuck in step " << Step();
+    ASSERT_TRUE(PlayUntil(
+        41, [] { return Step() == 13; }, 400))
+        << "stuck in step " << Step();
     EXPECT_EQ(g_ScrollX, -804.0f);
     EXPECT_EQ(g_BossMaxHp, 70000);
     EXPECT_EQ(g_BgmId, 129);
@@ -143,17 +151,21 @@ TEST_F(Duel, PlaysFromTheTowerThroughThePassTo迅sTalk) {
     EXPECT_EQ(g_BossRec19.partLive[0], 0) << "his blade put up";
     EXPECT_EQ(g_BossBattle, 0);
     EXPECT_EQ(g_AdvanceLock, 1);
-    ASSERT_TRUE(PlayUntil(41, [] { return Step() == 15; }, 400, ShootSteps("duel", {14})));
+    ASSERT_TRUE(PlayUntil(
+        41, [] { return Step() == 15; }, 400, ShootSteps("duel", {14})));
     headless::ClearCalls();
-    ASSERT_TRUE(PlayUntil(41, [] { return Step() == 16; }, 10, ShootSteps("duel", {15})));
+    ASSERT_TRUE(PlayUntil(
+        41, [] { return Step() == 16; }, 10, ShootSteps("duel", {15})));
     EXPECT_EQ(CallsStartingWith("Sleep 1000"), 3) << "three passes";
     EXPECT_EQ(CallsStartingWith("Sleep 2000"), 1);
     EXPECT_EQ(CallsStartingWith("SoundPlay secondary slot=6 "), 1);
-    ASSERT_TRUE(PlayUntil(41, [] { return Step() == 20; }, 400, ShootSteps("duel", {16, 17, 18, 19, 20})))
+    ASSERT_TRUE(PlayUntil(
+        41, [] { return Step() == 20; }, 400, ShootSteps("duel", {16, 17, 18, 19, 20})))
         << "stuck in step " << Step();
     EXPECT_GE(g_BossRec02.body.v[0].x, 0.0f) << "迅 came into view";
     EXPECT_LT(g_BossRec02.body.v[0].x, 4.0f);
-    ASSERT_TRUE(PlayUntil(41, [] { return g_EventFlags[52] == 1; }, 2000, ShootSteps("duel", {30, 32, 35, 41})))
+    ASSERT_TRUE(PlayUntil(
+        41, [] { return g_EventFlags[52] == 1; }, 2000, ShootSteps("duel", {30, 32, 35, 41})))
         << "stuck in step " << Step();
     EXPECT_EQ(g_GameFrameNo, 102);
     EXPECT_EQ(g_ScrollX, -7284.0f);
@@ -176,8 +188,10 @@ TEST_F(Duel, TheClashWaitsUntilBothStand) {
         float herTop, hisY;
         bool ledgeUnderHim;
         float hisFloor;
-    } cases[] = {{"both down", 320, 320, false, 320},  {"she is in the air", 100, 320, false, 320},
-                 {"he is in the air", 320, 40, false, 320}, {"he stands on a ledge", 320, 256, true, 256}};
+    } cases[] = {{"both down", 320, 320, false, 320},
+                 {"she is in the air", 100, 320, false, 320},
+                 {"he is in the air", 320, 40, false, 320},
+                 {"he stands on a ledge", 320, 256, true, 256}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ForgetGameState();

@@ -10,7 +10,7 @@ namespace {
 using namespace southward;
 
 // Where a player comes upon each event: its map, the flags set before it, her scroll and top.
-const Arrival kMasterAtTheCheckpoint{80, 53, -52};     // up from the tower's top floor
+const Arrival kMasterAtTheCheckpoint{80, 53, -52};      // up from the tower's top floor
 const Arrival kDaughterAtTheCheckpoint{80, 54, -1620};  // through the passage past the wall
 const Arrival kFootOfTheTower{76, 55, -2292, 224};      // out of the tower's lowest floor
 
@@ -19,7 +19,10 @@ class Events42To44 : public SouthwardEvents {};
 // ---- each event from where a player comes upon it ----------------------------------------------------
 
 const PlayCase kPlays[] = {
-    {"宗玄 at the checkpoint", 42, kMasterAtTheCheckpoint, 54,
+    {"宗玄 at the checkpoint",
+     42,
+     kMasterAtTheCheckpoint,
+     54,
      {{1, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}}}, {12, {{0, 3}}}},
      -1,
      [](const std::map<int, float>& scrollAt) {
@@ -28,11 +31,14 @@ const PlayCase kPlays[] = {
          EXPECT_GT(Master().worldX, 316.0f);
          EXPECT_TRUE(MirroredCell(Master().body)) << "walking left";
      }},
-    {"小夜 joins her", 43, kDaughterAtTheCheckpoint, 55,
-     {{1, {{2, 8},  {0, 3}, {2, 10}, {0, 3},  {2, 10}, {2, 8},  {0, 3},  {2, 10}, {2, 8}, {0, 3},  {2, 8}, {0, 3},  {0, 3},
-           {2, 8},  {0, 3}, {2, 8},  {2, 10}, {2, 10}, {2, 8},  {2, 10}, {0, 3},  {2, 8}, {0, 3},  {2, 10}, {2, 10},
-           {0, 3},  {2, 10}, {0, 3}, {2, 10}, {0, 3},  {2, 10}, {2, 8},  {0, 3},  {0, 3}, {2, 8},  {0, 3}, {2, 10},
-           {2, 8}}}},
+    {"小夜 joins her",
+     43,
+     kDaughterAtTheCheckpoint,
+     55,
+     {{1,
+       {{2, 8},  {0, 3}, {2, 10}, {0, 3},  {2, 10}, {2, 8}, {0, 3},  {2, 10}, {2, 8}, {0, 3}, {2, 8},  {0, 3},  {0, 3},
+        {2, 8},  {0, 3}, {2, 8},  {2, 10}, {2, 10}, {2, 8}, {2, 10}, {0, 3},  {2, 8}, {0, 3}, {2, 10}, {2, 10}, {0, 3},
+        {2, 10}, {0, 3}, {2, 10}, {0, 3},  {2, 10}, {2, 8}, {0, 3},  {0, 3},  {2, 8}, {0, 3}, {2, 10}, {2, 8}}}},
      -1,
      [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -2188.0f) << "she walked up to the two";
@@ -40,7 +46,12 @@ const PlayCase kPlays[] = {
          EXPECT_LT(g_EventActorPos[1].x, 2556.0f);
          EXPECT_EQ(g_EventStep[43], 40);
      }},
-    {"at the foot of the tower", 44, kFootOfTheTower, 56, {{0, {{0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}}}}, -1,
+    {"at the foot of the tower",
+     44,
+     kFootOfTheTower,
+     56,
+     {{0, {{0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}}}},
+     -1,
      [](const std::map<int, float>&) {
          // The tower lets her out above the road: she comes down as they talk, not after.
          EXPECT_GT(Top(g_HeroineSprite), 288.0f) << "held in the air where the tower put her out";
@@ -108,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Southward, Events42To44Steps, ::testing::ValuesIn(kStep
 // ---- what a player can bring about ------------------------------------------------------------------
 
 TEST_F(Events42To44, APressAsSheReachesTheHeroineStillEndsTheScene) {
-    PressAsSheReachesTheHeroine(43, 39, 55, kDaughterAtTheCheckpoint, [] { g_ScrollX = -2188, g_EventActorPos[1].x = 2520; });
+    PressAsSheReachesTheHeroine(43, 39, 55, kDaughterAtTheCheckpoint,
+                                [] { g_ScrollX = -2188, g_EventActorPos[1].x = 2520; });
 }
 
 }  // namespace

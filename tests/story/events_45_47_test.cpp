@@ -10,18 +10,34 @@ namespace {
 using namespace southward;
 
 // Where a player comes upon each event: its map, the flags set before it, her scroll and top.
-const Arrival kShoreTown{108, 56, -6696};               // walked up to where 宗玄 catches them
-const Arrival kTopOfTheTower{110, 57, -2804};           // the climb coming out in the upper hall
-const Arrival kChainedGate{124, 59, -84, 288};          // in from the castle's outer works
+const Arrival kShoreTown{108, 56, -6696};       // walked up to where 宗玄 catches them
+const Arrival kTopOfTheTower{110, 57, -2804};   // the climb coming out in the upper hall
+const Arrival kChainedGate{124, 59, -84, 288};  // in from the castle's outer works
 
 class Events45To47 : public SouthwardEvents {};
 
 // ---- each event from where a player comes upon it ----------------------------------------------------
 
 const PlayCase kPlays[] = {
-    {"宗玄 in the shore town", 45, kShoreTown, 57,
+    {"宗玄 in the shore town",
+     45,
+     kShoreTown,
+     57,
      {{1, {{0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}}},
-      {8, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {2, 10}, {0, 56}, {0, 56}, {2, 10}, {0, 3}, {0, 56}}},
+      {8,
+       {{0, 56},
+        {0, 3},
+        {0, 56},
+        {0, 3},
+        {0, 56},
+        {0, 56},
+        {0, 3},
+        {2, 10},
+        {0, 56},
+        {0, 56},
+        {2, 10},
+        {0, 3},
+        {0, 56}}},
       {22, {{0, 3}, {2, 10}, {0, 3}}}},
      -1,
      [](const std::map<int, float>& scrollAt) {
@@ -31,10 +47,32 @@ const PlayCase kPlays[] = {
          EXPECT_TRUE(MirroredCell(g_HeroineSprite)) << "she turned to him";
          EXPECT_EQ(g_EventScratch[41], 1);
      }},
-    {"宗玄's test", 46, kTopOfTheTower, 58,
-     {{2, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 3},
-           {0, 56}, {0, 56}, {0, 3}, {0, 56}, {2, 10}}},
-      {21, {{0, 56}}}, {24, {{0, 56}, {0, 3}}}, {27, {{2, 10}, {0, 3}}}},
+    {"宗玄's test",
+     46,
+     kTopOfTheTower,
+     58,
+     {{2,
+       {{0, 56},
+        {0, 3},
+        {0, 56},
+        {0, 3},
+        {0, 56},
+        {0, 3},
+        {0, 56},
+        {0, 56},
+        {0, 3},
+        {0, 56},
+        {0, 3},
+        {0, 56},
+        {0, 3},
+        {0, 56},
+        {0, 56},
+        {0, 3},
+        {0, 56},
+        {2, 10}}},
+      {21, {{0, 56}}},
+      {24, {{0, 56}, {0, 3}}},
+      {27, {{2, 10}, {0, 3}}}},
      23,
      [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -3732.0f);
@@ -45,7 +83,10 @@ const PlayCase kPlays[] = {
          EXPECT_EQ(Master().partLive[0], 0);
          EXPECT_EQ(Master().partLive[1], 0);
      }},
-    {"与市 at the chained gate", 47, kChainedGate, 60,
+    {"与市 at the chained gate",
+     47,
+     kChainedGate,
+     60,
      {{2, {{0, 3}, {0, 48}, {0, 3}, {0, 48}}},
       {7, {{2, 12}, {0, 3}, {0, 48}, {2, 12}, {0, 48}, {0, 48}, {0, 3}, {0, 48}}},
       {17, {{0, 48}, {0, 3}, {0, 48}, {0, 3}}},
@@ -182,8 +223,7 @@ const StepCase kSteps[] = {
          EXPECT_EQ(Master().worldY, 320.0f);
          EXPECT_EQ(g_AdvanceLock, 0);
      }},
-    {"event 46: his word goes on once both stand, though the fight left them on a raised floor", 46,
-     kTopOfTheTower, 24,
+    {"event 46: his word goes on once both stand, though the fight left them on a raised floor", 46, kTopOfTheTower, 24,
      [] {
          g_ScrollX = -3732;
          g_EventActive = 1;
@@ -225,8 +265,7 @@ const StepCase kSteps[] = {
          EXPECT_EQ(Scene::CallsStartingWith("SoundPlay secondary slot=26 "), 10);
          EXPECT_EQ(g_EventStep[47], 22);
      }},
-    {"event 47: 小夜 is swept 16 px a tick into where he stood and is gone", 47, kChainedGate, 22,
-     AfterTheGateFight,
+    {"event 47: 小夜 is swept 16 px a tick into where he stood and is gone", 47, kChainedGate, 22, AfterTheGateFight,
      [] {
          EXPECT_EQ(Companion().worldX, 4316.0f);
          for (int i = 0; i < 10 && g_EventStep[47] == 22; ++i) Scene::Tick();
@@ -298,7 +337,9 @@ TEST_F(Events45To47, AFightEndingBesideTheWaitingCompanionGoesOn) {
         Tick();
         EXPECT_EQ(g_EventStep[46], 27);
         EXPECT_EQ(g_AdvanceLock, 0);
-        ASSERT_TRUE(PlayUntil(46, [] { return g_EventFlags[58] == 1; }, 400)) << "held in step " << g_EventStep[46];
+        ASSERT_TRUE(PlayUntil(
+            46, [] { return g_EventFlags[58] == 1; }, 400))
+            << "held in step " << g_EventStep[46];
         EXPECT_TRUE(SpritesOverlap(Companion().body, g_HeroineSprite));
         EXPECT_LE(Companion().worldX, heroineX + 32) << "she came no further than the heroine";
     }

@@ -13,12 +13,12 @@
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses04_23_geiha_chigusa.h"
 #include "bosses/bosses07_11_gantetsu_sayo.h"
+#include "event_play.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
 #include "story/events/events_48_50_after_the_gate.h"
 #include "story/mechanism/event_state.h"
-#include "event_play.h"
 
 namespace {
 
@@ -56,10 +56,10 @@ TEST_F(AfterTheGate, EachPlaysFromWhereSheComesUponItToItsFlag) {
     const PlayCase cases[] = {
         {"waking at the checkpoint, as the chained gate's end leaves her", 48, 80, 60, -856, 61,
          RunsOfLines({{1, {{2, 8}, {0, 3}, {2, 10}, {0, 3}}},
-                   {6, {{1, 42}, {1, 42}}},
-                   {9, {{2, 8}, {0, 3}, {2, 8}, {2, 8}, {0, 3}, {2, 10}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10},
-                        {0, 3}, {2, 8}, {0, 3}, {0, 3}, {2, 10}, {0, 3}, {2, 8}, {0, 3}, {2, 8}, {2, 8}, {0, 3},
-                        {0, 3}, {2, 8}, {0, 3}}}}),
+                      {6, {{1, 42}, {1, 42}}},
+                      {9, {{2, 8}, {0, 3},  {2, 8}, {2, 8}, {0, 3}, {2, 10}, {2, 10}, {0, 3}, {2, 10},
+                           {0, 3}, {2, 10}, {0, 3}, {2, 8}, {0, 3}, {0, 3},  {2, 10}, {0, 3}, {2, 8},
+                           {0, 3}, {2, 8},  {2, 8}, {0, 3}, {0, 3}, {2, 8},  {0, 3}}}}),
          [](const Seen& s) {
              EXPECT_EQ(s.scrollAtStep[1], -856.0f) << "she stands where she woke";
              EXPECT_EQ(s.generalFurthest, 1094.0f) << "鬼頭 came in past 1092";
@@ -71,10 +71,10 @@ TEST_F(AfterTheGate, EachPlaysFromWhereSheComesUponItToItsFlag) {
              EXPECT_EQ(OverlayAlpha(), 0);
          }},
         {"宗玄 in the castle town, walking back from the tower", 49, 72, 61, -4244, 62,
-         RunsOfLines({{1, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 3},
-                        {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 3},
-                        {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {0, 56}, {2, 2}, {0, 56}, {0, 3},
-                        {0, 56}, {0, 3}, {0, 56}}}}),
+         RunsOfLines({{1, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3},  {0, 56}, {0, 3},
+                           {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 3},  {0, 56}, {0, 56}, {0, 3},
+                           {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 3},  {0, 56}, {0, 3},  {0, 56},
+                           {0, 56}, {0, 3}, {0, 56}, {2, 2}, {0, 56}, {0, 3},  {0, 56}, {0, 3},  {0, 56}}}}),
          [](const Seen& s) {
              EXPECT_EQ(s.scrollAtStep[1], -3480.0f) << "she walked left up to him";
              EXPECT_EQ(g_WeaponOwned[5], 1);
@@ -83,8 +83,26 @@ TEST_F(AfterTheGate, EachPlaysFromWhereSheComesUponItToItsFlag) {
              EXPECT_EQ(g_EventStep[49], 37);
          }},
         {"千草 in the ruined temple, up the climb from the marsh", 50, 92, 62, -84, 63,
-         RunsOfLines({{1, {{1, 14}, {0, 3}, {1, 14}, {0, 3}, {1, 14}, {0, 3}, {1, 14}, {0, 3}, {0, 3}, {1, 14}, {0, 3},
-                        {1, 14}, {1, 14}, {0, 3}, {1, 14}, {1, 14}, {0, 3}, {1, 14}, {1, 14}}}}),
+         RunsOfLines({{1,
+                       {{1, 14},
+                        {0, 3},
+                        {1, 14},
+                        {0, 3},
+                        {1, 14},
+                        {0, 3},
+                        {1, 14},
+                        {0, 3},
+                        {0, 3},
+                        {1, 14},
+                        {0, 3},
+                        {1, 14},
+                        {1, 14},
+                        {0, 3},
+                        {1, 14},
+                        {1, 14},
+                        {0, 3},
+                        {1, 14},
+                        {1, 14}}}}),
          [](const Seen& s) {
              EXPECT_EQ(s.scrollAtStep[1], -436.0f) << "she walked right up to her";
              EXPECT_LT(BoxRight(g_BossRec04.body), -32.0f) << "she walked out of view to the left";
@@ -106,7 +124,8 @@ TEST_F(AfterTheGate, EachPlaysFromWhereSheComesUponItToItsFlag) {
             if (step < 40 && seen.scrollAtStep[step] == 0) seen.scrollAtStep[step] = g_ScrollX;
             if (c.event == 48 && step == 6) seen.generalFurthest = g_BossRec18.worldX;
         };
-        ASSERT_TRUE(PlayUntil(c.event, [&] { return g_EventFlags[c.endFlag] != 0; }, 20000, each))
+        ASSERT_TRUE(PlayUntil(
+            c.event, [&] { return g_EventFlags[c.endFlag] != 0; }, 20000, each))
             << "stuck in step " << g_EventStep[c.event];
         ExpectLines(c.event, c.lines);
         EXPECT_EQ(g_EventActive, 0);
@@ -150,10 +169,10 @@ TEST_F(AfterTheGate, TheWalksHoldTheKeyUntilTheyArrive) {
     } cases[] = {
         {"鬼頭 walks in", 48, 80, 60, 5, -856, [] { return g_BossRec18.worldX; }, 2, [](float x) { return x > 1092; },
          164},
-        {"鬼頭 walks out", 48, 80, 60, 8, -856, [] { return g_BossRec18.worldX; }, -2,
-         [](float x) { return x < 320; }, 227},
-        {"she walks to the stairs", 48, 80, 60, 34, -856, [] { return g_ScrollX; }, 2,
-         [](float s) { return s >= -20; }, 419},
+        {"鬼頭 walks out", 48, 80, 60, 8, -856, [] { return g_BossRec18.worldX; }, -2, [](float x) { return x < 320; },
+         227},
+        {"she walks to the stairs", 48, 80, 60, 34, -856, [] { return g_ScrollX; }, 2, [](float s) { return s >= -20; },
+         419},
         {"宗玄 walks off", 49, 72, 61, 37, -3480, [] { return g_BossRec10.worldX; }, 2,
          [](float) { return BoxLeft(g_BossRec10.body) > 640; }, 0},
         {"千草 walks off", 50, 92, 62, 20, -436, [] { return g_BossRec04.worldX; }, -4,

@@ -11,11 +11,11 @@
 #include "bosses/bosses04_23_geiha_chigusa.h"
 #include "bosses/bosses06_21_ai.h"
 #include "bosses/bosses08_22_jakotsu.h"
+#include "event_play.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
 #include "story/events/events_51_53_side_fights.h"
-#include "event_play.h"
 
 namespace {
 
@@ -48,18 +48,82 @@ struct SideFight {
 
 std::vector<SideFight> Fights() {
     return {
-        {"藍 at 白砂砦", 51, 104, -52, 64, {65, 66}, 18, &g_BossRec06, 23, -372, 0, 35,
-         RunsOfLines({{1, {{1, 25}, {0, 3}, {1, 25}, {0, 3}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3},
-                        {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}}},
-                   {19, {{1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25},
-                         {0, 3}, {0, 3}, {1, 25}, {0, 3}, {1, 25}}}})},
-        {"蛇骨 in 鳴き洞", 52, 60, -156, 65, {64, 66}, 13, &g_BossRec08, 128, -500, 30, 28,
-         RunsOfLines({{1, {{0, 3}, {1, 40}, {1, 40}, {0, 3}, {1, 40}, {1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {0, 3}}},
-                   {14, {{1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {0, 3}}},
-                   {21, {{1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}}}})},
-        {"千草 by the marsh", 53, 86, -52, 66, {64, 65}, 10, &g_BossRec04, 127, -520, 15, 13,
-         RunsOfLines({{1, {{1, 14}, {0, 3}, {1, 14}, {1, 14}, {1, 14}, {0, 3}, {1, 14}, {0, 3}}},
-                   {11, {{1, 14}, {0, 3}}}})},
+        {"藍 at 白砂砦",
+         51,
+         104,
+         -52,
+         64,
+         {65, 66},
+         18,
+         &g_BossRec06,
+         23,
+         -372,
+         0,
+         35,
+         RunsOfLines({{1,
+                       {{1, 25},
+                        {0, 3},
+                        {1, 25},
+                        {0, 3},
+                        {0, 3},
+                        {1, 25},
+                        {0, 3},
+                        {1, 25},
+                        {0, 3},
+                        {1, 25},
+                        {0, 3},
+                        {1, 25},
+                        {0, 3},
+                        {1, 25},
+                        {0, 3},
+                        {1, 25}}},
+                      {19,
+                       {{1, 25},
+                        {0, 3},
+                        {1, 25},
+                        {0, 3},
+                        {1, 25},
+                        {0, 3},
+                        {1, 25},
+                        {0, 3},
+                        {1, 25},
+                        {0, 3},
+                        {1, 25},
+                        {0, 3},
+                        {0, 3},
+                        {1, 25},
+                        {0, 3},
+                        {1, 25}}}})},
+        {"蛇骨 in 鳴き洞",
+         52,
+         60,
+         -156,
+         65,
+         {64, 66},
+         13,
+         &g_BossRec08,
+         128,
+         -500,
+         30,
+         28,
+         RunsOfLines(
+             {{1, {{0, 3}, {1, 40}, {1, 40}, {0, 3}, {1, 40}, {1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {0, 3}}},
+              {14, {{1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {0, 3}}},
+              {21, {{1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}}}})},
+        {"千草 by the marsh",
+         53,
+         86,
+         -52,
+         66,
+         {64, 65},
+         10,
+         &g_BossRec04,
+         127,
+         -520,
+         15,
+         13,
+         RunsOfLines(
+             {{1, {{1, 14}, {0, 3}, {1, 14}, {1, 14}, {1, 14}, {0, 3}, {1, 14}, {0, 3}}}, {11, {{1, 14}, {0, 3}}}})},
     };
 }
 
@@ -105,9 +169,10 @@ TEST_F(SideFights, EachPlaysThroughAndOnlyTheLastWonRaisesTheOrbLevel) {
                     f.boss->stats.hp = 0;
                 }
             };
-            const auto over = [&] { return f.freeStep ? g_EventStep[f.event] >= f.freeStep : g_EventFlags[f.flag] != 0; };
-            ASSERT_TRUE(PlayUntil(f.event, over, 20000, each))
-                << "stuck in step " << g_EventStep[f.event];
+            const auto over = [&] {
+                return f.freeStep ? g_EventStep[f.event] >= f.freeStep : g_EventFlags[f.flag] != 0;
+            };
+            ASSERT_TRUE(PlayUntil(f.event, over, 20000, each)) << "stuck in step " << g_EventStep[f.event];
             EXPECT_TRUE(fightSeen);
             EXPECT_EQ(scrollAtTalk, f.walkedTo);
             std::vector<ExpectedLine> lines = f.lines;
@@ -172,7 +237,7 @@ TEST_F(SideFights, TheCaveKeepsItsPassageAndItsFightAcrossADoor) {
         SetUp();
         EnterWith(60, StoryTo(63), -2036);  // through a door, out of the event's reach
         g_EventStep[52] = c.step;
-        g_GameFrameNo = 60;                 // and back
+        g_GameFrameNo = 60;  // and back
         Tick();
         EXPECT_EQ(GroundCell(3, 34) == kGroundOpen, c.open);
         EXPECT_EQ(GroundCell(10, 35) == kGroundOpen, c.open);

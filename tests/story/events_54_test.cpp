@@ -7,12 +7,12 @@
 
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses20_24_jin_seiran.h"
+#include "event_play.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
 #include "story/events/events_54_rival_last_form.h"
 #include "story/mechanism/event_state.h"
-#include "event_play.h"
 
 namespace {
 
@@ -55,7 +55,9 @@ TEST_F(RivalLastForm, PlaysFromTheRoadToTheNextMapWithHisBlade) {
             g_BossRec20.stats.hp = 0;
         }
     };
-    ASSERT_TRUE(PlayUntil(54, [] { return g_EventFlags[67] != 0; }, 20000, each)) << "stuck in step " << Step();
+    ASSERT_TRUE(PlayUntil(
+        54, [] { return g_EventFlags[67] != 0; }, 20000, each))
+        << "stuck in step " << Step();
     EXPECT_EQ(scrollAt[1], -7048.0f) << "she walked on past the spot";
     EXPECT_EQ(scrollAt[4], -6812.0f) << "and turned back";
     for (int step : {1, 2, 3}) EXPECT_EQ(drawnAt[step], 0) << "not there yet in step " << step;
@@ -72,11 +74,23 @@ TEST_F(RivalLastForm, PlaysFromTheRoadToTheNextMapWithHisBlade) {
     EXPECT_EQ(CallsStartingWith("Sleep 3000"), 1) << "the fight's start; the end has no pause";
     std::vector<ExpectedLine> lines;
     Lines(lines, 1, {{0, 3}, {0, 3}});
-    Lines(lines, 5, {{0, 35}, {0, 3}, {0, 35}, {0, 35}, {0, 3}, {0, 35}, {0, 3}, {0, 35}, {0, 3}, {0, 35}, {0, 3},
-                     {0, 3}, {0, 3}, {0, 35}, {0, 35}, {0, 35}, {0, 3}, {0, 35}, {0, 3}, {0, 35}, {0, 3}, {0, 37},
-                     {0, 3}, {0, 37}, {0, 37}, {0, 3}});
-    Lines(lines, 33, {{0, 35}, {0, 3}, {0, 35}, {0, 3}, {0, 35}, {0, 3}, {0, 35}, {0, 35}, {2, 2}, {0, 3}, {0, 35},
-                      {0, 3}, {0, 35}});
+    Lines(lines, 5, {{0, 35}, {0, 3},  {0, 35}, {0, 35}, {0, 3},  {0, 35}, {0, 3},  {0, 35}, {0, 3},
+                     {0, 35}, {0, 3},  {0, 3},  {0, 3},  {0, 35}, {0, 35}, {0, 35}, {0, 3},  {0, 35},
+                     {0, 3},  {0, 35}, {0, 3},  {0, 37}, {0, 3},  {0, 37}, {0, 37}, {0, 3}});
+    Lines(lines, 33,
+          {{0, 35},
+           {0, 3},
+           {0, 35},
+           {0, 3},
+           {0, 35},
+           {0, 3},
+           {0, 35},
+           {0, 35},
+           {2, 2},
+           {0, 3},
+           {0, 35},
+           {0, 3},
+           {0, 35}});
     ExpectLines(54, lines);
     Tick();
     EXPECT_EQ(g_GameFrameNo, 71) << "the road beyond";

@@ -13,6 +13,7 @@
 #include "bosses/bosses20_24_jin_seiran.h"
 #include "bosses/bosses25_27_guren_hakuro_kokuyo.h"
 #include "engine/input.h"
+#include "event_play.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"
 #include "state/attack_state.h"
@@ -22,7 +23,6 @@
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/story_reset.h"
 #include "story/shown_text.h"
-#include "event_play.h"
 
 namespace {
 
@@ -50,10 +50,10 @@ struct Arrival {
     float top;
     int weapon = 7;  // the blood blade from the shore's shrine, hers from the chained gate on
 };
-const Arrival kShoreTown{108, 67, -84, 320, 6};    // in from the road at the town's left end, with 迅's blade
-const Arrival kChainedGate{124, 68, -84, 288};     // in from the castle's outer works
-const Arrival kCastleHall{126, 69, -84, 288};      // as the run through the gate leaves her
-const Arrival kGuardiansHall{132, 70, -84, 288};   // in from the gallery
+const Arrival kShoreTown{108, 67, -84, 320, 6};     // in from the road at the town's left end, with 迅's blade
+const Arrival kChainedGate{124, 68, -84, 288};      // in from the castle's outer works
+const Arrival kCastleHall{126, 69, -84, 288};       // as the run through the gate leaves her
+const Arrival kGuardiansHall{132, 70, -84, 288};    // in from the gallery
 const Arrival kThirdGuardian{132, 71, -2444, 288};  // walked up the hall past the wall
 
 class BeyondTheGate : public EventPlay {
@@ -87,17 +87,24 @@ struct PlayCase {
     int fightStep = -1;  // the opponent is struck down three ticks into this step
     BossRecord* opponent = nullptr;
     std::int32_t tuneId = 0;
-    int talkStep = 1;    // the scroll is taken as this step begins
+    int talkStep = 1;  // the scroll is taken as this step begins
     float walkedTo = 0;
     std::function<void()> leaves;
 };
 void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 
 const PlayCase kPlays[] = {
-    {"雷蔵's duel", 55, kShoreTown, 68,
+    {"雷蔵's duel",
+     55,
+     kShoreTown,
+     68,
      {{1, {{1, 49}, {0, 3}, {1, 49}, {0, 3}, {1, 49}, {0, 3}, {1, 49}, {0, 3}}},
       {11, {{0, 3}, {1, 49}, {0, 3}, {1, 49}, {0, 3}, {0, 3}, {0, 3}}}},
-     10, &g_BossRec09, 17, 1, -816,
+     10,
+     &g_BossRec09,
+     17,
+     1,
+     -816,
      [] {
          EXPECT_EQ(g_GameFrameNo, 112) << "walked on to the town's far end and out onto the castle road";
          EXPECT_EQ(g_ScrollX, -128.0f) << "where the castle road begins";
@@ -105,7 +112,16 @@ const PlayCase kPlays[] = {
          EXPECT_EQ(g_AdvanceLock, 1);
          EXPECT_EQ(BoxTop(g_HeroineSprite), 320.0f) << "on the ground all the way";
      }},
-    {"the chains of 鎖の門", 56, kChainedGate, 69, {{1, {{0, 3}}}, {3, {{0, 3}}}}, -1, nullptr, 0, 1, -4020,
+    {"the chains of 鎖の門",
+     56,
+     kChainedGate,
+     69,
+     {{1, {{0, 3}}}, {3, {{0, 3}}}},
+     -1,
+     nullptr,
+     0,
+     1,
+     -4020,
      [] {
          EXPECT_EQ(g_GameFrameNo, 126) << "into 虚ろ城";
          EXPECT_EQ(g_ScrollX, -84.0f);
@@ -121,28 +137,64 @@ const PlayCase kPlays[] = {
          EXPECT_EQ(g_EventStep[57], 0);
          EXPECT_EQ(FadeAlpha(), 254);
      }},
-    {"青嵐", 57, kCastleHall, 70,
+    {"青嵐",
+     57,
+     kCastleHall,
+     70,
      {{1, {{0, 3}}},
-      {3, {{1, 7}, {0, 19}, {1, 7}, {0, 19}, {1, 7}, {1, 7}, {1, 7}, {0, 19}, {1, 7}, {0, 3}, {1, 7}, {0, 3}, {1, 7},
-           {0, 3}, {1, 7}, {0, 3}, {1, 7}, {1, 7}, {0, 3}, {1, 7}, {0, 3}, {1, 7}, {1, 7}, {0, 19}, {1, 7}, {0, 3},
-           {1, 7}}},
+      {3, {{1, 7}, {0, 19}, {1, 7}, {0, 19}, {1, 7}, {1, 7},  {1, 7}, {0, 19}, {1, 7},
+           {0, 3}, {1, 7},  {0, 3}, {1, 7},  {0, 3}, {1, 7},  {0, 3}, {1, 7},  {1, 7},
+           {0, 3}, {1, 7},  {0, 3}, {1, 7},  {1, 7}, {0, 19}, {1, 7}, {0, 3},  {1, 7}}},
       {32, {{1, 7}, {1, 7}, {0, 3}}}},
-     31, &g_BossRec20, 12, 3, -648,
+     31,
+     &g_BossRec20,
+     12,
+     3,
+     -648,
      [] {
          EXPECT_EQ(FadeAlpha(), 0) << "the castle faded in";
          EXPECT_EQ(Sleeps(1000), 1) << "the pause once it is clear";
          EXPECT_EQ(g_EventStep[57], 35);
          EXPECT_EQ(BoxTop(g_HeroineSprite), 320.0f) << "down on the hall's floor";
      }},
-    {"紅蓮", 58, kGuardiansHall, 71,
-     {{1, {{0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3},
-           {1, 16}}},
+    {"紅蓮",
+     58,
+     kGuardiansHall,
+     71,
+     {{1,
+       {{0, 3},
+        {1, 16},
+        {0, 3},
+        {1, 16},
+        {0, 3},
+        {1, 16},
+        {0, 3},
+        {1, 16},
+        {0, 3},
+        {1, 16},
+        {0, 3},
+        {1, 16},
+        {0, 3},
+        {1, 16}}},
       {17, {{0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {0, 3}}}},
-     16, &g_BossRec25, 19, 1, -460, [] { EXPECT_EQ(g_EventStep[58], 28); }},
-    {"白露", 59, kThirdGuardian, 72,
+     16,
+     &g_BossRec25,
+     19,
+     1,
+     -460,
+     [] { EXPECT_EQ(g_EventStep[58], 28); }},
+    {"白露",
+     59,
+     kThirdGuardian,
+     72,
      {{1, {{0, 3}, {1, 17}, {1, 17}, {1, 17}, {0, 3}, {1, 17}, {0, 3}}},
       {10, {{1, 17}, {0, 3}, {1, 17}, {0, 3}, {1, 17}, {0, 3}, {1, 17}, {0, 3}}}},
-     9, &g_BossRec25, 16, 1, -3700, [] { EXPECT_EQ(g_EventStep[59], 0) << "its step back at its start"; }},
+     9,
+     &g_BossRec25,
+     16,
+     1,
+     -3700,
+     [] { EXPECT_EQ(g_EventStep[59], 0) << "its step back at its start"; }},
 };
 
 class BeyondTheGatePlays : public BeyondTheGate, public ::testing::WithParamInterface<PlayCase> {};

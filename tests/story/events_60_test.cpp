@@ -10,13 +10,13 @@
 #include "bosses/boss15_sogetsu.h"
 #include "bosses/boss28_utsuro.h"
 #include "engine/input.h"
+#include "event_play.h"
 #include "platform/headless/headless.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
 #include "story/events/events_60_fox_mask.h"
 #include "story/mechanism/story_reset.h"
-#include "event_play.h"
 
 namespace {
 
@@ -64,7 +64,8 @@ TEST_F(FoxMask, PlaysFromTheHallToHerWalkBackOut) {
     int fightTicks = 0;
     float scrollAtFirstLine = 0, lastWalkScroll = 0;
     const bool done = PlayUntil(
-        kEvent, [] { return g_EventFlags[kDone] == 1; }, 20000, [&](int step) {
+        kEvent, [] { return g_EventFlags[kDone] == 1; }, 20000,
+        [&](int step) {
             if (step == 1 && scrollAtFirstLine == 0) scrollAtFirstLine = g_ScrollX;
             if (step == 57) lastWalkScroll = g_ScrollX;
             if (step != 34 || ++fightTicks != 3) return;
@@ -76,11 +77,11 @@ TEST_F(FoxMask, PlaysFromTheHallToHerWalkBackOut) {
     ASSERT_TRUE(done) << "held in step " << g_EventStep[kEvent];
     std::vector<testing_support::ExpectedLine> lines;
     Lines(lines, 1, {{0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 19}, {0, 19}, {0, 53}, {0, 3}, {0, 53}, {0, 3}});
-    Lines(lines, 12, {{1, 13}, {0, 3}, {1, 13}, {0, 53}, {1, 13}, {0, 53}, {0, 18}, {1, 13}, {0, 3}, {0, 53},
-                      {1, 13}, {1, 13}, {0, 18}, {1, 13}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3}});
+    Lines(lines, 12, {{1, 13}, {0, 3},  {1, 13}, {0, 53}, {1, 13}, {0, 53}, {0, 18}, {1, 13}, {0, 3},  {0, 53}, {1, 13},
+                      {1, 13}, {0, 18}, {1, 13}, {0, 3},  {0, 53}, {0, 3},  {0, 53}, {0, 3},  {0, 53}, {0, 3}});
     Lines(lines, 35, {{0, 3}});
-    Lines(lines, 37, {{1, 13}, {0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}, {1, 13}, {1, 13}, {0, 3}, {1, 13}, {0, 3},
-                      {1, 13}, {0, 3}, {0, 3}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}});
+    Lines(lines, 37, {{1, 13}, {0, 3},  {1, 13}, {0, 3}, {1, 13}, {0, 3},  {1, 13}, {1, 13}, {0, 3}, {1, 13},
+                      {0, 3},  {1, 13}, {0, 3},  {0, 3}, {0, 3},  {0, 53}, {0, 3},  {0, 53}, {0, 3}, {0, 53}});
     ExpectLines(kEvent, lines);
     EXPECT_EQ(scrollAtFirstLine, -6988.0f) << "she walked up to him";
     EXPECT_GE(lastWalkScroll, -1988.0f) << "she walked back to the far door";

@@ -15,6 +15,7 @@
 #include "bosses/bosses20_24_jin_seiran.h"
 #include "bosses/bosses25_27_guren_hakuro_kokuyo.h"
 #include "engine/input.h"
+#include "event_play.h"
 #include "platform/headless/headless.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
@@ -22,7 +23,6 @@
 #include "story/events/events_61_64_last_road.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/story_reset.h"
-#include "event_play.h"
 
 namespace {
 
@@ -59,46 +59,92 @@ int CallsStartingWith(const std::string& prefix) {
 }
 
 const PlayCase kPlays[] = {
-    {"黒曜 in the entrance hall", 61, kEntranceHall, 74,
-     {{1, {{1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18},
-           {0, 3}, {1, 18}, {0, 3}}},
+    {"黒曜 in the entrance hall",
+     61,
+     kEntranceHall,
+     74,
+     {{1,
+       {{1, 18},
+        {0, 3},
+        {1, 18},
+        {0, 3},
+        {1, 18},
+        {0, 3},
+        {1, 18},
+        {0, 3},
+        {1, 18},
+        {0, 3},
+        {1, 18},
+        {0, 3},
+        {1, 18},
+        {0, 3},
+        {1, 18},
+        {0, 3}}},
       {19, {{1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}}}},
-     18, [] () -> std::int32_t& { return g_BossRec25.stats.hp; },
+     18,
+     []() -> std::int32_t& { return g_BossRec25.stats.hp; },
      [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -6000.0f) << "she walked left up to it";
          EXPECT_EQ(g_EventFadeAlpha[0], 0) << "it faded away";
          for (std::int32_t f : g_BossRec25.shotFlags) EXPECT_EQ(f, 0);
          EXPECT_EQ(g_BgmId, 30);
      }},
-    {"蒼月's gift", 62, kHallsLeftEnd, 75,
-     {{2, {{0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53},
-           {0, 3}, {0, 53}, {2, 2}}}},
-     -1, nullptr,
+    {"蒼月's gift",
+     62,
+     kHallsLeftEnd,
+     75,
+     {{2,
+       {{0, 53},
+        {0, 3},
+        {0, 53},
+        {0, 3},
+        {0, 53},
+        {0, 3},
+        {0, 53},
+        {0, 3},
+        {0, 53},
+        {0, 3},
+        {0, 53},
+        {0, 3},
+        {0, 53},
+        {0, 3},
+        {0, 53},
+        {2, 2}}}},
+     -1,
+     nullptr,
      [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -196.0f);
          EXPECT_EQ(g_WeaponOwned[8], 1) << "the pair of blades";
          EXPECT_LE(g_BossRec15.worldX, 320.0f) << "he walked off";
          EXPECT_GT(g_BossRec15.worldX, 316.0f);
      }},
-    {"迅 in the shore town", 63, kShoreTown, 76,
+    {"迅 in the shore town",
+     63,
+     kShoreTown,
+     76,
      {{0, {{2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}}},
-      {11, {{0, 38}, {0, 3}, {0, 38}, {0, 3}, {2, 10}, {0, 38}, {0, 3}, {2, 10}, {0, 38}, {0, 3}, {0, 38}, {0, 3},
-            {0, 38}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {0, 38}, {2, 10}, {0, 38}, {0, 3}, {0, 38}, {2, 10}, {0, 3},
-            {0, 38}, {0, 3}, {0, 38}}},
-      {39, {{0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {2, 10}, {2, 10},
-            {0, 3}, {2, 10}, {0, 3}, {2, 10}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}}}},
-     -1, nullptr,
+      {11, {{0, 38}, {0, 3},  {0, 38}, {0, 3},  {2, 10}, {0, 38}, {0, 3},  {2, 10}, {0, 38},
+            {0, 3},  {0, 38}, {0, 3},  {0, 38}, {2, 10}, {0, 3},  {2, 10}, {0, 3},  {0, 38},
+            {2, 10}, {0, 38}, {0, 3},  {0, 38}, {2, 10}, {0, 3},  {0, 38}, {0, 3},  {0, 38}}},
+      {39, {{0, 3},  {2, 10}, {0, 3},  {2, 10}, {0, 3},  {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {2, 10},
+            {2, 10}, {0, 3},  {2, 10}, {0, 3},  {2, 10}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}}}},
+     -1,
+     nullptr,
      [](const std::map<int, float>&) {
          EXPECT_TRUE(Overlap(g_BossRec11.body, g_HeroineSprite)) << "小夜 came up to her";
          EXPECT_LE(g_BossRec20.body.v[2].x, -64.0f) << "迅 walked out of view";
      }},
-    {"the 虚 on 終の原", 64, kLastPlain, 78,
-     {{2, {{1, 13}, {0, 3}, {1, 13}, {2, 10}, {1, 13}, {0, 3}, {1, 13}, {1, 13}, {1, 13}, {1, 13}, {1, 13}, {0, 3},
-           {1, 13}, {0, 3}, {1, 13}, {1, 13}, {0, 3}, {1, 13}, {1, 13}, {0, 3}, {1, 13}, {0, 3}, {2, 10}, {1, 13},
-           {0, 3}, {2, 10}}},
+    {"the 虚 on 終の原",
+     64,
+     kLastPlain,
+     78,
+     {{2, {{1, 13}, {0, 3},  {1, 13}, {2, 10}, {1, 13}, {0, 3},  {1, 13}, {1, 13}, {1, 13},
+           {1, 13}, {1, 13}, {0, 3},  {1, 13}, {0, 3},  {1, 13}, {1, 13}, {0, 3},  {1, 13},
+           {1, 13}, {0, 3},  {1, 13}, {0, 3},  {2, 10}, {1, 13}, {0, 3},  {2, 10}}},
       {29, {{1, 13}, {0, 3}, {1, 13}}},
       {34, {{0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}}}},
-     33, [] () -> std::int32_t& { return g_BossRec28.stats.hp; },
+     33,
+     []() -> std::int32_t& { return g_BossRec28.stats.hp; },
      [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -5240.0f);
          EXPECT_EQ(g_EventStep[64], 46) << "the step stays at its end, keeping the plain's exits shut";
@@ -130,7 +176,8 @@ TEST_P(LastRoadPlays, PlaysFromWhereSheComesUponItToItsFlag) {
     std::map<int, float> scrollAt;
     int fightTicks = 0;
     const bool done = PlayUntil(
-        c.event, [&] { return g_EventFlags[c.endFlag] == 1; }, 20000, [&](int step) {
+        c.event, [&] { return g_EventFlags[c.endFlag] == 1; }, 20000,
+        [&](int step) {
             scrollAt.emplace(step, g_ScrollX);
             if (step != c.fightStep || ++fightTicks != 3) return;
             EXPECT_EQ(g_BossBattle, 1);
@@ -161,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(LastRoad, LastRoadPlays, ::testing::ValuesIn(kPlays),
 // gone.
 TEST_F(LastRoad, TheGiftComesOnlyAtTheEndOfHisWalkOff) {
     Arrive(kHallsLeftEnd);
-    for (int t = 0; t < 400 && g_EventStep[62] < 2; ++t) Tick(t % 2 ? std::initializer_list<std::uint8_t>{vk::kX}
-                                                                   : std::initializer_list<std::uint8_t>{});
+    for (int t = 0; t < 400 && g_EventStep[62] < 2; ++t)
+        Tick(t % 2 ? std::initializer_list<std::uint8_t>{vk::kX} : std::initializer_list<std::uint8_t>{});
     ASSERT_EQ(g_EventStep[62], 2) << "his walk up held through the presses";
     g_EventStep[62] = 18;
     int ticks = 0;

@@ -4,9 +4,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,12 +17,12 @@
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_texts.h"
+#include "story/event_case.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/story_reset.h"
-#include "story/event_case.h"
-#include "support/field_scene.h"
 #include "story/shown_text.h"
+#include "support/field_scene.h"
 
 namespace first_chapter {
 

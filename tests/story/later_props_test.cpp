@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "bosses/boss10_sogen.h"
 #include "bosses/bosses02_12_jin.h"
 #include "bosses/bosses04_23_geiha_chigusa.h"
 #include "bosses/bosses06_21_ai.h"
 #include "bosses/bosses08_22_jakotsu.h"
-#include "bosses/boss10_sogen.h"
 #include "engine/input.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/sound_control.h"
@@ -75,14 +75,16 @@ const PropCase kPropCases[] = {
     {"map 72's last townswoman", At(72, {}, -300), 7, 6880, 320, 0.25f, 0.375f, 0, 0.125f},
     {"map 74's daughter", At(74, {31}, 236), 0, 640, 320, 0, 0.125f, 0.25f, 0.375f},
     {"map 74's lord", At(74, {31}, 236), 1, 640, 320, 0, 0.125f, 0.125f, 0.25f},
-    {"map 80's lord, the lord carried back", At(80, {32, 33, 34, 43, 45}, -100), 0, 1224, 320, 0.124f, 0, 0.125f, 0.25f},
+    {"map 80's lord, the lord carried back", At(80, {32, 33, 34, 43, 45}, -100), 0, 1224, 320, 0.124f, 0, 0.125f,
+     0.25f},
     {"map 80's daughter, the lord carried back", At(80, {32, 33, 34, 43, 45}, -100), 1, 1032, 320, 0, 0.125f, 0.25f,
      0.375f},
     {"map 80's lord, the duelist fallen", At(80, {32, 33, 34, 43, 45, 52, 54}, -100), 0, 2684, 320, 0.124f, 0, 0.125f,
      0.25f},
     {"map 80's daughter, the duelist fallen", At(80, {32, 33, 34, 43, 45, 52, 54}, -100), 1, 2556, 320, 0.124f, 0,
      0.25f, 0.375f},
-    {"map 80's lord, the general gone", At(80, {32, 33, 34, 43, 45, 49, 50, 52, 54, 55, 60, 61}, -100), 0, 1224, 320, 0.124f, 0, 0.125f, 0.25f},
+    {"map 80's lord, the general gone", At(80, {32, 33, 34, 43, 45, 49, 50, 52, 54, 55, 60, 61}, -100), 0, 1224, 320,
+     0.124f, 0, 0.125f, 0.25f},
     {"map 80's lord, the daughter with her", At(80, {32, 33, 34, 43, 45, 52, 54, 55}, -100), 0, 2684, 320, 0.124f, 0,
      0.125f, 0.25f},
     {"map 84's statue", At(84, {}, -300), 0, 4832, 320, 0.875f, 1, 0.25f, 0.375f},
@@ -126,12 +128,12 @@ INSTANTIATE_TEST_SUITE_P(Table, LaterProps, ::testing::ValuesIn(kPropCases));
 enum class Sheet { Props, Boss02, Boss04, Boss06, Boss08, Boss10 };
 GfxTexture TextureOf(Sheet s) {
     switch (s) {
-        case Sheet::Boss02: return g_BossRec02.texture;
-        case Sheet::Boss04: return g_BossRec04.texture;
-        case Sheet::Boss06: return g_BossRec06.texture;
-        case Sheet::Boss08: return g_BossRec08.texture;
-        case Sheet::Boss10: return g_BossRec10.texture;
-        default: return g_EventActorTexture;
+    case Sheet::Boss02: return g_BossRec02.texture;
+    case Sheet::Boss04: return g_BossRec04.texture;
+    case Sheet::Boss06: return g_BossRec06.texture;
+    case Sheet::Boss08: return g_BossRec08.texture;
+    case Sheet::Boss10: return g_BossRec10.texture;
+    default: return g_EventActorTexture;
     }
 }
 struct DrawCase {
@@ -215,8 +217,8 @@ TEST_F(Map80Figures, DrawnOnlyWhereItsSetUpStoodThem) {
 struct DoorCase {
     const char* what;
     FieldStart start;
-    int leadsTo;    // the set-up state it leads to; -1: no door opens
-    float scroll;   // the scroll after the tick with Up held
+    int leadsTo;   // the set-up state it leads to; -1: no door opens
+    float scroll;  // the scroll after the tick with Up held
     float top = 320;
 };
 const DoorCase kDoorCases[] = {
@@ -271,8 +273,8 @@ TEST_F(LaterMaps, TheCaveDoorsStayShutWhileAnEventHoldsTheScene) {
 struct OverlayCase {
     const char* what;
     FieldStart start;
-    std::uint8_t mode;       // the overlay running after one tick with Up held
-    int firstItem = -1;      // a shop's top row; the rows below follow on
+    std::uint8_t mode;   // the overlay running after one tick with Up held
+    int firstItem = -1;  // a shop's top row; the rows below follow on
 };
 const OverlayCase kOverlayCases[] = {
     {"map 72's inn, its first doorway", At(72, {}, -1910), kOverlayInn},
@@ -359,56 +361,151 @@ bool Weapon(int n) { return g_WeaponOwned[n] != 0; }
 bool FlagSet(int n) { return g_EventFlags[n] != 0; }
 bool OrbAt(int level) { return g_SpiritOrbLevel == level; }
 // A statue's two notices, kept with its map's talks.
-std::vector<Shown> StatueLines(int map, int slot) { return {{500 + map, 100 * slot, 2, 1}, {500 + map, 100 * slot + 1, 2, 1}}; }
+std::vector<Shown> StatueLines(int map, int slot) {
+    return {{500 + map, 100 * slot, 2, 1}, {500 + map, 100 * slot + 1, 2, 1}};
+}
 
 const std::vector<TalkCase>& TalkCases() {
     static const std::vector<TalkCase> cases = {
-        {"map 62's sword", At(62, {}, -500), 0, &g_Map62Talk, 0, {{562, 0, 0, 0}, {562, 1, 2, 2}, {562, 2, 0, 0}},
+        {"map 62's sword",
+         At(62, {}, -500),
+         0,
+         &g_Map62Talk,
+         0,
+         {{562, 0, 0, 0}, {562, 1, 2, 2}, {562, 2, 0, 0}},
          [] { return Weapon(kSwordWeapon); }},
-        {"map 66's orb woken", At(66, {29}, -1692, 256), 2, &g_Map66Talk, 0,
-         {{566, 0, 0, 0}, {566, 1, 2, 1}, {566, 2, 0, 0}}, [] { return OrbAt(1) && FlagSet(kFlagPassOrbTaken) && !Weapon(3); }},
-        {"map 66's orb in her later form", At(66, {29}, -1692, 256), 2, &g_Map66Talk, 0,
-         {{566, 0, 0, 3}, {566, 1, 2, 1}, {566, 2, 0, 3}}, [] { return OrbAt(1); }, 2},
-        {"map 66's orb once woken gives the blade", At(66, {29, 30}, -1692, 256), 2, &g_Map66Talk, 1,
-         {{566, 100, 0, 0}}, [] { return Weapon(kSwordWeapon) && OrbAt(0); }},
-        {"map 68's statue", At(68, {67, 76}, -6676), 0, &g_Map68Talk, 0, {{568, 0, 0, 3}, {568, 1, 2, 1}},
+        {"map 66's orb woken",
+         At(66, {29}, -1692, 256),
+         2,
+         &g_Map66Talk,
+         0,
+         {{566, 0, 0, 0}, {566, 1, 2, 1}, {566, 2, 0, 0}},
+         [] { return OrbAt(1) && FlagSet(kFlagPassOrbTaken) && !Weapon(3); }},
+        {"map 66's orb in her later form",
+         At(66, {29}, -1692, 256),
+         2,
+         &g_Map66Talk,
+         0,
+         {{566, 0, 0, 3}, {566, 1, 2, 1}, {566, 2, 0, 3}},
+         [] { return OrbAt(1); },
+         2},
+        {"map 66's orb once woken gives the blade",
+         At(66, {29, 30}, -1692, 256),
+         2,
+         &g_Map66Talk,
+         1,
+         {{566, 100, 0, 0}},
+         [] { return Weapon(kSwordWeapon) && OrbAt(0); }},
+        {"map 68's statue",
+         At(68, {67, 76}, -6676),
+         0,
+         &g_Map68Talk,
+         0,
+         {{568, 0, 0, 3}, {568, 1, 2, 1}},
          [] { return OrbAt(1) && FlagSet(kFlagMap68Statue); }},
         {"map 72's statue", At(72, {}, -276, 96), 0, &g_Map72Talk, kMap72StatueSlot, StatueLines(72, kMap72StatueSlot),
          [] { return OrbAt(1) && FlagSet(kFlagMap72Statue); }},
-        {"map 72's first townsman", At(72, {39}, -672), 1, &g_Map72Talk, 11, {{572, 1100, 2, 0}, {572, 1101, 0, 3}},
+        {"map 72's first townsman",
+         At(72, {39}, -672),
+         1,
+         &g_Map72Talk,
+         11,
+         {{572, 1100, 2, 0}, {572, 1101, 0, 3}},
          [] { return OrbAt(0); }},
-        {"map 72's fourth, who warns her off the tower", At(72, {39}, -2348), 4, &g_Map72Talk, 14,
-         {{572, 1400, 2, 0}, {572, 1401, 0, 3}, {572, 1402, 2, 0}, {572, 1403, 0, 3}, {572, 1404, 2, 0}, {572, 1405, 0, 3}},
+        {"map 72's fourth, who warns her off the tower",
+         At(72, {39}, -2348),
+         4,
+         &g_Map72Talk,
+         14,
+         {{572, 1400, 2, 0},
+          {572, 1401, 0, 3},
+          {572, 1402, 2, 0},
+          {572, 1403, 0, 3},
+          {572, 1404, 2, 0},
+          {572, 1405, 0, 3}},
          [] { return OrbAt(0); }},
-        {"map 72's sixth", At(72, {39}, -4476), 6, &g_Map72Talk, 16, {{572, 1600, 2, 0}, {572, 1601, 0, 3}, {572, 1602, 2, 0}},
+        {"map 72's sixth",
+         At(72, {39}, -4476),
+         6,
+         &g_Map72Talk,
+         16,
+         {{572, 1600, 2, 0}, {572, 1601, 0, 3}, {572, 1602, 2, 0}},
          [] { return OrbAt(0); }},
         {"map 72's last", At(72, {39}, -6580), 7, &g_Map72Talk, 17, {{572, 1700, 2, 0}}, [] { return OrbAt(0); }},
-        {"map 80's daughter hands over the blade", At(80, {32, 33, 34, 43, 45}, -732), 1, &g_Map80Talk, 0,
-         {{580, 0, 2, 10}, {580, 1, 2, 1}}, [] { return Weapon(kBladeOfTheGateWeapon); }},
-        {"map 80's daughter once it is handed over", At(80, {32, 33, 34, 43, 45}, -732), 1, &g_Map80Talk, 1,
-         {{580, 100, 2, 10}}, [] { return Weapon(kBladeOfTheGateWeapon); }, 0, kBladeOfTheGateWeapon},
-        {"map 80's lord under the curse", At(80, {32, 33, 34, 43, 45}, -924), 0, &g_Map80Talk, 2, {{580, 200, 2, 8}},
+        {"map 80's daughter hands over the blade",
+         At(80, {32, 33, 34, 43, 45}, -732),
+         1,
+         &g_Map80Talk,
+         0,
+         {{580, 0, 2, 10}, {580, 1, 2, 1}},
+         [] { return Weapon(kBladeOfTheGateWeapon); }},
+        {"map 80's daughter once it is handed over",
+         At(80, {32, 33, 34, 43, 45}, -732),
+         1,
+         &g_Map80Talk,
+         1,
+         {{580, 100, 2, 10}},
+         [] { return Weapon(kBladeOfTheGateWeapon); },
+         0,
+         kBladeOfTheGateWeapon},
+        {"map 80's lord under the curse",
+         At(80, {32, 33, 34, 43, 45}, -924),
+         0,
+         &g_Map80Talk,
+         2,
+         {{580, 200, 2, 8}},
          [] { return !Weapon(kBladeOfTheGateWeapon); }},
-        {"map 80's daughter after the curse", At(80, {32, 33, 34, 43, 45, 49, 50}, -732), 1, &g_Map80Talk, 3,
-         {{580, 300, 2, 10}, {580, 301, 0, 3}, {580, 302, 2, 12}}, [] { return !Weapon(kBladeOfTheGateWeapon); }},
-        {"map 80's lord after the curse", At(80, {32, 33, 34, 43, 45, 49, 50}, -924), 0, &g_Map80Talk, 4,
-         {{580, 400, 2, 8}, {580, 401, 0, 3}}, [] { return true; }},
+        {"map 80's daughter after the curse",
+         At(80, {32, 33, 34, 43, 45, 49, 50}, -732),
+         1,
+         &g_Map80Talk,
+         3,
+         {{580, 300, 2, 10}, {580, 301, 0, 3}, {580, 302, 2, 12}},
+         [] { return !Weapon(kBladeOfTheGateWeapon); }},
+        {"map 80's lord after the curse",
+         At(80, {32, 33, 34, 43, 45, 49, 50}, -924),
+         0,
+         &g_Map80Talk,
+         4,
+         {{580, 400, 2, 8}, {580, 401, 0, 3}},
+         [] { return true; }},
         {"map 84's first statue", At(84, {}, -4532), 0, &g_Map84Talk, 0, StatueLines(84, 0),
          [] { return OrbAt(1) && FlagSet(35) && !FlagSet(36); }},
         {"map 84's high statue", At(84, {}, -6068, 32), 1, &g_Map84Talk, 1, StatueLines(84, 1),
          [] { return OrbAt(1) && FlagSet(36) && !FlagSet(35); }},
         {"map 108's statue", At(108, {}, -7316, 160), 0, &g_Map108Talk, 0, StatueLines(108, 0),
          [] { return OrbAt(1) && FlagSet(kFlagMap108Statue); }},
-        {"map 108's third townsman", At(108, {}, -2136), 3, &g_Map108Talk, 3, {{608, 300, 2, 0}}, [] { return OrbAt(0); }},
+        {"map 108's third townsman",
+         At(108, {}, -2136),
+         3,
+         &g_Map108Talk,
+         3,
+         {{608, 300, 2, 0}},
+         [] { return OrbAt(0); }},
         {"map 108's eighth", At(108, {}, -7120), 8, &g_Map108Talk, 8, {{608, 800, 2, 0}}, [] { return OrbAt(0); }},
-        {"map 110's switch opens the gate", At(110, {57, 58}, -4148), 0, &g_Map110Talk, 0, {{610, 0, 2, 1}},
+        {"map 110's switch opens the gate",
+         At(110, {57, 58}, -4148),
+         0,
+         &g_Map110Talk,
+         0,
+         {{610, 0, 2, 1}},
          [] { return FlagSet(kFlagTowerGateOpen); }},
-        {"map 110's switch shuts it again", At(110, {57, 58, 59}, -4148), 0, &g_Map110Talk, 1, {{610, 100, 2, 1}},
+        {"map 110's switch shuts it again",
+         At(110, {57, 58, 59}, -4148),
+         0,
+         &g_Map110Talk,
+         1,
+         {{610, 100, 2, 1}},
          [] { return !FlagSet(kFlagTowerGateOpen); }},
         {"map 120's statue", At(120, {}, -7348, 64), 0, &g_Map120Talk, 0, StatueLines(120, 0),
          [] { return OrbAt(1) && FlagSet(kFlagMap120Statue); }},
-        {"map 116's blade", At(116, {58, 62, 67, 68}, -7000), kShrineBlade, &g_Map116Talk, 0,
-         {{616, 0, 0, 3}, {616, 1, 2, 1}}, [] { return Weapon(kBloodBladeWeapon); }},
+        {"map 116's blade",
+         At(116, {58, 62, 67, 68}, -7000),
+         kShrineBlade,
+         &g_Map116Talk,
+         0,
+         {{616, 0, 0, 3}, {616, 1, 2, 1}},
+         [] { return Weapon(kBloodBladeWeapon); }},
     };
     return cases;
 }
@@ -441,7 +538,8 @@ TEST_P(LaterTalks, UpAtThePropShowsItsLinesOnePerPressAndItsEndGivesWhatItGives)
     Enter(start);
     ASSERT_EQ(g_GameFrameNo, start.state + 1);
     // Her box on the prop's, then a tick for the props to be placed there before she presses Up.
-    const ActorPos at = c.quad == kShrineBlade ? ActorPos{g_BossRec08.worldX, g_BossRec08.worldY} : g_EventActorPos[c.quad];
+    const ActorPos at =
+        c.quad == kShrineBlade ? ActorPos{g_BossRec08.worldX, g_BossRec08.worldY} : g_EventActorPos[c.quad];
     g_ScrollX = 300 - at.x;
     SetSpriteRect(g_HeroineSprite, 300, 332, at.y, at.y + 32);
     Tick();
@@ -450,8 +548,10 @@ TEST_P(LaterTalks, UpAtThePropShowsItsLinesOnePerPressAndItsEndGivesWhatItGives)
         const char* text = StoryTextOf(want.event, want.step);
         ASSERT_NE(text, nullptr);
         headless::ClearTextLines();
-        if (&want == &c.lines.front()) Tick({vk::kUp});
-        else Tick();
+        if (&want == &c.lines.front())
+            Tick({vk::kUp});
+        else
+            Tick();
         EXPECT_EQ(c.talk->request[c.slot], 1);
         EXPECT_EQ(g_EventActive, 1) << "the talk holds the scene";
         EXPECT_EQ(DrawnText(), text);

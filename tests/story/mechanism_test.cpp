@@ -50,7 +50,8 @@ protected:
     static int AdvanceSounds() {
         const auto& calls = headless::Calls();
         return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& c) {
-            return c.rfind("SoundPlay secondary slot=11 ", 0) == 0 && c.find("path=" + std::to_string(g_SoundPath)) != std::string::npos;
+            return c.rfind("SoundPlay secondary slot=11 ", 0) == 0 &&
+                   c.find("path=" + std::to_string(g_SoundPath)) != std::string::npos;
         }));
     }
 };
@@ -168,9 +169,10 @@ TEST_F(StoryMechanism, TheHeroinesWalksShowTheirFramesTickByTick) {
     // Ticks 0 to 20 pick frames; tick 21 finds the counter above 20, starts it again and keeps the
     // picture; the count goes on from 1.
     WalkTrace right = TraceWalk(g_HeroineSprite, g_WalkTick, 24, [] { WalkHeroine(kFacingRight); });
-    ExpectFrames(right, {{0, 4, 0, 0.125f}, {5, 10, 0.125f, 0.25f}, {11, 15, 0, 0.125f}, {16, 21, 0.25f, 0.375f},
-                         {22, 23, 0, 0.125f}},
-                 "right");
+    ExpectFrames(
+        right,
+        {{0, 4, 0, 0.125f}, {5, 10, 0.125f, 0.25f}, {11, 15, 0, 0.125f}, {16, 21, 0.25f, 0.375f}, {22, 23, 0, 0.125f}},
+        "right");
     EXPECT_EQ(right.counter[20], 21);
     EXPECT_EQ(right.counter[21], 1);
     EXPECT_EQ(g_Facing, kFacingRight);
@@ -186,13 +188,15 @@ TEST_F(StoryMechanism, TheHeroinesWalksShowTheirFramesTickByTick) {
     // The early look: three frames; to the left they are shorter and the walk restarts at 15.
     g_WalkTick = 0;
     WalkTrace early = TraceWalk(g_HeroineSprite, g_WalkTick, 18, [] { WalkEarlyHeroine(kFacingRight); });
-    ExpectFrames(early, {{0, 4, 0.125f, 0.25f}, {5, 10, 0.25f, 0.375f}, {11, 16, 0.375f, 0.5f}, {17, 17, 0.125f, 0.25f}},
+    ExpectFrames(early,
+                 {{0, 4, 0.125f, 0.25f}, {5, 10, 0.25f, 0.375f}, {11, 16, 0.375f, 0.5f}, {17, 17, 0.125f, 0.25f}},
                  "early right");
     EXPECT_EQ(early.counter[16], 1);
     EXPECT_FLOAT_EQ(g_HeroineSprite.v[2].v, 0.0625f);
     g_WalkTick = 0;
     WalkTrace earlyLeft = TraceWalk(g_HeroineSprite, g_WalkTick, 17, [] { WalkEarlyHeroine(kFacingLeft); });
-    ExpectFrames(earlyLeft, {{0, 4, 0.5f, 0.625f}, {5, 9, 0.625f, 0.75f}, {10, 15, 0.75f, 0.875f}, {16, 16, 0.5f, 0.625f}},
+    ExpectFrames(earlyLeft,
+                 {{0, 4, 0.5f, 0.625f}, {5, 9, 0.625f, 0.75f}, {10, 15, 0.75f, 0.875f}, {16, 16, 0.5f, 0.625f}},
                  "early left");
     EXPECT_EQ(earlyLeft.counter[15], 1);
 }
@@ -202,9 +206,10 @@ TEST_F(StoryMechanism, AnActorWalksFirstSecondFirstThirdOnItsOwnCounter) {
     std::int32_t counter = 0;
     const SheetCell a{0, 0.125f, 0, 0.125f}, b{0.125f, 0.25f, 0, 0.125f}, c{0.25f, 0.375f, 0.125f, 0.25f};
     WalkTrace t = TraceWalk(actor, counter, 42, [&] { WalkActor(actor, counter, a, b, c); });
-    ExpectFrames(t, {{0, 9, 0, 0.125f}, {10, 19, 0.125f, 0.25f}, {20, 29, 0, 0.125f}, {30, 40, 0.25f, 0.375f},
-                     {41, 41, 0, 0.125f}},
-                 "actor");
+    ExpectFrames(
+        t,
+        {{0, 9, 0, 0.125f}, {10, 19, 0.125f, 0.25f}, {20, 29, 0, 0.125f}, {30, 40, 0.25f, 0.375f}, {41, 41, 0, 0.125f}},
+        "actor");
     EXPECT_EQ(t.counter[40], 1) << "at 40 the counter starts again and goes on from 1";
     EXPECT_FLOAT_EQ(actor.v[2].v, 0.125f) << "each frame brings its own rows";
 }
@@ -242,8 +247,10 @@ TEST_F(StoryMechanism, FacesDrawFromSheetsZeroToTwoAndAnyOtherSheetDrawsNothing)
     for (Case c : {Case{0, true}, Case{1, true}, Case{2, true}, Case{3, false}, Case{-1, false}}) {
         for (bool opponent : {false, true}) {
             std::size_t before = headless::Fans().size();
-            if (opponent) DrawOpponentFace(g_Window, c.sheet, 41);
-            else DrawDialogueFace(g_Window, c.sheet, 41);
+            if (opponent)
+                DrawOpponentFace(g_Window, c.sheet, 41);
+            else
+                DrawDialogueFace(g_Window, c.sheet, 41);
             const Sprite& box = opponent ? g_OpponentFaceQuad : g_DialogueFaceQuad;
             // Cell 41: column 1, row 5, set even when nothing is drawn.
             EXPECT_FLOAT_EQ(box.v[0].u, 0.125f) << "sheet " << c.sheet;
@@ -386,9 +393,9 @@ TEST_F(StoryMechanism, AFightStartRestartsItsTunePausesThreeSecondsAndForgetsThe
     EXPECT_EQ(maxHp, 2000);
     EXPECT_EQ(g_BossBattle, 1);
     EXPECT_EQ(g_BgmId, kEventTune) << "the next map set-up brings its own tune back";
-    EXPECT_TRUE(testing_support::InOrder(headless::Calls(), {"SoundLoad slot=0 DATA/G12.html music",
-                                                             "SoundPlay primary slot=0 DATA/G12.html music", "SoundStopAll",
-                                                             "SoundPlay primary slot=0 DATA/G12.html music", "Sleep 3000"}));
+    EXPECT_TRUE(testing_support::InOrder(
+        headless::Calls(), {"SoundLoad slot=0 DATA/G12.html music", "SoundPlay primary slot=0 DATA/G12.html music",
+                            "SoundStopAll", "SoundPlay primary slot=0 DATA/G12.html music", "Sleep 3000"}));
     FightStart(step, "DATA/G12.html", 2000, maxHp, 129);
     EXPECT_EQ(g_BgmId, 129);
 }
@@ -459,7 +466,8 @@ TEST_F(StoryMechanism, TheResetBringsBackEverythingAFinishedGameLeft) {
 
     EXPECT_TRUE(std::all_of(std::begin(g_EventFlags), std::end(g_EventFlags), [](std::int32_t f) { return f == 0; }));
     EXPECT_TRUE(std::all_of(std::begin(g_EventStep), std::end(g_EventStep), [](std::int32_t s) { return s == 0; }));
-    EXPECT_TRUE(std::all_of(std::begin(g_EventScratch), std::end(g_EventScratch), [](std::int32_t s) { return s == 0; }));
+    EXPECT_TRUE(
+        std::all_of(std::begin(g_EventScratch), std::end(g_EventScratch), [](std::int32_t s) { return s == 0; }));
     for (int i = 0; i < kEventFadeCount; ++i) {
         EXPECT_EQ(g_EventFadeAlpha[i], 255);
         EXPECT_EQ(g_EventFadeCountdown[i], 255);

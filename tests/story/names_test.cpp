@@ -68,7 +68,8 @@ std::vector<std::string> Split(const std::string& s, const std::string& by) {
     std::vector<std::string> parts;
     if (s.empty()) return parts;
     std::size_t at = 0;
-    for (std::size_t next; (next = s.find(by, at)) != std::string::npos; at = next + by.size()) parts.push_back(s.substr(at, next - at));
+    for (std::size_t next; (next = s.find(by, at)) != std::string::npos; at = next + by.size())
+        parts.push_back(s.substr(at, next - at));
     parts.push_back(s.substr(at));
     return parts;
 }
@@ -81,16 +82,21 @@ Names ReadNames() {
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> f = Split(line, " | ");
         auto list = [&](std::size_t k) { return k < f.size() ? Split(f[k], ", ") : std::vector<std::string>{}; };
-        if (f[0] == "place" && f.size() >= 2) n.places.push_back({f[1], list(2)});
-        else if (f[0] == "person" && f.size() >= 2) n.persons.push_back({f[1], f.size() > 2 ? f[2] : f[1]});
+        if (f[0] == "place" && f.size() >= 2)
+            n.places.push_back({f[1], list(2)});
+        else if (f[0] == "person" && f.size() >= 2)
+            n.persons.push_back({f[1], f.size() > 2 ? f[2] : f[1]});
         else if (f[0] == "address" && f.size() >= 4) {
             bool to = f[2].rfind("to ", 0) == 0;
             n.addresses.push_back({f[1], to ? f[2].substr(3) : f[2], f[3], list(4), to});
-        }
-        else if (f[0] == "team" && f.size() >= 2) n.team = {f[1], list(2)};
-        else if (f[0] == "composer" && f.size() == 2) n.composer = f[1];
-        else if (f[0] == "linked" && f.size() == 2) n.linked.push_back(f[1]);
-        else ADD_FAILURE() << "names.list: a line out of form: " << line;
+        } else if (f[0] == "team" && f.size() >= 2)
+            n.team = {f[1], list(2)};
+        else if (f[0] == "composer" && f.size() == 2)
+            n.composer = f[1];
+        else if (f[0] == "linked" && f.size() == 2)
+            n.linked.push_back(f[1]);
+        else
+            ADD_FAILURE() << "names.list: a line out of form: " << line;
     }
     return n;
 }
@@ -99,7 +105,8 @@ Names ReadNames() {
 bool StandsOutsideOf(const std::string& text, const std::string& wrong, const std::string& right) {
     for (std::size_t at = text.find(wrong); at != std::string::npos; at = text.find(wrong, at + 1)) {
         bool inside = false;
-        for (std::size_t r = text.find(right); r != std::string::npos && r <= at && !inside; r = text.find(right, r + 1))
+        for (std::size_t r = text.find(right); r != std::string::npos && r <= at && !inside;
+             r = text.find(right, r + 1))
             inside = at + wrong.size() <= r + right.size();
         if (!inside) return true;
     }
@@ -141,8 +148,10 @@ std::vector<Said> StoryTexts() {
         const StoryText& t = g_StoryTexts[k];
         std::string listener;
         auto look = [&](int step) {
-            for (int j = k + step; listener.empty() && j >= 0 && j < g_StoryTextCount && TalkOf(g_StoryTexts[j]) == TalkOf(t); j += step)
-                if (*g_StoryTexts[j].label && std::string(g_StoryTexts[j].label) != t.label) listener = g_StoryTexts[j].label;
+            for (int j = k + step;
+                 listener.empty() && j >= 0 && j < g_StoryTextCount && TalkOf(g_StoryTexts[j]) == TalkOf(t); j += step)
+                if (*g_StoryTexts[j].label && std::string(g_StoryTexts[j].label) != t.label)
+                    listener = g_StoryTexts[j].label;
         };
         look(-1), look(1);
         texts.push_back({std::string(t.file) + ":" + std::to_string(t.line), t.label, Words(t), listener});
@@ -225,7 +234,8 @@ TEST(StoryNames, CatchesEachKindOfDrift) {
         {{"planted", "", "作曲：Quorrin 開発チーム", ""}, true},
         {{"planted", "", "関の下の隠れ入り江に、俺様の船がある。", ""}, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(!Drifts(names, {c.said}).empty(), c.drifts) << c.said.speaker << ": " << c.said.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(!Drifts(names, {c.said}).empty(), c.drifts) << c.said.speaker << ": " << c.said.text;
 }
 
 TEST(StoryNames, NoTextOrCaptionUsesADriftedNameOrForm) {
@@ -251,7 +261,9 @@ TEST(StoryNames, TheBossTestNamesEachBossAndItsPlaceAsTheBibleDoes) {
         EXPECT_EQ(c.name, name) << "boss " << boss;
         EXPECT_EQ(c.title, title) << "boss " << boss;
         EXPECT_EQ(c.place, place) << "boss " << boss;
-        EXPECT_TRUE(AnyOf(names.places, [](const Name& p) { return p.name; }, c.place)) << c.place << " is not a place";
+        EXPECT_TRUE(AnyOf(
+            names.places, [](const Name& p) { return p.name; }, c.place))
+            << c.place << " is not a place";
     }
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(kBossCells)) << "the bible's boss table";
 }
@@ -270,7 +282,9 @@ TEST(StoryNames, EachProfileListsThePlacesOfThatPersonsFights) {
     for (const auto& [name, places] : profiles) {
         EXPECT_NE(PersonOf(names, name), nullptr) << name << " is not a person of the story";
         for (const std::string& place : places)
-            EXPECT_TRUE(AnyOf(names.places, [](const Name& p) { return p.name; }, place)) << name << ": " << place << " is not a place";
+            EXPECT_TRUE(AnyOf(
+                names.places, [](const Name& p) { return p.name; }, place))
+                << name << ": " << place << " is not a place";
     }
     for (int boss = 0; boss < kBossCells; ++boss) {
         const BossTestCaption c = BossTestCaptionOf(boss);

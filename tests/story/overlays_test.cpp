@@ -52,7 +52,7 @@ protected:
 
 struct BuyCase {
     const char* what;
-    std::int32_t item;   // on the cursor row
+    std::int32_t item;  // on the cursor row
     std::int32_t money;
     std::int32_t count;  // of that item before
     std::int32_t moneyAfter;
@@ -135,12 +135,9 @@ struct CursorCase {
     std::int32_t to;
 };
 const CursorCase kCursorCases[] = {
-    {"down one", 4, false, true, 5},
-    {"up one", 4, true, false, 3},
-    {"not above the top", 0, true, false, 0},
-    {"not below the bottom", 9, false, true, 9},
-    {"up and down cancel", 4, true, true, 4},
-    {"up and down on the top row go down", 0, true, true, 1},
+    {"down one", 4, false, true, 5},          {"up one", 4, true, false, 3},
+    {"not above the top", 0, true, false, 0}, {"not below the bottom", 9, false, true, 9},
+    {"up and down cancel", 4, true, true, 4}, {"up and down on the top row go down", 0, true, true, 1},
 };
 
 class ShopCursor : public Overlays, public ::testing::WithParamInterface<CursorCase> {};

@@ -83,42 +83,82 @@ struct StagingCase {
 };
 const StagingCase kStagingCases[] = {
     {"the gorge by day is empty", 22, {}, -700, {{Actor(0), kActorSheet, 388, 320, false}}},
-    {"the gorge by night: two captives and the cat spirit", 22, {17, 18}, -700,
-     {{Actor(0), kActorSheet, 388, 320, true}, {Actor(1), kActorSheet, 356, 320, true},
+    {"the gorge by night: two captives and the cat spirit",
+     22,
+     {17, 18},
+     -700,
+     {{Actor(0), kActorSheet, 388, 320, true},
+      {Actor(1), kActorSheet, 356, 320, true},
       {&g_BossRec03.body, &g_BossRec03.texture, 292, 320, true}}},
-    {"中洲村: the villager a step into his walk, the guard on the wall", 24, {}, -5000,
+    {"中洲村: the villager a step into his walk, the guard on the wall",
+     24,
+     {},
+     -5000,
      {{Actor(0), kActorSheet, 217, 320, true}, {Actor(1), kActorSheet, -877, 192, true}}},
-    {"中洲村 after 猫ヶ崖: no guard", 24, {14}, -5000,
+    {"中洲村 after 猫ヶ崖: no guard",
+     24,
+     {14},
+     -5000,
      {{Actor(0), kActorSheet, 217, 320, true}, {Actor(1), kActorSheet, -877, 192, false}}},
     {"中洲村 overrun: nobody", 24, {12}, -5000, {{Actor(0), kActorSheet, 217, 320, false}}},
     {"中洲村 later: they walk on unseen", 24, {12, 14}, -5000, {{Actor(0), kActorSheet, 217, 320, false, true}}},
     {"the lookout at his post", 30, {}, -1100, {{Actor(0), kActorSheet, 228, 320, true}}},
-    {"柵の村: the two at home", 32, {}, -100,
+    {"柵の村: the two at home",
+     32,
+     {},
+     -100,
      {{Actor(0), kActorSheet, 284, 320, true}, {Actor(1), kActorSheet, 476, 320, true}}},
-    {"柵の村: villagers near the screen drawn, farther ones not", 32, {}, -1200,
-     {{Actor(7), kActorSheet, 452, 320, true}, {Actor(5), kActorSheet, 656, 320, true},
-      {Actor(4), kActorSheet, 752, 320, false}, {Actor(0), kActorSheet, -816, 320, false}}},
-    {"柵の村: the gathering's stranger waits above the view, not in its corner", 32, {}, -100,
+    {"柵の村: villagers near the screen drawn, farther ones not",
+     32,
+     {},
+     -1200,
+     {{Actor(7), kActorSheet, 452, 320, true},
+      {Actor(5), kActorSheet, 656, 320, true},
+      {Actor(4), kActorSheet, 752, 320, false},
+      {Actor(0), kActorSheet, -816, 320, false}}},
+    {"柵の村: the gathering's stranger waits above the view, not in its corner",
+     32,
+     {},
+     -100,
      {{Actor(8), kActorSheet, 2900, -32, false, true}, {Actor(8), kActorSheet, 0, 0, false}}},
     {"柵の村 overrun: the two away", 32, {12}, -100, {{Actor(0), kActorSheet, 284, 320, false}}},
     {"柵の村 after 猫ヶ崖: the two home again", 32, {12, 14}, -100, {{Actor(1), kActorSheet, 476, 320, true}}},
-    {"柵の村 by night: the two taken", 32, {12, 14, 16, 17}, -100,
+    {"柵の村 by night: the two taken",
+     32,
+     {12, 14, 16, 17},
+     -100,
      {{Actor(0), kActorSheet, 284, 320, false, true}, {Actor(1), kActorSheet, 476, 320, false, true}}},
     {"柵の村 after the rescue", 32, {12, 14, 16, 17, 18, 19}, -100, {{Actor(0), kActorSheet, 284, 320, true}}},
-    {"the hill road: the two arguing", 34, {12}, -300,
+    {"the hill road: the two arguing",
+     34,
+     {12},
+     -300,
      {{Actor(0), kActorSheet, 372, 320, true}, {Actor(1), kActorSheet, 436, 320, true}}},
     {"the hill road after 猫ヶ崖", 34, {12, 14}, -300, {{Actor(0), kActorSheet, 372, 320, false, true}}},
     {"猫ヶ崖: the cat spirit on his ledge", 36, {}, -6300, {{&g_BossRec03.body, &g_BossRec03.texture, 436, 224, true}}},
     {"猫ヶ崖 after he left", 36, {14}, -6300, {{&g_BossRec03.body, &g_BossRec03.texture, 436, 224, false}}},
-    {"渡瀬: three villagers", 42, {}, -3400,
-     {{Actor(0), kActorSheet, 280, 320, true}, {Actor(1), kActorSheet, 312, 320, true},
+    {"渡瀬: three villagers",
+     42,
+     {},
+     -3400,
+     {{Actor(0), kActorSheet, 280, 320, true},
+      {Actor(1), kActorSheet, 312, 320, true},
       {Actor(2), kActorSheet, 248, 320, true}}},
     {"渡瀬 after the party left", 42, {21}, -3400, {{Actor(0), kActorSheet, 280, 320, false}}},
-    {"the island village: 小夜 on screen, 頼綱 behind", 50, {}, -700,
+    {"the island village: 小夜 on screen, 頼綱 behind",
+     50,
+     {},
+     -700,
      {{Actor(0), kActorSheet, 440, 320, true}, {Actor(1), kActorSheet, -152, 320, false}}},
-    {"the island village: 頼綱 on screen, 小夜 ahead", 50, {}, -400,
+    {"the island village: 頼綱 on screen, 小夜 ahead",
+     50,
+     {},
+     -400,
      {{Actor(1), kActorSheet, 148, 320, true}, {Actor(0), kActorSheet, 740, 320, false}}},
-    {"the island as 藍 waits: her figure placed, drawn only in the event", 50, {27}, -1900,
+    {"the island as 藍 waits: her figure placed, drawn only in the event",
+     50,
+     {27},
+     -1900,
      {{&g_BossRec06.body, &g_BossRec06.texture, 80, 320, false, true}}},
 };
 
@@ -183,9 +223,9 @@ struct DoorCase {
     std::vector<int> flags;
     float scroll;
     float top;
-    std::uint8_t overlay;         // what the door opened, after the tick
-    std::vector<int> stock;       // the shop's rows, when it opened
-    std::int32_t state = 0;       // where the next frame stands, 0 for the map itself
+    std::uint8_t overlay;    // what the door opened, after the tick
+    std::vector<int> stock;  // the shop's rows, when it opened
+    std::int32_t state = 0;  // where the next frame stands, 0 for the map itself
     float arrivalScroll = 0;
 };
 const DoorCase kDoorCases[] = {
@@ -231,8 +271,8 @@ TEST_F(RoadProps, TheIslandsRestSpotAsksInsideItsWindow) {
         float scroll;
         bool asks;
     };
-    for (const Case& c : {Case{{}, -1372, true}, Case{{}, -1352, true}, Case{{}, -1376, false},
-                          Case{{}, -1348, false}, Case{{27, 28}, -1360, true}}) {
+    for (const Case& c : {Case{{}, -1372, true}, Case{{}, -1352, true}, Case{{}, -1376, false}, Case{{}, -1348, false},
+                          Case{{27, 28}, -1360, true}}) {
         SCOPED_TRACE(c.scroll);
         ForgetGameState();
         EnterPressingUp(At(50, c.flags, c.scroll));
@@ -262,14 +302,37 @@ const TalkCase kTalkCases[] = {
     {"the guard asks for the pass", 24, {9}, kGuardX, 192, 2, {200, 201, 202, 203, 204}},
     {"the guard lets her through", 24, {9, 10}, kGuardX, 192, 3, {300, 301, 302, 303, 304}, Effect::IntoTheVillage},
     {"the free rest while the road is overrun", 24, {12}, 5660, 320, 4, {400, 401}, Effect::Refill},
-    {"the lookout's first talk", 30, {}, 1328, 320, 0,
-     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, Effect::Flag, 9},
+    {"the lookout's first talk",
+     30,
+     {},
+     1328,
+     320,
+     0,
+     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
+     Effect::Flag,
+     9},
     {"the lookout hands over the pass", 30, {9}, 1328, 320, 1, {100, 101, 102, 103}, Effect::Flag, 10},
     {"the lookout after the explosion", 30, {9, 12}, 1328, 320, 2, {200, 201, 202, 203, 204, 205, 206, 207, 208, 209}},
     {"頼綱 before the meeting", 32, {}, 384, 320, 0, {0, 1}},
-    {"the argument on the hill road", 34, {12}, 672, 320, 0,
-     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}, Effect::Flag, 13, true},
-    {"the argument heard again ends on her same word", 34, {12, 13}, 736, 320, 1, {100, 101, 17}, Effect::None, -1,
+    {"the argument on the hill road",
+     34,
+     {12},
+     672,
+     320,
+     0,
+     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17},
+     Effect::Flag,
+     13,
+     true},
+    {"the argument heard again ends on her same word",
+     34,
+     {12, 13},
+     736,
+     320,
+     1,
+     {100, 101, 17},
+     Effect::None,
+     -1,
      true},
     {"小夜 in the island village", 50, {}, 1140, 320, 0, {0}},
     {"頼綱 in the island village", 50, {}, 560, 320, 1, {100, 101, 102}},
@@ -284,8 +347,11 @@ class RoadTalks : public RoadProps, public ::testing::WithParamInterface<TalkCas
 TEST_P(RoadTalks, UpAtThePropShowsItsLinesInOrderAndTheEndDoesItsPart) {
     const TalkCase& c = GetParam();
     SCOPED_TRACE(c.what);
-    const MapTalkState& talk = c.map == 24 ? g_Map24Talk : c.map == 30 ? g_Map30Talk : c.map == 32 ? g_Map32Talk
-                             : c.map == 34 ? g_Map34Talk : g_Map50Talk;
+    const MapTalkState& talk = c.map == 24   ? g_Map24Talk
+                               : c.map == 30 ? g_Map30Talk
+                               : c.map == 32 ? g_Map32Talk
+                               : c.map == 34 ? g_Map34Talk
+                                             : g_Map50Talk;
     EnterPressingUp(At(c.map, c.flags, 300 - c.propWorldX, c.top));
     if (talk.request[c.slot] != 1) Tick({vk::kUp});  // props placed only after their touch test
     ASSERT_EQ(talk.request[c.slot], 1);
@@ -323,15 +389,15 @@ TEST_P(RoadTalks, UpAtThePropShowsItsLinesInOrderAndTheEndDoesItsPart) {
         EXPECT_EQ(g_EventActive, 0);
     }
     switch (c.effect) {
-        case Effect::Flag: EXPECT_EQ(g_EventFlags[c.flag], 1); break;
-        case Effect::Refill: EXPECT_EQ(g_Hp, g_MaxHp); break;
-        case Effect::IntoTheVillage:
-            EXPECT_EQ(g_GameFrameNo, 33) << "in 柵の村";
-            EXPECT_FLOAT_EQ(g_ScrollX, 236);
-            EXPECT_FLOAT_EQ(g_HeroineSprite.v[0].y, 320);
-            EXPECT_EQ(g_Map24Talk.request[c.slot], 0);
-            break;
-        case Effect::None: EXPECT_EQ(g_Hp, 1) << "nothing else changes"; break;
+    case Effect::Flag: EXPECT_EQ(g_EventFlags[c.flag], 1); break;
+    case Effect::Refill: EXPECT_EQ(g_Hp, g_MaxHp); break;
+    case Effect::IntoTheVillage:
+        EXPECT_EQ(g_GameFrameNo, 33) << "in 柵の村";
+        EXPECT_FLOAT_EQ(g_ScrollX, 236);
+        EXPECT_FLOAT_EQ(g_HeroineSprite.v[0].y, 320);
+        EXPECT_EQ(g_Map24Talk.request[c.slot], 0);
+        break;
+    case Effect::None: EXPECT_EQ(g_Hp, 1) << "nothing else changes"; break;
     }
 }
 
@@ -493,8 +559,10 @@ TEST_F(RoadProps, TheBoardOf24OpensAndShutsOnceAPress) {
     };
     for (const Press& p : {Press{true, 1}, Press{true, 1}, Press{false, 1}, Press{true, 0}, Press{true, 0},
                            Press{false, 0}, Press{true, 1}}) {
-        if (p.up) HoldOnly({vk::kUp});
-        else HoldOnly({});
+        if (p.up)
+            HoldOnly({vk::kUp});
+        else
+            HoldOnly({});
         UpdateMap24Props(g_Window);
         EXPECT_EQ(g_Map24Sign.open, p.open);
     }

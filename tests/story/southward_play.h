@@ -5,25 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "bosses/boss10_sogen.h"
-#include "engine/input.h"
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses07_11_gantetsu_sayo.h"
 #include "bosses/bosses13_yoichi.h"
+#include "engine/input.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
+#include "story/event_play.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/story_reset.h"
 #include "story/shown_text.h"
-#include "story/event_play.h"
 
 namespace southward {
 
@@ -97,8 +97,8 @@ protected:
             if (l.text == last) continue;
             last = l.text;
             const std::string key = KeyOf(event, l.text);
-            out.push_back({key.find_first_not_of("0123456789") == std::string::npos ? std::stoi(key) : -1, l.sheet,
-                           l.cell});
+            out.push_back(
+                {key.find_first_not_of("0123456789") == std::string::npos ? std::stoi(key) : -1, l.sheet, l.cell});
         }
         return out;
     }
@@ -128,8 +128,10 @@ protected:
                 if (step != c.fightStep || ++fightTicks != 3) return;
                 EXPECT_EQ(g_BossBattle, 1) << "the name plate is up";
                 EXPECT_EQ(g_EventActive, 0) << "she fights";
-                if (c.event == 46) Master().stats.hp = 0;
-                else Retainer().stats.hp = 0;
+                if (c.event == 46)
+                    Master().stats.hp = 0;
+                else
+                    Retainer().stats.hp = 0;
             });
         ASSERT_TRUE(done) << "held in step " << g_EventStep[c.event];
         EXPECT_EQ(g_EventActive, 0);

@@ -3,19 +3,19 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/input.h"
+#include "engine/sound.h"
 #include "field/attacks/attack_routines.h"
 #include "field/control_modes.h"
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/headless/gfx_control.h"
+#include "platform/headless/headless.h"
 #include "platform/window.h"
 #include "shell/app.h"
 #include "state/attack_state.h"
 #include "state/heroine_state.h"
 #include "state/tile_layers.h"
-#include "platform/files.h"
-#include "platform/headless/headless.h"
-#include "engine/input.h"
-#include "engine/sound.h"
 #include "support/program.h"
 #include "support/sound_fixtures.h"
 
@@ -94,9 +94,9 @@ std::string SoundsSince(std::size_t from) {
             const std::size_t at = c.rfind("path=");
             const long path = at == std::string::npos ? -1 : std::stol(c.substr(at + 5));
             entry = "play " + std::to_string(slot) +
-                    (path == static_cast<long>(g_MusicPath) ? " music"
+                    (path == static_cast<long>(g_MusicPath)   ? " music"
                      : path == static_cast<long>(g_SoundPath) ? " sound"
-                                                                : " other");
+                                                              : " other");
         } else if (std::sscanf(c.c_str(), "SoundStop slot=%d", &slot) == 1) {
             entry = "stop " + std::to_string(slot);
         }
@@ -154,8 +154,8 @@ std::function<void(int)> PressAt(std::vector<int> calls) {
 
 std::vector<Tick> Trace(AttackRoutine routine, const Options& options) {
     std::vector<Tick> ticks;
-    g_AttackKind = options.caller == Caller::kRoutine || options.caller == Caller::kBasicSlash ? kAttackNormal
-                                                                                               : kAttackSpecial;
+    g_AttackKind =
+        options.caller == Caller::kRoutine || options.caller == Caller::kBasicSlash ? kAttackNormal : kAttackSpecial;
     for (int call = 0; call < options.maxCalls && g_AttackKind != kAttackNone; ++call) {
         if (options.before) options.before(call);
         if (g_AttackKind == kAttackNone) break;  // cut short before this call
@@ -166,10 +166,10 @@ std::vector<Tick> Trace(AttackRoutine routine, const Options& options) {
         const std::size_t callsBefore = headless::Calls().size();
         // The control modes' own steps: the routine's call and their ending on its result.
         switch (options.caller) {
-            case Caller::kRoutine: RunRoutine(routine, EndAttack); break;
-            case Caller::kSpecial: RunRoutine(routine, EndSpecial); break;
-            case Caller::kBasicSlash: BasicSlashStep(); break;
-            case Caller::kSpiritBurst: SpiritBurst(); break;
+        case Caller::kRoutine: RunRoutine(routine, EndAttack); break;
+        case Caller::kSpecial: RunRoutine(routine, EndSpecial); break;
+        case Caller::kBasicSlash: BasicSlashStep(); break;
+        case Caller::kSpiritBurst: SpiritBurst(); break;
         }
         tick.result = g_AttackKind == kAttackNone ? 1 : 0;
         tick.box = BoxText(l, r, t, b);

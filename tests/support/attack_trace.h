@@ -1,12 +1,12 @@
 // Runs one attack routine the way the control modes do and records every tick: the attack box
 // relative to the heroine, the effect cells, the live flag, the pose, the sounds and the result.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace attack_trace {
 
@@ -18,14 +18,14 @@ enum class Caller : std::uint8_t {
 };
 
 struct Tick {
-    std::int32_t t = 0;    // g_AttackTick (the burst: g_BurstTick) at the call
-    std::string box;       // "L-32..R+32 T..B", "R..R+32", "L-32..L": against the heroine box
-    std::string cell;      // effect cells "c0-c1 r0-r1" with "m", "m+", "f" marks
+    std::int32_t t = 0;  // g_AttackTick (the burst: g_BurstTick) at the call
+    std::string box;     // "L-32..R+32 T..B", "R..R+32", "L-32..L": against the heroine box
+    std::string cell;    // effect cells "c0-c1 r0-r1" with "m", "m+", "f" marks
     std::int32_t live = 0;
-    std::string pose;      // "(c,r)" or "(c,r)m"
-    std::string sounds;    // "play 1 music, play 21 music, stop 1"
+    std::string pose;    // "(c,r)" or "(c,r)m"
+    std::string sounds;  // "play 1 music, play 21 music, stop 1"
     std::int32_t result = 0;
-    bool drawn = false;    // whether the game's effect drawing drew the box this frame
+    bool drawn = false;  // whether the game's effect drawing drew the box this frame
     float scrollX = 0;
     // The same as numbers: box edges against L, R, T, B; cells and pose decoded.
     float left = 0, right = 0, top = 0, bottom = 0;

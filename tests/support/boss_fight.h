@@ -146,7 +146,9 @@ protected:
     // Her attack is active but nowhere near the boss.
     static void AttackElsewhere() { AttackOver(0, 0, 1, 1); }
     static void SetClock(std::uint32_t ms) { ClockSleepMs(ms - ClockNowMs()); }
-    static int EffectsPlayed(int slot) { return CallsStartingWith("SoundPlay secondary slot=" + std::to_string(slot) + " "); }
+    static int EffectsPlayed(int slot) {
+        return CallsStartingWith("SoundPlay secondary slot=" + std::to_string(slot) + " ");
+    }
 };
 
 }  // namespace testing_support

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "engine/input.h"
-#include "state/heroine_state.h"
-#include "state/tile_layers.h"
-#include "state/scene_state.h"
-#include "state/story_state.h"
 #include "menus/pause_menu.h"
 #include "scene/game_over.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
+#include "state/story_state.h"
+#include "state/tile_layers.h"
 #include "story/overlays/shop.h"
 #include "support/later_fights.h"
 
@@ -21,9 +21,9 @@ using playthrough::Press;
 namespace {
 
 constexpr float kTile = 32;
-constexpr float kGap = 4;       // between her box and the ledge's side as she jumps
-constexpr float kKeepOn = 8;    // of her box that stays on the ledge she jumps from
-constexpr float kLevel = 4;     // a top this close to a ledge's is at its height
+constexpr float kGap = 4;     // between her box and the ledge's side as she jumps
+constexpr float kKeepOn = 8;  // of her box that stays on the ledge she jumps from
+constexpr float kLevel = 4;   // a top this close to a ledge's is at its height
 
 float StandTop(const Ledge& l) { return l.row * kTile - kTile; }
 float LeftPx(const Ledge& l) { return l.first * kTile; }
@@ -63,8 +63,10 @@ public:
             // In the air she steers over the ledge; against its side she is held until she clears it.
             Press(vk::kC);
             const float centre = x + kTile / 2;
-            if (centre < LeftPx(l) + 8) Press(vk::kRight);
-            else if (centre > RightPx(l) - 8) Press(vk::kLeft);
+            if (centre < LeftPx(l) + 8)
+                Press(vk::kRight);
+            else if (centre > RightPx(l) - 8)
+                Press(vk::kLeft);
             return;
         }
         float want = fromLeft ? LeftPx(l) - kTile - kGap : RightPx(l) + kGap;

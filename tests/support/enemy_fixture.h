@@ -7,10 +7,10 @@
 
 #include "enemies/field_enemies.h"
 #include "enemies/roamers.h"
-#include "state/attack_state.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/sound_control.h"
 #include "platform/random.h"
+#include "state/attack_state.h"
 #include "support/heroine_fixture.h"
 
 namespace testing_support {
@@ -47,8 +47,7 @@ protected:
     static float WorldX(float screenX) { return screenX - g_ScrollX; }
 
     // The heroine's attack box over a screen box, live, as a normal attack.
-    static void AttackBox(float left, float top, float right, float bottom,
-                          std::int32_t kind = kAttackNormal) {
+    static void AttackBox(float left, float top, float right, float bottom, std::int32_t kind = kAttackNormal) {
         SetSpriteRect(g_AttackSprite, left, right, top, bottom);
         g_AttackHitActive = 1;
         g_AttackKind = kind;
@@ -71,8 +70,8 @@ protected:
         const float u0 = s.v[0].u, u1 = s.v[1].u;
         const bool mirrored = u1 < u0;
         const float left = mirrored ? u1 : u0;
-        return {static_cast<int>(std::lround(left * 8)), static_cast<int>(std::floor(std::min(s.v[0].v, s.v[2].v) * 8 + 0.01f)),
-                mirrored};
+        return {static_cast<int>(std::lround(left * 8)),
+                static_cast<int>(std::floor(std::min(s.v[0].v, s.v[2].v) * 8 + 0.01f)), mirrored};
     }
 };
 

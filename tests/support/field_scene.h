@@ -11,19 +11,19 @@
 
 #include "enemies/field_enemies.h"
 #include "enemies/roamers.h"
-#include "scene/field_resources.h"
-#include "scene/game_scene.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "engine/text.h"
 #include "field_start.h"
 #include "menus/pause_menu.h"
 #include "menus/save_load.h"
 #include "platform/gfx.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
+#include "scene/field_resources.h"
+#include "scene/game_scene.h"
 #include "shell/app.h"
-#include "engine/input.h"
 #include "shell/scene.h"
-#include "engine/sound.h"
-#include "engine/text.h"
 #include "state/event_flags.h"
 #include "state/story_state.h"
 #include "support/program.h"
@@ -32,8 +32,8 @@ namespace testing_support {
 
 // A start at a map's set-up state with the story's flags so far and these further ones set, the
 // scroll, and her box at x 300 with this top.
-inline FieldStart MapStartAt(int map, std::initializer_list<int> storySoFar, const std::vector<int>& flags, float scroll,
-                             float top) {
+inline FieldStart MapStartAt(int map, std::initializer_list<int> storySoFar, const std::vector<int>& flags,
+                             float scroll, float top) {
     FieldStart s;
     s.state = map;
     s.flags = storySoFar;

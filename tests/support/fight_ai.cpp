@@ -15,9 +15,9 @@ namespace fight_ai {
 
 namespace {
 
-using playthrough::Centre;
 using playthrough::CellColumn;
 using playthrough::CellRow;
+using playthrough::Centre;
 using playthrough::Gap;
 using playthrough::Press;
 
@@ -42,8 +42,10 @@ public:
         const bool standing = g_VelocityY == 0 && lastVy_ == 0;
         lastVy_ = g_VelocityY;
         const bool windingUp = CellRow(her) == 0 && CellColumn(her) == kWindingUp;
-        if (!windingUp) windUpSeen_ = -1;
-        else if (windUpSeen_ < 0) windUpSeen_ = frame;
+        if (!windingUp)
+            windUpSeen_ = -1;
+        else if (windUpSeen_ < 0)
+            windUpSeen_ = frame;
         const int seen = windUpSeen_ < 0 ? -1 : frame - windUpSeen_;
         const float gap = Gap(me, her);
         // Over the dash and the swing: up just before it, so that she is down again as it ends.
@@ -64,7 +66,8 @@ public:
             if (frame % 2 == 0) Press(vk::kZ);
             return;
         }
-        const bool busy = (CellRow(her) == 0 && CellColumn(her) > kWindingUp) || r.partLive[0] == 1 || r.partLive[1] == 1;
+        const bool busy =
+            (CellRow(her) == 0 && CellColumn(her) > kWindingUp) || r.partLive[0] == 1 || r.partLive[1] == 1;
         if (busy || seen >= 0) return;
         // Close to 藍, where her next swing comes when it is due.
         if (gap > kStayWithin || !facing) Press(toward);

@@ -15,9 +15,9 @@ namespace fight_asagiri_yugiri {
 
 namespace {
 
-using playthrough::Centre;
 using playthrough::CellColumn;
 using playthrough::CellRow;
+using playthrough::Centre;
 using playthrough::Gap;
 using playthrough::Left;
 using playthrough::Press;
@@ -37,14 +37,15 @@ constexpr float kSize = 32;
 constexpr float kBehindFrom = 8, kBehindReach = 20;
 // In front of it and this close, its blow would reach her.
 constexpr float kInItsReach = 44;
-constexpr float kRoomBehind = 48;  // what she needs between its back and a wall
+constexpr float kRoomBehind = 48;   // what she needs between its back and a wall
 constexpr float kOnTheGunner = 12;  // her centre this near its centre: she stands on it
 
 bool Mirrored(const Sprite& s) { return s.v[0].u > s.v[1].u; }
 
 // No wall at screen x `x` in the row she walks in.
 bool OpenAt(float x) {
-    return GroundKindIsOpen(GroundCell(TileOfPixel(playthrough::Top(g_HeroineSprite) + 16), TileOfScreen(x, g_ScrollX)));
+    return GroundKindIsOpen(
+        GroundCell(TileOfPixel(playthrough::Top(g_HeroineSprite) + 16), TileOfScreen(x, g_ScrollX)));
 }
 
 class TwinsFight {
@@ -92,8 +93,10 @@ private:
                 // Round to its back while it still winds up, if there is room there; else out of reach.
                 const float back = facesLeft ? Right(b) : Left(b);
                 const bool room = OpenAt(facesLeft ? back + kRoomBehind : back - kRoomBehind);
-                if (cell == kBrawlerWindingUp && room) Press(behindWay);
-                else Press(facesLeft ? vk::kLeft : vk::kRight);
+                if (cell == kBrawlerWindingUp && room)
+                    Press(behindWay);
+                else
+                    Press(facesLeft ? vk::kLeft : vk::kRight);
                 Press(vk::kA);
                 boosted_ = true;
                 return;

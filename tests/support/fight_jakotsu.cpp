@@ -17,10 +17,10 @@ namespace fight_jakotsu {
 
 namespace {
 
-using playthrough::Centre;
-using playthrough::Gap;
 using playthrough::CellColumn;
 using playthrough::CellRow;
+using playthrough::Centre;
+using playthrough::Gap;
 using playthrough::Press;
 
 // What his picture shows.
@@ -45,8 +45,10 @@ public:
     void operator()(int frame) {
         const Sprite& body = g_BossRec08.body;
         const Pose pose = PoseOf(body);
-        if (pose == Pose::kCrouch) ++crouched_;
-        else if (pose != Pose::kReel) crouched_ = 0, leapt_ = false;
+        if (pose == Pose::kCrouch)
+            ++crouched_;
+        else if (pose != Pose::kReel)
+            crouched_ = 0, leapt_ = false;
         const float gap = Gap(body, g_HeroineSprite);  // below 0 they overlap
         const bool grounded = g_HeroineSprite.v[0].y == lastTop_;
         lastTop_ = g_HeroineSprite.v[0].y;

@@ -25,7 +25,7 @@ public:
         const Sprite& body = g_BossRec02.body;
         footing_.Read();
         const float dx = Centre(body) - Centre(g_HeroineSprite);  // above 0: he stands to her right
-        const bool facesLeft = body.v[0].u > body.v[1].u;          // his picture mirrored
+        const bool facesLeft = body.v[0].u > body.v[1].u;         // his picture mirrored
         const bool facesHer = facesLeft == (dx > 0);
         const float gap = std::fabs(dx) - kBody;
         Press(vk::kA);  // the boost held: her leap carries her over him

@@ -34,9 +34,9 @@ Pose PoseOf(const Sprite& body) {
     return Pose::kWalk;
 }
 
-constexpr float kSwingFrom = 64;   // 31 frames of its walk short of her stroke's tip, 32 px beyond her
+constexpr float kSwingFrom = 64;  // 31 frames of its walk short of her stroke's tip, 32 px beyond her
 constexpr float kSwingTill = 92;
-constexpr float kClearOfItsBlow = 100;  // its blow reaches 96 px from its body
+constexpr float kClearOfItsBlow = 100;         // its blow reaches 96 px from its body
 constexpr std::int32_t kFirstStrokeEnds = 22;  // the first stroke's window for asking the second
 
 class Fighter {

@@ -6,19 +6,19 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "state/attack_state.h"
-#include "field/heroine.h"
-#include "state/heroine_state.h"
-#include "field/movement.h"
-#include "state/tile_layers.h"
-#include "platform/gfx.h"
-#include "platform/headless/headless.h"
-#include "shell/app.h"
 #include "engine/input.h"
 #include "engine/sound.h"
 #include "engine/text.h"
+#include "field/heroine.h"
+#include "field/movement.h"
+#include "platform/gfx.h"
+#include "platform/headless/headless.h"
+#include "shell/app.h"
+#include "state/attack_state.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
 #include "state/story_state.h"
+#include "state/tile_layers.h"
 #include "support/program.h"
 
 namespace testing_support {

@@ -80,7 +80,8 @@ bool WeaponDrawn(int boss) {
     }
     const BossRecord* r = nullptr;
     switch (boss) {
-    case 9: case 14: r = &g_BossRec09; break;
+    case 9:
+    case 14: r = &g_BossRec09; break;
     case 10: r = &g_BossRec10; break;
     case 13: r = &g_BossRec13; break;
     case 18: r = &g_BossRec18; break;
@@ -88,7 +89,9 @@ bool WeaponDrawn(int boss) {
     case 21: r = &g_BossRec06; break;
     case 22: r = &g_BossRec08; break;
     case 23: r = &g_BossRec04; break;
-    case 25: case 26: case 27: r = &g_BossRec25; break;
+    case 25:
+    case 26:
+    case 27: r = &g_BossRec25; break;
     default: return false;
     }
     return r->partLive[0] != 0 || r->partLive[1] != 0 || r->partLive[2] != 0;

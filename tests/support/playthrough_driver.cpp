@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 
+#include "enemies/field_enemies.h"
+#include "enemies/roamers.h"
 #include "engine/input.h"
 #include "engine/reset.h"
 #include "engine/text.h"
-#include "enemies/field_enemies.h"
-#include "enemies/roamers.h"
 #include "menus/pause_menu.h"
 #include "menus/save_load.h"
 #include "menus/save_record.h"
@@ -42,8 +42,8 @@ constexpr int kFightPatience = 40000;
 struct Run {
     const std::vector<Chapter>* route = nullptr;
     std::size_t chapter = 0, goal = 0;
-    int frames = 0;           // frames played in all, over every start of the program
-    int goalSince = 0;        // the frame the goal became current
+    int frames = 0;     // frames played in all, over every start of the program
+    int goalSince = 0;  // the frame the goal became current
     int chapterSince = 0;
     int stuckFrames = 0;
     int shootAt = -1;         // the frame whose picture becomes the screenshot
@@ -58,8 +58,8 @@ struct Run {
     // milestone is written there.
     std::string shotsFolder, pendingShot;
     int pendingShotAt = -1;
-    int passedAt = -1;        // the frame the last milestone was passed
-    bool wasOver = false;     // a game over was showing in the frame before
+    int passedAt = -1;     // the frame the last milestone was passed
+    bool wasOver = false;  // a game over was showing in the frame before
 };
 Run g_run;
 
@@ -172,10 +172,14 @@ void Hook(int frame) {
     if (over && !r.wasOver && r.passedAt != r.frames) return Fail("a game over");
     r.wasOver = over;
     const Goal* g = Current();
-    const int patience = g->patience > 0 ? g->patience : g->fight ? std::max(kFightPatience, r.stuckFrames) : r.stuckFrames;
+    const int patience = g->patience > 0 ? g->patience
+                         : g->fight      ? std::max(kFightPatience, r.stuckFrames)
+                                         : r.stuckFrames;
     if (at - r.goalSince > patience) return Fail("no progress for " + std::to_string(patience) + " frames");
-    if (!g->takesOver) Generic(frame);
-    else if (g->act) g->act(frame);
+    if (!g->takesOver)
+        Generic(frame);
+    else if (g->act)
+        g->act(frame);
 }
 
 // One start of the program, run until it closes.
@@ -231,8 +235,8 @@ const Sprite* NearestFoe(float range) {
 }
 
 // ---- Saving and loading ----
-constexpr const char* kSavedValues[] = {"level", "exp", "money", "weapon", "hp", "controlmode", "roamerkills",
-                                        "scroll", "top"};
+constexpr const char* kSavedValues[] = {"level",       "exp",         "money",  "weapon", "hp",
+                                        "controlmode", "roamerkills", "scroll", "top"};
 
 // What a save keeps, read from the live game: the dump's values, the story's saved flags, and
 // the weapons, items and orb skills as the save copies them.
@@ -280,7 +284,6 @@ void Strike(int frame, const Sprite& foe) {
     if (std::fabs(dx) < 72 && facingFoe && frame % 2 == 0) Press(vk::kZ);
 }
 
-
 float Centre(const Sprite& s) { return (s.v[0].x + s.v[2].x) / 2; }
 float Gap(const Sprite& a, const Sprite& b) { return Centre(a) < Centre(b) ? Left(b) - Right(a) : Left(a) - Right(b); }
 bool Missile::ComingAt(const Sprite& missile, float near) {
@@ -296,7 +299,9 @@ bool ShowsCell(const Sprite& s, float u, float v) {
 }
 int CellColumn(const Sprite& s) { return static_cast<int>(std::floor(std::fmin(s.v[0].u, s.v[1].u) * 8 + 0.01f)); }
 int CellRow(const Sprite& s) { return static_cast<int>(std::floor(std::fmin(s.v[0].v, s.v[2].v) * 8 + 0.01f)); }
-bool FloorAhead(float ahead) { return FloorUnder((ahead > 0 ? Right(g_HeroineSprite) : Left(g_HeroineSprite)) + ahead); }
+bool FloorAhead(float ahead) {
+    return FloorUnder((ahead > 0 ? Right(g_HeroineSprite) : Left(g_HeroineSprite)) + ahead);
+}
 bool FloorUnder(float x) {
     const int column = TileOfPixel(static_cast<double>(x) - g_ScrollX);
     for (int row = TileOfPixel(Top(g_HeroineSprite) + 32); row < 12; ++row) {
@@ -401,8 +406,7 @@ std::vector<Goal> GrindUntil(const Grind& plan) {
     std::vector<Goal> goals;
     const std::string where = " on map " + std::to_string(plan.map);
     for (int level = plan.fromLevel + 1; level <= plan.level; ++level) {
-        Goal g{"level " + std::to_string(level) + where,
-               [level] { return g_Level >= level; }, keys};
+        Goal g{"level " + std::to_string(level) + where, [level] { return g_Level >= level; }, keys};
         g.patience = plan.framesPerLevel;
         goals.push_back(g);
     }
@@ -459,7 +463,8 @@ std::vector<Goal> QuitAndLoad(const std::string& where, int slot) {
                      },
                      true});
     goals.push_back({"the title", [] { return OnTitle(); }, nullptr, true});
-    goals.push_back({"the load screen", [] { return g_FrameNo == kGameRunScene && g_GameFrameNo == kLoadScreenRunState; },
+    goals.push_back({"the load screen",
+                     [] { return g_FrameNo == kGameRunScene && g_GameFrameNo == kLoadScreenRunState; },
                      [](int frame) {
                          if (g_TitleCursor == 0 && frame % 10 == 0) Press(vk::kDown);
                          if (g_TitleCursor == 1 && frame % 10 == 5) Press(vk::kX);
@@ -499,13 +504,17 @@ Goal MenuGoal(std::string name, MenuPage page, int row, std::uint8_t key, std::f
         // A row is moved one press at a time: a key is held every other frame.
         if (frame % 2 == 1) return;
         if (g_MenuPage == kTopList) {
-            if (g_MenuCursor != page) Press(g_MenuCursor < page ? vk::kDown : vk::kUp);
-            else Press(vk::kX);
+            if (g_MenuCursor != page)
+                Press(g_MenuCursor < page ? vk::kDown : vk::kUp);
+            else
+                Press(vk::kX);
             return;
         }
         const std::int32_t cursor = page == kOrbPage ? g_OrbCursor : page == kWeaponPage ? g_WeaponCursor : 0;
-        if (cursor != row) Press(cursor < row ? vk::kDown : vk::kUp);
-        else Press(key);
+        if (cursor != row)
+            Press(cursor < row ? vk::kDown : vk::kUp);
+        else
+            Press(key);
     };
     return Goal{std::move(name), reached, keys, true};
 }

@@ -38,11 +38,11 @@ using Act = std::function<void(int frame)>;
 struct Goal {
     std::string name;
     std::function<bool()> reached;
-    Act act;              // may be empty: the player just lets the game go on
+    Act act;                 // may be empty: the player just lets the game go on
     bool takesOver = false;  // act gets every frame of the game scene, dialogue and menus too
-    bool fight = false;   // counted as a story fight: her level, hit points and tries are noted
-    int patience = 0;     // frames the goal may wait for its milestone; 0: the run's own limit
-                          // (a fight's at least 40000 frames)
+    bool fight = false;      // counted as a story fight: her level, hit points and tries are noted
+    int patience = 0;        // frames the goal may wait for its milestone; 0: the run's own limit
+                             // (a fight's at least 40000 frames)
 };
 
 struct Chapter {
@@ -74,8 +74,8 @@ int CellRow(const Sprite& s);
 // left) of her box.
 bool FloorUnder(float x);
 bool FloorAhead(float ahead);
-bool OnMap(int setUp);           // the map whose set-up state is `setUp` is running
-bool Flag(int n);                // what the story has shown so far
+bool OnMap(int setUp);  // the map whose set-up state is `setUp` is running
+bool Flag(int n);       // what the story has shown so far
 bool OnTitle();
 bool GameOver();
 
@@ -101,16 +101,16 @@ void Strike(int frame, const Sprite& foe);
 // back, which sets the map's enemies up afresh. Hurt below `restBelow` of her hit points she turns
 // home, leaping the foes ahead, and sleeps at the next map's inn while she can pay for it.
 struct Grind {
-    int map = 0;                    // set-up state of the map fought on
-    int fromLevel = 0;              // the level she comes with
-    int level = 0;                  // fought until she stands at this level
-    float farScroll = 0;            // the far end of the sweep
-    std::uint8_t outWay = 0;        // the way from the near end to the far one
-    int nextMap = 0;                // the map beyond the near end's exit
-    float innDoor = 0;              // the scroll of that map's inn door
-    int innPrice = 0;               // what a night there costs
-    float restBelow = 0.6f;         // the share of her hit points at which she goes to rest
-    int framesPerLevel = 40000;     // how long a level may take before the run calls it stalled
+    int map = 0;                 // set-up state of the map fought on
+    int fromLevel = 0;           // the level she comes with
+    int level = 0;               // fought until she stands at this level
+    float farScroll = 0;         // the far end of the sweep
+    std::uint8_t outWay = 0;     // the way from the near end to the far one
+    int nextMap = 0;             // the map beyond the near end's exit
+    float innDoor = 0;           // the scroll of that map's inn door
+    int innPrice = 0;            // what a night there costs
+    float restBelow = 0.6f;      // the share of her hit points at which she goes to rest
+    int framesPerLevel = 40000;  // how long a level may take before the run calls it stalled
 };
 // A goal per level gained, each named by the level and the map; the last holds on the next map,
 // with the level reached.
@@ -145,7 +145,7 @@ struct ChapterNote {
 struct Outcome {
     bool done = false;
     std::string lastPassed = "none", waitingFor, screenshot, failure;
-    int frame = 0;         // frames played in all
+    int frame = 0;  // frames played in all
     double gameSeconds = 0;
     std::vector<ChapterNote> chapters;
     std::string Report() const;  // the failure, or the per-chapter table

@@ -1,16 +1,15 @@
 #include "support/program.h"
 
 #include <cstdlib>
-
 #include <cstring>
 
-#include "platform/files.h"
-#include "platform/gfx.h"
-#include "engine/reset.h"
-#include "shell/app.h"
 #include "engine/input.h"
+#include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/text.h"
+#include "platform/files.h"
+#include "platform/gfx.h"
+#include "shell/app.h"
 #include "support/game_folder.h"
 
 namespace testing_support {

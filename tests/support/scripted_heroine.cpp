@@ -8,12 +8,12 @@ namespace testing_support {
 
 namespace {
 
-constexpr int kBurstTicks = 400;      // after this long at the boss she backs off once
+constexpr int kBurstTicks = 400;  // after this long at the boss she backs off once
 constexpr int kBackOffTicks = 40;
 constexpr int kJumpEvery = 150;
 constexpr int kWeaponEvery = 1500;
-constexpr float kReach = 24;          // gap to the boss at which she stops walking and strikes
-constexpr float kHeroineLeft = 300;   // her box stays at screen x 300
+constexpr float kReach = 24;         // gap to the boss at which she stops walking and strikes
+constexpr float kHeroineLeft = 300;  // her box stays at screen x 300
 constexpr float kHeroineWidth = 32;
 constexpr std::int32_t kFacingRight = 0;
 

@@ -1,10 +1,10 @@
 #include "support/sound_fixtures.h"
 
-#include <sys/stat.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include <sys/stat.h>
 
 namespace fixtures {
 
@@ -100,7 +100,8 @@ std::vector<DamagedTune> DamagedTunes(const std::vector<std::uint8_t>& tune) {
     out.push_back({"two tracks declared, one there", twoTracks});
     out.push_back({"no tracks", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 0, 1, 0xE0}});
     out.push_back({"no end-of-track event", MidiOfTrack({0x00, 0x90, 60, 100, 0x83, 0x60, 0x80, 60, 0})});
-    out.push_back({"a status byte where a note belongs", MidiOfTrack({0x00, 0x90, 0x90, 0x40, 0x00, 0xFF, 0x2F, 0x00})});
+    out.push_back(
+        {"a status byte where a note belongs", MidiOfTrack({0x00, 0x90, 0x90, 0x40, 0x00, 0xFF, 0x2F, 0x00})});
     out.push_back({"data without any status", MidiOfTrack({0x00, 0x40, 0x40, 0x00, 0xFF, 0x2F, 0x00})});
     out.push_back({"an endless event time", MidiOfTrack({0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0x2F, 0x00})});
     out.push_back({"a meta event longer than its track", MidiOfTrack({0x00, 0xFF, 0x01, 0x7F, 'a', 0xFF, 0x2F, 0x00})});
@@ -108,8 +109,8 @@ std::vector<DamagedTune> DamagedTunes(const std::vector<std::uint8_t>& tune) {
     std::vector<std::uint8_t> smpte = tune;
     smpte[12] = 0xE7, smpte[13] = 0x28;  // 25 frames a second of 40 ticks
     out.push_back({"SMPTE timing", smpte});
-    out.push_back({"a tempo of zero", MidiOfTrack({0x00, 0xFF, 0x51, 0x03, 0, 0, 0, 0x00, 0x90, 60, 100, 0x83, 0x60,
-                                                   0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00})});
+    out.push_back({"a tempo of zero", MidiOfTrack({0x00, 0xFF, 0x51, 0x03, 0,  0, 0,    0x00, 0x90, 60,
+                                                   100,  0x83, 0x60, 0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00})});
     return out;
 }
 

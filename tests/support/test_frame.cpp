@@ -15,9 +15,12 @@ Picture TestFramePicture(int which) {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
             std::uint32_t c;
-            if (which == 0) c = ((x / 4 + y / 4) % 2) ? 0xFF30A040 : 0xFF80E090;
-            else if (which == 1) c = (x == 0 || y == 0 || x == 7 || y == 7) ? 0xFFFF00FF : 0xFFF08020;
-            else c = x < 4 ? (0xFFF00000 | std::uint32_t(x * 0x40) << 8) : 0xFF2040F0;
+            if (which == 0)
+                c = ((x / 4 + y / 4) % 2) ? 0xFF30A040 : 0xFF80E090;
+            else if (which == 1)
+                c = (x == 0 || y == 0 || x == 7 || y == 7) ? 0xFFFF00FF : 0xFFF08020;
+            else
+                c = x < 4 ? (0xFFF00000 | std::uint32_t(x * 0x40) << 8) : 0xFF2040F0;
             p.argb[y * 8 + x] = c;
         }
     ApplyTextureRules(&p);

@@ -2,8 +2,8 @@
 // a keyed sprite, a mirrored sheet cell, a half-faded quad, an untextured quad and a reversed quad
 // that must not show. Drawn the same way by the real renderer and by the headless one.
 #pragma once
-#include "platform/gfx.h"
 #include "platform/common/picture.h"
+#include "platform/gfx.h"
 
 namespace testing_support {
 

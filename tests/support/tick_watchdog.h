@@ -18,7 +18,10 @@ public:
     TickWatchdog(const TickWatchdog&) = delete;
     TickWatchdog& operator=(const TickWatchdog&) = delete;
 
-    void Beat(int tick) { tick_.store(tick, std::memory_order_relaxed); ++beats_; }
+    void Beat(int tick) {
+        tick_.store(tick, std::memory_order_relaxed);
+        ++beats_;
+    }
 
 private:
     void Watch();

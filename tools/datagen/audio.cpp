@@ -1,6 +1,4 @@
 // Tunes composed from a style table, effects and the ending song synthesised from a few voices.
-#include <vorbis/vorbisenc.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -8,6 +6,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include <vorbis/vorbisenc.h>
 
 #include "sheets.h"
 
@@ -33,12 +33,22 @@ void PutVar(Bytes& b, std::uint32_t v) {
 enum class Style { Title, Village, Field, Cave, Ship, Castle, Fight, LastFight, Event, Calm };
 
 // Chord roots of eight bars by scale degree; each ends on the dominant so the loop falls back home.
-enum Progression { kMinorHome, kMinorPairs, kMinorAeolian, kMinorClimb, kMinorStep, kMinorFall, kMinorPedal,
-                   kMajorHome, kMajorSway, kMajorWalk };
+enum Progression {
+    kMinorHome,
+    kMinorPairs,
+    kMinorAeolian,
+    kMinorClimb,
+    kMinorStep,
+    kMinorFall,
+    kMinorPedal,
+    kMajorHome,
+    kMajorSway,
+    kMajorWalk
+};
 const int kProgressions[][8] = {
     {0, 5, 2, 6, 0, 3, 6, 4}, {0, 0, 5, 5, 3, 3, 4, 4}, {0, 6, 5, 6, 0, 6, 5, 4}, {0, 3, 0, 4, 5, 3, 1, 4},
-    {0, 2, 3, 4, 0, 2, 5, 4}, {0, 6, 5, 4, 3, 2, 1, 4}, {0, 1, 0, 6, 0, 1, 5, 4},
-    {0, 4, 5, 3, 0, 3, 1, 4}, {0, 3, 4, 0, 5, 3, 4, 4}, {0, 5, 3, 4, 0, 5, 1, 4},
+    {0, 2, 3, 4, 0, 2, 5, 4}, {0, 6, 5, 4, 3, 2, 1, 4}, {0, 1, 0, 6, 0, 1, 5, 4}, {0, 4, 5, 3, 0, 3, 1, 4},
+    {0, 3, 4, 0, 5, 3, 4, 4}, {0, 5, 3, 4, 0, 5, 1, 4},
 };
 
 // A bar of drums in sixteenths, one line a drum ("x" strikes).
@@ -46,15 +56,33 @@ struct DrumLine {
     int key, velocity;
     const char* steps;
 };
-enum Drums { kNoDrums = -1, kLight, kRock, kGallop, kHalftime, kTaiko, kMarch, kBreak, kDouble, kHandDrums, kWoodBlocks };
+enum Drums {
+    kNoDrums = -1,
+    kLight,
+    kRock,
+    kGallop,
+    kHalftime,
+    kTaiko,
+    kMarch,
+    kBreak,
+    kDouble,
+    kHandDrums,
+    kWoodBlocks
+};
 const DrumLine kDrumPatterns[][4] = {
     {{36, 100, "x.......x......."}, {38, 70, "....x.......x..."}, {42, 60, "x...x...x...x..."}},
     {{36, 100, "x.......x......."}, {38, 100, "....x.......x..."}, {42, 60, "x.x.x.x.x.x.x.x."}},
     {{36, 100, "x..x..x.x..x..x."}, {38, 100, "....x.......x..."}, {42, 55, "x.x.x.x.x.x.x.x."}},
     {{36, 100, "x.....x...x....."}, {38, 105, "........x......."}, {42, 45, "xxxxxxxxxxxxxxxx"}},
-    {{41, 105, "x..x..x.x......."}, {43, 95, "........x..x.x.x"}, {50, 75, "..x...x...x...x."}, {36, 90, "x.......x......."}},
+    {{41, 105, "x..x..x.x......."},
+     {43, 95, "........x..x.x.x"},
+     {50, 75, "..x...x...x...x."},
+     {36, 90, "x.......x......."}},
     {{36, 95, "x.......x......."}, {38, 85, "....x..x....x.xx"}, {42, 50, "x.x.x.x.x.x.x.x."}},
-    {{36, 100, "x.....x..x......"}, {38, 100, "....x.....x.x..."}, {46, 60, "..x...x...x...x."}, {42, 50, "x...x...x...x..."}},
+    {{36, 100, "x.....x..x......"},
+     {38, 100, "....x.....x.x..."},
+     {46, 60, "..x...x...x...x."},
+     {42, 50, "x...x...x...x..."}},
     {{36, 100, "x.x.x.x.x.x.x.x."}, {38, 100, "....x.......x..."}, {51, 70, "x...x...x...x..."}},
     {{64, 85, "x.....x...x....."}, {63, 70, "...x......x..x.."}, {62, 60, "....x.......x..."}},
     {{77, 70, "x.......x......."}, {76, 60, "..x...x...x.x..."}, {75, 55, "....x.......x..."}},
@@ -70,8 +98,22 @@ const std::vector<BassNote> kBassFigures[] = {
     {{0, 2, 0}, {2, 2, 0}, {4, 2, 7}, {6, 2, 0}, {8, 2, 0}, {10, 2, 0}, {12, 2, 7}, {14, 2, 0}},
     {{0, 2, 0}, {2, 2, 12}, {4, 2, 0}, {6, 2, 12}, {8, 2, 0}, {10, 2, 12}, {12, 2, 7}, {14, 2, 12}},
     {{0, 3, 0}, {3, 3, 0}, {6, 2, 7}, {8, 3, 0}, {11, 3, 0}, {14, 2, 12}},
-    {{0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 1, 0}, {5, 1, 0}, {6, 1, 0}, {7, 1, 12},
-     {8, 1, 0}, {9, 1, 0}, {10, 1, 0}, {11, 1, 0}, {12, 1, 7}, {13, 1, 7}, {14, 1, 0}, {15, 1, 12}},
+    {{0, 1, 0},
+     {1, 1, 0},
+     {2, 1, 0},
+     {3, 1, 0},
+     {4, 1, 0},
+     {5, 1, 0},
+     {6, 1, 0},
+     {7, 1, 12},
+     {8, 1, 0},
+     {9, 1, 0},
+     {10, 1, 0},
+     {11, 1, 0},
+     {12, 1, 7},
+     {13, 1, 7},
+     {14, 1, 0},
+     {15, 1, 12}},
     {{0, 8, 0}, {8, 8, 7}},
 };
 
@@ -119,42 +161,57 @@ const std::map<Style, StyleDef> kStyles = {
 // of the music room sound alike.
 enum Arranged {
     kStyleOwn = -1,
-    kFortressIntruder, kFortressMaster,                // 影法師, 牙堂: organ and brass
-    kRivalStronghold, kRivalLastForm, kRivalDuels,     // 迅: the distorted guitar
-    kSwordCat, kSwordTeacher, kSwordDuelist,           // 斑, 宗玄, 疾風: the bamboo flute
-    kSeaCaptain, kSeaRaider,                           // 鯨波's accordion, 刃鮫's saw lead
-    kIslandHealer, kIslandHealerLost, kHostage,        // 藍's flute, the girl in the monster's choir
-    kOrbSorcerer, kOrbSorcererRisen, kOrbKeeper,       // 蛇骨's koto, 千草's harp
-    kArmyGate, kArmyGeneral,                           // 岩鉄, 鬼頭: the trumpet
-    kGuardianFire, kGuardianDew, kGuardianMockery,     // the castle's guardians: the violin
-    kFoxMask,                                          // 蒼月's shamisen
-    kVillageHill, kVillagePalisade, kVillageCastleTown,
+    kFortressIntruder,
+    kFortressMaster,  // 影法師, 牙堂: organ and brass
+    kRivalStronghold,
+    kRivalLastForm,
+    kRivalDuels,  // 迅: the distorted guitar
+    kSwordCat,
+    kSwordTeacher,
+    kSwordDuelist,  // 斑, 宗玄, 疾風: the bamboo flute
+    kSeaCaptain,
+    kSeaRaider,  // 鯨波's accordion, 刃鮫's saw lead
+    kIslandHealer,
+    kIslandHealerLost,
+    kHostage,  // 藍's flute, the girl in the monster's choir
+    kOrbSorcerer,
+    kOrbSorcererRisen,
+    kOrbKeeper,  // 蛇骨's koto, 千草's harp
+    kArmyGate,
+    kArmyGeneral,  // 岩鉄, 鬼頭: the trumpet
+    kGuardianFire,
+    kGuardianDew,
+    kGuardianMockery,  // the castle's guardians: the violin
+    kFoxMask,          // 蒼月's shamisen
+    kVillageHill,
+    kVillagePalisade,
+    kVillageCastleTown,
 };
 const Arrangement kArrangements[] = {
-    {19, 52, 38, kMinorPairs, kHalftime, kPedal, kSwell, 0, 1.25f},  // kFortressIntruder
-    {61, 48, 34, kMinorClimb, kMarch, kQuarters, kStabs, 0, 0.93f},  // kFortressMaster
-    {30, 50, 34, kMinorAeolian, kRock, kOctaves, kDrumsIn, -1, 1.22f},  // kRivalStronghold
-    {29, 95, 38, kMinorFall, kDouble, kPedal, kBassIn, 0, 1.04f},  // kRivalLastForm
-    {30, 48, 33, kMinorHome, kGallop, kEighths, kNoIntro, -1, 0.91f},  // kRivalDuels
-    {77, 49, 32, kMinorStep, kBreak, kSyncopated, kNoIntro, 1, 1.24f},  // kSwordCat
-    {77, 89, 32, kMinorPedal, kTaiko, kQuarters, kSwell, 1, 0.95f},  // kSwordTeacher
-    {77, 48, 33, kMinorPairs, kDouble, kOctaves, kDrumsIn, 1, 0.85f},  // kSwordDuelist
-    {21, 48, 32, kMinorAeolian, kGallop, kOctaves, kStabs, 0, 1.01f},  // kSeaCaptain
-    {81, 95, 38, kMinorClimb, kBreak, kPedal, kDrumsIn, 0, 1.04f},  // kSeaRaider
+    {19, 52, 38, kMinorPairs, kHalftime, kPedal, kSwell, 0, 1.25f},      // kFortressIntruder
+    {61, 48, 34, kMinorClimb, kMarch, kQuarters, kStabs, 0, 0.93f},      // kFortressMaster
+    {30, 50, 34, kMinorAeolian, kRock, kOctaves, kDrumsIn, -1, 1.22f},   // kRivalStronghold
+    {29, 95, 38, kMinorFall, kDouble, kPedal, kBassIn, 0, 1.04f},        // kRivalLastForm
+    {30, 48, 33, kMinorHome, kGallop, kEighths, kNoIntro, -1, 0.91f},    // kRivalDuels
+    {77, 49, 32, kMinorStep, kBreak, kSyncopated, kNoIntro, 1, 1.24f},   // kSwordCat
+    {77, 89, 32, kMinorPedal, kTaiko, kQuarters, kSwell, 1, 0.95f},      // kSwordTeacher
+    {77, 48, 33, kMinorPairs, kDouble, kOctaves, kDrumsIn, 1, 0.85f},    // kSwordDuelist
+    {21, 48, 32, kMinorAeolian, kGallop, kOctaves, kStabs, 0, 1.01f},    // kSeaCaptain
+    {81, 95, 38, kMinorClimb, kBreak, kPedal, kDrumsIn, 0, 1.04f},       // kSeaRaider
     {73, 49, 33, kMinorStep, kHalftime, kSyncopated, kSwell, 1, 1.14f},  // kIslandHealer
-    {73, 52, 35, kMinorPedal, kRock, kQuarters, kBassIn, 1, 1.17f},  // kIslandHealerLost
-    {53, 49, 35, kMinorPedal, kHalftime, kQuarters, kSwell, 0, 1.24f},  // kHostage
+    {73, 52, 35, kMinorPedal, kRock, kQuarters, kBassIn, 1, 1.17f},      // kIslandHealerLost
+    {53, 49, 35, kMinorPedal, kHalftime, kQuarters, kSwell, 0, 1.24f},   // kHostage
     {107, 52, 38, kMinorFall, kTaiko, kSyncopated, kNoIntro, 1, 0.94f},  // kOrbSorcerer
-    {107, 95, 38, kMinorHome, kTaiko, kPedal, kStabs, 1, 0.9f},  // kOrbSorcererRisen
-    {46, 89, 33, kMinorHome, kBreak, kQuarters, kSwell, 1, 0.97f},  // kOrbKeeper
-    {56, 48, 34, kMinorPairs, kMarch, kEighths, kDrumsIn, 0, 1.06f},  // kArmyGate
-    {56, 48, 32, kMinorStep, kMarch, kHalves, kStabs, 0, 0.95f},  // kArmyGeneral
-    {40, 50, 34, kMinorAeolian, kDouble, kPedal, kDrumsIn, 0, 1.03f},  // kGuardianFire
-    {40, 49, 32, kMinorClimb, kHalftime, kHalves, kSwell, 0, 1.16f},  // kGuardianDew
-    {40, 52, 38, kMinorFall, kBreak, kSyncopated, kBassIn, 0, 1.22f},  // kGuardianMockery
-    {106, 89, 33, kMinorClimb, kTaiko, kSyncopated, kStabs, 1, 0.97f},  // kFoxMask
-    {73, 46, 32, kMajorHome, kLight, kQuarters, kNoIntro, 0, 1},  // kVillageHill
-    {107, 49, 35, kMajorSway, kWoodBlocks, kHalves, kSwell, 0, 1.04f},  // kVillagePalisade
+    {107, 95, 38, kMinorHome, kTaiko, kPedal, kStabs, 1, 0.9f},          // kOrbSorcererRisen
+    {46, 89, 33, kMinorHome, kBreak, kQuarters, kSwell, 1, 0.97f},       // kOrbKeeper
+    {56, 48, 34, kMinorPairs, kMarch, kEighths, kDrumsIn, 0, 1.06f},     // kArmyGate
+    {56, 48, 32, kMinorStep, kMarch, kHalves, kStabs, 0, 0.95f},         // kArmyGeneral
+    {40, 50, 34, kMinorAeolian, kDouble, kPedal, kDrumsIn, 0, 1.03f},    // kGuardianFire
+    {40, 49, 32, kMinorClimb, kHalftime, kHalves, kSwell, 0, 1.16f},     // kGuardianDew
+    {40, 52, 38, kMinorFall, kBreak, kSyncopated, kBassIn, 0, 1.22f},    // kGuardianMockery
+    {106, 89, 33, kMinorClimb, kTaiko, kSyncopated, kStabs, 1, 0.97f},   // kFoxMask
+    {73, 46, 32, kMajorHome, kLight, kQuarters, kNoIntro, 0, 1},         // kVillageHill
+    {107, 49, 35, kMajorSway, kWoodBlocks, kHalves, kSwell, 0, 1.04f},   // kVillagePalisade
     {79, 24, 32, kMajorWalk, kHandDrums, kQuarters, kBassIn, 0, 0.93f},  // kVillageCastleTown
 };
 static_assert(std::size(kArrangements) == kVillageCastleTown + 1, "one arrangement for each name");
@@ -167,28 +224,50 @@ struct TuneDef {
 };
 
 const std::map<std::string, TuneDef, std::less<>> kTunes = {
-    {"A01", {Style::Fight, 62, 0, kIslandHealer}},       {"A02", {Style::Fight, 64, 6, kOrbSorcerer}},
-    {"A03", {Style::Fight, 57, -8, kSwordTeacher}},      {"A04", {Style::Fight, 59, 4, kOrbKeeper}},
-    {"A05", {Style::Fight, 65, 10, kOrbSorcererRisen}},  {"A06", {Style::Fight, 60, -4, kRivalLastForm}},
-    {"A07", {Style::Fight, 63, 2, kSeaCaptain}},         {"A08", {Style::Fight, 58, 8, kFortressMaster}},
-    {"A09", {Style::Fight, 61, -6, kRivalStronghold}},   {"A10", {Style::Fight, 55, -12, kFortressIntruder}},
-    {"A11", {Style::Field, 62, 0}},                      {"A12", {Style::Title, 60, 0}},
-    {"G12", {Style::Event, 57, 0}},                      {"G20", {Style::Castle, 55, 20}},
-    {"G21", {Style::Ship, 65, -4}},                      {"G22", {Style::Castle, 58, -10}},
-    {"G23", {Style::Village, 64, 0, kVillageHill}},      {"G24", {Style::Event, 60, -6}},
-    {"G25", {Style::Field, 67, 6}},                      {"G26", {Style::Cave, 57, 0}},
-    {"G27", {Style::Castle, 62, 6}},                     {"G28", {Style::Cave, 60, 6}},
-    {"G29", {Style::Village, 60, -6, kVillagePalisade}}, {"G30", {Style::Fight, 56, 0, kHostage}},
-    {"G31", {Style::Fight, 62, 12, kFoxMask}},           {"G32", {Style::Ship, 62, 0}},
-    {"G33", {Style::Village, 67, 8, kVillageCastleTown}}, {"G34", {Style::Fight, 64, -10, kGuardianDew}},
-    {"G35", {Style::Fight, 60, 6, kRivalDuels}},         {"G36", {Style::Field, 60, -8}},
-    {"G37", {Style::Fight, 59, -2, kGuardianFire}},      {"G38", {Style::Event, 62, 20}},
-    {"G39", {Style::Castle, 60, 0}},                     {"G40", {Style::Fight, 63, 12, kIslandHealerLost}},
-    {"G41", {Style::Cave, 55, -6}},                      {"G42", {Style::Calm, 60, 0}},
-    {"G43", {Style::Castle, 57, 10}},                    {"G44", {Style::Fight, 61, 4, kArmyGeneral}},
-    {"G45", {Style::Fight, 58, -6, kGuardianMockery}},   {"G46", {Style::Fight, 65, 2, kSwordDuelist}},
-    {"G47", {Style::LastFight, 57, 0}},                  {"G48", {Style::Fight, 62, -4, kSwordCat}},
-    {"G49", {Style::Fight, 64, 0, kArmyGate}},           {"G50", {Style::Fight, 57, 8, kSeaRaider}},
+    {"A01", {Style::Fight, 62, 0, kIslandHealer}},
+    {"A02", {Style::Fight, 64, 6, kOrbSorcerer}},
+    {"A03", {Style::Fight, 57, -8, kSwordTeacher}},
+    {"A04", {Style::Fight, 59, 4, kOrbKeeper}},
+    {"A05", {Style::Fight, 65, 10, kOrbSorcererRisen}},
+    {"A06", {Style::Fight, 60, -4, kRivalLastForm}},
+    {"A07", {Style::Fight, 63, 2, kSeaCaptain}},
+    {"A08", {Style::Fight, 58, 8, kFortressMaster}},
+    {"A09", {Style::Fight, 61, -6, kRivalStronghold}},
+    {"A10", {Style::Fight, 55, -12, kFortressIntruder}},
+    {"A11", {Style::Field, 62, 0}},
+    {"A12", {Style::Title, 60, 0}},
+    {"G12", {Style::Event, 57, 0}},
+    {"G20", {Style::Castle, 55, 20}},
+    {"G21", {Style::Ship, 65, -4}},
+    {"G22", {Style::Castle, 58, -10}},
+    {"G23", {Style::Village, 64, 0, kVillageHill}},
+    {"G24", {Style::Event, 60, -6}},
+    {"G25", {Style::Field, 67, 6}},
+    {"G26", {Style::Cave, 57, 0}},
+    {"G27", {Style::Castle, 62, 6}},
+    {"G28", {Style::Cave, 60, 6}},
+    {"G29", {Style::Village, 60, -6, kVillagePalisade}},
+    {"G30", {Style::Fight, 56, 0, kHostage}},
+    {"G31", {Style::Fight, 62, 12, kFoxMask}},
+    {"G32", {Style::Ship, 62, 0}},
+    {"G33", {Style::Village, 67, 8, kVillageCastleTown}},
+    {"G34", {Style::Fight, 64, -10, kGuardianDew}},
+    {"G35", {Style::Fight, 60, 6, kRivalDuels}},
+    {"G36", {Style::Field, 60, -8}},
+    {"G37", {Style::Fight, 59, -2, kGuardianFire}},
+    {"G38", {Style::Event, 62, 20}},
+    {"G39", {Style::Castle, 60, 0}},
+    {"G40", {Style::Fight, 63, 12, kIslandHealerLost}},
+    {"G41", {Style::Cave, 55, -6}},
+    {"G42", {Style::Calm, 60, 0}},
+    {"G43", {Style::Castle, 57, 10}},
+    {"G44", {Style::Fight, 61, 4, kArmyGeneral}},
+    {"G45", {Style::Fight, 58, -6, kGuardianMockery}},
+    {"G46", {Style::Fight, 65, 2, kSwordDuelist}},
+    {"G47", {Style::LastFight, 57, 0}},
+    {"G48", {Style::Fight, 62, -4, kSwordCat}},
+    {"G49", {Style::Fight, 64, 0, kArmyGate}},
+    {"G50", {Style::Fight, 57, 8, kSeaRaider}},
 };
 
 constexpr int kTicksPerQuarter = 480, kBar = kTicksPerQuarter * 4, kStep = kBar / 16;
@@ -214,7 +293,8 @@ public:
 
     void Note(int ch, int key, int vel, int at, int len) {
         key = std::clamp(key, 0, 127);
-        events.push_back({at, 1, static_cast<std::uint8_t>(0x90 | ch), static_cast<std::uint8_t>(key), static_cast<std::uint8_t>(vel)});
+        events.push_back({at, 1, static_cast<std::uint8_t>(0x90 | ch), static_cast<std::uint8_t>(key),
+                          static_cast<std::uint8_t>(vel)});
         events.push_back({at + len, 0, static_cast<std::uint8_t>(0x80 | ch), static_cast<std::uint8_t>(key), 0});
     }
     int Chord(int bar) const { return prog_[bar % 8]; }
@@ -243,26 +323,24 @@ public:
     void IntroBar(int bar) {
         int at = bar * kBar, chord = bar == 0 ? 0 : prog_[7];
         switch (arr_.intro) {
-            case kNoIntro: break;
-            case kDrumsIn:
-                DrumBar(at, false);
-                if (bar == kIntroBars - 1) Fill(at);
-                break;
-            case kSwell:
-                Pad(at, chord, kBar, 50 + 10 * bar);
-                Note(kBass, ScaleKey(root_ - 24, chord), 70, at, kBar - 20);
-                break;
-            case kStabs:
-                for (int s : {0, 3, 6, 10}) {
-                    Pad(at + s * kStep, chord, kStep * 2, 80);
-                    Note(kBass, ScaleKey(root_ - 24, chord), 90, at + s * kStep, kStep * 2);
-                    Note(kDrumChannel, kKick, 100, at + s * kStep, 60);
-                }
-                if (bar == kIntroBars - 1) Fill(at);
-                break;
-            case kBassIn:
-                BassBar(at, chord);
-                break;
+        case kNoIntro: break;
+        case kDrumsIn:
+            DrumBar(at, false);
+            if (bar == kIntroBars - 1) Fill(at);
+            break;
+        case kSwell:
+            Pad(at, chord, kBar, 50 + 10 * bar);
+            Note(kBass, ScaleKey(root_ - 24, chord), 70, at, kBar - 20);
+            break;
+        case kStabs:
+            for (int s : {0, 3, 6, 10}) {
+                Pad(at + s * kStep, chord, kStep * 2, 80);
+                Note(kBass, ScaleKey(root_ - 24, chord), 90, at + s * kStep, kStep * 2);
+                Note(kDrumChannel, kKick, 100, at + s * kStep, 60);
+            }
+            if (bar == kIntroBars - 1) Fill(at);
+            break;
+        case kBassIn: BassBar(at, chord); break;
         }
     }
 
@@ -294,7 +372,11 @@ std::vector<std::uint8_t> MakeTune(const Entry& e) {
 
     Score score(st, arr, tune.root);
     // Two motifs of two bars each, as (step offset from the chord root, length in eighths) pairs.
-    struct Motif { int steps[16]; int lens[16]; int count; };
+    struct Motif {
+        int steps[16];
+        int lens[16];
+        int count;
+    };
     Motif motifs[2];
     for (Motif& m : motifs) {
         m.count = 0;
@@ -319,7 +401,8 @@ std::vector<std::uint8_t> MakeTune(const Entry& e) {
             int t = at, eighth = kTicksPerQuarter / 2;
             for (int k = 0; k < m.count; ++k) {
                 int chordHere = score.Chord(bar + (t - at) / kBar);
-                score.Note(kLead, score.ScaleKey(tune.root + 12 * arr.leadOctave, chordHere + m.steps[k]), 96, t, m.lens[k] * eighth - 30);
+                score.Note(kLead, score.ScaleKey(tune.root + 12 * arr.leadOctave, chordHere + m.steps[k]), 96, t,
+                           m.lens[k] * eighth - 30);
                 t += m.lens[k] * eighth;
             }
         }
@@ -328,7 +411,8 @@ std::vector<std::uint8_t> MakeTune(const Entry& e) {
     std::vector<Ev>& ev = score.events;
     int end = bars * kBar;
     for (Ev& x : ev) x.tick = std::min(x.tick, end);
-    std::stable_sort(ev.begin(), ev.end(), [](const Ev& a, const Ev& b) { return a.tick != b.tick ? a.tick < b.tick : a.order < b.order; });
+    std::stable_sort(ev.begin(), ev.end(),
+                     [](const Ev& a, const Ev& b) { return a.tick != b.tick ? a.tick < b.tick : a.order < b.order; });
 
     Bytes track;
     int usPerQuarter = 60000000 / bpm;
@@ -345,7 +429,8 @@ std::vector<std::uint8_t> MakeTune(const Entry& e) {
     const int volumes[4][2] = {{kLead, 100}, {kPad, 80}, {kBass, 80}, {kDrumChannel, 100}};
     for (const auto& [ch, volume] : volumes) {
         PutVar(track, 0);
-        track.insert(track.end(), {static_cast<std::uint8_t>(0xB0 | ch), 7, static_cast<std::uint8_t>(std::lround(volume * st.level * arr.level))});
+        track.insert(track.end(), {static_cast<std::uint8_t>(0xB0 | ch), 7,
+                                   static_cast<std::uint8_t>(std::lround(volume * st.level * arr.level))});
     }
     int last = 0;
     for (const Ev& x : ev) {
@@ -380,26 +465,28 @@ Bytes Wav(const std::vector<float>& s) {
     le(b, 16, 4), le(b, 1, 2), le(b, 1, 2), le(b, kRate, 4), le(b, kRate * 2, 4), le(b, 2, 2), le(b, 16, 2);
     b.insert(b.end(), {'d', 'a', 't', 'a'});
     le(b, static_cast<std::uint32_t>(s.size() * 2), 4);
-    for (float v : s) le(b, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32000))), 2);
+    for (float v : s)
+        le(b, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32000))),
+           2);
     return b;
 }
 
 struct EffectDef {
     int ms;
-    float noise, tone;        // mix of filtered noise and a swept tone
-    float f0, f1;             // tone sweep, Hz
-    float cutoff0, cutoff1;   // noise low-pass sweep, 0..1
-    float attack;             // fraction of the length
+    float noise, tone;       // mix of filtered noise and a swept tone
+    float f0, f1;            // tone sweep, Hz
+    float cutoff0, cutoff1;  // noise low-pass sweep, 0..1
+    float attack;            // fraction of the length
     float gain;
 };
 
 const std::map<std::string, EffectDef, std::less<>> kEffects = {
-    {"A26", {90, 0.9f, 0.2f, 1400, 500, 0.9f, 0.2f, 0.05f, 0.45f}},   // slash
-    {"A25", {130, 0.8f, 0.4f, 700, 200, 0.7f, 0.1f, 0.04f, 0.5f}},    // heavy slash
-    {"A27", {110, 1.0f, 0.0f, 0, 0, 0.2f, 0.6f, 0.45f, 0.4f}},        // swing
-    {"A28", {60, 0.0f, 0.5f, 880, 1320, 0, 0, 0.02f, 0.3f}},          // advance blip
-    {"A29", {80, 0.5f, 0.9f, 180, 55, 0.5f, 0.05f, 0.01f, 0.55f}},    // hit
-    {"A24", {800, 1.0f, 0.6f, 90, 30, 0.35f, 0.02f, 0.01f, 0.6f}},    // explosion
+    {"A26", {90, 0.9f, 0.2f, 1400, 500, 0.9f, 0.2f, 0.05f, 0.45f}},  // slash
+    {"A25", {130, 0.8f, 0.4f, 700, 200, 0.7f, 0.1f, 0.04f, 0.5f}},   // heavy slash
+    {"A27", {110, 1.0f, 0.0f, 0, 0, 0.2f, 0.6f, 0.45f, 0.4f}},       // swing
+    {"A28", {60, 0.0f, 0.5f, 880, 1320, 0, 0, 0.02f, 0.3f}},         // advance blip
+    {"A29", {80, 0.5f, 0.9f, 180, 55, 0.5f, 0.05f, 0.01f, 0.55f}},   // hit
+    {"A24", {800, 1.0f, 0.6f, 90, 30, 0.35f, 0.02f, 0.01f, 0.6f}},   // explosion
 };
 
 }  // namespace
@@ -452,16 +539,17 @@ struct Tone {
     double beats;
 };
 const std::vector<Tone> kVerse = {
-    {2, 1.5}, {3, 0.5}, {4, 2}, {4, 1}, {3, 1}, {2, 1}, {1, 1}, {2, 1.5}, {0, 0.5}, {5, 2}, {5, 1}, {4, 1}, {3, 2},
-    {2, 1.5}, {3, 0.5}, {4, 1}, {7, 1}, {5, 3}, {4, 1}, {3, 1}, {2, 1}, {1, 1}, {3, 1}, {1, 4},
+    {2, 1.5}, {3, 0.5}, {4, 2},   {4, 1}, {3, 1}, {2, 1}, {1, 1}, {2, 1.5}, {0, 0.5}, {5, 2}, {5, 1}, {4, 1},
+    {3, 2},   {2, 1.5}, {3, 0.5}, {4, 1}, {7, 1}, {5, 3}, {4, 1}, {3, 1},   {2, 1},   {1, 1}, {3, 1}, {1, 4},
 };
-const std::vector<Tone> kVerseHome = {  // the verse again, its last bar falling home
-    {2, 1.5}, {3, 0.5}, {4, 2}, {4, 1}, {3, 1}, {2, 1}, {1, 1}, {2, 1.5}, {0, 0.5}, {5, 2}, {5, 1}, {4, 1}, {3, 2},
-    {2, 1.5}, {3, 0.5}, {4, 1}, {7, 1}, {5, 3}, {4, 1}, {3, 1}, {2, 1}, {1, 1}, {6, 1}, {-1, 2}, {1, 2},
+const std::vector<Tone> kVerseHome = {
+    // the verse again, its last bar falling home
+    {2, 1.5}, {3, 0.5}, {4, 2}, {4, 1}, {3, 1}, {2, 1}, {1, 1}, {2, 1.5}, {0, 0.5}, {5, 2}, {5, 1},  {4, 1}, {3, 2},
+    {2, 1.5}, {3, 0.5}, {4, 1}, {7, 1}, {5, 3}, {4, 1}, {3, 1}, {2, 1},   {1, 1},   {6, 1}, {-1, 2}, {1, 2},
 };
 const std::vector<Tone> kChorus = {
-    {7, 2}, {6, 1}, {5, 1}, {5, 1.5}, {4, 0.5}, {3, 2}, {4, 1}, {7, 1}, {9, 2}, {8, 2}, {6, 2},
-    {7, 1.5}, {6, 0.5}, {5, 1}, {2, 1}, {3, 1}, {5, 1}, {7, 2}, {8, 1.5}, {7, 0.5}, {5, 1}, {3, 1}, {4, 4},
+    {7, 2},   {6, 1}, {5, 1}, {5, 1.5}, {4, 0.5}, {3, 2}, {4, 1},   {7, 1},   {9, 2}, {8, 2}, {6, 2}, {7, 1.5},
+    {6, 0.5}, {5, 1}, {2, 1}, {3, 1},   {5, 1},   {7, 2}, {8, 1.5}, {7, 0.5}, {5, 1}, {3, 1}, {4, 4},
 };
 // Chords of eight bars by scale degree.
 const int kVerseChords[8] = {0, 4, 5, 3, 0, 3, 1, 4}, kChorusChords[8] = {5, 3, 0, 4, 5, 3, 1, 4};
@@ -474,31 +562,40 @@ struct Section {
     int bars, lift;
 };
 const Section kSections[] = {
-    {Part::Opening, 4, 0}, {Part::Verse, 8, 0},  {Part::VerseHome, 8, 0}, {Part::Chorus, 8, 0},
-    {Part::Chorus, 8, 0},  {Part::Verse, 8, 0},  {Part::VerseHome, 8, 0}, {Part::Bridge, 8, 0},
-    {Part::Verse, 8, 2},   {Part::Chorus, 8, 2}, {Part::Chorus, 8, 2},    {Part::VerseHome, 8, 2},
-    {Part::Closing, 16, 2},
+    {Part::Opening, 4, 0}, {Part::Verse, 8, 0},     {Part::VerseHome, 8, 0}, {Part::Chorus, 8, 0}, {Part::Chorus, 8, 0},
+    {Part::Verse, 8, 0},   {Part::VerseHome, 8, 0}, {Part::Bridge, 8, 0},    {Part::Verse, 8, 2},  {Part::Chorus, 8, 2},
+    {Part::Chorus, 8, 2},  {Part::VerseHome, 8, 2}, {Part::Closing, 16, 2},
 };
 
 std::vector<SongNote> WriteSong() {
     std::vector<SongNote> notes;
     double beat = 0;
     for (const Section& sec : kSections) {
-        const int* chords = sec.part == Part::Chorus ? kChorusChords : sec.part == Part::Bridge ? kBridgeChords : kVerseChords;
+        const int* chords = sec.part == Part::Chorus   ? kChorusChords
+                            : sec.part == Part::Bridge ? kBridgeChords
+                                                       : kVerseChords;
         int tonic = 60 + sec.lift;
         for (int bar = 0; bar < sec.bars; ++bar) {
             double at = beat + bar * 4;
-            int chord = sec.part == Part::Opening || sec.part == Part::Closing ? (bar % 4 == 3 ? 4 : bar % 2 ? 3 : 0) : chords[bar % 8];
+            int chord = sec.part == Part::Opening || sec.part == Part::Closing ? (bar % 4 == 3 ? 4
+                                                                                  : bar % 2    ? 3
+                                                                                               : 0)
+                                                                               : chords[bar % 8];
             // Pads: four voices of the chord, held through the bar and ringing on into the next.
             for (int k = 0; k < 4; ++k) notes.push_back({at, 4, Degree(kMajor, tonic - 12, chord + 2 * k), Voice::Pad});
             notes.push_back({at, 2, Degree(kMajor, tonic - 24, chord), Voice::Bass});
             notes.push_back({at + 2, 2, Degree(kMajor, tonic - 24, chord + (bar % 2 ? 2 : 4)), Voice::Bass});
             // The bridge's bells: the chord broken in eighths.
             if (sec.part == Part::Bridge)
-                for (int k = 0; k < 8; ++k) notes.push_back({at + k * 0.5, 1.5, Degree(kMajor, tonic + 12, chord + 2 * ((k * 3) % 4)), Voice::Bell});
+                for (int k = 0; k < 8; ++k)
+                    notes.push_back(
+                        {at + k * 0.5, 1.5, Degree(kMajor, tonic + 12, chord + 2 * ((k * 3) % 4)), Voice::Bell});
         }
-        const std::vector<Tone>* tune = sec.part == Part::Verse ? &kVerse : sec.part == Part::VerseHome ? &kVerseHome
-                                        : sec.part == Part::Chorus ? &kChorus : sec.part == Part::Closing ? &kVerse : nullptr;
+        const std::vector<Tone>* tune = sec.part == Part::Verse       ? &kVerse
+                                        : sec.part == Part::VerseHome ? &kVerseHome
+                                        : sec.part == Part::Chorus    ? &kChorus
+                                        : sec.part == Part::Closing   ? &kVerse
+                                                                      : nullptr;
         if (tune) {
             double t = beat;
             for (const Tone& tone : *tune) {
@@ -529,10 +626,10 @@ void Play(std::vector<float>& s, const SongNote& note) {
     double f = 440.0 * std::pow(2.0, (note.key - 69) / 12.0);
     double attack = 0.02, release = 0.3, gain = 0.1;
     switch (note.voice) {
-        case Voice::Pad: attack = 1.2, release = 2.0, gain = 0.05; break;
-        case Voice::Bass: attack = 0.05, release = 0.5, gain = 0.09; break;
-        case Voice::Flute: attack = 0.08, release = 0.35, gain = 0.13; break;
-        case Voice::Bell: attack = 0.005, release = 1.2, gain = 0.035; break;
+    case Voice::Pad: attack = 1.2, release = 2.0, gain = 0.05; break;
+    case Voice::Bass: attack = 0.05, release = 0.5, gain = 0.09; break;
+    case Voice::Flute: attack = 0.08, release = 0.35, gain = 0.13; break;
+    case Voice::Bell: attack = 0.005, release = 1.2, gain = 0.035; break;
     }
     int i0 = static_cast<int>(note.beat * beatSec * kSongRate);
     int held = static_cast<int>(note.beats * beatSec * kSongRate), tail = static_cast<int>(release * 4 * kSongRate);
@@ -543,19 +640,17 @@ void Play(std::vector<float>& s, const SongNote& note) {
         if (i >= held) env *= std::exp(-(double(i - held) / kSongRate) / release);
         float v = 0;
         switch (note.voice) {
-            case Voice::Pad:  // three slightly detuned sines: a slow shimmer instead of a beat
-                v = (Sine(p) + Sine(p * 1.003) + Sine(p * 0.997)) / 3 + 0.15f * Sine(2 * p);
-                break;
-            case Voice::Bass: v = Sine(p) + 0.25f * Sine(2 * p); break;
-            case Voice::Flute: {  // breath, then a gentle vibrato once the note has settled
-                double depth = 0.004 * std::clamp((t - 0.3) / 0.3, 0.0, 1.0);
-                double q = p - f * depth * std::cos(kTwoPi * 5 * t) / (kTwoPi * 5);
-                v = Sine(q) + 0.2f * Sine(2 * q) + 0.08f * Sine(3 * q);
-                break;
-            }
-            case Voice::Bell:
-                v = static_cast<float>((Sine(p) + 0.3f * Sine(3.01 * p)) * std::exp(-3.0 * t));
-                break;
+        case Voice::Pad:  // three slightly detuned sines: a slow shimmer instead of a beat
+            v = (Sine(p) + Sine(p * 1.003) + Sine(p * 0.997)) / 3 + 0.15f * Sine(2 * p);
+            break;
+        case Voice::Bass: v = Sine(p) + 0.25f * Sine(2 * p); break;
+        case Voice::Flute: {  // breath, then a gentle vibrato once the note has settled
+            double depth = 0.004 * std::clamp((t - 0.3) / 0.3, 0.0, 1.0);
+            double q = p - f * depth * std::cos(kTwoPi * 5 * t) / (kTwoPi * 5);
+            v = Sine(q) + 0.2f * Sine(2 * q) + 0.08f * Sine(3 * q);
+            break;
+        }
+        case Voice::Bell: v = static_cast<float>((Sine(p) + 0.3f * Sine(3.01 * p)) * std::exp(-3.0 * t)); break;
         }
         s[i0 + i] += static_cast<float>(gain * env) * v;
     }

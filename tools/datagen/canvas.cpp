@@ -2,13 +2,13 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <fontconfig/fontconfig.h>
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <mutex>
+
+#include <fontconfig/fontconfig.h>
+#include <png.h>
 
 namespace datagen {
 
@@ -106,7 +106,8 @@ void Canvas::Frame(float x0, float y0, float x1, float y1, float t, Color c) {
 void Canvas::Ellipse(float cx, float cy, float rx, float ry, Color c) {
     if (rx <= 0 || ry <= 0) return;
     for (int y = std::max(0, static_cast<int>(cy - ry - 1)); y <= std::min(h_ - 1, static_cast<int>(cy + ry + 1)); ++y)
-        for (int x = std::max(0, static_cast<int>(cx - rx - 1)); x <= std::min(w_ - 1, static_cast<int>(cx + rx + 1)); ++x) {
+        for (int x = std::max(0, static_cast<int>(cx - rx - 1)); x <= std::min(w_ - 1, static_cast<int>(cx + rx + 1));
+             ++x) {
             float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
             if (dx * dx + dy * dy <= 1.0f) Set(x, y, c);
         }
@@ -116,7 +117,8 @@ void Canvas::Circle(float cx, float cy, float r, Color c) { Ellipse(cx, cy, r, r
 
 void Canvas::Ring(float cx, float cy, float r, float t, Color c) {
     for (int y = std::max(0, static_cast<int>(cy - r - 1)); y <= std::min(h_ - 1, static_cast<int>(cy + r + 1)); ++y)
-        for (int x = std::max(0, static_cast<int>(cx - r - 1)); x <= std::min(w_ - 1, static_cast<int>(cx + r + 1)); ++x) {
+        for (int x = std::max(0, static_cast<int>(cx - r - 1)); x <= std::min(w_ - 1, static_cast<int>(cx + r + 1));
+             ++x) {
             float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
             if (d <= r && d >= r - t) Set(x, y, c);
         }
@@ -179,7 +181,8 @@ int Canvas::Text(float x, float y, const std::string& utf8, int px, Color c) {
         for (unsigned row = 0; row < g->bitmap.rows; ++row)
             for (unsigned col = 0; col < g->bitmap.width; ++col) {
                 int a = g->bitmap.buffer[row * g->bitmap.pitch + col];
-                int tx = pen + g->bitmap_left + static_cast<int>(col), ty = base - g->bitmap_top + static_cast<int>(row);
+                int tx = pen + g->bitmap_left + static_cast<int>(col),
+                    ty = base - g->bitmap_top + static_cast<int>(row);
                 if (a == 0 || tx < 0 || ty < 0 || tx >= w_ || ty >= h_) continue;
                 Color under = Get(tx, ty);
                 // Over transparency the edge stays hard: the game keeps one alpha bit.

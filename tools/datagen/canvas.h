@@ -11,16 +11,15 @@ constexpr Color kClear = 0xFF00FF;
 
 // The one palette every picture is painted from.
 namespace pal {
-constexpr Color Ink = 0x1A1424, Night = 0x232a4a, Deep = 0x2f3f6e, Sky = 0x7fb2e0, Mist = 0xc8dcec,
-                White = 0xf4f1e8, Paper = 0xe8dcc0, Sand = 0xd8b878, Ochre = 0xb8862e, Bark = 0x6e4a2a,
-                Wood = 0x9a6a3a, Earth = 0x7a5436, Moss = 0x5f8a3a, Leaf = 0x8cbf4a, Pine = 0x2f5a3a,
-                Stone = 0x8a8a96, Slate = 0x5a5a6e, Iron = 0x3e4250, Skin = 0xf0c8a0, Blush = 0xe89a8a,
-                Red = 0xc83a3a, Ember = 0xf07830, Gold = 0xf0c840, Violet = 0x7a4aa8, Teal = 0x3aa8a0,
-                Ice = 0x9ee0f0, Blood = 0x7a1e2a, Rose = 0xd870a0, Hair = 0x3a2a2a, Ash = 0xb0b0b8;
+constexpr Color Ink = 0x1A1424, Night = 0x232a4a, Deep = 0x2f3f6e, Sky = 0x7fb2e0, Mist = 0xc8dcec, White = 0xf4f1e8,
+                Paper = 0xe8dcc0, Sand = 0xd8b878, Ochre = 0xb8862e, Bark = 0x6e4a2a, Wood = 0x9a6a3a, Earth = 0x7a5436,
+                Moss = 0x5f8a3a, Leaf = 0x8cbf4a, Pine = 0x2f5a3a, Stone = 0x8a8a96, Slate = 0x5a5a6e, Iron = 0x3e4250,
+                Skin = 0xf0c8a0, Blush = 0xe89a8a, Red = 0xc83a3a, Ember = 0xf07830, Gold = 0xf0c840, Violet = 0x7a4aa8,
+                Teal = 0x3aa8a0, Ice = 0x9ee0f0, Blood = 0x7a1e2a, Rose = 0xd870a0, Hair = 0x3a2a2a, Ash = 0xb0b0b8;
 }
 
 Color Mix(Color a, Color b, float t);  // t 0 gives a, 1 gives b
-Color Shade(Color c, float f);          // f < 1 darker, > 1 lighter
+Color Shade(Color c, float f);         // f < 1 darker, > 1 lighter
 
 struct Pt {
     float x, y;

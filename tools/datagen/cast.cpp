@@ -30,26 +30,55 @@ const Character& Member(Who who) {
         // against the fortress's dark walls.
         {"影法師", {Ash, Ink, Ash, Stone, Iron, Red, HS::Hood, kClear, Gear::Blade, 1, Blood, Ink}, Ember, Ink, 6},
         // Dark clothes, a lantern-orange mask, a red cloak.
-        {"鬼灯", {Skin, Iron, Deep, Ember, Ink, White, HS::Short, kClear, Gear::Blade, 1.1f, Red, Ember}, Red, Blood, 3},
-        {"迅", {Skin, Ink, Violet, Ash, Night, Ice, HS::Spiky, kClear, Gear::Blade, 1, Deep}, Violet, Shade(Violet, 0.8f), 1},
-        {"迅", {Skin, Ink, Ink, Violet, Blood, Rose, HS::Spiky, kClear, Gear::Blade, 1.1f, Violet}, Violet, Shade(Violet, 0.8f), 1},
-        {"迅", {Mix(Ash, Violet, 0.2f), Ink, Blood, Violet, Ink, Red, HS::Spiky, kClear, Gear::Blade, 1.1f, Night, Violet}, Violet,
-         Shade(Violet, 0.8f), 1},
-        {"斑", {Skin, Sand, Sky, Earth, Deep, White, HS::Cat, kClear, Gear::Blade, 1, kClear, kClear, Sand}, Ochre, Sky, 1},
+        {"鬼灯",
+         {Skin, Iron, Deep, Ember, Ink, White, HS::Short, kClear, Gear::Blade, 1.1f, Red, Ember},
+         Red,
+         Blood,
+         3},
+        {"迅",
+         {Skin, Ink, Violet, Ash, Night, Ice, HS::Spiky, kClear, Gear::Blade, 1, Deep},
+         Violet,
+         Shade(Violet, 0.8f),
+         1},
+        {"迅",
+         {Skin, Ink, Ink, Violet, Blood, Rose, HS::Spiky, kClear, Gear::Blade, 1.1f, Violet},
+         Violet,
+         Shade(Violet, 0.8f),
+         1},
+        {"迅",
+         {Mix(Ash, Violet, 0.2f), Ink, Blood, Violet, Ink, Red, HS::Spiky, kClear, Gear::Blade, 1.1f, Night, Violet},
+         Violet,
+         Shade(Violet, 0.8f),
+         1},
+        {"斑",
+         {Skin, Sand, Sky, Earth, Deep, White, HS::Cat, kClear, Gear::Blade, 1, kClear, kClear, Sand},
+         Ochre,
+         Sky,
+         1},
         {"鯨波", {Skin, Bark, Blood, Gold, Ink, Mist, HS::Short, kClear, Gear::Greatsword, 1.4f, Ink}, Moss, Pine, 2},
-        {"刃鮫", {Skin, Ink, Teal, Ice, Deep, Mix(Leaf, Gold, 0.5f), HS::Spiky, kClear, Gear::Greatsword, 1.2f}, Teal, Deep, 0},
+        {"刃鮫",
+         {Skin, Ink, Teal, Ice, Deep, Mix(Leaf, Gold, 0.5f), HS::Spiky, kClear, Gear::Greatsword, 1.2f},
+         Teal,
+         Deep,
+         0},
         {"刃鮫", {Skin, Ink, Shade(Teal, 0.7f), Iron, Night, Ash, HS::Spiky, kClear, Gear::Spear, 1.2f}, Teal, Deep, 0},
         // One person in both fights: her green vines in the first, purple thorns in the second.
         {"藍", {Skin, Deep, Teal, Paper, Pine, Ash, HS::Long}, Leaf, Moss, 0},
         {"岩鉄", {Skin, Hair, Slate, Iron, Iron, Stone, HS::Helmet, kClear, Gear::Greatsword, 1.55f}, Slate, Iron, 2},
         // A pale, snake-eyed man with long oiled hair, a green robe and a bone staff.
-        {"蛇骨", {Mix(Ash, Leaf, 0.25f), Ink, Pine, Moss, Night, Paper, HS::Long, kClear, Gear::Spear, 1, Shade(Pine, 0.7f)}, Gold,
-         Blood, 1},
+        {"蛇骨",
+         {Mix(Ash, Leaf, 0.25f), Ink, Pine, Moss, Night, Paper, HS::Long, kClear, Gear::Spear, 1, Shade(Pine, 0.7f)},
+         Gold,
+         Blood,
+         1},
         {"雷蔵", {Skin, Ember, Night, Gold, Deep, Gold, HS::Spiky, kClear, Gear::Spear, 1.15f}, Ochre, Earth, 5},
         {"宗玄", {Skin, White, Deep, Paper, Slate, Mist, HS::Short}, Ink, Moss, 2},
-        {"小夜", {Mix(Violet, Ash, 0.3f), Night, Shade(Violet, 0.7f), Rose, Night, Rose, HS::Spiky, kClear, Gear::Dagger, 1.7f, kClear,
-                  Blood},
-         Teal, Teal, 0},
+        {"小夜",
+         {Mix(Violet, Ash, 0.3f), Night, Shade(Violet, 0.7f), Rose, Night, Rose, HS::Spiky, kClear, Gear::Dagger, 1.7f,
+          kClear, Blood},
+         Teal,
+         Teal,
+         0},
         {"与市", {Skin, Earth, Ochre, Bark, Earth, Ash, HS::Short}, Bark, Slate, 0},
         {"牙堂", {Skin, Ash, Iron, Gold, Ink, Stone, HS::Bald, kClear, Gear::Spear, 1.4f, Blood}, Stone, Blood, 2},
         {"蒼月", {Skin, Ash, Deep, Paper, Night, Ice, HS::Long, kClear, Gear::Blade, 1, Sky, White}, Teal, Deep, 0},
@@ -64,7 +93,11 @@ const Character& Member(Who who) {
         {"白露", {Skin, White, Paper, Ice, Stone, Ice, HS::Long, kClear, Gear::Spear, 1, Mist}, Rose, Violet, 0},
         {"黒曜", {Ash, Ink, Slate, Violet, Iron, Violet, HS::Hood, kClear, Gear::Spear, 1.1f, Violet}, Rose, Violet, 0},
         // Pale as ash under a dark mask, so it shows against the last castle's night and the red sky.
-        {"虚", {White, Ash, Ash, Violet, Slate, Violet, HS::Long, kClear, Gear::Blade, 1.15f, Violet, Ink}, Red, Ink, 4},
+        {"虚",
+         {White, Ash, Ash, Violet, Slate, Violet, HS::Long, kClear, Gear::Blade, 1.15f, Violet, Ink},
+         Red,
+         Ink,
+         4},
     }};
     return cast[static_cast<std::size_t>(who)];
 }
@@ -80,19 +113,24 @@ struct FaceRow {
 constexpr FaceKind F = FaceKind::Face, B = FaceKind::Fighter;
 
 constexpr FaceRow kFaceRows[] = {
-    {0, 0, 31, Who::Heroine, F},     {0, 32, 39, Who::Jin, B},        {0, 40, 41, Who::Kageboushi, B},
-    {0, 42, 43, Who::Hoozuki, B},    {0, 48, 51, Who::Yoichi, B},     {0, 52, 55, Who::Sougetsu, B},
-    {0, 56, 59, Who::Sougen, B},     {1, 0, 3, Who::Madara, B},       {1, 4, 5, Who::Hazame, B},
-    {1, 6, 7, Who::Seiran, B},       {1, 8, 10, Who::Geiha, B},       {1, 11, 11, Who::Chigusa, B},
-    {1, 14, 15, Who::Chigusa, B},    {1, 12, 13, Who::Utsuro, B},     {1, 16, 16, Who::Guren, B},
-    {1, 17, 17, Who::Hakuro, B},     {1, 18, 18, Who::Kokuyou, B},    {1, 24, 27, Who::Ai, B},
-    {1, 32, 33, Who::Gantetsu, B},   {1, 40, 41, Who::Jakotsu, B},    {1, 44, 44, Who::Jakotsu, B},
-    {1, 42, 42, Who::Kitou, B},      {1, 43, 43, Who::Hayate, B},     {1, 48, 49, Who::Raizou, B},
-    {1, 56, 57, Who::Gadou, B},      {2, 0, 0, Who::Chizuru, F},      {2, 8, 8, Who::Yoritsuna, F},
-    {2, 9, 9, Who::Gonroku, F},      {2, 10, 10, Who::Sayo, F},       {2, 11, 11, Who::OrbBeast, B},
+    {0, 0, 31, Who::Heroine, F},     {0, 32, 39, Who::Jin, B},
+    {0, 40, 41, Who::Kageboushi, B}, {0, 42, 43, Who::Hoozuki, B},
+    {0, 48, 51, Who::Yoichi, B},     {0, 52, 55, Who::Sougetsu, B},
+    {0, 56, 59, Who::Sougen, B},     {1, 0, 3, Who::Madara, B},
+    {1, 4, 5, Who::Hazame, B},       {1, 6, 7, Who::Seiran, B},
+    {1, 8, 10, Who::Geiha, B},       {1, 11, 11, Who::Chigusa, B},
+    {1, 14, 15, Who::Chigusa, B},    {1, 12, 13, Who::Utsuro, B},
+    {1, 16, 16, Who::Guren, B},      {1, 17, 17, Who::Hakuro, B},
+    {1, 18, 18, Who::Kokuyou, B},    {1, 24, 27, Who::Ai, B},
+    {1, 32, 33, Who::Gantetsu, B},   {1, 40, 41, Who::Jakotsu, B},
+    {1, 44, 44, Who::Jakotsu, B},    {1, 42, 42, Who::Kitou, B},
+    {1, 43, 43, Who::Hayate, B},     {1, 48, 49, Who::Raizou, B},
+    {1, 56, 57, Who::Gadou, B},      {2, 0, 0, Who::Chizuru, F},
+    {2, 8, 8, Who::Yoritsuna, F},    {2, 9, 9, Who::Gonroku, F},
+    {2, 10, 10, Who::Sayo, F},       {2, 11, 11, Who::OrbBeast, B},
     {2, 12, 13, Who::Sayo, F},       {2, 16, 16, Who::Asagiri, FaceKind::Pair},
-    {2, 17, 17, Who::Asagiri, B},    {2, 18, 18, Who::Yuugiri, B},    {2, 19, 20, Who::Prisoner, F},
-    {2, 21, 21, Who::Oito, F},
+    {2, 17, 17, Who::Asagiri, B},    {2, 18, 18, Who::Yuugiri, B},
+    {2, 19, 20, Who::Prisoner, F},   {2, 21, 21, Who::Oito, F},
 };
 
 struct OtherLook {
@@ -131,11 +169,11 @@ FaceLook FaceOf(Who who) {
 
 Who BossCharacter(int boss) {
     static constexpr Who bosses[] = {
-        Who::Kageboushi, Who::Hoozuki, Who::Jin,      Who::Madara,  Who::Geiha,    Who::Hazame,     Who::Ai,
-        Who::Gantetsu,   Who::Jakotsu, Who::Raizou,   Who::Sougen,  Who::OrbBeast, Who::JinHard,    Who::Yoichi,
-        Who::Gadou,      Who::Sougetsu, Who::Asagiri, Who::HazameBack, Who::Kitou, Who::Hayate,     Who::JinLost,
-        Who::Ai,         Who::Jakotsu, Who::Chigusa,  Who::Seiran,  Who::Guren,    Who::Hakuro,     Who::Kokuyou,
-        Who::Utsuro,
+        Who::Kageboushi, Who::Hoozuki,  Who::Jin,     Who::Madara,   Who::Geiha,   Who::Hazame,
+        Who::Ai,         Who::Gantetsu, Who::Jakotsu, Who::Raizou,   Who::Sougen,  Who::OrbBeast,
+        Who::JinHard,    Who::Yoichi,   Who::Gadou,   Who::Sougetsu, Who::Asagiri, Who::HazameBack,
+        Who::Kitou,      Who::Hayate,   Who::JinLost, Who::Ai,       Who::Jakotsu, Who::Chigusa,
+        Who::Seiran,     Who::Guren,    Who::Hakuro,  Who::Kokuyou,  Who::Utsuro,
     };
     return bosses[boss];
 }
@@ -158,38 +196,40 @@ void DrawBust(Canvas& c, float ox, float oy, float s, Who who, Mood mood, float 
     const Look& fig = LookOf(who);
     const FaceLook face = FaceOf(who);
     auto P = [&](float u, float v) { return Pt{ox + u * s, oy + v * s}; };
-    auto line = [&](float u0, float v0, float u1, float v1, float t, Color col) { c.Line(P(u0, v0), P(u1, v1), t * s, col); };
+    auto line = [&](float u0, float v0, float u1, float v1, float t, Color col) {
+        c.Line(P(u0, v0), P(u1, v1), t * s, col);
+    };
     if (fig.aura != kClear) c.Ring(ox + 48 * s, oy + 52 * s, 40 * s, 3 * s, fig.aura);
     if (fig.cape != kClear) c.Poly({P(6, foot), P(16, 70), P(80, 70), P(90, foot)}, fig.cape);
     if (fig.style == HairStyle::Long || fig.style == HairStyle::Ponytail)
         c.Ellipse(ox + 48 * s, oy + 56 * s, 31 * s, 36 * s, Shade(fig.hair, 0.85f));
     // The weapon rises behind the right shoulder, as the figure carries it; the village folk carry none.
     if (fig.blade != kClear) switch (fig.gear) {
-            case Gear::Blade:
-                line(74, 98, 79, 82, 5, fig.trim);
-                line(72, 80, 86, 84, 3, fig.trim);
-                line(79, 82, 92, 12, 4.5f, fig.blade);
-                line(80, 78, 91, 18, 1.2f, Mix(fig.blade, White, 0.6f));
-                break;
-            case Gear::Greatsword:
-                line(70, 98, 76, 82, 6, fig.trim);
-                line(66, 80, 86, 86, 4, fig.trim);
-                line(76, 82, 92, 4, 9, fig.blade);
-                line(78, 76, 91, 12, 2, Mix(fig.blade, White, 0.6f));
-                break;
-            case Gear::Spear:
-                line(62, 98, 88, 14, 3.5f, Wood);
-                c.Poly({P(92, 0), P(84, 16), P(92, 18)}, fig.blade);
-                break;
-            case Gear::Gun:
-                line(58, 96, 70, 88, 6, Wood);
-                line(68, 89, 94, 70, 5, fig.blade);
-                line(90, 72, 94, 69, 7, fig.trim);
-                break;
-            case Gear::Dagger:
-                line(76, 98, 80, 86, 4, fig.trim);
-                line(80, 86, 88, 60, 4, fig.blade);
-                break;
+        case Gear::Blade:
+            line(74, 98, 79, 82, 5, fig.trim);
+            line(72, 80, 86, 84, 3, fig.trim);
+            line(79, 82, 92, 12, 4.5f, fig.blade);
+            line(80, 78, 91, 18, 1.2f, Mix(fig.blade, White, 0.6f));
+            break;
+        case Gear::Greatsword:
+            line(70, 98, 76, 82, 6, fig.trim);
+            line(66, 80, 86, 86, 4, fig.trim);
+            line(76, 82, 92, 4, 9, fig.blade);
+            line(78, 76, 91, 12, 2, Mix(fig.blade, White, 0.6f));
+            break;
+        case Gear::Spear:
+            line(62, 98, 88, 14, 3.5f, Wood);
+            c.Poly({P(92, 0), P(84, 16), P(92, 18)}, fig.blade);
+            break;
+        case Gear::Gun:
+            line(58, 96, 70, 88, 6, Wood);
+            line(68, 89, 94, 70, 5, fig.blade);
+            line(90, 72, 94, 69, 7, fig.trim);
+            break;
+        case Gear::Dagger:
+            line(76, 98, 80, 86, 4, fig.trim);
+            line(80, 86, 88, 60, 4, fig.blade);
+            break;
         }
     const float half = 22 * fig.bulk, low = 30 * fig.bulk;
     c.Poly({P(48 - low, foot), P(48 - half, 76), P(48 + half, 76), P(48 + low, foot)}, fig.tunic);

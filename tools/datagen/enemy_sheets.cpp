@@ -47,14 +47,32 @@ void Patrollers(CastSheet& s) {
     s.Figure(3, 0, cut, kPatroller);
     // Laid over the stance: the blade flashes as it is about to leave the sheath.
     Pt hand = FrontHand(stance), tip{hand.x - 9.5f * 0.966f, hand.y - 9.5f * 0.259f};
-    s.Effect(4, 0, 4, 0, [&](Canvas& c, float, float) {
-        Glint(c, tip, 7, Gold);
-        Glint(c, hand, 4, White);
-    }, false, Ochre);
+    s.Effect(
+        4, 0, 4, 0,
+        [&](Canvas& c, float, float) {
+            Glint(c, tip, 7, Gold);
+            Glint(c, hand, 4, White);
+        },
+        false, Ochre);
     // The cut leaves the body, flies out as a crescent and thins away.
-    s.Effect(5, 0, 5, 0, [](Canvas& c, float, float) { Sweep(c, {-2, 18}, 18, -80, 30, 5, Ice); }, false, Deep);
-    s.Effect(6, 0, 6, 0, [](Canvas& c, float, float) { Sweep(c, {2, 16}, 22, -62, 62, 8, Ice); }, false, Deep);
-    s.Effect(7, 0, 7, 0, [](Canvas& c, float, float) { Sweep(c, {0, 17}, 24, -45, 45, 3, Mist); }, false, Deep);
+    s.Effect(
+        5, 0, 5, 0,
+        [](Canvas& c, float, float) {
+            Sweep(c, {-2, 18}, 18, -80, 30, 5, Ice);
+        },
+        false, Deep);
+    s.Effect(
+        6, 0, 6, 0,
+        [](Canvas& c, float, float) {
+            Sweep(c, {2, 16}, 22, -62, 62, 8, Ice);
+        },
+        false, Deep);
+    s.Effect(
+        7, 0, 7, 0,
+        [](Canvas& c, float, float) {
+            Sweep(c, {0, 17}, 24, -45, 45, 3, Mist);
+        },
+        false, Deep);
     s.Figure(0, 1, Hurt(-40), kPatroller);
     s.Figure(4, 1, Down(20), kPatroller);
 }
@@ -72,14 +90,20 @@ void Swordsmen(CastSheet& s) {
     const Pt hand = FrontHand(kLunge);
     const Pt pivot{hand.x - kCell, hand.y};
     for (bool left : {false, true}) {
-        s.Effect(left ? 3 : 2, 3, left ? 3 : 2, 3, [&](Canvas& c, float, float) {
-            Sweep(c, pivot, 20, -80, -12, 6, Mist);
-            c.Line({0, pivot.y}, {6, pivot.y}, 1.6f, kSwordsman.blade);
-        }, left, Deep);
-        s.Effect(left ? 5 : 4, 3, left ? 5 : 4, 3, [&](Canvas& c, float, float) {
-            Sweep(c, pivot, 24, -72, 62, 8, Mist);
-            c.Line({0, pivot.y}, {6, pivot.y}, 1.6f, kSwordsman.blade);
-        }, left, Deep);
+        s.Effect(
+            left ? 3 : 2, 3, left ? 3 : 2, 3,
+            [&](Canvas& c, float, float) {
+                Sweep(c, pivot, 20, -80, -12, 6, Mist);
+                c.Line({0, pivot.y}, {6, pivot.y}, 1.6f, kSwordsman.blade);
+            },
+            left, Deep);
+        s.Effect(
+            left ? 5 : 4, 3, left ? 5 : 4, 3,
+            [&](Canvas& c, float, float) {
+                Sweep(c, pivot, 24, -72, 62, 8, Mist);
+                c.Line({0, pivot.y}, {6, pivot.y}, 1.6f, kSwordsman.blade);
+            },
+            left, Deep);
     }
     s.Figure(6, 3, Down(20), kSwordsman);
 }
@@ -104,9 +128,13 @@ void SlowGuards(CastSheet& s) {
     }
     s.Figure(3, 4, first, kGuard);
     s.Figure(4, 4, second, kGuard);
-    s.Effect(5, 4, 6, 4, [&](Canvas& c, float w, float) {
-        SweptBlade(c, hilt, {w - 3, hilt.y - 1}, -32, 3.4f, kGuard.blade, kGuard.trim, Ice);  // swung down onto its level
-    }, false, Deep);
+    s.Effect(
+        5, 4, 6, 4,
+        [&](Canvas& c, float w, float) {
+            SweptBlade(c, hilt, {w - 3, hilt.y - 1}, -32, 3.4f, kGuard.blade, kGuard.trim,
+                       Ice);  // swung down onto its level
+        },
+        false, Deep);
     s.Figure(7, 4, Hurt(-60), kGuard);
     s.Figure(7, 3, Down(kNoBlade), kGuard);
 }
@@ -122,19 +150,27 @@ void K09(CastSheet& s) {
 void K10(CastSheet& s) {
     s.Figure(0, 0, With({}, 4, 25, 35, 14, -12, -4, 0), kGunner);
     // The shot is drawn squeezed to 8 by 8: a ball that fills its cell stays one after squeezing.
-    s.Effect(1, 0, 1, 0, [](Canvas& c, float, float) { Orb(c, {16, 16}, 14.5f, Ember); }, false, Blood);
+    s.Effect(
+        1, 0, 1, 0,
+        [](Canvas& c, float, float) {
+            Orb(c, {16, 16}, 14.5f, Ember);
+        },
+        false, Blood);
     s.Figure(6, 0, Down(20), kGunner);
     // The charger runs with its spear levelled; the point rides in the cell in front.
     Pose run = With({}, 25, 20, 45, 40, -40, 0, 1.5f);
     run.knee = 10, run.dash = 3;
     s.Figure(2, 0, run, kCharger);
     const float y = FrontHand(run).y;
-    s.Effect(3, 0, 3, 0, [&](Canvas& c, float, float) {
-        Streaks(c, 2, 12, y, 14, 3, Mist);
-        c.Line({0, y}, {13, y}, 1.4f, Wood);
-        c.Poly({{11, y - 4}, {29, y}, {11, y + 4}, {14, y}}, kCharger.blade);
-        c.Line({13, y - 0.6f}, {26, y - 0.3f}, 0.9f, White);
-    }, false);
+    s.Effect(
+        3, 0, 3, 0,
+        [&](Canvas& c, float, float) {
+            Streaks(c, 2, 12, y, 14, 3, Mist);
+            c.Line({0, y}, {13, y}, 1.4f, Wood);
+            c.Poly({{11, y - 4}, {29, y}, {11, y + 4}, {14, y}}, kCharger.blade);
+            c.Line({13, y - 0.6f}, {26, y - 0.3f}, 0.9f, White);
+        },
+        false);
     s.Figure(5, 0, Down(20), kCharger);
 }
 
@@ -150,11 +186,14 @@ void Roamers(CastSheet& s) {
     s.Figure(3, 0, lunge, kRoamer, true);
     const float y = FrontHand(lunge).y;
     for (bool left : {false, true})
-        s.Effect(left ? 3 : 2, 1, left ? 3 : 2, 1, [&](Canvas& c, float, float) {
-            Streaks(c, 1, 20, y, 9, 3, Stone);
-            Lance(c, {1, y}, {24, y}, 5, Ash);
-            Glint(c, {24, y}, 7, White);
-        }, left, Blood);
+        s.Effect(
+            left ? 3 : 2, 1, left ? 3 : 2, 1,
+            [&](Canvas& c, float, float) {
+                Streaks(c, 1, 20, y, 9, 3, Stone);
+                Lance(c, {1, y}, {24, y}, 5, Ash);
+                Glint(c, {24, y}, 7, White);
+            },
+            left, Blood);
 }
 
 void Boss00(CastSheet& s) {
@@ -171,18 +210,36 @@ void Boss00(CastSheet& s) {
     s.Figure(6, 2, knee, kIntruder, true);
     // The slash: drawn from the scabbard over the body, flung ahead as a red crescent, spent over the body.
     for (bool left : {false, true}) {
-        s.Effect(left ? 5 : 0, 3, left ? 5 : 0, 3, [](Canvas& c, float, float) { Sweep(c, {8, 17}, 15, -100, -20, 5, Red); }, left);
-        s.Effect(left ? 4 : 1, 3, left ? 4 : 1, 3, [](Canvas& c, float, float) { Sweep(c, {2, 16}, 22, -60, 60, 8, Red); }, left);
-        s.Effect(left ? 3 : 2, 3, left ? 3 : 2, 3, [](Canvas& c, float, float) { Sweep(c, {10, 14}, 15, 10, 90, 4, Ember); }, left);
+        s.Effect(
+            left ? 5 : 0, 3, left ? 5 : 0, 3,
+            [](Canvas& c, float, float) {
+                Sweep(c, {8, 17}, 15, -100, -20, 5, Red);
+            },
+            left);
+        s.Effect(
+            left ? 4 : 1, 3, left ? 4 : 1, 3,
+            [](Canvas& c, float, float) {
+                Sweep(c, {2, 16}, 22, -60, 60, 8, Red);
+            },
+            left);
+        s.Effect(
+            left ? 3 : 2, 3, left ? 3 : 2, 3,
+            [](Canvas& c, float, float) {
+                Sweep(c, {10, 14}, 15, 10, 90, 4, Ember);
+            },
+            left);
     }
     // The prologue's scripted blow: the intruder cuts leftward across itself and 64 pixels beyond.
     const Pose blow = With({}, 26, 0, 170, 44, -40, 0, 3);
     s.Figure(1, 4, blow, kIntruder, true);
     s.Figure(2, 4, Stand(80), kIntruder, true);
-    s.Effect(4, 1, 6, 1, [](Canvas& c, float w, float h) {
-        // A long thin crescent, thickest where the blade moved fastest.
-        Band(c, 1, w - 1, {h * 0.66f, 12, 2, 5, true}, Red, Mix(Red, White, 0.5f));
-    }, true);
+    s.Effect(
+        4, 1, 6, 1,
+        [](Canvas& c, float w, float h) {
+            // A long thin crescent, thickest where the blade moved fastest.
+            Band(c, 1, w - 1, {h * 0.66f, 12, 2, 5, true}, Red, Mix(Red, White, 0.5f));
+        },
+        true);
 }
 
 void Boss01(CastSheet& s) {
@@ -198,11 +255,14 @@ void Boss01(CastSheet& s) {
     s.Figure(7, 5, kLunge, kMasked, true);
     // The thrust runs on from the point of the blade, 64 pixels in front of the body.
     const float y = FrontHand(kLunge).y;
-    s.Effect(0, 6, 1, 6, [&](Canvas& c, float w, float) {
-        Streaks(c, 2, 40, y, 16, 4, Mist);
-        Lance(c, {0, y}, {w - 2, y}, 8, Ice);
-        c.Line({0, y}, {10, y}, 1.6f, kMasked.blade);
-    }, false, Deep);
+    s.Effect(
+        0, 6, 1, 6,
+        [&](Canvas& c, float w, float) {
+            Streaks(c, 2, 40, y, 16, 4, Mist);
+            Lance(c, {0, y}, {w - 2, y}, 8, Ice);
+            c.Line({0, y}, {10, y}, 1.6f, kMasked.blade);
+        },
+        false, Deep);
     s.Figure(1, 7, Down(20), kMasked);
 }
 
@@ -220,13 +280,16 @@ void G17(CastSheet& s) {
 
 }  // namespace
 
-
 bool PaintEnemySheet(Canvas& c, std::string_view name) {
     CastSheet sheet(c, std::string(name) + ".html");
-    if (name == "K09") K09(sheet);
-    else if (name == "K10") K10(sheet);
-    else if (name == "G17") G17(sheet);
-    else return false;
+    if (name == "K09")
+        K09(sheet);
+    else if (name == "K10")
+        K10(sheet);
+    else if (name == "G17")
+        G17(sheet);
+    else
+        return false;
     return true;
 }
 

@@ -20,10 +20,21 @@ constexpr int kEntries = 13;
 // Each entry's band of the marks (the room shows band markBand[k] for entry k), its sign and colour.
 constexpr int kMarkBand[kEntries] = {0, 11, 12, 1, 7, 2, 6, 9, 8, 10, 4, 5, 3};
 const char* const kMarkSign[kEntries] = {"影", "猫", "鯨", "蛇", "藍", "岩", "鮫", "草", "宗", "甦", "迅", "牙", "変"};
-constexpr Color kMarkColour[kEntries] = {Ash, Sand, Blood, Pine, Teal, Slate, Deep, Moss, Mist, Violet, Violet, Iron, Red};
+constexpr Color kMarkColour[kEntries] = {Ash,  Sand, Blood,  Pine,   Teal, Slate, Deep,
+                                         Moss, Mist, Violet, Violet, Iron, Red};
 // The list strip's band of each entry: its number and whom its fight is against.
-const char* const kListLabel[kEntries] = {"一　影法師", "二　斑", "三　鯨波", "四　蛇骨", "五　藍", "六　岩鉄", "七　刃鮫",
-                                          "八　千草", "九　宗玄", "十　甦った蛇骨", "十一　迅", "十二　牙堂",
+const char* const kListLabel[kEntries] = {"一　影法師",
+                                          "二　斑",
+                                          "三　鯨波",
+                                          "四　蛇骨",
+                                          "五　藍",
+                                          "六　岩鉄",
+                                          "七　刃鮫",
+                                          "八　千草",
+                                          "九　宗玄",
+                                          "十　甦った蛇骨",
+                                          "十一　迅",
+                                          "十二　牙堂",
                                           "十三　変わり果てた迅"};
 
 void TextRim(Canvas& c, float x, float y, const std::string& s, int px, Color fill, Color rim) {
@@ -89,12 +100,15 @@ void Room(Canvas& c) {
     }
     c.Rect(270, 420, 282, 440, Shade(Wood, 0.5f));
     c.Rect(536, 388, 548, 410, Shade(Wood, 0.5f));
-    DrawFigure(c, 30, 220, 192, [] {
-        Pose p = Stand(999);
-        p.closedEyes = true;
-        p.armFront = 95, p.armBack = 85;
-        return p;
-    }(), kListener, false);
+    DrawFigure(
+        c, 30, 220, 192,
+        [] {
+            Pose p = Stand(999);
+            p.closedEyes = true;
+            p.armFront = 95, p.armBack = 85;
+            return p;
+        }(),
+        kListener, false);
     // Notes drifting up from the strings.
     for (int k = 0; k < 5; ++k) {
         const float x = 300 + k * 58.0f, y = 320 - (k % 3) * 34.0f;
@@ -120,10 +134,14 @@ void Room(Canvas& c) {
 }  // namespace
 
 bool PaintExtrasPicture(Canvas& c, std::string_view name) {
-    if (name == "A14") Room(c);
-    else if (name == "A15") Marks(c);
-    else if (name == "K14") ListStrip(c);
-    else return false;
+    if (name == "A14")
+        Room(c);
+    else if (name == "A15")
+        Marks(c);
+    else if (name == "K14")
+        ListStrip(c);
+    else
+        return false;
     return true;
 }
 

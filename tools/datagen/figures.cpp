@@ -84,31 +84,31 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
     auto blade = [&](Pt hand, float a) {
         Pt at = Add(hand, Dir(a, 1));
         switch (look.gear) {
-            case Gear::Blade:
-                line(Add(hand, Dir(a, -1.5f)), at, 2.2f, look.trim);
-                line(at, Add(hand, Dir(a, 9.5f)), 1.6f, look.blade);
-                break;
-            case Gear::Greatsword:
-                line(Add(hand, Dir(a, -2)), at, 2.4f, look.trim);
-                line(Add(at, Dir(a + 90, 1.8f)), Add(at, Dir(a - 90, 1.8f)), 1.2f, look.trim);
-                line(at, Add(hand, Dir(a, 13)), 2.6f, look.blade);
-                line(Add(hand, Dir(a, 2)), Add(hand, Dir(a, 12)), 0.8f, Mix(look.blade, pal::White, 0.6f));
-                break;
-            case Gear::Dagger:
-                line(Add(hand, Dir(a, -1)), at, 2, look.trim);
-                line(at, Add(hand, Dir(a, 5.5f)), 1.5f, look.blade);
-                break;
-            case Gear::Gun:
-                line(Add(hand, Dir(a, -4)), at, 2.6f, pal::Wood);
-                line(at, Add(hand, Dir(a, 11)), 1.7f, look.blade);
-                line(Add(hand, Dir(a, 10)), Add(hand, Dir(a, 11)), 2.3f, look.trim);
-                break;
-            case Gear::Spear:
-                line(Add(hand, Dir(a, -7)), Add(hand, Dir(a, 10)), 1.3f, pal::Wood);
-                c.Poly({sp(Add(hand, Dir(a, 15))), sp(Add(Add(hand, Dir(a, 9.5f)), Dir(a + 90, 1.8f))),
-                        sp(Add(Add(hand, Dir(a, 9.5f)), Dir(a - 90, 1.8f)))},
-                       look.blade);
-                break;
+        case Gear::Blade:
+            line(Add(hand, Dir(a, -1.5f)), at, 2.2f, look.trim);
+            line(at, Add(hand, Dir(a, 9.5f)), 1.6f, look.blade);
+            break;
+        case Gear::Greatsword:
+            line(Add(hand, Dir(a, -2)), at, 2.4f, look.trim);
+            line(Add(at, Dir(a + 90, 1.8f)), Add(at, Dir(a - 90, 1.8f)), 1.2f, look.trim);
+            line(at, Add(hand, Dir(a, 13)), 2.6f, look.blade);
+            line(Add(hand, Dir(a, 2)), Add(hand, Dir(a, 12)), 0.8f, Mix(look.blade, pal::White, 0.6f));
+            break;
+        case Gear::Dagger:
+            line(Add(hand, Dir(a, -1)), at, 2, look.trim);
+            line(at, Add(hand, Dir(a, 5.5f)), 1.5f, look.blade);
+            break;
+        case Gear::Gun:
+            line(Add(hand, Dir(a, -4)), at, 2.6f, pal::Wood);
+            line(at, Add(hand, Dir(a, 11)), 1.7f, look.blade);
+            line(Add(hand, Dir(a, 10)), Add(hand, Dir(a, 11)), 2.3f, look.trim);
+            break;
+        case Gear::Spear:
+            line(Add(hand, Dir(a, -7)), Add(hand, Dir(a, 10)), 1.3f, pal::Wood);
+            c.Poly({sp(Add(hand, Dir(a, 15))), sp(Add(Add(hand, Dir(a, 9.5f)), Dir(a + 90, 1.8f))),
+                    sp(Add(Add(hand, Dir(a, 9.5f)), Dir(a - 90, 1.8f)))},
+                   look.blade);
+            break;
         }
     };
 
@@ -120,7 +120,8 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
         c.Poly(cloak, look.cape);
     }
     if (look.tail != kClear) {
-        Pt base = Add(hip, {-2.5f, 1.5f}), mid = Add(hip, {-8 - pose.dash, 0.5f}), tip = Add(hip, {-10 - pose.dash * 1.5f, -6});
+        Pt base = Add(hip, {-2.5f, 1.5f}), mid = Add(hip, {-8 - pose.dash, 0.5f}),
+           tip = Add(hip, {-10 - pose.dash * 1.5f, -6});
         line(base, mid, 1.8f, look.tail);
         line(mid, tip, 1.6f, look.tail);
     }
@@ -134,8 +135,11 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
              look.style == HairStyle::Long ? 4.5f : 2.6f, look.hair);
     }
     Pt perpS = Dir(lean, 3.0f * bulk), perpH = Dir(lean, 3.4f * bulk);
-    std::vector<Pt> torso = {Add(shoulder, {-perpS.x, -perpS.y}), Add(shoulder, perpS), Add(hip, perpH),
-                             Add(Add(hip, Dir(90, 3.5f)), Dir(0, 4.6f * bulk)), Add(Add(hip, Dir(90, 3.5f)), Dir(180, 4.6f * bulk)),
+    std::vector<Pt> torso = {Add(shoulder, {-perpS.x, -perpS.y}),
+                             Add(shoulder, perpS),
+                             Add(hip, perpH),
+                             Add(Add(hip, Dir(90, 3.5f)), Dir(0, 4.6f * bulk)),
+                             Add(Add(hip, Dir(90, 3.5f)), Dir(180, 4.6f * bulk)),
                              Add(hip, {-perpH.x, -perpH.y})};
     for (Pt& p : torso) p = sp(p);
     c.Poly(torso, tunic);
@@ -143,33 +147,29 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
     leg(pose.legFront, look.legs);
     disc(head, 4.2f, skin);
     switch (look.style) {
-        case HairStyle::Ponytail:
-        case HairStyle::Short:
-        case HairStyle::Long:
-            disc(Add(head, Dir(-90 + lean - 55, 1.8f)), 3.7f, look.hair);
-            break;
-        case HairStyle::Spiky:
-            for (int k = 0; k < 4; ++k) line(head, Add(head, Dir(-170 + k * 40 + lean, 6)), 2.4f, look.hair);
-            disc(Add(head, Dir(-120 + lean, 1.5f)), 3.6f, look.hair);
-            break;
-        case HairStyle::Hood:
-            disc(Add(head, Dir(-150 + lean, 1.4f)), 4.6f, look.trim);
-            break;
-        case HairStyle::Helmet:
-            disc(Add(head, Dir(-90 + lean, 1.2f)), 4.4f, look.trim);
-            line(Add(head, Dir(-20 + lean, 1)), Add(head, Dir(-20 + lean, 4.5f)), 1.2f, pal::Ink);
-            break;
-        case HairStyle::Cat:
-            disc(Add(head, Dir(-90 + lean - 55, 1.8f)), 3.7f, look.hair);
-            for (float side : {-40.0f, 20.0f}) {
-                Pt root = Add(head, Dir(-90 + lean + side, 3.4f));
-                c.Poly({sp(Add(root, Dir(-90 + lean + side - 35, 1.8f))), sp(Add(root, Dir(-90 + lean + side * 0.5f, 4.2f))),
-                        sp(Add(root, Dir(-90 + lean + side + 35, 1.8f)))},
-                       look.hair);
-            }
-            break;
-        case HairStyle::Bald:
-            break;
+    case HairStyle::Ponytail:
+    case HairStyle::Short:
+    case HairStyle::Long: disc(Add(head, Dir(-90 + lean - 55, 1.8f)), 3.7f, look.hair); break;
+    case HairStyle::Spiky:
+        for (int k = 0; k < 4; ++k) line(head, Add(head, Dir(-170 + k * 40 + lean, 6)), 2.4f, look.hair);
+        disc(Add(head, Dir(-120 + lean, 1.5f)), 3.6f, look.hair);
+        break;
+    case HairStyle::Hood: disc(Add(head, Dir(-150 + lean, 1.4f)), 4.6f, look.trim); break;
+    case HairStyle::Helmet:
+        disc(Add(head, Dir(-90 + lean, 1.2f)), 4.4f, look.trim);
+        line(Add(head, Dir(-20 + lean, 1)), Add(head, Dir(-20 + lean, 4.5f)), 1.2f, pal::Ink);
+        break;
+    case HairStyle::Cat:
+        disc(Add(head, Dir(-90 + lean - 55, 1.8f)), 3.7f, look.hair);
+        for (float side : {-40.0f, 20.0f}) {
+            Pt root = Add(head, Dir(-90 + lean + side, 3.4f));
+            c.Poly(
+                {sp(Add(root, Dir(-90 + lean + side - 35, 1.8f))), sp(Add(root, Dir(-90 + lean + side * 0.5f, 4.2f))),
+                 sp(Add(root, Dir(-90 + lean + side + 35, 1.8f)))},
+                look.hair);
+        }
+        break;
+    case HairStyle::Bald: break;
     }
     // The face: forward-looking eye, the one feature that tells which way the figure faces.
     Pt eye = Add(head, Dir(25 + lean, 2.4f));
@@ -190,37 +190,43 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
 
 void DrawHead(Canvas& c, float x, float y, float s, const FaceLook& f, Mood mood) {
     auto P = [&](float px, float py) { return Pt{x + px * s, y + py * s}; };
-    auto ell = [&](float cx, float cy, float rx, float ry, Color col) { c.Ellipse(x + cx * s, y + cy * s, rx * s, ry * s, col); };
-    auto line = [&](float ax, float ay, float bx, float by, float t, Color col) { c.Line(P(ax, ay), P(bx, by), t * s, col); };
-    auto rect = [&](float x0, float y0, float x1, float y1, Color col) { c.Rect(x + x0 * s, y + y0 * s, x + x1 * s, y + y1 * s, col); };
+    auto ell = [&](float cx, float cy, float rx, float ry, Color col) {
+        c.Ellipse(x + cx * s, y + cy * s, rx * s, ry * s, col);
+    };
+    auto line = [&](float ax, float ay, float bx, float by, float t, Color col) {
+        c.Line(P(ax, ay), P(bx, by), t * s, col);
+    };
+    auto rect = [&](float x0, float y0, float x1, float y1, Color col) {
+        c.Rect(x + x0 * s, y + y0 * s, x + x1 * s, y + y1 * s, col);
+    };
 
     const Color cover = f.cover != kClear ? f.cover : f.hair;
     rect(42, 64, 54, 80, Shade(f.skin, 0.9f));
     ell(48, 48, 22, 26, f.skin);
     switch (f.style) {
-        case HairStyle::Ponytail:
-        case HairStyle::Long:
-        case HairStyle::Short:
-        case HairStyle::Cat:
-            c.Poly({P(24, 44), P(28, 24), P(48, 16), P(68, 24), P(72, 44), P(64, 32), P(52, 36), P(42, 30), P(32, 38)},
-                   f.hair);
-            if (f.style == HairStyle::Ponytail) line(68, 26, 84, 56, 9, f.hair);
-            if (f.style == HairStyle::Cat) c.Poly({P(26, 30), P(24, 6), P(40, 20)}, f.hair), c.Poly({P(70, 30), P(72, 6), P(56, 20)}, f.hair);
-            break;
-        case HairStyle::Spiky:
-            for (int k = 0; k < 6; ++k)
-                c.Poly({P(24.0f + k * 8, 34), P(18.0f + k * 11, 8.0f + (k % 2) * 6), P(34.0f + k * 8, 30)}, f.hair);
-            c.Poly({P(24, 40), P(30, 22), P(66, 22), P(72, 40), P(60, 30), P(36, 30)}, f.hair);
-            break;
-        case HairStyle::Hood:
-            c.Poly({P(20, 60), P(22, 26), P(48, 12), P(74, 26), P(76, 60), P(68, 34), P(48, 24), P(28, 34)}, cover);
-            break;
-        case HairStyle::Helmet:
-            c.Poly({P(22, 42), P(26, 20), P(48, 12), P(70, 20), P(74, 42), P(64, 30), P(32, 30)}, cover);
-            line(48, 12, 48, 32, 4, Shade(cover, 1.3f));
-            break;
-        case HairStyle::Bald:
-            break;
+    case HairStyle::Ponytail:
+    case HairStyle::Long:
+    case HairStyle::Short:
+    case HairStyle::Cat:
+        c.Poly({P(24, 44), P(28, 24), P(48, 16), P(68, 24), P(72, 44), P(64, 32), P(52, 36), P(42, 30), P(32, 38)},
+               f.hair);
+        if (f.style == HairStyle::Ponytail) line(68, 26, 84, 56, 9, f.hair);
+        if (f.style == HairStyle::Cat)
+            c.Poly({P(26, 30), P(24, 6), P(40, 20)}, f.hair), c.Poly({P(70, 30), P(72, 6), P(56, 20)}, f.hair);
+        break;
+    case HairStyle::Spiky:
+        for (int k = 0; k < 6; ++k)
+            c.Poly({P(24.0f + k * 8, 34), P(18.0f + k * 11, 8.0f + (k % 2) * 6), P(34.0f + k * 8, 30)}, f.hair);
+        c.Poly({P(24, 40), P(30, 22), P(66, 22), P(72, 40), P(60, 30), P(36, 30)}, f.hair);
+        break;
+    case HairStyle::Hood:
+        c.Poly({P(20, 60), P(22, 26), P(48, 12), P(74, 26), P(76, 60), P(68, 34), P(48, 24), P(28, 34)}, cover);
+        break;
+    case HairStyle::Helmet:
+        c.Poly({P(22, 42), P(26, 20), P(48, 12), P(70, 20), P(74, 42), P(64, 30), P(32, 30)}, cover);
+        line(48, 12, 48, 32, 4, Shade(cover, 1.3f));
+        break;
+    case HairStyle::Bald: break;
     }
     // Eyes and brows carry the mood.
     float eyeY = 48;
@@ -244,22 +250,24 @@ void DrawHead(Canvas& c, float x, float y, float s, const FaceLook& f, Mood mood
         line(inner, eyeY - 9 + tilt, outer, eyeY - 9 - tilt, 2.2f, Shade(f.hair, 0.7f));
     }
     switch (mood) {
-        case Mood::Smile:
-            line(41, 62, 48, 66, 2, pal::Blood), line(48, 66, 55, 62, 2, pal::Blood);
-            ell(35, 58, 4, 2, pal::Blush), ell(61, 58, 4, 2, pal::Blush);
-            break;
-        case Mood::Shock: ell(48, 64, 3.5f, 4.5f, pal::Blood); break;
-        case Mood::Sad: line(42, 65, 48, 62, 2, pal::Blood), line(48, 62, 54, 65, 2, pal::Blood); break;
-        case Mood::Angry: line(42, 64, 54, 62, 2, pal::Blood); break;
-        default: line(43, 63, 53, 63, 2, pal::Blood); break;
+    case Mood::Smile:
+        line(41, 62, 48, 66, 2, pal::Blood), line(48, 66, 55, 62, 2, pal::Blood);
+        ell(35, 58, 4, 2, pal::Blush), ell(61, 58, 4, 2, pal::Blush);
+        break;
+    case Mood::Shock: ell(48, 64, 3.5f, 4.5f, pal::Blood); break;
+    case Mood::Sad: line(42, 65, 48, 62, 2, pal::Blood), line(48, 62, 54, 65, 2, pal::Blood); break;
+    case Mood::Angry: line(42, 64, 54, 62, 2, pal::Blood); break;
+    default: line(43, 63, 53, 63, 2, pal::Blood); break;
     }
     switch (f.extra) {
-        case 1: line(30, 40, 38, 58, 1.6f, pal::Blood); break;
-        case 2: c.Poly({P(30, 58), P(48, 76), P(66, 58), P(60, 70), P(48, 82), P(36, 70)}, f.hair); break;
-        case 3: rect(26, 42, 70, 54, pal::Iron), ell(37.5f, 48, 3, 2, pal::Red), ell(58.5f, 48, 3, 2, pal::Red); break;
-        case 4: c.Poly({P(28, 26), P(18, 4), P(36, 22)}, pal::Paper), c.Poly({P(68, 26), P(78, 4), P(60, 22)}, pal::Paper); break;
-        case 5: ell(58.5f, 48, 6, 5.5f, pal::Ink), line(44, 36, 72, 44, 1.4f, pal::Ink); break;
-        default: break;
+    case 1: line(30, 40, 38, 58, 1.6f, pal::Blood); break;
+    case 2: c.Poly({P(30, 58), P(48, 76), P(66, 58), P(60, 70), P(48, 82), P(36, 70)}, f.hair); break;
+    case 3: rect(26, 42, 70, 54, pal::Iron), ell(37.5f, 48, 3, 2, pal::Red), ell(58.5f, 48, 3, 2, pal::Red); break;
+    case 4:
+        c.Poly({P(28, 26), P(18, 4), P(36, 22)}, pal::Paper), c.Poly({P(68, 26), P(78, 4), P(60, 22)}, pal::Paper);
+        break;
+    case 5: ell(58.5f, 48, 6, 5.5f, pal::Ink), line(44, 36, 72, 44, 1.4f, pal::Ink); break;
+    default: break;
     }
 }
 
@@ -270,7 +278,8 @@ void DrawFace(Canvas& out, int x, int y, int size, const FaceLook& f, Mood mood)
 
     c.VGradient(1, 1, size - 1.0f, size - 1.0f, Shade(f.backdrop, 1.25f), Shade(f.backdrop, 0.75f));
     Color cloth = f.cloth != kClear ? f.cloth : Shade(f.backdrop, 0.55f);
-    if (f.style == HairStyle::Long || f.style == HairStyle::Ponytail) c.Ellipse(48 * s, 56 * s, 31 * s, 36 * s, Shade(f.hair, 0.85f));
+    if (f.style == HairStyle::Long || f.style == HairStyle::Ponytail)
+        c.Ellipse(48 * s, 56 * s, 31 * s, 36 * s, Shade(f.hair, 0.85f));
     c.Poly({P(18, 96), P(26, 78), P(70, 78), P(78, 96)}, cloth);
     DrawHead(c, 0, 0, s, f, mood);
     c.Frame(0, 0, static_cast<float>(size), static_cast<float>(size), 2 * s, pal::Ink);

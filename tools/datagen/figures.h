@@ -22,18 +22,18 @@ struct Look {
 
 // Angles in degrees: 0 points forward (to the right before mirroring), 90 down, -90 up.
 struct Pose {
-    float lean = 0;                 // torso tilt forward
+    float lean = 0;  // torso tilt forward
     float armFront = 80, armBack = 100;
     float legFront = 6, legBack = -6;
-    float knee = 0;                 // knee bend of both legs
-    float sword = 70;               // blade direction from the front hand; 999 = no blade
-    float crouch = 0;               // body lowered by this many units
-    bool lying = false;             // on the ground, head forward
-    bool hurt = false;              // flushed colours, head thrown back
+    float knee = 0;      // knee bend of both legs
+    float sword = 70;    // blade direction from the front hand; 999 = no blade
+    float crouch = 0;    // body lowered by this many units
+    bool lying = false;  // on the ground, head forward
+    bool hurt = false;   // flushed colours, head thrown back
     bool closedEyes = false;
-    float dash = 0;                 // speed streaks behind
-    bool twoBlades = false;         // a second blade in the back hand
-    Color aura = kClear;            // a glow of this pose alone (a spirit burst)
+    float dash = 0;          // speed streaks behind
+    bool twoBlades = false;  // a second blade in the back hand
+    Color aura = kClear;     // a glow of this pose alone (a spirit burst)
 };
 
 // Draws the figure in the size x size box at (x, y), feet on its bottom edge; mirror faces it left.
@@ -48,7 +48,7 @@ enum class Mood { Calm, Smile, Angry, Sad, Shock, Closed, Grim };
 struct FaceLook {
     Color skin, hair, eyes, backdrop;
     HairStyle style;
-    int extra;  // 0 none, 1 scar, 2 beard, 3 mask, 4 horns, 5 eye patch, 6 glow eyes
+    int extra;             // 0 none, 1 scar, 2 beard, 3 mask, 4 horns, 5 eye patch, 6 glow eyes
     Color cover = kClear;  // a hood or helmet over the hair; clear draws it in the hair's colour
     Color cloth = kClear;  // the clothes under the face; clear takes a dark shade of the backdrop
 };

@@ -18,10 +18,10 @@ using namespace datagen;
 
 std::vector<std::uint8_t> MakeFile(const Entry& e) {
     switch (e.kind) {
-        case Kind::Picture: return MakePicture(e).Png();
-        case Kind::Tune: return MakeTune(e);
-        case Kind::Effect: return MakeEffect(e);
-        case Kind::Song: return MakeSong();
+    case Kind::Picture: return MakePicture(e).Png();
+    case Kind::Tune: return MakeTune(e);
+    case Kind::Effect: return MakeEffect(e);
+    case Kind::Song: return MakeSong();
     }
     return {};
 }
@@ -44,8 +44,10 @@ int WriteData(const std::filesystem::path& dir) {
     // The song takes longest: it goes first so the rest fills the other cores meanwhile.
     std::vector<const Entry*> order;
     for (const Entry& e : kManifest)
-        if (e.kind == Kind::Song) order.insert(order.begin(), &e);
-        else order.push_back(&e);
+        if (e.kind == Kind::Song)
+            order.insert(order.begin(), &e);
+        else
+            order.push_back(&e);
     std::atomic<int> failures{0};
     ForEach(order.size(), [&](std::size_t i) {
         const Entry& e = *order[i];
@@ -55,8 +57,10 @@ int WriteData(const std::filesystem::path& dir) {
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         out.close();
         std::error_code ec;
-        if (bytes.empty() || !out) ++failures;
-        else std::filesystem::rename(tmp, dir / std::string(e.file), ec);
+        if (bytes.empty() || !out)
+            ++failures;
+        else
+            std::filesystem::rename(tmp, dir / std::string(e.file), ec);
         if (ec) ++failures;
     });
     if (failures) std::fprintf(stderr, "datagen: %d files could not be written to %s\n", failures.load(), dir.c_str());
@@ -80,20 +84,28 @@ int WriteContactSheet(const char* path, const std::vector<std::string>& names) {
     for (std::size_t i = 0; i < pics.size(); ++i) {
         const Entry& e = *pics[i];
         const Canvas& pic = made[i];
-        int ox = pad + static_cast<int>(i % cols) * (box + pad), oy = pad + static_cast<int>(i / cols) * (box + pad + label);
+        int ox = pad + static_cast<int>(i % cols) * (box + pad),
+            oy = pad + static_cast<int>(i / cols) * (box + pad + label);
         float scale = std::min(4.0f, std::min(float(box) / e.width, float(box) / e.height));
         int tw = static_cast<int>(e.width * scale), th = static_cast<int>(e.height * scale);
         for (int y = 0; y < th; ++y)
             for (int x = 0; x < tw; ++x) {
-                int sx = std::min(e.width - 1, static_cast<int>(x / scale)), sy = std::min(e.height - 1, static_cast<int>(y / scale));
+                int sx = std::min(e.width - 1, static_cast<int>(x / scale)),
+                    sy = std::min(e.height - 1, static_cast<int>(y / scale));
                 Color c = pic.Get(sx, sy);
                 // Transparent shows as a dark checker; the cell grid is drawn over it.
                 if (c == kClear) c = ((x / 6 + y / 6) % 2) ? 0x303038 : 0x404048;
-                bool grid = (e.cols > 1 && (static_cast<int>(sx * e.cols / e.width) != static_cast<int>(std::min(e.width - 1, static_cast<int>((x + 1) / scale)) * e.cols / e.width))) ||
-                            (e.rows > 1 && (static_cast<int>(sy * e.rows / e.height) != static_cast<int>(std::min(e.height - 1, static_cast<int>((y + 1) / scale)) * e.rows / e.height)));
+                bool grid =
+                    (e.cols > 1 &&
+                     (static_cast<int>(sx * e.cols / e.width) !=
+                      static_cast<int>(std::min(e.width - 1, static_cast<int>((x + 1) / scale)) * e.cols / e.width))) ||
+                    (e.rows > 1 &&
+                     (static_cast<int>(sy * e.rows / e.height) !=
+                      static_cast<int>(std::min(e.height - 1, static_cast<int>((y + 1) / scale)) * e.rows / e.height)));
                 sheet.Set(ox + x, oy + y, grid ? Mix(c, 0x00FFFF, 0.6f) : c);
             }
-        std::string caption = std::string(e.file.substr(0, 3)) + " " + std::to_string(e.width) + "x" + std::to_string(e.height);
+        std::string caption =
+            std::string(e.file.substr(0, 3)) + " " + std::to_string(e.width) + "x" + std::to_string(e.height);
         if (e.cols * e.rows > 1) caption += " " + std::to_string(e.cols) + "x" + std::to_string(e.rows);
         sheet.Text(static_cast<float>(ox), static_cast<float>(oy + box + 2), caption, 13, pal::Paper);
     }

@@ -2,10 +2,10 @@
 // item icons, the save and load screen with its two slot lists, and the signboard. Each screen
 // leaves light, quiet ground wherever the game writes its black texts, and dark ground under the
 // headings and notices it writes in white, green or red.
+#include "menu_screens.h"
+
 #include <cmath>
 #include <string>
-
-#include "menu_screens.h"
 
 #include "figures.h"
 
@@ -123,7 +123,9 @@ void ItemCursor(Canvas& c) {
 void DrawLeaf(Canvas& c, float x, float y, float ang, float len, Color col) {
     float dx = std::cos(ang) * len, dy = std::sin(ang) * len;
     float nx = -dy * 0.3f, ny = dx * 0.3f;
-    c.Poly({{x, y}, {x + dx * 0.5f + nx, y + dy * 0.5f + ny}, {x + dx, y + dy}, {x + dx * 0.5f - nx, y + dy * 0.5f - ny}}, col);
+    c.Poly(
+        {{x, y}, {x + dx * 0.5f + nx, y + dy * 0.5f + ny}, {x + dx, y + dy}, {x + dx * 0.5f - nx, y + dy * 0.5f - ny}},
+        col);
     c.Line({x, y}, {x + dx * 0.9f, y + dy * 0.9f}, 1, Shade(col, 0.7f));
 }
 
@@ -155,66 +157,67 @@ void Snake(Canvas& c, float x, float y, Color col) {
 
 void ItemIcon(Canvas& c, int item, float x, float y) {
     switch (item) {
-        case 0: Herb(c, x, y, Leaf); break;
-        case 1:  // a rice ball with its strip of seaweed
-            c.Poly({{x + 16, y + 4}, {x + 29, y + 27}, {x + 3, y + 27}}, White);
-            c.Rect(x + 10, y + 19, x + 22, y + 28, Shade(Pine, 0.6f));
-            break;
-        case 2:  // a folded paper of medicine, tied
-            c.Poly({{x + 4, y + 10}, {x + 16, y + 4}, {x + 28, y + 10}, {x + 28, y + 26}, {x + 4, y + 26}}, Paper);
-            c.Line({x + 4, y + 15}, {x + 28, y + 15}, 2, Red);
-            c.Text(x + 10, y + 16, "薬", 11, Blood);
-            break;
-        case 3:  // a red turnip
-            c.Circle(x + 16, y + 20, 9, Red);
-            c.Poly({{x + 13, y + 27}, {x + 19, y + 27}, {x + 16, y + 31}}, Blush);
-            DrawLeaf(c, x + 16, y + 12, -1.9f, 10, Leaf), DrawLeaf(c, x + 16, y + 12, -1.2f, 10, Moss);
-            break;
-        case 4:  // a blue fish
-            c.Ellipse(x + 14, y + 17, 11, 6, Sky);
-            c.Poly({{x + 24, y + 17}, {x + 30, y + 10}, {x + 30, y + 24}}, Shade(Sky, 0.8f));
-            c.Rect(x + 7, y + 15, x + 9, y + 17, Ink);
-            c.Line({x + 6, y + 20}, {x + 22, y + 20}, 1, White);
-            break;
-        case 5:  // three dumplings on a skewer
-            c.Line({x + 4, y + 28}, {x + 28, y + 4}, 1.5f, Wood);
-            c.Circle(x + 10, y + 22, 5, Blush), c.Circle(x + 16, y + 16, 5, White), c.Circle(x + 22, y + 10, 5, Leaf);
-            break;
-        case 6:  // sugar candy stars in three colours
-            for (int k = 0; k < 3; ++k) {
-                float cx = x + 10 + (k % 2) * 11, cy = y + 11 + k * 6;
-                Color col = k == 0 ? Rose : k == 1 ? Gold : Ice;
-                for (int a = 0; a < 6; ++a) c.Circle(cx + std::cos(a * 1.047f) * 4, cy + std::sin(a * 1.047f) * 4, 2, col);
-                c.Circle(cx, cy, 3.5f, col);
-            }
-            break;
-        case 7: Herb(c, x, y, Teal); break;
-        case 8: Chili(c, x, y, Red); break;
-        case 9: Chili(c, x, y, Moss); break;
-        case 10:  // a fish hook on its line
-            c.Line({x + 18, y + 2}, {x + 18, y + 8}, 1, Mist);
-            c.Line({x + 18, y + 8}, {x + 18, y + 22}, 2.5f, Stone);
-            c.Ring(x + 13, y + 21, 6, 2.5f, Stone);
-            c.Rect(x + 18, y + 18, x + 21, y + 21, kClear);
-            c.Poly({{x + 6, y + 18}, {x + 10, y + 14}, {x + 9, y + 20}}, Stone);
-            break;
-        case 11: Snake(c, x, y, Leaf); break;
-        case 12: Snake(c, x, y, Ash); break;
-        case 13:  // a sprig of red berries
-            c.Line({x + 8, y + 4}, {x + 20, y + 14}, 1.5f, Bark);
-            for (Pt p : {Pt{12, 18}, Pt{20, 22}, Pt{24, 14}, Pt{15, 26}}) {
-                c.Circle(x + p.x, y + p.y, 4.5f, Red);
-                c.Rect(x + p.x - 2, y + p.y - 2, x + p.x, y + p.y, Blush);
-            }
-            DrawLeaf(c, x + 9, y + 5, -0.3f, 9, Moss);
-            break;
-        case 14:  // a small bottle of the wonder drug
-            c.Rect(x + 13, y + 3, x + 19, y + 8, Wood);
-            c.Poly({{x + 12, y + 8}, {x + 20, y + 8}, {x + 26, y + 17}, {x + 26, y + 29}, {x + 6, y + 29}, {x + 6, y + 17}}, Violet);
-            c.Rect(x + 9, y + 18, x + 23, y + 26, Paper);
-            c.Text(x + 10, y + 17, "特", 10, Blood);
-            break;
-        default: break;
+    case 0: Herb(c, x, y, Leaf); break;
+    case 1:  // a rice ball with its strip of seaweed
+        c.Poly({{x + 16, y + 4}, {x + 29, y + 27}, {x + 3, y + 27}}, White);
+        c.Rect(x + 10, y + 19, x + 22, y + 28, Shade(Pine, 0.6f));
+        break;
+    case 2:  // a folded paper of medicine, tied
+        c.Poly({{x + 4, y + 10}, {x + 16, y + 4}, {x + 28, y + 10}, {x + 28, y + 26}, {x + 4, y + 26}}, Paper);
+        c.Line({x + 4, y + 15}, {x + 28, y + 15}, 2, Red);
+        c.Text(x + 10, y + 16, "薬", 11, Blood);
+        break;
+    case 3:  // a red turnip
+        c.Circle(x + 16, y + 20, 9, Red);
+        c.Poly({{x + 13, y + 27}, {x + 19, y + 27}, {x + 16, y + 31}}, Blush);
+        DrawLeaf(c, x + 16, y + 12, -1.9f, 10, Leaf), DrawLeaf(c, x + 16, y + 12, -1.2f, 10, Moss);
+        break;
+    case 4:  // a blue fish
+        c.Ellipse(x + 14, y + 17, 11, 6, Sky);
+        c.Poly({{x + 24, y + 17}, {x + 30, y + 10}, {x + 30, y + 24}}, Shade(Sky, 0.8f));
+        c.Rect(x + 7, y + 15, x + 9, y + 17, Ink);
+        c.Line({x + 6, y + 20}, {x + 22, y + 20}, 1, White);
+        break;
+    case 5:  // three dumplings on a skewer
+        c.Line({x + 4, y + 28}, {x + 28, y + 4}, 1.5f, Wood);
+        c.Circle(x + 10, y + 22, 5, Blush), c.Circle(x + 16, y + 16, 5, White), c.Circle(x + 22, y + 10, 5, Leaf);
+        break;
+    case 6:  // sugar candy stars in three colours
+        for (int k = 0; k < 3; ++k) {
+            float cx = x + 10 + (k % 2) * 11, cy = y + 11 + k * 6;
+            Color col = k == 0 ? Rose : k == 1 ? Gold : Ice;
+            for (int a = 0; a < 6; ++a) c.Circle(cx + std::cos(a * 1.047f) * 4, cy + std::sin(a * 1.047f) * 4, 2, col);
+            c.Circle(cx, cy, 3.5f, col);
+        }
+        break;
+    case 7: Herb(c, x, y, Teal); break;
+    case 8: Chili(c, x, y, Red); break;
+    case 9: Chili(c, x, y, Moss); break;
+    case 10:  // a fish hook on its line
+        c.Line({x + 18, y + 2}, {x + 18, y + 8}, 1, Mist);
+        c.Line({x + 18, y + 8}, {x + 18, y + 22}, 2.5f, Stone);
+        c.Ring(x + 13, y + 21, 6, 2.5f, Stone);
+        c.Rect(x + 18, y + 18, x + 21, y + 21, kClear);
+        c.Poly({{x + 6, y + 18}, {x + 10, y + 14}, {x + 9, y + 20}}, Stone);
+        break;
+    case 11: Snake(c, x, y, Leaf); break;
+    case 12: Snake(c, x, y, Ash); break;
+    case 13:  // a sprig of red berries
+        c.Line({x + 8, y + 4}, {x + 20, y + 14}, 1.5f, Bark);
+        for (Pt p : {Pt{12, 18}, Pt{20, 22}, Pt{24, 14}, Pt{15, 26}}) {
+            c.Circle(x + p.x, y + p.y, 4.5f, Red);
+            c.Rect(x + p.x - 2, y + p.y - 2, x + p.x, y + p.y, Blush);
+        }
+        DrawLeaf(c, x + 9, y + 5, -0.3f, 9, Moss);
+        break;
+    case 14:  // a small bottle of the wonder drug
+        c.Rect(x + 13, y + 3, x + 19, y + 8, Wood);
+        c.Poly({{x + 12, y + 8}, {x + 20, y + 8}, {x + 26, y + 17}, {x + 26, y + 29}, {x + 6, y + 29}, {x + 6, y + 17}},
+               Violet);
+        c.Rect(x + 9, y + 18, x + 23, y + 26, Paper);
+        c.Text(x + 10, y + 17, "特", 10, Blood);
+        break;
+    default: break;
     }
 }
 
@@ -262,7 +265,8 @@ void SaveScene(Canvas& c) {
     c.Rect(0, 410, 640, 412, Shade(Moss, 0.7f));
     const float cx = 96;
     // The crystal's light on the ground.
-    for (int r = 100; r > 0; r -= 10) c.Ellipse(cx + 50, 410, r * 1.6f, r * 0.3f, Mix(Shade(Earth, 0.6f), Ice, 0.5f * (1 - r / 100.0f)));
+    for (int r = 100; r > 0; r -= 10)
+        c.Ellipse(cx + 50, 410, r * 1.6f, r * 0.3f, Mix(Shade(Earth, 0.6f), Ice, 0.5f * (1 - r / 100.0f)));
     c.Rect(cx - 38, 360, cx + 38, 410, Stone);
     c.Frame(cx - 38, 360, cx + 38, 410, 2, Slate);
     c.Poly({{cx, 250}, {cx + 30, 310}, {cx, 362}, {cx - 30, 310}}, Ice);
@@ -271,7 +275,8 @@ void SaveScene(Canvas& c) {
     c.Outline(static_cast<int>(cx) - 40, 240, static_cast<int>(cx) + 40, 370, Deep);
     Look her{Skin, Hair, Red, Gold, Iron, White, HairStyle::Ponytail};
     Pose kneel;
-    kneel.crouch = 4, kneel.knee = 50, kneel.sword = 999, kneel.closedEyes = true, kneel.armFront = 40, kneel.armBack = 60;
+    kneel.crouch = 4, kneel.knee = 50, kneel.sword = 999, kneel.closedEyes = true, kneel.armFront = 40,
+    kneel.armBack = 60;
     DrawFigure(c, 150, 302, 108, kneel, her, true);
     Rimmed(c, 24, 24, "記録の石", 28, Paper, Ink);
     c.Text(26, 62, "旅の記録を残し、また呼び起こす。", 14, Mist);
@@ -302,16 +307,26 @@ void Signboard(Canvas& c) {
 }  // namespace
 
 bool PaintMenuPicture(Canvas& c, std::string_view name) {
-    if (name == "G10") MenuWindow(c);
-    else if (name == "G11") MenuCursor(c);
-    else if (name == "G08") RowMarker(c);
-    else if (name == "G09") EquippedMark(c);
-    else if (name == "A22") ItemCursor(c);
-    else if (name == "A21") ItemIcons(c);
-    else if (name == "G05") SaveScreen(c);
-    else if (name == "G04") SlotCursor(c);
-    else if (name == "G03") Signboard(c);
-    else return false;
+    if (name == "G10")
+        MenuWindow(c);
+    else if (name == "G11")
+        MenuCursor(c);
+    else if (name == "G08")
+        RowMarker(c);
+    else if (name == "G09")
+        EquippedMark(c);
+    else if (name == "A22")
+        ItemCursor(c);
+    else if (name == "A21")
+        ItemIcons(c);
+    else if (name == "G05")
+        SaveScreen(c);
+    else if (name == "G04")
+        SlotCursor(c);
+    else if (name == "G03")
+        Signboard(c);
+    else
+        return false;
     return true;
 }
 

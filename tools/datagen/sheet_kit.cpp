@@ -15,7 +15,9 @@ namespace {
 
 constexpr float kDeg = 3.14159265f / 180.0f;
 
-Pt Around(Pt centre, float deg, float r) { return {centre.x + std::cos(deg * kDeg) * r, centre.y + std::sin(deg * kDeg) * r}; }
+Pt Around(Pt centre, float deg, float r) {
+    return {centre.x + std::cos(deg * kDeg) * r, centre.y + std::sin(deg * kDeg) * r};
+}
 
 bool Listed(std::string_view file, int col0, int row0, int col1, int row1) {
     for (const Span& s : kSpans)
@@ -44,8 +46,8 @@ void CastSheet::SmallFigure(int col, int row, int size, const Pose& pose, const 
 void CastSheet::Place(Canvas& local, int col0, int row0, int col1, int row1, bool left, Color rim) {
     // A picture of several cells must be listed, so the data test knows which inner edges run through.
     if ((col1 > col0 || row1 > row0) && !Listed(file_, col0, row0, col1, row1)) {
-        std::fprintf(stderr, "datagen: %s cells (%d,%d)-(%d,%d) are not listed as one picture\n", std::string(file_).c_str(),
-                     col0, row0, col1, row1);
+        std::fprintf(stderr, "datagen: %s cells (%d,%d)-(%d,%d) are not listed as one picture\n",
+                     std::string(file_).c_str(), col0, row0, col1, row1);
         std::abort();
     }
     if (left) MirrorInPlace(local);
@@ -104,7 +106,8 @@ void BladeLine(Canvas& c, Pt hilt, Pt point, float width, Color metal, Color gri
 }
 
 void SweptBlade(Canvas& c, Pt hilt, Pt point, float from, float width, Color metal, Color grip, Color wake) {
-    float to = std::atan2(point.y - hilt.y, point.x - hilt.x) / kDeg, len = std::hypot(point.x - hilt.x, point.y - hilt.y);
+    float to = std::atan2(point.y - hilt.y, point.x - hilt.x) / kDeg,
+          len = std::hypot(point.x - hilt.x, point.y - hilt.y);
     std::vector<Pt> fan = {hilt};
     const int steps = 16;
     for (int k = 0; k <= steps; ++k) fan.push_back(Around(hilt, from + (to - from) * k / steps, len));
@@ -131,16 +134,17 @@ void Lance(Canvas& c, Pt from, Pt to, float width, Color col) {
     if (len <= 0) return;
     Pt n{-dy / len * width / 2, dx / len * width / 2};
     c.Poly({{from.x + n.x, from.y + n.y}, to, {from.x - n.x, from.y - n.y}}, col);
-    c.Poly({{from.x + n.x * 0.5f, from.y + n.y * 0.5f}, to, {from.x - n.x * 0.5f, from.y - n.y * 0.5f}}, Mix(col, pal::White, 0.55f));
+    c.Poly({{from.x + n.x * 0.5f, from.y + n.y * 0.5f}, to, {from.x - n.x * 0.5f, from.y - n.y * 0.5f}},
+           Mix(col, pal::White, 0.55f));
     c.Line(from, {to.x - dx / len * 2, to.y - dy / len * 2}, std::max(0.8f, width * 0.15f), pal::White);
 }
 
 Pose Walk(int step, float sword) {
     Pose p;
     switch (step) {
-        case 0: p.legFront = 24, p.legBack = -20, p.armFront = 55, p.armBack = 120, p.knee = 8; break;
-        case 1: p.legFront = 3, p.legBack = -3, p.knee = 28, p.armFront = 85, p.armBack = 95, p.crouch = 0.8f; break;
-        default: p.legFront = -20, p.legBack = 24, p.armFront = 110, p.armBack = 65, p.knee = 8; break;
+    case 0: p.legFront = 24, p.legBack = -20, p.armFront = 55, p.armBack = 120, p.knee = 8; break;
+    case 1: p.legFront = 3, p.legBack = -3, p.knee = 28, p.armFront = 85, p.armBack = 95, p.crouch = 0.8f; break;
+    default: p.legFront = -20, p.legBack = 24, p.armFront = 110, p.armBack = 65, p.knee = 8; break;
     }
     p.sword = sword;
     return p;

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "cast.h"
-#include "sheet_kit.h"
 #include "ending_pictures.h"
 #include "extras_screens.h"
 #include "figures.h"
 #include "menu_screens.h"
+#include "sheet_kit.h"
 #include "town_screens.h"
 
 namespace datagen {
@@ -46,36 +46,77 @@ const Look kSecondFull = [] {
 }();
 
 enum PoseId {
-    Idle, WalkA, WalkB, WalkC, WindUp, Strike, Burst, Hurt, Dead, Fallen, HighGuard, LowStance, Spin, Blink,
-    Thrust, Chop, TwinA, TwinB, TwinStart, SpecialRise, SpecialLow, Calm, PoseCount
+    Idle,
+    WalkA,
+    WalkB,
+    WalkC,
+    WindUp,
+    Strike,
+    Burst,
+    Hurt,
+    Dead,
+    Fallen,
+    HighGuard,
+    LowStance,
+    Spin,
+    Blink,
+    Thrust,
+    Chop,
+    TwinA,
+    TwinB,
+    TwinStart,
+    SpecialRise,
+    SpecialLow,
+    Calm,
+    PoseCount
 };
 
 Pose MakePose(PoseId id) {
     Pose p;
     switch (id) {
-        case Idle: break;
-        case WalkA: p.legFront = 24, p.legBack = -20, p.armFront = 55, p.armBack = 120, p.knee = 8; break;
-        case WalkB: p.legFront = 3, p.legBack = -3, p.knee = 28, p.armFront = 85, p.armBack = 95, p.crouch = 0.8f; break;
-        case WalkC: p.legFront = -20, p.legBack = 24, p.armFront = 110, p.armBack = 65, p.knee = 8; break;
-        case WindUp: p.lean = -8, p.armFront = -130, p.armBack = 150, p.sword = -150, p.legFront = 22, p.legBack = -18, p.crouch = 1.5f; break;
-        case Strike: p.lean = 18, p.armFront = 2, p.armBack = 165, p.sword = -2, p.legFront = 38, p.legBack = -34, p.crouch = 2.5f; break;
-        case Burst: p.armFront = -55, p.armBack = -125, p.sword = -80, p.legFront = 16, p.legBack = -16, p.aura = Gold; break;
-        case Hurt: p.hurt = true, p.armFront = -35, p.armBack = -150, p.sword = -40, p.legFront = 20, p.legBack = 8, p.knee = 20; break;
-        case Dead: p.lying = true, p.closedEyes = true, p.sword = 999, p.armFront = 100, p.armBack = 80; break;
-        case Fallen: p.lying = true, p.closedEyes = true, p.sword = 20, p.armFront = 60, p.armBack = 120; break;
-        case HighGuard: p.armFront = -80, p.sword = -90, p.armBack = 120, p.legFront = 12, p.legBack = -12; break;
-        case LowStance: p.lean = 12, p.armFront = 150, p.sword = 165, p.crouch = 3, p.legFront = 32, p.legBack = -30; break;
-        case Spin: p.lean = 24, p.armFront = -18, p.sword = -8, p.armBack = 200, p.crouch = 2, p.legFront = 40, p.legBack = -40, p.dash = 2; break;
-        case Blink: p.dash = 5, p.lean = 28, p.armFront = 150, p.sword = 172, p.legFront = 30, p.legBack = -42; break;
-        case Thrust: p.lean = 22, p.armFront = -4, p.armBack = 150, p.sword = -4, p.legFront = 42, p.legBack = -40, p.crouch = 3.5f; break;
-        case Chop: p.lean = 26, p.armFront = 40, p.sword = 62, p.crouch = 4, p.legFront = 34, p.legBack = -30; break;
-        case TwinA: p = MakePose(Strike), p.twoBlades = true; break;
-        case TwinB: p = MakePose(Spin), p.twoBlades = true; break;
-        case TwinStart: p.twoBlades = true, p.armFront = -60, p.sword = -80, p.armBack = -115, p.legFront = 14, p.legBack = -14; break;
-        case SpecialRise: p.armFront = -90, p.sword = -90, p.armBack = -110, p.legFront = 10, p.legBack = -10, p.crouch = -1; break;
-        case SpecialLow: p.crouch = 4, p.lean = 20, p.armFront = 170, p.sword = 182, p.legFront = 36, p.legBack = -36; break;
-        case Calm: p.sword = 999, p.armFront = 95, p.armBack = 85, p.closedEyes = true; break;
-        case PoseCount: break;
+    case Idle: break;
+    case WalkA: p.legFront = 24, p.legBack = -20, p.armFront = 55, p.armBack = 120, p.knee = 8; break;
+    case WalkB: p.legFront = 3, p.legBack = -3, p.knee = 28, p.armFront = 85, p.armBack = 95, p.crouch = 0.8f; break;
+    case WalkC: p.legFront = -20, p.legBack = 24, p.armFront = 110, p.armBack = 65, p.knee = 8; break;
+    case WindUp:
+        p.lean = -8, p.armFront = -130, p.armBack = 150, p.sword = -150, p.legFront = 22, p.legBack = -18,
+        p.crouch = 1.5f;
+        break;
+    case Strike:
+        p.lean = 18, p.armFront = 2, p.armBack = 165, p.sword = -2, p.legFront = 38, p.legBack = -34, p.crouch = 2.5f;
+        break;
+    case Burst:
+        p.armFront = -55, p.armBack = -125, p.sword = -80, p.legFront = 16, p.legBack = -16, p.aura = Gold;
+        break;
+    case Hurt:
+        p.hurt = true, p.armFront = -35, p.armBack = -150, p.sword = -40, p.legFront = 20, p.legBack = 8, p.knee = 20;
+        break;
+    case Dead: p.lying = true, p.closedEyes = true, p.sword = 999, p.armFront = 100, p.armBack = 80; break;
+    case Fallen: p.lying = true, p.closedEyes = true, p.sword = 20, p.armFront = 60, p.armBack = 120; break;
+    case HighGuard: p.armFront = -80, p.sword = -90, p.armBack = 120, p.legFront = 12, p.legBack = -12; break;
+    case LowStance: p.lean = 12, p.armFront = 150, p.sword = 165, p.crouch = 3, p.legFront = 32, p.legBack = -30; break;
+    case Spin:
+        p.lean = 24, p.armFront = -18, p.sword = -8, p.armBack = 200, p.crouch = 2, p.legFront = 40, p.legBack = -40,
+        p.dash = 2;
+        break;
+    case Blink: p.dash = 5, p.lean = 28, p.armFront = 150, p.sword = 172, p.legFront = 30, p.legBack = -42; break;
+    case Thrust:
+        p.lean = 22, p.armFront = -4, p.armBack = 150, p.sword = -4, p.legFront = 42, p.legBack = -40, p.crouch = 3.5f;
+        break;
+    case Chop: p.lean = 26, p.armFront = 40, p.sword = 62, p.crouch = 4, p.legFront = 34, p.legBack = -30; break;
+    case TwinA: p = MakePose(Strike), p.twoBlades = true; break;
+    case TwinB: p = MakePose(Spin), p.twoBlades = true; break;
+    case TwinStart:
+        p.twoBlades = true, p.armFront = -60, p.sword = -80, p.armBack = -115, p.legFront = 14, p.legBack = -14;
+        break;
+    case SpecialRise:
+        p.armFront = -90, p.sword = -90, p.armBack = -110, p.legFront = 10, p.legBack = -10, p.crouch = -1;
+        break;
+    case SpecialLow:
+        p.crouch = 4, p.lean = 20, p.armFront = 170, p.sword = 182, p.legFront = 36, p.legBack = -36;
+        break;
+    case Calm: p.sword = 999, p.armFront = 95, p.armBack = 85, p.closedEyes = true; break;
+    case PoseCount: break;
     }
     return p;
 }
@@ -88,29 +129,83 @@ struct CellPose {
 
 void HeroineSheet(Canvas& c) {
     auto row = [](const Look* l, PoseId a, PoseId b, PoseId cc, PoseId d) {
-        return std::array<CellPose, 8>{{{Idle, l, false}, {a, l, false}, {b, l, false}, {cc, l, false},
-                                        {a, l, true}, {b, l, true}, {cc, l, true}, {d, l, true}}};
+        return std::array<CellPose, 8>{{{Idle, l, false},
+                                        {a, l, false},
+                                        {b, l, false},
+                                        {cc, l, false},
+                                        {a, l, true},
+                                        {b, l, true},
+                                        {cc, l, true},
+                                        {d, l, true}}};
     };
     const CellPose none{Idle, nullptr, false};
     std::array<std::array<CellPose, 8>, 10> rows = {{
         row(&kEarly, WalkA, WalkB, WalkC, Idle),
-        {{{WindUp, &kEarly, false}, {Strike, &kEarly, false}, {WindUp, &kEarly, true}, {Strike, &kEarly, true},
-          {WindUp, &kPrologue, false}, {Strike, &kPrologue, false}, {WindUp, &kPrologue, true}, {Strike, &kPrologue, true}}},
+        {{{WindUp, &kEarly, false},
+          {Strike, &kEarly, false},
+          {WindUp, &kEarly, true},
+          {Strike, &kEarly, true},
+          {WindUp, &kPrologue, false},
+          {Strike, &kPrologue, false},
+          {WindUp, &kPrologue, true},
+          {Strike, &kPrologue, true}}},
         row(&kPrologue, WalkA, WalkB, WalkC, Idle),
-        {{{Dead, &kPrologue, false}, {Fallen, &kEarly, false}, none, {Hurt, &kEarly, false}, {Hurt, &kEarly, true},
-          {Hurt, &kPrologue, false}, {Hurt, &kPrologue, true}, none}},
-        {{{HighGuard, &kEarly, false}, {HighGuard, &kEarly, true}, {LowStance, &kEarly, false}, {LowStance, &kEarly, true},
-          {Spin, &kEarly, false}, {Spin, &kEarly, true}, {Blink, &kEarly, false}, {Blink, &kEarly, true}}},
-        {{{Idle, &kSecond, false}, {WalkA, &kSecond, false}, {WalkC, &kSecond, false}, {WindUp, &kSecond, false},
-          {Strike, &kSecond, false}, none, none, {Hurt, &kSecond, false}}},
-        {{{Idle, &kLater, false}, {WalkA, &kLater, false}, {WalkC, &kLater, false}, none, none, none,
-          {WindUp, &kLater, false}, none}},
-        {{{Idle, &kSecondFull, false}, {WalkA, &kSecondFull, false}, {WalkC, &kSecondFull, false},
-          {SpecialRise, &kSecondFull, false}, {SpecialLow, &kSecondFull, false}, none, none, none}},
-        {{{Strike, &kLater, false}, {HighGuard, &kLater, false}, {Spin, &kLater, false}, {Thrust, &kLater, false},
-          {Chop, &kLater, false}, {TwinA, &kLater, false}, {TwinB, &kLater, false}, {TwinStart, &kLater, false}}},
-        {{{Hurt, &kLater, false}, {Dead, &kLater, false}, {Calm, &kLater, false}, {Dead, &kSecond, false}, none, none,
-          none, none}},
+        {{{Dead, &kPrologue, false},
+          {Fallen, &kEarly, false},
+          none,
+          {Hurt, &kEarly, false},
+          {Hurt, &kEarly, true},
+          {Hurt, &kPrologue, false},
+          {Hurt, &kPrologue, true},
+          none}},
+        {{{HighGuard, &kEarly, false},
+          {HighGuard, &kEarly, true},
+          {LowStance, &kEarly, false},
+          {LowStance, &kEarly, true},
+          {Spin, &kEarly, false},
+          {Spin, &kEarly, true},
+          {Blink, &kEarly, false},
+          {Blink, &kEarly, true}}},
+        {{{Idle, &kSecond, false},
+          {WalkA, &kSecond, false},
+          {WalkC, &kSecond, false},
+          {WindUp, &kSecond, false},
+          {Strike, &kSecond, false},
+          none,
+          none,
+          {Hurt, &kSecond, false}}},
+        {{{Idle, &kLater, false},
+          {WalkA, &kLater, false},
+          {WalkC, &kLater, false},
+          none,
+          none,
+          none,
+          {WindUp, &kLater, false},
+          none}},
+        {{{Idle, &kSecondFull, false},
+          {WalkA, &kSecondFull, false},
+          {WalkC, &kSecondFull, false},
+          {SpecialRise, &kSecondFull, false},
+          {SpecialLow, &kSecondFull, false},
+          none,
+          none,
+          none}},
+        {{{Strike, &kLater, false},
+          {HighGuard, &kLater, false},
+          {Spin, &kLater, false},
+          {Thrust, &kLater, false},
+          {Chop, &kLater, false},
+          {TwinA, &kLater, false},
+          {TwinB, &kLater, false},
+          {TwinStart, &kLater, false}}},
+        {{{Hurt, &kLater, false},
+          {Dead, &kLater, false},
+          {Calm, &kLater, false},
+          {Dead, &kSecond, false},
+          none,
+          none,
+          none,
+          none}},
     }};
     // The burst shares the strike cells of row 1 and the prologue strike: it shows as the strike.
     for (int r = 0; r < 10; ++r)
@@ -147,54 +242,54 @@ void PaintFx(Canvas& c, const FxSpan& s) {
     int x0 = s.c0 * 32, y0 = s.r0 * 32, x1 = (s.c1 + 1) * 32, y1 = (s.r1 + 1) * 32;
     c.Clip(x0, y0, x1, y1);
     switch (s.style) {
-        case Fx::Frames:
-            for (int k = s.c0; k <= s.c1; ++k)
-                PaintArc(c, k * 32, y0, 32, y1 - y0, (k - s.c0) / std::max(1.0f, float(s.c1 - s.c0)), s.color, s.left);
-            break;
-        case Fx::Streak:
-            // A rippling band: whole along its length, so any run of cells reads as a stroke.
-            for (int x = x0; x < x1; ++x) {
-                float t = (x - x0) / 32.0f, mid = (y0 + y1) / 2.0f;
-                float half = (y1 - y0) * (0.22f + 0.12f * std::sin(t * 2.6f)), wob = 2 * std::sin(t * 5.1f);
-                c.Rect(x, mid - half + wob, x + 1, mid + half + wob, s.color);
-                c.Rect(x, mid - half * 0.35f + wob, x + 1, mid + half * 0.35f + wob, Mix(s.color, White, 0.7f));
-            }
-            break;
-        case Fx::Block: {
-            float cx = (x0 + x1) / 2.0f, cy = (y0 + y1) / 2.0f, rx = (x1 - x0) / 2.0f - 1, ry = (y1 - y0) / 2.0f - 1;
-            c.Ellipse(cx, cy, rx, ry, s.color);
-            c.Ellipse(cx + rx * 0.25f, cy - ry * 0.1f, rx * 0.7f, ry * 0.7f, Mix(s.color, White, 0.45f));
-            c.Ellipse(cx + rx * 0.45f, cy - ry * 0.2f, rx * 0.45f, ry * 0.5f, kClear);
-            for (int k = 0; k < 6; ++k) c.Line({x0 + 2.0f, y0 + (y1 - y0) * (k + 0.5f) / 6}, {x1 - 2.0f, cy}, 1.2f, White);
-            break;
+    case Fx::Frames:
+        for (int k = s.c0; k <= s.c1; ++k)
+            PaintArc(c, k * 32, y0, 32, y1 - y0, (k - s.c0) / std::max(1.0f, float(s.c1 - s.c0)), s.color, s.left);
+        break;
+    case Fx::Streak:
+        // A rippling band: whole along its length, so any run of cells reads as a stroke.
+        for (int x = x0; x < x1; ++x) {
+            float t = (x - x0) / 32.0f, mid = (y0 + y1) / 2.0f;
+            float half = (y1 - y0) * (0.22f + 0.12f * std::sin(t * 2.6f)), wob = 2 * std::sin(t * 5.1f);
+            c.Rect(x, mid - half + wob, x + 1, mid + half + wob, s.color);
+            c.Rect(x, mid - half * 0.35f + wob, x + 1, mid + half * 0.35f + wob, Mix(s.color, White, 0.7f));
         }
-        case Fx::Burst:
-            for (int k = 0; k < 12; ++k) {
-                float a = k * 3.14159f / 6, cx = (x0 + x1) / 2.0f, cy = (y0 + y1) / 2.0f;
-                float r = (k % 2 ? 0.45f : 0.3f) * (x1 - x0);
-                c.Line({cx, cy}, {cx + std::cos(a) * r, cy + std::sin(a) * std::min(r, (y1 - y0) / 2.0f - 1)}, 3, s.color);
-            }
-            c.Circle((x0 + x1) / 2.0f, (y0 + y1) / 2.0f, (y1 - y0) * 0.22f, White);
-            break;
+        break;
+    case Fx::Block: {
+        float cx = (x0 + x1) / 2.0f, cy = (y0 + y1) / 2.0f, rx = (x1 - x0) / 2.0f - 1, ry = (y1 - y0) / 2.0f - 1;
+        c.Ellipse(cx, cy, rx, ry, s.color);
+        c.Ellipse(cx + rx * 0.25f, cy - ry * 0.1f, rx * 0.7f, ry * 0.7f, Mix(s.color, White, 0.45f));
+        c.Ellipse(cx + rx * 0.45f, cy - ry * 0.2f, rx * 0.45f, ry * 0.5f, kClear);
+        for (int k = 0; k < 6; ++k) c.Line({x0 + 2.0f, y0 + (y1 - y0) * (k + 0.5f) / 6}, {x1 - 2.0f, cy}, 1.2f, White);
+        break;
+    }
+    case Fx::Burst:
+        for (int k = 0; k < 12; ++k) {
+            float a = k * 3.14159f / 6, cx = (x0 + x1) / 2.0f, cy = (y0 + y1) / 2.0f;
+            float r = (k % 2 ? 0.45f : 0.3f) * (x1 - x0);
+            c.Line({cx, cy}, {cx + std::cos(a) * r, cy + std::sin(a) * std::min(r, (y1 - y0) / 2.0f - 1)}, 3, s.color);
+        }
+        c.Circle((x0 + x1) / 2.0f, (y0 + y1) / 2.0f, (y1 - y0) * 0.22f, White);
+        break;
     }
     c.Unclip();
 }
 
 void AttackSheet(Canvas& c) {
     const FxSpan spans[] = {
-        {0, 0, 4, 0, Fx::Frames, Ice, false},     {5, 0, 9, 0, Fx::Frames, Ice, true},
-        {10, 0, 13, 0, Fx::Streak, Teal, false},  {10, 1, 13, 1, Fx::Streak, Leaf, false},
-        {0, 2, 5, 2, Fx::Frames, Sky, false},     {6, 2, 7, 2, Fx::Block, Sky, false},
-        {8, 2, 9, 2, Fx::Block, Deep, false},     {10, 2, 13, 2, Fx::Streak, Mist, false},
-        {0, 3, 0, 3, Fx::Frames, Leaf, false},    {1, 3, 2, 3, Fx::Block, Leaf, false},
-        {3, 3, 3, 3, Fx::Frames, Moss, false},    {4, 3, 4, 3, Fx::Burst, Gold, false},
-        {7, 3, 8, 3, Fx::Burst, Leaf, false},     {0, 4, 7, 4, Fx::Streak, Violet, false},
-        {8, 4, 9, 4, Fx::Burst, Violet, false},   {10, 4, 11, 4, Fx::Burst, Rose, false},
-        {12, 4, 13, 4, Fx::Block, Violet, false}, {14, 4, 15, 4, Fx::Block, Rose, false},
-        {0, 5, 3, 5, Fx::Streak, Red, false},     {4, 5, 8, 5, Fx::Streak, Ember, false},
-        {9, 5, 15, 5, Fx::Streak, Blood, false},  {0, 6, 3, 7, Fx::Block, Red, false},
-        {7, 6, 15, 6, Fx::Streak, Rose, false},   {4, 6, 6, 8, Fx::Block, Blood, false},
-        {0, 8, 2, 11, Fx::Block, Red, false},     {3, 9, 11, 10, Fx::Streak, Rose, false},
+        {0, 0, 4, 0, Fx::Frames, Ice, false},      {5, 0, 9, 0, Fx::Frames, Ice, true},
+        {10, 0, 13, 0, Fx::Streak, Teal, false},   {10, 1, 13, 1, Fx::Streak, Leaf, false},
+        {0, 2, 5, 2, Fx::Frames, Sky, false},      {6, 2, 7, 2, Fx::Block, Sky, false},
+        {8, 2, 9, 2, Fx::Block, Deep, false},      {10, 2, 13, 2, Fx::Streak, Mist, false},
+        {0, 3, 0, 3, Fx::Frames, Leaf, false},     {1, 3, 2, 3, Fx::Block, Leaf, false},
+        {3, 3, 3, 3, Fx::Frames, Moss, false},     {4, 3, 4, 3, Fx::Burst, Gold, false},
+        {7, 3, 8, 3, Fx::Burst, Leaf, false},      {0, 4, 7, 4, Fx::Streak, Violet, false},
+        {8, 4, 9, 4, Fx::Burst, Violet, false},    {10, 4, 11, 4, Fx::Burst, Rose, false},
+        {12, 4, 13, 4, Fx::Block, Violet, false},  {14, 4, 15, 4, Fx::Block, Rose, false},
+        {0, 5, 3, 5, Fx::Streak, Red, false},      {4, 5, 8, 5, Fx::Streak, Ember, false},
+        {9, 5, 15, 5, Fx::Streak, Blood, false},   {0, 6, 3, 7, Fx::Block, Red, false},
+        {7, 6, 15, 6, Fx::Streak, Rose, false},    {4, 6, 6, 8, Fx::Block, Blood, false},
+        {0, 8, 2, 11, Fx::Block, Red, false},      {3, 9, 11, 10, Fx::Streak, Rose, false},
         {3, 11, 11, 12, Fx::Streak, Blood, false}, {0, 15, 12, 15, Fx::Streak, Red, false},
     };
     for (const FxSpan& s : spans) PaintFx(c, s);
@@ -242,14 +337,15 @@ void HudFrame(Canvas& c) {
 }
 
 // Each boss's name and title as the story names them (data/story/bible.md).
-const char* kBossNames[29] = {"影法師", "鬼灯", "迅", "斑", "鯨波", "刃鮫", "藍", "岩鉄", "蛇骨", "雷蔵",
-                              "宗玄", "小夜", "迅", "与市", "牙堂", "蒼月", "朝霧・夕霧", "刃鮫", "鬼頭",
-                              "疾風", "迅", "藍", "蛇骨", "千草", "青嵐", "紅蓮", "白露", "黒曜", "虚"};
-const char* kBossTitles[29] = {"砦を破る者", "仮面の男", "宿敵", "猫又の剣士", "海賊船長", "甲板の鮫",
-                               "島の薬師", "関の門番", "妖玉使い", "南浜の荒武者", "老剣士", "異形", "宿敵",
-                               "流れの用心棒", "黒鉄砦の主", "狐面の術師", "洞の双子", "還ってきた鮫", "将軍",
-                               "一閃の剣士", "変わり果てた宿敵", "迷いの薬師", "甦った妖玉使い", "三戦の主",
-                               "第一の番人", "第二の番人", "第三の番人", "第四の番人", "虚ろなるもの"};
+const char* kBossNames[29] = {"影法師", "鬼灯", "迅",   "斑",   "鯨波", "刃鮫", "藍",         "岩鉄", "蛇骨", "雷蔵",
+                              "宗玄",   "小夜", "迅",   "与市", "牙堂", "蒼月", "朝霧・夕霧", "刃鮫", "鬼頭", "疾風",
+                              "迅",     "藍",   "蛇骨", "千草", "青嵐", "紅蓮", "白露",       "黒曜", "虚"};
+const char* kBossTitles[29] = {"砦を破る者",       "仮面の男",   "宿敵",           "猫又の剣士",   "海賊船長",
+                               "甲板の鮫",         "島の薬師",   "関の門番",       "妖玉使い",     "南浜の荒武者",
+                               "老剣士",           "異形",       "宿敵",           "流れの用心棒", "黒鉄砦の主",
+                               "狐面の術師",       "洞の双子",   "還ってきた鮫",   "将軍",         "一閃の剣士",
+                               "変わり果てた宿敵", "迷いの薬師", "甦った妖玉使い", "三戦の主",     "第一の番人",
+                               "第二の番人",       "第三の番人", "第四の番人",     "虚ろなるもの"};
 
 // Plates are drawn translucent over the paper slips of the frame, with black text on top (the hit
 // points, and a boss's hit points along the plate's lower left): they tint the slip and carry their
@@ -271,7 +367,8 @@ void PlateSheet(Canvas& c) {
     const Color forms[4] = {Red, Violet, Stone, Teal};
     for (int r = 0; r < 4; ++r) Plate(c, 0, r, forms[r], "体力", "");
     // Boss number for each plate cell, column 0 rows 4-15 then column 1 rows 0-15 (13 covers 13B).
-    const int bosses[28] = {0, 1, 3, 5, 16, 6, 7, 4, 11, 2, 12, 20, 8, 14, 18, 19, 17, 10, 13, 21, 15, 22, 24, 26, 27, 9, 25, 28};
+    const int bosses[28] = {0,  1,  3,  5,  16, 6,  7,  4,  11, 2,  12, 20, 8,  14,
+                            18, 19, 17, 10, 13, 21, 15, 22, 24, 26, 27, 9,  25, 28};
     for (int k = 0; k < 28; ++k) {
         int b = bosses[k], col = k < 12 ? 0 : 1, row = k < 12 ? k + 4 : k - 12;
         // Bosses 4 and 23 share one plate cell, as do 13 and 13B (one character).
@@ -281,7 +378,8 @@ void PlateSheet(Canvas& c) {
     }
 }
 
-const char* kWeaponNames[9] = {"鈍刀", "青葉鶴", "緑黄刀", "鍔無刃", "紫牙烈刀", "鬼殺刀", "赤刃刀", "血吸刀", "血吸刀×２"};
+const char* kWeaponNames[9] = {"鈍刀",   "青葉鶴", "緑黄刀", "鍔無刃",   "紫牙烈刀",
+                               "鬼殺刀", "赤刃刀", "血吸刀", "血吸刀×２"};
 
 void WeaponPlates(Canvas& c) {
     c.Rect(0, 0, 150, 30, Slate);
@@ -303,7 +401,24 @@ void Gauge(Canvas& c) {
 
 // ---- Field tiles ------------------------------------------------------------------------------
 
-enum class Tile { None, GrassTop, Earth, Brick, Plank, Rock, Block, Gate, Ladder, Vine, Fence, Crystal, Sand, Metal, Grate, Carpet };
+enum class Tile {
+    None,
+    GrassTop,
+    Earth,
+    Brick,
+    Plank,
+    Rock,
+    Block,
+    Gate,
+    Ladder,
+    Vine,
+    Fence,
+    Crystal,
+    Sand,
+    Metal,
+    Grate,
+    Carpet
+};
 
 struct TileDef {
     int code;
@@ -315,70 +430,79 @@ void PaintTile(Canvas& c, int x, int y, Tile t, Color base, int seed) {
     Rng rng(static_cast<std::uint32_t>(seed));
     Color dark = Shade(base, 0.7f), light = Shade(base, 1.25f);
     auto speckle = [&](int n, Color col) {
-        for (int k = 0; k < n; ++k) c.Rect(x + rng.Below(31), y + rng.Below(31), x + 2 + rng.Below(31) % 2, y + 2 + rng.Below(31) % 2, col);
+        for (int k = 0; k < n; ++k)
+            c.Rect(x + rng.Below(31), y + rng.Below(31), x + 2 + rng.Below(31) % 2, y + 2 + rng.Below(31) % 2, col);
     };
     switch (t) {
-        case Tile::None: break;
-        case Tile::GrassTop:
-            c.Rect(x, y, x + 32, y + 32, Earth), speckle(10, Bark);
-            c.Rect(x, y, x + 32, y + 8, base);
-            for (int k = 0; k < 8; ++k) c.Rect(x + k * 4, y + 8, x + k * 4 + 2, y + 10 + (k % 3), base);
-            break;
-        case Tile::Earth: c.Rect(x, y, x + 32, y + 32, base), speckle(14, dark), speckle(5, light); break;
-        case Tile::Brick:
-            c.Rect(x, y, x + 32, y + 32, base);
-            for (int r = 0; r < 4; ++r) {
-                c.Rect(x, y + r * 8, x + 32, y + r * 8 + 1, dark);
-                for (int k = 0; k < 2; ++k) c.Rect(x + k * 16 + (r % 2) * 8, y + r * 8, x + k * 16 + (r % 2) * 8 + 1, y + r * 8 + 8, dark);
-            }
-            break;
-        case Tile::Plank:
-            c.Rect(x, y, x + 32, y + 32, base);
-            for (int r = 0; r < 4; ++r) c.Rect(x, y + r * 8 + 7, x + 32, y + r * 8 + 8, dark), c.Rect(x + 3 + r * 7, y + r * 8 + 3, x + 5 + r * 7, y + r * 8 + 5, dark);
-            break;
-        case Tile::Rock:
-            c.Rect(x, y, x + 32, y + 32, dark);
-            for (int k = 0; k < 5; ++k) c.Ellipse(x + 4 + rng.Below(24), y + 4 + rng.Below(24), 6 + rng.Below(4), 5 + rng.Below(3), base);
-            speckle(6, light);
-            break;
-        case Tile::Block:
-            c.Rect(x, y, x + 32, y + 32, base), c.Rect(x, y, x + 32, y + 3, light), c.Rect(x, y, x + 3, y + 32, light);
-            c.Rect(x, y + 29, x + 32, y + 32, dark), c.Rect(x + 29, y, x + 32, y + 32, dark);
-            break;
-        case Tile::Gate:
-            c.Rect(x, y, x + 32, y + 32, Shade(base, 0.5f));
-            for (int k = 0; k < 4; ++k) c.Rect(x + 3 + k * 8, y, x + 7 + k * 8, y + 32, base);
-            c.Rect(x, y + 12, x + 32, y + 16, light);
-            break;
-        case Tile::Ladder:  // open: only the rungs and rails, the background shows between
-            c.Rect(x + 5, y, x + 9, y + 32, base), c.Rect(x + 23, y, x + 27, y + 32, base);
-            for (int k = 0; k < 4; ++k) c.Rect(x + 5, y + 3 + k * 8, x + 27, y + 6 + k * 8, light);
-            break;
-        case Tile::Vine:
-            for (int k = 0; k < 3; ++k) c.Line({x + 8.0f + k * 8, float(y)}, {x + 8.0f + k * 8 + (k % 2 ? 3 : -3), y + 32.0f}, 2.5f, base);
-            for (int k = 0; k < 6; ++k) c.Ellipse(x + 6 + (k % 3) * 9.0f, y + 4 + k * 5.0f, 3, 2, light);
-            break;
-        case Tile::Fence:  // open: a faint fence the heroine passes in front of
-            for (int k = 0; k < 4; ++k) c.Rect(x + 2 + k * 8, y + 10, x + 5 + k * 8, y + 32, Mix(base, Mist, 0.4f));
-            c.Rect(x, y + 14, x + 32, y + 16, Mix(base, Mist, 0.4f)), c.Rect(x, y + 24, x + 32, y + 26, Mix(base, Mist, 0.4f));
-            break;
-        case Tile::Crystal:
-            c.Rect(x, y, x + 32, y + 32, Shade(Slate, 0.7f));
-            c.Poly({{x + 8.0f, y + 30.0f}, {x + 14.0f, y + 4.0f}, {x + 20.0f, y + 30.0f}}, base);
-            c.Poly({{x + 18.0f, y + 30.0f}, {x + 25.0f, y + 12.0f}, {x + 30.0f, y + 30.0f}}, light);
-            break;
-        case Tile::Sand: c.Rect(x, y, x + 32, y + 32, base), c.Rect(x, y, x + 32, y + 5, light), speckle(12, dark); break;
-        case Tile::Metal:
-            c.Rect(x, y, x + 32, y + 32, base), c.Frame(x, y, x + 32, y + 32, 2, dark);
-            for (int k = 0; k < 4; ++k) c.Circle(x + 5 + (k % 2) * 22.0f, y + 5 + (k / 2) * 22.0f, 1.5f, light);
-            break;
-        case Tile::Grate:
-            c.Rect(x, y, x + 32, y + 32, Ink);
-            for (int k = 0; k < 4; ++k) c.Rect(x + k * 8, y, x + k * 8 + 3, y + 32, base), c.Rect(x, y + k * 8, x + 32, y + k * 8 + 3, base);
-            break;
-        case Tile::Carpet:
-            c.Rect(x, y, x + 32, y + 32, Shade(Slate, 0.8f)), c.Rect(x, y, x + 32, y + 10, base), c.Rect(x, y + 10, x + 32, y + 12, Gold);
-            break;
+    case Tile::None: break;
+    case Tile::GrassTop:
+        c.Rect(x, y, x + 32, y + 32, Earth), speckle(10, Bark);
+        c.Rect(x, y, x + 32, y + 8, base);
+        for (int k = 0; k < 8; ++k) c.Rect(x + k * 4, y + 8, x + k * 4 + 2, y + 10 + (k % 3), base);
+        break;
+    case Tile::Earth: c.Rect(x, y, x + 32, y + 32, base), speckle(14, dark), speckle(5, light); break;
+    case Tile::Brick:
+        c.Rect(x, y, x + 32, y + 32, base);
+        for (int r = 0; r < 4; ++r) {
+            c.Rect(x, y + r * 8, x + 32, y + r * 8 + 1, dark);
+            for (int k = 0; k < 2; ++k)
+                c.Rect(x + k * 16 + (r % 2) * 8, y + r * 8, x + k * 16 + (r % 2) * 8 + 1, y + r * 8 + 8, dark);
+        }
+        break;
+    case Tile::Plank:
+        c.Rect(x, y, x + 32, y + 32, base);
+        for (int r = 0; r < 4; ++r)
+            c.Rect(x, y + r * 8 + 7, x + 32, y + r * 8 + 8, dark),
+                c.Rect(x + 3 + r * 7, y + r * 8 + 3, x + 5 + r * 7, y + r * 8 + 5, dark);
+        break;
+    case Tile::Rock:
+        c.Rect(x, y, x + 32, y + 32, dark);
+        for (int k = 0; k < 5; ++k)
+            c.Ellipse(x + 4 + rng.Below(24), y + 4 + rng.Below(24), 6 + rng.Below(4), 5 + rng.Below(3), base);
+        speckle(6, light);
+        break;
+    case Tile::Block:
+        c.Rect(x, y, x + 32, y + 32, base), c.Rect(x, y, x + 32, y + 3, light), c.Rect(x, y, x + 3, y + 32, light);
+        c.Rect(x, y + 29, x + 32, y + 32, dark), c.Rect(x + 29, y, x + 32, y + 32, dark);
+        break;
+    case Tile::Gate:
+        c.Rect(x, y, x + 32, y + 32, Shade(base, 0.5f));
+        for (int k = 0; k < 4; ++k) c.Rect(x + 3 + k * 8, y, x + 7 + k * 8, y + 32, base);
+        c.Rect(x, y + 12, x + 32, y + 16, light);
+        break;
+    case Tile::Ladder:  // open: only the rungs and rails, the background shows between
+        c.Rect(x + 5, y, x + 9, y + 32, base), c.Rect(x + 23, y, x + 27, y + 32, base);
+        for (int k = 0; k < 4; ++k) c.Rect(x + 5, y + 3 + k * 8, x + 27, y + 6 + k * 8, light);
+        break;
+    case Tile::Vine:
+        for (int k = 0; k < 3; ++k)
+            c.Line({x + 8.0f + k * 8, float(y)}, {x + 8.0f + k * 8 + (k % 2 ? 3 : -3), y + 32.0f}, 2.5f, base);
+        for (int k = 0; k < 6; ++k) c.Ellipse(x + 6 + (k % 3) * 9.0f, y + 4 + k * 5.0f, 3, 2, light);
+        break;
+    case Tile::Fence:  // open: a faint fence the heroine passes in front of
+        for (int k = 0; k < 4; ++k) c.Rect(x + 2 + k * 8, y + 10, x + 5 + k * 8, y + 32, Mix(base, Mist, 0.4f));
+        c.Rect(x, y + 14, x + 32, y + 16, Mix(base, Mist, 0.4f)),
+            c.Rect(x, y + 24, x + 32, y + 26, Mix(base, Mist, 0.4f));
+        break;
+    case Tile::Crystal:
+        c.Rect(x, y, x + 32, y + 32, Shade(Slate, 0.7f));
+        c.Poly({{x + 8.0f, y + 30.0f}, {x + 14.0f, y + 4.0f}, {x + 20.0f, y + 30.0f}}, base);
+        c.Poly({{x + 18.0f, y + 30.0f}, {x + 25.0f, y + 12.0f}, {x + 30.0f, y + 30.0f}}, light);
+        break;
+    case Tile::Sand: c.Rect(x, y, x + 32, y + 32, base), c.Rect(x, y, x + 32, y + 5, light), speckle(12, dark); break;
+    case Tile::Metal:
+        c.Rect(x, y, x + 32, y + 32, base), c.Frame(x, y, x + 32, y + 32, 2, dark);
+        for (int k = 0; k < 4; ++k) c.Circle(x + 5 + (k % 2) * 22.0f, y + 5 + (k / 2) * 22.0f, 1.5f, light);
+        break;
+    case Tile::Grate:
+        c.Rect(x, y, x + 32, y + 32, Ink);
+        for (int k = 0; k < 4; ++k)
+            c.Rect(x + k * 8, y, x + k * 8 + 3, y + 32, base), c.Rect(x, y + k * 8, x + 32, y + k * 8 + 3, base);
+        break;
+    case Tile::Carpet:
+        c.Rect(x, y, x + 32, y + 32, Shade(Slate, 0.8f)), c.Rect(x, y, x + 32, y + 10, base),
+            c.Rect(x, y + 10, x + 32, y + 12, Gold);
+        break;
     }
 }
 
@@ -386,87 +510,178 @@ void GroundAtlas(Canvas& c) {
     // Codes 0-3 village, 5 fence (open), 6 ladder and 7 vine (open, climbable), 8-15 cave and walls,
     // 16-23 ship and shore, 25-30 tower, 32-37 castle. 4, 24, 31 and 38 up are never drawn.
     const TileDef tiles[] = {
-        {0, Tile::GrassTop, Leaf}, {1, Tile::Earth, Earth}, {2, Tile::Brick, Stone}, {3, Tile::Plank, Wood},
-        {5, Tile::Fence, Wood}, {6, Tile::Ladder, Bark}, {7, Tile::Vine, Moss},
-        {8, Tile::Rock, Slate}, {9, Tile::Rock, Stone}, {10, Tile::Earth, Shade(Slate, 0.8f)}, {11, Tile::Block, Ochre},
-        {12, Tile::Block, Bark}, {13, Tile::Crystal, Ice}, {14, Tile::Gate, Iron}, {15, Tile::Rock, Earth},
-        {16, Tile::Plank, Ochre}, {17, Tile::Plank, Bark}, {18, Tile::Block, Wood}, {19, Tile::Metal, Iron},
-        {20, Tile::GrassTop, Moss}, {21, Tile::Sand, Sand}, {22, Tile::Earth, Sand}, {23, Tile::Block, Stone},
-        {25, Tile::Brick, Slate}, {26, Tile::Brick, Shade(Slate, 0.7f)}, {27, Tile::Block, Slate}, {28, Tile::Metal, Slate},
-        {29, Tile::Grate, Stone}, {30, Tile::Block, Iron},
-        {32, Tile::Brick, Ash}, {33, Tile::Block, Ash}, {34, Tile::Brick, Shade(Violet, 0.7f)}, {35, Tile::Carpet, Red},
-        {36, Tile::Metal, Gold}, {37, Tile::Grate, Iron},
+        {0, Tile::GrassTop, Leaf},
+        {1, Tile::Earth, Earth},
+        {2, Tile::Brick, Stone},
+        {3, Tile::Plank, Wood},
+        {5, Tile::Fence, Wood},
+        {6, Tile::Ladder, Bark},
+        {7, Tile::Vine, Moss},
+        {8, Tile::Rock, Slate},
+        {9, Tile::Rock, Stone},
+        {10, Tile::Earth, Shade(Slate, 0.8f)},
+        {11, Tile::Block, Ochre},
+        {12, Tile::Block, Bark},
+        {13, Tile::Crystal, Ice},
+        {14, Tile::Gate, Iron},
+        {15, Tile::Rock, Earth},
+        {16, Tile::Plank, Ochre},
+        {17, Tile::Plank, Bark},
+        {18, Tile::Block, Wood},
+        {19, Tile::Metal, Iron},
+        {20, Tile::GrassTop, Moss},
+        {21, Tile::Sand, Sand},
+        {22, Tile::Earth, Sand},
+        {23, Tile::Block, Stone},
+        {25, Tile::Brick, Slate},
+        {26, Tile::Brick, Shade(Slate, 0.7f)},
+        {27, Tile::Block, Slate},
+        {28, Tile::Metal, Slate},
+        {29, Tile::Grate, Stone},
+        {30, Tile::Block, Iron},
+        {32, Tile::Brick, Ash},
+        {33, Tile::Block, Ash},
+        {34, Tile::Brick, Shade(Violet, 0.7f)},
+        {35, Tile::Carpet, Red},
+        {36, Tile::Metal, Gold},
+        {37, Tile::Grate, Iron},
     };
     for (const TileDef& t : tiles) PaintTile(c, (t.code % 8) * 32, (t.code / 8) * 32, t.style, t.base, t.code + 1);
 }
 
-enum class Prop { Save, Flower, Tuft, Window, Lamp, Barrel, Pot, Crate, Trunk, Canopy, Banner, Torch, Chain, Crystal, Rail, Door, Statue, Pillar,
-                  RoofLeft, Roof, RoofRight, HouseWall, HouseWindow, HouseDoor };
+enum class Prop {
+    Save,
+    Flower,
+    Tuft,
+    Window,
+    Lamp,
+    Barrel,
+    Pot,
+    Crate,
+    Trunk,
+    Canopy,
+    Banner,
+    Torch,
+    Chain,
+    Crystal,
+    Rail,
+    Door,
+    Statue,
+    Pillar,
+    RoofLeft,
+    Roof,
+    RoofRight,
+    HouseWall,
+    HouseWindow,
+    HouseDoor
+};
 
 void PaintProp(Canvas& c, int x, int y, Prop p, Color col) {
     float fx = float(x), fy = float(y);
     switch (p) {
-        case Prop::Save:  // a glowing crystal on a stone: it must never be taken for decoration
-            c.Circle(fx + 16, fy + 14, 13, Mix(Ice, White, 0.5f));
-            c.Ring(fx + 16, fy + 14, 13, 2, Sky);
-            c.Poly({{fx + 16, fy + 2}, {fx + 24, fy + 14}, {fx + 16, fy + 26}, {fx + 8, fy + 14}}, Sky);
-            c.Poly({{fx + 16, fy + 5}, {fx + 20, fy + 14}, {fx + 16, fy + 22}}, White);
-            c.Rect(fx + 6, fy + 26, fx + 26, fy + 32, Stone), c.Rect(fx + 6, fy + 26, fx + 26, fy + 27, White);
-            for (int k = 0; k < 4; ++k) c.Rect(fx + 3 + k * 8.5f, fy + 2 + (k % 2) * 18, fx + 5 + k * 8.5f, fy + 4 + (k % 2) * 18, Gold);
-            break;
-        case Prop::Flower:
-            for (int k = 0; k < 3; ++k) c.Line({fx + 8 + k * 8, fy + 32}, {fx + 8 + k * 8, fy + 20}, 1.5f, Moss), c.Circle(fx + 8 + k * 8, fy + 19, 3, col);
-            break;
-        case Prop::Tuft:
-            for (int k = 0; k < 6; ++k) c.Line({fx + 4 + k * 5, fy + 32}, {fx + 2 + k * 5 + (k % 2) * 4, fy + 20}, 2, col);
-            break;
-        case Prop::Window: c.Rect(fx + 4, fy + 4, fx + 28, fy + 28, Bark), c.Rect(fx + 7, fy + 7, fx + 25, fy + 25, col), c.Rect(fx + 15, fy + 7, fx + 17, fy + 25, Bark); break;
-        case Prop::Lamp: c.Rect(fx + 15, fy + 12, fx + 17, fy + 32, Iron), c.Circle(fx + 16, fy + 9, 6, col), c.Circle(fx + 16, fy + 9, 3, White); break;
-        case Prop::Barrel: c.Ellipse(fx + 16, fy + 19, 11, 13, col), c.Rect(fx + 5, fy + 11, fx + 27, fy + 13, Iron), c.Rect(fx + 5, fy + 25, fx + 27, fy + 27, Iron); break;
-        case Prop::Pot: c.Ellipse(fx + 16, fy + 22, 10, 10, col), c.Rect(fx + 11, fy + 8, fx + 21, fy + 14, col); break;
-        case Prop::Crate: c.Rect(fx + 3, fy + 8, fx + 29, fy + 32, col), c.Line({fx + 3, fy + 8}, {fx + 29, fy + 32}, 2, Bark), c.Line({fx + 29, fy + 8}, {fx + 3, fy + 32}, 2, Bark); break;
-        case Prop::Trunk: c.Rect(fx + 10, fy, fx + 22, fy + 32, col), c.Rect(fx + 13, fy + 4, fx + 15, fy + 28, Shade(col, 0.7f)); break;
-        case Prop::Canopy: c.Circle(fx + 16, fy + 16, 16, col), c.Circle(fx + 10, fy + 11, 6, Shade(col, 1.2f)); break;
-        case Prop::Banner: c.Rect(fx + 6, fy, fx + 26, fy + 26, col), c.Poly({{fx + 6, fy + 26}, {fx + 16, fy + 32}, {fx + 26, fy + 26}}, col), c.Circle(fx + 16, fy + 12, 5, Gold); break;
-        case Prop::Torch: c.Rect(fx + 14, fy + 14, fx + 18, fy + 32, Bark), c.Poly({{fx + 10, fy + 14}, {fx + 16, fy + 1}, {fx + 22, fy + 14}}, col), c.Circle(fx + 16, fy + 11, 3, Gold); break;
-        case Prop::Chain: for (int k = 0; k < 4; ++k) c.Ring(fx + 16, fy + 4 + k * 8, 4, 1.5f, col); break;
-        case Prop::Crystal: c.Poly({{fx + 6, fy + 32}, {fx + 12, fy + 8}, {fx + 18, fy + 32}}, col), c.Poly({{fx + 15, fy + 32}, {fx + 22, fy + 14}, {fx + 28, fy + 32}}, Shade(col, 1.3f)); break;
-        case Prop::Rail: c.Rect(fx, fy + 10, fx + 32, fy + 14, col); for (int k = 0; k < 4; ++k) c.Rect(fx + 2 + k * 8, fy + 10, fx + 5 + k * 8, fy + 32, col); break;
-        case Prop::Door: c.Rect(fx + 5, fy + 2, fx + 27, fy + 32, col), c.Frame(fx + 5, fy + 2, fx + 27, fy + 32, 2, Bark), c.Circle(fx + 22, fy + 18, 1.8f, Gold), c.Text(fx + 8, fy + 5, "宿", 14, White); break;
-        case Prop::Statue: c.Rect(fx + 8, fy + 26, fx + 24, fy + 32, Slate), c.Ellipse(fx + 16, fy + 17, 6, 9, col), c.Circle(fx + 16, fy + 6, 4.5f, col); break;
-        // House fronts are built of these cells side by side, so each fills its cell to the edges.
-        case Prop::RoofLeft:
-            c.Poly({{fx, fy + 32}, {fx + 32, fy + 6}, {fx + 32, fy + 32}}, col);
-            c.Line({fx, fy + 31}, {fx + 32, fy + 5}, 2, Shade(col, 0.7f));
-            c.Rect(fx + 16, fy + 26, fx + 32, fy + 32, Paper);
-            break;
-        case Prop::Roof:
-            c.Rect(fx, fy + 6, fx + 32, fy + 32, col);
-            for (int k = 0; k < 3; ++k) c.Rect(fx, fy + 12 + k * 7, fx + 32, fy + 13 + k * 7, Shade(col, 0.7f));
-            c.Rect(fx, fy + 5, fx + 32, fy + 7, Shade(col, 0.6f));
-            break;
-        case Prop::RoofRight:
-            c.Poly({{fx, fy + 6}, {fx + 32, fy + 32}, {fx, fy + 32}}, col);
-            c.Line({fx, fy + 5}, {fx + 32, fy + 31}, 2, Shade(col, 0.7f));
-            c.Rect(fx, fy + 26, fx + 16, fy + 32, Paper);
-            break;
-        case Prop::HouseWall:
-            c.Rect(fx, fy, fx + 32, fy + 32, col);
-            c.Rect(fx, fy, fx + 3, fy + 32, Bark), c.Rect(fx, fy + 29, fx + 32, fy + 32, Bark);
-            break;
-        case Prop::HouseWindow:
-            c.Rect(fx, fy, fx + 32, fy + 32, col);
-            c.Rect(fx, fy, fx + 3, fy + 32, Bark), c.Rect(fx, fy + 29, fx + 32, fy + 32, Bark);
-            c.Rect(fx + 8, fy + 7, fx + 26, fy + 23, Bark), c.Rect(fx + 10, fy + 9, fx + 24, fy + 21, Gold);
-            c.Rect(fx + 16, fy + 9, fx + 18, fy + 21, Bark);
-            break;
-        case Prop::HouseDoor:
-            c.Rect(fx, fy, fx + 32, fy + 32, col);
-            c.Rect(fx, fy, fx + 3, fy + 32, Bark);
-            c.Rect(fx + 6, fy + 4, fx + 26, fy + 32, Bark), c.Rect(fx + 9, fy + 7, fx + 23, fy + 32, Wood);
-            c.Circle(fx + 20, fy + 20, 1.8f, Gold);
-            break;
-        case Prop::Pillar: c.Rect(fx + 8, fy, fx + 24, fy + 32, col), c.Rect(fx + 11, fy, fx + 13, fy + 32, Shade(col, 1.2f)), c.Rect(fx + 20, fy, fx + 22, fy + 32, Shade(col, 0.8f)); break;
+    case Prop::Save:  // a glowing crystal on a stone: it must never be taken for decoration
+        c.Circle(fx + 16, fy + 14, 13, Mix(Ice, White, 0.5f));
+        c.Ring(fx + 16, fy + 14, 13, 2, Sky);
+        c.Poly({{fx + 16, fy + 2}, {fx + 24, fy + 14}, {fx + 16, fy + 26}, {fx + 8, fy + 14}}, Sky);
+        c.Poly({{fx + 16, fy + 5}, {fx + 20, fy + 14}, {fx + 16, fy + 22}}, White);
+        c.Rect(fx + 6, fy + 26, fx + 26, fy + 32, Stone), c.Rect(fx + 6, fy + 26, fx + 26, fy + 27, White);
+        for (int k = 0; k < 4; ++k)
+            c.Rect(fx + 3 + k * 8.5f, fy + 2 + (k % 2) * 18, fx + 5 + k * 8.5f, fy + 4 + (k % 2) * 18, Gold);
+        break;
+    case Prop::Flower:
+        for (int k = 0; k < 3; ++k)
+            c.Line({fx + 8 + k * 8, fy + 32}, {fx + 8 + k * 8, fy + 20}, 1.5f, Moss),
+                c.Circle(fx + 8 + k * 8, fy + 19, 3, col);
+        break;
+    case Prop::Tuft:
+        for (int k = 0; k < 6; ++k) c.Line({fx + 4 + k * 5, fy + 32}, {fx + 2 + k * 5 + (k % 2) * 4, fy + 20}, 2, col);
+        break;
+    case Prop::Window:
+        c.Rect(fx + 4, fy + 4, fx + 28, fy + 28, Bark), c.Rect(fx + 7, fy + 7, fx + 25, fy + 25, col),
+            c.Rect(fx + 15, fy + 7, fx + 17, fy + 25, Bark);
+        break;
+    case Prop::Lamp:
+        c.Rect(fx + 15, fy + 12, fx + 17, fy + 32, Iron), c.Circle(fx + 16, fy + 9, 6, col),
+            c.Circle(fx + 16, fy + 9, 3, White);
+        break;
+    case Prop::Barrel:
+        c.Ellipse(fx + 16, fy + 19, 11, 13, col), c.Rect(fx + 5, fy + 11, fx + 27, fy + 13, Iron),
+            c.Rect(fx + 5, fy + 25, fx + 27, fy + 27, Iron);
+        break;
+    case Prop::Pot: c.Ellipse(fx + 16, fy + 22, 10, 10, col), c.Rect(fx + 11, fy + 8, fx + 21, fy + 14, col); break;
+    case Prop::Crate:
+        c.Rect(fx + 3, fy + 8, fx + 29, fy + 32, col), c.Line({fx + 3, fy + 8}, {fx + 29, fy + 32}, 2, Bark),
+            c.Line({fx + 29, fy + 8}, {fx + 3, fy + 32}, 2, Bark);
+        break;
+    case Prop::Trunk:
+        c.Rect(fx + 10, fy, fx + 22, fy + 32, col), c.Rect(fx + 13, fy + 4, fx + 15, fy + 28, Shade(col, 0.7f));
+        break;
+    case Prop::Canopy: c.Circle(fx + 16, fy + 16, 16, col), c.Circle(fx + 10, fy + 11, 6, Shade(col, 1.2f)); break;
+    case Prop::Banner:
+        c.Rect(fx + 6, fy, fx + 26, fy + 26, col),
+            c.Poly({{fx + 6, fy + 26}, {fx + 16, fy + 32}, {fx + 26, fy + 26}}, col),
+            c.Circle(fx + 16, fy + 12, 5, Gold);
+        break;
+    case Prop::Torch:
+        c.Rect(fx + 14, fy + 14, fx + 18, fy + 32, Bark),
+            c.Poly({{fx + 10, fy + 14}, {fx + 16, fy + 1}, {fx + 22, fy + 14}}, col),
+            c.Circle(fx + 16, fy + 11, 3, Gold);
+        break;
+    case Prop::Chain:
+        for (int k = 0; k < 4; ++k) c.Ring(fx + 16, fy + 4 + k * 8, 4, 1.5f, col);
+        break;
+    case Prop::Crystal:
+        c.Poly({{fx + 6, fy + 32}, {fx + 12, fy + 8}, {fx + 18, fy + 32}}, col),
+            c.Poly({{fx + 15, fy + 32}, {fx + 22, fy + 14}, {fx + 28, fy + 32}}, Shade(col, 1.3f));
+        break;
+    case Prop::Rail:
+        c.Rect(fx, fy + 10, fx + 32, fy + 14, col);
+        for (int k = 0; k < 4; ++k) c.Rect(fx + 2 + k * 8, fy + 10, fx + 5 + k * 8, fy + 32, col);
+        break;
+    case Prop::Door:
+        c.Rect(fx + 5, fy + 2, fx + 27, fy + 32, col), c.Frame(fx + 5, fy + 2, fx + 27, fy + 32, 2, Bark),
+            c.Circle(fx + 22, fy + 18, 1.8f, Gold), c.Text(fx + 8, fy + 5, "宿", 14, White);
+        break;
+    case Prop::Statue:
+        c.Rect(fx + 8, fy + 26, fx + 24, fy + 32, Slate), c.Ellipse(fx + 16, fy + 17, 6, 9, col),
+            c.Circle(fx + 16, fy + 6, 4.5f, col);
+        break;
+    // House fronts are built of these cells side by side, so each fills its cell to the edges.
+    case Prop::RoofLeft:
+        c.Poly({{fx, fy + 32}, {fx + 32, fy + 6}, {fx + 32, fy + 32}}, col);
+        c.Line({fx, fy + 31}, {fx + 32, fy + 5}, 2, Shade(col, 0.7f));
+        c.Rect(fx + 16, fy + 26, fx + 32, fy + 32, Paper);
+        break;
+    case Prop::Roof:
+        c.Rect(fx, fy + 6, fx + 32, fy + 32, col);
+        for (int k = 0; k < 3; ++k) c.Rect(fx, fy + 12 + k * 7, fx + 32, fy + 13 + k * 7, Shade(col, 0.7f));
+        c.Rect(fx, fy + 5, fx + 32, fy + 7, Shade(col, 0.6f));
+        break;
+    case Prop::RoofRight:
+        c.Poly({{fx, fy + 6}, {fx + 32, fy + 32}, {fx, fy + 32}}, col);
+        c.Line({fx, fy + 5}, {fx + 32, fy + 31}, 2, Shade(col, 0.7f));
+        c.Rect(fx, fy + 26, fx + 16, fy + 32, Paper);
+        break;
+    case Prop::HouseWall:
+        c.Rect(fx, fy, fx + 32, fy + 32, col);
+        c.Rect(fx, fy, fx + 3, fy + 32, Bark), c.Rect(fx, fy + 29, fx + 32, fy + 32, Bark);
+        break;
+    case Prop::HouseWindow:
+        c.Rect(fx, fy, fx + 32, fy + 32, col);
+        c.Rect(fx, fy, fx + 3, fy + 32, Bark), c.Rect(fx, fy + 29, fx + 32, fy + 32, Bark);
+        c.Rect(fx + 8, fy + 7, fx + 26, fy + 23, Bark), c.Rect(fx + 10, fy + 9, fx + 24, fy + 21, Gold);
+        c.Rect(fx + 16, fy + 9, fx + 18, fy + 21, Bark);
+        break;
+    case Prop::HouseDoor:
+        c.Rect(fx, fy, fx + 32, fy + 32, col);
+        c.Rect(fx, fy, fx + 3, fy + 32, Bark);
+        c.Rect(fx + 6, fy + 4, fx + 26, fy + 32, Bark), c.Rect(fx + 9, fy + 7, fx + 23, fy + 32, Wood);
+        c.Circle(fx + 20, fy + 20, 1.8f, Gold);
+        break;
+    case Prop::Pillar:
+        c.Rect(fx + 8, fy, fx + 24, fy + 32, col), c.Rect(fx + 11, fy, fx + 13, fy + 32, Shade(col, 1.2f)),
+            c.Rect(fx + 20, fy, fx + 22, fy + 32, Shade(col, 0.8f));
+        break;
     }
 }
 
@@ -490,21 +705,29 @@ void FortressGate(Canvas& c, float x0, float y0) {
         for (float x = x0 + 15; x < x0 + w - 12; x += 7) c.Rect(x, y + 1, x + 2, y + 3, Ash);
     }
     for (float x : {x0 + w / 2 - 7, x0 + w / 2 + 4}) c.Ring(x + 1.5f, y0 + 62, 3, 1.2f, Gold);
-    c.Poly({{x0 + w / 2 - 6, y0 + 2}, {x0 + w / 2 + 6, y0 + 2}, {x0 + w / 2 + 4, y0 + 14}, {x0 + w / 2 - 4, y0 + 14}}, Stone);
+    c.Poly({{x0 + w / 2 - 6, y0 + 2}, {x0 + w / 2 + 6, y0 + 2}, {x0 + w / 2 + 4, y0 + 14}, {x0 + w / 2 - 4, y0 + 14}},
+           Stone);
     c.Outline(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x0 + w), static_cast<int>(y0 + h), Ink);
 }
 
 void ObjectAtlas(Canvas& c) {
-    struct ObjectDef { int code; Prop prop; Color col; };
+    struct ObjectDef {
+        int code;
+        Prop prop;
+        Color col;
+    };
     const ObjectDef objects[] = {
-        {1, Prop::Save, Sky}, {2, Prop::Flower, Rose}, {3, Prop::Tuft, Leaf}, {4, Prop::Window, Gold},
-        {5, Prop::Lamp, Gold}, {6, Prop::Barrel, Wood}, {7, Prop::Pot, Ochre}, {8, Prop::Crate, Wood},
-        {9, Prop::Trunk, Bark}, {10, Prop::Canopy, Pine}, {11, Prop::Canopy, Leaf}, {14, Prop::RoofLeft, Red},
-        {15, Prop::Banner, Red}, {16, Prop::Torch, Ember}, {17, Prop::Chain, Iron}, {18, Prop::Crystal, Ice},
-        {19, Prop::Crystal, Violet}, {20, Prop::Tuft, Moss}, {21, Prop::Rail, Wood}, {22, Prop::HouseWindow, Paper},
-        {23, Prop::Barrel, Bark}, {25, Prop::HouseWall, Paper}, {26, Prop::Torch, Gold}, {27, Prop::Pot, Teal},
-        {28, Prop::Door, Wood}, {29, Prop::Pillar, Stone}, {32, Prop::Pillar, Ash}, {36, Prop::Roof, Red},
-        {37, Prop::HouseDoor, Paper}, {40, Prop::RoofRight, Red}, {44, Prop::Statue, Stone},
+        {1, Prop::Save, Sky},         {2, Prop::Flower, Rose},        {3, Prop::Tuft, Leaf},
+        {4, Prop::Window, Gold},      {5, Prop::Lamp, Gold},          {6, Prop::Barrel, Wood},
+        {7, Prop::Pot, Ochre},        {8, Prop::Crate, Wood},         {9, Prop::Trunk, Bark},
+        {10, Prop::Canopy, Pine},     {11, Prop::Canopy, Leaf},       {14, Prop::RoofLeft, Red},
+        {15, Prop::Banner, Red},      {16, Prop::Torch, Ember},       {17, Prop::Chain, Iron},
+        {18, Prop::Crystal, Ice},     {19, Prop::Crystal, Violet},    {20, Prop::Tuft, Moss},
+        {21, Prop::Rail, Wood},       {22, Prop::HouseWindow, Paper}, {23, Prop::Barrel, Bark},
+        {25, Prop::HouseWall, Paper}, {26, Prop::Torch, Gold},        {27, Prop::Pot, Teal},
+        {28, Prop::Door, Wood},       {29, Prop::Pillar, Stone},      {32, Prop::Pillar, Ash},
+        {36, Prop::Roof, Red},        {37, Prop::HouseDoor, Paper},   {40, Prop::RoofRight, Red},
+        {44, Prop::Statue, Stone},
     };
     // Each cell is outlined on its own, so that no shape's outline leaks into the cell beside it
     // and stacked trunks, pillars and house fronts join without marks.
@@ -558,7 +781,8 @@ void Hills(Canvas& c, float base, float amp, Color col, std::uint32_t seed, int 
 void Palisade(Canvas& c, Rng& rng, int w, int h, float ground) {
     const float top = h * 0.5f;
     for (int k = 0; k < 5; ++k) {
-        const float x = w * (0.06f + k * 0.2f) + rng.Below(24), hw = w * 0.06f + rng.Below(12), ridge = top - h * 0.12f - rng.Below(12);
+        const float x = w * (0.06f + k * 0.2f) + rng.Below(24), hw = w * 0.06f + rng.Below(12),
+                    ridge = top - h * 0.12f - rng.Below(12);
         c.Poly({{x - hw, top + 6}, {x, ridge}, {x + hw, top + 6}}, Mix(Ochre, Sand, 0.35f));
         c.Line({x - hw * 0.5f, (ridge + top) / 2 + 3}, {x, ridge}, 2, Shade(Ochre, 0.8f));
         c.Rect(x - 3, ridge - 6, x + 3, ridge + 2, Bark);  // the smoke hole's little ridge
@@ -588,8 +812,10 @@ void Palisade(Canvas& c, Rng& rng, int w, int h, float ground) {
     c.Rect(gate0 - 6, top - h * 0.1f, gate0 + 6, ground, Bark);
     c.Rect(gate1 - 6, top - h * 0.1f, gate1 + 6, ground, Bark);
     c.Rect(gate0 - 14, top - h * 0.08f, gate1 + 14, top - h * 0.05f, Shade(Bark, 0.8f));
-    c.Poly({{gate0 - 22, top - h * 0.08f}, {(gate0 + gate1) / 2, top - h * 0.17f}, {gate1 + 22, top - h * 0.08f}}, Slate);
-    for (float x = gate0 + 6; x < gate1 - 6; x += 8) c.Rect(x, top - h * 0.03f, x + 7, ground, x < (gate0 + gate1) / 2 ? Wood : Shade(Wood, 0.9f));
+    c.Poly({{gate0 - 22, top - h * 0.08f}, {(gate0 + gate1) / 2, top - h * 0.17f}, {gate1 + 22, top - h * 0.08f}},
+           Slate);
+    for (float x = gate0 + 6; x < gate1 - 6; x += 8)
+        c.Rect(x, top - h * 0.03f, x + 7, ground, x < (gate0 + gate1) / 2 ? Wood : Shade(Wood, 0.9f));
     c.Rect((gate0 + gate1) / 2 - 1, top - h * 0.03f, (gate0 + gate1) / 2 + 1, ground, Ink);
     for (float y : {top + h * 0.04f, ground - h * 0.06f}) c.Rect(gate0 + 6, y, gate1 - 6, y + 3, Iron);
 }
@@ -598,7 +824,8 @@ void PaintScene(Canvas& c, const Scene& s, int w, int h) {
     c.VGradient(0, 0, w, h, s.skyTop, s.skyBottom);
     Rng rng(s.seed);
     if (s.feature == Feature::Stars || s.moon)
-        for (int k = 0; k < 60; ++k) c.Rect(rng.Below(w), rng.Below(h / 2), 0, 0, White), c.Rect(rng.Below(w), rng.Below(h / 2), 0, 0, White);
+        for (int k = 0; k < 60; ++k)
+            c.Rect(rng.Below(w), rng.Below(h / 2), 0, 0, White), c.Rect(rng.Below(w), rng.Below(h / 2), 0, 0, White);
     if (s.moon) {
         float mx = w * 0.9f, my = h * 0.12f;
         c.Circle(mx, my, h * 0.07f, Paper);
@@ -621,69 +848,78 @@ void PaintScene(Canvas& c, const Scene& s, int w, int h) {
     Hills(c, h * 0.62f, h * 0.08f, s.far, s.seed, w, h);
     float ground = h * 0.8f;
     switch (s.feature) {
-        case Feature::Houses:
-            for (int k = 0; k < 6; ++k) {
-                float x = 30 + k * (w / 6.0f) + rng.Below(30), hw = 34 + rng.Below(16), top = ground - 40 - rng.Below(20);
-                c.Rect(x, top, x + hw * 2, ground, Mix(Paper, s.near, 0.4f));
-                c.Poly({{x - 8, top}, {x + hw, top - 30}, {x + hw * 2 + 8, top}}, Mix(Red, s.near, 0.3f));
-                c.Rect(x + hw - 8, ground - 26, x + hw + 8, ground, Bark);
-                c.Rect(x + 10, top + 10, x + 24, top + 22, Gold);
-            }
-            break;
-        case Feature::Trees:
-            for (int k = 0; k < 14; ++k) {
-                float x = rng.Below(w), th = 70 + rng.Below(90);
-                c.Rect(x - 4, ground - th * 0.4f, x + 4, ground, Bark);
-                c.Poly({{x - 30, ground - th * 0.3f}, {x, ground - th}, {x + 30, ground - th * 0.3f}}, Mix(Pine, s.near, 0.4f));
-            }
-            break;
-        case Feature::Sea:
-        case Feature::Ship:
-            c.Rect(0, h * 0.6f, w, h, Mix(Deep, Sky, 0.35f));
-            for (int k = 0; k < 40; ++k) c.Rect(rng.Below(w), h * 0.62f + rng.Below(h / 3), 0, 0, White), c.Rect(rng.Below(w), h * 0.62f + rng.Below(h / 3), rng.Below(w), 0, Mist);
-            for (int y = int(h * 0.64f); y < h; y += 14) c.Rect(0, y, w, y + 2, Mix(Sky, White, 0.3f));
-            if (s.feature == Feature::Ship) {
-                c.Poly({{w * 0.2f, h * 0.7f}, {w * 0.8f, h * 0.7f}, {w * 0.72f, h * 0.86f}, {w * 0.28f, h * 0.86f}}, Bark);
-                c.Rect(w * 0.49f, h * 0.2f, w * 0.51f, h * 0.7f, Wood);
-                c.Poly({{w * 0.52f, h * 0.24f}, {w * 0.7f, h * 0.44f}, {w * 0.52f, h * 0.62f}}, Paper);
-            } else {
-                Hills(c, h * 0.6f, h * 0.05f, Sand, s.seed + 1, w / 3, h * 3 / 4);
-            }
-            return;
-        case Feature::Tower:
-            for (int k = 0; k < 4; ++k) {
-                float x = w * (0.1f + k * 0.25f), tw = 40 + k * 6;
-                c.Rect(x, h * 0.15f + k * 12, x + tw, ground, s.near);
-                for (int j = 0; j < 5; ++j) c.Rect(x + tw / 2 - 4, h * 0.22f + k * 12 + j * 40, x + tw / 2 + 4, h * 0.22f + k * 12 + j * 40 + 14, Gold);
-            }
-            break;
-        case Feature::Castle: {
-            float x0 = w * 0.25f, x1 = w * 0.75f;
-            c.Rect(x0, h * 0.4f, x1, ground, s.near);
-            for (int k = 0; k < 4; ++k) {
-                float tx = x0 - 20 + k * (x1 - x0) / 3;
-                c.Rect(tx, h * 0.25f, tx + 40, ground, s.near);
-                c.Poly({{tx - 6, h * 0.25f}, {tx + 20, h * 0.1f}, {tx + 46, h * 0.25f}}, Shade(s.near, 0.7f));
-                c.Rect(tx + 16, h * 0.32f, tx + 24, h * 0.38f, Ember);
-            }
-            break;
+    case Feature::Houses:
+        for (int k = 0; k < 6; ++k) {
+            float x = 30 + k * (w / 6.0f) + rng.Below(30), hw = 34 + rng.Below(16), top = ground - 40 - rng.Below(20);
+            c.Rect(x, top, x + hw * 2, ground, Mix(Paper, s.near, 0.4f));
+            c.Poly({{x - 8, top}, {x + hw, top - 30}, {x + hw * 2 + 8, top}}, Mix(Red, s.near, 0.3f));
+            c.Rect(x + hw - 8, ground - 26, x + hw + 8, ground, Bark);
+            c.Rect(x + 10, top + 10, x + 24, top + 22, Gold);
         }
-        case Feature::Arena:
-            for (int k = 0; k < 9; ++k) c.Rect(k * w / 8.0f - 14, h * 0.3f, k * w / 8.0f + 14, ground, s.near), c.Rect(k * w / 8.0f - 20, h * 0.28f, k * w / 8.0f + 20, h * 0.32f, Shade(s.near, 1.2f));
-            break;
-        case Feature::Walls:
-            c.Rect(0, h * 0.45f, w, ground, s.near);
-            for (int x = 0; x < w; x += 40) c.Rect(x, h * 0.41f, x + 22, h * 0.45f, s.near);
-            for (int k = 0; k < 5; ++k) c.Rect(40 + k * w / 5.0f, h * 0.55f, 60 + k * w / 5.0f, h * 0.62f, Ember);
-            break;
-        case Feature::Gate:
-            c.Rect(0, h * 0.5f, w, ground, s.near);
-            c.Rect(w * 0.4f, h * 0.35f, w * 0.6f, ground, Shade(s.near, 0.8f));
-            c.Rect(w * 0.45f, h * 0.5f, w * 0.55f, ground, Ink);
-            for (int k = 0; k < 4; ++k) c.Rect(w * 0.455f + k * w * 0.027f, h * 0.5f, w * 0.455f + k * w * 0.027f + 4, ground, Iron);
-            break;
-        case Feature::Palisade: Palisade(c, rng, w, h, ground); break;
-        case Feature::Stars: case Feature::Cave: break;
+        break;
+    case Feature::Trees:
+        for (int k = 0; k < 14; ++k) {
+            float x = rng.Below(w), th = 70 + rng.Below(90);
+            c.Rect(x - 4, ground - th * 0.4f, x + 4, ground, Bark);
+            c.Poly({{x - 30, ground - th * 0.3f}, {x, ground - th}, {x + 30, ground - th * 0.3f}},
+                   Mix(Pine, s.near, 0.4f));
+        }
+        break;
+    case Feature::Sea:
+    case Feature::Ship:
+        c.Rect(0, h * 0.6f, w, h, Mix(Deep, Sky, 0.35f));
+        for (int k = 0; k < 40; ++k)
+            c.Rect(rng.Below(w), h * 0.62f + rng.Below(h / 3), 0, 0, White),
+                c.Rect(rng.Below(w), h * 0.62f + rng.Below(h / 3), rng.Below(w), 0, Mist);
+        for (int y = int(h * 0.64f); y < h; y += 14) c.Rect(0, y, w, y + 2, Mix(Sky, White, 0.3f));
+        if (s.feature == Feature::Ship) {
+            c.Poly({{w * 0.2f, h * 0.7f}, {w * 0.8f, h * 0.7f}, {w * 0.72f, h * 0.86f}, {w * 0.28f, h * 0.86f}}, Bark);
+            c.Rect(w * 0.49f, h * 0.2f, w * 0.51f, h * 0.7f, Wood);
+            c.Poly({{w * 0.52f, h * 0.24f}, {w * 0.7f, h * 0.44f}, {w * 0.52f, h * 0.62f}}, Paper);
+        } else {
+            Hills(c, h * 0.6f, h * 0.05f, Sand, s.seed + 1, w / 3, h * 3 / 4);
+        }
+        return;
+    case Feature::Tower:
+        for (int k = 0; k < 4; ++k) {
+            float x = w * (0.1f + k * 0.25f), tw = 40 + k * 6;
+            c.Rect(x, h * 0.15f + k * 12, x + tw, ground, s.near);
+            for (int j = 0; j < 5; ++j)
+                c.Rect(x + tw / 2 - 4, h * 0.22f + k * 12 + j * 40, x + tw / 2 + 4, h * 0.22f + k * 12 + j * 40 + 14,
+                       Gold);
+        }
+        break;
+    case Feature::Castle: {
+        float x0 = w * 0.25f, x1 = w * 0.75f;
+        c.Rect(x0, h * 0.4f, x1, ground, s.near);
+        for (int k = 0; k < 4; ++k) {
+            float tx = x0 - 20 + k * (x1 - x0) / 3;
+            c.Rect(tx, h * 0.25f, tx + 40, ground, s.near);
+            c.Poly({{tx - 6, h * 0.25f}, {tx + 20, h * 0.1f}, {tx + 46, h * 0.25f}}, Shade(s.near, 0.7f));
+            c.Rect(tx + 16, h * 0.32f, tx + 24, h * 0.38f, Ember);
+        }
+        break;
+    }
+    case Feature::Arena:
+        for (int k = 0; k < 9; ++k)
+            c.Rect(k * w / 8.0f - 14, h * 0.3f, k * w / 8.0f + 14, ground, s.near),
+                c.Rect(k * w / 8.0f - 20, h * 0.28f, k * w / 8.0f + 20, h * 0.32f, Shade(s.near, 1.2f));
+        break;
+    case Feature::Walls:
+        c.Rect(0, h * 0.45f, w, ground, s.near);
+        for (int x = 0; x < w; x += 40) c.Rect(x, h * 0.41f, x + 22, h * 0.45f, s.near);
+        for (int k = 0; k < 5; ++k) c.Rect(40 + k * w / 5.0f, h * 0.55f, 60 + k * w / 5.0f, h * 0.62f, Ember);
+        break;
+    case Feature::Gate:
+        c.Rect(0, h * 0.5f, w, ground, s.near);
+        c.Rect(w * 0.4f, h * 0.35f, w * 0.6f, ground, Shade(s.near, 0.8f));
+        c.Rect(w * 0.45f, h * 0.5f, w * 0.55f, ground, Ink);
+        for (int k = 0; k < 4; ++k)
+            c.Rect(w * 0.455f + k * w * 0.027f, h * 0.5f, w * 0.455f + k * w * 0.027f + 4, ground, Iron);
+        break;
+    case Feature::Palisade: Palisade(c, rng, w, h, ground); break;
+    case Feature::Stars:
+    case Feature::Cave: break;
     }
     c.Rect(0, ground, w, h, s.near);
 }
@@ -819,30 +1055,49 @@ void PaintBackdrop(Canvas& c, std::string_view scene, int w, int h) {
 Canvas MakePicture(const Entry& e) {
     Canvas c(e.width, e.height);
     std::string name(e.file.substr(0, 3));
-    if (name == "A19") HeroineSheet(c);
-    else if (name == "A30") AttackSheet(c);
-    else if (name == "G01") HudFrame(c);
-    else if (name == "G02") PlateSheet(c);
-    else if (name == "G06") WeaponPlates(c);
-    else if (name == "G07") Gauge(c);
-    else if (name == "B12") GroundAtlas(c);
-    else if (name == "B13") ObjectAtlas(c);
-    else if (name == "A16" || name == "A17" || name == "A18") FaceSheet(c, name[2] - '6');
-    else if (name == "G00") MessageWindow(c);
-    else if (name == "L16") c.Rect(0, 0, e.width, e.height, 0x000000);
-    else if (name == "B16" || name == "B17") TitleScene(c, name == "B17");
-    else if (name == "B18") Splash(c);
-    else if (name == "B20") MenuItem(c, "はじめから");
-    else if (name == "B19") MenuItem(c, "つづきから");
-    else if (name == "B21") TitleCursor(c);
-    else if (name == "A20") SparePicture(c);
-    else if (e.file == "Player.png") PlayerPicture(c);
+    if (name == "A19")
+        HeroineSheet(c);
+    else if (name == "A30")
+        AttackSheet(c);
+    else if (name == "G01")
+        HudFrame(c);
+    else if (name == "G02")
+        PlateSheet(c);
+    else if (name == "G06")
+        WeaponPlates(c);
+    else if (name == "G07")
+        Gauge(c);
+    else if (name == "B12")
+        GroundAtlas(c);
+    else if (name == "B13")
+        ObjectAtlas(c);
+    else if (name == "A16" || name == "A17" || name == "A18")
+        FaceSheet(c, name[2] - '6');
+    else if (name == "G00")
+        MessageWindow(c);
+    else if (name == "L16")
+        c.Rect(0, 0, e.width, e.height, 0x000000);
+    else if (name == "B16" || name == "B17")
+        TitleScene(c, name == "B17");
+    else if (name == "B18")
+        Splash(c);
+    else if (name == "B20")
+        MenuItem(c, "はじめから");
+    else if (name == "B19")
+        MenuItem(c, "つづきから");
+    else if (name == "B21")
+        TitleCursor(c);
+    else if (name == "A20")
+        SparePicture(c);
+    else if (e.file == "Player.png")
+        PlayerPicture(c);
     else if (auto it = Scenes().find(name); it != Scenes().end()) {
-        if (name[0] == 'L') LoadingPicture(c, it->second, std::stoi(name.substr(1)));
-        else PaintScene(c, it->second, e.width, e.height);
+        if (name[0] == 'L')
+            LoadingPicture(c, it->second, std::stoi(name.substr(1)));
+        else
+            PaintScene(c, it->second, e.width, e.height);
     } else if (!PaintEnemySheet(c, name) && !PaintBossSheet(c, name) && !PaintMenuPicture(c, name) &&
-               !PaintTownPicture(c, name) && !PaintEndingPicture(c, name) &&
-               !PaintExtrasPicture(c, name)) {
+               !PaintTownPicture(c, name) && !PaintEndingPicture(c, name) && !PaintExtrasPicture(c, name)) {
         // Every file of the manifest has its painter; a new entry without one stops the tool.
         std::fprintf(stderr, "datagen: nothing paints %s\n", std::string(e.file).c_str());
         std::abort();

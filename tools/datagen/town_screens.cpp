@@ -1,14 +1,15 @@
 // The villages' pictures: the shop's window with its ten rows, the innkeeper behind his counter,
 // the villagers, companions and statues of the prop sheet (K11), the cave doors and the gate
 // switch (K12), and the farmhouse on fire where the orb-hunter strikes (B11).
+#include "town_screens.h"
+
 #include <iterator>
 #include <string>
 #include <string_view>
 
 #include "cast.h"
-#include "sheet_kit.h"
 #include "figures.h"
-#include "town_screens.h"
+#include "sheet_kit.h"
 
 namespace datagen {
 
@@ -145,13 +146,16 @@ Pose Stooped(float armFront) {
 // The elder leans on her cane, then lifts it to make her point.
 void Elder(CastSheet& s, int col, bool raised) {
     const Pose p = Stooped(raised ? -20 : 70);
-    s.Effect(col, 1, col, 1, [&](Canvas& c, float, float) {
-        DrawFigure(c, 0, 0, kCell, p, kElder, false);
-        const Pt hand = FrontHand(p);
-        const Pt tip = raised ? Pt{hand.x + 5, hand.y - 10} : Pt{hand.x + 2.5f, 30};
-        c.Line({hand.x - (tip.x - hand.x) * 0.25f, hand.y - (tip.y - hand.y) * 0.25f}, tip, 1.6f, Bark);
-        c.Circle(hand.x, hand.y, 1.3f, kElder.skin);
-    }, true);
+    s.Effect(
+        col, 1, col, 1,
+        [&](Canvas& c, float, float) {
+            DrawFigure(c, 0, 0, kCell, p, kElder, false);
+            const Pt hand = FrontHand(p);
+            const Pt tip = raised ? Pt{hand.x + 5, hand.y - 10} : Pt{hand.x + 2.5f, 30};
+            c.Line({hand.x - (tip.x - hand.x) * 0.25f, hand.y - (tip.y - hand.y) * 0.25f}, tip, 1.6f, Bark);
+            c.Circle(hand.x, hand.y, 1.3f, kElder.skin);
+        },
+        true);
 }
 
 // The watchman stands his staff on the ground beside him.
@@ -169,11 +173,14 @@ void Watchman(CastSheet& s) {
 void Captive(CastSheet& s) {
     Pose p = Stand(kEmptyHands);
     p.crouch = 5, p.knee = 70, p.legFront = 40, p.legBack = -30, p.armFront = 130, p.armBack = 140, p.lean = 8;
-    s.Effect(4, 1, 4, 1, [&](Canvas& c, float, float) {
-        DrawFigure(c, 0, 0, kCell, p, kCaptive, false);
-        for (float y : {15.5f, 18.5f}) c.Line({11, y}, {20, y + 0.5f}, 1, Sand);
-        c.Line({10, 17}, {7, 21}, 1, Sand);
-    }, true);
+    s.Effect(
+        4, 1, 4, 1,
+        [&](Canvas& c, float, float) {
+            DrawFigure(c, 0, 0, kCell, p, kCaptive, false);
+            for (float y : {15.5f, 18.5f}) c.Line({11, y}, {20, y + 0.5f}, 1, Sand);
+            c.Line({10, 17}, {7, 21}, 1, Sand);
+        },
+        true);
 }
 
 // The plain of the last fight: a great tree burnt dead, its bare limbs grey against the dark.
@@ -187,13 +194,14 @@ void DeadTree(Canvas& c, float w, float h) {
         float width;
     };
     const Limb limbs[] = {
-        {{cx - 3, 60}, {cx - 30, 30}, 6}, {{cx - 30, 30}, {cx - 42, 26}, 3}, {{cx - 30, 30}, {cx - 34, 12}, 3},
-        {{cx + 3, 52}, {cx + 28, 22}, 6}, {{cx + 28, 22}, {cx + 42, 18}, 3}, {{cx + 28, 22}, {cx + 24, 6}, 2.5f},
-        {{cx - 1, 44}, {cx - 6, 10}, 5},  {{cx - 6, 10}, {cx - 14, 3}, 2.5f}, {{cx - 6, 10}, {cx + 4, 3}, 2},
+        {{cx - 3, 60}, {cx - 30, 30}, 6},    {{cx - 30, 30}, {cx - 42, 26}, 3},  {{cx - 30, 30}, {cx - 34, 12}, 3},
+        {{cx + 3, 52}, {cx + 28, 22}, 6},    {{cx + 28, 22}, {cx + 42, 18}, 3},  {{cx + 28, 22}, {cx + 24, 6}, 2.5f},
+        {{cx - 1, 44}, {cx - 6, 10}, 5},     {{cx - 6, 10}, {cx - 14, 3}, 2.5f}, {{cx - 6, 10}, {cx + 4, 3}, 2},
         {{cx + 6, 74}, {cx + 34, 64}, 3.5f}, {{cx - 6, 82}, {cx - 26, 76}, 3},
     };
     for (const Limb& l : limbs) c.Line(l.from, l.to, l.width, wood);
-    for (const Limb& l : limbs) c.Line(l.from, {l.to.x + (l.from.x - l.to.x) * 0.3f, l.to.y + (l.from.y - l.to.y) * 0.3f}, 1, light);
+    for (const Limb& l : limbs)
+        c.Line(l.from, {l.to.x + (l.from.x - l.to.x) * 0.3f, l.to.y + (l.from.y - l.to.y) * 0.3f}, 1, light);
     // Charred cracks still glowing, a hollow at the foot, roots across the scorched ground.
     c.Line({cx - 4, 70}, {cx - 1, 84}, 1.5f, Ember);
     c.Line({cx + 3, 92}, {cx + 1, 100}, 1.5f, Ember);
@@ -279,8 +287,14 @@ void Flame(Canvas& c, Pt base, float width, float height, float lean) {
     float k = 1;
     for (Color col : layers) {
         const float hw = width * k / 2, ht = height * k, x = base.x, y = base.y;
-        c.Poly({{x - hw, y}, {x - hw * 0.95f, y - ht * 0.35f}, {x - hw * 0.5f + lean * 0.5f, y - ht * 0.72f}, {x + lean, y - ht},
-                {x + hw * 0.5f + lean * 0.5f, y - ht * 0.72f}, {x + hw * 0.95f, y - ht * 0.35f}, {x + hw, y}, {x, y + hw * 0.3f}},
+        c.Poly({{x - hw, y},
+                {x - hw * 0.95f, y - ht * 0.35f},
+                {x - hw * 0.5f + lean * 0.5f, y - ht * 0.72f},
+                {x + lean, y - ht},
+                {x + hw * 0.5f + lean * 0.5f, y - ht * 0.72f},
+                {x + hw * 0.95f, y - ht * 0.35f},
+                {x + hw, y},
+                {x, y + hw * 0.3f}},
                col);
         k *= 0.68f;
     }
@@ -324,7 +338,8 @@ void Smoke(Canvas& c, int frame) {
     const Puff puffs[] = {{34, 22, 10}, {52, 15, 11}, {74, 17, 11}, {94, 23, 9}, {64, 28, 9}, {42, 31, 8}, {86, 31, 8}};
     const float dx = frame * 3.0f, dy = frame * 2.0f;
     for (const Puff& p : puffs) c.Circle(p.x - dx, p.y - dy, p.r + frame, Mix(Slate, Ash, 0.3f));
-    for (const Puff& p : puffs) c.Circle(p.x - dx - p.r * 0.3f, p.y - dy - p.r * 0.3f, p.r * 0.5f, Mix(Stone, Ash, 0.5f));
+    for (const Puff& p : puffs)
+        c.Circle(p.x - dx - p.r * 0.3f, p.y - dy - p.r * 0.3f, p.r * 0.5f, Mix(Stone, Ash, 0.5f));
 }
 
 // The fire through the roof and out of the windows; each tongue stands tall in one frame and low in
@@ -333,9 +348,9 @@ void Flames(Canvas& c, int frame) {
     struct Tongue {
         float x, y, width, height;
     };
-    const Tongue tongues[] = {{26, 50, 16, 30}, {44, 40, 20, 38}, {60, 38, 22, 44}, {78, 40, 20, 36},
-                              {98, 48, 16, 28}, {114, 58, 10, 16}, {14, 58, 10, 18}, {38, 66, 10, 16},
-                              {90, 66, 10, 14}, {kFireW / 2 + 12.0f, 72, 10, 14}};
+    const Tongue tongues[] = {
+        {26, 50, 16, 30},  {44, 40, 20, 38}, {60, 38, 22, 44}, {78, 40, 20, 36}, {98, 48, 16, 28},
+        {114, 58, 10, 16}, {14, 58, 10, 18}, {38, 66, 10, 16}, {90, 66, 10, 14}, {kFireW / 2 + 12.0f, 72, 10, 14}};
     for (int k = 0; k < static_cast<int>(std::size(tongues)); ++k) {
         const Tongue& t = tongues[k];
         const bool tall = (k + frame) % 2 == 0;
@@ -366,16 +381,20 @@ void FarmhouseOnFire(Canvas& c) {
 }  // namespace
 
 bool PaintTownPicture(Canvas& c, std::string_view name) {
-    if (name == "A23") ShopWindow(c);
-    else if (name == "K15") Innkeeper(c);
+    if (name == "A23")
+        ShopWindow(c);
+    else if (name == "K15")
+        Innkeeper(c);
     else if (name == "K11") {
         CastSheet sheet(c, "K11.html");
         PropSheet(sheet);
     } else if (name == "K12") {
         CastSheet sheet(c, "K12.html");
         DoorSheet(sheet);
-    } else if (name == "B11") FarmhouseOnFire(c);
-    else return false;
+    } else if (name == "B11")
+        FarmhouseOnFire(c);
+    else
+        return false;
     return true;
 }
 

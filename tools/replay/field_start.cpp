@@ -1,13 +1,13 @@
 #include "field_start.h"
 
-#include "scene/game_scene.h"
-#include "state/heroine_state.h"
-#include "state/tile_layers.h"
-#include "menus/boss_test.h"
-#include "shell/app.h"
 #include "engine/sprite.h"
+#include "menus/boss_test.h"
+#include "scene/game_scene.h"
+#include "shell/app.h"
 #include "shell/scene.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 
 namespace {
 constexpr float kHeroineX = 300;

@@ -42,13 +42,20 @@ int main(int argc, char** argv) {
         std::string arg = argv[i];
         if (i + 1 >= argc) return Usage();
         std::string value = argv[++i];
-        if (arg == "--game") options.gameFolder = value;
-        else if (arg == "--out") options.outFolder = value;
-        else if (arg == "--sums") sums = value;
-        else if (arg == "--pieces") piecesPath = value;
-        else if (arg == "--compare") compare = value;
-        else if (arg == "--state") statePath = value;
-        else return Usage();
+        if (arg == "--game")
+            options.gameFolder = value;
+        else if (arg == "--out")
+            options.outFolder = value;
+        else if (arg == "--sums")
+            sums = value;
+        else if (arg == "--pieces")
+            piecesPath = value;
+        else if (arg == "--compare")
+            compare = value;
+        else if (arg == "--state")
+            statePath = value;
+        else
+            return Usage();
     }
     std::string text, error;
     ReplayScript script;

@@ -7,14 +7,14 @@
 #include <utility>
 
 #include "bosses/boss_table.h"
+#include "engine/reset.h"
+#include "engine/text.h"
 #include "platform/files.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
 #include "shell/app.h"
-#include "engine/reset.h"
-#include "engine/text.h"
-#include "state/event_flags.h"
 #include "state.h"
+#include "state/event_flags.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "stored_run.h"
 
 struct ReplayOptions {
-    std::string gameFolder = ".";  // holds DATA/ (and Save/, which the run may write)
-    std::string outFolder = ".";   // where screenshots go
+    std::string gameFolder = ".";       // holds DATA/ (and Save/, which the run may write)
+    std::string outFolder = ".";        // where screenshots go
     const StoredRun* stored = nullptr;  // a stored run to set this one against, if any
     bool recordPieces = false;          // write the pieces file of this run into ReplayResult::pieces
 };

@@ -5,12 +5,12 @@
 #include <sstream>
 
 #include "bosses/boss_table.h"
-#include "state/scene_state.h"
-#include "state/heroine_state.h"
-#include "scene/map_table.h"
 #include "platform/input.h"
+#include "scene/map_table.h"
 #include "state.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
 
 namespace {
 
@@ -151,8 +151,9 @@ bool ParseReplayScript(const std::string& text, ReplayScript* out, std::string* 
             // The in-game screens that start afresh from their own set-up.
             ok = (in >> out->start.state) && AtEnd(in) &&
                  (out->start.state == kMusicRoomState || out->start.state == kBossTestState);
-            if (!ok) why = "the screens are " + std::to_string(kMusicRoomState) + " (the music room) and " +
-                           std::to_string(kBossTestState) + " (the boss test)";
+            if (!ok)
+                why = "the screens are " + std::to_string(kMusicRoomState) + " (the music room) and " +
+                      std::to_string(kBossTestState) + " (the boss test)";
             out->start.enabled = true;
         } else if (word == "flag") {
             ok = ReadNumbers(in, kEventCount, &out->start.flags);

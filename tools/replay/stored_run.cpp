@@ -47,8 +47,10 @@ std::string AgainstPieces(const StoredRun& stored, std::size_t frame, const std:
     for (std::size_t i = 0; i < now.size(); ++i) {
         const std::string name = ChecksumPieceName(i);
         const auto found = storedByName.find(name);
-        if (found == storedByName.end()) unstored.push_back(name);
-        else if (found->second != now[i]) differ.push_back(name);
+        if (found == storedByName.end())
+            unstored.push_back(name);
+        else if (found->second != now[i])
+            differ.push_back(name);
         if (found != storedByName.end()) storedByName.erase(found);
     }
     std::string line = differ.empty() ? "no piece both runs watch differs" : FirstAndThen(differ);

@@ -8,7 +8,9 @@ namespace {
 constexpr int kCrowdRecords = 10;
 }
 
-float RandomSpawnX(const SpawnStretch& stretch) { return stretch.right - static_cast<float>(RandNext() % stretch.span); }
+float RandomSpawnX(const SpawnStretch& stretch) {
+    return stretch.right - static_cast<float>(RandNext() % stretch.span);
+}
 
 void SetRecordsAbsent(int first, int last) {
     for (int i = first; i <= last; ++i) {

@@ -55,8 +55,8 @@ const SetPoint kMap38Swordsmen[] = {{5856, 320}, {5084, 160}, {4160, 320}, {3404
 const SetPoint kMap38Patrollers[] = {{5808, 192}, {5432, 160}, {4608, 288}, {4432, 288}, {3892, 320},
                                      {3740, 320}, {1656, 320}, {772, 288},  {572, 320},  {1084, 320}};
 // Swordsman 0 and patroller 0 start on top of each other.
-const SetPoint kMap40Swordsmen[] = {{7352, 320}, {6468, 32},  {5640, 320}, {5496, 128}, {5236, 160},
-                                    {5352, 160}, {3956, 64},  {1668, 320}, {1772, 320}, {1504, 320}};
+const SetPoint kMap40Swordsmen[] = {{7352, 320}, {6468, 32}, {5640, 320}, {5496, 128}, {5236, 160},
+                                    {5352, 160}, {3956, 64}, {1668, 320}, {1772, 320}, {1504, 320}};
 const SetPoint kMap40Patrollers[] = {{7352, 320}, {6488, 320}, {6576, 320}, {4776, 160}, {4112, 320},
                                      {4184, 320}, {2696, 320}, {4156, 320}, {4372, 256}, {3416, 64}};
 const SetPoint kMap44Swordsmen[] = {{2664, 320}, {2530, 320}, {1536, 320}, {1440, 320}, {1576, 320},
@@ -93,8 +93,8 @@ void PlaceHarbourSet(const SetPoint (&swordsmen)[S], const SetPoint (&patrollers
 }
 
 // ---- the quay and the caves beyond ----
-constexpr SpawnStretch kQuayCrowd = {2040, 900};     // 1141 to 2040
-constexpr SpawnStretch kQuayHoldOut = {2040, 600};   // 1441 to 2040
+constexpr SpawnStretch kQuayCrowd = {2040, 900};        // 1141 to 2040
+constexpr SpawnStretch kQuayHoldOut = {2040, 600};      // 1441 to 2040
 constexpr SpawnStretch kMap56Comebacks = {4984, 4324};  // 661 to 4984
 constexpr SpawnStretch kMap58Comebacks = {3668, 2964};  // 705 to 3668
 
@@ -128,9 +128,7 @@ void SetupEnemies44(PlatformWindow* window) { PlaceHarbourSet(kMap44Swordsmen, k
 void SetupEnemies52(PlatformWindow* window) { PlaceHarbourSet(kMap52Swordsmen, kMap52Patrollers, window); }
 void SetupEnemies54(PlatformWindow* window) { PlaceHarbourSet(kMap54Swordsmen, kMap54Patrollers, window); }
 void UpdateEnemies34(PlatformWindow* window) { UpdateEnemySetWindowed(window, 0, kLast, SwordsmenAndPatrollers); }
-void UpdateEnemies54(PlatformWindow* window) {
-    UpdateEnemySetWindowed(window, 0, kLast, PlainSwordsmenAndPatrollers);
-}
+void UpdateEnemies54(PlatformWindow* window) { UpdateEnemySetWindowed(window, 0, kLast, PlainSwordsmenAndPatrollers); }
 void DrawEnemies34(PlatformWindow* window) { DrawEnemySetWindowed(window, 0, kLast, SwordsmenAndPatrollers); }
 
 void SetupEnemies36(PlatformWindow* window) {

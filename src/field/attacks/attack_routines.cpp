@@ -1,12 +1,12 @@
 #include "field/attacks/attack_routines.h"
 
-#include "state/attack_state.h"
+#include "engine/sound.h"
+#include "engine/texture.h"
 #include "field/attacks/attack_script.h"
 #include "field/heroine.h"
-#include "state/heroine_state.h"
-#include "engine/texture.h"
-#include "engine/sound.h"
+#include "state/attack_state.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
 #include "state/story_state.h"
 
 namespace {

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "state/attack_state.h"
-#include "field/heroine_keys.h"
-#include "state/heroine_state.h"
-#include "field/movement.h"
-#include "state/tile_layers.h"
-#include "platform/random.h"
-#include "engine/sprite.h"
 #include "engine/sound.h"
+#include "engine/sprite.h"
+#include "field/heroine_keys.h"
+#include "field/movement.h"
+#include "platform/random.h"
+#include "state/attack_state.h"
+#include "state/heroine_state.h"
+#include "state/tile_layers.h"
 
 namespace attack_script {
 namespace {
@@ -25,7 +25,10 @@ struct PosePair {
     Pose right, left;
 };
 constexpr PosePair kModeZeroLeftPoses[] = {
-    {P(1, 1), P(3, 1)}, {P(0, 4), P(1, 4)}, {P(2, 4), P(3, 4)}, {P(4, 4), P(5, 4)},
+    {P(1, 1), P(3, 1)},
+    {P(0, 4), P(1, 4)},
+    {P(2, 4), P(3, 4)},
+    {P(4, 4), P(5, 4)},
 };
 
 // Weapon 3's flurry: control mode 0's pose for each random pick (mode 2 takes column r of row 8).
@@ -45,10 +48,10 @@ HeroineBox Heroine() {
 
 float At(const HeroineBox& h, Edge e) {
     switch (e.anchor) {
-        case kL: return h.l + e.offset;
-        case kR: return h.r + e.offset;
-        case kT: return h.t + e.offset;
-        case kB: return h.b + e.offset;
+    case kL: return h.l + e.offset;
+    case kR: return h.r + e.offset;
+    case kT: return h.t + e.offset;
+    case kB: return h.b + e.offset;
     }
     return 0;
 }
@@ -61,10 +64,10 @@ Edge MirrorEdge(Edge e) {
 }
 Compare MirrorCompare(Compare c) {
     switch (c) {
-        case kLess: return kGreater;
-        case kNotLess: return kNotGreater;
-        case kGreater: return kLess;
-        case kNotGreater: return kNotLess;
+    case kLess: return kGreater;
+    case kNotLess: return kNotGreater;
+    case kGreater: return kLess;
+    case kNotGreater: return kNotLess;
     }
     return c;
 }
@@ -129,10 +132,10 @@ void ApplyOverride(Row& row, const Row& patch) {
 
 bool Holds(float value, Compare c, float against) {
     switch (c) {
-        case kLess: return value < against;
-        case kNotLess: return value >= against;
-        case kGreater: return value > against;
-        case kNotGreater: return value <= against;
+    case kLess: return value < against;
+    case kNotLess: return value >= against;
+    case kGreater: return value > against;
+    case kNotGreater: return value <= against;
     }
     return false;
 }
@@ -140,19 +143,19 @@ bool Holds(float value, Compare c, float against) {
 void PlaceBox(const BoxRule& box, const HeroineBox& h) {
     Sprite& s = g_AttackSprite;
     switch (box.op) {
-        case BoxOp::kInherit:
-        case BoxOp::kStays: return;
-        case BoxOp::kSet: SetSpriteRect(s, At(h, box.left), At(h, box.right), At(h, box.top), At(h, box.bottom)); return;
-        case BoxOp::kSetKeepY: SetSpriteRect(s, At(h, box.left), At(h, box.right), s.v[0].y, s.v[2].y); return;
-        case BoxOp::kMove: {
-            if (box.limit.active) {
-                const float edge = box.limit.rightEdge ? s.v[2].x : s.v[0].x;
-                const float against = box.limit.heroineEdge == kL ? h.l : h.r;
-                if (!Holds(edge, box.limit.compare, against)) return;
-            }
-            MoveSprite(s, box.dx, 0);
-            return;
+    case BoxOp::kInherit:
+    case BoxOp::kStays: return;
+    case BoxOp::kSet: SetSpriteRect(s, At(h, box.left), At(h, box.right), At(h, box.top), At(h, box.bottom)); return;
+    case BoxOp::kSetKeepY: SetSpriteRect(s, At(h, box.left), At(h, box.right), s.v[0].y, s.v[2].y); return;
+    case BoxOp::kMove: {
+        if (box.limit.active) {
+            const float edge = box.limit.rightEdge ? s.v[2].x : s.v[0].x;
+            const float against = box.limit.heroineEdge == kL ? h.l : h.r;
+            if (!Holds(edge, box.limit.compare, against)) return;
         }
+        MoveSprite(s, box.dx, 0);
+        return;
+    }
     }
 }
 

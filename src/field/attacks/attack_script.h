@@ -68,8 +68,16 @@ struct CellRule {
     Mirror mirror = Mirror::kNone;
     bool flipped = false;
 
-    constexpr CellRule Flipped() const { CellRule c = *this; c.flipped = true; return c; }
-    constexpr CellRule Mirrored() const { CellRule c = *this; c.mirror = Mirror::kMirrored; return c; }
+    constexpr CellRule Flipped() const {
+        CellRule c = *this;
+        c.flipped = true;
+        return c;
+    }
+    constexpr CellRule Mirrored() const {
+        CellRule c = *this;
+        c.mirror = Mirror::kMirrored;
+        return c;
+    }
 };
 constexpr CellRule Cell(int c, int r) {
     return {CellOp::kSet, static_cast<std::int8_t>(c), static_cast<std::int8_t>(c), static_cast<std::int8_t>(r),
@@ -106,22 +114,22 @@ constexpr PoseRule ByMode(Pose m0, Pose m2) { return {PoseOp::kByMode, m0, m2}; 
 
 // What else a row does on its ticks.
 enum RowFlag : std::uint16_t {
-    kHurts = 1 << 0,           // the box hurts from this tick
-    kHitOff = 1 << 1,          // the box stops hurting
-    kWindow = 1 << 2,          // a new press of the attack key is taken for the next stroke
-    kSound = 1 << 3,           // the routine's sound on every tick of the row
-    kSoundOnEntry = 1 << 4,    // ... only on the row's first tick
-    kSwingSound = 1 << 5,      // the weapon-0 swing, played once while its latch is clear
-    kStopSwing = 1 << 6,       // every instance of the swing's slot stops, its latch clears
-    kDash = 1 << 7,            // the heroine dashes forward through the world
-    kEnd = 1 << 8,             // the ending call
+    kHurts = 1 << 0,         // the box hurts from this tick
+    kHitOff = 1 << 1,        // the box stops hurting
+    kWindow = 1 << 2,        // a new press of the attack key is taken for the next stroke
+    kSound = 1 << 3,         // the routine's sound on every tick of the row
+    kSoundOnEntry = 1 << 4,  // ... only on the row's first tick
+    kSwingSound = 1 << 5,    // the weapon-0 swing, played once while its latch is clear
+    kStopSwing = 1 << 6,     // every instance of the swing's slot stops, its latch clears
+    kDash = 1 << 7,          // the heroine dashes forward through the world
+    kEnd = 1 << 8,           // the ending call
     kEndClearsRequest = 1 << 9,
     kEndClearsLatch = 1 << 10,
-    kFlurry = 1 << 11,         // a random cell pair and pose on every tick
-    kReset = 1 << 12,          // phase scripts: back to phase 0, nothing drawn
-    kResetHolds = 1 << 13,     // ... and the phase is not advanced after the reset
-    kKeepsRequest = 1 << 14,   // the decision leaves the request for the ending call to clear
-    kTakeFlags = 1 << 15,      // (override rows) these flags replace the twin's
+    kFlurry = 1 << 11,        // a random cell pair and pose on every tick
+    kReset = 1 << 12,         // phase scripts: back to phase 0, nothing drawn
+    kResetHolds = 1 << 13,    // ... and the phase is not advanced after the reset
+    kKeepsRequest = 1 << 14,  // the decision leaves the request for the ending call to clear
+    kTakeFlags = 1 << 15,     // (override rows) these flags replace the twin's
 };
 constexpr std::uint16_t kEndOnly = kEnd;
 constexpr std::uint16_t kEndHitOff = kEnd | kHitOff;
@@ -147,7 +155,7 @@ struct Row {
     PoseRule pose{};
     std::uint16_t flags = 0;
     Decision decision = Decision::kNone;
-    std::int16_t skipTo = 0;  // kSkipWithout: the tick set when the request is 0
+    std::int16_t skipTo = 0;            // kSkipWithout: the tick set when the request is 0
     std::uint8_t either = kEitherNone;  // decision rows: EitherWay parts
 };
 
@@ -166,8 +174,8 @@ struct Twin {
 enum class SoundOn : std::uint8_t { kMusicPath, kSoundPath };
 
 struct Script {
-    std::span<const Row> rows = {};  // by tick, or by phase for phase scripts; a left routine's
-                                     // are its right twin's
+    std::span<const Row> rows = {};       // by tick, or by phase for phase scripts; a left routine's
+                                          // are its right twin's
     std::span<const Row> overrides = {};  // a left routine's departures from its twin
     bool left = false;
     Twin twin{};

@@ -1,9 +1,9 @@
 // The normal attacks of weapons 0 to 8, right-facing, as scripts by tick; the left routines run
 // their right twin's rows mirrored, with their departures as override rows.
-#include "state/attack_state.h"
 #include "engine/reset.h"
 #include "field/attacks/attack_routines.h"
 #include "field/attacks/attack_script.h"
+#include "state/attack_state.h"
 
 using namespace attack_script;
 
@@ -34,8 +34,14 @@ constexpr Row kWeaponOne[] = {
     {.from = 1, .to = 4, .box = Move(3), .cell = Cell(0, 2), .flags = kHurts},
     {.from = 5, .to = 19, .box = Kept(R(), R(32)), .cell = Cell(1, 2), .flags = kWindow},
     {.from = 20, .to = 24, .box = MoveWhile(-2, false, kNotLess, kL), .cell = Cell(2, 2), .flags = kWindow},
-    {.from = 25, .to = 25, .box = OnH(), .pose = ByMode(P(1, 1), P(0, 8)), .flags = kSound | kKeepsRequest,
-     .decision = Decision::kSkipWithout, .skipTo = 60, .either = kEitherPose},
+    {.from = 25,
+     .to = 25,
+     .box = OnH(),
+     .pose = ByMode(P(1, 1), P(0, 8)),
+     .flags = kSound | kKeepsRequest,
+     .decision = Decision::kSkipWithout,
+     .skipTo = 60,
+     .either = kEitherPose},
     {.from = 26, .to = 29, .box = MoveWhile(4, false, kLess, kR), .cell = Cell(3, 2)},
     {.from = 30, .to = 34, .box = Kept(R(), R(32)), .cell = Cell(4, 2)},
     {.from = 35, .to = 39, .box = MoveWhile(-4, false, kGreater, kL), .cell = Cell(5, 2)},
@@ -64,13 +70,23 @@ constexpr Row kWeaponThree[] = {
     {.from = 1, .to = 4, .box = Stays(), .cell = Cell(0, 4), .flags = kHurts | kWindow},
     {.from = 5, .to = 17, .box = Box(L(), R(32)), .cell = Cells(0, 1, 4), .flags = kWindow},
     {.from = 18, .to = 22, .box = Box(R(), R(32)), .cell = Cell(1, 4), .flags = kWindow},
-    {.from = 23, .to = 23, .box = OnH(), .pose = kW3Second, .flags = kSound, .decision = Decision::kSkipWithout,
+    {.from = 23,
+     .to = 23,
+     .box = OnH(),
+     .pose = kW3Second,
+     .flags = kSound,
+     .decision = Decision::kSkipWithout,
      .skipTo = 200},
     {.from = 24, .to = 28, .box = Stays(), .cell = Cell(2, 4), .pose = kW3Second},
     {.from = 29, .to = 34, .box = Kept(L(-32), R()), .cell = Cells(2, 3, 4), .pose = kW3Second, .flags = kWindow},
     {.from = 35, .to = 49, .box = Kept(L(-32), R(32)), .cell = Cells(2, 4, 4), .pose = kW3Second, .flags = kWindow},
     {.from = 50, .to = 54, .box = Kept(R(), R(32)), .cell = Cell(4, 4), .pose = kW3Second, .flags = kWindow},
-    {.from = 55, .to = 55, .box = OnH(), .pose = kW3Second, .flags = kSound, .decision = Decision::kSkipWithout,
+    {.from = 55,
+     .to = 55,
+     .box = OnH(),
+     .pose = kW3Second,
+     .flags = kSound,
+     .decision = Decision::kSkipWithout,
      .skipTo = 200},
     {.from = 56, .to = 59, .box = Box(L(-32), L()), .cell = Cell(5, 4), .pose = ByMode(P(2, 4), P(1, 8))},
     {.from = 60, .to = 69, .box = Kept(L(), R(64)), .cell = Cells(5, 7, 4), .pose = ByMode(P(4, 4), P(2, 8))},
@@ -88,20 +104,40 @@ constexpr Row kWeaponFour[] = {
     {.from = 1, .to = 4, .box = Stays(), .cell = Cell(0, 4), .flags = kHurts | kWindow},
     {.from = 5, .to = 17, .box = Box(L(), R(32)), .cell = Cells(0, 1, 4), .flags = kWindow},
     {.from = 18, .to = 22, .box = Box(R(), R(32)), .cell = Cell(1, 4), .flags = kWindow},
-    {.from = 23, .to = 23, .box = OnH(), .pose = Pose0(P(3, 8)), .flags = kSound, .decision = Decision::kSkipWithout,
+    {.from = 23,
+     .to = 23,
+     .box = OnH(),
+     .pose = Pose0(P(3, 8)),
+     .flags = kSound,
+     .decision = Decision::kSkipWithout,
      .skipTo = 200},
     {.from = 24, .to = 28, .box = Stays(), .cell = Cell(2, 4), .pose = Pose0(P(3, 8))},
     {.from = 29, .to = 34, .box = Kept(L(-32), R()), .cell = Cells(2, 3, 4), .pose = Pose0(P(3, 8)), .flags = kWindow},
-    {.from = 35, .to = 49, .box = Kept(L(-32), R(32)), .cell = Cells(2, 4, 4), .pose = Pose0(P(3, 8)),
+    {.from = 35,
+     .to = 49,
+     .box = Kept(L(-32), R(32)),
+     .cell = Cells(2, 4, 4),
+     .pose = Pose0(P(3, 8)),
      .flags = kWindow},
     {.from = 50, .to = 54, .box = Kept(R(), R(32)), .cell = Cell(4, 4), .pose = Pose0(P(3, 8)), .flags = kWindow},
-    {.from = 55, .to = 55, .box = OnH(), .pose = Pose0(P(3, 8)), .flags = kSound, .decision = Decision::kSkipWithout,
+    {.from = 55,
+     .to = 55,
+     .box = OnH(),
+     .pose = Pose0(P(3, 8)),
+     .flags = kSound,
+     .decision = Decision::kSkipWithout,
      .skipTo = 200},
     {.from = 56, .to = 59, .box = Box(L(-32), L()), .cell = Cell(5, 4), .pose = Pose0(P(1, 8)), .flags = kWindow},
     {.from = 60, .to = 69, .box = Kept(L(), R(64)), .cell = Cells(5, 7, 4), .pose = Pose0(P(2, 8)), .flags = kWindow},
     {.from = 70, .to = 88, .box = Kept(R(), R(64)), .cell = Cells(6, 7, 4), .pose = Pose0(Pm(2, 8)), .flags = kWindow},
-    {.from = 89, .to = 89, .box = Box(L(-32), L()), .cell = Cell(10, 0), .pose = Pose0(Pm(2, 8)), .flags = kSound,
-     .decision = Decision::kSkipWithout, .skipTo = 200},
+    {.from = 89,
+     .to = 89,
+     .box = Box(L(-32), L()),
+     .cell = Cell(10, 0),
+     .pose = Pose0(Pm(2, 8)),
+     .flags = kSound,
+     .decision = Decision::kSkipWithout,
+     .skipTo = 200},
     {.from = 90, .to = 90, .box = Box(L(-32), L()), .cell = Cell(10, 0), .pose = Pose0(P(0, 8))},
     {.from = 91, .to = 94, .box = Box(L(-32), R()), .cell = Cells(10, 11, 0), .pose = Pose0(P(0, 8))},
     {.from = 95, .to = 119, .box = Box(L(-32), R(64)), .cell = Cells(10, 13, 0), .pose = Pose0(P(0, 8))},
@@ -116,22 +152,52 @@ constexpr Row kWeaponFourLeft[] = {
 // Weapon 5: a sweep from behind, a second stroke, then a pause and a dash through the world.
 // Weapons 5 to 8 show a decision tick's pose (and set its cells) even on the call that ends them.
 constexpr Row kWeaponFive[] = {
-    {.from = 0, .to = 4, .box = Box(L(-32), L()), .cell = Cell(10, 0), .pose = Pose0(Pm(0, 8)),
+    {.from = 0,
+     .to = 4,
+     .box = Box(L(-32), L()),
+     .cell = Cell(10, 0),
+     .pose = Pose0(Pm(0, 8)),
      .flags = kHurts | kSound | kSoundOnEntry},
     {.from = 5, .to = 9, .box = Box(L(-32), R()), .cell = Cells(10, 11, 0), .pose = Pose0(Pm(0, 8))},
-    {.from = 10, .to = 14, .box = Box(L(-32), R(32)), .cell = Cells(10, 12, 0), .pose = Pose0(P(0, 8)), .flags = kWindow},
-    {.from = 15, .to = 19, .box = Box(L(-32), R(64)), .cell = Cells(10, 13, 0), .pose = Pose0(P(0, 8)), .flags = kWindow},
+    {.from = 10,
+     .to = 14,
+     .box = Box(L(-32), R(32)),
+     .cell = Cells(10, 12, 0),
+     .pose = Pose0(P(0, 8)),
+     .flags = kWindow},
+    {.from = 15,
+     .to = 19,
+     .box = Box(L(-32), R(64)),
+     .cell = Cells(10, 13, 0),
+     .pose = Pose0(P(0, 8)),
+     .flags = kWindow},
     {.from = 20, .to = 22, .box = Box(L(), R(64)), .cell = Cells(11, 13, 0), .pose = Pose0(P(0, 8)), .flags = kWindow},
     {.from = 23, .to = 24, .box = Box(R(), R(64)), .cell = Cells(12, 13, 0), .pose = Pose0(P(0, 8)), .flags = kWindow},
     {.from = 25, .to = 28, .box = Box(R(32), R(64)), .cell = Cell(13, 0), .pose = Pose0(P(0, 8))},
-    {.from = 29, .to = 29, .box = OnH(), .cell = Cell(10, 1), .pose = Pose0(P(2, 8)), .flags = kSound,
-     .decision = Decision::kEndWithout, .either = kEitherPose | kEitherCell},
+    {.from = 29,
+     .to = 29,
+     .box = OnH(),
+     .cell = Cell(10, 1),
+     .pose = Pose0(P(2, 8)),
+     .flags = kSound,
+     .decision = Decision::kEndWithout,
+     .either = kEitherPose | kEitherCell},
     {.from = 30, .to = 39, .box = OnH(), .cell = Cell(10, 1), .pose = Pose0(P(2, 8))},
     {.from = 40, .to = 49, .box = Box(L(), R(64)), .cell = Cells(10, 13, 1), .pose = Pose0(P(2, 8)), .flags = kWindow},
-    {.from = 50, .to = 50, .box = OnH(), .cell = Cell(10, 1), .pose = Pose0(P(6, 6)), .flags = kHitOff,
-     .decision = Decision::kEndWithout, .either = kEitherPose | kEitherCell},
+    {.from = 50,
+     .to = 50,
+     .box = OnH(),
+     .cell = Cell(10, 1),
+     .pose = Pose0(P(6, 6)),
+     .flags = kHitOff,
+     .decision = Decision::kEndWithout,
+     .either = kEitherPose | kEitherCell},
     {.from = 51, .to = 57, .box = OnH(), .cell = Cell(10, 1), .pose = Pose0(P(6, 6)), .flags = kSound},
-    {.from = 58, .to = 58, .box = Box(L(-64), L()), .cell = Cells(10, 13, 2), .pose = Pose0(P(0, 8)),
+    {.from = 58,
+     .to = 58,
+     .box = Box(L(-64), L()),
+     .cell = Cells(10, 13, 2),
+     .pose = Pose0(P(0, 8)),
      .flags = kHurts | kDash},
     {.from = 59, .to = 84, .box = Box(L(-64), R()), .cell = Cells(10, 13, 2), .pose = Pose0(P(0, 8))},
     {.from = 85, .to = kOrMore, .flags = kEndHitOff},
@@ -144,16 +210,32 @@ constexpr Row kWeaponFiveLeft[] = {
 
 // Weapon 6: three widening sweeps.
 constexpr Row kWeaponSix[] = {
-    {.from = 0, .to = 4, .box = Box(L(-32), L()), .cell = Cell(0, 5), .pose = Pose0(P(0, 8)),
+    {.from = 0,
+     .to = 4,
+     .box = Box(L(-32), L()),
+     .cell = Cell(0, 5),
+     .pose = Pose0(P(0, 8)),
      .flags = kHurts | kSound | kSoundOnEntry},
     {.from = 5, .to = 14, .box = Box(L(-32), R(64)), .cell = Cells(0, 3, 5), .pose = Pose0(P(0, 8))},
     {.from = 15, .to = 28, .box = Box(L(-32), R(64)), .cell = Cells(0, 3, 5), .pose = Pose0(P(0, 8)), .flags = kWindow},
-    {.from = 29, .to = 29, .box = Box(L(-64), R(64)), .cell = Cells(4, 8, 5), .pose = Pose0(P(3, 8)), .flags = kSound,
-     .decision = Decision::kEndWithout, .either = kEitherPose | kEitherCell},
+    {.from = 29,
+     .to = 29,
+     .box = Box(L(-64), R(64)),
+     .cell = Cells(4, 8, 5),
+     .pose = Pose0(P(3, 8)),
+     .flags = kSound,
+     .decision = Decision::kEndWithout,
+     .either = kEitherPose | kEitherCell},
     {.from = 30, .to = 39, .box = Box(L(-64), R(64)), .cell = Cells(4, 8, 5), .pose = Pose0(P(3, 8))},
     {.from = 40, .to = 49, .box = Box(L(-64), R(64)), .cell = Cells(4, 8, 5), .pose = Pose0(P(3, 8)), .flags = kWindow},
-    {.from = 50, .to = 50, .box = Box(L(-64), R(96)), .cell = Cells(9, 15, 5), .pose = Pose0(P(4, 8)), .flags = kSound,
-     .decision = Decision::kEndWithout, .either = kEitherPose | kEitherCell},
+    {.from = 50,
+     .to = 50,
+     .box = Box(L(-64), R(96)),
+     .cell = Cells(9, 15, 5),
+     .pose = Pose0(P(4, 8)),
+     .flags = kSound,
+     .decision = Decision::kEndWithout,
+     .either = kEitherPose | kEitherCell},
     {.from = 51, .to = 79, .box = Box(L(-64), R(96)), .cell = Cells(9, 15, 5), .pose = Pose0(P(4, 8))},
     {.from = 80, .to = kOrMore, .flags = kEndHitOff},
 };
@@ -164,20 +246,53 @@ constexpr Row kWeaponSixLeft[] = {
 
 // Weapon 7: a sweep that grows forward and up, the same sweep upside down, a rising column.
 constexpr Row kWeaponSeven[] = {
-    {.from = 0, .to = 1, .box = OnH(), .cell = Cell(0, 7), .pose = Pose0(P(0, 8)), .flags = kHurts | kSound | kSoundOnEntry},
+    {.from = 0,
+     .to = 1,
+     .box = OnH(),
+     .cell = Cell(0, 7),
+     .pose = Pose0(P(0, 8)),
+     .flags = kHurts | kSound | kSoundOnEntry},
     {.from = 2, .to = 2, .box = Box(L(), R(32)), .cell = Cells(0, 1, 7), .pose = Pose0(P(0, 8))},
     {.from = 3, .to = 4, .box = Box(L(), R(64)), .cell = Cells(0, 2, 7), .pose = Pose0(P(0, 8))},
-    {.from = 5, .to = 28, .box = Box(L(), R(96), T(-32), B()), .cell = Cells(0, 3, 6, 7), .pose = Pose0(P(0, 8)),
+    {.from = 5,
+     .to = 28,
+     .box = Box(L(), R(96), T(-32), B()),
+     .cell = Cells(0, 3, 6, 7),
+     .pose = Pose0(P(0, 8)),
      .flags = kWindow},
-    {.from = 29, .to = 29, .box = Box(L(), R(), T(-32), T()), .cell = Cell(0, 7).Flipped(), .pose = Pose0(P(2, 8)),
-     .flags = kSound, .decision = Decision::kEndWithout, .either = kEitherPose | kEitherCell},
+    {.from = 29,
+     .to = 29,
+     .box = Box(L(), R(), T(-32), T()),
+     .cell = Cell(0, 7).Flipped(),
+     .pose = Pose0(P(2, 8)),
+     .flags = kSound,
+     .decision = Decision::kEndWithout,
+     .either = kEitherPose | kEitherCell},
     {.from = 30, .to = 30, .box = Box(L(), R(), T(-32), T()), .cell = Cell(0, 7).Flipped(), .pose = Pose0(P(2, 8))},
-    {.from = 31, .to = 32, .box = Box(L(), R(32), T(-32), T()), .cell = Cells(0, 1, 7).Flipped(), .pose = Pose0(P(2, 8))},
-    {.from = 33, .to = 34, .box = Box(L(), R(64), T(-32), T()), .cell = Cells(0, 2, 7).Flipped(), .pose = Pose0(P(2, 8))},
-    {.from = 35, .to = 58, .box = Box(L(), R(96), T(-32), B()), .cell = Cells(0, 3, 6, 7).Flipped(),
-     .pose = Pose0(P(2, 8)), .flags = kWindow},
-    {.from = 59, .to = 59, .box = Box(L(-32), R()), .cell = Cells(4, 5, 8), .pose = Pose0(P(3, 8)), .flags = kSound,
-     .decision = Decision::kEndWithout, .either = kEitherPose | kEitherCell},
+    {.from = 31,
+     .to = 32,
+     .box = Box(L(), R(32), T(-32), T()),
+     .cell = Cells(0, 1, 7).Flipped(),
+     .pose = Pose0(P(2, 8))},
+    {.from = 33,
+     .to = 34,
+     .box = Box(L(), R(64), T(-32), T()),
+     .cell = Cells(0, 2, 7).Flipped(),
+     .pose = Pose0(P(2, 8))},
+    {.from = 35,
+     .to = 58,
+     .box = Box(L(), R(96), T(-32), B()),
+     .cell = Cells(0, 3, 6, 7).Flipped(),
+     .pose = Pose0(P(2, 8)),
+     .flags = kWindow},
+    {.from = 59,
+     .to = 59,
+     .box = Box(L(-32), R()),
+     .cell = Cells(4, 5, 8),
+     .pose = Pose0(P(3, 8)),
+     .flags = kSound,
+     .decision = Decision::kEndWithout,
+     .either = kEitherPose | kEitherCell},
     {.from = 60, .to = 60, .box = Box(L(-32), R()), .cell = Cells(4, 5, 8), .pose = Pose0(P(3, 8))},
     {.from = 61, .to = 62, .box = Box(L(-32), R(), T(-64), B()), .cell = Cells(4, 5, 6, 8), .pose = Pose0(P(3, 8))},
     {.from = 63, .to = 87, .box = Box(L(-32), R(32), T(-64), B()), .cell = Cells(4, 6, 6, 8), .pose = Pose0(P(4, 8))},
@@ -186,18 +301,46 @@ constexpr Row kWeaponSeven[] = {
 
 // Weapon 8: sweeps 128 pixels to both sides, each sound twice over.
 constexpr Row kWeaponEight[] = {
-    {.from = 0, .to = 4, .box = Box(L(), R(), T(-32), B()), .cell = Cells(9, 9, 9, 10), .pose = Pose0(P(7, 8)),
+    {.from = 0,
+     .to = 4,
+     .box = Box(L(), R(), T(-32), B()),
+     .cell = Cells(9, 9, 9, 10),
+     .pose = Pose0(P(7, 8)),
      .flags = kHurts | kSound},
-    {.from = 5, .to = 28, .box = Box(L(-128), R(128), T(-32), B()), .cell = Cells(3, 11, 9, 10), .pose = Pose0(P(5, 8)),
+    {.from = 5,
+     .to = 28,
+     .box = Box(L(-128), R(128), T(-32), B()),
+     .cell = Cells(3, 11, 9, 10),
+     .pose = Pose0(P(5, 8)),
      .flags = kWindow},
-    {.from = 29, .to = 29, .box = Box(L(-32), R(32), T(-64), B()), .cell = Cells(0, 2, 8, 11), .pose = Pose0(P(6, 8)),
-     .flags = kSound, .decision = Decision::kEndWithout, .either = kEitherPose | kEitherCell},
-    {.from = 30, .to = 58, .box = Box(L(-32), R(32), T(-64), B()), .cell = Cells(0, 2, 8, 11), .pose = Pose0(P(6, 8)),
+    {.from = 29,
+     .to = 29,
+     .box = Box(L(-32), R(32), T(-64), B()),
+     .cell = Cells(0, 2, 8, 11),
+     .pose = Pose0(P(6, 8)),
+     .flags = kSound,
+     .decision = Decision::kEndWithout,
+     .either = kEitherPose | kEitherCell},
+    {.from = 30,
+     .to = 58,
+     .box = Box(L(-32), R(32), T(-64), B()),
+     .cell = Cells(0, 2, 8, 11),
+     .pose = Pose0(P(6, 8)),
      .flags = kWindow},
-    {.from = 59, .to = 59, .box = OnH(), .cell = Cell(7, 11), .pose = Pose0(P(6, 8)), .flags = kSound,
-     .decision = Decision::kEndWithout, .either = kEitherPose | kEitherCell},
+    {.from = 59,
+     .to = 59,
+     .box = OnH(),
+     .cell = Cell(7, 11),
+     .pose = Pose0(P(6, 8)),
+     .flags = kSound,
+     .decision = Decision::kEndWithout,
+     .either = kEitherPose | kEitherCell},
     {.from = 60, .to = 64, .box = Box(L(), R(), T(-32), T()), .cell = Cell(7, 11), .pose = Pose0(P(6, 8))},
-    {.from = 65, .to = 87, .box = Box(L(-128), R(128), T(-32), B()), .cell = Cells(3, 11, 11, 12), .pose = Pose0(P(7, 8))},
+    {.from = 65,
+     .to = 87,
+     .box = Box(L(-128), R(128), T(-32), B()),
+     .cell = Cells(3, 11, 11, 12),
+     .pose = Pose0(P(7, 8))},
     {.from = 88, .to = kOrMore, .flags = kEndHitOff},
 };
 
@@ -211,33 +354,34 @@ constexpr Twin kMirrorPlusTwin{true, Mirror::kMirroredPlus};
 constexpr Twin kOwnCellsTwin{true, Mirror::kNone};
 
 const Script kBasicSlashRightScript{.rows = kBasicSlash, .soundOn = SoundOn::kSoundPath, .countsTicks = false};
-const Script kBasicSlashLeftScript{.rows = kBasicSlash, .overrides = kBasicSlashLeft, .left = true,
-                                   .twin = kOwnCellsTwin, .countsTicks = false};
+const Script kBasicSlashLeftScript{
+    .rows = kBasicSlash, .overrides = kBasicSlashLeft, .left = true, .twin = kOwnCellsTwin, .countsTicks = false};
 
 const Script kWeaponOneRight{.rows = kWeaponOne, .combo = &g_ComboOneRight};
-const Script kWeaponOneLeftScript{.rows = kWeaponOne, .overrides = kWeaponOneLeft, .left = true,
-                                  .twin = kMirrorPlusTwin, .combo = &g_ComboOneLeft};
+const Script kWeaponOneLeftScript{
+    .rows = kWeaponOne, .overrides = kWeaponOneLeft, .left = true, .twin = kMirrorPlusTwin, .combo = &g_ComboOneLeft};
 const Script kWeaponTwoRight{.rows = kWeaponTwo, .soundOn = SoundOn::kSoundPath};
-const Script kWeaponTwoLeftScript{.rows = kWeaponTwo, .left = true, .twin = kMirrorTwin, .soundOn = SoundOn::kSoundPath};
+const Script kWeaponTwoLeftScript{
+    .rows = kWeaponTwo, .left = true, .twin = kMirrorTwin, .soundOn = SoundOn::kSoundPath};
 const Script kWeaponThreeRight{.rows = kWeaponThree, .combo = &g_ComboThreeRight};
-const Script kWeaponThreeLeftScript{.rows = kWeaponThree, .overrides = kWeaponThreeLeft, .left = true,
-                                    .combo = &g_ComboThreeLeft};
+const Script kWeaponThreeLeftScript{
+    .rows = kWeaponThree, .overrides = kWeaponThreeLeft, .left = true, .combo = &g_ComboThreeLeft};
 const Script kWeaponFourRight{.rows = kWeaponFour, .combo = &g_ComboFourRight};
-const Script kWeaponFourLeftScript{.rows = kWeaponFour, .overrides = kWeaponFourLeft, .left = true,
-                                   .combo = &g_ComboFourLeft};
+const Script kWeaponFourLeftScript{
+    .rows = kWeaponFour, .overrides = kWeaponFourLeft, .left = true, .combo = &g_ComboFourLeft};
 const Script kWeaponFiveRight{.rows = kWeaponFive, .combo = &g_ComboFiveRight};
-const Script kWeaponFiveLeftScript{.rows = kWeaponFive, .overrides = kWeaponFiveLeft, .left = true,
-                                   .combo = &g_ComboFiveLeft};
+const Script kWeaponFiveLeftScript{
+    .rows = kWeaponFive, .overrides = kWeaponFiveLeft, .left = true, .combo = &g_ComboFiveLeft};
 const Script kWeaponSixRight{.rows = kWeaponSix, .combo = &g_ComboSixRight};
-const Script kWeaponSixLeftScript{.rows = kWeaponSix, .overrides = kWeaponSixLeft, .left = true,
-                                  .combo = &g_ComboSixLeft};
+const Script kWeaponSixLeftScript{
+    .rows = kWeaponSix, .overrides = kWeaponSixLeft, .left = true, .combo = &g_ComboSixLeft};
 const Script kWeaponSevenRight{.rows = kWeaponSeven, .soundSlot = kHeavyBlade, .combo = &g_ComboSevenRight};
-const Script kWeaponSevenLeftScript{.rows = kWeaponSeven, .left = true, .soundSlot = kHeavyBlade,
-                                    .combo = &g_ComboSevenLeft};
-const Script kWeaponEightRight{.rows = kWeaponEight, .soundSlot = kHeavyBlade, .soundTimes = 2,
-                               .combo = &g_ComboEightRight};
-const Script kWeaponEightLeftScript{.rows = kWeaponEight, .left = true, .soundSlot = kHeavyBlade, .soundTimes = 2,
-                                    .combo = &g_ComboEightLeft};
+const Script kWeaponSevenLeftScript{
+    .rows = kWeaponSeven, .left = true, .soundSlot = kHeavyBlade, .combo = &g_ComboSevenLeft};
+const Script kWeaponEightRight{
+    .rows = kWeaponEight, .soundSlot = kHeavyBlade, .soundTimes = 2, .combo = &g_ComboEightRight};
+const Script kWeaponEightLeftScript{
+    .rows = kWeaponEight, .left = true, .soundSlot = kHeavyBlade, .soundTimes = 2, .combo = &g_ComboEightLeft};
 
 }  // namespace
 
@@ -262,7 +406,6 @@ std::int32_t WeaponEightSlashRight() { return RunAttackScript(kWeaponEightRight)
 std::int32_t WeaponEightSlashLeft() { return RunAttackScript(kWeaponEightLeftScript); }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_ComboOneRight, g_ComboOneLeft, g_ComboThreeRight, g_ComboThreeLeft, g_ComboFourRight,
-    g_ComboFourLeft, g_ComboFiveRight, g_ComboFiveLeft, g_ComboSixRight, g_ComboSixLeft,
-    g_ComboSevenRight, g_ComboSevenLeft, g_ComboEightRight, g_ComboEightLeft);
+const StartValues kStartValues(g_ComboOneRight, g_ComboOneLeft, g_ComboThreeRight, g_ComboThreeLeft, g_ComboFourRight,
+                               g_ComboFourLeft, g_ComboFiveRight, g_ComboFiveLeft, g_ComboSixRight, g_ComboSixLeft,
+                               g_ComboSevenRight, g_ComboSevenLeft, g_ComboEightRight, g_ComboEightLeft);

@@ -4,12 +4,12 @@
 
 enum DialogInput : std::uint8_t {
     kDialogNothing = 0,
-    kDialogLeft,    // Left: towards Yes
-    kDialogRight,   // Right, Tab: towards No
-    kDialogPickYes, // Y: Yes at once
-    kDialogPickNo,  // N: No at once
-    kDialogTake,    // Return, X, Space, the pad's confirm: take the chosen button
-    kDialogEscape,  // Escape, closing the window: No, at once
+    kDialogLeft,     // Left: towards Yes
+    kDialogRight,    // Right, Tab: towards No
+    kDialogPickYes,  // Y: Yes at once
+    kDialogPickNo,   // N: No at once
+    kDialogTake,     // Return, X, Space, the pad's confirm: take the chosen button
+    kDialogEscape,   // Escape, closing the window: No, at once
 };
 
 struct DialogChoice {

@@ -172,8 +172,8 @@ void EmitWhole(Emitter& out, const SpriteVertex c[4]) {
     FanPiece piece;
     piece.count = 4;
     for (int i = 0; i < 4; ++i)
-        piece.v[i] = SpriteVertex{c[i].x, c[i].y, 0.0f, 1.0f, c[i].diffuse, std::clamp(c[i].u, 0.0f, 1.0f),
-                                  std::clamp(c[i].v, 0.0f, 1.0f)};
+        piece.v[i] = SpriteVertex{
+            c[i].x, c[i].y, 0.0f, 1.0f, c[i].diffuse, std::clamp(c[i].u, 0.0f, 1.0f), std::clamp(c[i].v, 0.0f, 1.0f)};
     out.sink(out.context, piece);
     ++out.pieces;
 }
@@ -189,11 +189,14 @@ int SplitFan(const SpriteVertex corners[4], bool textured, FanPieceSink sink, vo
     const bool first = TriangleFacesViewer(corners[0], corners[1], corners[2]);
     const bool second = TriangleFacesViewer(corners[0], corners[2], corners[3]);
     auto draw = [&](const Polygon& poly) {
-        if (textured) EmitRepeated(out, poly);
-        else Emit(out, poly, 0, 0);
+        if (textured)
+            EmitRepeated(out, poly);
+        else
+            Emit(out, poly, 0, 0);
     };
     if (first && second && QuadConvex(corners)) {
-        if (!textured || (WithinFirstRepeat(corners, &SpriteVertex::u) && WithinFirstRepeat(corners, &SpriteVertex::v))) {
+        if (!textured ||
+            (WithinFirstRepeat(corners, &SpriteVertex::u) && WithinFirstRepeat(corners, &SpriteVertex::v))) {
             EmitWhole(out, corners);
             return out.pieces;
         }

@@ -1,17 +1,17 @@
 #include "platform/files.h"
 
-#include "platform/common/files_fault.h"
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/common/files_fault.h"
 
 namespace {
 

@@ -43,8 +43,9 @@ const char* FindFace() {
 TTF_Font* OpenGameFace(int cellHeight, int averageWidth) {
     const char* path = FindFace();
     if (!path) {
-        std::fprintf(stderr, "Quorrin: font not found: IPA P Mincho (ipamp.ttf of the package "
-                             "fonts-ipafont-mincho), looked for %s and in the other usual folders\n",
+        std::fprintf(stderr,
+                     "Quorrin: font not found: IPA P Mincho (ipamp.ttf of the package "
+                     "fonts-ipafont-mincho), looked for %s and in the other usual folders\n",
                      kFacePaths[0]);
         return nullptr;
     }

@@ -1,11 +1,11 @@
 // Text drawn with SDL_ttf into a renderer: each character rendered once into a white texture and
 // drawn tinted by the text's colour, so drawing known text allocates nothing.
 #pragma once
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <cstdint>
 #include <unordered_map>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
 
 struct Glyph {
     SDL_Texture* texture = nullptr;  // null for blanks and characters the face lacks

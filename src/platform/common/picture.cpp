@@ -28,9 +28,7 @@ bool SizeAcceptable(std::uint32_t width, std::uint32_t height) {
     return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
 }
 
-bool IsPng(const std::uint8_t* data, std::size_t size) {
-    return size >= 8 && png_sig_cmp(data, 0, 8) == 0;
-}
+bool IsPng(const std::uint8_t* data, std::size_t size) { return size >= 8 && png_sig_cmp(data, 0, 8) == 0; }
 
 bool IsJpeg(const std::uint8_t* data, std::size_t size) {
     return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
@@ -188,8 +186,10 @@ bool DecodePicture(const std::uint8_t* data, std::size_t size, Picture* out, con
     std::vector<std::uint8_t> buffer;
     bool ok = false;
     SetWhy("not a PNG or JPEG picture");
-    if (IsPng(data, size)) ok = DecodePng(data, size, &decoded);
-    else if (IsJpeg(data, size)) ok = DecodeJpeg(data, size, &buffer, &decoded);
+    if (IsPng(data, size))
+        ok = DecodePng(data, size, &decoded);
+    else if (IsJpeg(data, size))
+        ok = DecodeJpeg(data, size, &buffer, &decoded);
     if (ok) *out = std::move(decoded);
     if (why) *why = ok ? "" : g_why;
     return ok;

@@ -19,8 +19,8 @@ void SoftFrameClose(SoftFrame* frame) {
 
 softraster::Target SoftFrameTarget(SoftFrame* frame) {
     SDL_RenderFlush(frame->text);
-    return softraster::Target{static_cast<std::uint32_t*>(frame->surface->pixels), frame->surface->w,
-                              frame->surface->h, frame->surface->pitch};
+    return softraster::Target{static_cast<std::uint32_t*>(frame->surface->pixels), frame->surface->w, frame->surface->h,
+                              frame->surface->pitch};
 }
 
 void SoftFrameClear(SoftFrame* frame, std::uint32_t argb) {

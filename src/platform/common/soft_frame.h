@@ -1,9 +1,9 @@
 // A 640 by 480 ARGB frame the game draws itself: quads by soft_raster, text through SDL's software
 // renderer over the same pixels, each flushed before the other draws.
 #pragma once
-#include <SDL.h>
-
 #include <cstdint>
+
+#include <SDL.h>
 
 #include "platform/common/fan_geometry.h"
 #include "platform/common/picture.h"

@@ -231,8 +231,7 @@ std::int64_t TwiceArea(const Corner& c0, const Corner& c1, const Corner& c2) {
 bool RectangleOf(const Corner c[4], const Shading& s, Span* span) {
     const bool sidesFirst = c[0].fy == c[1].fy && c[1].fx == c[2].fx && c[2].fy == c[3].fy && c[3].fx == c[0].fx;
     const bool topFirst = c[0].fx == c[1].fx && c[1].fy == c[2].fy && c[2].fx == c[3].fx && c[3].fy == c[0].fy;
-    if (!(sidesFirst || topFirst) || TwiceArea(c[0], c[1], c[2]) <= 0 || TwiceArea(c[0], c[2], c[3]) <= 0)
-        return false;
+    if (!(sidesFirst || topFirst) || TwiceArea(c[0], c[1], c[2]) <= 0 || TwiceArea(c[0], c[2], c[3]) <= 0) return false;
     Plane second[kAttributes];
     MakePlanes(c[0], c[2], c[3], second);
     if (!PlanesEqual(s.planes, second) || s.planes[kU].dy != 0.0f || s.planes[kV].dx != 0.0f) return false;
@@ -284,9 +283,11 @@ void DrawRectangle(const Target& target, const Shading& s, Span span) {
     for (int i = 0; i < width; ++i) columns[i] = TexelIndex(s.planes[kU].At(span.x0 + i, span.y0), s.texture->width);
     for (int y = span.y0; y <= span.y1; ++y) {
         const std::uint32_t* texels =
-            &s.texture->argb[std::size_t(TexelIndex(s.planes[kV].At(span.x0, y), s.texture->height)) * s.texture->width];
+            &s.texture
+                 ->argb[std::size_t(TexelIndex(s.planes[kV].At(span.x0, y), s.texture->height)) * s.texture->width];
         std::uint32_t* row = RowOf(target, y) + span.x0;
-        if (s.untinted) DrawTexelRun(s.mode, texels, columns, width, row, [](std::uint32_t texel) { return texel; });
+        if (s.untinted)
+            DrawTexelRun(s.mode, texels, columns, width, row, [](std::uint32_t texel) { return texel; });
         else
             DrawTexelRun(s.mode, texels, columns, width, row, [&s](std::uint32_t texel) {
                 std::uint32_t out = 0;

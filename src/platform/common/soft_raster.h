@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "platform/common/fan_geometry.h"
-#include "platform/gfx.h"
 #include "platform/common/picture.h"
+#include "platform/gfx.h"
 
 namespace softraster {
 

@@ -67,7 +67,8 @@ const char* CheckTrack(const std::uint8_t* p, const std::uint8_t* end, std::uint
             if (p >= end) return "a track ends inside an event";
             std::uint8_t type = *p++;
             std::uint32_t length = 0;
-            if (!ReadVarLen(p, end, &length) || length > std::size_t(end - p)) return "a meta event runs past its track";
+            if (!ReadVarLen(p, end, &length) || length > std::size_t(end - p))
+                return "a meta event runs past its track";
             if (type == 0x51 && length == 3) {
                 std::uint32_t tempo = Be(p, 3);
                 if (tempo < *fastest) *fastest = tempo;
@@ -77,7 +78,8 @@ const char* CheckTrack(const std::uint8_t* p, const std::uint8_t* end, std::uint
             running = 0;
         } else if (status == 0xF0 || status == 0xF7) {
             std::uint32_t length = 0;
-            if (!ReadVarLen(p, end, &length) || length > std::size_t(end - p)) return "a system event runs past its track";
+            if (!ReadVarLen(p, end, &length) || length > std::size_t(end - p))
+                return "a system event runs past its track";
             p += length;
             running = 0;
         } else if (status >= 0xF0) {

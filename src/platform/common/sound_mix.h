@@ -17,10 +17,10 @@ SoundContent SniffSound(const std::uint8_t* data, std::size_t size);
 // What the structure check of a standard MIDI file found.
 struct MidiCheck {
     bool ok = false;
-    const char* why = "";            // what is wrong, for the load's error line
-    std::uint64_t lengthTicks = 0;   // the longest track's length
-    std::uint64_t leastMicros = 0;   // a pass plays at least this long (at the fastest tempo it sets)
-    std::size_t start = 0, size = 0; // where the standard file lies (inside its RIFF wrapper, if any)
+    const char* why = "";             // what is wrong, for the load's error line
+    std::uint64_t lengthTicks = 0;    // the longest track's length
+    std::uint64_t leastMicros = 0;    // a pass plays at least this long (at the fastest tempo it sets)
+    std::size_t start = 0, size = 0;  // where the standard file lies (inside its RIFF wrapper, if any)
 };
 
 // Reads a MIDI file (bare or in its RIFF wrapper) event by event without playing it: a header of

@@ -1,9 +1,9 @@
-#include "platform/common/files_fault.h"
-#include "platform/headless/sound_control.h"
-#include "platform/headless/gfx_control.h"
-#include "platform/headless/state.h"
-
 #include <algorithm>
+
+#include "platform/common/files_fault.h"
+#include "platform/headless/gfx_control.h"
+#include "platform/headless/sound_control.h"
+#include "platform/headless/state.h"
 
 namespace headless {
 
@@ -16,9 +16,7 @@ namespace {
 bool Before(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>(a - b) < 0; }
 }  // namespace
 
-bool ScheduledEventDue() {
-    return !S().scheduled.empty() && !Before(S().clock, S().scheduled.front().at);
-}
+bool ScheduledEventDue() { return !S().scheduled.empty() && !Before(S().clock, S().scheduled.front().at); }
 
 bool NextScheduledTime(std::uint32_t* at) {
     if (S().scheduled.empty()) return false;
@@ -40,8 +38,7 @@ void AdvanceClock(std::uint32_t ms) { S().clock += ms; }
 
 void ScheduleEvent(std::uint32_t atMs, const PlatformEvent& event) {
     auto& list = S().scheduled;
-    auto pos = std::find_if(list.begin(), list.end(),
-                            [&](const ScheduledEvent& e) { return Before(atMs, e.at); });
+    auto pos = std::find_if(list.begin(), list.end(), [&](const ScheduledEvent& e) { return Before(atMs, e.at); });
     list.insert(pos, ScheduledEvent{atMs, event});
 }
 
@@ -95,9 +92,7 @@ void FailNextPresents(int count) { S().failPresents = count; }
 void FailSoundStart(bool fail) { S().failSoundStart = fail; }
 void FailInputStart(bool fail) { S().failInputStart = fail; }
 
-void FailWritesBeforeRename(bool fail) {
-    FileSetWriteFault(fail ? kFileWriteFailBeforeRename : kFileWriteNoFault);
-}
+void FailWritesBeforeRename(bool fail) { FileSetWriteFault(fail ? kFileWriteFailBeforeRename : kFileWriteNoFault); }
 void FailWritesOpen(bool fail) { FileSetWriteFault(fail ? kFileWriteFailOpen : kFileWriteNoFault); }
 void CutWritesAfter(long bytes) { FileSetWriteCut(bytes); }
 

@@ -1,8 +1,8 @@
 #include "platform/debug.h"
 
-#include "platform/headless/state.h"
-
 #include <cstdio>
+
+#include "platform/headless/state.h"
 
 void DebugOut(const char* text) {
     if (headless::S().keepRecords) headless::S().debugLines.emplace_back(text);

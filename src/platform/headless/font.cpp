@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/glyph_text.h"
+#include "platform/common/text_layout.h"
 #include "platform/headless/soft_render.h"
 #include "platform/headless/sound_control.h"
 #include "platform/headless/state.h"
-#include "platform/common/glyph_text.h"
-#include "platform/common/text_layout.h"
 
 // Each line of text is kept for the tests with the corner it starts at, and drawn into the
 // software picture of the frame while that is on.

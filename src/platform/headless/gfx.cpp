@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/headless/gfx_control.h"
 #include "platform/common/soft_frame.h"
+#include "platform/headless/gfx_control.h"
 #include "platform/headless/soft_render.h"
 #include "platform/headless/state.h"
 
@@ -92,7 +92,8 @@ Picture CurrentFrame() {
     p.height = s->h;
     p.argb.resize(std::size_t(s->w) * s->h);
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) p.argb[std::size_t(y) * s->w + x] = row[x] | 0xFF000000u;
     }
     return p;
@@ -186,7 +187,8 @@ void GfxDrawFan(GfxTexture texture, const SpriteVertex corners[4]) {
     for (int i = 0; i < 4; ++i) record.corners[i] = corners[i];
     SplitFan(corners, e != nullptr, KeepPiece, &record);
     if (g.soft.text)
-        for (const FanPiece& piece : record.pieces) SoftFrameDrawPiece(&g.soft, e ? &e->picture : nullptr, g.mode, piece);
+        for (const FanPiece& piece : record.pieces)
+            SoftFrameDrawPiece(&g.soft, e ? &e->picture : nullptr, g.mode, piece);
     if (keep) g.fans.push_back(std::move(record));
 }
 

@@ -1,10 +1,10 @@
 #include "platform/input.h"
 
-#include "platform/headless/state.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/headless/state.h"
 
 using headless::S;
 

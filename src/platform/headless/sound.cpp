@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/sound_mix.h"
 #include "platform/debug.h"
 #include "platform/files.h"
 #include "platform/headless/sound_control.h"
 #include "platform/headless/state.h"
-#include "platform/common/sound_mix.h"
 
 // Sounds are tracked, never heard: which sound is loaded, what plays on which voice and what
 // stops it, recorded call by call. Effects never end by themselves here; an instance sounds
@@ -214,7 +214,8 @@ void SoundPlayPrimary(SoundId id, int slot) {
 void SoundPlaySecondary(SoundId id, SoundPath path, int slot) {
     const Sound* s = Find(id);
     if (!s) return;
-    if (headless::Recording()) headless::Record(Describe("SoundPlay secondary", slot, *s) + " path=" + std::to_string(path));
+    if (headless::Recording())
+        headless::Record(Describe("SoundPlay secondary", slot, *s) + " path=" + std::to_string(path));
     SoundVoice mix[kVoices];
     for (int i = 0; i < kVoices; ++i) mix[i] = H().voices[i].mix;
     int v = PickSoundVoice(mix, kVoices, id, kMaxInstancesPerSound);

@@ -1,8 +1,8 @@
 #include "platform/sdl/box_face.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
+
+#include <fontconfig/fontconfig.h>
 
 #include "platform/common/font_face.h"
 
@@ -28,8 +28,8 @@ TTF_Font* OpenSystemFace(int cellHeight, const char** chosen) {
         int height = TTF_FontHeight(probe);
         TTF_CloseFont(probe);
         int points = height > 0 ? cellHeight * cellHeight / height : cellHeight;
-        font = TTF_OpenFontDPI(reinterpret_cast<const char*>(file), points > 0 ? points : cellHeight, kBaseDpi,
-                               kBaseDpi);
+        font =
+            TTF_OpenFontDPI(reinterpret_cast<const char*>(file), points > 0 ? points : cellHeight, kBaseDpi, kBaseDpi);
         if (font) {
             std::snprintf(path, sizeof path, "%s", reinterpret_cast<const char*>(file));
             *chosen = path;

@@ -1,9 +1,10 @@
 #include "platform/clock.h"
 
-#include "platform/sdl/sdl_state.h"
-
 #include <ctime>
+
 #include <time.h>
+
+#include "platform/sdl/sdl_state.h"
 
 namespace {
 double g_idleCpuSeconds = 0;
@@ -19,7 +20,7 @@ double ThreadCpuSeconds() {
 // Long pauses are cut into slices so the desktop keeps seeing a live window.
 constexpr std::uint32_t kSleepSliceMs = 50;
 constexpr long kLastMillisecondNapNs = 200000;
-}
+}  // namespace
 
 std::uint32_t ClockNowMs() { return SDL_GetTicks(); }
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/common/dialog_choice.h"
+#include "platform/common/glyph_text.h"
 #include "platform/gfx.h"
 #include "platform/sdl/box_face.h"
 #include "platform/sdl/dialog_keys.h"
-#include "platform/common/glyph_text.h"
 #include "platform/sdl/sdl_state.h"
 
 // The boxes are drawn inside the game window with a font of their own, on the game's renderer
@@ -156,39 +156,39 @@ void Draw(Surface* s, const char* text, const char* title, const DialogChoice& c
 // The pad in the game's layout: the east button (or start) confirms, the D-pad or stick chooses.
 DialogInput FromPad(Surface* s, const SDL_Event& e) {
     switch (e.type) {
-        case SDL_CONTROLLERBUTTONDOWN:
-            switch (e.cbutton.button) {
-                case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return kDialogLeft;
-                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return kDialogRight;
-                case SDL_CONTROLLER_BUTTON_B:
-                case SDL_CONTROLLER_BUTTON_START: return kDialogTake;
-                default: return kDialogNothing;
-            }
-        case SDL_CONTROLLERAXISMOTION:
-        case SDL_JOYAXISMOTION: {
-            bool controller = e.type == SDL_CONTROLLERAXISMOTION;
-            if (!controller && SDL_GameControllerFromInstanceID(e.jaxis.which)) return kDialogNothing;
-            int axis = controller ? e.caxis.axis : e.jaxis.axis;
-            Sint16 value = controller ? e.caxis.value : e.jaxis.value;
-            if (axis != 0) return kDialogNothing;
-            int direction = value < -kStickThreshold ? -1 : value > kStickThreshold ? 1 : 0;
-            bool moved = direction != 0 && direction != s->stickDirection;
-            s->stickDirection = direction;
-            if (!moved) return kDialogNothing;
-            return direction < 0 ? kDialogLeft : kDialogRight;
-        }
-        case SDL_JOYBUTTONDOWN:
-            if (SDL_GameControllerFromInstanceID(e.jbutton.which)) return kDialogNothing;
-            return e.jbutton.button == 1 || e.jbutton.button == 8 ? kDialogTake : kDialogNothing;
-        case SDL_JOYHATMOTION:
-            if (SDL_GameControllerFromInstanceID(e.jhat.which)) return kDialogNothing;
-            if (e.jhat.value & SDL_HAT_LEFT) return kDialogLeft;
-            if (e.jhat.value & SDL_HAT_RIGHT) return kDialogRight;
-            return kDialogNothing;
-        case SDL_CONTROLLERDEVICEADDED:
-            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) s->controllers.push_back(c);
-            return kDialogNothing;
+    case SDL_CONTROLLERBUTTONDOWN:
+        switch (e.cbutton.button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return kDialogLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return kDialogRight;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_START: return kDialogTake;
         default: return kDialogNothing;
+        }
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_JOYAXISMOTION: {
+        bool controller = e.type == SDL_CONTROLLERAXISMOTION;
+        if (!controller && SDL_GameControllerFromInstanceID(e.jaxis.which)) return kDialogNothing;
+        int axis = controller ? e.caxis.axis : e.jaxis.axis;
+        Sint16 value = controller ? e.caxis.value : e.jaxis.value;
+        if (axis != 0) return kDialogNothing;
+        int direction = value < -kStickThreshold ? -1 : value > kStickThreshold ? 1 : 0;
+        bool moved = direction != 0 && direction != s->stickDirection;
+        s->stickDirection = direction;
+        if (!moved) return kDialogNothing;
+        return direction < 0 ? kDialogLeft : kDialogRight;
+    }
+    case SDL_JOYBUTTONDOWN:
+        if (SDL_GameControllerFromInstanceID(e.jbutton.which)) return kDialogNothing;
+        return e.jbutton.button == 1 || e.jbutton.button == 8 ? kDialogTake : kDialogNothing;
+    case SDL_JOYHATMOTION:
+        if (SDL_GameControllerFromInstanceID(e.jhat.which)) return kDialogNothing;
+        if (e.jhat.value & SDL_HAT_LEFT) return kDialogLeft;
+        if (e.jhat.value & SDL_HAT_RIGHT) return kDialogRight;
+        return kDialogNothing;
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) s->controllers.push_back(c);
+        return kDialogNothing;
+    default: return kDialogNothing;
     }
 }
 

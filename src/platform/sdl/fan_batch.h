@@ -1,9 +1,9 @@
 // A quad drawn through an SDL renderer: cut and culled by SplitFan, then one geometry call.
 // Shared by the SDL backend and the headless backend's software picture of the frame.
 #pragma once
-#include <SDL.h>
-
 #include <cmath>
+
+#include <SDL.h>
 
 #include "platform/common/fan_geometry.h"
 #include "platform/gfx.h"
@@ -31,8 +31,9 @@ inline void AddPiece(void* context, const FanPiece& piece) {
     for (int i = 0; i < piece.count; ++i) {
         const SpriteVertex& v = piece.v[i];
         const Uint8 a = b.vertexAlpha ? Uint8(v.diffuse >> 24) : 0xFF;
-        b.vertices[base + i] =
-            SDL_Vertex{{v.x, NudgedRow(v.y, b.yNudge)}, {Uint8(v.diffuse >> 16), Uint8(v.diffuse >> 8), Uint8(v.diffuse), a}, {v.u, v.v}};
+        b.vertices[base + i] = SDL_Vertex{{v.x, NudgedRow(v.y, b.yNudge)},
+                                          {Uint8(v.diffuse >> 16), Uint8(v.diffuse >> 8), Uint8(v.diffuse), a},
+                                          {v.u, v.v}};
     }
     for (int i = 1; i + 1 < piece.count; ++i) {
         b.indices[b.indexCount++] = base;
@@ -46,9 +47,9 @@ inline void AddPiece(void* context, const FanPiece& piece) {
 // has it (SDL_BLENDMODE_BLEND where not: it differs only for clear pixels that keep a colour).
 inline SDL_BlendMode Blend(GfxBlendMode mode, SDL_BlendMode sourceOne) {
     switch (mode) {
-        case kGfxBlendOff: return SDL_BLENDMODE_NONE;
-        case kGfxBlendSourceOne: return sourceOne;
-        default: return SDL_BLENDMODE_BLEND;
+    case kGfxBlendOff: return SDL_BLENDMODE_NONE;
+    case kGfxBlendSourceOne: return sourceOne;
+    default: return SDL_BLENDMODE_BLEND;
     }
 }
 
@@ -82,8 +83,10 @@ inline const Batch* Cut(bool textured, GfxBlendMode mode, const SpriteVertex cor
 
 inline void Send(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices,
                  int vertexCount, const int* indices, int indexCount) {
-    if (texture) SDL_SetTextureBlendMode(texture, blend);
-    else SDL_SetRenderDrawBlendMode(renderer, blend);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, blend);
+    else
+        SDL_SetRenderDrawBlendMode(renderer, blend);
     SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount);
 }
 

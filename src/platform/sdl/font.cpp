@@ -1,10 +1,10 @@
 #include "platform/font.h"
 
-#include "platform/common/glyph_text.h"
-#include "platform/sdl/sdl_state.h"
-
 #include <algorithm>
 #include <vector>
+
+#include "platform/common/glyph_text.h"
+#include "platform/sdl/sdl_state.h"
 
 struct PlatformFont {
     GlyphText text;

@@ -59,7 +59,7 @@ struct FrameDraw {
     GfxTexture picture = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     GfxBlendMode mode = kGfxBlendOff;
-    std::uint32_t argb = 0;         // the clear's colour, a glyph's tint
+    std::uint32_t argb = 0;          // the clear's colour, a glyph's tint
     int x = 0, y = 0, w = 0, h = 0;  // where a glyph goes
     int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     bool operator==(const FrameDraw&) const = default;
@@ -70,7 +70,7 @@ struct FrameRecord {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<SpriteVertex> corners;  // of the pieces
-    std::uint32_t changes = 0;  // g_changes when it was shown
+    std::uint32_t changes = 0;          // g_changes when it was shown
     void Clear() {
         draws.clear();
         vertices.clear();
@@ -84,8 +84,8 @@ bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
-FrameRecord g_frame;  // the frame being drawn
-FrameRecord g_shown;  // the frame on screen
+FrameRecord g_frame;          // the frame being drawn
+FrameRecord g_shown;          // the frame on screen
 std::size_t g_sentDraws = 0;  // of g_frame's draws, those already handed to the renderer
 // Counts what can make the window show something else than g_shown's draws would: textures made
 // or let go (a new one may take an old one's address), the window exposed or resized, a box.
@@ -95,9 +95,9 @@ long g_framesShown = 0;
 Uint32 RendererFlags(GfxDeviceTier tier) {
     if (g_byGame) return SDL_RENDERER_SOFTWARE;  // it only shows the frame
     switch (tier) {
-        case kGfxTierAccelerated: return SDL_RENDERER_ACCELERATED;
-        case kGfxTierAny: return 0;
-        default: return SDL_RENDERER_SOFTWARE;
+    case kGfxTierAccelerated: return SDL_RENDERER_ACCELERATED;
+    case kGfxTierAny: return 0;
+    default: return SDL_RENDERER_SOFTWARE;
     }
 }
 
@@ -197,8 +197,8 @@ void ShowOwnFrame() {
 bool OpenOwnFrame() {
     if (!SoftFrameOpen(&g_own)) return false;
     if (g_ownShown) SDL_DestroyTexture(g_ownShown);
-    g_ownShown = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kFrameWidth,
-                                   kFrameHeight);
+    g_ownShown =
+        SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kFrameWidth, kFrameHeight);
     if (!g_ownShown) return false;
     SDL_SetTextureBlendMode(g_ownShown, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(g_ownShown, SDL_ScaleModeNearest);
@@ -279,16 +279,18 @@ void SendPiece(const FrameDraw& d) {
 
 void Send(const FrameDraw& d) {
     switch (d.kind) {
-        case kDrawClear:
-            if (g_byGame) SoftFrameClear(&g_own, d.argb);
-            else SendClear(d.argb);
-            break;
-        case kDrawFan:
-            fanbatch::Send(g_renderer, d.texture, d.blend, &g_frame.vertices[d.firstVertex], d.vertexCount,
-                           &g_frame.indices[d.firstIndex], d.indexCount);
-            break;
-        case kDrawPiece: SendPiece(d); break;
-        case kDrawGlyph: SendGlyph(d); break;
+    case kDrawClear:
+        if (g_byGame)
+            SoftFrameClear(&g_own, d.argb);
+        else
+            SendClear(d.argb);
+        break;
+    case kDrawFan:
+        fanbatch::Send(g_renderer, d.texture, d.blend, &g_frame.vertices[d.firstVertex], d.vertexCount,
+                       &g_frame.indices[d.firstIndex], d.indexCount);
+        break;
+    case kDrawPiece: SendPiece(d); break;
+    case kDrawGlyph: SendGlyph(d); break;
     }
 }
 
@@ -377,8 +379,10 @@ GfxTexture GfxTextureCreate(Picture picture, const char* file) {
     std::size_t index = 0;
     while (index < g_textures.size() && g_textures[index].used) ++index;
     if (index == g_textures.size()) g_textures.emplace_back();
-    if (file && !g_byGame) g_textures[index] = TextureEntry{true, file, Picture{}, sdl};
-    else g_textures[index] = TextureEntry{true, file ? file : std::string(), std::move(picture), sdl};
+    if (file && !g_byGame)
+        g_textures[index] = TextureEntry{true, file, Picture{}, sdl};
+    else
+        g_textures[index] = TextureEntry{true, file ? file : std::string(), std::move(picture), sdl};
     return static_cast<GfxTexture>(index + 1);
 }
 

@@ -1,10 +1,10 @@
 #include "platform/input.h"
 
-#include "platform/sdl/keymap.h"
-#include "platform/sdl/sdl_state.h"
-
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/sdl/keymap.h"
+#include "platform/sdl/sdl_state.h"
 
 namespace {
 
@@ -15,11 +15,21 @@ SDL_JoystickID g_joystickId = -1;
 // The game's button numbers for a controller SDL knows (north, east, south, west, shoulders and
 // triggers, start, back, stick clicks, then the D-pad as buttons 12 to 15).
 constexpr SDL_GameControllerButton kControllerButtons[16] = {
-    SDL_CONTROLLER_BUTTON_Y,          SDL_CONTROLLER_BUTTON_B,          SDL_CONTROLLER_BUTTON_A,
-    SDL_CONTROLLER_BUTTON_X,          SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-    SDL_CONTROLLER_BUTTON_INVALID,    SDL_CONTROLLER_BUTTON_INVALID,    SDL_CONTROLLER_BUTTON_START,
-    SDL_CONTROLLER_BUTTON_BACK,       SDL_CONTROLLER_BUTTON_LEFTSTICK,  SDL_CONTROLLER_BUTTON_RIGHTSTICK,
-    SDL_CONTROLLER_BUTTON_DPAD_UP,    SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+    SDL_CONTROLLER_BUTTON_Y,
+    SDL_CONTROLLER_BUTTON_B,
+    SDL_CONTROLLER_BUTTON_A,
+    SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+    SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+    SDL_CONTROLLER_BUTTON_INVALID,
+    SDL_CONTROLLER_BUTTON_INVALID,
+    SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_BACK,
+    SDL_CONTROLLER_BUTTON_LEFTSTICK,
+    SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+    SDL_CONTROLLER_BUTTON_DPAD_UP,
+    SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+    SDL_CONTROLLER_BUTTON_DPAD_DOWN,
     SDL_CONTROLLER_BUTTON_DPAD_LEFT,
 };
 constexpr int kLeftTriggerButton = 6;
@@ -45,7 +55,8 @@ double g_intervalSum = 0;
 void NoteFrameStart() {
     Uint64 now = SDL_GetPerformanceCounter();
     if (g_lastFrameStart != 0) {
-        double ms = static_cast<double>(now - g_lastFrameStart) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+        double ms =
+            static_cast<double>(now - g_lastFrameStart) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
         g_intervalSum += ms;
         double off = ms > 16.0 ? ms - 16.0 : 16.0 - ms;
         if (off > g_timing.worstDeviationMs) g_timing.worstDeviationMs = off;
@@ -111,10 +122,10 @@ PadReadResult JoypadRead(PadSample* out) {
             if (kControllerButtons[n] != SDL_CONTROLLER_BUTTON_INVALID)
                 out->buttons[n] = Held(SDL_GameControllerGetButton(g_controller, kControllerButtons[n]));
         }
-        out->buttons[kLeftTriggerButton] = Held(
-            SDL_GameControllerGetAxis(g_controller, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerThreshold);
-        out->buttons[kRightTriggerButton] = Held(
-            SDL_GameControllerGetAxis(g_controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerThreshold);
+        out->buttons[kLeftTriggerButton] =
+            Held(SDL_GameControllerGetAxis(g_controller, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerThreshold);
+        out->buttons[kRightTriggerButton] =
+            Held(SDL_GameControllerGetAxis(g_controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerThreshold);
         return kPadReadOk;
     }
     if (SDL_JoystickNumAxes(g_joystick) >= 2) {
@@ -156,8 +167,10 @@ void JoypadReacquire() {
 }
 
 void JoypadClose() {
-    if (g_controller) SDL_GameControllerClose(g_controller);
-    else if (g_joystick) SDL_JoystickClose(g_joystick);
+    if (g_controller)
+        SDL_GameControllerClose(g_controller);
+    else if (g_joystick)
+        SDL_JoystickClose(g_joystick);
     g_controller = nullptr;
     g_joystick = nullptr;
 }

@@ -12,10 +12,9 @@ void Build() {
     for (int i = 0; i < 10; ++i) g_rows[n++] = {static_cast<std::uint8_t>('0' + i), SDLK_0 + i};
     for (int i = 0; i < 12; ++i) g_rows[n++] = {static_cast<std::uint8_t>(0x70 + i), SDLK_F1 + i};
     const KeyMapRow rest[] = {
-        {0x1B, SDLK_ESCAPE}, {0x0D, SDLK_RETURN}, {0x0D, SDLK_KP_ENTER}, {0x20, SDLK_SPACE},
-        {0x25, SDLK_LEFT},   {0x26, SDLK_UP},     {0x27, SDLK_RIGHT},    {0x28, SDLK_DOWN},
-        {0x10, SDLK_LSHIFT}, {0x10, SDLK_RSHIFT}, {0x11, SDLK_LCTRL},    {0x11, SDLK_RCTRL},
-        {0x12, SDLK_LALT},   {0x12, SDLK_RALT},
+        {0x1B, SDLK_ESCAPE}, {0x0D, SDLK_RETURN}, {0x0D, SDLK_KP_ENTER}, {0x20, SDLK_SPACE},  {0x25, SDLK_LEFT},
+        {0x26, SDLK_UP},     {0x27, SDLK_RIGHT},  {0x28, SDLK_DOWN},     {0x10, SDLK_LSHIFT}, {0x10, SDLK_RSHIFT},
+        {0x11, SDLK_LCTRL},  {0x11, SDLK_RCTRL},  {0x12, SDLK_LALT},     {0x12, SDLK_RALT},
     };
     for (const KeyMapRow& r : rest) g_rows[n++] = r;
     g_rowCount = n;

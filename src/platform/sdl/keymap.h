@@ -1,8 +1,8 @@
 // Windows virtual-key codes of the keys SDL reports.
 #pragma once
-#include <SDL.h>
-
 #include <cstdint>
+
+#include <SDL.h>
 
 struct KeyMapRow {
     std::uint8_t vk;

@@ -1,10 +1,10 @@
 #include "platform/sdl/midi_render.h"
 
-#include <SDL.h>
-
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
 
 // FluidSynth is the library the mixer itself plays MIDI with; it is opened at run time, as the
 // mixer does, so the game needs nothing more than the mixer's own packages.
@@ -13,9 +13,9 @@ namespace {
 
 constexpr int kPlayerPlaying = 1;  // FLUID_PLAYER_PLAYING
 constexpr int kBlockFrames = 1024;
-constexpr int kMaxSeconds = 60;        // a runaway file is cut here
-constexpr int kReleaseMs = 400;        // the last notes die away
-constexpr int kFluidOk = 0;            // FLUID_OK
+constexpr int kMaxSeconds = 60;  // a runaway file is cut here
+constexpr int kReleaseMs = 400;  // the last notes die away
+constexpr int kFluidOk = 0;      // FLUID_OK
 
 struct Fluid {
     void* (*newSettings)();

@@ -1,8 +1,8 @@
 // What the SDL backend's modules share: the window, and the renderer that draws the frame.
 #pragma once
-#include <SDL.h>
-
 #include <cstdint>
+
+#include <SDL.h>
 
 struct PlatformWindow {
     SDL_Window* sdl = nullptr;

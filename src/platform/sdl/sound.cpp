@@ -1,16 +1,16 @@
 #include "platform/sound.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/common/sound_mix.h"
 #include "platform/debug.h"
 #include "platform/files.h"
 #include "platform/sdl/midi_render.h"
-#include "platform/common/sound_mix.h"
 
 // Tunes are MIDI through the mixer's music stream (FluidSynth with an explicit General MIDI
 // soundfont) or sampled sounds on the primary voice; effects are sampled sounds on the effect
@@ -172,8 +172,10 @@ bool SoundLoaderStart() {
         }
     }
     if (!g_output) return true;  // nothing will sound anyway
-    std::fprintf(stderr, "Quorrin: no General MIDI soundfont found (looked for %s and others); install the "
-                         "package timgm6mb-soundfont\n", kSoundfonts[0]);
+    std::fprintf(stderr,
+                 "Quorrin: no General MIDI soundfont found (looked for %s and others); install the "
+                 "package timgm6mb-soundfont\n",
+                 kSoundfonts[0]);
     return false;
 }
 

@@ -1,8 +1,5 @@
 #include "platform/window.h"
 
-#include "platform/sdl/keymap.h"
-#include "platform/sdl/sdl_state.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +9,9 @@
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <sys/stat.h>
+
+#include "platform/sdl/keymap.h"
+#include "platform/sdl/sdl_state.h"
 
 namespace sdlstate {
 PlatformWindow g_window;
@@ -24,8 +24,7 @@ std::deque<PlatformEvent> g_posted;  // only ever holds a handful of posted mess
 PlatformEvent Translate(const SDL_Event& e) {
     PlatformEvent out;
     out.type = kEventOther;
-    if (e.type == SDL_QUIT ||
-        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+    if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
         out.type = kEventClose;
     } else if (e.type == SDL_KEYDOWN) {
         out.type = kEventKeyDown;
@@ -107,9 +106,12 @@ bool g_frameDrawingChosen = false;
 FrameDrawing g_frameDrawing = FrameDrawing::kByRenderer;
 
 void ChooseFrameDrawing() {
-    if (!g_frameDrawingChosen) g_frameDrawing = GlDrawnByProcessor() ? FrameDrawing::kByGame : FrameDrawing::kByRenderer;
-    if (g_frameDrawing == FrameDrawing::kByGame) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    else TuneProcessorRasteriser();
+    if (!g_frameDrawingChosen)
+        g_frameDrawing = GlDrawnByProcessor() ? FrameDrawing::kByGame : FrameDrawing::kByRenderer;
+    if (g_frameDrawing == FrameDrawing::kByGame)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    else
+        TuneProcessorRasteriser();
 }
 
 }  // namespace

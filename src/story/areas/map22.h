@@ -6,7 +6,7 @@
 
 struct PlatformWindow;
 
-constexpr int kRescueEvent = 12;    // the rescue at the pit
+constexpr int kRescueEvent = 12;        // the rescue at the pit
 constexpr int kRescueFigureSteps = 18;  // 斑's figure stands until the rescue reaches this step
 
 void InitMap22Props(PlatformWindow* window);

@@ -22,9 +22,7 @@ std::int32_t g_AdvanceOnlyCounters[kCounterCount] = {};
 
 }  // namespace
 
-void PlaceProp(int i) {
-    SetSpritePos(g_EventActorQuads[i], g_EventActorPos[i].x + g_ScrollX, g_EventActorPos[i].y);
-}
+void PlaceProp(int i) { SetSpritePos(g_EventActorQuads[i], g_EventActorPos[i].x + g_ScrollX, g_EventActorPos[i].y); }
 
 void SetUpProp(int i, float x, float y, float u0, float u1, float v0, float v1) {
     SetUpPropSized(i, kPropSize, kPropSize, x, y, u0, u1, v0, v1);
@@ -66,8 +64,10 @@ int StrideOfWalk(int tick) {
 
 int FlickerFrame(std::int32_t& counter, int frames, int ticksPerFrame) {
     int frame = -1;
-    if (counter >= frames * ticksPerFrame) counter = 0;
-    else frame = counter / ticksPerFrame;
+    if (counter >= frames * ticksPerFrame)
+        counter = 0;
+    else
+        frame = counter / ticksPerFrame;
     ++counter;
     return frame;
 }

@@ -25,15 +25,14 @@ struct PropCell {
 };
 const PropCell kMap6Cells[kMap6Props] = {
     {4832, 320, 0.875f, 1, 0.25f, 0.375f},  // the statue
-    {1344, 288, 0.5f, 0.625f, 0, 0.125f},   {1588, 320, 0.124f, 0, 0, 0.125f},
-    {2188, 288, 0, 0.125f, 0, 0.125f},      {2604, 320, 0.25f, 0.375f, 0, 0.125f},
-    {3316, 320, 0, 0.125f, 0, 0.125f},      {4196, 320, 0.374f, 0.25f, 0, 0.125f},
+    {1344, 288, 0.5f, 0.625f, 0, 0.125f},  {1588, 320, 0.124f, 0, 0, 0.125f}, {2188, 288, 0, 0.125f, 0, 0.125f},
+    {2604, 320, 0.25f, 0.375f, 0, 0.125f}, {3316, 320, 0, 0.125f, 0, 0.125f}, {4196, 320, 0.374f, 0.25f, 0, 0.125f},
     {4284, 320, 0.5f, 0.625f, 0, 0.125f},
 };
 constexpr float kMap6InnFrom = -1564, kMap6InnTo = -1548;
 constexpr float kMap6ShopFrom = -3388, kMap6ShopTo = -3376;
-const std::int32_t kMap6Stock[kShopRows] = {0, 1, 2, kShopEmptyRow, kShopEmptyRow,
-                                            kShopEmptyRow, kShopEmptyRow, kShopEmptyRow, kShopEmptyRow, kShopEmptyRow};
+const std::int32_t kMap6Stock[kShopRows] = {
+    0, 1, 2, kShopEmptyRow, kShopEmptyRow, kShopEmptyRow, kShopEmptyRow, kShopEmptyRow, kShopEmptyRow, kShopEmptyRow};
 
 // The text slot a villager speaks: five share one, two have their own.
 constexpr int kSharedVillagerSlot = 1;
@@ -41,29 +40,25 @@ int VillagerTextSlot(std::int32_t slot) { return slot == 2 || slot == 4 ? slot :
 
 void RunStatue(PlatformWindow* window) {
     switch (g_Map6Talk.step) {
-        case 0:
-            StartTalk();
-            [[fallthrough]];
-        case 1:
-            DrawDialogue(window, MapTalkText(6, kMap6StatueSlot, g_Map6Talk.step), 2, 1);
-            break;
-        case 2:
-            ++g_SpiritOrbLevel;
-            g_EventFlags[kFlagMap6Statue] = 1;
-            EndTalk(g_Map6Talk, kMap6StatueSlot);
-            break;
-        default: break;
+    case 0: StartTalk(); [[fallthrough]];
+    case 1: DrawDialogue(window, MapTalkText(6, kMap6StatueSlot, g_Map6Talk.step), 2, 1); break;
+    case 2:
+        ++g_SpiritOrbLevel;
+        g_EventFlags[kFlagMap6Statue] = 1;
+        EndTalk(g_Map6Talk, kMap6StatueSlot);
+        break;
+    default: break;
     }
 }
 
 void RunVillager(PlatformWindow* window, std::int32_t slot) {
     switch (g_Map6Talk.step) {
-        case 0:
-            StartTalk();
-            DrawDialogue(window, MapTalkText(6, VillagerTextSlot(slot), 0), 2, 0);
-            break;
-        case 1: EndTalk(g_Map6Talk, slot); break;
-        default: break;
+    case 0:
+        StartTalk();
+        DrawDialogue(window, MapTalkText(6, VillagerTextSlot(slot), 0), 2, 0);
+        break;
+    case 1: EndTalk(g_Map6Talk, slot); break;
+    default: break;
     }
 }
 
@@ -116,10 +111,10 @@ void PaceOrListen() {
         return;
     }
     switch (w.phase) {
-        case kWalkRight: Walk(1, kRightFrames, kStandRight); break;
-        case kStandRight: Stand(kWalkLeft); break;
-        case kWalkLeft: Walk(-1, kLeftFrames, kStandLeft); break;
-        default: Stand(kWalkRight); break;
+    case kWalkRight: Walk(1, kRightFrames, kStandRight); break;
+    case kStandRight: Stand(kWalkLeft); break;
+    case kWalkLeft: Walk(-1, kLeftFrames, kStandLeft); break;
+    default: Stand(kWalkRight); break;
     }
 }
 
@@ -149,8 +144,10 @@ void DrawMap6Props(PlatformWindow* window) {
 }
 
 void RunMap6Talk(PlatformWindow* window, std::int32_t slot) {
-    if (slot == kMap6StatueSlot) RunStatue(window);
-    else if (slot > 0 && slot < kMap6Props) RunVillager(window, slot);
+    if (slot == kMap6StatueSlot)
+        RunStatue(window);
+    else if (slot > 0 && slot < kMap6Props)
+        RunVillager(window, slot);
     AdvanceStrict(g_Map6Talk.step);
 }
 

@@ -70,10 +70,10 @@ void Stand(WalkPhase next) {
 
 void PaceVillager() {
     switch (g_Map24Walker.phase) {
-        case kWalkRight: Walk(1, kRightStrides, kStandRight); break;
-        case kStandRight: Stand(kWalkLeft); break;
-        case kWalkLeft: Walk(-1, kLeftStrides, kStandLeft); break;
-        default: Stand(kWalkRight); break;
+    case kWalkRight: Walk(1, kRightStrides, kStandRight); break;
+    case kStandRight: Stand(kWalkLeft); break;
+    case kWalkLeft: Walk(-1, kLeftStrides, kStandLeft); break;
+    default: Stand(kWalkRight); break;
     }
     PlaceVillager();
     ++g_Map24Walker.tick;
@@ -89,12 +89,15 @@ void WatchGate() {
     Map24Guard& g = g_Map24Guard;
     SetSpritePos(Guard(), g.x + g_ScrollX, g.y);
     if (!Flag(kFlagCatSpiritMet)) {
-        if (g.turn >= 2 * kGuardLooksTicks) g.turn = 0;
-        else if (g.turn < kGuardLooksTicks) SetSpriteUV(Guard(), 0.25f, 0.375f, kCellV0, kCellV1);
-        else SetSpriteUV(Guard(), 0.375f, 0.25f, kCellV0, kCellV1);
+        if (g.turn >= 2 * kGuardLooksTicks)
+            g.turn = 0;
+        else if (g.turn < kGuardLooksTicks)
+            SetSpriteUV(Guard(), 0.25f, 0.375f, kCellV0, kCellV1);
+        else
+            SetSpriteUV(Guard(), 0.375f, 0.25f, kCellV0, kCellV1);
     }
     if (UpTouchingProp(Guard())) {
-        const std::int32_t slot = !Flag(kFlagMetLookout)    ? kMap24GuardSends
+        const std::int32_t slot = !Flag(kFlagMetLookout)     ? kMap24GuardSends
                                   : !Flag(kFlagHoldsPass)    ? kMap24GuardAsks
                                   : !Flag(kFlagCatSpiritMet) ? kMap24GuardLets
                                                              : -1;
@@ -183,7 +186,9 @@ void UpdateMap30Props(PlatformWindow*) {
     SetSpriteUV(Lookout(), 0.125f, 0, kCellV0, kCellV1);
     SetSpritePos(Lookout(), g_Map30Lookout.x + g_ScrollX, g_Map30Lookout.y);
     if (UpTouchingProp(Lookout())) {
-        const std::int32_t slot = !Flag(kFlagMetLookout) ? kMap30FirstTalk : !Flag(kFlagRoadOverrun) ? kMap30Pass : kMap30Overrun;
+        const std::int32_t slot = !Flag(kFlagMetLookout)    ? kMap30FirstTalk
+                                  : !Flag(kFlagRoadOverrun) ? kMap30Pass
+                                                            : kMap30Overrun;
         g_Map30Talk.request[slot] = 1;
         g_EventActive = 1;
     }

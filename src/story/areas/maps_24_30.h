@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdint>
 
-#include "state/story_state.h"
 #include "state/event_flags.h"
+#include "state/story_state.h"
 #include "story/areas/map_props.h"
 
 struct PlatformWindow;

@@ -26,11 +26,10 @@ struct PropCell {
 };
 constexpr int kMap32Props = 8;
 const PropCell kMap32Cells[kMap32Props] = {
-    {384, 0, 0.125f, 0.125f, 0.25f},       // 頼綱
-    {576, 0.874f, 0.75f, 0, 0.125f},       // 権六
-    {2080, 0.374f, 0.25f, 0, 0.125f},      {2016, 0.624f, 0.5f, 0, 0.125f},
-    {1952, 0, 0.125f, 0, 0.125f},          {1856, 0.124f, 0, 0, 0.125f},
-    {1824, 0, 0.125f, 0, 0.125f},          {1652, 0.624f, 0.5f, 0, 0.125f},
+    {384, 0, 0.125f, 0.125f, 0.25f},  // 頼綱
+    {576, 0.874f, 0.75f, 0, 0.125f},  // 権六
+    {2080, 0.374f, 0.25f, 0, 0.125f}, {2016, 0.624f, 0.5f, 0, 0.125f}, {1952, 0, 0.125f, 0, 0.125f},
+    {1856, 0.124f, 0, 0, 0.125f},     {1824, 0, 0.125f, 0, 0.125f},    {1652, 0.624f, 0.5f, 0, 0.125f},
 };
 constexpr int kNewcomerActor = 8;  // the stranger of the gathering waits above the view
 constexpr ActorPos kNewcomerAt = {3000, -32};
@@ -49,23 +48,32 @@ bool HeroineRightOf(const Sprite& prop) { return prop.v[0].x + 16 < g_HeroineSpr
 void AskLord() {
     if (!UpTouchingProp(Lord())) return;
     g_EventActive = 1;
-    if (HeroineRightOf(Lord())) SetSpriteUV(Lord(), 0, 0.125f, 0.125f, 0.25f);
-    else SetSpriteUV(Lord(), 0.375f, 0.5f, 0.125f, 0.25f);
-    if (!Flag(kFlagCatSpiritMet) && !Flag(kFlagRoadOverrun)) g_Map32Talk.request[kMap32Meeting] = 1;
-    else if (Flag(kFlagVillageTalked) && !Flag(kFlagLordRevealed)) g_Map32Talk.request[kMap32SleepLord] = 1;
-    else g_EventActive = 0;
+    if (HeroineRightOf(Lord()))
+        SetSpriteUV(Lord(), 0, 0.125f, 0.125f, 0.25f);
+    else
+        SetSpriteUV(Lord(), 0.375f, 0.5f, 0.125f, 0.25f);
+    if (!Flag(kFlagCatSpiritMet) && !Flag(kFlagRoadOverrun))
+        g_Map32Talk.request[kMap32Meeting] = 1;
+    else if (Flag(kFlagVillageTalked) && !Flag(kFlagLordRevealed))
+        g_Map32Talk.request[kMap32SleepLord] = 1;
+    else
+        g_EventActive = 0;
 }
 
 void AskRetainer() {
     if (!UpTouchingProp(Retainer())) return;
-    if (HeroineRightOf(Retainer())) SetSpriteUV(Retainer(), 0.75f, 0.875f, 0, 0.125f);
-    else SetSpriteUV(Retainer(), 0.876f, 0.75f, 0, 0.125f);
+    if (HeroineRightOf(Retainer()))
+        SetSpriteUV(Retainer(), 0.75f, 0.875f, 0, 0.125f);
+    else
+        SetSpriteUV(Retainer(), 0.876f, 0.75f, 0, 0.125f);
     g_EventActive = 1;
     if (!Flag(kFlagCatSpiritMet) && !Flag(kFlagRoadOverrun)) {
         g_EventFlags[kFlagLordMet] = 1;
     } else if (!Flag(kFlagVillageTalked)) {
-        if (Flag(kFlagCatSpiritMet)) g_EventFlags[kFlagVillageTrust] = 1;
-        else g_EventActive = 0;
+        if (Flag(kFlagCatSpiritMet))
+            g_EventFlags[kFlagVillageTrust] = 1;
+        else
+            g_EventActive = 0;
     } else if (!Flag(kFlagLordRevealed)) {
         g_Map32Talk.request[kMap32SleepRetainer] = 1;
     } else {
@@ -90,79 +98,87 @@ void RunSleep(PlatformWindow* window, std::int32_t slot) {
     std::int32_t& step = g_Map32Talk.step;
     const int asker = slot == kMap32SleepLord ? kLordFace : kRetainerFace;
     switch (step) {
-        case 0:
-            StartTalk();
-            SleepLine(window, slot, 2, asker);
-            break;
-        case 1:
-            DrawInnChoiceWindow(window);
-            AskYesNo(s.choice);
-            break;
-        case 2:
-            if (s.choice == kInnNo) EndTalkKeyOpen(g_Map32Talk, slot);
-            else SleepLine(window, slot, 2, asker);
-            break;
-        case 3:  // down into the dark
-            g_AdvanceLock = 1;
-            DrawFadeOverlay(window);
-            SetFadeAlpha(++s.fadeAlpha);
-            if (s.fadeAlpha >= kFullBlack) ++step;
-            break;
-        case 4:
-        case 5:
-        case 6:
-            DrawFadeOverlay(window);
-            if (step == 4) g_AdvanceLock = 0;
-            SleepLine(window, slot, 0, 0);
-            if (step == 6) g_EventFlags[kFlagNightFallen] = 1;
-            break;
-        case 7:  // the hours pass; a later night finds them passed already
-            DrawFadeOverlay(window);
-            g_AdvanceLock = 1;
-            if (s.waitTicks > kNightPauseTicks) ++step;
-            else ++s.waitTicks;
-            break;
-        case 8:  // up into the blue of night
-            DrawFadeOverlay(window);
-            DrawFadeOverlay(window);
-            NightTint(--s.fadeAlpha);
-            if (s.fadeAlpha <= kNightAlpha) ++step;
-            break;
-        case 9:
-            g_AdvanceLock = 0;
-            NightTint(s.fadeAlpha);
-            DrawFadeOverlay(window);
-            SleepLine(window, slot, 0, 0);
-            break;
-        case 10:
-            DrawFadeOverlay(window);
-            SleepLine(window, slot, 0, 0);
-            break;
-        case 11:
-            DrawFadeOverlay(window);
-            SleepLine(window, slot, 2, 2);
-            g_ItemCount[0] = kHerbsAfterSleep;
-            break;
-        case 12:
-            DrawFadeOverlay(window);
+    case 0:
+        StartTalk();
+        SleepLine(window, slot, 2, asker);
+        break;
+    case 1:
+        DrawInnChoiceWindow(window);
+        AskYesNo(s.choice);
+        break;
+    case 2:
+        if (s.choice == kInnNo)
             EndTalkKeyOpen(g_Map32Talk, slot);
-            g_EventFlags[kFlagNightFallen] = 1;
-            break;
-        default: break;
+        else
+            SleepLine(window, slot, 2, asker);
+        break;
+    case 3:  // down into the dark
+        g_AdvanceLock = 1;
+        DrawFadeOverlay(window);
+        SetFadeAlpha(++s.fadeAlpha);
+        if (s.fadeAlpha >= kFullBlack) ++step;
+        break;
+    case 4:
+    case 5:
+    case 6:
+        DrawFadeOverlay(window);
+        if (step == 4) g_AdvanceLock = 0;
+        SleepLine(window, slot, 0, 0);
+        if (step == 6) g_EventFlags[kFlagNightFallen] = 1;
+        break;
+    case 7:  // the hours pass; a later night finds them passed already
+        DrawFadeOverlay(window);
+        g_AdvanceLock = 1;
+        if (s.waitTicks > kNightPauseTicks)
+            ++step;
+        else
+            ++s.waitTicks;
+        break;
+    case 8:  // up into the blue of night
+        DrawFadeOverlay(window);
+        DrawFadeOverlay(window);
+        NightTint(--s.fadeAlpha);
+        if (s.fadeAlpha <= kNightAlpha) ++step;
+        break;
+    case 9:
+        g_AdvanceLock = 0;
+        NightTint(s.fadeAlpha);
+        DrawFadeOverlay(window);
+        SleepLine(window, slot, 0, 0);
+        break;
+    case 10:
+        DrawFadeOverlay(window);
+        SleepLine(window, slot, 0, 0);
+        break;
+    case 11:
+        DrawFadeOverlay(window);
+        SleepLine(window, slot, 2, 2);
+        g_ItemCount[0] = kHerbsAfterSleep;
+        break;
+    case 12:
+        DrawFadeOverlay(window);
+        EndTalkKeyOpen(g_Map32Talk, slot);
+        g_EventFlags[kFlagNightFallen] = 1;
+        break;
+    default: break;
     }
 }
 
 // ---- map 34 --------------------------------------------------------------------------------------
 
 constexpr TalkLine kArgumentLines[] = {
-    {2, kLordFace}, {2, kRetainerFace}, {0, 0},         {2, kLordFace}, {2, kRetainerFace}, {2, kLordFace},
-    {2, kRetainerFace}, {2, kLordFace}, {2, kRetainerFace}, {2, kLordFace}, {2, kRetainerFace}, {2, kLordFace},
-    {2, kRetainerFace}, {2, kLordFace}, {2, kRetainerFace}, {2, kLordFace}, {2, kRetainerFace}, {0, 6},
+    {2, kLordFace},     {2, kRetainerFace}, {0, 0},
+    {2, kLordFace},     {2, kRetainerFace}, {2, kLordFace},
+    {2, kRetainerFace}, {2, kLordFace},     {2, kRetainerFace},
+    {2, kLordFace},     {2, kRetainerFace}, {2, kLordFace},
+    {2, kRetainerFace}, {2, kLordFace},     {2, kRetainerFace},
+    {2, kLordFace},     {2, kRetainerFace}, {0, 6},
 };
 constexpr int kArgumentLast = static_cast<int>(sizeof kArgumentLines / sizeof kArgumentLines[0]) - 1;
 // Heard again, it ends on her same last word.
-constexpr TalkLine kAgainLines[] = {
-    {2, kLordFace}, {2, kRetainerFace}, {0, 6, static_cast<std::int16_t>(MapTalkTextStep(kMap34Argument, kArgumentLast))}};
+constexpr TalkLine kAgainLines[] = {{2, kLordFace},
+                                    {2, kRetainerFace},
+                                    {0, 6, static_cast<std::int16_t>(MapTalkTextStep(kMap34Argument, kArgumentLast))}};
 constexpr LineTalk kMap34Talks[] = {LinesOf(kArgumentLines), LinesOf(kAgainLines)};
 
 void PlaceMap34Pair() {
@@ -196,8 +212,7 @@ void UpdateMap32Props(PlatformWindow*) {
 
 void DrawMap32Props(PlatformWindow* window) {
     const bool night = Flag(kFlagNightFallen);
-    const bool pairHome = Flag(kFlagCaptivesFreed) ||
-                          (!night && (!Flag(kFlagRoadOverrun) || Flag(kFlagCatSpiritMet)));
+    const bool pairHome = Flag(kFlagCaptivesFreed) || (!night && (!Flag(kFlagRoadOverrun) || Flag(kFlagCatSpiritMet)));
     if (pairHome)
         for (int i = 0; i < 2; ++i) DrawPropNearScreen(window, i, g_EventActorTexture);
     if (night) DrawFadeOverlay(window);
@@ -235,7 +250,8 @@ void DrawMap34Props(PlatformWindow* window) {
 }
 
 void RunMap34Talk(PlatformWindow* window, std::int32_t slot) {
-    if ((slot == kMap34Argument || slot == kMap34Again) && RunLineTalk(window, 34, g_Map34Talk, slot, kMap34Talks[slot])) {
+    if ((slot == kMap34Argument || slot == kMap34Again) &&
+        RunLineTalk(window, 34, g_Map34Talk, slot, kMap34Talks[slot])) {
         EndTalkKeyOpen(g_Map34Talk, slot);
         if (slot == kMap34Argument) g_EventFlags[kFlagArgumentHeard] = 1;
     }

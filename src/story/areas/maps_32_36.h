@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "state/story_state.h"
 #include "state/event_flags.h"
+#include "state/story_state.h"
 #include "story/overlays/inn.h"
 
 struct PlatformWindow;

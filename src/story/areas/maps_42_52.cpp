@@ -64,7 +64,8 @@ void FollowHeroine() {
     if (q.v[2].x < g_HeroineSprite.v[0].x - kCompanionGap && !Flag(kFlagDaughterMet)) {
         g_EventActorPos[1].x += kCompanionStep;
         const int frame = FlickerFrame(g_Map50KidTick, kFlickerFrames, kFlickerTicks);
-        if (frame >= 0) SetSpriteUV(q, kCompanionStrideU[frame], kCompanionStrideU[frame] + 0.125f, kCompanionV0, kCompanionV1);
+        if (frame >= 0)
+            SetSpriteUV(q, kCompanionStrideU[frame], kCompanionStrideU[frame] + 0.125f, kCompanionV0, kCompanionV1);
     } else if (q.v[2].x - 16 >= g_HeroineSprite.v[0].x + 16) {
         SetSpriteUV(q, 0.25f, 0.375f, kCompanionV0, kCompanionV1);
     } else {
@@ -90,26 +91,26 @@ int HeroineFace() { return g_ControlMode == 0 ? 0 : 3; }
 void RunRest(PlatformWindow* window) {
     std::int32_t& step = g_Map50Talk.step;
     switch (step) {
-        case 0:
-            StartTalk();
-            DrawDialogue(window, MapTalkText(50, kMap50Rest, step), 0, HeroineFace());
-            break;
-        case 1:  // down into the dark
-            g_AdvanceLock = 1;
-            SetFadeAlpha(++g_Map50RestFade);
-            if (g_Map50RestFade >= kFullBlack) ++step;
-            break;
-        case 2:  // rested through the dark, and back
-            g_Hp = g_MaxHp;
-            SetFadeAlpha(--g_Map50RestFade);
-            if (g_Map50RestFade <= 0) ++step;
-            break;
-        case 3:
-            g_AdvanceLock = 0;
-            DrawDialogue(window, MapTalkText(50, kMap50Rest, step), 0, HeroineFace());
-            break;
-        case 4: EndTalk(g_Map50Talk, kMap50Rest); break;
-        default: break;
+    case 0:
+        StartTalk();
+        DrawDialogue(window, MapTalkText(50, kMap50Rest, step), 0, HeroineFace());
+        break;
+    case 1:  // down into the dark
+        g_AdvanceLock = 1;
+        SetFadeAlpha(++g_Map50RestFade);
+        if (g_Map50RestFade >= kFullBlack) ++step;
+        break;
+    case 2:  // rested through the dark, and back
+        g_Hp = g_MaxHp;
+        SetFadeAlpha(--g_Map50RestFade);
+        if (g_Map50RestFade <= 0) ++step;
+        break;
+    case 3:
+        g_AdvanceLock = 0;
+        DrawDialogue(window, MapTalkText(50, kMap50Rest, step), 0, HeroineFace());
+        break;
+    case 4: EndTalk(g_Map50Talk, kMap50Rest); break;
+    default: break;
     }
 }
 
@@ -126,7 +127,8 @@ void InitMap42Props(PlatformWindow* window) {
 void UpdateMap42Props(PlatformWindow*) {
     if (!PortOpen()) return;
     const int frame = FlickerFrame(g_Map42AnimTick, kFlickerFrames, kFlickerTicks);
-    if (frame >= 0) SetSpriteUV(g_EventActorQuads[0], kMap42FlickerU[frame], kMap42FlickerU[frame] + 0.125f, 0.125f, 0.25f);
+    if (frame >= 0)
+        SetSpriteUV(g_EventActorQuads[0], kMap42FlickerU[frame], kMap42FlickerU[frame] + 0.125f, 0.125f, 0.25f);
     for (int i = 0; i < kMap42Props; ++i) PlaceProp(i);
     if (UpAtDoor(kMap42InnFrom, kMap42InnTo)) g_OverlayMode = kOverlayInn;
     if (UpAtDoor(kMap42ShopFrom, kMap42ShopTo)) OpenShop(kShopHerbsOnly);

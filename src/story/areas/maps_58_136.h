@@ -22,7 +22,7 @@ void UpdateMap60Props(PlatformWindow* window);
 void DrawMap60Props(PlatformWindow* window);
 
 // ---- maps 62, 66, 68: the sword, the strange orb, the statue ------------------------------------
-constexpr int kSwordWeapon = 3;      // 鍔無刃, on map 62 or from the orb of map 66
+constexpr int kSwordWeapon = 3;  // 鍔無刃, on map 62 or from the orb of map 66
 extern MapTalkState g_Map62Talk;
 extern MapTalkState g_Map66Talk;
 extern MapTalkState g_Map68Talk;

@@ -67,9 +67,9 @@ struct PropCell {
     float x, y, u0, u1, v0, v1;
 };
 const PropCell kMap66Cells[3] = {
-    {820, 320, 0, 0.125f, 0.125f, 0.25f},     // the lord
-    {852, 320, 0.124f, 0, 0.25f, 0.375f},     // his daughter
-    {1992, 256, 0.875f, 1, 0.25f, 0.375f},    // the strange orb, in the statue's picture
+    {820, 320, 0, 0.125f, 0.125f, 0.25f},   // the lord
+    {852, 320, 0.124f, 0, 0.25f, 0.375f},   // his daughter
+    {1992, 256, 0.875f, 1, 0.25f, 0.375f},  // the strange orb, in the statue's picture
 };
 
 // ---- map 68 --------------------------------------------------------------------------------------
@@ -149,7 +149,8 @@ void DrawMap66Props(PlatformWindow* window) {
 }
 
 void RunMap66Talk(PlatformWindow* window, std::int32_t slot) {
-    if (slot == 0 || slot == 1) RunGivingTalk(window, kMap66, g_Map66Talk, slot, kMap66Talks[g_ControlMode == 0 ? 0 : 1][slot]);
+    if (slot == 0 || slot == 1)
+        RunGivingTalk(window, kMap66, g_Map66Talk, slot, kMap66Talks[g_ControlMode == 0 ? 0 : 1][slot]);
     AdvanceStrict(g_Map66Talk.step);
 }
 

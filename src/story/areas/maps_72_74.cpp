@@ -22,7 +22,7 @@ namespace {
 bool Flag(int n) { return g_EventFlags[n] != 0; }
 
 constexpr const char* kPropSheet = "DATA/K11.html";
-constexpr int kMap72Props = 8;  // the statue and the seven townsfolk
+constexpr int kMap72Props = 8;         // the statue and the seven townsfolk
 constexpr int kMap72PlacedQuads = 19;  // the props and the quads the town's events move
 constexpr int kSpareQuad = 8;
 struct PropCell {
@@ -30,8 +30,8 @@ struct PropCell {
 };
 const PropCell kMap72Cells[kMap72Props] = {
     {576, 96, 0.875f, 1, 0.25f, 0.375f},  // the statue on the ledge
-    {972, 320, 0.25f, 0.375f, 0, 0.125f}, {1408, 288, 0, 0.125f, 0, 0.125f}, {1984, 320, 0.5f, 0.625f, 0, 0.125f},
-    {2648, 320, 0, 0.125f, 0, 0.125f},    {3748, 320, 0.5f, 0.625f, 0, 0.125f}, {4776, 320, 0, 0.125f, 0, 0.125f},
+    {972, 320, 0.25f, 0.375f, 0, 0.125f},  {1408, 288, 0, 0.125f, 0, 0.125f},    {1984, 320, 0.5f, 0.625f, 0, 0.125f},
+    {2648, 320, 0, 0.125f, 0, 0.125f},     {3748, 320, 0.5f, 0.625f, 0, 0.125f}, {4776, 320, 0, 0.125f, 0, 0.125f},
     {6880, 320, 0.25f, 0.375f, 0, 0.125f},
 };
 

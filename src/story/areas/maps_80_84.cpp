@@ -54,8 +54,11 @@ const TalkLine kBladeHeldLines[] = {kDaughter};
 const TalkLine kLordEarlyLines[] = {kLord};
 const TalkLine kDaughterLaterLines[] = {kDaughter, kHer, kDaughterHard};
 const TalkLine kLordLaterLines[] = {kLord, kHer};
-const GivingTalk kMap80Talks[] = {{LinesOf(kBladeGivenLines), GiveBlade}, {LinesOf(kBladeHeldLines)},
-                                  {LinesOf(kLordEarlyLines)}, {LinesOf(kDaughterLaterLines)}, {LinesOf(kLordLaterLines)}};
+const GivingTalk kMap80Talks[] = {{LinesOf(kBladeGivenLines), GiveBlade},
+                                  {LinesOf(kBladeHeldLines)},
+                                  {LinesOf(kLordEarlyLines)},
+                                  {LinesOf(kDaughterLaterLines)},
+                                  {LinesOf(kLordLaterLines)}};
 
 // Which talk Up at one of them asks for; -1 for none.
 int DaughterTalk() {
@@ -83,7 +86,8 @@ void WakeForestStatue1() {
     RaiseOrbLevel();
     g_EventFlags[kFlagsOfMap84Statues[1]] = 1;
 }
-const GivingTalk kMap84Talks[2] = {{LinesOf(kStatueNotices), WakeForestStatue0}, {LinesOf(kStatueNotices), WakeForestStatue1}};
+const GivingTalk kMap84Talks[2] = {{LinesOf(kStatueNotices), WakeForestStatue0},
+                                   {LinesOf(kStatueNotices), WakeForestStatue1}};
 
 // ---- map 82 --------------------------------------------------------------------------------------
 
@@ -96,7 +100,8 @@ void InitMap80Props(PlatformWindow* window) {
         LoadTexture(window, &g_EventActorTexture, kPropSheet);
         SetUpProp(kLordQuad, s.lordX, 320, kLordU0, kLordU1, kLordV0, kLordV1);
         g_Map80FigureSetUp[kLordQuad] = true;
-        if (s.daughterShown) SetUpProp(kDaughterQuad, s.daughterX, 320, s.daughterU0, s.daughterU1, kDaughterV0, kDaughterV1);
+        if (s.daughterShown)
+            SetUpProp(kDaughterQuad, s.daughterX, 320, s.daughterU0, s.daughterU1, kDaughterV0, kDaughterV1);
         g_Map80FigureSetUp[kDaughterQuad] = s.daughterShown;
         return;
     }
@@ -120,7 +125,8 @@ void DrawMap80Props(PlatformWindow* window) {
 }
 
 void RunMap80Talk(PlatformWindow* window, std::int32_t slot) {
-    if (slot >= 0 && slot < static_cast<int>(std::size(kMap80Talks))) RunGivingTalk(window, kMap80, g_Map80Talk, slot, kMap80Talks[slot]);
+    if (slot >= 0 && slot < static_cast<int>(std::size(kMap80Talks)))
+        RunGivingTalk(window, kMap80, g_Map80Talk, slot, kMap80Talks[slot]);
     AdvanceStrict(g_Map80Talk.step);
 }
 

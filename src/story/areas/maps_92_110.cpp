@@ -45,10 +45,10 @@ struct PropCell {
 };
 const PropCell kMap108Cells[kMap108Props] = {
     {7616, 160, 0.875f, 1, 0.25f, 0.375f, false},  // the statue on the ledge
-    {1008, 320, 0.25f, 0.375f, 0, 0.125f, true},   {1492, 320, 0, 0.125f, 0, 0.125f, true},
-    {2436, 320, 0.5f, 0.625f, 0, 0.125f, false},   {2492, 320, 0.124f, 0, 0, 0.125f, false},
-    {3576, 320, 0.5f, 0.625f, 0, 0.125f, true},    {4296, 320, 0, 0.125f, 0, 0.125f, true},
-    {5276, 320, 0.25f, 0.375f, 0, 0.125f, true},   {7420, 320, 0.25f, 0.375f, 0, 0.125f, false},
+    {1008, 320, 0.25f, 0.375f, 0, 0.125f, true},  {1492, 320, 0, 0.125f, 0, 0.125f, true},
+    {2436, 320, 0.5f, 0.625f, 0, 0.125f, false},  {2492, 320, 0.124f, 0, 0, 0.125f, false},
+    {3576, 320, 0.5f, 0.625f, 0, 0.125f, true},   {4296, 320, 0, 0.125f, 0, 0.125f, true},
+    {5276, 320, 0.25f, 0.375f, 0, 0.125f, true},  {7420, 320, 0.25f, 0.375f, 0, 0.125f, false},
 };
 constexpr std::int32_t kPaceOut = 100, kPaceBack = 200;
 constexpr float kPaceStep = 0.5f;
@@ -65,10 +65,15 @@ void WakeStatue() {
 }
 const TalkLine kFolkLine[] = {kFolk};
 const TalkLine kFolkTalk[] = {kFolk, kHer, kFolk, kHer};
-const GivingTalk kMap108Talks[kMap108Props] = {{LinesOf(kStatueNotices), WakeStatue}, {LinesOf(kFolkLine)},
-                                              {LinesOf(kFolkTalk)}, {LinesOf(kFolkLine)}, {LinesOf(kFolkLine)},
-                                              {LinesOf(kFolkTalk)}, {LinesOf(kFolkLine)}, {LinesOf(kFolkLine)},
-                                              {LinesOf(kFolkLine)}};
+const GivingTalk kMap108Talks[kMap108Props] = {{LinesOf(kStatueNotices), WakeStatue},
+                                               {LinesOf(kFolkLine)},
+                                               {LinesOf(kFolkTalk)},
+                                               {LinesOf(kFolkLine)},
+                                               {LinesOf(kFolkLine)},
+                                               {LinesOf(kFolkTalk)},
+                                               {LinesOf(kFolkLine)},
+                                               {LinesOf(kFolkLine)},
+                                               {LinesOf(kFolkLine)}};
 
 // They pace by their own timers alone: through walls, and on during a talk.
 void Pace(int quad) {
@@ -192,6 +197,6 @@ void RunMap110Talk(PlatformWindow* window, std::int32_t slot) {
 }
 
 namespace {
-const StartValues kStartValues(g_Map96Sign, g_Map104Talk, g_Map106Talk, g_Map106Sign, g_Map108Talk,
-                               g_Map108WalkTimers, g_Map108Sign, g_Map110Talk);
+const StartValues kStartValues(g_Map96Sign, g_Map104Talk, g_Map106Talk, g_Map106Sign, g_Map108Talk, g_Map108WalkTimers,
+                               g_Map108Sign, g_Map110Talk);
 }  // namespace

@@ -35,14 +35,14 @@ constexpr int kEndStep = 73;
 constexpr std::int32_t kGuards = 2;
 constexpr float kStartTop = 256;
 constexpr float kStartScroll = -52;
-constexpr float kHomeX = 300;                 // her box's left edge when the view follows her
-constexpr float kFloorTop = 320;              // row 11, where the hall's floor carries her
-constexpr float kCentreScroll = -500;         // the hall's middle, where she waits for the retainer
-constexpr float kCentreWalk = 2;              // px per tick of that walk
+constexpr float kHomeX = 300;          // her box's left edge when the view follows her
+constexpr float kFloorTop = 320;       // row 11, where the hall's floor carries her
+constexpr float kCentreScroll = -500;  // the hall's middle, where she waits for the retainer
+constexpr float kCentreWalk = 2;       // px per tick of that walk
 constexpr float kPanTarget = 250, kPanSpeed = 10;
-constexpr float kLeaveScroll = -128;          // where the village road shows her
+constexpr float kLeaveScroll = -128;  // where the village road shows her
 constexpr float kArrivalTop = 300;
-constexpr float kGaugeAfter = 109;            // the spirit gauge she arrives with
+constexpr float kGaugeAfter = 109;             // the spirit gauge she arrives with
 constexpr std::int32_t kVillageRoadSetUp = 4;  // map 4's set-up state
 constexpr int kExplosionSlot = 26, kStrikeSlot = 6;
 constexpr const char* kFightTune = "DATA/A10.html";
@@ -84,7 +84,7 @@ struct OpeningLine {
     bool holdsScene;
 };
 constexpr OpeningLine kOpening[] = {
-    {1, 56, true, false}, {0, 48, true, false}, {1, 56, true, false}, {2, 19, true, false}, {2, 19, true, false},
+    {1, 56, true, false}, {0, 48, true, false}, {1, 56, true, false}, {2, 19, true, false},  {2, 19, true, false},
     {1, 56, true, false}, {1, 56, false, true}, {0, 2, false, false}, {1, 56, false, false}, {2, 20, false, false},
 };
 constexpr int kOpeningCount = static_cast<int>(sizeof kOpening / sizeof kOpening[0]);
@@ -126,13 +126,13 @@ struct PlainLine {
     unsigned draws;
 };
 constexpr PlainLine kLines[] = {
-    {13, 1, 56, kNothing}, {14, 0, 48, kNothing},        {15, 1, 56, kNothing},        {17, 0, 48, kNothing},
-    {19, 0, 48, kActor},   {22, 0, 40, kBody},           {24, 0, 50, kActor},          {26, 0, 2, kBody | kActor},
-    {27, 0, 2, kBody | kActor}, {28, 0, 40, kBody | kActor}, {29, 0, 49, kBody | kActor}, {31, 1, 56, kBody | kActor},
+    {13, 1, 56, kNothing},       {14, 0, 48, kNothing},       {15, 1, 56, kNothing},       {17, 0, 48, kNothing},
+    {19, 0, 48, kActor},         {22, 0, 40, kBody},          {24, 0, 50, kActor},         {26, 0, 2, kBody | kActor},
+    {27, 0, 2, kBody | kActor},  {28, 0, 40, kBody | kActor}, {29, 0, 49, kBody | kActor}, {31, 1, 56, kBody | kActor},
     {32, 0, 50, kBody | kActor}, {33, 1, 56, kBody | kActor}, {34, 0, 10, kBody | kActor}, {35, 0, 48, kBody | kActor},
-    {37, 0, 2, kBody | kActor},  {43, 0, 2, kBoss},        {45, 1, 56, kBoss},           {46, 0, 2, kBoss},
-    {47, 1, 56, kBoss},    {48, 0, 10, kBody},           {50, 1, 56, kBoss},           {51, 0, 10, kBody},
-    {52, 1, 56, kBoss},    {53, 0, 2, kBody},            {60, 0, 50, kBody | kActor},  {62, 0, 48, kBody | kActor},
+    {37, 0, 2, kBody | kActor},  {43, 0, 2, kBoss},           {45, 1, 56, kBoss},          {46, 0, 2, kBoss},
+    {47, 1, 56, kBoss},          {48, 0, 10, kBody},          {50, 1, 56, kBoss},          {51, 0, 10, kBody},
+    {52, 1, 56, kBoss},          {53, 0, 2, kBody},           {60, 0, 50, kBody | kActor}, {62, 0, 48, kBody | kActor},
     {64, 0, 5, kBody | kActor},  {68, 0, 48, kBody | kActor}, {69, 1, 56, kBody | kActor}, {71, 0, 48, kOverlay},
     {72, 1, 56, kOverlay},
 };
@@ -201,8 +201,10 @@ void ShowPlainLine(PlatformWindow* window, const PlainLine& line) {
 // the last step is cut short so that any scroll ends on the middle.
 void WalkToCentre(std::int32_t& step) {
     g_AdvanceLock = 1;
-    if (BoxTop(Heroine()) < kFloorTop) MoveSprite(Heroine(), 0, 4);
-    else PlaceHeroine(kFloorTop);
+    if (BoxTop(Heroine()) < kFloorTop)
+        MoveSprite(Heroine(), 0, 4);
+    else
+        PlaceHeroine(kFloorTop);
     if (g_ScrollX == kCentreScroll) {
         step += 1;
         g_AdvanceLock = 0;
@@ -225,8 +227,10 @@ void ActorStride(float dx) {
 void RetainerWalksIn(PlatformWindow* window, std::int32_t& step) {
     g_AdvanceLock = 1;
     Pose(Heroine(), 0.875f, 1.0f, 0.125f, 0.1875f);
-    if (BoxLeft(Actor()) > 260) step += 1;
-    else ActorStride(3);
+    if (BoxLeft(Actor()) > 260)
+        step += 1;
+    else
+        ActorStride(3);
     DrawScene(window, kActor);
 }
 
@@ -353,8 +357,10 @@ void AfterFight(std::int32_t& step) {
 }
 
 void FaceIntruder() {
-    if (BoxRight(Body()) < BoxLeft(Heroine())) Pose(Heroine(), 0.5f, 0.625f, 0.125f, 0.1875f);
-    else if (BoxRight(Heroine()) < BoxLeft(Body())) Pose(Heroine(), 0.0f, 0.125f, 0.125f, 0.1875f);
+    if (BoxRight(Body()) < BoxLeft(Heroine()))
+        Pose(Heroine(), 0.5f, 0.625f, 0.125f, 0.1875f);
+    else if (BoxRight(Heroine()) < BoxLeft(Body()))
+        Pose(Heroine(), 0.0f, 0.125f, 0.125f, 0.1875f);
 }
 
 void IntruderDown(PlatformWindow* window) {

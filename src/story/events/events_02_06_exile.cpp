@@ -77,7 +77,7 @@ void RunDark(W w, std::int32_t& step) {
 // ---- event 3: 迅 at 風見の里 ----------------------------------------------------------------------
 constexpr int kTurnedAway = 3;
 constexpr EventLine kTurnedAwayLines[] = {
-    {2, 0, 0, true}, {3, 0, 35},  {5, 0, 35, true}, {6, 0, 0},  {7, 0, 35},  {8, 0, 34},
+    {2, 0, 0, true}, {3, 0, 35},  {5, 0, 35, true}, {6, 0, 0},   {7, 0, 35}, {8, 0, 34},
     {9, 0, 0},       {10, 0, 34}, {11, 0, 6},       {12, 0, 34}, {13, 0, 6}, {14, 0, 34},
 };
 constexpr float kPushedOutScroll = -100;  // past this she is out of the hamlet
@@ -139,9 +139,9 @@ void RunTurnedAway(W w, std::int32_t& step) {
 // ---- event 4: 迅 on 灰ヶ原 ------------------------------------------------------------------------
 constexpr int kThrownAway = 4;
 constexpr EventLine kThrownAwayLines[] = {
-    {3, 0, 0},  {4, 0, 34}, {5, 0, 6},  {6, 0, 35},  {7, 0, 0},  {8, 0, 35},  {9, 0, 0},  {10, 0, 35},
-    {11, 0, 0}, {12, 0, 35}, {13, 0, 0}, {14, 0, 35}, {15, 0, 35}, {16, 0, 35}, {17, 0, 0}, {19, 0, 35, true},
-    {20, 0, 0}, {23, 0, 35},
+    {3, 0, 0},   {4, 0, 34},  {5, 0, 6},  {6, 0, 35},        {7, 0, 0},  {8, 0, 35},
+    {9, 0, 0},   {10, 0, 35}, {11, 0, 0}, {12, 0, 35},       {13, 0, 0}, {14, 0, 35},
+    {15, 0, 35}, {16, 0, 35}, {17, 0, 0}, {19, 0, 35, true}, {20, 0, 0}, {23, 0, 35},
 };
 constexpr float kMeetingScroll = -150;
 constexpr float kPanStart = -300, kPanSpeed = 10;
@@ -180,8 +180,10 @@ void InTheDark(W w, std::int32_t& step) {
     SetFadeAlpha(255);
     DrawFadeOverlay(w);
     if (step == 24) {
-        if (ThrownAwayCounter() <= 60) ThrownAwayCounter() += 1;
-        else ShowLine(w, kThrownAway, 24, 0, 35);
+        if (ThrownAwayCounter() <= 60)
+            ThrownAwayCounter() += 1;
+        else
+            ShowLine(w, kThrownAway, 24, 0, 35);
         return;
     }
     g_AdvanceLock = 1;
@@ -212,8 +214,10 @@ void ThrownAwayStep(W w, std::int32_t& step) {
         break;
     case 18:
         g_AdvanceLock = 1;
-        if (ThrownAwayCounter() < 11) ThrownAwayCounter() += 1;
-        else step += 1;
+        if (ThrownAwayCounter() < 11)
+            ThrownAwayCounter() += 1;
+        else
+            step += 1;
         break;
     case 21:
         g_AdvanceLock = 1;
@@ -251,9 +255,12 @@ std::int32_t& LookAbout() { return g_EventScratch[4]; }
 void LooksAbout(std::int32_t& step) {
     g_AdvanceLock = 1;
     const std::int32_t t = LookAbout();
-    if (t >= 3 * kLookTicks) step += 1;
-    else if (t / kLookTicks == 1) Pose(Heroine(), 0.5f, 0.625f, 0, 0.0625f);
-    else Pose(Heroine(), 0.125f, 0.25f, 0, 0.0625f);
+    if (t >= 3 * kLookTicks)
+        step += 1;
+    else if (t / kLookTicks == 1)
+        Pose(Heroine(), 0.5f, 0.625f, 0, 0.0625f);
+    else
+        Pose(Heroine(), 0.125f, 0.25f, 0, 0.0625f);
     LookAbout() += 1;
     g_AdvanceTimer = 0;
 }
@@ -289,10 +296,9 @@ void RunStrangeFields(W w, std::int32_t& step) {
 // ---- event 6: お糸 in 鳴瀬 -----------------------------------------------------------------------
 constexpr int kPlea = 6;
 constexpr EventLine kPleaLines[] = {
-    {1, 2, 21},  {2, 0, 0},   {3, 2, 21},  {4, 0, 0},   {5, 2, 21},  {6, 0, 0},   {7, 0, 0},
-    {8, 2, 21},  {9, 0, 0},   {10, 2, 21}, {11, 0, 0},  {12, 2, 21}, {13, 0, 0},  {14, 2, 21},
-    {15, 0, 0},  {16, 2, 21}, {17, 0, 0},  {18, 2, 21}, {19, 0, 0},  {20, 2, 21}, {22, 2, 21, true},
-    {23, 0, 7},
+    {1, 2, 21}, {2, 0, 0},   {3, 2, 21}, {4, 0, 0},   {5, 2, 21},        {6, 0, 0},   {7, 0, 0},  {8, 2, 21},
+    {9, 0, 0},  {10, 2, 21}, {11, 0, 0}, {12, 2, 21}, {13, 0, 0},        {14, 2, 21}, {15, 0, 0}, {16, 2, 21},
+    {17, 0, 0}, {18, 2, 21}, {19, 0, 0}, {20, 2, 21}, {22, 2, 21, true}, {23, 0, 7},
 };
 constexpr float kOffScreenRight = 640;
 constexpr float kRunSpeed = 4;
@@ -307,14 +313,19 @@ void RunsAhead(std::int32_t& step) {
     if (BoxLeft(Villager()) < kOffScreenRight) {
         MoveSprite(Villager(), kRunSpeed, 0);
         const std::int32_t t = RunCounter();
-        if (t < 5) Pose(Villager(), 0.375f, 0.5f, 0.5f, 0.625f);
-        else if (t < 10) Pose(Villager(), 0.5f, 0.625f, 0.5f, 0.625f);
-        else RunCounter() = 0;
+        if (t < 5)
+            Pose(Villager(), 0.375f, 0.5f, 0.5f, 0.625f);
+        else if (t < 10)
+            Pose(Villager(), 0.5f, 0.625f, 0.5f, 0.625f);
+        else
+            RunCounter() = 0;
         RunCounter() += 1;
         return;
     }
-    if (GoneTicks() < kGoneTicks) GoneTicks() += 1;
-    else step += 1;
+    if (GoneTicks() < kGoneTicks)
+        GoneTicks() += 1;
+    else
+        step += 1;
 }
 
 void RunPlea(W w, std::int32_t& step) {

@@ -55,19 +55,66 @@ struct FireLine {
     bool grey = false;
 };
 constexpr FireLine kFireLines[] = {
-    {{1, 0, 6}},           {{2, 2, 21}},          {{3, 2, 21}},           {{4, 0, 6}},           {{6, 0, 6, true}},
-    {{8, 0, 9, true}},     {{10, 0, 42}},         {{11, 0, 6}},           {{13, 0, 42}, true},   {{14, 0, 0}, true},
-    {{15, 0, 42}, true},   {{16, 0, 42}, true},   {{17, 0, 0}, true},     {{18, 0, 42}, true},   {{19, 0, 0}, true},
-    {{20, 0, 42}, true},   {{21, 0, 0}, true},    {{22, 0, 42}, true},    {{23, 0, 0}, true},    {{24, 0, 42}, true},
-    {{25, 0, 42}, true},   {{26, 0, 6}, true},    {{27, 0, 42}, true},    {{28, 0, 9, true}, true},
-    {{33, 0, 43}, true},   {{35, 0, 0, true}, true}, {{37, 0, 6}, true},  {{39, 0, 9, true}, true},
-    {{40, 0, 9}, true},    {{42, 0, 8, true}, true, true}, {{43, 0, 35}}, {{44, 0, 8}, true, true},
-    {{45, 0, 35}},         {{46, 0, 56}},         {{47, 0, 8}, false, true}, {{48, 0, 56}},      {{49, 0, 35}},
-    {{50, 0, 35}},         {{51, 0, 8}, false, true}, {{52, 0, 35}},      {{53, 0, 56}},         {{54, 0, 35}},
-    {{55, 0, 8}, false, true}, {{56, 0, 32}},     {{57, 0, 32}},          {{59, 0, 35}},         {{61, 0, 58}},
-    {{62, 0, 34}},         {{63, 0, 58}},         {{64, 0, 32}},          {{65, 0, 59}},         {{66, 0, 35}},
-    {{68, 0, 58, true}},   {{69, 0, 35}},         {{70, 0, 58}},          {{71, 0, 35}},         {{72, 0, 58}},
-    {{73, 0, 35}},         {{74, 0, 58}},         {{75, 0, 35}},
+    {{1, 0, 6}},
+    {{2, 2, 21}},
+    {{3, 2, 21}},
+    {{4, 0, 6}},
+    {{6, 0, 6, true}},
+    {{8, 0, 9, true}},
+    {{10, 0, 42}},
+    {{11, 0, 6}},
+    {{13, 0, 42}, true},
+    {{14, 0, 0}, true},
+    {{15, 0, 42}, true},
+    {{16, 0, 42}, true},
+    {{17, 0, 0}, true},
+    {{18, 0, 42}, true},
+    {{19, 0, 0}, true},
+    {{20, 0, 42}, true},
+    {{21, 0, 0}, true},
+    {{22, 0, 42}, true},
+    {{23, 0, 0}, true},
+    {{24, 0, 42}, true},
+    {{25, 0, 42}, true},
+    {{26, 0, 6}, true},
+    {{27, 0, 42}, true},
+    {{28, 0, 9, true}, true},
+    {{33, 0, 43}, true},
+    {{35, 0, 0, true}, true},
+    {{37, 0, 6}, true},
+    {{39, 0, 9, true}, true},
+    {{40, 0, 9}, true},
+    {{42, 0, 8, true}, true, true},
+    {{43, 0, 35}},
+    {{44, 0, 8}, true, true},
+    {{45, 0, 35}},
+    {{46, 0, 56}},
+    {{47, 0, 8}, false, true},
+    {{48, 0, 56}},
+    {{49, 0, 35}},
+    {{50, 0, 35}},
+    {{51, 0, 8}, false, true},
+    {{52, 0, 35}},
+    {{53, 0, 56}},
+    {{54, 0, 35}},
+    {{55, 0, 8}, false, true},
+    {{56, 0, 32}},
+    {{57, 0, 32}},
+    {{59, 0, 35}},
+    {{61, 0, 58}},
+    {{62, 0, 34}},
+    {{63, 0, 58}},
+    {{64, 0, 32}},
+    {{65, 0, 59}},
+    {{66, 0, 35}},
+    {{68, 0, 58, true}},
+    {{69, 0, 35}},
+    {{70, 0, 58}},
+    {{71, 0, 35}},
+    {{72, 0, 58}},
+    {{73, 0, 35}},
+    {{74, 0, 58}},
+    {{75, 0, 35}},
 };
 constexpr int kFirstBlackLine = 68;
 
@@ -116,8 +163,10 @@ void Arrival(W w) {
 void VillagerRunsIn(std::int32_t& step) {
     g_AdvanceLock = 1;
     const bool there = BoxLeft(Villager()) >= BoxLeft(House()) + 64;
-    if (!there) MoveSprite(Villager(), 5, 0);
-    else if (RunToHouse() > 60) step += 1;
+    if (!there)
+        MoveSprite(Villager(), 5, 0);
+    else if (RunToHouse() > 60)
+        step += 1;
     RunToHouse() += 1;
 }
 
@@ -182,8 +231,10 @@ void AfterMaskedFight(W w, std::int32_t& step) {
 
 bool MaskedLeftOfHer() { return BoxRight(Masked()) <= BoxLeft(Heroine()); }
 void FaceMasked() {
-    if (MaskedLeftOfHer()) Pose(Heroine(), 0.5f, 0.625f, 0, 0.0625f);
-    else Pose(Heroine(), 0, 0.125f, 0, 0.0625f);
+    if (MaskedLeftOfHer())
+        Pose(Heroine(), 0.5f, 0.625f, 0, 0.0625f);
+    else
+        Pose(Heroine(), 0, 0.125f, 0, 0.0625f);
 }
 
 void FaceEachOther(W w) {
@@ -306,8 +357,10 @@ void CompanionSpeaks(W w) {
     Boss02Record& r = g_BossRec02;
     g_AdvanceLock = 0;
     r.state = 0;
-    if (BoxRight(r.body) < BoxLeft(Heroine())) Pose(r.body, 0, 0.125f, 0, 0.125f);
-    else Pose(r.body, 0.375f, 0.5f, 0, 0.125f);
+    if (BoxRight(r.body) < BoxLeft(Heroine()))
+        Pose(r.body, 0, 0.125f, 0, 0.125f);
+    else
+        Pose(r.body, 0.375f, 0.5f, 0, 0.125f);
     const std::int32_t hp = r.stats.hp;
     const int variant = hp >= 30000 ? 0 : hp >= 20000 ? 1 : 2;
     ShowLine(w, kFire, 60, 0, variant == 2 ? 34 : 35, variant);
@@ -399,9 +452,9 @@ void RunWaking(W w, std::int32_t& step) {
 // ---- event 9: 柵の村 -----------------------------------------------------------------------------
 constexpr int kGatedVillage = 9;
 constexpr EventLine kGatedVillageLines[] = {
-    {1, 0, 0, true}, {2, 2, 9},  {3, 0, 0},  {4, 2, 9},        {5, 0, 8},  {6, 2, 9},  {7, 0, 0},  {8, 2, 8},
-    {9, 0, 0},       {10, 2, 9}, {11, 0, 0}, {12, 2, 8},       {13, 2, 9}, {14, 0, 0}, {15, 2, 9}, {16, 2, 8},
-    {17, 2, 9},      {19, 2, 9, true}, {20, 2, 8}, {22, 0, 0, true},
+    {1, 0, 0, true}, {2, 2, 9},  {3, 0, 0},  {4, 2, 9},        {5, 0, 8},  {6, 2, 9},        {7, 0, 0},
+    {8, 2, 8},       {9, 0, 0},  {10, 2, 9}, {11, 0, 0},       {12, 2, 8}, {13, 2, 9},       {14, 0, 0},
+    {15, 2, 9},      {16, 2, 8}, {17, 2, 9}, {19, 2, 9, true}, {20, 2, 8}, {22, 0, 0, true},
 };
 constexpr float kLeaveSpeed = 4;
 

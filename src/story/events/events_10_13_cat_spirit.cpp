@@ -50,10 +50,10 @@ constexpr SheetCell kCatStand{0, 0.125f, 0, 0.125f}, kCatStrideA{0.125f, 0.25f, 
     kCatStrideB{0.25f, 0.375f, 0, 0.125f};
 
 constexpr EventLine kCliffLines[] = {
-    {0, 1, 0, true}, {1, 0, 6},  {2, 1, 0},  {3, 1, 0},        {4, 1, 0},  {5, 0, 0},  {6, 1, 0},        {7, 0, 0},
-    {8, 1, 0},       {9, 1, 0},  {10, 1, 0}, {11, 0, 0},       {12, 1, 0}, {13, 0, 0}, {14, 1, 0},       {15, 0, 0},
-    {16, 1, 2},      {17, 0, 0}, {19, 1, 2, true}, {20, 0, 0}, {21, 1, 2}, {23, 0, 0, true}, {24, 0, 0},
-    {25, 2, 2},      {26, 2, 2},
+    {0, 1, 0, true},  {1, 0, 6},  {2, 1, 0},  {3, 1, 0},  {4, 1, 0},        {5, 0, 0},  {6, 1, 0},
+    {7, 0, 0},        {8, 1, 0},  {9, 1, 0},  {10, 1, 0}, {11, 0, 0},       {12, 1, 0}, {13, 0, 0},
+    {14, 1, 0},       {15, 0, 0}, {16, 1, 2}, {17, 0, 0}, {19, 1, 2, true}, {20, 0, 0}, {21, 1, 2},
+    {23, 0, 0, true}, {24, 0, 0}, {25, 2, 2}, {26, 2, 2},
 };
 
 void CatStrides() { WalkActor(Cat().body, Cat().animCounter, kCatStand, kCatStrideA, kCatStrideB); }
@@ -113,11 +113,10 @@ constexpr int kVillagePause = 13;
 constexpr std::uint32_t kVillagePauseMs = 1000;
 
 constexpr EventLine kVillageLines[] = {
-    {0, 2, 9, true}, {1, 2, 8},   {2, 0, 0},   {3, 2, 8},   {4, 2, 9},   {5, 2, 8},   {6, 2, 9},   {7, 0, 0},
-    {8, 2, 8},       {9, 0, 0},   {10, 2, 9},  {11, 0, 0},  {12, 2, 8},  {14, 0, 0},  {15, 2, 9},  {16, 2, 8},
-    {17, 2, 8},      {18, 2, 9},  {19, 0, 0},  {20, 2, 8},  {21, 0, 0},  {22, 2, 9},  {23, 2, 8},  {24, 2, 9},
-    {25, 2, 8},      {26, 0, 0},  {27, 2, 8},  {28, 0, 0},  {29, 2, 8},  {30, 0, 14}, {31, 2, 9},  {32, 2, 8},
-    {33, 0, 14},     {34, 2, 9},  {35, 0, 0},  {36, 0, 14},
+    {0, 2, 9, true}, {1, 2, 8},  {2, 0, 0},   {3, 2, 8},  {4, 2, 9},  {5, 2, 8},   {6, 2, 9},  {7, 0, 0},  {8, 2, 8},
+    {9, 0, 0},       {10, 2, 9}, {11, 0, 0},  {12, 2, 8}, {14, 0, 0}, {15, 2, 9},  {16, 2, 8}, {17, 2, 8}, {18, 2, 9},
+    {19, 0, 0},      {20, 2, 8}, {21, 0, 0},  {22, 2, 9}, {23, 2, 8}, {24, 2, 9},  {25, 2, 8}, {26, 0, 0}, {27, 2, 8},
+    {28, 0, 0},      {29, 2, 8}, {30, 0, 14}, {31, 2, 9}, {32, 2, 8}, {33, 0, 14}, {34, 2, 9}, {35, 0, 0}, {36, 0, 14},
 };
 
 // The props' talk with 権六 has taken the scene already; this talk never takes it itself.
@@ -137,21 +136,21 @@ void RunVillage(W w, std::int32_t& step) {
 // ---- event 12: 裂け谷 ----------------------------------------------------------------------------------
 constexpr int kGorge = 12;
 constexpr int kCaptives = 2;
-constexpr int kSword = 2;  // the actor that shows the sword he drops
-constexpr float kWalkInTo = -564;      // she walks while the scroll is at or right of this
-constexpr float kRunUpTo = 1088;       // where he runs to the pit's edge
+constexpr int kSword = 2;          // the actor that shows the sword he drops
+constexpr float kWalkInTo = -564;  // she walks while the scroll is at or right of this
+constexpr float kRunUpTo = 1088;   // where he runs to the pit's edge
 constexpr float kRunUpSpeed = 12;
 constexpr float kLeapSpeed = 12;
-constexpr float kLandsX = 1472;        // the far side of the pit
+constexpr float kLandsX = 1472;  // the far side of the pit
 constexpr float kPanTo = -320, kPanSpeed = -10;
 constexpr float kAcrossScroll = -1112;  // the crossing ends with her at or past this
-constexpr int kWallColumn = 36;        // the column that shuts behind her, and opens as it was after
+constexpr int kWallColumn = 36;         // the column that shuts behind her, and opens as it was after
 constexpr std::uint8_t kGroundGate = 14;
-constexpr float kDash = 32;            // she dashes through him in two such moves
+constexpr float kDash = 32;  // she dashes through him in two such moves
 constexpr float kTrail = 64;
 constexpr float kSwordSide = 32;
-constexpr float kBackToScroll = -1104;  // where she stands after picking the sword up
-constexpr float kHomeSideScroll = -848; // back over the pit, on the near side
+constexpr float kBackToScroll = -1104;   // where she stands after picking the sword up
+constexpr float kHomeSideScroll = -848;  // back over the pit, on the near side
 constexpr std::int32_t kFullBlack = 255;
 constexpr std::int32_t kHomeVillage = 32;
 constexpr const char* kGorgeFightTune = "DATA/G48.html";
@@ -163,11 +162,10 @@ void SetSwordOffset(float offset) { g_EventScratch[17] = std::bit_cast<std::int3
 Sprite& Sword() { return g_EventActorQuads[kSword]; }
 
 constexpr EventLine kGorgeLines[] = {
-    {1, 0, 8, true},  {2, 2, 8},         {3, 2, 9},   {4, 0, 8},         {5, 1, 0},         {6, 0, 0},
-    {7, 1, 0},        {8, 1, 0},         {9, 0, 14},  {10, 1, 0},        {14, 1, 0, true},  {15, 0, 8},
-    {17, 1, 1, true}, {20, 1, 3, true},  {21, 0, 14}, {22, 1, 3},        {25, 1, 3, true},  {27, 0, 6, true},
-    {28, 0, 14},      {30, 2, 2, true},  {32, 0, 14, true}, {34, 0, 0, true}, {35, 2, 9},   {36, 2, 8},
-    {37, 0, 0},
+    {1, 0, 8, true},  {2, 2, 8},  {3, 2, 9},        {4, 0, 8},        {5, 1, 0},   {6, 0, 0},        {7, 1, 0},
+    {8, 1, 0},        {9, 0, 14}, {10, 1, 0},       {14, 1, 0, true}, {15, 0, 8},  {17, 1, 1, true}, {20, 1, 3, true},
+    {21, 0, 14},      {22, 1, 3}, {25, 1, 3, true}, {27, 0, 6, true}, {28, 0, 14}, {30, 2, 2, true}, {32, 0, 14, true},
+    {34, 0, 0, true}, {35, 2, 9}, {36, 2, 8},       {37, 0, 0},
 };
 
 void SetWallColumn(std::uint8_t kind) {
@@ -194,8 +192,10 @@ void WalkUpToThePit(std::int32_t& step) {
 
 void RunUpToTheEdge(std::int32_t& step) {
     g_AdvanceLock = 1;
-    if (Cat().worldX < kRunUpTo) Cat().worldX += kRunUpSpeed;
-    else step += 1;
+    if (Cat().worldX < kRunUpTo)
+        Cat().worldX += kRunUpSpeed;
+    else
+        step += 1;
 }
 
 // Over the pit in one arc; the speed keeps counting down in the record of the run.
@@ -262,11 +262,15 @@ void DashThroughHim(W w, std::int32_t& step) {
     Cat().worldX = 300 - g_ScrollX;
     PlaceCat();
     const Sprite& b = Cat().body;
-    if (fromLeft) SetSpriteRect(trail, BoxRight(b), BoxRight(b) + kTrail, BoxTop(b), BoxBottom(b));
-    else SetSpriteRect(trail, BoxLeft(b) - kTrail, BoxLeft(b), BoxTop(b), BoxBottom(b));
+    if (fromLeft)
+        SetSpriteRect(trail, BoxRight(b), BoxRight(b) + kTrail, BoxTop(b), BoxBottom(b));
+    else
+        SetSpriteRect(trail, BoxLeft(b) - kTrail, BoxLeft(b), BoxTop(b), BoxBottom(b));
     g_ScrollX += dash;
-    if (fromLeft) Pose(Heroine(), 0.125f, 0.25f, 0.0625f, 0.125f);
-    else Pose(Heroine(), 0.375f, 0.5f, 0.0625f, 0.125f);
+    if (fromLeft)
+        Pose(Heroine(), 0.125f, 0.25f, 0.0625f, 0.125f);
+    else
+        Pose(Heroine(), 0.375f, 0.5f, 0.0625f, 0.125f);
     PlayEffect(kStrikeSlot, g_SoundPath);
     DrawBoss03(Cat(), w);
     DrawSprite(w, Cat().texture, trail);
@@ -430,11 +434,10 @@ void PlaceGorgeFigures() {
 constexpr int kHome = 13;
 
 constexpr EventLine kHomeLines[] = {
-    {0, 2, 8, true}, {1, 0, 0},   {2, 2, 9},   {3, 0, 0},   {4, 0, 0},   {5, 2, 9},   {6, 0, 0},   {7, 2, 9},
-    {8, 0, 0},       {9, 0, 0},   {10, 2, 8},  {11, 0, 0},  {12, 2, 8},  {13, 0, 0},  {14, 2, 8},  {15, 0, 0},
-    {16, 2, 9},      {17, 2, 9},  {18, 0, 0},  {19, 2, 8},  {20, 0, 0},  {21, 2, 8},  {22, 0, 0},  {23, 2, 8},
-    {24, 0, 0},      {25, 2, 8},  {26, 2, 9},  {27, 2, 8},  {28, 0, 0},  {29, 2, 8},  {30, 2, 9},  {31, 0, 0},
-    {32, 2, 8},
+    {0, 2, 8, true}, {1, 0, 0},  {2, 2, 9},  {3, 0, 0},  {4, 0, 0},  {5, 2, 9},  {6, 0, 0},  {7, 2, 9},  {8, 0, 0},
+    {9, 0, 0},       {10, 2, 8}, {11, 0, 0}, {12, 2, 8}, {13, 0, 0}, {14, 2, 8}, {15, 0, 0}, {16, 2, 9}, {17, 2, 9},
+    {18, 0, 0},      {19, 2, 8}, {20, 0, 0}, {21, 2, 8}, {22, 0, 0}, {23, 2, 8}, {24, 0, 0}, {25, 2, 8}, {26, 2, 9},
+    {27, 2, 8},      {28, 0, 0}, {29, 2, 8}, {30, 2, 9}, {31, 0, 0}, {32, 2, 8},
 };
 
 // The gorge's end held the scene over the map change; a key still held from it moves the first

@@ -37,10 +37,10 @@ constexpr int kQuay = 16;
 constexpr std::uint32_t kHoldOutMs = 120000;  // two minutes on the clock, pauses included
 constexpr int kQuayWallColumn = 36;
 constexpr int kQuayWallRows = 10;
-constexpr float kRunOffScroll = -608;   // past the wall, where she stops to look back
+constexpr float kRunOffScroll = -608;  // past the wall, where she stops to look back
 constexpr float kRunSpeed = 4;
 constexpr float kPanSpeed = 16, kPanEnd = -1200;
-constexpr float kCaptainFarX = 3324;    // where the captain's ship lies, far to the right
+constexpr float kCaptainFarX = 3324;  // where the captain's ship lies, far to the right
 constexpr float kRunOffSpeed = 16, kRunOffJumpX = 240;
 constexpr float kStepInSpeed = 2, kStepInEnd = -64;
 constexpr float kDeckScroll = -638, kDeckTop = 192;
@@ -87,8 +87,10 @@ void RunForTheGangway(std::int32_t& step) {
 // The view swings far right to the captain on his own ship.
 void PanToTheCaptain(PlatformWindow* window, std::int32_t& step) {
     g_AdvanceLock = 1;
-    if (g_CameraPanX <= kPanEnd) step += 1;
-    else g_CameraPanX -= kPanSpeed;
+    if (g_CameraPanX <= kPanEnd)
+        step += 1;
+    else
+        g_CameraPanX -= kPanSpeed;
     SetSpritePos(Captain(), g_ScrollX + kCaptainFarX + g_CameraPanX, kFloorTop);
     FaceCaptainLeft();
     DrawCaptain(window);
@@ -109,8 +111,10 @@ void RunOffTheScreen(std::int32_t& step) {
 
 void CaptainStepsIn(PlatformWindow* window, std::int32_t& step) {
     SetSpritePos(Captain(), kScreenRight + 2 * g_CameraPanX, kFloorTop);
-    if (g_CameraPanX < kStepInEnd) step += 1;
-    else g_CameraPanX -= kStepInSpeed;
+    if (g_CameraPanX < kStepInEnd)
+        step += 1;
+    else
+        g_CameraPanX -= kStepInSpeed;
     DrawCaptain(window);
 }
 
@@ -186,13 +190,12 @@ std::int32_t& LordWalk() { return g_EventScratch[24]; }
 std::int32_t& RaiderCounter() { return g_EventScratch[25]; }
 
 constexpr EventLine kDeckLines[] = {
-    {1, 0, 0},   {2, 2, 8},   {3, 2, 9},   {4, 0, 6},   {5, 2, 9},   {6, 2, 8},   {7, 0, 0},   {8, 0, 0},
-    {9, 0, 0},   {10, 2, 8},  {12, 0, 0},  {13, 2, 8},  {15, 1, 4},  {16, 2, 8},  {17, 0, 16}, {18, 1, 4},
-    {19, 0, 16}, {20, 2, 8},  {21, 1, 4},  {22, 0, 7},  {23, 2, 8},  {26, 0, 14}, {27, 0, 14}, {28, 1, 4},
-    {29, 0, 14}, {30, 0, 14}, {33, 1, 4},  {34, 0, 14}, {36, 0, 14}, {38, 0, 6},  {39, 0, 14}, {40, 2, 2},
-    {41, 0, 14}, {44, 0, 8},  {45, 2, 8},  {46, 0, 14}, {47, 2, 8},  {48, 0, 14}, {49, 2, 8},  {50, 2, 8},
-    {51, 0, 14}, {52, 2, 8},  {53, 0, 14}, {54, 2, 8},  {55, 0, 14}, {56, 2, 8},  {57, 0, 14}, {58, 2, 8},
-    {59, 0, 14},
+    {1, 0, 0},   {2, 2, 8},   {3, 2, 9},  {4, 0, 6},   {5, 2, 9},   {6, 2, 8},   {7, 0, 0},   {8, 0, 0},   {9, 0, 0},
+    {10, 2, 8},  {12, 0, 0},  {13, 2, 8}, {15, 1, 4},  {16, 2, 8},  {17, 0, 16}, {18, 1, 4},  {19, 0, 16}, {20, 2, 8},
+    {21, 1, 4},  {22, 0, 7},  {23, 2, 8}, {26, 0, 14}, {27, 0, 14}, {28, 1, 4},  {29, 0, 14}, {30, 0, 14}, {33, 1, 4},
+    {34, 0, 14}, {36, 0, 14}, {38, 0, 6}, {39, 0, 14}, {40, 2, 2},  {41, 0, 14}, {44, 0, 8},  {45, 2, 8},  {46, 0, 14},
+    {47, 2, 8},  {48, 0, 14}, {49, 2, 8}, {50, 2, 8},  {51, 0, 14}, {52, 2, 8},  {53, 0, 14}, {54, 2, 8},  {55, 0, 14},
+    {56, 2, 8},  {57, 0, 14}, {58, 2, 8}, {59, 0, 14},
 };
 
 Sprite& Actor(int i) { return g_EventActorQuads[i]; }
@@ -247,8 +250,10 @@ void Strike(PlatformWindow* window, std::int32_t& step) {
 void RaiderWalksIn(std::int32_t& step) {
     g_AdvanceLock = 1;
     SetSpriteUV(Raider(), 0.0f, 0.125f, 0.0f, 0.125f);
-    if (RaiderCounter() >= kRaiderWalkIn) step += 1;
-    else RaiderCounter() += 2;
+    if (RaiderCounter() >= kRaiderWalkIn)
+        step += 1;
+    else
+        RaiderCounter() += 2;
     g_BossRec05.worldX += 2;
     PlaceRaider();
     RaiseSpear(kSpearAbove);
@@ -328,8 +333,10 @@ void WalkBack(std::int32_t& step) {
     WalkEarlyHeroine(kFacingLeft);
     SetSpriteUV(Actor(kLord), 0.0f, 0.125f, 0.125f, 0.25f);
     g_EventActorPos[kLord] = {kRaiderX, kDeckY};
-    if (g_ScrollX < kWalkBackScroll) g_ScrollX += kRunSpeed;
-    else step += 1;
+    if (g_ScrollX < kWalkBackScroll)
+        g_ScrollX += kRunSpeed;
+    else
+        step += 1;
 }
 
 // Where the walk ended short of the lord, the deck carries her on until she stands by him; her

@@ -1,11 +1,12 @@
 #include "story/events/events_21_22_island_fights.h"
 
-#include "bosses/boss_protocol.h"
 #include "bosses/boss16_asagiri_yugiri.h"
+#include "bosses/boss_protocol.h"
 #include "bosses/bosses06_21_ai.h"
-#include "field/heroine.h"
 #include "engine/reset.h"
+#include "engine/sound.h"
 #include "field/combat.h"
+#include "field/heroine.h"
 #include "field/movement.h"
 #include "state/attack_state.h"
 #include "state/event_flags.h"
@@ -19,7 +20,6 @@
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
-#include "engine/sound.h"
 
 std::int32_t g_BossMaxHp2 = 0;
 
@@ -41,13 +41,12 @@ constexpr const char* kFightTune = "DATA/G35.html";
 std::int32_t& ReadoutTwin() { return g_EventScratch[27]; }
 
 constexpr EventLine kTwinsLines[] = {
-    {1, 2, 17},  {2, 2, 18},  {3, 0, 16},  {4, 2, 17},  {5, 2, 18},  {6, 0, 16},  {7, 2, 17},  {8, 2, 18},
-    {9, 2, 17},  {10, 0, 16}, {11, 2, 18}, {12, 2, 17}, {13, 0, 16}, {14, 2, 16}, {15, 2, 16}, {18, 2, 17},
-    {19, 2, 18}, {20, 2, 17}, {21, 2, 18}, {22, 2, 17}, {23, 2, 18}, {24, 0, 9},  {25, 2, 18}, {26, 2, 17},
-    {27, 2, 18}, {28, 0, 8},  {29, 2, 18}, {30, 0, 8},  {31, 2, 17}, {32, 2, 17}, {33, 0, 8},  {34, 2, 17},
-    {35, 2, 17}, {36, 0, 14}, {37, 2, 18}, {38, 2, 17}, {39, 0, 14}, {40, 2, 18}, {41, 2, 17}, {42, 2, 17},
-    {43, 0, 9},  {44, 2, 18}, {45, 2, 17}, {46, 0, 14}, {47, 2, 17}, {48, 2, 18}, {49, 2, 17}, {50, 2, 18},
-    {51, 0, 14}, {52, 2, 16}, {53, 0, 14},
+    {1, 2, 17},  {2, 2, 18},  {3, 0, 16},  {4, 2, 17},  {5, 2, 18},  {6, 0, 16},  {7, 2, 17},  {8, 2, 18},  {9, 2, 17},
+    {10, 0, 16}, {11, 2, 18}, {12, 2, 17}, {13, 0, 16}, {14, 2, 16}, {15, 2, 16}, {18, 2, 17}, {19, 2, 18}, {20, 2, 17},
+    {21, 2, 18}, {22, 2, 17}, {23, 2, 18}, {24, 0, 9},  {25, 2, 18}, {26, 2, 17}, {27, 2, 18}, {28, 0, 8},  {29, 2, 18},
+    {30, 0, 8},  {31, 2, 17}, {32, 2, 17}, {33, 0, 8},  {34, 2, 17}, {35, 2, 17}, {36, 0, 14}, {37, 2, 18}, {38, 2, 17},
+    {39, 0, 14}, {40, 2, 18}, {41, 2, 17}, {42, 2, 17}, {43, 0, 9},  {44, 2, 18}, {45, 2, 17}, {46, 0, 14}, {47, 2, 17},
+    {48, 2, 18}, {49, 2, 17}, {50, 2, 18}, {51, 0, 14}, {52, 2, 16}, {53, 0, 14},
 };
 
 Boss16Record& Twins() { return g_BossRec16; }
@@ -65,13 +64,13 @@ struct Twin {
 };
 Twin Gunner() {
     Boss16Record& r = Twins();
-    return {r.gunnerBody, r.gunnerX, r.gunnerY, r.gunnerAnimCounter, r.gunnerFacing, r.gunnerDefeated,
-            r.gunnerStats.hp, 0.0f};
+    return {r.gunnerBody,   r.gunnerX,        r.gunnerY,        r.gunnerAnimCounter,
+            r.gunnerFacing, r.gunnerDefeated, r.gunnerStats.hp, 0.0f};
 }
 Twin Brawler() {
     Boss16Record& r = Twins();
-    return {r.brawlerBody, r.brawlerX, r.brawlerY, r.brawlerAnimCounter, r.brawlerFacing, r.brawlerDefeated,
-            r.brawlerStats.hp, 0.125f};
+    return {r.brawlerBody,   r.brawlerX,        r.brawlerY,        r.brawlerAnimCounter,
+            r.brawlerFacing, r.brawlerDefeated, r.brawlerStats.hp, 0.125f};
 }
 
 void FaceLeft(Twin t) { SetSpriteUV(t.body, 0.124f, 0.0f, t.rowV, t.rowV + 0.125f); }
@@ -105,8 +104,10 @@ void TwinsReadout() {
     const Twin first = Gunner(), second = Brawler();
     if (first.down == 0 && RectsTouch(g_AttackSprite, first.body)) ReadoutTwin() = 0;
     if (second.down == 0 && RectsTouch(g_AttackSprite, second.body)) ReadoutTwin() = 1;
-    if (ReadoutTwin() == 0 && first.down != 0) ReadoutTwin() = 1;
-    else if (ReadoutTwin() == 1 && second.down != 0 && first.down == 0) ReadoutTwin() = 0;
+    if (ReadoutTwin() == 0 && first.down != 0)
+        ReadoutTwin() = 1;
+    else if (ReadoutTwin() == 1 && second.down != 0 && first.down == 0)
+        ReadoutTwin() = 0;
     const bool showFirst = ReadoutTwin() == 0;
     const Twin shown = showFirst ? first : second;
     if (shown.down == 0) DrawFightReadout(shown.hp, showFirst ? g_BossMaxHp : g_BossMaxHp2, Readout::kPlain);
@@ -137,16 +138,19 @@ bool TwinWalksUp(Twin t, std::initializer_list<SheetCell> right, std::initialize
         WalkFrames(t.body, t.counter, left, frameTicks);
         return false;
     }
-    if (t.facing == kFacingRight) SetSpriteUV(t.body, 0.0f, 0.125f, t.rowV, t.rowV + 0.125f);
-    else FaceLeft(t);
+    if (t.facing == kFacingRight)
+        SetSpriteUV(t.body, 0.0f, 0.125f, t.rowV, t.rowV + 0.125f);
+    else
+        FaceLeft(t);
     return true;
 }
 
 void TwinsWalkUp(std::int32_t& step) {
     g_AdvanceLock = 1;
     constexpr float g0 = 0.0f, g1 = 0.125f, b0 = 0.125f, b1 = 0.25f;
-    const bool gunnerStands = TwinWalksUp(Gunner(), {{0.0f, 0.125f, g0, g1}, {0.125f, 0.25f, g0, g1}, {0.25f, 0.375f, g0, g1}},
-                                          {{0.124f, 0.0f, g0, g1}, {0.249f, 0.125f, g0, g1}, {0.374f, 0.25f, g0, g1}}, 5);
+    const bool gunnerStands =
+        TwinWalksUp(Gunner(), {{0.0f, 0.125f, g0, g1}, {0.125f, 0.25f, g0, g1}, {0.25f, 0.375f, g0, g1}},
+                    {{0.124f, 0.0f, g0, g1}, {0.249f, 0.125f, g0, g1}, {0.374f, 0.25f, g0, g1}}, 5);
     const bool brawlerStands = TwinWalksUp(Brawler(), {{0.0f, 0.125f, b0, b1}, {0.125f, 0.25f, b0, b1}},
                                            {{0.124f, 0.0f, b0, b1}, {0.249f, 0.125f, b0, b1}}, 10);
     if (gunnerStands && brawlerStands) step += 1;
@@ -190,7 +194,6 @@ void RunTwinsStep(PlatformWindow* window, std::int32_t& step) {
     }
 }
 
-
 // ==== the herbalist's fight (map 50) ===============================================================
 constexpr int kReturn = 22;
 constexpr int kTwinsSentOff = 8, kTwinsLeave = 9, kRetainerLeaves = 15, kHerFightStart = 23, kHerFight = 24,
@@ -204,14 +207,13 @@ enum IslandActor : int { kRetainerActor = 0, kFirstTwin = 1, kSecondTwin = 2, kB
 std::int32_t& SpinFrame() { return g_EventScratch[28]; }
 
 constexpr EventLine kReturnLines[] = {
-    {1, 0, 48},  {2, 0, 0},   {3, 1, 25},  {4, 0, 48},  {5, 1, 25},  {6, 0, 48},  {7, 1, 25},  {8, 0, 0},
-    {10, 0, 9},  {11, 1, 25}, {12, 0, 48}, {13, 1, 25}, {14, 0, 48}, {16, 1, 25}, {17, 0, 8},  {18, 1, 25},
-    {19, 0, 8},  {20, 1, 25}, {21, 0, 17}, {22, 0, 17}, {26, 1, 25}, {27, 0, 17}, {28, 1, 25}, {29, 0, 14},
-    {30, 1, 25}, {31, 0, 14}, {32, 1, 25}, {33, 0, 14}, {34, 1, 25}, {35, 0, 8},  {36, 1, 25}, {37, 1, 25},
-    {38, 0, 14}, {39, 1, 25}, {40, 0, 14}, {41, 1, 25}, {42, 0, 14}, {43, 1, 25}, {44, 0, 14}, {45, 1, 25},
-    {46, 0, 9},  {47, 1, 25}, {48, 0, 9},  {49, 1, 25}, {50, 1, 25}, {51, 1, 25}, {52, 0, 8},  {53, 1, 25},
-    {54, 0, 8},  {55, 1, 25}, {56, 0, 0},  {57, 1, 25}, {58, 0, 0},  {59, 1, 25}, {60, 1, 25}, {61, 0, 0},
-    {63, 0, 0},
+    {1, 0, 48},  {2, 0, 0},   {3, 1, 25},  {4, 0, 48},  {5, 1, 25},  {6, 0, 48},  {7, 1, 25},  {8, 0, 0},   {10, 0, 9},
+    {11, 1, 25}, {12, 0, 48}, {13, 1, 25}, {14, 0, 48}, {16, 1, 25}, {17, 0, 8},  {18, 1, 25}, {19, 0, 8},  {20, 1, 25},
+    {21, 0, 17}, {22, 0, 17}, {26, 1, 25}, {27, 0, 17}, {28, 1, 25}, {29, 0, 14}, {30, 1, 25}, {31, 0, 14}, {32, 1, 25},
+    {33, 0, 14}, {34, 1, 25}, {35, 0, 8},  {36, 1, 25}, {37, 1, 25}, {38, 0, 14}, {39, 1, 25}, {40, 0, 14}, {41, 1, 25},
+    {42, 0, 14}, {43, 1, 25}, {44, 0, 14}, {45, 1, 25}, {46, 0, 9},  {47, 1, 25}, {48, 0, 9},  {49, 1, 25}, {50, 1, 25},
+    {51, 1, 25}, {52, 0, 8},  {53, 1, 25}, {54, 0, 8},  {55, 1, 25}, {56, 0, 0},  {57, 1, 25}, {58, 0, 0},  {59, 1, 25},
+    {60, 1, 25}, {61, 0, 0},  {63, 0, 0},
 };
 
 Boss06Record& Herbalist() { return g_BossRec06; }
@@ -235,8 +237,10 @@ void TwinsLeave(PlatformWindow* window, std::int32_t& step) {
 void RetainerLeaves(std::int32_t& step) {
     g_AdvanceLock = 1;
     PlaceActor(kRetainerActor);
-    if (BoxLeft(IslandActorQuad(kRetainerActor)) < kScreenRight) g_EventActorPos[kRetainerActor].x += kActorSpeed;
-    else step += 1;
+    if (BoxLeft(IslandActorQuad(kRetainerActor)) < kScreenRight)
+        g_EventActorPos[kRetainerActor].x += kActorSpeed;
+    else
+        step += 1;
 }
 
 void HerFight(PlatformWindow* window, std::int32_t& step) {
@@ -260,11 +264,16 @@ void HerFightStart(PlatformWindow* window, std::int32_t& step) {
 // Her blade's picture turned a quarter further every two ticks.
 void SpinPicture(Sprite& blade) {
     const std::int32_t f = SpinFrame();
-    if (f <= 1) SetSpriteUV(blade, 0.25f, 0.375f, 0.375f, 0.5f);
-    else if (f <= 3) SetSpriteUV4(blade, 0.375f, 0.374f, 0.25f, 0.25f, 0.375f, 0.499f, 0.5f, 0.375f);
-    else if (f <= 5) SetSpriteUV4(blade, 0.374f, 0.25f, 0.25f, 0.374f, 0.499f, 0.499f, 0.375f, 0.375f);
-    else if (f <= 7) SetSpriteUV4(blade, 0.25f, 0.25f, 0.375f, 0.374f, 0.499f, 0.375f, 0.375f, 0.5f);
-    else SpinFrame() = -1;
+    if (f <= 1)
+        SetSpriteUV(blade, 0.25f, 0.375f, 0.375f, 0.5f);
+    else if (f <= 3)
+        SetSpriteUV4(blade, 0.375f, 0.374f, 0.25f, 0.25f, 0.375f, 0.499f, 0.5f, 0.375f);
+    else if (f <= 5)
+        SetSpriteUV4(blade, 0.374f, 0.25f, 0.25f, 0.374f, 0.499f, 0.499f, 0.375f, 0.375f);
+    else if (f <= 7)
+        SetSpriteUV4(blade, 0.25f, 0.25f, 0.375f, 0.374f, 0.499f, 0.375f, 0.375f, 0.5f);
+    else
+        SpinFrame() = -1;
     SpinFrame() += 1;
 }
 
@@ -291,8 +300,10 @@ void FaceToFace() {
     if (HeroineHitsWall()) PlaceHeroine(standing);
     const bool herbalistRight = BoxRight(Herbalist().body) - 16 > BoxLeft(g_HeroineSprite) + 16;
     SetSpriteUV(g_HeroineSprite, herbalistRight ? 0.125f : 0.5f, herbalistRight ? 0.25f : 0.625f, 0.0f, 0.0625f);
-    if (herbalistRight) SetSpriteUV(Herbalist().body, 0.374f, 0.25f, 0.0f, 0.125f);
-    else SetSpriteUV(Herbalist().body, 0.25f, 0.375f, 0.0f, 0.125f);
+    if (herbalistRight)
+        SetSpriteUV(Herbalist().body, 0.374f, 0.25f, 0.0f, 0.125f);
+    else
+        SetSpriteUV(Herbalist().body, 0.25f, 0.375f, 0.0f, 0.125f);
     g_EventActive = 1;
     g_AdvanceLock = 0;
 }

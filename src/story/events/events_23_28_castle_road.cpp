@@ -45,10 +45,9 @@ void EndFightKeyLocked(std::int32_t& step) {
 // ---- event 23: on 霧降峠 ----------------------------------------------------------------------------
 constexpr int kPass = 23;
 constexpr EventLine kPassLines[] = {
-    {1, 2, 8},   {2, 0, 0},   {3, 2, 10},  {4, 0, 9},   {5, 2, 10},  {6, 0, 0},   {7, 2, 10},  {8, 0, 0},
-    {9, 2, 10},  {10, 2, 8},  {11, 0, 0},  {12, 2, 10}, {13, 2, 8},  {14, 0, 0},  {15, 2, 8},  {16, 2, 10},
-    {17, 2, 8},  {18, 0, 0},  {19, 2, 10}, {20, 2, 8},  {21, 0, 0},  {22, 2, 10}, {23, 2, 8},  {24, 0, 0},
-    {25, 2, 10}, {26, 2, 8},
+    {1, 2, 8},   {2, 0, 0},  {3, 2, 10},  {4, 0, 9},   {5, 2, 10}, {6, 0, 0},  {7, 2, 10},  {8, 0, 0},  {9, 2, 10},
+    {10, 2, 8},  {11, 0, 0}, {12, 2, 10}, {13, 2, 8},  {14, 0, 0}, {15, 2, 8}, {16, 2, 10}, {17, 2, 8}, {18, 0, 0},
+    {19, 2, 10}, {20, 2, 8}, {21, 0, 0},  {22, 2, 10}, {23, 2, 8}, {24, 0, 0}, {25, 2, 10}, {26, 2, 8},
 };
 constexpr float kJoinSpeed = 2;
 
@@ -73,26 +72,28 @@ void RunPass(W w, std::int32_t& step) {
         g_AdvanceLock = 0;
     }
     if (ShowEventTableLine(w, kPass, kPassLines, step)) return;
-    if (step == 27) JoinHer(step);
-    else if (step == 28) EndEvent(kFlagPassJoined);
+    if (step == 27)
+        JoinHer(step);
+    else if (step == 28)
+        EndEvent(kFlagPassJoined);
 }
 
 // ---- event 24: the ambush in the house --------------------------------------------------------------
 constexpr int kAmbush = 24;
 constexpr EventLine kAmbushLines[] = {
-    {1, 0, 0},   {2, 0, 35},  {3, 0, 32},  {4, 2, 8},   {5, 0, 32},  {6, 0, 16},  {7, 2, 8},  {8, 0, 16},
-    {9, 0, 32},  {12, 0, 16, true}, {13, 1, 40}, {14, 0, 32}, {15, 0, 7},  {16, 0, 32}, {17, 2, 8}, {18, 0, 32},
-    {20, 2, 8, true}, {22, 0, 16, true},
+    {1, 0, 0},  {2, 0, 35},  {3, 0, 32}, {4, 2, 8},         {5, 0, 32},       {6, 0, 16},
+    {7, 2, 8},  {8, 0, 16},  {9, 0, 32}, {12, 0, 16, true}, {13, 1, 40},      {14, 0, 32},
+    {15, 0, 7}, {16, 0, 32}, {17, 2, 8}, {18, 0, 32},       {20, 2, 8, true}, {22, 0, 16, true},
 };
-constexpr float kAmbushStepIn = 32;        // the view moves on this far as they are stopped
+constexpr float kAmbushStepIn = 32;         // the view moves on this far as they are stopped
 constexpr float kCompanionLeftOfHer = 268;  // screen x of 小夜's world x, her right edge at the heroine's left
 constexpr float kLordRightOfHer = 332;
 constexpr float kLordRunsTo = 5888;
 constexpr float kLordRunSpeed = 4;
-constexpr std::int32_t kVanishTicks = 60;   // 迅 flickers until the counter is past this
+constexpr std::int32_t kVanishTicks = 60;  // 迅 flickers until the counter is past this
 constexpr std::uint32_t kStrikePauseMs = 2000;
-constexpr int kLastLordStep = 21;           // 頼綱 is drawn through his run
-constexpr int kLastCompanionStep = 13;      // 小夜 is drawn until she is carried off
+constexpr int kLastLordStep = 21;       // 頼綱 is drawn through his run
+constexpr int kLastCompanionStep = 13;  // 小夜 is drawn until she is carried off
 
 std::int32_t& AmbushCounter() { return g_EventScratch[29]; }
 Sprite& Lord() { return g_EventActorQuads[1]; }
@@ -144,15 +145,19 @@ void RivalFlickers(std::int32_t& step) {
     static constexpr float kFlicker[3] = {0.625f, 0.75f, 0.875f};
     const float u = kFlicker[AmbushCounter() % 3];
     Pose(g_BossRec02.body, u, u + 0.125f, 0.75f, 0.875f);
-    if (AmbushCounter() > kVanishTicks) step += 1;
-    else AmbushCounter() += 1;
+    if (AmbushCounter() > kVanishTicks)
+        step += 1;
+    else
+        AmbushCounter() += 1;
 }
 
 void LordRunsOff(std::int32_t& step) {
     g_AdvanceLock = 1;
     g_EventActorPos[1].x -= kLordRunSpeed;
-    if (AmbushCounter() != 0) AmbushCounter() = 0;  // the first tick of the run keeps his picture
-    else Pose(Lord(), 0.25f, 0.375f, 0.125f, 0.25f);
+    if (AmbushCounter() != 0)
+        AmbushCounter() = 0;  // the first tick of the run keeps his picture
+    else
+        Pose(Lord(), 0.25f, 0.375f, 0.125f, 0.25f);
     if (g_EventActorPos[1].x <= kLordRunsTo) step += 1;
 }
 
@@ -187,15 +192,16 @@ void AmbushActors(W w, std::int32_t step) {
 // ---- event 25: 岩屋の関 ------------------------------------------------------------------------------
 constexpr int kGate = 25;
 constexpr EventLine kGateLines[] = {
-    {1, 0, 9, true}, {2, 1, 32},  {3, 0, 8},   {4, 1, 32},  {5, 0, 8},   {6, 1, 32},  {7, 0, 17},
-    {8, 1, 32},      {9, 0, 17},  {10, 1, 32}, {11, 0, 17}, {12, 1, 32}, {14, 1, 32, true},
-    {16, 2, 8, true}, {17, 0, 14}, {18, 2, 8},  {19, 0, 14}, {20, 2, 8},  {21, 0, 14}, {22, 2, 8},
-    {24, 0, 17, true}, {25, 1, 32}, {28, 1, 32, true}, {29, 0, 14}, {30, 0, 14}, {32, 0, 9, true},
-    {33, 1, 9},      {34, 0, 9},  {35, 1, 9},  {36, 0, 8},  {37, 1, 9},  {38, 0, 8},  {39, 1, 9},
+    {1, 0, 9, true},   {2, 1, 32},       {3, 0, 8},         {4, 1, 32},  {5, 0, 8},         {6, 1, 32},
+    {7, 0, 17},        {8, 1, 32},       {9, 0, 17},        {10, 1, 32}, {11, 0, 17},       {12, 1, 32},
+    {14, 1, 32, true}, {16, 2, 8, true}, {17, 0, 14},       {18, 2, 8},  {19, 0, 14},       {20, 2, 8},
+    {21, 0, 14},       {22, 2, 8},       {24, 0, 17, true}, {25, 1, 32}, {28, 1, 32, true}, {29, 0, 14},
+    {30, 0, 14},       {32, 0, 9, true}, {33, 1, 9},        {34, 0, 9},  {35, 1, 9},        {36, 0, 8},
+    {37, 1, 9},        {38, 0, 8},       {39, 1, 9},
 };
 constexpr float kGateWalkTo = -436;  // she walks while the scroll is at or right of this
 constexpr float kWalkSpeed = 4;
-constexpr float kLordStopsAt = 64;      // 頼綱 comes in until his left edge is here
+constexpr float kLordStopsAt = 64;  // 頼綱 comes in until his left edge is here
 constexpr float kLordLeavesAt = -32;
 constexpr float kLordSpeed = 2;
 constexpr float kPirateStopsAt = 64;
@@ -219,8 +225,10 @@ void StridePirate(std::int32_t& n, bool left) {
         n = 0;
     } else {
         const float u = static_cast<float>(n / kPirateFrameTicks) * 0.125f;
-        if (left) Pose(Pirate().body, u + 0.124f, u, 0, 0.125f);
-        else Pose(Pirate().body, u, u + 0.125f, 0, 0.125f);
+        if (left)
+            Pose(Pirate().body, u + 0.124f, u, 0, 0.125f);
+        else
+            Pose(Pirate().body, u, u + 0.125f, 0, 0.125f);
     }
     n += 1;
 }
@@ -249,8 +257,10 @@ void GatekeeperSilent(W w, std::int32_t& step) {
 void LordComesIn(std::int32_t& step) {
     g_AdvanceLock = 1;
     PlaceActor(0);
-    if (BoxLeft(LordAtGate()) < kLordStopsAt) g_EventActorPos[0].x += kLordSpeed;
-    else step += 1;
+    if (BoxLeft(LordAtGate()) < kLordStopsAt)
+        g_EventActorPos[0].x += kLordSpeed;
+    else
+        step += 1;
 }
 
 void LordGoesOut(std::int32_t& step) {
@@ -336,10 +346,10 @@ void GateFigures(W w, std::int32_t step) {
 // ---- event 26: the cove below the checkpoint --------------------------------------------------------
 constexpr int kCove = 26;
 constexpr EventLine kCoveLines[] = {
-    {1, 1, 8},   {2, 0, 14},  {3, 1, 8},   {4, 0, 14},  {5, 1, 8},   {6, 0, 14},  {7, 1, 8},  {8, 1, 8},
-    {9, 0, 14},  {10, 1, 8},  {11, 1, 8},  {12, 0, 14}, {13, 1, 8},  {14, 0, 14}, {15, 0, 14}, {16, 1, 8},
-    {17, 0, 17}, {18, 1, 8},  {21, 1, 9, true}, {22, 0, 17}, {23, 1, 9}, {24, 0, 17}, {25, 1, 9}, {26, 1, 9},
-    {27, 0, 17}, {28, 1, 9},  {29, 0, 17}, {30, 1, 9},
+    {1, 1, 8},   {2, 0, 14}, {3, 1, 8},   {4, 0, 14},  {5, 1, 8},        {6, 0, 14},  {7, 1, 8},
+    {8, 1, 8},   {9, 0, 14}, {10, 1, 8},  {11, 1, 8},  {12, 0, 14},      {13, 1, 8},  {14, 0, 14},
+    {15, 0, 14}, {16, 1, 8}, {17, 0, 17}, {18, 1, 8},  {21, 1, 9, true}, {22, 0, 17}, {23, 1, 9},
+    {24, 0, 17}, {25, 1, 9}, {26, 1, 9},  {27, 0, 17}, {28, 1, 9},       {29, 0, 17}, {30, 1, 9},
 };
 constexpr float kCoveWalkTo = -1076;  // she walks while the scroll is at or right of this
 constexpr float kDeckTop = 288;       // the ship's deck is a tile higher than the usual floor
@@ -385,10 +395,9 @@ void RunCove(W w, std::int32_t& step) {
 // ---- event 27: back at the checkpoint, 鯨波's rice balls --------------------------------------------
 constexpr int kGift = 27;
 constexpr EventLine kGiftLines[] = {
-    {1, 2, 8, true}, {2, 0, 17},  {3, 2, 8},   {4, 0, 14},  {5, 2, 8},   {6, 0, 14},  {7, 0, 14},
-    {8, 2, 8},       {9, 0, 14},  {10, 2, 8},  {11, 0, 17}, {12, 2, 8},  {13, 0, 14}, {14, 2, 8},
-    {15, 0, 17},     {16, 2, 8},  {17, 1, 9},  {19, 0, 17}, {20, 1, 9},  {21, 0, 8},  {22, 1, 9},
-    {23, 1, 9},      {24, 1, 9},  {25, 0, 8},
+    {1, 2, 8, true}, {2, 0, 17},  {3, 2, 8},   {4, 0, 14}, {5, 2, 8},   {6, 0, 14}, {7, 0, 14},  {8, 2, 8},
+    {9, 0, 14},      {10, 2, 8},  {11, 0, 17}, {12, 2, 8}, {13, 0, 14}, {14, 2, 8}, {15, 0, 17}, {16, 2, 8},
+    {17, 1, 9},      {19, 0, 17}, {20, 1, 9},  {21, 0, 8}, {22, 1, 9},  {23, 1, 9}, {24, 1, 9},  {25, 0, 8},
 };
 constexpr const char* kGiftActorSheet = "DATA/K11.html";
 constexpr float kGiftScroll = -584;
@@ -462,10 +471,10 @@ void GiftFigures(W w, std::int32_t step) {
 // ---- event 28: 迅 on the road at 蛇ヶ淵 ----------------------------------------------------------------
 constexpr int kRoad = 28;
 constexpr EventLine kRoadLines[] = {
-    {1, 0, 35},  {2, 0, 16},  {3, 0, 35},  {4, 0, 16},  {5, 0, 35},  {6, 0, 16},  {7, 0, 35},  {8, 0, 35},
-    {9, 0, 16},  {10, 0, 35}, {11, 0, 16}, {12, 0, 35}, {13, 0, 35}, {14, 0, 35}, {15, 0, 35}, {16, 0, 9},
-    {17, 0, 35}, {19, 0, 7, true}, {20, 0, 35}, {21, 0, 35}, {22, 0, 8}, {23, 0, 35}, {24, 0, 35},
-    {25, 0, 16}, {26, 0, 35},
+    {1, 0, 35},  {2, 0, 16},  {3, 0, 35},  {4, 0, 16},       {5, 0, 35},  {6, 0, 16},  {7, 0, 35},
+    {8, 0, 35},  {9, 0, 16},  {10, 0, 35}, {11, 0, 16},      {12, 0, 35}, {13, 0, 35}, {14, 0, 35},
+    {15, 0, 35}, {16, 0, 9},  {17, 0, 35}, {19, 0, 7, true}, {20, 0, 35}, {21, 0, 35}, {22, 0, 8},
+    {23, 0, 35}, {24, 0, 35}, {25, 0, 16}, {26, 0, 35},
 };
 constexpr float kRoadWalkTo = -520;  // she walks while the scroll is right of this
 constexpr float kRivalPassesTo = 520;
@@ -488,8 +497,10 @@ void WalkUpTheRoad(std::int32_t& step) {
 
 void RivalPassesHer(std::int32_t& step) {
     g_AdvanceLock = 1;
-    if (Rival().worldX >= kRivalPassesTo) Rival().worldX -= kRivalSpeed;
-    else step += 1;
+    if (Rival().worldX >= kRivalPassesTo)
+        Rival().worldX -= kRivalSpeed;
+    else
+        step += 1;
 }
 
 // He walks on out of view; his edge as the last tick placed it says when he is gone.

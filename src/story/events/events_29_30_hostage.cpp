@@ -41,7 +41,6 @@ Boss11Record& Monster() { return g_BossRec11; }
 Boss05Record& Raider() { return g_BossRec05; }
 Sprite& Lord() { return g_EventActorQuads[0]; }
 
-
 // A won fight gives the scene back to the story; the key stays locked this tick, so the blow that
 // won it cannot also pass the next word (whose step gives the key back).
 void GiveSceneBack() { g_EventActive = 1; }
@@ -54,11 +53,11 @@ bool WalkOutOfTheTemple() {
 // ---- event 29: the ruined temple ----------------------------------------------------------------------
 constexpr int kTemple = 29;
 constexpr EventLine kTempleLines[] = {
-    {1, 2, 10, true}, {2, 1, 40},  {3, 0, 7},   {5, 2, 8},   {6, 0, 14},  {7, 2, 8},   {8, 1, 40},
-    {9, 0, 14},       {10, 1, 40}, {11, 1, 40}, {12, 0, 14}, {13, 1, 40}, {15, 0, 9},  {16, 1, 40},
-    {19, 0, 9, true}, {20, 1, 40}, {22, 2, 10}, {23, 0, 17}, {24, 2, 10}, {25, 0, 17}, {26, 2, 10},
+    {1, 2, 10, true},  {2, 1, 40},  {3, 0, 7},   {5, 2, 8},   {6, 0, 14},  {7, 2, 8},   {8, 1, 40},
+    {9, 0, 14},        {10, 1, 40}, {11, 1, 40}, {12, 0, 14}, {13, 1, 40}, {15, 0, 9},  {16, 1, 40},
+    {19, 0, 9, true},  {20, 1, 40}, {22, 2, 10}, {23, 0, 17}, {24, 2, 10}, {25, 0, 17}, {26, 2, 10},
     {28, 0, 17, true}, {29, 2, 10}, {30, 0, 17}, {31, 2, 10}, {32, 2, 8},  {33, 0, 17}, {34, 2, 10},
-    {35, 0, 17},      {36, 2, 12}, {37, 2, 8},  {38, 0, 17}, {41, 0, 17},
+    {35, 0, 17},       {36, 2, 12}, {37, 2, 8},  {38, 0, 17}, {41, 0, 17},
 };
 constexpr float kTempleWalkTo = -404;  // she walks in while the scroll is right of this
 constexpr float kLordComesTo = 96;     // 頼綱 comes in until his right edge is past this
@@ -72,8 +71,8 @@ constexpr std::int32_t kTempleTuneId = 12;
 constexpr const char* kTempleTune = "DATA/G30.html";
 constexpr float kMonsterSize = 64;
 constexpr float kMonsterTop = 288;
-constexpr float kMonsterGrows = 32;   // it grows to the left
-constexpr float kMonsterReach = 96;   // its blow falls on the one who came close
+constexpr float kMonsterGrows = 32;  // it grows to the left
+constexpr float kMonsterReach = 96;  // its blow falls on the one who came close
 constexpr int kLastSorcererStep = 21;
 constexpr int kLordWalksIn = 4;
 
@@ -260,10 +259,9 @@ void TempleFigures(W w, std::int32_t step) {
 // ---- event 30: 蛇骨 further on, and what his curse leaves -------------------------------------------
 constexpr int kMarsh = 30;
 constexpr EventLine kMarshLines[] = {
-    {1, 1, 40},        {2, 0, 17},  {3, 1, 40},  {4, 0, 17},  {5, 0, 17},  {6, 1, 40},  {9, 0, 17},
-    {10, 1, 40},       {13, 0, 17, true}, {14, 1, 40}, {15, 0, 17}, {18, 0, 8},  {23, 2, 0},
-    {25, 1, 5},        {26, 2, 12}, {27, 1, 5},  {28, 2, 12}, {29, 1, 5},  {30, 2, 12}, {33, 1, 5, true},
-    {34, 2, 10},       {35, 1, 5},  {36, 2, 10}, {37, 1, 5},
+    {1, 1, 40},        {2, 0, 17},  {3, 1, 40},  {4, 0, 17},       {5, 0, 17},  {6, 1, 40}, {9, 0, 17},  {10, 1, 40},
+    {13, 0, 17, true}, {14, 1, 40}, {15, 0, 17}, {18, 0, 8},       {23, 2, 0},  {25, 1, 5}, {26, 2, 12}, {27, 1, 5},
+    {28, 2, 12},       {29, 1, 5},  {30, 2, 12}, {33, 1, 5, true}, {34, 2, 10}, {35, 1, 5}, {36, 2, 10}, {37, 1, 5},
 };
 constexpr const char* kSorcererTune = "DATA/A02.html";
 constexpr std::int32_t kSorcererTuneId = 125;

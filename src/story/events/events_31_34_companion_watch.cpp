@@ -38,7 +38,6 @@ constexpr SheetCell kLaterStandingLeft{0.124f, 0, kLaterTop, kLaterBottom};
 Sprite& Player() { return g_HeroineSprite; }
 void Pose(Sprite& s, SheetCell c) { SetSpriteUV(s, c.u0, c.u1, c.v0, c.v1); }
 
-
 // 小夜's stride as the player, her four pictures on g_WalkTick like the heroine's.
 void WalkSecondForm(std::int32_t facing) {
     WalkHeroineFrames(Player(), facing, kSecondFormTop, kSecondFormBottom);
@@ -48,10 +47,9 @@ void WalkSecondForm(std::int32_t facing) {
 // ---- event 31: the watch in the temple ------------------------------------------------------------
 constexpr int kWatch = 31;
 constexpr EventLine kWatchLines[] = {
-    {1, 2, 10, true}, {2, 2, 8},   {3, 2, 10},  {4, 2, 8},   {5, 2, 10},  {6, 2, 8},   {7, 2, 10},
-    {8, 2, 8},        {9, 2, 10},  {10, 2, 8},  {11, 2, 10}, {12, 2, 8},  {13, 2, 10}, {15, 2, 10},
-    {16, 2, 8},       {18, 2, 12}, {19, 2, 8},  {20, 2, 10}, {21, 2, 8},  {22, 2, 10}, {24, 2, 0},
-    {25, 2, 12},      {26, 2, 8},  {27, 2, 10},
+    {1, 2, 10, true}, {2, 2, 8},   {3, 2, 10},  {4, 2, 8},   {5, 2, 10},  {6, 2, 8},   {7, 2, 10}, {8, 2, 8},
+    {9, 2, 10},       {10, 2, 8},  {11, 2, 10}, {12, 2, 8},  {13, 2, 10}, {15, 2, 10}, {16, 2, 8}, {18, 2, 12},
+    {19, 2, 8},       {20, 2, 10}, {21, 2, 8},  {22, 2, 10}, {24, 2, 0},  {25, 2, 12}, {26, 2, 8}, {27, 2, 10},
 };
 constexpr int kExplosionSlot = 26;
 constexpr int kExplosionsAtOnce = 6;
@@ -107,10 +105,10 @@ void WatchFigures(W w) {
 // ---- event 32: the general on the road ----------------------------------------------------------------
 constexpr int kRoad = 32;
 constexpr EventLine kRoadLines[] = {
-    {1, 1, 42},  {2, 2, 10},  {3, 1, 42},  {4, 1, 42},  {5, 2, 10},  {6, 1, 42},  {7, 2, 10},  {8, 1, 42},
-    {10, 0, 3},  {11, 2, 10}, {12, 0, 3},  {13, 1, 42}, {14, 0, 3},  {15, 1, 42}, {16, 0, 3},  {17, 1, 42},
-    {18, 0, 3},  {19, 1, 42}, {20, 0, 3},  {22, 2, 10}, {23, 2, 10}, {24, 0, 3},  {25, 2, 10}, {26, 0, 3},
-    {27, 0, 3},  {28, 2, 10}, {29, 0, 3},  {30, 2, 10}, {31, 0, 3},
+    {1, 1, 42}, {2, 2, 10},  {3, 1, 42}, {4, 1, 42},  {5, 2, 10},  {6, 1, 42},  {7, 2, 10},  {8, 1, 42},
+    {10, 0, 3}, {11, 2, 10}, {12, 0, 3}, {13, 1, 42}, {14, 0, 3},  {15, 1, 42}, {16, 0, 3},  {17, 1, 42},
+    {18, 0, 3}, {19, 1, 42}, {20, 0, 3}, {22, 2, 10}, {23, 2, 10}, {24, 0, 3},  {25, 2, 10}, {26, 0, 3},
+    {27, 0, 3}, {28, 2, 10}, {29, 0, 3}, {30, 2, 10}, {31, 0, 3},
 };
 constexpr float kRoadWalkTo = -1104;  // she walks left while the scroll is at or right of this
 constexpr float kRoadSpeed = 2;
@@ -152,9 +150,9 @@ void GeneralLeaves(std::int32_t& step) {
     g_AdvanceLock = 1;
     BossRecord& r = General();
     r.worldX -= kRoadSpeed;
-    WalkFrames(r.body, r.animCounter,
-               {{0.124f, 0, 0, 0.125f}, {0.249f, 0.125f, 0, 0.125f}, {0.124f, 0, 0, 0.125f}, {0.374f, 0.25f, 0, 0.125f}},
-               10);
+    WalkFrames(
+        r.body, r.animCounter,
+        {{0.124f, 0, 0, 0.125f}, {0.249f, 0.125f, 0, 0.125f}, {0.124f, 0, 0, 0.125f}, {0.374f, 0.25f, 0, 0.125f}}, 10);
     PlaceBossBody(r.body, r.worldX, r.worldY);
     if (BoxRight(r.body) <= 0) {
         g_AdvanceLock = 0;
@@ -260,9 +258,9 @@ void ReturnFigures(W w, std::int32_t step) {
 // ---- event 34: 頼綱 wakes at 岩屋の関 ---------------------------------------------------------------------
 constexpr int kHideout = 34;
 constexpr EventLine kHideoutLines[] = {
-    {1, 0, 3},  {2, 2, 8},   {3, 0, 3},   {4, 2, 8},   {5, 0, 3},   {6, 2, 8},   {7, 2, 12},
-    {8, 0, 3},  {9, 2, 8},   {10, 0, 3},  {11, 2, 8},  {12, 2, 8},  {13, 2, 8},  {14, 0, 3},
-    {15, 2, 8}, {16, 0, 3},  {17, 2, 12}, {18, 2, 8},  {19, 2, 10}, {20, 0, 3},
+    {1, 0, 3},  {2, 2, 8},  {3, 0, 3},   {4, 2, 8},  {5, 0, 3},   {6, 2, 8},  {7, 2, 12},
+    {8, 0, 3},  {9, 2, 8},  {10, 0, 3},  {11, 2, 8}, {12, 2, 8},  {13, 2, 8}, {14, 0, 3},
+    {15, 2, 8}, {16, 0, 3}, {17, 2, 12}, {18, 2, 8}, {19, 2, 10}, {20, 0, 3},
 };
 constexpr float kHideoutScroll = -800;
 

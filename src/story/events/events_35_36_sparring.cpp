@@ -31,8 +31,8 @@ void PoseLying() { SetSpriteUV(g_HeroineSprite, 0.125f, 0.25f, 0.5625f, 0.625f);
 // ---- event 35: the bout for money -----------------------------------------------------------------
 constexpr int kBout = 35;
 constexpr EventLine kBoutLines[] = {
-    {1, 0, 48}, {2, 0, 3}, {3, 0, 48}, {4, 0, 3}, {5, 0, 48}, {6, 0, 3}, {7, 0, 48}, {8, 0, 3},
-    {12, 0, 48}, {13, 0, 48}, {14, 0, 48},
+    {1, 0, 48}, {2, 0, 3}, {3, 0, 48},  {4, 0, 3},   {5, 0, 48},  {6, 0, 3},
+    {7, 0, 48}, {8, 0, 3}, {12, 0, 48}, {13, 0, 48}, {14, 0, 48},
 };
 constexpr float kBoutWalkTo = -724;  // she walks while the scroll is right of this
 constexpr const char* kBoutTune = "DATA/A06.html";
@@ -40,8 +40,8 @@ constexpr std::int32_t kBoutTuneId = 129;
 // The readout hides how much the sell-sword has left: a fixed text, never a format.
 constexpr const char* kHiddenReadout = "…/…";
 constexpr int kReadoutX = 365, kReadoutY = 455;
-constexpr std::int32_t kHpFloor = 10;        // a blow that would fell her leaves her this much
-constexpr double kWornDown = 0.1;            // the bout ends at a tenth of her hit points
+constexpr std::int32_t kHpFloor = 10;         // a blow that would fell her leaves her this much
+constexpr double kWornDown = 0.1;             // the bout ends at a tenth of her hit points
 constexpr std::int32_t kGoodShowing = 50000;  // left to him at most: the big purse
 constexpr std::int32_t kBigPurse = 50000, kSmallPurse = 10000;
 constexpr std::uint32_t kDarkPauseMs = 1000, kAgainPauseMs = 3000;
@@ -142,7 +142,7 @@ constexpr int kFound = 36;
 constexpr EventLine kFoundLines[] = {{1, 0, 58, true}, {2, 0, 3}, {3, 0, 56}, {4, 0, 56}, {6, 0, 3}, {7, 0, 19}};
 constexpr float kBesideHer = 320;  // his screen x as the screen fades in
 constexpr float kWalkOffSpeed = 2;
-constexpr float kGoneAt = 576;     // world x he walks left past
+constexpr float kGoneAt = 576;  // world x he walks left past
 constexpr std::int32_t kFrameTicks = 5;
 constexpr int kMedicine = 2;
 constexpr std::int32_t kMedicineGiven = 5;
@@ -172,7 +172,9 @@ void WalksOff(std::int32_t& step) {
     g_AdvanceLock = 1;
     Swordsman().worldX -= kWalkOffSpeed;
     WalkFrames(Swordsman().body, Swordsman().animCounter,
-               {{0.499f, 0.375f, 0.5f, 0.625f}, {0.624f, 0.5f, 0.5f, 0.625f}, {0.499f, 0.375f, 0.5f, 0.625f},
+               {{0.499f, 0.375f, 0.5f, 0.625f},
+                {0.624f, 0.5f, 0.5f, 0.625f},
+                {0.499f, 0.375f, 0.5f, 0.625f},
                 {0.749f, 0.625f, 0.5f, 0.625f}},
                kFrameTicks);
     if (Swordsman().worldX >= kGoneAt) return;

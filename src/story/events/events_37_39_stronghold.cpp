@@ -32,12 +32,11 @@ void FaceLeft() { SetSpriteUV(g_HeroineSprite, 0.124f, 0, 0.375f, 0.4375f); }
 // ---- event 37: 白砂砦 ----------------------------------------------------------------------------------
 constexpr int kFort = 37;
 constexpr EventLine kFortLines[] = {
-    {1, 1, 56},  {2, 0, 3},   {3, 1, 56},  {4, 0, 3},   {5, 1, 56},  {6, 0, 3},   {7, 1, 56},  {8, 0, 3},
-    {11, 1, 56, true}, {12, 0, 3}, {13, 1, 56}, {14, 0, 3}, {15, 1, 56}, {16, 0, 3},
-    {18, 0, 35}, {19, 0, 19}, {20, 1, 56}, {21, 0, 35},
-    {24, 0, 32}, {25, 0, 18}, {26, 0, 35}, {27, 0, 3},  {28, 0, 35}, {29, 0, 35}, {30, 0, 3},  {31, 0, 35},
-    {32, 0, 35}, {33, 0, 35}, {34, 0, 35}, {35, 0, 3},  {36, 0, 35}, {37, 0, 3},  {38, 0, 32}, {39, 0, 32},
-    {40, 0, 3},  {44, 0, 32}, {45, 0, 3},  {46, 0, 35}, {47, 0, 3},  {48, 0, 3},
+    {1, 1, 56},        {2, 0, 3},   {3, 1, 56},  {4, 0, 3},   {5, 1, 56},  {6, 0, 3},   {7, 1, 56},  {8, 0, 3},
+    {11, 1, 56, true}, {12, 0, 3},  {13, 1, 56}, {14, 0, 3},  {15, 1, 56}, {16, 0, 3},  {18, 0, 35}, {19, 0, 19},
+    {20, 1, 56},       {21, 0, 35}, {24, 0, 32}, {25, 0, 18}, {26, 0, 35}, {27, 0, 3},  {28, 0, 35}, {29, 0, 35},
+    {30, 0, 3},        {31, 0, 35}, {32, 0, 35}, {33, 0, 35}, {34, 0, 35}, {35, 0, 3},  {36, 0, 35}, {37, 0, 3},
+    {38, 0, 32},       {39, 0, 32}, {40, 0, 3},  {44, 0, 32}, {45, 0, 3},  {46, 0, 35}, {47, 0, 3},  {48, 0, 3},
 };
 constexpr float kFortWalkTo = -1472;  // she walks while the scroll is right of this
 constexpr float kFortLeaveTo = -12;   // and back left until it is here, the fort's gate
@@ -46,7 +45,7 @@ constexpr int kTower = 102;
 constexpr const char* kOverseerTune = "DATA/A08.html";
 constexpr const char* kRivalTune = "DATA/A09.html";
 constexpr int kRivalPlateColumn = 0, kRivalPlateRow = 13;
-constexpr float kRivalStopsAt = 32;   // screen x his left edge walks up to
+constexpr float kRivalStopsAt = 32;  // screen x his left edge walks up to
 constexpr float kRivalSpeed = 4, kRivalCloseSpeed = 2;
 constexpr std::uint32_t kStrikePauseMs = 1000;
 constexpr int kOverseerStart = 9, kOverseerFight = 10, kRivalWalksIn = 17, kRivalStrikes = 22, kStrike = 23,
@@ -90,8 +89,10 @@ void StrideRival() {
 void RivalWalksIn(std::int32_t& step) {
     SettleHeroine();
     const bool herOnHisLeft = Overseer().facing == kBossFacingLeft;
-    if (herOnHisLeft) SetSpriteUV(g_HeroineSprite, 0, 0.125f, 0.375f, 0.4375f);
-    else FaceLeft();
+    if (herOnHisLeft)
+        SetSpriteUV(g_HeroineSprite, 0, 0.125f, 0.375f, 0.4375f);
+    else
+        FaceLeft();
     g_AdvanceLock = 1;
     PlaceFigure(Rival().body, Rival().worldX, Rival().worldY);
     if (BoxLeft(Rival().body) >= kRivalStopsAt) {
@@ -193,8 +194,8 @@ void FortFigures(W w, std::int32_t step) {
 // ---- event 38: 鬼頭 on 霧降峠 --------------------------------------------------------------------------
 constexpr int kPass = 38;
 constexpr EventLine kPassLines[] = {
-    {1, 1, 42},  {2, 0, 3},   {3, 1, 42},  {4, 0, 3},  {5, 1, 42},  {6, 0, 3},  {7, 1, 42},  {8, 0, 3},
-    {9, 1, 42},  {10, 0, 3},  {11, 1, 42}, {12, 0, 3}, {13, 1, 42}, {14, 1, 42}, {15, 0, 3}, {17, 0, 3},
+    {1, 1, 42}, {2, 0, 3},  {3, 1, 42},  {4, 0, 3},  {5, 1, 42},  {6, 0, 3},   {7, 1, 42}, {8, 0, 3},
+    {9, 1, 42}, {10, 0, 3}, {11, 1, 42}, {12, 0, 3}, {13, 1, 42}, {14, 1, 42}, {15, 0, 3}, {17, 0, 3},
 };
 constexpr float kPassWalkTo = -548;
 constexpr float kGeneralLeavesPast = 320;  // world x he walks left past
@@ -218,9 +219,9 @@ void WalkUpToTheGeneral(std::int32_t& step) {
 void GeneralLeaves(std::int32_t& step) {
     g_AdvanceLock = 1;
     General().worldX -= kGeneralSpeed;
-    WalkFrames(General().body, General().animCounter,
-               {{0.124f, 0, 0, 0.125f}, {0.249f, 0.125f, 0, 0.125f}, {0.124f, 0, 0, 0.125f}, {0.374f, 0.25f, 0, 0.125f}},
-               10);
+    WalkFrames(
+        General().body, General().animCounter,
+        {{0.124f, 0, 0, 0.125f}, {0.249f, 0.125f, 0, 0.125f}, {0.124f, 0, 0, 0.125f}, {0.374f, 0.25f, 0, 0.125f}}, 10);
     if (General().worldX >= kGeneralLeavesPast) return;
     g_AdvanceLock = 0;
     step += 1;
@@ -239,11 +240,11 @@ void RunPass(W w, std::int32_t& step) {
 // ---- event 39: the curse cut out of 頼綱 ----------------------------------------------------------------
 constexpr int kCure = 39;
 constexpr EventLine kCureLines[] = {
-    {1, 2, 8},   {2, 0, 19},  {3, 2, 8},   {4, 0, 3},   {5, 2, 8},   {6, 0, 3},   {7, 2, 8},   {8, 0, 3},
-    {9, 2, 8},   {10, 0, 3},  {11, 2, 8},  {13, 2, 10}, {14, 0, 3},  {15, 2, 10}, {16, 0, 3},  {17, 2, 10},
-    {18, 0, 3},  {21, 2, 8, true},  {22, 2, 10}, {23, 0, 3},  {24, 0, 3},  {25, 2, 8},  {26, 0, 3},  {27, 0, 3},
-    {28, 2, 12}, {29, 0, 3},  {30, 2, 8},  {31, 0, 3},  {32, 2, 8},  {34, 0, 3},  {35, 2, 8},  {36, 2, 10},
-    {37, 0, 3},
+    {1, 2, 8},  {2, 0, 19},  {3, 2, 8},  {4, 0, 3},        {5, 2, 8},   {6, 0, 3},  {7, 2, 8},
+    {8, 0, 3},  {9, 2, 8},   {10, 0, 3}, {11, 2, 8},       {13, 2, 10}, {14, 0, 3}, {15, 2, 10},
+    {16, 0, 3}, {17, 2, 10}, {18, 0, 3}, {21, 2, 8, true}, {22, 2, 10}, {23, 0, 3}, {24, 0, 3},
+    {25, 2, 8}, {26, 0, 3},  {27, 0, 3}, {28, 2, 12},      {29, 0, 3},  {30, 2, 8}, {31, 0, 3},
+    {32, 2, 8}, {34, 0, 3},  {35, 2, 8}, {36, 2, 10},      {37, 0, 3},
 };
 constexpr float kCureWalkTo = -892;
 constexpr std::int32_t kSlashTicks = 30;

@@ -93,22 +93,22 @@ void RunStreet(W w, std::int32_t& step) {
 // ---- event 41: 疾風's one pass at 白砂砦 -------------------------------------------------------------
 constexpr int kDuel = 41;
 constexpr EventLine kDuelLines[] = {
-    {1, 1, 43},  {2, 0, 3},   {3, 1, 43},  {4, 0, 3},   {5, 1, 43},  {6, 0, 3},   {7, 1, 43},  {8, 0, 20},
-    {9, 1, 43},  {10, 1, 43}, {11, 0, 20}, {16, 1, 43, true}, {17, 0, 3}, {18, 0, 3}, {20, 0, 35},
-    {21, 0, 3},  {22, 0, 35}, {23, 0, 3},  {24, 0, 35}, {25, 0, 3},  {26, 0, 35}, {27, 0, 3},  {28, 0, 35},
-    {29, 0, 3},  {30, 0, 35}, {32, 0, 3},  {33, 0, 35}, {34, 0, 3},  {35, 0, 35}, {36, 0, 35}, {37, 0, 35},
-    {38, 0, 3},  {39, 0, 35}, {40, 0, 3},
+    {1, 1, 43},  {2, 0, 3},   {3, 1, 43},  {4, 0, 3},   {5, 1, 43},        {6, 0, 3},   {7, 1, 43},
+    {8, 0, 20},  {9, 1, 43},  {10, 1, 43}, {11, 0, 20}, {16, 1, 43, true}, {17, 0, 3},  {18, 0, 3},
+    {20, 0, 35}, {21, 0, 3},  {22, 0, 35}, {23, 0, 3},  {24, 0, 35},       {25, 0, 3},  {26, 0, 35},
+    {27, 0, 3},  {28, 0, 35}, {29, 0, 3},  {30, 0, 35}, {32, 0, 3},        {33, 0, 35}, {34, 0, 3},
+    {35, 0, 35}, {36, 0, 35}, {37, 0, 35}, {38, 0, 3},  {39, 0, 35},       {40, 0, 3},
 };
 constexpr const char* kDuelistTune = "DATA/G46.html";
-constexpr float kClashAt = 332;   // screen x where the duelist stands as they cross
+constexpr float kClashAt = 332;  // screen x where the duelist stands as they cross
 constexpr float kRivalOnScreen = 0;
 constexpr float kRivalSpeed = 4;
 constexpr float kDuelLeaveTo = -12;
 constexpr float kTowerScroll = -7284, kTowerTop = 32;
 constexpr int kTower = 102;
 constexpr std::int32_t kLastPass = 2;
-constexpr std::uint32_t kLandedPauseMs = 1000, kPassPauseMs = 1000, kAfterClashPauseMs = 2000,
-                        kTurnPauseMs = 3000, kLeavePauseMs = 1000;
+constexpr std::uint32_t kLandedPauseMs = 1000, kPassPauseMs = 1000, kAfterClashPauseMs = 2000, kTurnPauseMs = 3000,
+                        kLeavePauseMs = 1000;
 constexpr int kDuelStart = 12, kDuelFight = 13, kLanding = 14, kClash = 15, kDuelistDown = 16, kRivalFaced = 18,
               kRivalComes = 19, kDuelistStands = 29, kTurnWait = 30, kTurns = 31, kBackToHim = 34, kOutToTheTower = 41;
 constexpr int kFirstRivalPlaced = 18, kFirstRivalDrawn = 19;

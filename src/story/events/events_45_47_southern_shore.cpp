@@ -83,8 +83,10 @@ bool CompanionSteppedBack() {
 void CompanionRejoins(std::int32_t& step) {
     g_AdvanceLock = 1;
     PlaceCompanion();
-    if (SpritesOverlap(Companion().body, Heroine())) step += 1;
-    else CompanionStride(kFigureSpeed);
+    if (SpritesOverlap(Companion().body, Heroine()))
+        step += 1;
+    else
+        CompanionStride(kFigureSpeed);
 }
 
 void CloseScene(int flag) {
@@ -110,10 +112,9 @@ constexpr float kMasterWaitsOff = 32;  // one figure's width beyond the view's l
 constexpr float kMasterStopsAt = 32;   // he walks in until his left edge is here
 constexpr int kMasterPlaced = 6, kMasterShown = 7, kMasterComes = 7, kTurnToHim = 9, kMasterGoes = 21;
 constexpr EventLine kShoreLines[] = {
-    {1, 0, 3},   {2, 2, 10},  {3, 0, 3},   {4, 2, 10},  {5, 0, 3},   {6, 2, 10},  {8, 0, 56, true},
-    {9, 0, 3},   {10, 0, 56}, {11, 0, 3},  {12, 0, 56}, {13, 0, 56}, {14, 0, 3},  {15, 2, 10},
-    {16, 0, 56}, {17, 0, 56}, {18, 2, 10}, {19, 0, 3},  {20, 0, 56}, {22, 0, 3, true}, {23, 2, 10},
-    {24, 0, 3},
+    {1, 0, 3},   {2, 2, 10}, {3, 0, 3},   {4, 2, 10},       {5, 0, 3},   {6, 2, 10},  {8, 0, 56, true}, {9, 0, 3},
+    {10, 0, 56}, {11, 0, 3}, {12, 0, 56}, {13, 0, 56},      {14, 0, 3},  {15, 2, 10}, {16, 0, 56},      {17, 0, 56},
+    {18, 2, 10}, {19, 0, 3}, {20, 0, 56}, {22, 0, 3, true}, {23, 2, 10}, {24, 0, 3},
 };
 
 std::int32_t& CompanionShownOnShore() { return g_EventScratch[41]; }
@@ -201,9 +202,9 @@ constexpr std::int32_t kTestTuneId = 126;
 constexpr int kTestFightStart = 22, kTestFight = 23, kTestLanding = 24;
 constexpr int kLastCompanionStepBefore = 20, kFirstCompanionStepAfter = 25;
 constexpr EventLine kTestLines[] = {
-    {3, 0, 3},   {4, 0, 56},  {5, 0, 3},   {6, 0, 56},  {7, 0, 3},   {8, 0, 56},  {9, 0, 56},  {10, 0, 3},
-    {11, 0, 56}, {12, 0, 3},  {13, 0, 56}, {14, 0, 3},  {15, 0, 56}, {16, 0, 56}, {17, 0, 3},  {18, 0, 56},
-    {19, 2, 10}, {21, 0, 56, true}, {25, 0, 3}, {27, 2, 10}, {28, 0, 3},
+    {3, 0, 3},  {4, 0, 56},  {5, 0, 3},   {6, 0, 56},        {7, 0, 3},  {8, 0, 56},  {9, 0, 56},
+    {10, 0, 3}, {11, 0, 56}, {12, 0, 3},  {13, 0, 56},       {14, 0, 3}, {15, 0, 56}, {16, 0, 56},
+    {17, 0, 3}, {18, 0, 56}, {19, 2, 10}, {21, 0, 56, true}, {25, 0, 3}, {27, 2, 10}, {28, 0, 3},
 };
 
 void WalkIntoTheHall(std::int32_t& step) {
@@ -280,8 +281,7 @@ void TestFigures(W w, std::int32_t step) {
         PlaceRecord(Master());
         DrawBoss10(Master(), w);
     }
-    const bool companionShown =
-        (step >= 1 && step <= kLastCompanionStepBefore) || step >= kFirstCompanionStepAfter;
+    const bool companionShown = (step >= 1 && step <= kLastCompanionStepBefore) || step >= kFirstCompanionStepAfter;
     if (companionShown) DrawCompanion(w);
 }
 
@@ -292,8 +292,8 @@ constexpr float kRetainerPlace = 4352;  // world x where he waited, and where th
 constexpr float kRunSpeed = 4;
 constexpr float kSlideSpeed = 16;
 constexpr float kReturnSlideSpeed = 8;
-constexpr float kReturnReach = 8;      // she slides until her left edge + 8 ...
-constexpr float kReturnInside = 16;    // ... is 16 px inside the heroine's right edge
+constexpr float kReturnReach = 8;    // she slides until her left edge + 8 ...
+constexpr float kReturnInside = 16;  // ... is 16 px inside the heroine's right edge
 constexpr float kViewSlideEnd = 36;
 constexpr int kBlastSlot = 26;
 constexpr int kGateBlasts = 10;
@@ -308,9 +308,9 @@ constexpr int kLastRetainerStep = 31;
 constexpr std::int32_t kRetainerFrameTicks = 10;
 constexpr float kRetainerWalkTop = 0.125f, kRetainerWalkBottom = 0.25f;
 constexpr EventLine kGateLines[] = {
-    {2, 0, 3},  {3, 0, 48},  {4, 0, 3},   {7, 2, 12}, {8, 0, 3},   {9, 0, 48},  {10, 2, 12}, {11, 0, 48},
-    {12, 0, 48}, {13, 0, 3}, {14, 0, 48}, {17, 0, 48, true}, {18, 0, 3}, {19, 0, 48}, {20, 0, 3},
-    {25, 0, 48}, {26, 0, 18}, {27, 0, 48}, {28, 0, 3}, {30, 0, 48}, {32, 0, 19},
+    {2, 0, 3},   {3, 0, 48},  {4, 0, 3},   {7, 2, 12},  {8, 0, 3},         {9, 0, 48},  {10, 2, 12},
+    {11, 0, 48}, {12, 0, 48}, {13, 0, 3},  {14, 0, 48}, {17, 0, 48, true}, {18, 0, 3},  {19, 0, 48},
+    {20, 0, 3},  {25, 0, 48}, {26, 0, 18}, {27, 0, 48}, {28, 0, 3},        {30, 0, 48}, {32, 0, 19},
 };
 
 std::int32_t& GateFade() { return g_EventScratch[43]; }

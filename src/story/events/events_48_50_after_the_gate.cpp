@@ -25,7 +25,6 @@ namespace {
 
 using W = PlatformWindow*;
 
-
 // 小夜 as a small figure on boss 11's record, drawn with its own sheet.
 void DrawCompanion(W w) {
     Boss11Record& r = g_BossRec11;
@@ -36,10 +35,10 @@ void DrawCompanion(W w) {
 // ---- event 48: waking at 岩屋の関 ------------------------------------------------------------------
 constexpr int kHall = 48;
 constexpr EventLine kHallLines[] = {
-    {1, 2, 8}, {2, 0, 3}, {3, 2, 10}, {4, 0, 3}, {6, 1, 42}, {7, 1, 42}, {9, 2, 8}, {10, 0, 3}, {11, 2, 8},
-    {12, 2, 8}, {13, 0, 3}, {14, 2, 10}, {15, 2, 10}, {16, 0, 3}, {17, 2, 10}, {18, 0, 3}, {19, 2, 10},
-    {20, 0, 3}, {21, 2, 8}, {22, 0, 3}, {23, 0, 3}, {24, 2, 10}, {25, 0, 3}, {26, 2, 8}, {27, 0, 3},
-    {28, 2, 8}, {29, 2, 8}, {30, 0, 3}, {31, 0, 3}, {32, 2, 8}, {33, 0, 3},
+    {1, 2, 8},   {2, 0, 3},  {3, 2, 10}, {4, 0, 3},   {6, 1, 42},  {7, 1, 42},  {9, 2, 8},   {10, 0, 3},
+    {11, 2, 8},  {12, 2, 8}, {13, 0, 3}, {14, 2, 10}, {15, 2, 10}, {16, 0, 3},  {17, 2, 10}, {18, 0, 3},
+    {19, 2, 10}, {20, 0, 3}, {21, 2, 8}, {22, 0, 3},  {23, 0, 3},  {24, 2, 10}, {25, 0, 3},  {26, 2, 8},
+    {27, 0, 3},  {28, 2, 8}, {29, 2, 8}, {30, 0, 3},  {31, 0, 3},  {32, 2, 8},  {33, 0, 3},
 };
 constexpr std::uint32_t kWakePauseMs = 5000;
 constexpr std::uint32_t kLeavePauseMs = 1000;
@@ -100,8 +99,10 @@ void GeneralWalksOut(std::int32_t& step) {
 
 void HallWalkOut(std::int32_t& step) {
     g_AdvanceLock = 1;
-    if (g_ScrollX < kHallLeaveTo) WalkHer(kFacingLeft, kHallLeaveSpeed);
-    else step += 1;  // the key stays locked, so the end always runs
+    if (g_ScrollX < kHallLeaveTo)
+        WalkHer(kFacingLeft, kHallLeaveSpeed);
+    else
+        step += 1;  // the key stays locked, so the end always runs
 }
 
 void RunHall(W w, std::int32_t& step) {
@@ -131,11 +132,10 @@ void HallFigures(W w, std::int32_t step) {
 // ---- event 49: 宗玄's sword in 鶴舞 -------------------------------------------------------------------
 constexpr int kSword = 49;
 constexpr EventLine kSwordLines[] = {
-    {1, 0, 56}, {2, 0, 3}, {3, 0, 56}, {4, 0, 3}, {5, 0, 56}, {6, 0, 56}, {7, 0, 3}, {8, 0, 56}, {9, 0, 3},
-    {10, 0, 56}, {11, 0, 3}, {12, 0, 56}, {13, 0, 3}, {14, 0, 56}, {15, 0, 3}, {16, 0, 56}, {17, 0, 56},
-    {18, 0, 3}, {19, 0, 56}, {20, 0, 3}, {21, 0, 56}, {22, 0, 3}, {23, 0, 56}, {24, 0, 3}, {25, 0, 56},
-    {26, 0, 3}, {27, 0, 56}, {28, 0, 56}, {29, 0, 3}, {30, 0, 56}, {31, 2, 2}, {32, 0, 56}, {33, 0, 3},
-    {34, 0, 56}, {35, 0, 3}, {36, 0, 56},
+    {1, 0, 56},  {2, 0, 3},  {3, 0, 56},  {4, 0, 3},  {5, 0, 56},  {6, 0, 56}, {7, 0, 3},   {8, 0, 56},  {9, 0, 3},
+    {10, 0, 56}, {11, 0, 3}, {12, 0, 56}, {13, 0, 3}, {14, 0, 56}, {15, 0, 3}, {16, 0, 56}, {17, 0, 56}, {18, 0, 3},
+    {19, 0, 56}, {20, 0, 3}, {21, 0, 56}, {22, 0, 3}, {23, 0, 56}, {24, 0, 3}, {25, 0, 56}, {26, 0, 3},  {27, 0, 56},
+    {28, 0, 56}, {29, 0, 3}, {30, 0, 56}, {31, 2, 2}, {32, 0, 56}, {33, 0, 3}, {34, 0, 56}, {35, 0, 3},  {36, 0, 56},
 };
 constexpr float kSwordWalkTo = -3484;  // she walks left while the view is at or left of this
 constexpr int kSwordGiven = 31, kSwordsmanLeaves = 37;
@@ -186,9 +186,9 @@ void RunSword(W w, std::int32_t& step) {
 // ---- event 50: 千草 at 蛇ヶ淵 -----------------------------------------------------------------------
 constexpr int kMarsh = 50;
 constexpr EventLine kMarshLines[] = {
-    {1, 1, 14}, {2, 0, 3}, {3, 1, 14}, {4, 0, 3}, {5, 1, 14}, {6, 0, 3}, {7, 1, 14}, {8, 0, 3}, {9, 0, 3},
-    {10, 1, 14}, {11, 0, 3}, {12, 1, 14}, {13, 1, 14}, {14, 0, 3}, {15, 1, 14}, {16, 1, 14}, {17, 0, 3},
-    {18, 1, 14}, {19, 1, 14},
+    {1, 1, 14},  {2, 0, 3},   {3, 1, 14},  {4, 0, 3},   {5, 1, 14},  {6, 0, 3},   {7, 1, 14},
+    {8, 0, 3},   {9, 0, 3},   {10, 1, 14}, {11, 0, 3},  {12, 1, 14}, {13, 1, 14}, {14, 0, 3},
+    {15, 1, 14}, {16, 1, 14}, {17, 0, 3},  {18, 1, 14}, {19, 1, 14},
 };
 constexpr float kMarshWalkTo = -436;  // she walks right while the view is right of this
 constexpr float kKeeperGoneLeftOf = -32;
@@ -203,8 +203,8 @@ void KeeperLeaves(std::int32_t& step) {
     g_AdvanceLock = 1;
     Keeper().worldX -= kKeeperSpeed;
     constexpr float v0 = 0.375f, v1 = 0.5f;
-    WalkFrames(Keeper().body, Keeper().animCounter, {{0.124f, 0, v0, v1}, {0.249f, 0.125f, v0, v1}, {0.374f, 0.25f, v0, v1}},
-               kKeeperFrameTicks);
+    WalkFrames(Keeper().body, Keeper().animCounter,
+               {{0.124f, 0, v0, v1}, {0.249f, 0.125f, v0, v1}, {0.374f, 0.25f, v0, v1}}, kKeeperFrameTicks);
     if (BoxRight(Keeper().body) < kKeeperGoneLeftOf) step += 1;
 }
 

@@ -21,8 +21,6 @@ namespace {
 
 using W = PlatformWindow*;
 
-
-
 // One tick of a side fight: the boss's own update and draw, then the readout; a won fight puts
 // the boss's blade away.
 void SideFight(W w, std::int32_t& step, BossRecord& r, void (*update)(W), void (*draw)(BossRecord&, W), int sheet,
@@ -41,10 +39,10 @@ void DrawWithBoss19(BossRecord& r, W w) { DrawBoss19(r, w); }
 // ---- event 51: 藍 at 白砂砦 ---------------------------------------------------------------------------
 constexpr int kFortress = 51;
 constexpr EventLine kFortressLines[] = {
-    {1, 1, 25}, {2, 0, 3}, {3, 1, 25}, {4, 0, 3}, {5, 0, 3}, {6, 1, 25}, {7, 0, 3}, {8, 1, 25}, {9, 0, 3},
-    {10, 1, 25}, {11, 0, 3}, {12, 1, 25}, {13, 0, 3}, {14, 1, 25}, {15, 0, 3}, {16, 1, 25}, {19, 1, 25},
-    {20, 0, 3}, {21, 1, 25}, {22, 0, 3}, {23, 1, 25}, {24, 0, 3}, {25, 1, 25}, {26, 0, 3}, {27, 1, 25},
-    {28, 0, 3}, {29, 1, 25}, {30, 0, 3}, {31, 0, 3}, {32, 1, 25}, {33, 0, 3}, {34, 1, 25},
+    {1, 1, 25},  {2, 0, 3},   {3, 1, 25},  {4, 0, 3},   {5, 0, 3},   {6, 1, 25},  {7, 0, 3},   {8, 1, 25},
+    {9, 0, 3},   {10, 1, 25}, {11, 0, 3},  {12, 1, 25}, {13, 0, 3},  {14, 1, 25}, {15, 0, 3},  {16, 1, 25},
+    {19, 1, 25}, {20, 0, 3},  {21, 1, 25}, {22, 0, 3},  {23, 1, 25}, {24, 0, 3},  {25, 1, 25}, {26, 0, 3},
+    {27, 1, 25}, {28, 0, 3},  {29, 1, 25}, {30, 0, 3},  {31, 0, 3},  {32, 1, 25}, {33, 0, 3},  {34, 1, 25},
 };
 constexpr float kFortressWalkTo = -372;
 constexpr const char* kFortressTune = "DATA/G40.html";
@@ -58,9 +56,7 @@ void RunFortress(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kFortress, kFortressLines, step)) return;
     switch (step) {
     case 0: WalkRightUpTo(kFortressWalkTo, step); break;
-    case kFortressFightStart:
-        FightStart(step, kFortressTune, Healer().stats.hp, g_BossMaxHp, kFortressTuneId);
-        break;
+    case kFortressFightStart: FightStart(step, kFortressTune, Healer().stats.hp, g_BossMaxHp, kFortressTuneId); break;
     case kFortressFight: SideFight(w, step, Healer(), UpdateBoss21, DrawWithBoss06, 1, 26); break;
     case kFortressNotice: OrbNoticeStep(w, kFortress, step, FortressLast()); break;
     case kFortressEnd:
@@ -74,15 +70,14 @@ void RunFortress(W w, std::int32_t& step) {
 // ---- event 52: 蛇骨 in 鳴き洞 ------------------------------------------------------------------------
 constexpr int kCave = 52;
 constexpr EventLine kCaveLines[] = {
-    {1, 0, 3}, {2, 1, 40}, {3, 1, 40}, {4, 0, 3}, {5, 1, 40}, {6, 1, 40}, {7, 0, 3}, {8, 1, 40}, {9, 0, 3},
-    {10, 1, 40}, {11, 0, 3}, {14, 1, 40}, {15, 0, 3}, {16, 1, 40}, {17, 0, 3}, {18, 1, 40}, {19, 0, 3},
-    {21, 1, 40}, {22, 0, 3}, {23, 1, 40}, {24, 0, 3}, {25, 1, 40}, {26, 0, 3}, {27, 1, 40},
+    {1, 0, 3},  {2, 1, 40},  {3, 1, 40}, {4, 0, 3},   {5, 1, 40}, {6, 1, 40},  {7, 0, 3},  {8, 1, 40},
+    {9, 0, 3},  {10, 1, 40}, {11, 0, 3}, {14, 1, 40}, {15, 0, 3}, {16, 1, 40}, {17, 0, 3}, {18, 1, 40},
+    {19, 0, 3}, {21, 1, 40}, {22, 0, 3}, {23, 1, 40}, {24, 0, 3}, {25, 1, 40}, {26, 0, 3}, {27, 1, 40},
 };
 constexpr float kCaveWalkTo = -500;
 constexpr const char* kCaveTune = "DATA/A05.html";
 constexpr std::int32_t kCaveTuneId = 128;
-constexpr int kCaveFightStart = 12, kCaveFight = 13, kCavePause = 20, kCaveNotice = 28, kCaveOpens = 29,
-              kCaveFree = 30;
+constexpr int kCaveFightStart = 12, kCaveFight = 13, kCavePause = 20, kCaveNotice = 28, kCaveOpens = 29, kCaveFree = 30;
 // Where the passage opens: the wall's column and the lid on her row beside its step; she is
 // through once the view stands at the lid's column with her on its floor.
 constexpr int kWallColumn = 34, kWallRows = 10, kLidColumn = 35, kLidRow = 10;
@@ -123,8 +118,8 @@ void RunCave(W w, std::int32_t& step) {
 // ---- event 53: 千草 by the marsh ------------------------------------------------------------------------
 constexpr int kMarsh = 53;
 constexpr EventLine kMarshLines[] = {
-    {1, 1, 14}, {2, 0, 3}, {3, 1, 14}, {4, 1, 14}, {5, 1, 14}, {6, 0, 3}, {7, 1, 14}, {8, 0, 3}, {11, 1, 14},
-    {12, 0, 3},
+    {1, 1, 14}, {2, 0, 3},  {3, 1, 14}, {4, 1, 14},  {5, 1, 14},
+    {6, 0, 3},  {7, 1, 14}, {8, 0, 3},  {11, 1, 14}, {12, 0, 3},
 };
 constexpr float kMarshWalkTo = -520;
 constexpr const char* kMarshTune = "DATA/A04.html";

@@ -24,14 +24,14 @@ using W = PlatformWindow*;
 
 constexpr int kPass = 54;
 constexpr EventLine kPassLines[] = {
-    {1, 0, 3}, {2, 0, 3}, {5, 0, 35}, {6, 0, 3}, {7, 0, 35}, {8, 0, 35}, {9, 0, 3}, {10, 0, 35}, {11, 0, 3},
-    {12, 0, 35}, {13, 0, 3}, {14, 0, 35}, {15, 0, 3}, {16, 0, 3}, {17, 0, 3}, {18, 0, 35}, {19, 0, 35},
-    {20, 0, 35}, {21, 0, 3}, {22, 0, 35}, {23, 0, 3}, {24, 0, 35}, {25, 0, 3}, {26, 0, 37}, {27, 0, 3},
-    {28, 0, 37}, {29, 0, 37}, {30, 0, 3}, {33, 0, 35}, {34, 0, 3}, {35, 0, 35}, {36, 0, 3}, {37, 0, 35},
-    {38, 0, 3}, {39, 0, 35}, {40, 0, 35}, {41, 2, 2}, {42, 0, 3}, {43, 0, 35}, {44, 0, 3}, {45, 0, 35},
+    {1, 0, 3},   {2, 0, 3},   {5, 0, 35},  {6, 0, 3},   {7, 0, 35},  {8, 0, 35},  {9, 0, 3},   {10, 0, 35}, {11, 0, 3},
+    {12, 0, 35}, {13, 0, 3},  {14, 0, 35}, {15, 0, 3},  {16, 0, 3},  {17, 0, 3},  {18, 0, 35}, {19, 0, 35}, {20, 0, 35},
+    {21, 0, 3},  {22, 0, 35}, {23, 0, 3},  {24, 0, 35}, {25, 0, 3},  {26, 0, 37}, {27, 0, 3},  {28, 0, 37}, {29, 0, 37},
+    {30, 0, 3},  {33, 0, 35}, {34, 0, 3},  {35, 0, 35}, {36, 0, 3},  {37, 0, 35}, {38, 0, 3},  {39, 0, 35}, {40, 0, 35},
+    {41, 2, 2},  {42, 0, 3},  {43, 0, 35}, {44, 0, 3},  {45, 0, 35},
 };
-constexpr float kPastTheSpot = -7048;  // she walks right while the view is right of this
-constexpr float kTurnedBack = -6812;   // then back left until the view is here
+constexpr float kPastTheSpot = -7048;      // she walks right while the view is right of this
+constexpr float kTurnedBack = -6812;       // then back left until the view is here
 constexpr std::int32_t kAppearTicks = 60;  // he shows once the counter is past this
 constexpr std::int32_t kFlickerTicks = 2;
 constexpr const char* kFightTune = "DATA/A06.html";
@@ -39,8 +39,7 @@ constexpr std::int32_t kFightTuneId = 129;
 constexpr int kRedBlade = 6;
 constexpr float kNextMapScroll = -2340;
 constexpr std::int32_t kNextMap = 70;
-constexpr int kWalkBack = 3, kAppears = 4, kStands = 5, kFightStart = 31, kFight = 32, kBladeGiven = 41,
-              kPassEnd = 46;
+constexpr int kWalkBack = 3, kAppears = 4, kStands = 5, kFightStart = 31, kFight = 32, kBladeGiven = 41, kPassEnd = 46;
 
 Boss20Record& Rival() { return g_BossRec20; }
 std::int32_t& AppearTicks() { return g_EventScratch[50]; }
@@ -50,8 +49,10 @@ std::int32_t& Flicker() { return g_EventScratch[51]; }
 void WalkBack(std::int32_t& step) {
     g_EventActive = 1;
     g_AdvanceLock = 1;
-    if (g_ScrollX < kTurnedBack) WalkHer(kFacingLeft);
-    else step += 1;
+    if (g_ScrollX < kTurnedBack)
+        WalkHer(kFacingLeft);
+    else
+        step += 1;
 }
 
 // He flickers between two pictures, two ticks each, until he stands there.

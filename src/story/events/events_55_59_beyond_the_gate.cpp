@@ -62,7 +62,7 @@ constexpr std::int32_t kDuelTuneId = 17;
 constexpr int kDuelFightStart = 9, kDuelFight = 10, kDuelWalkOn = 18;
 constexpr int kChallengerFaceInFight = 48;
 constexpr EventLine kDuelLines[] = {
-    {1, 1, 49}, {2, 0, 3}, {3, 1, 49}, {4, 0, 3}, {5, 1, 49},  {6, 0, 3},  {7, 1, 49}, {8, 0, 3},
+    {1, 1, 49}, {2, 0, 3},   {3, 1, 49}, {4, 0, 3},   {5, 1, 49}, {6, 0, 3},  {7, 1, 49}, {8, 0, 3},
     {11, 0, 3}, {12, 1, 49}, {13, 0, 3}, {14, 1, 49}, {15, 0, 3}, {16, 0, 3}, {17, 0, 3},
 };
 
@@ -96,9 +96,7 @@ void RunDuel(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kDuel, kDuelLines, step)) return;
     switch (step) {
     case 0: WalkUpToTheChallenger(step); break;
-    case kDuelFightStart:
-        FightStart(step, kDuelTune, Challenger().stats.hp, g_BossMaxHp, kDuelTuneId);
-        break;
+    case kDuelFightStart: FightStart(step, kDuelTune, Challenger().stats.hp, g_BossMaxHp, kDuelTuneId); break;
     case kDuelFight: Duel(w, step); break;
     case kDuelWalkOn: WalkOnAlongTheShore(); break;  // the step stays here
     default: break;
@@ -188,7 +186,7 @@ struct Guardian {
     int fightFace;  // beside the readout
     int fadeStep;   // its last line, shown while it fades away
     int fadeFace;
-    int endStep;    // the end runs from this step on
+    int endStep;  // the end runs from this step on
     bool stepBackToStart;
     int countdown;  // its own fade countdown
     BossRecord& (*record)();
@@ -218,8 +216,10 @@ void GuardianFight(W w, const Guardian& g, std::int32_t& step) {
 
 void RunGuardian(W w, const Guardian& g, std::int32_t& step) {
     if (step == g.walkStep) {
-        if (g.standsAfterWalk) WalkUpAndStand(g.walkTo, step);
-        else WalkRightUpTo(g.walkTo, step);
+        if (g.standsAfterWalk)
+            WalkUpAndStand(g.walkTo, step);
+        else
+            WalkRightUpTo(g.walkTo, step);
         return;
     }
     if (step == g.fadeStep) {
@@ -252,24 +252,37 @@ void GuardianFigure(W w, const Guardian& g) {
 
 void RunGuardianEvent(W w, const Guardian& g, void (*ownSteps)(W, std::int32_t&)) {
     std::int32_t& step = g_EventStep[g.event];
-    if (ownSteps) ownSteps(w, step);
-    else RunGuardian(w, g, step);
+    if (ownSteps)
+        ownSteps(w, step);
+    else
+        RunGuardian(w, g, step);
     GuardianFigure(w, g);
     AdvanceLoose(step);
 }
 
 // 青嵐, the first guardian, just inside the castle.
 constexpr EventLine kFirstGuardianLines[] = {
-    {1, 0, 3},   {3, 1, 7},   {4, 0, 19},  {5, 1, 7},   {6, 0, 19},  {7, 1, 7},   {8, 1, 7},   {9, 1, 7},
-    {10, 0, 19}, {11, 1, 7},  {12, 0, 3},  {13, 1, 7},  {14, 0, 3},  {15, 1, 7},  {16, 0, 3},  {17, 1, 7},
-    {18, 0, 3},  {19, 1, 7},  {20, 1, 7},  {21, 0, 3},  {22, 1, 7},  {23, 0, 3},  {24, 1, 7},  {25, 1, 7},
-    {26, 0, 19}, {27, 1, 7},  {28, 0, 3},  {29, 1, 7},  {32, 1, 7},  {34, 0, 3, true},
+    {1, 0, 3},   {3, 1, 7},  {4, 0, 19}, {5, 1, 7},  {6, 0, 19}, {7, 1, 7},        {8, 1, 7},  {9, 1, 7},
+    {10, 0, 19}, {11, 1, 7}, {12, 0, 3}, {13, 1, 7}, {14, 0, 3}, {15, 1, 7},       {16, 0, 3}, {17, 1, 7},
+    {18, 0, 3},  {19, 1, 7}, {20, 1, 7}, {21, 0, 3}, {22, 1, 7}, {23, 0, 3},       {24, 1, 7}, {25, 1, 7},
+    {26, 0, 19}, {27, 1, 7}, {28, 0, 3}, {29, 1, 7}, {32, 1, 7}, {34, 0, 3, true},
 };
 constexpr int kFirstGuardianLastWord = 32;
 const Guardian kFirstGuardian{
-    .event = 57, .flag = kFlagFirstGuardianBeaten, .walkStep = 2, .standsAfterWalk = false, .walkTo = -648, .fightStart = 30,
-    .tune = "DATA/G30.html", .tuneId = 12, .fightFace = 6, .fadeStep = 33, .fadeFace = 7, .endStep = 35,
-    .stepBackToStart = false, .countdown = 3,
+    .event = 57,
+    .flag = kFlagFirstGuardianBeaten,
+    .walkStep = 2,
+    .standsAfterWalk = false,
+    .walkTo = -648,
+    .fightStart = 30,
+    .tune = "DATA/G30.html",
+    .tuneId = 12,
+    .fightFace = 6,
+    .fadeStep = 33,
+    .fadeFace = 7,
+    .endStep = 35,
+    .stepBackToStart = false,
+    .countdown = 3,
     .record = []() -> BossRecord& { return g_BossRec20; },
     .parts = []() -> std::int32_t* { return g_BossRec20.partFlags; },
     .update = UpdateBoss24,
@@ -304,14 +317,25 @@ void RunFirstGuardian(W w, std::int32_t& step) {
 
 // 紅蓮, the second, on the hall's raised floor.
 constexpr EventLine kSecondGuardianLines[] = {
-    {1, 0, 3},   {2, 1, 16},  {3, 0, 3},   {4, 1, 16},  {5, 0, 3},   {6, 1, 16},  {7, 0, 3},   {8, 1, 16},
-    {9, 0, 3},   {10, 1, 16}, {11, 0, 3},  {12, 1, 16}, {13, 0, 3},  {14, 1, 16}, {17, 0, 3},  {18, 1, 16},
-    {19, 0, 3},  {20, 1, 16}, {21, 0, 3},  {22, 1, 16}, {23, 1, 16}, {24, 0, 3},  {26, 0, 3, true}, {27, 0, 3},
+    {1, 0, 3},  {2, 1, 16},  {3, 0, 3},  {4, 1, 16},  {5, 0, 3},   {6, 1, 16},  {7, 0, 3},        {8, 1, 16},
+    {9, 0, 3},  {10, 1, 16}, {11, 0, 3}, {12, 1, 16}, {13, 0, 3},  {14, 1, 16}, {17, 0, 3},       {18, 1, 16},
+    {19, 0, 3}, {20, 1, 16}, {21, 0, 3}, {22, 1, 16}, {23, 1, 16}, {24, 0, 3},  {26, 0, 3, true}, {27, 0, 3},
 };
 const Guardian kSecondGuardian{
-    .event = 58, .flag = kFlagSecondGuardianBeaten, .walkStep = 0, .standsAfterWalk = true, .walkTo = -460, .fightStart = 15,
-    .tune = "DATA/G37.html", .tuneId = 19, .fightFace = 16, .fadeStep = 25, .fadeFace = 16, .endStep = 28,
-    .stepBackToStart = false, .countdown = 4,
+    .event = 58,
+    .flag = kFlagSecondGuardianBeaten,
+    .walkStep = 0,
+    .standsAfterWalk = true,
+    .walkTo = -460,
+    .fightStart = 15,
+    .tune = "DATA/G37.html",
+    .tuneId = 19,
+    .fightFace = 16,
+    .fadeStep = 25,
+    .fadeFace = 16,
+    .endStep = 28,
+    .stepBackToStart = false,
+    .countdown = 4,
     .record = []() -> BossRecord& { return g_BossRec25; },
     .parts = []() -> std::int32_t* { return g_BossRec25.shotFlags; },
     .update = UpdateBoss25,
@@ -321,13 +345,24 @@ const Guardian kSecondGuardian{
 
 // 白露, the third, farther into the same hall.
 constexpr EventLine kThirdGuardianLines[] = {
-    {1, 0, 3},   {2, 1, 17},  {3, 1, 17},  {4, 1, 17},  {5, 0, 3},   {6, 1, 17},  {7, 0, 3},
-    {10, 1, 17}, {11, 0, 3},  {12, 1, 17}, {13, 0, 3},  {14, 1, 17}, {15, 0, 3},  {17, 0, 3, true},
+    {1, 0, 3},   {2, 1, 17}, {3, 1, 17},  {4, 1, 17}, {5, 0, 3},   {6, 1, 17}, {7, 0, 3},
+    {10, 1, 17}, {11, 0, 3}, {12, 1, 17}, {13, 0, 3}, {14, 1, 17}, {15, 0, 3}, {17, 0, 3, true},
 };
 const Guardian kThirdGuardian{
-    .event = 59, .flag = kFlagThirdGuardianBeaten, .walkStep = 0, .standsAfterWalk = true, .walkTo = -3700, .fightStart = 8,
-    .tune = "DATA/G34.html", .tuneId = 16, .fightFace = 17, .fadeStep = 16, .fadeFace = 17, .endStep = 18,
-    .stepBackToStart = true, .countdown = 5,
+    .event = 59,
+    .flag = kFlagThirdGuardianBeaten,
+    .walkStep = 0,
+    .standsAfterWalk = true,
+    .walkTo = -3700,
+    .fightStart = 8,
+    .tune = "DATA/G34.html",
+    .tuneId = 16,
+    .fightFace = 17,
+    .fadeStep = 16,
+    .fadeFace = 17,
+    .endStep = 18,
+    .stepBackToStart = true,
+    .countdown = 5,
     .record = []() -> BossRecord& { return g_BossRec25; },
     .parts = []() -> std::int32_t* { return g_BossRec25.shotFlags; },
     .update = UpdateBoss26,

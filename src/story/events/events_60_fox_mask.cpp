@@ -28,7 +28,7 @@ namespace {
 using W = PlatformWindow*;
 
 constexpr int kEvent = 60;
-constexpr float kWalkInTo = -6988;             // she stops a few steps short of him
+constexpr float kWalkInTo = -6988;                           // she stops a few steps short of him
 constexpr float kWalkBackFrom = -1988, kWalkBackTo = -1972;  // the hall's far door
 constexpr std::int32_t kOpaque = 255;
 constexpr std::int32_t kFlickerInStep = 5;
@@ -70,13 +70,14 @@ enum : int {
 // Each action ends with the key still locked and the line after it gives the key back, so that a
 // press made during the action cannot pass that line unseen.
 constexpr EventLine kLines[] = {
-    {1, 0, 3, true},   {2, 0, 53},  {3, 0, 3},   {4, 0, 53},  {5, 0, 19},  {6, 0, 19},  {7, 0, 53},  {8, 0, 3},
-    {9, 0, 53, true},  {10, 0, 3},  {12, 1, 13, true}, {13, 0, 3},  {14, 1, 13}, {15, 0, 53}, {16, 1, 13}, {17, 0, 53},
-    {18, 0, 18}, {19, 1, 13}, {20, 0, 3},  {21, 0, 53}, {22, 1, 13}, {23, 1, 13}, {24, 0, 18}, {25, 1, 13},
-    {26, 0, 3, true},  {27, 0, 53}, {28, 0, 3},  {29, 0, 53}, {30, 0, 3},  {31, 0, 53}, {32, 0, 3, true},  {35, 0, 3, true},
-    {37, 1, 13, true}, {38, 0, 3},  {39, 1, 13}, {40, 0, 3},  {41, 1, 13}, {42, 0, 3},  {43, 1, 13}, {44, 1, 13},
-    {45, 0, 3},  {46, 1, 13}, {47, 0, 3},  {48, 1, 13}, {49, 0, 3},  {50, 0, 3, true},  {51, 0, 3},  {52, 0, 53},
-    {53, 0, 3},  {54, 0, 53}, {55, 0, 3},  {56, 0, 53},
+    {1, 0, 3, true}, {2, 0, 53},       {3, 0, 3},        {4, 0, 53},        {5, 0, 19},        {6, 0, 19},  {7, 0, 53},
+    {8, 0, 3},       {9, 0, 53, true}, {10, 0, 3},       {12, 1, 13, true}, {13, 0, 3},        {14, 1, 13}, {15, 0, 53},
+    {16, 1, 13},     {17, 0, 53},      {18, 0, 18},      {19, 1, 13},       {20, 0, 3},        {21, 0, 53}, {22, 1, 13},
+    {23, 1, 13},     {24, 0, 18},      {25, 1, 13},      {26, 0, 3, true},  {27, 0, 53},       {28, 0, 3},  {29, 0, 53},
+    {30, 0, 3},      {31, 0, 53},      {32, 0, 3, true}, {35, 0, 3, true},  {37, 1, 13, true}, {38, 0, 3},  {39, 1, 13},
+    {40, 0, 3},      {41, 1, 13},      {42, 0, 3},       {43, 1, 13},       {44, 1, 13},       {45, 0, 3},  {46, 1, 13},
+    {47, 0, 3},      {48, 1, 13},      {49, 0, 3},       {50, 0, 3, true},  {51, 0, 3},        {52, 0, 53}, {53, 0, 3},
+    {54, 0, 53},     {55, 0, 3},       {56, 0, 53},
 };
 
 Boss15Record& Fox() { return g_BossRec15; }
@@ -142,11 +143,16 @@ void TurnToTheHollow(std::int32_t& step) {
 
 void SpinShard() {
     std::int32_t& spin = ShardSpin();
-    if (spin < 5) SetSpriteUV(Shard(), 0.5f, 0.625f, 0, 0.125f);
-    else if (spin < 10) SetSpriteUV(Shard(), 0.624f, 0.5f, 0, 0.125f);
-    else if (spin < 15) SetSpriteUV(Shard(), 0.5f, 0.625f, 0.124f, 0);
-    else if (spin < 20) SetSpriteUV(Shard(), 0.625f, 0.5f, 0.124f, 0);
-    else spin = 0;
+    if (spin < 5)
+        SetSpriteUV(Shard(), 0.5f, 0.625f, 0, 0.125f);
+    else if (spin < 10)
+        SetSpriteUV(Shard(), 0.624f, 0.5f, 0, 0.125f);
+    else if (spin < 15)
+        SetSpriteUV(Shard(), 0.5f, 0.625f, 0.124f, 0);
+    else if (spin < 20)
+        SetSpriteUV(Shard(), 0.625f, 0.5f, 0.124f, 0);
+    else
+        spin = 0;
     spin += 1;
 }
 

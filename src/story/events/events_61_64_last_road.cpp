@@ -60,9 +60,9 @@ constexpr int kGuardianFightStart = 17, kGuardianFight = 18, kGuardianFade = 23,
 constexpr const char* kGuardianTune = "DATA/G45.html";
 constexpr std::int32_t kGuardianTuneId = 30;
 constexpr EventLine kGuardianLines[] = {
-    {1, 1, 18, true}, {2, 0, 3},   {3, 1, 18},  {4, 0, 3},   {5, 1, 18},  {6, 0, 3},  {7, 1, 18},  {8, 0, 3},
-    {9, 1, 18},       {10, 0, 3},  {11, 1, 18}, {12, 0, 3},  {13, 1, 18}, {14, 0, 3}, {15, 1, 18}, {16, 0, 3},
-    {19, 1, 18, true}, {20, 0, 3}, {21, 1, 18}, {22, 0, 3},  {24, 0, 3, true},
+    {1, 1, 18, true}, {2, 0, 3},  {3, 1, 18},        {4, 0, 3},   {5, 1, 18},  {6, 0, 3},   {7, 1, 18},
+    {8, 0, 3},        {9, 1, 18}, {10, 0, 3},        {11, 1, 18}, {12, 0, 3},  {13, 1, 18}, {14, 0, 3},
+    {15, 1, 18},      {16, 0, 3}, {19, 1, 18, true}, {20, 0, 3},  {21, 1, 18}, {22, 0, 3},  {24, 0, 3, true},
 };
 
 Boss25Record& Guardian() { return g_BossRec25; }
@@ -96,9 +96,7 @@ void RunGuardian(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kGuardian, kGuardianLines, step)) return;
     switch (step) {
     case 0: GuardianWalkUp(step); break;
-    case kGuardianFightStart:
-        FightStart(step, kGuardianTune, Guardian().stats.hp, g_BossMaxHp, kGuardianTuneId);
-        break;
+    case kGuardianFightStart: FightStart(step, kGuardianTune, Guardian().stats.hp, g_BossMaxHp, kGuardianTuneId); break;
     case kGuardianFight: GuardianFight(w, step); break;
     case kGuardianFade: GuardianFades(w, step); break;
     default:
@@ -116,8 +114,8 @@ constexpr float kFoxLeavesAt = 320;
 constexpr int kFoxComes = 1, kSheFacesFox = 3, kFoxLeaves = 18, kGiftEnd = 19;
 constexpr int kGiftWeapon = 8;
 constexpr EventLine kGiftLines[] = {
-    {2, 0, 53, true}, {3, 0, 3},  {4, 0, 53},  {5, 0, 3},   {6, 0, 53},  {7, 0, 3},  {8, 0, 53},  {9, 0, 3},
-    {10, 0, 53},      {11, 0, 3}, {12, 0, 53}, {13, 0, 3},  {14, 0, 53}, {15, 0, 3}, {16, 0, 53}, {17, 2, 2},
+    {2, 0, 53, true}, {3, 0, 3},  {4, 0, 53},  {5, 0, 3},  {6, 0, 53},  {7, 0, 3},  {8, 0, 53},  {9, 0, 3},
+    {10, 0, 53},      {11, 0, 3}, {12, 0, 53}, {13, 0, 3}, {14, 0, 53}, {15, 0, 3}, {16, 0, 53}, {17, 2, 2},
 };
 constexpr SheetCell kFoxWalkLeft[3] = {
     {0.499f, 0.375f, 0, 0.125f}, {0.624f, 0.5f, 0, 0.125f}, {0.749f, 0.625f, 0, 0.125f}};
@@ -184,21 +182,23 @@ constexpr int kRivalComes = 10, kRivalGoes = 38, kCompanionComes = 60, kPeaceEnd
 constexpr float kRivalStopsShort = 32;  // he stops this far left of 小夜
 constexpr float kRivalOffScreen = -64;
 constexpr EventLine kPeaceLines[] = {
-    {1, 0, 3},   {2, 2, 10},  {3, 0, 3},   {4, 2, 10},  {5, 0, 3},   {6, 2, 10},  {7, 0, 3},   {8, 2, 10},
-    {9, 0, 3},   {11, 0, 38, true}, {12, 0, 3}, {13, 0, 38}, {14, 0, 3}, {15, 2, 10}, {16, 0, 38}, {17, 0, 3},
-    {18, 2, 10}, {19, 0, 38}, {20, 0, 3},  {21, 0, 38}, {22, 0, 3},  {23, 0, 38}, {24, 2, 10}, {25, 0, 3},
-    {26, 2, 10}, {27, 0, 3},  {28, 0, 38}, {29, 2, 10}, {30, 0, 38}, {31, 0, 3},  {32, 0, 38}, {33, 2, 10},
-    {34, 0, 3},  {35, 0, 38}, {36, 0, 3},  {37, 0, 38}, {39, 0, 3, true}, {40, 2, 10}, {41, 0, 3}, {42, 2, 10},
-    {43, 0, 3},  {44, 2, 10}, {45, 0, 3},  {46, 2, 10}, {47, 0, 3},  {48, 2, 10}, {49, 2, 10}, {50, 2, 10},
-    {51, 0, 3},  {52, 2, 10}, {53, 0, 3},  {54, 2, 10}, {55, 2, 10}, {56, 0, 3},  {57, 2, 10}, {58, 0, 3},
+    {1, 0, 3},   {2, 2, 10},        {3, 0, 3},   {4, 2, 10},  {5, 0, 3},        {6, 2, 10},  {7, 0, 3},   {8, 2, 10},
+    {9, 0, 3},   {11, 0, 38, true}, {12, 0, 3},  {13, 0, 38}, {14, 0, 3},       {15, 2, 10}, {16, 0, 38}, {17, 0, 3},
+    {18, 2, 10}, {19, 0, 38},       {20, 0, 3},  {21, 0, 38}, {22, 0, 3},       {23, 0, 38}, {24, 2, 10}, {25, 0, 3},
+    {26, 2, 10}, {27, 0, 3},        {28, 0, 38}, {29, 2, 10}, {30, 0, 38},      {31, 0, 3},  {32, 0, 38}, {33, 2, 10},
+    {34, 0, 3},  {35, 0, 38},       {36, 0, 3},  {37, 0, 38}, {39, 0, 3, true}, {40, 2, 10}, {41, 0, 3},  {42, 2, 10},
+    {43, 0, 3},  {44, 2, 10},       {45, 0, 3},  {46, 2, 10}, {47, 0, 3},       {48, 2, 10}, {49, 2, 10}, {50, 2, 10},
+    {51, 0, 3},  {52, 2, 10},       {53, 0, 3},  {54, 2, 10}, {55, 2, 10},      {56, 0, 3},  {57, 2, 10}, {58, 0, 3},
     {59, 2, 10},
 };
 constexpr SheetCell kRivalWalk[3] = {
     {0, 0.125f, 0.5f, 0.625f}, {0.125f, 0.25f, 0.5f, 0.625f}, {0.25f, 0.375f, 0.5f, 0.625f}};
 constexpr SheetCell kRivalWalkLeft[3] = {
     {0.125f, 0, 0.5f, 0.625f}, {0.25f, 0.125f, 0.5f, 0.625f}, {0.375f, 0.25f, 0.5f, 0.625f}};
-constexpr SheetCell kCompanionWalk[3] = {{0, 0.125f, 0, 0.125f}, {0.125f, 0.25f, 0, 0.125f}, {0.25f, 0.375f, 0, 0.125f}};
-constexpr SheetCell kCompanionWalkLeft[3] = {{0.125f, 0, 0, 0.125f}, {0.25f, 0.125f, 0, 0.125f}, {0.375f, 0.25f, 0, 0.125f}};
+constexpr SheetCell kCompanionWalk[3] = {
+    {0, 0.125f, 0, 0.125f}, {0.125f, 0.25f, 0, 0.125f}, {0.25f, 0.375f, 0, 0.125f}};
+constexpr SheetCell kCompanionWalkLeft[3] = {
+    {0.125f, 0, 0, 0.125f}, {0.25f, 0.125f, 0, 0.125f}, {0.375f, 0.25f, 0, 0.125f}};
 
 Boss11Record& Companion() { return g_BossRec11; }
 Boss20Record& Rival() { return g_BossRec20; }
@@ -264,8 +264,8 @@ constexpr int kLast = 64;
 constexpr float kLastWalkTo = -5240;
 constexpr float kCompanionStandsBack = 32;  // 小夜 steps back until this far left of her
 constexpr float kCompanionOffScreen = -96;
-constexpr int kCompanionStepsBack = 1, kHollowTurns = 2, kCompanionLeaves = 28, kLastFightStart = 32,
-              kLastFight = 33, kSheFacesIt = 36, kSilence = 45, kLastEnd = 46;
+constexpr int kCompanionStepsBack = 1, kHollowTurns = 2, kCompanionLeaves = 28, kLastFightStart = 32, kLastFight = 33,
+              kSheFacesIt = 36, kSilence = 45, kLastEnd = 46;
 constexpr const char* kLastTune = "DATA/G47.html";
 constexpr std::int32_t kLastTuneId = 33;
 constexpr std::int32_t kSilenceTicks = 60;
@@ -274,12 +274,12 @@ constexpr std::uint32_t kSilencePauseMs = 3000;
 constexpr float kWakingScroll = -2292;
 constexpr std::int32_t kPlainSetUp = 136;
 constexpr EventLine kLastLines[] = {
-    {2, 1, 13, true}, {3, 0, 3},  {4, 1, 13},  {5, 2, 10},  {6, 1, 13},  {7, 0, 3},  {8, 1, 13},  {9, 1, 13},
-    {10, 1, 13},      {11, 1, 13}, {12, 1, 13}, {13, 0, 3}, {14, 1, 13}, {15, 0, 3}, {16, 1, 13}, {17, 1, 13},
-    {18, 0, 3},       {19, 1, 13}, {20, 1, 13}, {21, 0, 3}, {22, 1, 13}, {23, 0, 3}, {24, 2, 10}, {25, 1, 13},
-    {26, 0, 3},       {27, 2, 10}, {29, 1, 13, true}, {30, 0, 3}, {31, 1, 13}, {34, 0, 3, true}, {35, 1, 13},
-    {36, 0, 3},       {37, 1, 13}, {38, 0, 3}, {39, 1, 13}, {40, 0, 3}, {41, 1, 13}, {42, 0, 3}, {43, 1, 13},
-    {44, 0, 3},
+    {2, 1, 13, true}, {3, 0, 3},        {4, 1, 13},  {5, 2, 10},  {6, 1, 13},  {7, 0, 3},         {8, 1, 13},
+    {9, 1, 13},       {10, 1, 13},      {11, 1, 13}, {12, 1, 13}, {13, 0, 3},  {14, 1, 13},       {15, 0, 3},
+    {16, 1, 13},      {17, 1, 13},      {18, 0, 3},  {19, 1, 13}, {20, 1, 13}, {21, 0, 3},        {22, 1, 13},
+    {23, 0, 3},       {24, 2, 10},      {25, 1, 13}, {26, 0, 3},  {27, 2, 10}, {29, 1, 13, true}, {30, 0, 3},
+    {31, 1, 13},      {34, 0, 3, true}, {35, 1, 13}, {36, 0, 3},  {37, 1, 13}, {38, 0, 3},        {39, 1, 13},
+    {40, 0, 3},       {41, 1, 13},      {42, 0, 3},  {43, 1, 13}, {44, 0, 3},
 };
 constexpr FigureWalk kCompanionStride{{0, 0.125f, 0.25f}, 0, 0.125f};
 

@@ -82,7 +82,7 @@ bool RightEdgeLeftOf(const Sprite& body, float x) { return BoxRight(body) < x; }
 // ---- event 65: waking on 終の原 -------------------------------------------------------------------
 constexpr int kWaking = 65;
 constexpr EventLine kWakingLines[] = {
-    {1, 0, 3}, {2, 2, 10}, {3, 0, 3}, {4, 2, 10}, {5, 0, 3}, {6, 2, 10},
+    {1, 0, 3}, {2, 2, 10}, {3, 0, 3}, {4, 2, 10},  {5, 0, 3},  {6, 2, 10},
     {7, 0, 3}, {8, 2, 10}, {9, 0, 3}, {10, 2, 10}, {11, 0, 3},
 };
 constexpr float kWakingWalkTo = -1652;  // she walks left while the view is short of this
@@ -155,14 +155,16 @@ void RunVignette(W w, const Vignette& v, const EventLine (&lines)[N], std::int32
     }
     if (at == 1) g_AdvanceLock = 0;
     if (ShowEventTableLine(w, v.event, lines, at)) return;
-    if (at == v.fadeOutStep) FadeOut(v.event, step, false);
-    else if (at > v.fadeOutStep) NextScene(v.nextScroll, v.nextSetUp);
+    if (at == v.fadeOutStep)
+        FadeOut(v.event, step, false);
+    else if (at > v.fadeOutStep)
+        NextScene(v.nextScroll, v.nextSetUp);
 }
 
 // Event 66: 藍 and 蛇骨 in 鳴瀬.
 constexpr Vignette kPostTown{66, 12, -1298, 6};
 constexpr EventLine kPostTownLines[] = {
-    {1, 1, 25}, {2, 1, 40}, {3, 1, 25}, {4, 1, 40}, {5, 1, 25}, {6, 1, 40},
+    {1, 1, 25}, {2, 1, 40}, {3, 1, 25}, {4, 1, 40},  {5, 1, 25},  {6, 1, 40},
     {7, 1, 25}, {8, 1, 40}, {9, 1, 25}, {10, 1, 40}, {11, 1, 25},
 };
 
@@ -191,7 +193,8 @@ void LoreKeeperLeaves(std::int32_t& step) {
     g_AdvanceLock = 1;
     r.worldX -= kLoreKeeperSpeed;
     WalkFrames(r.body, r.animCounter,
-               {{0.124f, 0, kLoreKeeperV0, kLoreKeeperV1}, {0.249f, 0.125f, kLoreKeeperV0, kLoreKeeperV1},
+               {{0.124f, 0, kLoreKeeperV0, kLoreKeeperV1},
+                {0.249f, 0.125f, kLoreKeeperV0, kLoreKeeperV1},
                 {0.374f, 0.25f, kLoreKeeperV0, kLoreKeeperV1}},
                kLoreKeeperFrameTicks);
     if (RightEdgeLeftOf(r.body, kGoneLeftOf)) step += 1;  // the key stays locked
@@ -207,9 +210,12 @@ void RivalLeaves(W w, std::int32_t& step) {
 }
 
 void RunHamlet(W w, std::int32_t& step) {
-    if (step == kLoreKeeperLeaves) LoreKeeperLeaves(step);
-    else if (step == kRivalLeaves) RivalLeaves(w, step);
-    else RunVignette(w, kHamlet, kHamletLines, step);
+    if (step == kLoreKeeperLeaves)
+        LoreKeeperLeaves(step);
+    else if (step == kRivalLeaves)
+        RivalLeaves(w, step);
+    else
+        RunVignette(w, kHamlet, kHamletLines, step);
 }
 
 void HamletFigures(W w) {
@@ -236,16 +242,16 @@ void TowerFigures(W w) {
 // ---- event 69: home at 岩屋の関 ---------------------------------------------------------------------
 constexpr int kHome = 69;
 constexpr EventLine kHomeLines[] = {
-    {3, 0, 3},  {4, 2, 8},  {5, 2, 10},  {6, 2, 8},   {7, 2, 10},  {9, 0, 53},  {10, 0, 3},  {11, 0, 53},
-    {12, 2, 8}, {13, 2, 10}, {14, 0, 3}, {15, 2, 8},  {16, 0, 53}, {17, 0, 3},  {18, 0, 53}, {19, 0, 3},
-    {20, 2, 10}, {21, 2, 8}, {22, 0, 53}, {23, 0, 3},
+    {3, 0, 3},   {4, 2, 8},  {5, 2, 10},  {6, 2, 8},  {7, 2, 10},  {9, 0, 53},  {10, 0, 3},
+    {11, 0, 53}, {12, 2, 8}, {13, 2, 10}, {14, 0, 3}, {15, 2, 8},  {16, 0, 53}, {17, 0, 3},
+    {18, 0, 53}, {19, 0, 3}, {20, 2, 10}, {21, 2, 8}, {22, 0, 53}, {23, 0, 3},
 };
 constexpr int kHomeWalk = 1, kCompanionSteps = 2, kSorcererComes = 8, kHomeFadeOut = 24, kHomeEnd = 25;
 constexpr int kFirstCompanionStep = 2, kFirstSorcererStep = 8;
 constexpr float kHomeWalkTo = -416;  // she walks right while the view is past this
 constexpr float kHeroineScreenX = 300;
 constexpr float kCompanionSpeed = 2, kSorcererSpeed = 2;
-constexpr float kCompanionGap = 32;       // 小夜 stops this far left of her
+constexpr float kCompanionGap = 32;         // 小夜 stops this far left of her
 constexpr float kSorcererStopsRight = 576;  // 蒼月's right edge comes in this far
 constexpr FigureWalk kCompanionWalk{{0, 0.125f, 0.25f}, 0, 0.125f};
 constexpr float kSorcererV0 = 0, kSorcererV1 = 0.125f;

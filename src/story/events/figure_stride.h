@@ -24,8 +24,10 @@ inline void StrideFigure(Sprite& s, std::int32_t& counter, const FigureWalk& wal
         int frame = 0;
         while (counter > kLast[frame]) ++frame;
         const float u = walk.u[kPicture[frame]];
-        if (facing == kFacingLeft) SetSpriteUV(s, u + kCell - kMirrorInset, u, walk.v0, walk.v1);
-        else SetSpriteUV(s, u, u + kCell, walk.v0, walk.v1);
+        if (facing == kFacingLeft)
+            SetSpriteUV(s, u + kCell - kMirrorInset, u, walk.v0, walk.v1);
+        else
+            SetSpriteUV(s, u, u + kCell, walk.v0, walk.v1);
     }
     counter += 1;
 }

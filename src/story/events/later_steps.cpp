@@ -44,8 +44,10 @@ void EndLaterFight(std::int32_t& step) {
 bool OtherSideFightsWon(int flagA, int flagB) { return g_EventFlags[flagA] != 0 && g_EventFlags[flagB] != 0; }
 
 void OrbNoticeStep(PlatformWindow* window, int event, std::int32_t& step, bool othersWon) {
-    if (othersWon) ShowLine(window, event, step, kNoticeSheet, kNoticeCell);
-    else step += 1;
+    if (othersWon)
+        ShowLine(window, event, step, kNoticeSheet, kNoticeCell);
+    else
+        step += 1;
 }
 
 void RaiseOrbLevelIf(bool othersWon) {

@@ -1,7 +1,7 @@
 #include "story/mechanism/dialogue.h"
 
-#include "engine/reset.h"
 #include "bosses/bosses00_01_kageboshi_hozuki.h"
+#include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/text.h"
 #include "engine/texture.h"
@@ -56,9 +56,13 @@ void DrawMessageWindow(PlatformWindow* window) {
     DrawSprite(window, g_EventTextures[kEventTextureWindow], g_MessageWindowQuad);
 }
 
-void DrawDialogueFace(PlatformWindow* window, int sheet, int cell) { DrawFace(window, g_DialogueFaceQuad, sheet, cell); }
+void DrawDialogueFace(PlatformWindow* window, int sheet, int cell) {
+    DrawFace(window, g_DialogueFaceQuad, sheet, cell);
+}
 
-void DrawOpponentFace(PlatformWindow* window, int sheet, int cell) { DrawFace(window, g_OpponentFaceQuad, sheet, cell); }
+void DrawOpponentFace(PlatformWindow* window, int sheet, int cell) {
+    DrawFace(window, g_OpponentFaceQuad, sheet, cell);
+}
 
 void DrawFadeOverlay(PlatformWindow* window) {
     SetSpriteRect(g_FadeOverlay, 0, kScreenRight, 0, kScreenBottom);
@@ -96,5 +100,5 @@ void ResetDialogueQuads() {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_MessageWindowQuad, g_DialogueFaceQuad, g_OpponentFaceQuad, g_EventEffectQuad, g_PrologueActorQuad);
+const StartValues kStartValues(g_MessageWindowQuad, g_DialogueFaceQuad, g_OpponentFaceQuad, g_EventEffectQuad,
+                               g_PrologueActorQuad);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/reset.h"
 #include "enemies/roamers.h"
+#include "engine/reset.h"
 
 std::int32_t g_EventScratch[kEventScratchCount] = {};
 std::int32_t g_EventFadeAlpha[kEventFadeCount] = {255, 255, 255, 255, 255, 255};
@@ -23,5 +23,5 @@ void ResetEventState() {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(
-    g_EventScratch, g_EventFadeAlpha, g_EventFadeCountdown, g_BossMaxHpEarly, g_PrologueRoamerBase, g_EventJumpSpeed);
+const StartValues kStartValues(g_EventScratch, g_EventFadeAlpha, g_EventFadeCountdown, g_BossMaxHpEarly,
+                               g_PrologueRoamerBase, g_EventJumpSpeed);

@@ -10,7 +10,7 @@ constexpr std::int32_t kFadeCounterStart = 255;
 extern std::int32_t g_EventScratch[kEventScratchCount];
 extern std::int32_t g_EventFadeAlpha[kEventFadeCount];
 extern std::int32_t g_EventFadeCountdown[kEventFadeCount];
-extern std::int32_t g_BossMaxHpEarly;    // the readout's denominator in the fights of events 1 and 7
+extern std::int32_t g_BossMaxHpEarly;      // the readout's denominator in the fights of events 1 and 7
 extern std::int32_t g_PrologueRoamerBase;  // the roamers defeated before this game's prologue
 // How fast 斑's leap across the gorge's pit rises (negative: falls); only the rescue counts it down.
 constexpr float kEventJumpSpeedStart = 24.0f;

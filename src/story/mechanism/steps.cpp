@@ -51,8 +51,10 @@ bool CountPast(std::int32_t& counter, std::int32_t n) {
 }
 
 bool StepFade(std::int32_t& alpha, std::int32_t by, std::int32_t target) {
-    if (alpha < target) alpha = alpha + by < target ? alpha + by : target;
-    else if (alpha > target) alpha = alpha - by > target ? alpha - by : target;
+    if (alpha < target)
+        alpha = alpha + by < target ? alpha + by : target;
+    else if (alpha > target)
+        alpha = alpha - by > target ? alpha - by : target;
     SetFadeAlpha(alpha);
     return alpha == target;
 }
@@ -136,7 +138,8 @@ void GiveItems(std::int32_t item, std::int32_t count) {
     carried += taken;
     if (taken == count) return;
     char notice[128];
-    std::snprintf(notice, sizeof notice, "これ以上は持てないので、%d個は置いていった。", static_cast<int>(count - taken));
+    std::snprintf(notice, sizeof notice, "これ以上は持てないので、%d個は置いていった。",
+                  static_cast<int>(count - taken));
     ShowFieldNotice(notice);
 }
 
@@ -175,8 +178,6 @@ void ShowEventLine(PlatformWindow* window, int event, const EventLine& line, std
     ShowLine(window, event, line.step, line.sheet, line.cell, 0, colour);
 }
 
-void PlaceActor(int i) {
-    SetSpritePos(g_EventActorQuads[i], g_EventActorPos[i].x + g_ScrollX, g_EventActorPos[i].y);
-}
+void PlaceActor(int i) { SetSpritePos(g_EventActorQuads[i], g_EventActorPos[i].x + g_ScrollX, g_EventActorPos[i].y); }
 
 void DrawActor(PlatformWindow* window, int i) { DrawSprite(window, g_EventActorTexture, g_EventActorQuads[i]); }

@@ -20,8 +20,10 @@ void StepWalk(Sprite& s, std::int32_t& counter, const WalkFrame (&frames)[N], fl
     } else {
         for (const WalkFrame& f : frames) {
             if (counter <= f.last) {
-                if (v0 >= 0) SetSpriteUV(s, f.cell.u0, f.cell.u1, v0, v1);
-                else SetSpriteUV(s, f.cell.u0, f.cell.u1, f.cell.v0 + rowV, f.cell.v1 + rowV);
+                if (v0 >= 0)
+                    SetSpriteUV(s, f.cell.u0, f.cell.u1, v0, v1);
+                else
+                    SetSpriteUV(s, f.cell.u0, f.cell.u1, f.cell.v0 + rowV, f.cell.v1 + rowV);
                 break;
             }
         }
@@ -66,13 +68,17 @@ void WalkHeroine(std::int32_t facing) {
 }
 
 void WalkHeroineFrames(Sprite& s, std::int32_t facing, float v0, float v1) {
-    if (facing == kFacingLeft) StepWalk(s, g_WalkTick, kLaterLeft, 0, v0, v1);
-    else StepWalk(s, g_WalkTick, kLaterRight, 0, v0, v1);
+    if (facing == kFacingLeft)
+        StepWalk(s, g_WalkTick, kLaterLeft, 0, v0, v1);
+    else
+        StepWalk(s, g_WalkTick, kLaterRight, 0, v0, v1);
 }
 
 void WalkEarlyHeroine(std::int32_t facing, float rowV) {
-    if (facing == kFacingLeft) StepWalk(g_HeroineSprite, g_WalkTick, kEarlyLeft, rowV);
-    else StepWalk(g_HeroineSprite, g_WalkTick, kEarlyRight, rowV);
+    if (facing == kFacingLeft)
+        StepWalk(g_HeroineSprite, g_WalkTick, kEarlyLeft, rowV);
+    else
+        StepWalk(g_HeroineSprite, g_WalkTick, kEarlyRight, rowV);
     g_Facing = facing;
 }
 

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "engine/menu_keys.h"
 #include "engine/reset.h"
 #include "engine/text.h"
 #include "engine/texture.h"
-#include "engine/menu_keys.h"
 #include "platform/clock.h"
 #include "state/heroine_state.h"
 #include "state/story_state.h"
@@ -44,9 +44,7 @@ void LoadInnTextures(PlatformWindow* window) {
         if (g_InnTextures[i] == 0) LoadTexture(window, &g_InnTextures[i], files[i]);
 }
 
-void DrawInnChoiceWindow(PlatformWindow* window) {
-    DrawSprite(window, g_InnTextures[kChoicePic], g_InnChoiceQuad);
-}
+void DrawInnChoiceWindow(PlatformWindow* window) { DrawSprite(window, g_InnTextures[kChoicePic], g_InnChoiceQuad); }
 
 void AskYesNo(std::int32_t& choice) {
     if (choice == kInnYes && menu_keys::DownHeld()) choice = kInnNo;
@@ -71,27 +69,27 @@ bool RunInn(PlatformWindow* window, std::int32_t price) {
         return Close();
     }
     switch (g_InnPhase) {
-        case kInnAsking:
-            if (confirm && price <= g_Money) {
-                g_Money -= price;
-                g_Hp = g_MaxHp;
-                g_InnPhase = kInnDarkening;
-            }
-            return true;
-        case kInnDarkening:
-            if (g_InnFadeAlpha == kFullBlack) {
-                g_InnPhase = kInnBrightening;
-                ClockSleepMs(kInnNightMs);
-            } else {
-                ++g_InnFadeAlpha;
-            }
-            ShowFade(window);
-            return true;
-        default:
-            if (g_InnFadeAlpha < 1) return Close();
-            --g_InnFadeAlpha;
-            ShowFade(window);
-            return true;
+    case kInnAsking:
+        if (confirm && price <= g_Money) {
+            g_Money -= price;
+            g_Hp = g_MaxHp;
+            g_InnPhase = kInnDarkening;
+        }
+        return true;
+    case kInnDarkening:
+        if (g_InnFadeAlpha == kFullBlack) {
+            g_InnPhase = kInnBrightening;
+            ClockSleepMs(kInnNightMs);
+        } else {
+            ++g_InnFadeAlpha;
+        }
+        ShowFade(window);
+        return true;
+    default:
+        if (g_InnFadeAlpha < 1) return Close();
+        --g_InnFadeAlpha;
+        ShowFade(window);
+        return true;
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "engine/menu_keys.h"
 #include "engine/reset.h"
 #include "engine/text.h"
 #include "engine/texture.h"
-#include "engine/menu_keys.h"
 #include "state/heroine_state.h"
 #include "state/story_state.h"
 
@@ -58,9 +58,12 @@ bool Sold(std::int32_t item) { return item >= 0 && item < kItemKinds; }
 // a number beyond them keeps the band of the row before.
 void SetIconBand(std::int32_t item) {
     int band = -1;
-    if (Sold(item)) band = item + 1;
-    else if (item == 15 || item == kShopEmptyRow) band = 0;
-    else if (item >= 16 && item <= 18) band = item - 15;
+    if (Sold(item))
+        band = item + 1;
+    else if (item == 15 || item == kShopEmptyRow)
+        band = 0;
+    else if (item >= 16 && item <= 18)
+        band = item - 15;
     if (band >= 0) SetSpriteUV(g_ShopIconQuad, 0, 0.5f, kIconBand * band, kIconBand * (band + 1));
 }
 
@@ -75,8 +78,10 @@ void DrawRow(PlatformWindow* window, int r) {
     } else if (item == kShopEmptyRow) {
         DrawString("****円", 192, y + 42, kInk);
     }
-    if (r == g_ShopCursor) SetSpriteRGB(g_ShopIconQuad, 255, 255, 255);
-    else SetSpriteRGB(g_ShopIconQuad, kDimmed, kDimmed, kDimmed);
+    if (r == g_ShopCursor)
+        SetSpriteRGB(g_ShopIconQuad, 255, 255, 255);
+    else
+        SetSpriteRGB(g_ShopIconQuad, kDimmed, kDimmed, kDimmed);
     SetSpritePos(g_ShopIconQuad, 32, static_cast<float>(y + kRowHeight));
     DrawSprite(window, g_ShopTextures[kIconPic], g_ShopIconQuad);
 }

@@ -14,8 +14,8 @@ constexpr std::int32_t kShopRefusalTicks = 30;
 
 extern std::int32_t g_ShopStock[kShopRows];  // item numbers, top row first; the door writes all ten
 extern std::int32_t g_ShopCursor;
-extern std::int32_t g_ShopKeyLatch;          // 1 while Up, Down or X is held: one action per press
-extern std::int32_t g_ShopMessageTimer;      // ticks the refusal still shows
+extern std::int32_t g_ShopKeyLatch;      // 1 while Up, Down or X is held: one action per press
+extern std::int32_t g_ShopMessageTimer;  // ticks the refusal still shows
 extern Sprite g_ShopWindowQuad;
 extern Sprite g_ShopCursorQuad;
 extern Sprite g_ShopIconQuad;
@@ -25,9 +25,16 @@ std::int32_t ShopPrice(std::int32_t item);
 // A door's stock: row r holds first + r; then the shop opens on the next scene tail.
 void OpenShopRun(std::int32_t first);
 // The stock of the village shops that sell only herbs.
-inline constexpr std::int32_t kShopHerbsOnly[kShopRows] = {0,             kShopEmptyRow, kShopEmptyRow, kShopEmptyRow,
-                                                           kShopEmptyRow, kShopEmptyRow, kShopEmptyRow, kShopEmptyRow,
-                                                           kShopEmptyRow, kShopEmptyRow};
+inline constexpr std::int32_t kShopHerbsOnly[kShopRows] = {0,
+                                                           kShopEmptyRow,
+                                                           kShopEmptyRow,
+                                                           kShopEmptyRow,
+                                                           kShopEmptyRow,
+                                                           kShopEmptyRow,
+                                                           kShopEmptyRow,
+                                                           kShopEmptyRow,
+                                                           kShopEmptyRow,
+                                                           kShopEmptyRow};
 // A door's stock as ten rows given whole.
 void OpenShop(const std::int32_t (&rows)[kShopRows]);
 

@@ -1,9 +1,9 @@
 #include "story/overlays/signboard.h"
 
+#include "engine/menu_keys.h"
 #include "engine/reset.h"
 #include "engine/text.h"
 #include "engine/texture.h"
-#include "engine/menu_keys.h"
 #include "platform/clock.h"
 #include "state/story_state.h"
 

@@ -1,9 +1,9 @@
 // The keys of the real backend's boxes: only fresh presses answer.
+#include "platform/sdl/dialog_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "platform/sdl/dialog_keys.h"
 
 namespace {
 
@@ -26,8 +26,11 @@ TEST(DialogKeys, ARepeatedKeyAnswersNothingAndAFreshOneAnswers) {
         bool done, yes;
     };
     const Case cases[] = {
-        {"Return held from the question does not close the notice", false,
-         {Press(SDLK_RETURN, true), Press(SDLK_SPACE, true)}, false, false},
+        {"Return held from the question does not close the notice",
+         false,
+         {Press(SDLK_RETURN, true), Press(SDLK_SPACE, true)},
+         false,
+         false},
         {"then a fresh Return closes it", false, {Press(SDLK_RETURN, true), Press(SDLK_RETURN, false)}, true, false},
         {"a held X does not close an error box", false, {Press(SDLK_x, true)}, false, false},
         {"a held Y or N does not answer the question", true, {Press(SDLK_y, true), Press(SDLK_n, true)}, false, true},

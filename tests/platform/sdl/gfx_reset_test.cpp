@@ -3,11 +3,11 @@
 // it holds) and the font makes its glyphs again.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
 
 #include "engine/reset.h"
 #include "engine/sprite.h"
@@ -96,6 +96,8 @@ TEST_P(SdlDeviceReset, PicturesAndGlyphsAreMadeAgain) {
 
 // Drawn by the window's renderer and by the game itself.
 INSTANTIATE_TEST_SUITE_P(BothWays, SdlDeviceReset, ::testing::Values(FrameDrawing::kByRenderer, FrameDrawing::kByGame),
-                         [](const auto& info) { return info.param == FrameDrawing::kByGame ? "ByGame" : "ByRenderer"; });
+                         [](const auto& info) {
+                             return info.param == FrameDrawing::kByGame ? "ByGame" : "ByRenderer";
+                         });
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The real backend's joypad reads, on virtual pads SDL attaches for the test.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <vector>
+
+#include <SDL.h>
 
 #include "platform/input.h"
 
@@ -80,12 +80,18 @@ TEST_F(VirtualPad, AKnownControllerGivesTheClassicLayout) {
         int gameButton;
     };
     const Case cases[] = {
-        {SDL_CONTROLLER_BUTTON_Y, 0},          {SDL_CONTROLLER_BUTTON_B, 1},
-        {SDL_CONTROLLER_BUTTON_A, 2},          {SDL_CONTROLLER_BUTTON_X, 3},
-        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 4}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 5},
-        {SDL_CONTROLLER_BUTTON_START, 8},      {SDL_CONTROLLER_BUTTON_BACK, 9},
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, 12},   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 13},
-        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 14}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 15},
+        {SDL_CONTROLLER_BUTTON_Y, 0},
+        {SDL_CONTROLLER_BUTTON_B, 1},
+        {SDL_CONTROLLER_BUTTON_A, 2},
+        {SDL_CONTROLLER_BUTTON_X, 3},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 4},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 5},
+        {SDL_CONTROLLER_BUTTON_START, 8},
+        {SDL_CONTROLLER_BUTTON_BACK, 9},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, 12},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 13},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 14},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 15},
     };
     // A virtual controller's buttons stand in the controller's own order.
     for (const Case& c : cases) {

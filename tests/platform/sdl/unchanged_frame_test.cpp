@@ -2,12 +2,12 @@
 // screen is not drawn again, and anything that could change what the window shows draws it anew.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <vector>
+
+#include <SDL.h>
 
 #include "engine/reset.h"
 #include "engine/sprite.h"
@@ -79,7 +79,9 @@ public:
         WindowSystemStop();
     }
 
-    static GfxTexture Solid(std::uint32_t argb) { return GfxTextureCreate(Picture{2, 2, std::vector<std::uint32_t>(4, argb)}); }
+    static GfxTexture Solid(std::uint32_t argb) {
+        return GfxTextureCreate(Picture{2, 2, std::vector<std::uint32_t>(4, argb)});
+    }
 
     // The frame the title shows: a clear, a picture and a line of text.
     void DrawFrame(std::uint32_t clear = 0xFF000000, float left = 0, std::uint32_t tint = 0xFFFFFFFF,
@@ -119,11 +121,13 @@ TEST_P(UnchangedFrame, TheSameFrameIsShownOnceAndEveryChangeShowsAgain) {
         {"a quad moved", [](UnchangedFrame* t) { t->DrawFrame(0xFF000000, 1.5f); }},
         {"a quad's tint", [](UnchangedFrame* t) { t->DrawFrame(0xFF000000, 0, 0xFF808080); }},
         {"the text", [](UnchangedFrame* t) { t->DrawFrame(0xFF000000, 0, 0xFFFFFFFF, "B"); }},
-        {"a quad more", [](UnchangedFrame* t) {
+        {"a quad more",
+         [](UnchangedFrame* t) {
              t->DrawFrame();
              GfxDrawFan(t->texture_, PictureBox(200, 200, 232, 232).v);
          }},
-        {"the blend", [](UnchangedFrame* t) {
+        {"the blend",
+         [](UnchangedFrame* t) {
              GfxSetBlendMode(kGfxBlendOff);
              t->DrawFrame();
              GfxSetBlendMode(kGfxBlendAlpha);
@@ -195,6 +199,8 @@ TEST_P(UnchangedFrame, AFrameDrawnAnewAllocatesNothingOnceSteady) {
 
 // Drawn by the window's renderer and by the game itself.
 INSTANTIATE_TEST_SUITE_P(BothWays, UnchangedFrame, ::testing::Values(FrameDrawing::kByRenderer, FrameDrawing::kByGame),
-                         [](const auto& info) { return info.param == FrameDrawing::kByGame ? "ByGame" : "ByRenderer"; });
+                         [](const auto& info) {
+                             return info.param == FrameDrawing::kByGame ? "ByGame" : "ByRenderer";
+                         });
 
 }  // namespace

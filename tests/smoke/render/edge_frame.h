@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gfx.h"
-#include "platform/common/picture.h"
 #include "engine/sprite.h"
+#include "platform/common/picture.h"
+#include "platform/gfx.h"
 #include "support/test_frame.h"
 
 namespace edge_frame {

@@ -1,5 +1,7 @@
 // The edge frame the real renderer drew under a virtual X server (render_check.sh) against the
 // headless software picture of it. Skipped unless that run hands its picture over.
+#include "smoke/render/edge_frame.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,7 +9,6 @@
 
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
-#include "smoke/render/edge_frame.h"
 
 namespace {
 

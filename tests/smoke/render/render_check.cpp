@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/gfx.h"
 #include "platform/common/picture.h"
+#include "platform/gfx.h"
 #include "platform/sdl/sdl_state.h"
 #include "platform/window.h"
 #include "smoke/render/edge_frame.h"
@@ -18,8 +18,8 @@ namespace {
 bool SaveFrame(const char* path) {
     Picture frame{kFrameWidth, kFrameHeight, std::vector<std::uint32_t>(kFrameWidth * kFrameHeight)};
     SdlSendFrame();
-    const bool read = SDL_RenderReadPixels(sdlstate::g_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                           frame.argb.data(), kFrameWidth * 4) == 0;
+    const bool read = SDL_RenderReadPixels(sdlstate::g_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.argb.data(),
+                                           kFrameWidth * 4) == 0;
     GfxPresent();
     std::vector<std::uint8_t> png;
     if (!read || !EncodePng(frame, &png)) return false;
