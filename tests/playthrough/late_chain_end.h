@@ -1,7 +1,7 @@
 // The end of the later chapters' row: from the cave below the island, where 蛇骨's wall drops her
 // onto the shore road, to 迅's last form on the road beyond the strange orb, 雷蔵's duel in the
-// shore town, the blade in the far rooms behind the castle's outer works and 青嵐 past the
-// chained gate.
+// shore town, the blade in the far rooms behind the castle's outer works, 青嵐 past the
+// chained gate and the two wardens, 紅蓮 and 白露, beyond the castle's market and gallery.
 // Read at the foot of late_chain.h, whose stretches and ways it goes on from.
 #pragma once
 #include <vector>
@@ -154,9 +154,39 @@ inline std::vector<Chapter> TheFirstGuardian() {
     return {{"the chains and 青嵐", Then(FromTheFarRoomsToTheGate(), EventGoals("Ev56_TheChainsAndTheFirstGuardian"))}};
 }
 
+// The castle's market: a night at its inn and the medicine and blue herbs of its first shop
+// (its goods start at the rice balls).
+constexpr float kMap128InnDoor = -596, kMap128ShopDoor = -1172;
+constexpr int kMap128MedicineRow = 1, kMap128BlueHerbRow = 6;
+constexpr int kGallerySaveColumn = 233;
+// The run ends a few steps short of the spot, so that she walks onto it and stands there to save.
+constexpr float kShortOfTheSave = 128;
+// From 青嵐's hall on through the castle's market, where she sleeps and restocks, and along the
+// gallery to the wardens' hall; 紅蓮 meets her as she comes in.
+inline std::vector<Goal> FromTheFirstGuardianToTheWardens() {
+    const Act right = WalkOn(kRight);
+    std::vector<Goal> g = {To("the castle's market", 128, right), Inn("a night in the castle's market", kMap128InnDoor),
+                           Shop("medicine bought in the castle's market", kMap128ShopDoor,
+                                {{kMap128MedicineRow, later_fights::kMedicine, kMedicineStock},
+                                 {kMap128BlueHerbRow, later_fights::kBlueHerb, kBlueHerbStock}}),
+                           To("the castle's gallery", 130, right),
+                           // Its guards hit hard all the way to the save spot: she runs through with the boost.
+                           WaryCrossing("along the gallery", 130, RunOn(kRight))};
+    g.back().reached = [] { return OnMap(130) && g_ScrollX <= SaveSpot(kGallerySaveColumn) + kShortOfTheSave; };
+    g = Then(g, playthrough::SaveQuitAndLoad("the castle's gallery", SaveSpot(kGallerySaveColumn), 2));
+    return Then(g, {Medicine("whole again for 紅蓮", 10), To("the wardens' hall", 132, right)});
+}
+
+// 白露 waits further along the same hall: she takes medicine between the two.
+inline std::vector<Chapter> TheWardens() {
+    std::vector<Goal> g = Then(FromTheFirstGuardianToTheWardens(), EventGoals("Ev58_TheSecondAndThirdGuardians"));
+    g.insert(After(g, "紅蓮 fades"), Medicine("whole again for 白露", 10));
+    return {{"紅蓮 and 白露", g}};
+}
+
 // From the cave on, as far as the row goes so far.
 inline std::vector<Chapter> TheLastStretch() {
-    return Then(Then(TheRivalAndTheDuel(), TheFarRooms()), TheFirstGuardian());
+    return Then(Then(Then(TheRivalAndTheDuel(), TheFarRooms()), TheFirstGuardian()), TheWardens());
 }
 
 }  // namespace late_chain
