@@ -1,6 +1,6 @@
 // The end of the later chapters' row (late_chain_end.h) played by keys alone from where 蛇骨's cave
 // leaves her to the blade in the far rooms, through the whole program (the row itself goes on to
-// 青嵐: late_chain_test.cpp).
+// the wardens 紅蓮 and 白露: late_chain_test.cpp).
 #include <gtest/gtest.h>
 
 #include <chrono>
