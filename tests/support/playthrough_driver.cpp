@@ -46,7 +46,7 @@ struct Run {
     int goalSince = 0;  // the frame the goal became current
     int chapterSince = 0;
     int stuckFrames = 0;
-    int shootAt = -1;         // the frame whose picture becomes the screenshot
+    bool failed = false;      // the run stopped: the program closes after this frame
     bool closeAsked = false;  // the route closed the program on purpose
     bool restarted = false;   // a fresh start of the program after a close
     std::uint32_t clockBase = 0;
@@ -56,10 +56,10 @@ struct Run {
     std::string folder;
     // With QUORRIN_PLAYTHROUGH_SHOTS naming a folder, the frame after each chapter's last
     // milestone is written there.
-    std::string shotsFolder, pendingShot;
-    int pendingShotAt = -1;
-    int passedAt = -1;     // the frame the last milestone was passed
-    bool wasOver = false;  // a game over was showing in the frame before
+    std::string shotsFolder;
+    std::vector<std::string> pendingShots;  // where the picture of the frame being played goes
+    int passedAt = -1;                      // the frame the last milestone was passed
+    bool wasOver = false;                   // a game over was showing in the frame before
 };
 Run g_run;
 
@@ -115,10 +115,28 @@ void CloseChapterNote() {
     note.level = g_Level;
 }
 
+// A picture of the frame that starts now. It is drawn like any other and only written once it has
+// been presented (in the next frame's hook, or after the program has closed), so taking it costs
+// the run no frame and changes no key.
+void ShootThisFrame(const std::string& path) {
+    headless::EnableSoftRender(true);
+    g_run.pendingShots.push_back(path);
+}
+
+void WritePendingShots() {
+    if (g_run.pendingShots.empty()) return;
+    for (const std::string& path : g_run.pendingShots) headless::SavePicturePng(headless::PresentedFrame(), path);
+    headless::EnableSoftRender(false);
+    g_run.pendingShots.clear();
+}
+
+// The run stops: this frame is the screenshot, and the program closes after it.
 void Fail(const std::string& why) {
     g_run.out.failure = why;
-    headless::EnableSoftRender(true);  // the next frame is drawn for the screenshot
-    g_run.shootAt = g_run.frames;
+    g_run.out.screenshot = std::string(QUORRIN_BINARY_DIR) + "/playthrough-stuck.png";
+    ShootThisFrame(g_run.out.screenshot);
+    g_run.failed = true;
+    headless::ScheduleClose(0);
 }
 
 // Passes every goal that holds now; true when the route is through.
@@ -131,11 +149,8 @@ bool Advance() {
         std::printf("frame %6d  %s\n", r.frames, r.out.lastPassed.c_str());
         if (++r.goal == (*r.route)[r.chapter].goals.size()) {
             CloseChapterNote();
-            if (!r.shotsFolder.empty()) {
-                r.pendingShot = r.shotsFolder + "/chapter" + std::to_string(r.chapter + 1) + ".png";
-                r.pendingShotAt = r.frames;
-                headless::EnableSoftRender(true);
-            }
+            if (!r.shotsFolder.empty())
+                ShootThisFrame(r.shotsFolder + "/chapter" + std::to_string(r.chapter + 1) + ".png");
             r.goal = 0;
             if (++r.chapter == r.route->size()) return true;
             OpenChapterNote();
@@ -149,24 +164,14 @@ void Hook(int frame) {
     Run& r = g_run;
     const int at = r.frames++;
     headless::ClearKeys();
-    if (r.shootAt >= 0) {
-        if (at == r.shootAt + 1) {
-            r.out.screenshot = std::string(QUORRIN_BINARY_DIR) + "/playthrough-stuck.png";
-            headless::SavePicturePng(headless::PresentedFrame(), r.out.screenshot);
-            headless::ScheduleClose(0);
-        }
-        return;
-    }
-    if (r.pendingShotAt >= 0 && at > r.pendingShotAt) {
-        headless::SavePicturePng(headless::PresentedFrame(), r.pendingShot);
-        headless::EnableSoftRender(false);
-        r.pendingShotAt = -1;
-    }
+    WritePendingShots();  // the frame before this one has been presented
+    if (r.failed) return;
     if (r.out.done || Advance()) {
         r.out.done = true;
-        if (r.pendingShotAt < 0) headless::ScheduleClose(0);  // once the last chapter's picture is written
+        headless::ScheduleClose(0);  // the last chapter's picture is written once the program has closed
         return;
     }
+    if (r.failed) return;  // a milestone's own test found the run wrong
     // A game over the route did not ask for (its milestone passed in that very frame) is a lost fight.
     const bool over = GameOver();
     if (over && !r.wasOver && r.passedAt != r.frames) return Fail("a game over");
@@ -193,6 +198,7 @@ void StartProgram() {
     headless::QueueDialogAnswer(false);  // not full screen
     headless::SetFrameHook(Hook);
     WinMain();
+    WritePendingShots();  // the frame the program closed after
     g_run.clockBase += headless::Clock();
     headless::SetFrameHook(nullptr);
     headless::EnableSoftRender(false);
@@ -563,7 +569,7 @@ Outcome Play(const std::vector<Chapter>& route, const std::string& folder, int s
     OnGoalStart();
     for (;;) {
         StartProgram();
-        if (g_run.out.done || g_run.shootAt >= 0 || !g_run.closeAsked) break;
+        if (g_run.out.done || g_run.failed || !g_run.closeAsked) break;
         // The route closed the program to start it again, as a player quits and comes back.
         g_run.closeAsked = false;
         g_run.restarted = true;
@@ -573,7 +579,7 @@ Outcome Play(const std::vector<Chapter>& route, const std::string& folder, int s
     out.gameSeconds = g_run.clockBase / 1000.0;
     if (const Goal* g = Current(); g && !out.done) {
         out.waitingFor = route[g_run.chapter].name + ": " + g->name;
-        if (out.failure.empty() && g_run.shootAt < 0) out.failure = "the program closed";
+        if (out.failure.empty() && !g_run.failed) out.failure = "the program closed";
     }
     return out;
 }

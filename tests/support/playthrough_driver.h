@@ -12,7 +12,8 @@
 // A game over that no milestone asked for, or a goal that waits too long for its milestone, stops
 // the run: it names the last milestone passed, the frame, and writes a screenshot of where the
 // player stood (playthrough-stuck.png in the build folder). With QUORRIN_PLAYTHROUGH_SHOTS naming a
-// folder, the frame after each chapter's last milestone is written there as chapterN.png.
+// folder, the frame after each chapter's last milestone is written there as chapterN.png; the run
+// plays the same frames with the same keys whether the pictures are taken or not.
 //
 // A route is plain data: chapters of goals built from the acts below and the milestone tests of
 // the caller's choice, e.g.

@@ -1,0 +1,94 @@
+// The playthrough driver's pictures of where each chapter ends are of the very run CI plays: with
+// them on, the same frames are played with the same keys and the game ends in the same state.
+#include "support/playthrough_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless.h"
+#include "state.h"
+#include "state/story_state.h"
+
+namespace fs = std::filesystem;
+using namespace playthrough;
+
+namespace {
+
+bool OnThePrologueMap() { return OnMap(2); }
+
+// A short route whose chapters end at the title, on a scene change into a new game right before
+// the program is closed and started again, and, last of all, on the scene change into the second
+// new game, where the run closes the program.
+std::vector<Chapter> ShortRoute() {
+    std::vector<Goal> again = QuitAndLoad("the title", 0);
+    again.resize(2);  // the program closed and started again, the title; no slot to load
+    again.push_back({"a second new game", OnThePrologueMap, nullptr});
+    return {
+        {"start",
+         {{"the start-up question answered", [] { return !headless::Dialogs().empty(); }, nullptr},
+          {"the title", OnTitle, nullptr}}},
+        {"a new game", {{"on the prologue's map", OnThePrologueMap, nullptr}}},
+        {"again", again},
+    };
+}
+
+struct Ran {
+    Outcome out;
+    std::uint64_t endState = 0;
+    std::string dump;
+};
+
+class PlaythroughPictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/quorrin-pictures-XXXXXX";
+        folder_ = ::mkdtemp(pattern);
+        fs::create_directory_symlink(std::string(QUORRIN_BINARY_DIR) + "/DATA", folder_ + "/DATA");
+        fs::create_directory(folder_ + "/shots");
+    }
+    void TearDown() override {
+        ::unsetenv("QUORRIN_PLAYTHROUGH_SHOTS");
+        fs::remove_all(folder_);
+    }
+
+    Ran Run(bool pictures) {
+        if (pictures)
+            ::setenv("QUORRIN_PLAYTHROUGH_SHOTS", (folder_ + "/shots").c_str(), 1);
+        else
+            ::unsetenv("QUORRIN_PLAYTHROUGH_SHOTS");
+        Ran r;
+        r.out = Play(ShortRoute(), folder_, 2000);
+        r.endState = GameStateChecksum();
+        r.dump = GameStateDump();
+        return r;
+    }
+
+    std::string folder_;
+};
+
+TEST_F(PlaythroughPictures, TakenOrNotTheRunPlaysTheSameFramesToTheSameEnd) {
+    const Ran off = Run(false);
+    ASSERT_TRUE(off.out.done) << off.out.Report();
+    const Ran on = Run(true);
+    ASSERT_TRUE(on.out.done) << on.out.Report();
+    EXPECT_EQ(on.out.frame, off.out.frame);
+    EXPECT_EQ(on.out.gameSeconds, off.out.gameSeconds);
+    ASSERT_EQ(on.out.chapters.size(), off.out.chapters.size());
+    for (std::size_t i = 0; i < on.out.chapters.size(); ++i)
+        EXPECT_EQ(on.out.chapters[i].frames, off.out.chapters[i].frames) << on.out.chapters[i].name;
+    EXPECT_EQ(on.endState, off.endState) << "with pictures:\n" << on.dump << "without:\n" << off.dump;
+    // Every chapter's picture is written, also the one just before the program is closed and the
+    // last one, of the frame the run ends on.
+    for (const char* name : {"chapter1.png", "chapter2.png", "chapter3.png"}) {
+        const fs::path picture = folder_ + "/shots/" + name;
+        ASSERT_TRUE(fs::exists(picture)) << name;
+        EXPECT_GT(fs::file_size(picture), 1000u) << name << " shows the screen";
+    }
+}
+
+}  // namespace
