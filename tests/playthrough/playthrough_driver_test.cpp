@@ -50,17 +50,22 @@ protected:
         folder_ = ::mkdtemp(pattern);
         fs::create_directory_symlink(std::string(QUORRIN_BINARY_DIR) + "/DATA", folder_ + "/DATA");
         fs::create_directory(folder_ + "/shots");
+        if (const char* shots = std::getenv(kShots)) given_ = shots;
     }
     void TearDown() override {
-        ::unsetenv("QUORRIN_PLAYTHROUGH_SHOTS");
+        // The folder the whole run was given, if any, is the other tests' again.
+        if (given_.empty())
+            ::unsetenv(kShots);
+        else
+            ::setenv(kShots, given_.c_str(), 1);
         fs::remove_all(folder_);
     }
 
     Ran Run(bool pictures) {
         if (pictures)
-            ::setenv("QUORRIN_PLAYTHROUGH_SHOTS", (folder_ + "/shots").c_str(), 1);
+            ::setenv(kShots, (folder_ + "/shots").c_str(), 1);
         else
-            ::unsetenv("QUORRIN_PLAYTHROUGH_SHOTS");
+            ::unsetenv(kShots);
         Ran r;
         r.out = Play(ShortRoute(), folder_, 2000);
         r.endState = GameStateChecksum();
@@ -68,7 +73,8 @@ protected:
         return r;
     }
 
-    std::string folder_;
+    static constexpr const char* kShots = "QUORRIN_PLAYTHROUGH_SHOTS";
+    std::string folder_, given_;
 };
 
 TEST_F(PlaythroughPictures, TakenOrNotTheRunPlaysTheSameFramesToTheSameEnd) {
