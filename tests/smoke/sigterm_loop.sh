@@ -61,7 +61,8 @@ for try in $(seq "$tries"); do
   pid=""
   if [ "$code" != 0 ] || grep -q "X Error\|BadWindow" "$work/stderr"; then
     cp "$work/stderr" "$out/sigterm-$try.stderr"
-    echo "sigterm_loop: try $try (kind $kind, moment ${moment}s): exit $code: $(grep -m1 'X Error\|Bad' "$work/stderr")" >&2
+    echo "sigterm_loop: try $try (kind $kind, moment ${moment}s): exit $code; what it printed:" >&2
+    grep -v '^\[\|^CRITICAL' "$work/stderr" | head -20 >&2
     failures=$((failures + 1))
   fi
 done

@@ -18,9 +18,11 @@ quorrin_xvfb_run() {
 
 # quorrin_rerun_in_xvfb "$0" "$@": a check that is not yet on a virtual X server runs itself again on
 # one (a 1024x768 screen) and exits with its status; on the server it returns and the check goes on.
+# The server stays as it is when its last client leaves (-noreset): a check that closes the game and
+# starts it again at once would otherwise meet the server in the middle of its reset, unreachable.
 quorrin_rerun_in_xvfb() {
   [ -z "${SMOKE_IN_XVFB:-}" ] || return 0
   export SMOKE_IN_XVFB=1
-  quorrin_xvfb_run -s "-screen 0 1024x768x24" "$@"
+  quorrin_xvfb_run -s "-screen 0 1024x768x24 -noreset" "$@"
   exit
 }
