@@ -21,6 +21,7 @@
 #include "support/fight_hazame_returned.h"
 #include "support/fight_jakotsu.h"
 #include "support/fight_jin.h"
+#include "support/fight_sogetsu.h"
 
 namespace later_fights {
 
@@ -110,6 +111,7 @@ constexpr OwnWay kOwnWays[] = {
     {8, fight_jakotsu::Fight},
     {12, fight_jin::Fight},
     {14, fight_gado::Fight},
+    {15, fight_sogetsu::Fight},
     {16, fight_asagiri_yugiri::Fight},
     {17, fight_hazame_returned::Fight},
 };
