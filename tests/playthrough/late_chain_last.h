@@ -1,0 +1,208 @@
+// The last chapters of the later row: from where 蒼月's fight leaves her, on the far side of the
+// fox's hall, back through the wardens' hall and the gallery to the castle's market and 黒曜's
+// hall, where 蒼月 hands her his pair of blades; down the castle's outer works to the shore town and
+// 迅's say; round by the post town and the island to the strange orb's road and 終の原, where the
+// 虚 waits; then the epilogue, the ending and its staff roll, the carry-over screens and the new
+// game they hand on. Read at the foot of late_chain_end.h, whose stretches and ways it goes on from.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace late_chain {
+
+// Where 蒼月's fight leaves her: past the fox's hall's broken floor, weapons 0 to 7 with 血吸刀 in
+// hand, the spirit orb as the side fights left it, a little medicine and modest money.
+inline later_chapters::Start AfterTheFoxMask() {
+    later_chapters::Start s = StartOf("Ev60_TheFoxMask");
+    s.lastFlag = 73;
+    s.scroll = -1524;
+    s.top = 320;
+    s.gear = {.level = 75, .lastWeapon = 7, .orbLevel = 7, .medicine = 30, .money = 40000, .moreMedicine = 30};
+    return s;
+}
+
+// What each fight asks: the level a player wins it at, and the money for the blue herbs the 虚
+// takes (the plain medicine's fifth stops at 2000 hit points, the herb's does not).
+constexpr int kLevelForTheFourthGuardian = 62, kLevelForTheLastFight = 76;
+constexpr std::int32_t kMoneyForTheLastFight = 230000, kBlueHerbsForTheLastFight = 60;
+constexpr int kFramesForTheGallery = 800000, kFramesForTheIslandsRoad = 800000;
+
+// The castle's market's save spot, by its gate to the hall.
+constexpr int kMarketSaveColumn = 13;
+// The outer works' save spot, near their left end; the pass's, near the shore town's gate.
+constexpr int kOuterWorksSaveColumn = 19, kPassSaveColumn = 19;
+constexpr float kMap50RestSpot = -1362;
+constexpr float kWellShort = 320;
+constexpr float kMap18WayToTheTown =
+    -292;  // the left end of 鳴瀬の外れ's way into the town  // the island village's free rest spot
+
+// Fighting the field enemies of a map whose near end opens on a map with an inn: she sweeps it from
+// where she comes in to `farScroll` and back, striking what she meets, and goes out to the inn's
+// map and straight back in, which sets its enemies up afresh. Near the way in she fights nothing
+// (a foe come up behind her there would turn her back out through it). Below `restBelow` of her
+// hit points she goes home leaping what is ahead and sleeps till she is whole, while she can pay.
+struct SweepGrind {
+    int map = 0;
+    float wayIn = 0;          // the scroll she comes onto it at
+    float farScroll = 0;      // the far end of the sweep
+    std::uint8_t outWay = 0;  // from the way in to the far end
+    int innMap = 0;
+    float innDoor = 0;
+    float restBelow = 0.5f;
+};
+
+class SweepGrinder {
+public:
+    explicit SweepGrinder(const SweepGrind& p)
+        : p_(p),
+          fightOut_(playthrough::act::Walk(p.outWay, true)),
+          fightHome_(playthrough::act::Walk(Back(p.outWay), true)),
+          leapOut_(WalkOn(p.outWay)),
+          leapHome_(WalkOn(Back(p.outWay))),
+          rest_(playthrough::act::UpAt(p.innDoor)) {}
+
+    void operator()(int frame) {
+        if (g_Hp < g_MaxHp * p_.restBelow && g_Money >= g_InnPrice) resting_ = true;
+        if (OnMap(p_.innMap)) {
+            outbound_ = true;
+            if (resting_ && g_Hp < g_MaxHp && g_Money >= g_InnPrice) return rest_(frame);
+            resting_ = false;
+            return leapOut_(frame);
+        }
+        if (!OnMap(p_.map)) return;
+        const float sign = p_.outWay == vk::kRight ? -1.0f : 1.0f;  // the way out, as a scroll
+        const float out = (g_ScrollX - p_.wayIn) * sign;
+        if (g_ScrollX * sign >= p_.farScroll * sign || resting_) outbound_ = false;
+        if (!outbound_) return resting_ ? leapHome_(frame) : fightHome_(frame);
+        out < kClearOfTheWayIn ? leapOut_(frame) : fightOut_(frame);
+    }
+
+private:
+    static constexpr float kClearOfTheWayIn = 256;
+    static std::uint8_t Back(std::uint8_t way) { return way == vk::kRight ? vk::kLeft : vk::kRight; }
+    SweepGrind p_;
+    Act fightOut_, fightHome_, leapOut_, leapHome_, rest_;
+    bool outbound_ = true, resting_ = false;
+};
+
+// Fought until she stands at `level` with `money`, whatever she came with.
+inline Goal GrindFor(std::string name, const SweepGrind& plan, int level, std::int32_t money, int patience) {
+    auto grinder = std::make_shared<SweepGrinder>(plan);
+    Goal g = Careful(G(
+                         std::move(name), [level, money] { return g_Level >= level && g_Money >= money; },
+                         [grinder](int frame) { (*grinder)(frame); }),
+                     kGrindingHurtTenths);
+    g.patience = patience;
+    return g;
+}
+
+// The gallery's guards, next to the castle's market and its inn.
+inline const SweepGrind kGallery = {.map = 130,
+                                    .wayIn = -84,
+                                    .farScroll = ScrollAt(77 * 32),
+                                    .outWay = kRight,
+                                    .innMap = 128,
+                                    .innDoor = kMap128InnDoor};
+// The island's road, next to the island village's free rest spot.
+inline const SweepGrind kIslandsRoad = {
+    .map = 52, .wayIn = -84, .farScroll = -4500, .outWay = kRight, .innMap = 50, .innDoor = kMap50RestSpot};
+
+inline std::vector<Goal> RestockInTheMarket() {
+    return {Inn("a night in the castle's market", kMap128InnDoor),
+            Shop("medicine bought in the castle's market", kMap128ShopDoor,
+                 {{kMap128MedicineRow, later_fights::kMedicine, kMedicineStock},
+                  {kMap128BlueHerbRow, later_fights::kBlueHerb, kBlueHerbStock}})};
+}
+
+// From the fox's hall back over the wardens' hall and along the gallery to the castle's market;
+// the gallery's guards fought there for 黒曜's level; a night, the market's goods, a save, and on
+// into 黒曜's hall.
+inline std::vector<Goal> FromTheFoxMaskToTheFourthGuardian() {
+    const Act left = WalkOn(kLeft);
+    // The boost is let go by the wardens' hall's wall: held, it keeps her from its way round.
+    std::vector<Goal> g = {To("back into the wardens' hall", 132, left), To("back in the gallery", 130, left),
+                           WaryCrossing("back in the castle's market", 128, RunOn(kLeft))};
+    g = Then(g, RestockInTheMarket());
+    g.push_back(
+        GrindFor("the level for 黒曜 in the gallery", kGallery, kLevelForTheFourthGuardian, 0, kFramesForTheGallery));
+    g.push_back(To("the castle's market again", 128, left));
+    g = Then(g, RestockInTheMarket());
+    g = Then(g, playthrough::SaveQuitAndLoad("the castle's market", SaveSpot(kMarketSaveColumn), 3));
+    return Then(g, {Medicine("whole again for 黒曜", 10), To("黒曜's hall", 126, left)});
+}
+
+// Runs left with the boost, and walks the last steps to the way out at the map's left end.
+inline Act RunToTheLeftEnd(float walkedFrom = -256) {
+    const Act run = RunOn(kLeft), walk = WalkOn(kLeft);
+    return [run, walk, walkedFrom](int frame) { (g_ScrollX > walkedFrom ? walk : run)(frame); };
+}
+
+// With 蒼月's blades in hand: out of 黒曜's hall to the chained gate, down the gate's approach and
+// the works' west wing to the outer works (a save there), the castle road and the shore town, where
+// 迅 waits with the two old foes.
+inline std::vector<Goal> FromTheGiftToTheShoreTown() {
+    // Since the gift the works' soldiers stand at their top: she runs past them with the boost, and
+    // walks the last steps to each map's way out, which a run would carry her past.
+    const Act run = RunToTheLeftEnd();
+    std::vector<Goal> g = {playthrough::TakeWeapon(8),
+                           To("the chained gate", 124, WalkOn(kLeft)),
+                           WaryCrossing("down to the gate's approach", 122, run),
+                           WaryCrossing("the works' west wing", 118, run),
+                           WaryCrossing("the castle's outer works", 114, run),
+                           WaryCrossing("by the outer works' save spot", 114, run)};
+    // The run ends well short of the spot, so that she is down from its last leap when she walks onto
+    // it and stands there to save.
+    g.back().reached = [] { return OnMap(114) && g_ScrollX >= SaveSpot(kOuterWorksSaveColumn) - kWellShort; };
+    g = Then(g, playthrough::SaveQuitAndLoad("the castle's outer works", SaveSpot(kOuterWorksSaveColumn), 1));
+    return Then(g, {WaryCrossing("the castle road", 112, run), WaryCrossing("the shore town", 108, run)});
+}
+
+// From the shore town after 迅's say: a night and its goods, the pass (a save), the hill road, the
+// post town, the strange fields and the island's road (fought there for the last fight), the
+// north road and the strange orb's road, up to the large village for a full stock, and by the road
+// beyond the orb to 終の原.
+inline std::vector<Goal> FromTheShoreTownToTheEnd() {
+    const Act left = WalkOn(kLeft), right = WalkOn(kRight);
+    // The roads' soldiers stand at their top since the gift: she runs past them with the boost.
+    const Act run = RunToTheLeftEnd();
+    std::vector<Goal> g = RestockInTheShoreTown();
+    g.push_back(WaryCrossing("the pass below the hill road", 106, run));
+    g = Then(g, playthrough::SaveQuitAndLoad("the pass below the hill road", SaveSpot(kPassSaveColumn), 2));
+    g = Then(g, {WaryCrossing("the hill road", 96, run), WaryCrossing("鳴瀬の外れ", 18, run),
+                 WaryCrossing("鳴瀬", 16, RunToTheLeftEnd(kMap18WayToTheTown - 128))});
+    g = Then(g, {Inn("a night in 鳴瀬", kMap16InnDoor),
+                 Shop("medicine bought in 鳴瀬", kMap16ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
+                 WaryCrossing("the strange fields", 14, run), WaryCrossing("the fields' far road", 94, run),
+                 WaryCrossing("the island's road", 52, run), WaryCrossing("the island's village", 50, run)});
+    g.push_back(GrindFor("levels and money for the 虚 on the island's road", kIslandsRoad, kLevelForTheLastFight,
+                         kMoneyForTheLastFight, kFramesForTheIslandsRoad));
+    g = Then(g, {To("the island's village again", 50, left), To("the north road", 62, UpAtDoor(kMap50NorthDoor)),
+                 To("the strange orb's road", 66, UpAtDoor(kMap62OrbRoadDoor))});
+    g = Then(g, RestockInTheLargeVillage(kBlueHerbsForTheLastFight));
+    return Then(g, {To("the road beyond the orb", 68, right), Medicine("whole again for the 虚", 10),
+                    To("終の原", 136, right)});
+}
+
+// The ending's six minutes and its staff roll play before the carry-over options show.
+constexpr int kFramesForTheEnding = 40000;
+
+inline std::vector<Chapter> TheLastChapters() {
+    std::vector<Goal> gift = Then(FromTheFoxMaskToTheFourthGuardian(), EventGoals("Ev61_TheFourthGuardian"));
+    std::vector<Goal> ending = EventGoals("Ev65_TheEpilogueAndTheCarryOver");
+    for (Goal& g : ending) {
+        g.patience = kFramesForTheEnding;
+        // The start screens' fade plays once a run of the program: a second time it hands on to the
+        // title at once.
+        if (g.name == "the slot written: the start screens")
+            g.reached = [] { return later_chapters::OnScene(kSplashRunScene) || playthrough::OnTitle(); };
+    }
+    return {
+        {"黒曜 and 蒼月's gift", gift},
+        {"迅 in the shore town", Then(FromTheGiftToTheShoreTown(), EventGoals("Ev63_TheRivalInTheShoreTown"))},
+        {"the 虚 on 終の原", Then(FromTheShoreTownToTheEnd(), EventGoals("Ev64_TheLastFight", "the epilogue"))},
+        {"the epilogue, the ending and the carry-over", ending},
+    };
+}
+
+}  // namespace late_chain
