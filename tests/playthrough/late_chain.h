@@ -841,6 +841,7 @@ inline std::vector<Chapter> TheSideFights() {
 }  // namespace late_chain
 
 #include "late_chain_end.h"
+#include "late_chain_last.h"
 
 namespace late_chain {
 

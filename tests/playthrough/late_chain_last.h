@@ -3,7 +3,8 @@
 // hall, where 蒼月 hands her his pair of blades; down the castle's outer works to the shore town and
 // 迅's say; round by the post town and the island to the strange orb's road and 終の原, where the
 // 虚 waits; then the epilogue, the ending and its staff roll, the carry-over screens and the new
-// game they hand on. Read at the foot of late_chain_end.h, whose stretches and ways it goes on from.
+// game they hand on. Read at the foot of late_chain.h, after late_chain_end.h, whose stretches and
+// ways it goes on from.
 #pragma once
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,6 @@
 // fight leaves her to the carry-over's new game, through the whole program: the ways back through
 // the castle and round by the island, the levels earned on field enemies, the inns, the shops, a
 // save in each chapter, 黒曜 and the 虚 beaten, the ending and the screens after it.
-#include "late_chain_last.h"
 
 #include <gtest/gtest.h>
 
