@@ -19,14 +19,14 @@ inline later_chapters::Start AfterTheFoxMask() {
     s.lastFlag = 73;
     s.scroll = -1524;
     s.top = 320;
-    s.gear = {.level = 75, .lastWeapon = 7, .orbLevel = 7, .medicine = 30, .money = 40000, .moreMedicine = 30};
+    s.gear = {.level = 69, .lastWeapon = 7, .orbLevel = 7, .medicine = 5, .money = 60000, .moreMedicine = 10};
     return s;
 }
 
 // What each fight asks: the level a player wins it at, and the money for the blue herbs the 虚
 // takes (the plain medicine's fifth stops at 2000 hit points, the herb's does not).
-constexpr int kLevelForTheFourthGuardian = 62, kLevelForTheLastFight = 76;
-constexpr std::int32_t kMoneyForTheLastFight = 230000, kBlueHerbsForTheLastFight = 60;
+constexpr int kLevelForTheFourthGuardian = 62, kLevelForTheLastFight = 72;
+constexpr std::int32_t kMoneyForTheLastFight = 280000, kBlueHerbsForTheLastFight = 80;
 constexpr int kFramesForTheGallery = 800000, kFramesForTheIslandsRoad = 800000;
 
 // The castle's market's save spot, by its gate to the hall.

@@ -21,6 +21,7 @@
 #include "support/fight_hazame_returned.h"
 #include "support/fight_jakotsu.h"
 #include "support/fight_jin.h"
+#include "support/fight_kokuyo.h"
 #include "support/fight_sogetsu.h"
 
 namespace later_fights {
@@ -114,6 +115,7 @@ constexpr OwnWay kOwnWays[] = {
     {15, fight_sogetsu::Fight},
     {16, fight_asagiri_yugiri::Fight},
     {17, fight_hazame_returned::Fight},
+    {27, fight_kokuyo::Fight},
 };
 
 playthrough::Act OwnWayWith(int boss) {
