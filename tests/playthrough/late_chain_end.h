@@ -6,6 +6,8 @@
 #pragma once
 #include <vector>
 
+#include "late_chain_fox.h"  // 蒼月 in the far hall, after the wardens
+
 namespace late_chain {
 
 // Where the row before stands after 蛇骨: dropped onto the shore road from the caves, level 65,
@@ -186,7 +188,7 @@ inline std::vector<Chapter> TheWardens() {
 
 // From the cave on, as far as the row goes so far.
 inline std::vector<Chapter> TheLastStretch() {
-    return Then(Then(Then(TheRivalAndTheDuel(), TheFarRooms()), TheFirstGuardian()), TheWardens());
+    return Then(Then(Then(Then(TheRivalAndTheDuel(), TheFarRooms()), TheFirstGuardian()), TheWardens()), TheFoxMask());
 }
 
 }  // namespace late_chain

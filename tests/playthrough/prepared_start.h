@@ -3,8 +3,14 @@
 // chapter runner on a shell it drives itself, or by a route played through the whole program,
 // which comes to it from the title.
 #pragma once
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <stdlib.h>
 
 #include "field/status_hud.h"
 #include "field_start.h"
@@ -60,6 +66,26 @@ inline std::vector<playthrough::Goal> PreparedStart(const Start& c) {
                  *written = true;
              },
              true}};
+}
+
+// A stretch of chapters played through the whole program, in a game folder of its own, from the
+// goals of a prepared start: the per-chapter table and where she stands at the end are printed.
+inline playthrough::Outcome PlayTheStretch(std::vector<playthrough::Goal> start,
+                                           const std::vector<playthrough::Chapter>& stretch) {
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/quorrin-stretch-XXXXXX";
+    const std::string folder = ::mkdtemp(pattern);
+    fs::create_directory_symlink(std::string(QUORRIN_BINARY_DIR) + "/DATA", folder + "/DATA");
+    std::vector<playthrough::Chapter> route = {{"the start", std::move(start)}};
+    route.insert(route.end(), stretch.begin(), stretch.end());
+    const auto began = std::chrono::steady_clock::now();
+    const playthrough::Outcome out = playthrough::Play(route, folder, 9000);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::printf("%s%d frames in %.2f s; at the end level %d, %d/%d hit points, %d medicine, %d money\n",
+                out.Report().c_str(), out.frame, wall, g_Level, g_Hp, g_MaxHp, g_ItemCount[later_fights::kMedicine],
+                g_Money);
+    fs::remove_all(folder);
+    return out;
 }
 
 }  // namespace later_chapters
