@@ -23,10 +23,11 @@ inline later_chapters::Start AfterTheFoxMask() {
     return s;
 }
 
-// What each fight asks: the level a player wins it at, and the money for the blue herbs the 虚
-// takes (the plain medicine's fifth stops at 2000 hit points, the herb's does not).
+// What each fight asks: the level a player wins it at, and for the 虚 the money for a full bag of
+// the plain medicine and forty blue herbs besides (the medicine's fifth stops at 2000 hit points,
+// the herb's does not).
 constexpr int kLevelForTheFourthGuardian = 62, kLevelForTheLastFight = 72;
-constexpr std::int32_t kMoneyForTheLastFight = 280000, kBlueHerbsForTheLastFight = 80;
+constexpr std::int32_t kMoneyForTheLastFight = 190000, kBlueHerbsForTheLastFight = 40;
 constexpr int kFramesForTheGallery = 800000, kFramesForTheIslandsRoad = 800000;
 
 // The castle's market's save spot, by its gate to the hall.
@@ -181,6 +182,9 @@ inline std::vector<Goal> FromTheShoreTownToTheEnd() {
     g = Then(g, {To("the island's village again", 50, left), To("the north road", 62, UpAtDoor(kMap50NorthDoor)),
                  To("the strange orb's road", 66, UpAtDoor(kMap62OrbRoadDoor))});
     g = Then(g, RestockInTheLargeVillage(kBlueHerbsForTheLastFight));
+    const Goal fullBag = Shop("a full bag of medicine bought in the large village", kMap72ShopDoor,
+                              {{2, later_fights::kMedicine, kMostOfAnItemCarried}});
+    g.insert(After(g, "medicine and blue herbs bought in the large village"), fullBag);
     return Then(g, {To("the road beyond the orb", 68, right), Medicine("whole again for the 虚", 10),
                     To("終の原", 136, right)});
 }
