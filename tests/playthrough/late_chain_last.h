@@ -19,7 +19,7 @@ inline later_chapters::Start AfterTheFoxMask() {
     s.lastFlag = 73;
     s.scroll = -1524;
     s.top = 320;
-    s.gear = {.level = 69, .lastWeapon = 7, .orbLevel = 7, .medicine = 5, .money = 60000, .moreMedicine = 10};
+    s.gear = {.level = 69, .lastWeapon = 7, .orbLevel = 7, .medicine = 0, .money = 54000};
     return s;
 }
 
@@ -113,7 +113,7 @@ inline const SweepGrind kIslandsRoad = {
 inline std::vector<Goal> RestockInTheMarket() {
     return {Inn("a night in the castle's market", kMap128InnDoor),
             Shop("medicine bought in the castle's market", kMap128ShopDoor,
-                 {{kMap128MedicineRow, later_fights::kMedicine, kMedicineStock},
+                 {{kMap128MedicineRow, later_fights::kMedicine, kMostOfAnItemCarried},
                   {kMap128BlueHerbRow, later_fights::kBlueHerb, kBlueHerbStock}})};
 }
 
@@ -140,6 +140,31 @@ inline Act RunToTheLeftEnd(float walkedFrom = -256) {
     return [run, walk, walkedFrom](int frame) { (g_ScrollX > walkedFrom ? walk : run)(frame); };
 }
 
+// The foot of the gate's approach's rampart (map 122), on the way back: a stone on the floor, and
+// above the floor just beyond it the rampart's lowest step, two stones under which she cannot
+// jump. She jumps from under the open column beside the step, steers onto it once she is above it,
+// and walks on off its far side past the stone.
+constexpr float kMap122StepFoot = 25 * 32, kMap122PastTheFoot = 21 * 32, kMap122FootFrom = 32 * 32;
+inline Act PastTheRampartsFoot() {
+    const Act run = RunToTheLeftEnd(), walk = WalkOn(kLeft);
+    return [run, walk](int frame) {
+        const float x = playthrough::Left(g_HeroineSprite) - g_ScrollX, top = playthrough::Top(g_HeroineSprite);
+        if (x > kMap122FootFrom || x < kMap122PastTheFoot) return run(frame);
+        constexpr float kFloorTop = 320, kAboveTheStep = 248;
+        if (top < kFloorTop - 8 && g_VelocityY == 0) return walk(frame);  // up on the step
+        if (g_VelocityY != 0) {                                           // in the air
+            playthrough::Press(vk::kC);
+            if (top < kAboveTheStep) playthrough::Press(vk::kLeft);
+            return;
+        }
+        if (std::fabs(x - kMap122StepFoot) <= 4) {
+            if (frame % 2 == 0) playthrough::Press(vk::kC);
+            return;
+        }
+        playthrough::Press(x > kMap122StepFoot ? vk::kLeft : vk::kRight);
+    };
+}
+
 // With 蒼月's blades in hand: out of 黒曜's hall to the chained gate, down the gate's approach and
 // the works' west wing to the outer works (a save there), the castle road and the shore town, where
 // 迅 waits with the two old foes.
@@ -150,7 +175,7 @@ inline std::vector<Goal> FromTheGiftToTheShoreTown() {
     std::vector<Goal> g = {playthrough::TakeWeapon(8),
                            To("the chained gate", 124, WalkOn(kLeft)),
                            WaryCrossing("down to the gate's approach", 122, run),
-                           WaryCrossing("the works' west wing", 118, run),
+                           WaryCrossing("the works' west wing", 118, PastTheRampartsFoot()),
                            WaryCrossing("the castle's outer works", 114, run),
                            WaryCrossing("by the outer works' save spot", 114, run)};
     // The run ends well short of the spot, so that she is down from its last leap when she walks onto
