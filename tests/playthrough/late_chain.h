@@ -845,11 +845,13 @@ inline std::vector<Chapter> TheSideFights() {
 
 namespace late_chain {
 
-// The whole row, from the bout on 鳴瀬の外れ (its prepared start is the caller's).
+// The whole row, from the bout on 鳴瀬の外れ to the carry-over's new game (its prepared start is the
+// caller's).
 inline std::vector<Chapter> LaterChain() {
-    return Then(
-        Then(Then(Then(Then(ToTheFort(), FromTheFort()), BeyondTheSwift()), BeyondTheShoreTower()), TheSideFights()),
-        TheLastStretch());
+    return Then(Then(Then(Then(Then(Then(ToTheFort(), FromTheFort()), BeyondTheSwift()), BeyondTheShoreTower()),
+                          TheSideFights()),
+                     TheLastStretch()),
+                TheLastChapters());
 }
 
 }  // namespace late_chain

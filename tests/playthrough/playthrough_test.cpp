@@ -672,6 +672,8 @@ TEST_F(Playthrough, FromProgramStartAlongTheStoryWithASaveAndALoadInEachChapter)
     std::printf("at the end: level %d, %d/%d hit points, %d of the medicine and %d blue herbs\n", g_Level, g_Hp,
                 g_MaxHp, g_ItemCount[later_fights::kMedicine], g_ItemCount[later_fights::kBlueHerb]);
     EXPECT_TRUE(out.done) << out.Report();
+    // It ends in the new game the carry-over's slot holds, started with what the finished one kept.
+    EXPECT_EQ(out.lastPassed, late_chain::TheLastChapters().back().name + ": the new game with what was kept");
 }
 
 // A route that cannot be passed stops once its goal has waited too long, and says where it stood:
