@@ -270,24 +270,16 @@ void RunBrawler(Boss16Record& r) {
 }
 
 Twin Gunner(Boss16Record& r) {
-    return {&r.gunnerBody,
-            &r.gunnerStats,
-            &r.gunnerDefeated,
-            &r.gunnerState,
-            &g_BossHitTimers[kBoss16GunnerStun],
-            0.749f,
-            0.625f,
-            0};
+    // clang-format off
+    return {&r.gunnerBody, &r.gunnerStats, &r.gunnerDefeated, &r.gunnerState, &g_BossHitTimers[kBoss16GunnerStun],
+            0.749f, 0.625f, 0};
+    // clang-format on
 }
 Twin Brawler(Boss16Record& r) {
-    return {&r.brawlerBody,
-            &r.brawlerStats,
-            &r.brawlerDefeated,
-            &r.brawlerState,
-            &g_BossHitTimers[kBoss16BrawlerStun],
-            0.624f,
-            0.5f,
-            0.125f};
+    // clang-format off
+    return {&r.brawlerBody, &r.brawlerStats, &r.brawlerDefeated, &r.brawlerState, &g_BossHitTimers[kBoss16BrawlerStun],
+            0.624f, 0.5f, 0.125f};
+    // clang-format on
 }
 
 }  // namespace

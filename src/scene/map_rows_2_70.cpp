@@ -151,16 +151,13 @@ const MapEvent kMap6Events[] = {
     {.flags = {.clear = kFlagTurnedOutOfTheHamlet}, .run = StoryEvent03},
     {.flags = {.set = kFlagEpilogueUnderWay}, .run = StoryEvent67},
 };
+// clang-format off
 const MapExit kMap6Exits[] = {
     {.test = ScrollTest::Above, .a = -88, .target = 4, .arrivalScroll = -5104, .last = true},
-    {.a = -7348,
-     .b = -7332,
-     .flags = {.set = kFlagLordWoken},
-     .target = 98,
-     .arrivalScroll = -84,
-     .arrival = Arrival::Place,
-     .arrivalY = 320},
+    {.a = -7348, .b = -7332, .flags = {.set = kFlagLordWoken}, .target = 98, .arrivalScroll = -84,
+     .arrival = Arrival::Place, .arrivalY = 320},
 };
+// clang-format on
 
 // ---- map 14, the outskirts ----------------------------------------------------------------------
 void SetUpMap14(W w) {
@@ -168,18 +165,15 @@ void SetUpMap14(W w) {
     TuneSilentUnless(kTuneG25, Flag(kFlagAwakeInStrangeFields));
 }
 const MapEvent kMap14Events[] = {{.flags = {.clear = kFlagAwakeInStrangeFields}, .run = StoryEvent05}};
+// clang-format off
 const MapExit kMap14Exits[] = {
     // Her arrival on map 16 lies in the door window to the hidden path: once this exit is taken,
     // no other is.
-    {.test = ScrollTest::AtOrBelow,
-     .a = -7284,
-     .target = 16,
-     .arrivalScroll = -128,
-     .arrival = Arrival::Place,
-     .arrivalY = 320,
-     .last = true},
+    {.test = ScrollTest::AtOrBelow, .a = -7284, .target = 16, .arrivalScroll = -128, .arrival = Arrival::Place,
+     .arrivalY = 320, .last = true},
     {.a = -132, .b = -116, .flags = {.set = kFlagLordWoken}, .target = 94, .arrivalScroll = -7244},
 };
+// clang-format on
 
 // ---- map 16, the second village -----------------------------------------------------------------
 constexpr std::int32_t kMap16InnPrice = 100;
@@ -213,21 +207,15 @@ const MapEvent kMap16Events[] = {
     {.flags = {.set = kFlagCurseCut, .clear = kFlagGeneralInTheStreet}, .run = StoryEvent40},
     {.flags = {.set = kFlagEpilogueUnderWay}, .run = StoryEvent66},
 };
+// clang-format off
 const MapExit kMap16Exits[] = {
     // Her arrival on map 14 lies past the right exit's test: once this exit is taken, no other is.
-    {.test = ScrollTest::AtOrAbove,
-     .a = -52,
-     .condition = Map16ExitsOpen,
-     .target = 14,
-     .arrivalScroll = -7252,
+    {.test = ScrollTest::AtOrAbove, .a = -52, .condition = Map16ExitsOpen, .target = 14, .arrivalScroll = -7252,
      .last = true},
-    {.test = ScrollTest::AtOrBelow,
-     .a = -2580,
-     .flags = {.set = kFlagPleaHeard},
-     .condition = Map16ExitsOpen,
-     .target = 18,
-     .arrivalScroll = -352},
+    {.test = ScrollTest::AtOrBelow, .a = -2580, .flags = {.set = kFlagPleaHeard}, .condition = Map16ExitsOpen,
+     .target = 18, .arrivalScroll = -352},
 };
+// clang-format on
 
 // ---- map 18, the night of the fire --------------------------------------------------------------
 void SetUpMap18(W w) {
@@ -335,16 +323,14 @@ const MapEvent kMap32Events[] = {
     {.flags = {.set = kFlagCaptivesFreed, .clear = kFlagLordRevealed}, .run = StoryEvent13},
     {.condition = Map32NewcomerWaits, .run = StoryEvent15},
 };
+// clang-format off
 const MapExit kMap32Exits[] = {
     {.a = 266, .b = 268, .target = 24, .arrivalScroll = -3796, .arrival = Arrival::Top, .arrivalY = 192},
     {.a = -1236, .b = -1232, .target = 42, .arrivalScroll = -2160, .arrival = Arrival::Top, .arrivalY = 320},
-    {.test = ScrollTest::Anywhere,
-     .flags = {.set = kFlagLeftForPort},
-     .target = 42,
-     .arrivalScroll = -2160,
-     .arrival = Arrival::Top,
-     .arrivalY = 320},
+    {.test = ScrollTest::Anywhere, .flags = {.set = kFlagLeftForPort}, .target = 42, .arrivalScroll = -2160,
+     .arrival = Arrival::Top, .arrivalY = 320},
 };
+// clang-format on
 
 // ---- map 34, the argument on the hill road ------------------------------------------------------
 void SetUpMap34(W w) {
@@ -383,23 +369,17 @@ void Map36CliffPath(W) {
 }
 const MapEvent kMap36Events[] = {
     {.flags = {.clear = kFlagCatSpiritMet}, .condition = Map36SpiritMet, .run = StoryEvent10}};
+// clang-format off
 const MapExit kMap36Exits[] = {
     {.a = -5300, .b = -5296, .target = 30, .arrivalScroll = -404},
-    {.test = ScrollTest::Exact,
-     .a = -4788,
-     .upKey = true,
-     .height = HeightTest::Exactly320,
-     .target = 34,
+    {.test = ScrollTest::Exact, .a = -4788, .upKey = true, .height = HeightTest::Exactly320, .target = 34,
      .arrivalScroll = -280},
     {.a = -278, .b = -276, .target = 36, .arrivalScroll = -7188},
     {.a = -7252, .b = -7250, .target = 36, .arrivalScroll = -308},
-    {.a = -6390,
-     .b = -6388,
-     .arrivalScroll = -7252,
-     .arrival = Arrival::Top,
-     .arrivalY = 224,
+    {.a = -6390, .b = -6388, .arrivalScroll = -7252, .arrival = Arrival::Top, .arrivalY = 224,
      .alsoDoes = Map36CliffPath},
 };
+// clang-format on
 
 // ---- maps 38, 40, 44: the road to the harbour ---------------------------------------------------
 void SetUpMap38(W w) {
@@ -472,13 +452,14 @@ bool Map50Beyond628() { return g_ScrollX < -628; }
 // Once the herbalist's talk is over it is not run again, so that it cannot hold the island's talks.
 bool Map50RetainerWaits() { return (Top() == 320 && g_ScrollX >= -1872) || Step(22) != 0; }
 bool Map50HarbourOpen() { return !Flag(kFlagTwinsFought) || Flag(kFlagHerbalistBeaten); }
+// clang-format off
 const MapEvent kMap50Events[] = {
     {.flags = {.clear = kFlagIslandReached}, .run = StoryEvent18},
     {.flags = {.clear = kFlagDaughterMet}, .condition = Map50Beyond628, .run = StoryEvent19},
-    {.flags = {.set = kFlagTwinsFought, .clear = kFlagHerbalistBeaten},
-     .condition = Map50RetainerWaits,
+    {.flags = {.set = kFlagTwinsFought, .clear = kFlagHerbalistBeaten}, .condition = Map50RetainerWaits,
      .run = StoryEvent22},
 };
+// clang-format on
 const MapExit kMap50Exits[] = {
     {.a = -2708, .b = -2700, .condition = Map50HarbourOpen, .target = 52, .arrivalScroll = -84},
     {.a = -2204, .b = -2188, .flags = {.set = kFlagHerbalistBeaten}, .upKey = true, .target = 62, .arrivalScroll = -84},
@@ -492,18 +473,14 @@ void SetUpMap52(W w) {
 }
 void UpdateMap52(W w) { UpdateMap52ShopDoor(w), UpdateEnemies34(w); }
 void DrawMap52(W w) { DrawEnemies34(w), FieldMapHook(w); }
+// clang-format off
 const MapExit kMap52Exits[] = {
     {.a = -28, .b = -20, .target = 50, .arrivalScroll = -2640},
     {.a = -7316, .b = -7308, .target = 54, .arrivalScroll = -84},
-    {.a = -4924,
-     .b = -4908,
-     .flags = {.set = kFlagLordWoken},
-     .upKey = true,
-     .target = 94,
-     .arrivalScroll = -84,
-     .arrival = Arrival::Place,
-     .arrivalY = 320},
+    {.a = -4924, .b = -4908, .flags = {.set = kFlagLordWoken}, .upKey = true, .target = 94, .arrivalScroll = -84,
+     .arrival = Arrival::Place, .arrivalY = 320},
 };
+// clang-format on
 void SetUpMap54(W w) {
     if (!Flag(kFlagTwinsFought)) SetupEnemies54(w);
     MapTune(kTuneG28);
@@ -530,14 +507,12 @@ void UpdateMap56(W w) {
 void DrawMap56(W w) {
     if (!Flag(kFlagTwinsFought)) DrawEnemies46(w);
 }
+// clang-format off
 const MapExit kMap56Exits[] = {
-    {.test = ScrollTest::Anywhere,
-     .height = HeightTest::OutOfTheTop,
-     .target = 58,
-     .arrivalScroll = -3668,
-     .arrival = Arrival::Top,
-     .arrivalY = 320},
+    {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .target = 58, .arrivalScroll = -3668,
+     .arrival = Arrival::Top, .arrivalY = 320},
 };
+// clang-format on
 void SetUpMap58(W w) {
     if (!Flag(kFlagTwinsFought)) SetupEnemies56(w);
     InitMap58Props(w);
@@ -553,25 +528,16 @@ void Map58DoorsAndTalk(W w) {
     RunTalkSlots(w, g_Map58Talk, AdvanceMap58Talk, 0, 9);
 }
 void DrawMap58(W w) { DrawEnemies46(w); }
+// clang-format off
 const MapExit kMap58Exits[] = {
-    {.test = ScrollTest::Anywhere,
-     .flags = {.set = kFlagHerbalistSpoken},
-     .height = HeightTest::OutOfTheTop,
-     .target = 60,
-     .arrivalScroll = -156,
-     .arrival = Arrival::Top,
-     .arrivalY = 320},
-    {.test = ScrollTest::Anywhere,
-     .request = &g_Map58Talk,
-     .requestSlot = kMap58DoorSlots[0],
-     .target = 60,
+    {.test = ScrollTest::Anywhere, .flags = {.set = kFlagHerbalistSpoken}, .height = HeightTest::OutOfTheTop,
+     .target = 60, .arrivalScroll = -156, .arrival = Arrival::Top, .arrivalY = 320},
+    {.test = ScrollTest::Anywhere, .request = &g_Map58Talk, .requestSlot = kMap58DoorSlots[0], .target = 60,
      .arrivalScroll = -2736},
-    {.test = ScrollTest::Anywhere,
-     .request = &g_Map58Talk,
-     .requestSlot = kMap58DoorSlots[1],
-     .target = 60,
+    {.test = ScrollTest::Anywhere, .request = &g_Map58Talk, .requestSlot = kMap58DoorSlots[1], .target = 60,
      .arrivalScroll = -2036},
 };
+// clang-format on
 
 // Where the twins' hall opens towards the forest edge: the wall's column and the lid beside its step.
 constexpr int kMap60WallColumn = 34;
@@ -600,32 +566,22 @@ void Map60Props(W w) { UpdateMap60Props(w), DrawMap60Props(w); }
 bool Map60GuardianSeen() { return g_ScrollX >= -2064 && g_ScrollX <= -1500; }
 bool Map60TwinsSeen() { return g_ScrollX >= -756 && g_ScrollX <= -84; }
 bool Map60ReturnSeen() { return g_ScrollX >= -852 && g_ScrollX <= -84; }
+// clang-format off
 const MapEvent kMap60Events[] = {
     {.flags = {.clear = kFlagHerbalistSpoken}, .condition = Map60GuardianSeen, .run = StoryEvent20},
     {.flags = {.clear = kFlagTwinsFought}, .condition = Map60TwinsSeen, .run = StoryEvent21},
-    {.flags = {.set = kFlagSideFightsSet, .clear = kFlagCaveSideFightWon},
-     .condition = Map60ReturnSeen,
+    {.flags = {.set = kFlagSideFightsSet, .clear = kFlagCaveSideFightWon}, .condition = Map60ReturnSeen,
      .run = StoryEvent52},
 };
 const MapExit kMap60Exits[] = {
-    {.test = ScrollTest::Exact,
-     .a = -820,
-     .height = HeightTest::AtLeast320,
-     .target = 54,
-     .arrivalScroll = -2488,
-     .arrival = Arrival::Place,
-     .arrivalY = 0},
-    {.test = ScrollTest::Anywhere,
-     .request = &g_Map58Talk,
-     .requestSlot = kMap60DoorSlots[0],
-     .target = 58,
+    {.test = ScrollTest::Exact, .a = -820, .height = HeightTest::AtLeast320, .target = 54, .arrivalScroll = -2488,
+     .arrival = Arrival::Place, .arrivalY = 0},
+    {.test = ScrollTest::Anywhere, .request = &g_Map58Talk, .requestSlot = kMap60DoorSlots[0], .target = 58,
      .arrivalScroll = -2824},
-    {.test = ScrollTest::Anywhere,
-     .request = &g_Map58Talk,
-     .requestSlot = kMap60DoorSlots[1],
-     .target = 58,
+    {.test = ScrollTest::Anywhere, .request = &g_Map58Talk, .requestSlot = kMap60DoorSlots[1], .target = 58,
      .arrivalScroll = -1356},
 };
+// clang-format on
 
 // ---- maps 62 to 70: the forests -----------------------------------------------------------------
 void SetUpMap62(W w) {
@@ -634,19 +590,15 @@ void SetUpMap62(W w) {
     MapTune(kTuneG36);
 }
 void Map62PropsAndEnemies(W w) { UpdateMap62Props(w), UpdateEnemies62(w), DrawMap62Props(w); }
+// clang-format off
 const MapExit kMap62Exits[] = {
     {.a = -28, .b = -20, .target = 50, .arrivalScroll = -2188},
     {.a = -7316, .b = -7300, .target = 64, .arrivalScroll = -52},
     {.a = -7104, .b = -7088, .upKey = true, .target = 66, .arrivalScroll = -52},
-    {.a = -6212,
-     .b = -6184,
-     .flags = {.set = kFlagBackFromTheCove},
-     .upKey = true,
-     .target = 84,
-     .arrivalScroll = -52,
-     .arrival = Arrival::Place,
-     .arrivalY = 320},
+    {.a = -6212, .b = -6184, .flags = {.set = kFlagBackFromTheCove}, .upKey = true, .target = 84, .arrivalScroll = -52,
+     .arrival = Arrival::Place, .arrivalY = 320},
 };
+// clang-format on
 void SetUpMap64(W w) {
     SetupEnemies64(w);
     MapTune(kTuneG36);
@@ -701,176 +653,74 @@ void RunMap68TalkWhileShown(W w, std::int32_t slot) {
 bool Map68StatueNear() { return g_ScrollX <= -6260; }
 const MapEvent kMap68Events[] = {
     {.flags = {.clear = kFlagRivalLastFormBeaten}, .condition = Map68StatueNear, .run = StoryEvent54}};
+// clang-format off
 const MapExit kMap68Exits[] = {
     {.a = -36, .b = -20, .target = 66, .arrivalScroll = -7220, .arrival = Arrival::Place, .arrivalY = 128},
-    {.a = -7284,
-     .b = -7268,
-     .flags = {.set = kFlagRivalAtPeace},
-     .target = 136,
-     .arrivalScroll = -84,
-     .arrival = Arrival::Place,
-     .arrivalY = 320},
+    {.a = -7284, .b = -7268, .flags = {.set = kFlagRivalAtPeace}, .target = 136, .arrivalScroll = -84,
+     .arrival = Arrival::Place, .arrivalY = 320},
 };
+// clang-format on
 
 #define EVENTS(list) .events = list, .eventCount = static_cast<std::int32_t>(std::size(list))
 #define EXITS(list) .exits = list, .exitCount = static_cast<std::int32_t>(std::size(list))
 
 }  // namespace
 
+// clang-format off
 extern const MapEntry g_MapRows2To70[] = {
-    {.map = 2,
-     .ownSetUp = SetUpMap2,
-     .gateUpdates = UpdateMap2Roamers,
-     .betweenHeroineAndStatus = DrawMap2Roamers,
+    {.map = 2, .ownSetUp = SetUpMap2, .gateUpdates = UpdateMap2Roamers, .betweenHeroineAndStatus = DrawMap2Roamers,
      .afterAttackEffect = RunMap2Prologue},
-    {.map = 4,
-     .fieldInits = 2,
-     .freesScene = true,
-     .setUp = SetUpMap4,
-     .gateUpdates = UpdateMap4Roamers,
-     .layersShown = {.set = kFlagAwakeInTheDark},
-     .afterHud = DrawMap4Roamers,
-     EVENTS(kMap4Events),
-     EXITS(kMap4Exits),
+    {.map = 4, .fieldInits = 2, .freesScene = true, .setUp = SetUpMap4, .gateUpdates = UpdateMap4Roamers,
+     .layersShown = {.set = kFlagAwakeInTheDark}, .afterHud = DrawMap4Roamers, EVENTS(kMap4Events), EXITS(kMap4Exits),
      .exitsBeforeEvents = true},
-    {.map = 6,
-     .fieldInits = 2,
-     .setUp = SetUpMap6,
-     .gate = {.set = kFlagTurnedOutOfTheHamlet},
-     .beforeLayers = UpdateMap6Props,
-     .betweenLayersAndHud = DrawMap6Props,
-     .talk = &g_Map6Talk,
-     .runTalk = RunMap6Talk,
-     EVENTS(kMap6Events),
-     .firstEventOnly = true,
-     EXITS(kMap6Exits)},
-    {.map = 14,
-     .setUp = SetUpMap14,
-     .gateUpdates = UpdateEnemies14,
-     .afterHud = DrawEnemies14,
-     EVENTS(kMap14Events),
-     EXITS(kMap14Exits),
-     .exitsBeforeEvents = true},
-    {.map = 16,
-     .setUp = SetUpMap16,
-     .gateUpdates = UpdateMap16,
-     .betweenLayersAndHud = DrawMap16,
-     EVENTS(kMap16Events),
-     .firstEventOnly = true,
-     EXITS(kMap16Exits)},
-    {.map = 18,
-     .setUp = SetUpMap18,
-     .beforeLayers = UpdateMap18Props,
-     .betweenLayersAndHud = DrawMap18Props,
-     EVENTS(kMap18Events),
-     EXITS(kMap18Exits)},
-    {.map = 22,
-     .setUp = SetUpMap22,
-     .beforeLayers = UpdateMap22Props,
-     .betweenLayersAndHud = DrawMap22Props,
-     EVENTS(kMap22Events),
-     EXITS(kMap22Exits)},
-    {.map = 24,
-     .setUp = SetUpMap24,
-     .gateUpdates = UpdateMap24,
-     .afterHud = Map24RestDoorAndProps,
-     .talk = &g_Map24Talk,
-     .runTalk = RunMap24Talk,
-     .afterTalk = DrawMap24Enemies,
-     EVENTS(kMap24Events),
+    {.map = 6, .fieldInits = 2, .setUp = SetUpMap6, .gate = {.set = kFlagTurnedOutOfTheHamlet},
+     .beforeLayers = UpdateMap6Props, .betweenLayersAndHud = DrawMap6Props, .talk = &g_Map6Talk, .runTalk = RunMap6Talk,
+     EVENTS(kMap6Events), .firstEventOnly = true, EXITS(kMap6Exits)},
+    {.map = 14, .setUp = SetUpMap14, .gateUpdates = UpdateEnemies14, .afterHud = DrawEnemies14, EVENTS(kMap14Events),
+     EXITS(kMap14Exits), .exitsBeforeEvents = true},
+    {.map = 16, .setUp = SetUpMap16, .gateUpdates = UpdateMap16, .betweenLayersAndHud = DrawMap16, EVENTS(kMap16Events),
+     .firstEventOnly = true, EXITS(kMap16Exits)},
+    {.map = 18, .setUp = SetUpMap18, .beforeLayers = UpdateMap18Props, .betweenLayersAndHud = DrawMap18Props,
+     EVENTS(kMap18Events), EXITS(kMap18Exits)},
+    {.map = 22, .setUp = SetUpMap22, .beforeLayers = UpdateMap22Props, .betweenLayersAndHud = DrawMap22Props,
+     EVENTS(kMap22Events), EXITS(kMap22Exits)},
+    {.map = 24, .setUp = SetUpMap24, .gateUpdates = UpdateMap24, .afterHud = Map24RestDoorAndProps,
+     .talk = &g_Map24Talk, .runTalk = RunMap24Talk, .afterTalk = DrawMap24Enemies, EVENTS(kMap24Events),
      EXITS(kMap24Exits)},
-    {.map = 30,
-     .setUp = SetUpMap30,
-     .gateUpdates = UpdateMap30,
-     .afterHud = DrawMap30,
-     .talk = &g_Map30Talk,
-     .runTalk = RunMap30Talk,
-     EXITS(kMap30Exits)},
-    {.map = 32,
-     .setUp = SetUpMap32,
-     .gateUpdates = UpdateMap32Props,
-     .afterHud = DrawMap32Props,
-     .talk = &g_Map32Talk,
-     .runTalk = RunMap32Talk,
-     EVENTS(kMap32Events),
-     EXITS(kMap32Exits)},
-    {.map = 34,
-     .setUp = SetUpMap34,
-     .gateUpdates = UpdateMap34,
-     .afterHud = DrawMap34,
-     .talk = &g_Map34Talk,
-     .runTalk = RunMap34Talk,
-     EXITS(kMap34Exits)},
-    {.map = 36,
-     .setUp = SetUpMap36,
-     .gateUpdates = UpdateMap36,
-     .afterHud = DrawMap36,
-     EVENTS(kMap36Events),
+    {.map = 30, .setUp = SetUpMap30, .gateUpdates = UpdateMap30, .afterHud = DrawMap30, .talk = &g_Map30Talk,
+     .runTalk = RunMap30Talk, EXITS(kMap30Exits)},
+    {.map = 32, .setUp = SetUpMap32, .gateUpdates = UpdateMap32Props, .afterHud = DrawMap32Props, .talk = &g_Map32Talk,
+     .runTalk = RunMap32Talk, EVENTS(kMap32Events), EXITS(kMap32Exits)},
+    {.map = 34, .setUp = SetUpMap34, .gateUpdates = UpdateMap34, .afterHud = DrawMap34, .talk = &g_Map34Talk,
+     .runTalk = RunMap34Talk, EXITS(kMap34Exits)},
+    {.map = 36, .setUp = SetUpMap36, .gateUpdates = UpdateMap36, .afterHud = DrawMap36, EVENTS(kMap36Events),
      EXITS(kMap36Exits)},
     {.map = 38, .setUp = SetUpMap38, .gateUpdates = UpdateEnemies34, .afterHud = DrawEnemies34, EXITS(kMap38Exits)},
     {.map = 40, .setUp = SetUpMap40, .gateUpdates = UpdateEnemies34, .afterHud = DrawEnemies34, EXITS(kMap40Exits)},
-    {.map = 42,
-     .setUp = SetUpMap42,
-     .gateUpdates = UpdateMap42Props,
-     .afterHud = DrawMap42Props,
-     EVENTS(kMap42Events),
+    {.map = 42, .setUp = SetUpMap42, .gateUpdates = UpdateMap42Props, .afterHud = DrawMap42Props, EVENTS(kMap42Events),
      EXITS(kMap42Exits)},
     {.map = 44, .setUp = SetUpMap44, .gateUpdates = UpdateEnemies34, .afterHud = DrawEnemies34, EXITS(kMap44Exits)},
     {.map = 46, .setUp = SetUpMap46, .beforeLayers = UpdateEnemies46, .afterHud = DrawEnemies46, EVENTS(kMap46Events)},
     {.map = 48, .setUp = SetUpMap48, EVENTS(kMap48Events)},
-    {.map = 50,
-     .setUp = SetUpMap50,
-     .beforeLayers = UpdateMap50Props,
-     .afterHud = DrawMap50Props,
-     .talk = &g_Map50Talk,
-     .runTalk = RunMap50Talk,
-     EVENTS(kMap50Events),
-     EXITS(kMap50Exits)},
+    {.map = 50, .setUp = SetUpMap50, .beforeLayers = UpdateMap50Props, .afterHud = DrawMap50Props, .talk = &g_Map50Talk,
+     .runTalk = RunMap50Talk, EVENTS(kMap50Events), EXITS(kMap50Exits)},
     {.map = 52, .setUp = SetUpMap52, .beforeLayers = UpdateMap52, .afterHud = DrawMap52, EXITS(kMap52Exits)},
     {.map = 54, .setUp = SetUpMap54, .beforeLayers = UpdateMap54, .afterHud = DrawMap54, EXITS(kMap54Exits)},
     {.map = 56, .setUp = SetUpMap56, .beforeLayers = UpdateMap56, .afterHud = DrawMap56, EXITS(kMap56Exits)},
-    {.map = 58,
-     .setUp = SetUpMap58,
-     .beforeLayers = UpdateMap58,
-     .betweenLayersAndHud = Map58DoorsAndTalk,
-     .afterHud = DrawMap58,
-     EXITS(kMap58Exits)},
-    {.map = 60,
-     .patchLayers = PatchMap60,
-     .setUp = SetUpMap60,
-     .betweenLayersAndHud = Map60Props,
-     EVENTS(kMap60Events),
+    {.map = 58, .setUp = SetUpMap58, .beforeLayers = UpdateMap58, .betweenLayersAndHud = Map58DoorsAndTalk,
+     .afterHud = DrawMap58, EXITS(kMap58Exits)},
+    {.map = 60, .patchLayers = PatchMap60, .setUp = SetUpMap60, .betweenLayersAndHud = Map60Props, EVENTS(kMap60Events),
      EXITS(kMap60Exits)},
-    {.map = 62,
-     .setUp = SetUpMap62,
-     .betweenLayersAndHud = Map62PropsAndEnemies,
-     .afterHud = DrawEnemies62,
-     .talk = &g_Map62Talk,
-     .runTalk = RunMap62Talk,
-     EXITS(kMap62Exits)},
-    {.map = 64,
-     .setUp = SetUpMap64,
-     .betweenLayersAndHud = UpdateEnemies62,
-     .afterHud = DrawEnemies62,
+    {.map = 62, .setUp = SetUpMap62, .betweenLayersAndHud = Map62PropsAndEnemies, .afterHud = DrawEnemies62,
+     .talk = &g_Map62Talk, .runTalk = RunMap62Talk, EXITS(kMap62Exits)},
+    {.map = 64, .setUp = SetUpMap64, .betweenLayersAndHud = UpdateEnemies62, .afterHud = DrawEnemies62,
      EXITS(kMap64Exits)},
-    {.map = 66,
-     .setUp = SetUpMap66,
-     .betweenLayersAndHud = Map66Props,
-     .talk = &g_Map66Talk,
-     .runTalk = RunMap66Talk,
-     EVENTS(kMap66Events),
-     EXITS(kMap66Exits)},
-    {.map = 68,
-     .setUp = SetUpMap68,
-     .betweenLayersAndHud = Map68Props,
-     .talk = &g_Map68Talk,
-     .runTalk = RunMap68TalkWhileShown,
-     EVENTS(kMap68Events),
-     EXITS(kMap68Exits)},
-    {.map = 70,
-     .setUp = SetUpMap70,
-     .betweenLayersAndHud = UpdateEnemies62,
-     .afterHud = DrawEnemies62,
+    {.map = 66, .setUp = SetUpMap66, .betweenLayersAndHud = Map66Props, .talk = &g_Map66Talk, .runTalk = RunMap66Talk,
+     EVENTS(kMap66Events), EXITS(kMap66Exits)},
+    {.map = 68, .setUp = SetUpMap68, .betweenLayersAndHud = Map68Props, .talk = &g_Map68Talk,
+     .runTalk = RunMap68TalkWhileShown, EVENTS(kMap68Events), EXITS(kMap68Exits)},
+    {.map = 70, .setUp = SetUpMap70, .betweenLayersAndHud = UpdateEnemies62, .afterHud = DrawEnemies62,
      EXITS(kMap70Exits)},
 };
+// clang-format on
 extern const int g_MapRows2To70Count = static_cast<int>(std::size(g_MapRows2To70));

@@ -133,9 +133,10 @@ void SetUpMap72(W w) {
 }
 void Map72Props(W w) { UpdateMap72Props(w), DrawMap72Props(w); }
 bool Map72RaidSeen() { return g_ScrollX >= -4244; }
+// clang-format off
 const MapEvent kMap72Events[] = {{.flags = {.set = kFlagWokeAtTheCheckpoint, .clear = kFlagMastersSwordGiven},
-                                  .condition = Map72RaidSeen,
-                                  .run = StoryEvent49}};
+                                  .condition = Map72RaidSeen, .run = StoryEvent49}};
+// clang-format on
 // Each house's door request leads into its room; with several set, the last one's room stands.
 #define HOUSE_DOOR(i, scroll)                                                                  \
     {                                                                                          \
@@ -186,16 +187,13 @@ void SetUpMap76(W) {
 }
 const MapEvent kMap76Events[] = {
     {.flags = {.set = kFlagDaughterJoined, .clear = kFlagSetOffSouth}, .run = StoryEvent44}};
+// clang-format off
 const MapExit kMap76Exits[] = {
     {.a = -36, .b = -20, .target = 72, .arrivalScroll = -7284},
-    {.a = -2356,
-     .b = -2344,
-     .target = 78,
-     .arrivalScroll = -52,
-     .arrival = Arrival::Place,
-     .arrivalY = 320,
+    {.a = -2356, .b = -2344, .target = 78, .arrivalScroll = -52, .arrival = Arrival::Place, .arrivalY = 320,
      .alsoDoes = EnterAtFloor0},
 };
+// clang-format on
 
 // ---- map 78, the tower's floors 0 to 5 --------------------------------------------------------------
 void SetUpMap78(W w) {
@@ -212,43 +210,18 @@ void DrawMap78(W w) {
 // Down a floor by the left window: out to the road from the lowest floor, else to the right end of
 // the floor below, which is not set up again; up out of the top: the floor above, set up again,
 // and the hall above the fifth.
+// clang-format off
 const MapExit kMap78Exits[] = {
-    {.a = -36,
-     .b = -20,
-     .condition = FloorBelow1,
-     .target = 76,
-     .arrivalScroll = -2292,
-     .arrival = Arrival::Place,
-     .arrivalY = 224,
-     .alsoDoes = CaptionFromStart,
-     .last = true},
-    {.a = -36,
-     .b = -20,
-     .condition = FloorAtLeast1,
-     .arrivalScroll = -7252,
-     .arrival = Arrival::Place,
-     .arrivalY = 32,
-     .alsoDoes = FloorDown,
-     .last = true},
-    {.test = ScrollTest::Anywhere,
-     .height = HeightTest::OutOfTheTop,
-     .condition = FloorAtLeast5,
-     .target = 80,
-     .arrivalScroll = -52,
-     .arrival = Arrival::Place,
-     .arrivalY = 320,
-     .alsoDoes = CaptionFromStart,
-     .last = true},
-    {.test = ScrollTest::Anywhere,
-     .height = HeightTest::OutOfTheTop,
-     .condition = FloorBelow5,
-     .target = 78,
-     .arrivalScroll = -52,
-     .arrival = Arrival::Place,
-     .arrivalY = 320,
-     .alsoDoes = FloorUp,
-     .last = true},
+    {.a = -36, .b = -20, .condition = FloorBelow1, .target = 76, .arrivalScroll = -2292, .arrival = Arrival::Place,
+     .arrivalY = 224, .alsoDoes = CaptionFromStart, .last = true},
+    {.a = -36, .b = -20, .condition = FloorAtLeast1, .arrivalScroll = -7252, .arrival = Arrival::Place, .arrivalY = 32,
+     .alsoDoes = FloorDown, .last = true},
+    {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .condition = FloorAtLeast5, .target = 80,
+     .arrivalScroll = -52, .arrival = Arrival::Place, .arrivalY = 320, .alsoDoes = CaptionFromStart, .last = true},
+    {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .condition = FloorBelow5, .target = 78,
+     .arrivalScroll = -52, .arrival = Arrival::Place, .arrivalY = 320, .alsoDoes = FloorUp, .last = true},
 };
+// clang-format on
 
 // ---- map 80, the tower's hall -------------------------------------------------------------------------
 void SetUpMap80(W w) {
@@ -297,42 +270,34 @@ void RunMap80TalkWhileNear(W w, std::int32_t slot) {
     if (!Flag(kFlagEpilogueUnderWay)) RunMap80Talk(w, slot);
 }
 bool Map80GateSeen() { return g_ScrollX <= -1556; }
+// clang-format off
 const MapEvent kMap80Events[] = {
     {.flags = {.clear = kFlagGatekeeperBeaten}, .run = StoryEvent25},
     {.flags = {.set = kFlagCoveFought, .clear = kFlagBackFromTheCove}, .run = StoryEvent27},
     {.flags = {.set = kFlagLordCarriedBack, .clear = kFlagLordWoken}, .run = StoryEvent34},
     {.flags = {.set = kFlagGeneralOnThePass, .clear = kFlagCurseCut}, .run = StoryEvent39},
     {.flags = {.set = kFlagDuelistFallen, .clear = kFlagMasterWaited}, .run = StoryEvent42},
-    {.flags = {.set = kFlagMasterWaited, .clear = kFlagDaughterJoined},
-     .condition = Map80GateSeen,
+    {.flags = {.set = kFlagMasterWaited, .clear = kFlagDaughterJoined}, .condition = Map80GateSeen,
      .run = StoryEvent43},
     {.flags = {.set = kFlagChainedGatePassed, .clear = kFlagWokeAtTheCheckpoint}, .run = StoryEvent48},
     {.flags = {.set = kFlagEpilogueUnderWay}, .run = StoryEvent69},
 };
+// clang-format on
 bool Map80StairsOpen() {
     return (!Flag(kFlagChainedGatePassed) || Flag(kFlagWokeAtTheCheckpoint)) && g_EventFlags[kFlagBackFromTheCove] == 1;
 }
 // The hall draws its own fade after the exits, every tick.
 void Map80Fade(W w) { DrawFadeOverlay(w); }
+// clang-format off
 const MapExit kMap80Exits[] = {
     {.a = -1076, .b = -1060, .flags = {.set = kFlagGatekeeperBeaten}, .arrivalScroll = -1620},
     {.a = -1572, .b = -1556, .flags = {.set = kFlagGatekeeperBeaten}, .arrivalScroll = -1012},
-    {.test = ScrollTest::Anywhere,
-     .height = HeightTest::OutOfTheTop,
-     .target = 82,
-     .arrivalScroll = -308,
-     .arrival = Arrival::Place,
-     .arrivalY = 256},
-    {.a = -36,
-     .b = -20,
-     .flags = {.set = kFlagCoveFought},
-     .condition = Map80StairsOpen,
-     .target = 78,
-     .arrivalScroll = -7252,
-     .arrival = Arrival::Place,
-     .arrivalY = 32,
-     .alsoDoes = EnterAtFloor5},
+    {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .target = 82, .arrivalScroll = -308,
+     .arrival = Arrival::Place, .arrivalY = 256},
+    {.a = -36, .b = -20, .flags = {.set = kFlagCoveFought}, .condition = Map80StairsOpen, .target = 78,
+     .arrivalScroll = -7252, .arrival = Arrival::Place, .arrivalY = 32, .alsoDoes = EnterAtFloor5},
 };
+// clang-format on
 
 // ---- map 82, the tower's roof ---------------------------------------------------------------------------
 void SetUpMap82(W w) {
@@ -351,16 +316,12 @@ void Map82Props(W w) {
 }
 const MapEvent kMap82Events[] = {{.flags = {.clear = kFlagCoveFought}, .run = StoryEvent26}};
 bool Map82StairsOpen() { return g_EventFlags[kFlagCoveFought] == 1; }
+// clang-format off
 const MapExit kMap82Exits[] = {
-    {.test = ScrollTest::Exact,
-     .a = -276,
-     .height = HeightTest::Exactly320,
-     .condition = Map82StairsOpen,
-     .target = 80,
-     .arrivalScroll = -276,
-     .arrival = Arrival::Place,
-     .arrivalY = 64},
+    {.test = ScrollTest::Exact, .a = -276, .height = HeightTest::Exactly320, .condition = Map82StairsOpen, .target = 80,
+     .arrivalScroll = -276, .arrival = Arrival::Place, .arrivalY = 64},
 };
+// clang-format on
 
 // ---- maps 84 to 92, the deep forest -----------------------------------------------------------------------
 void SetUpMap84(W w) {
@@ -420,9 +381,10 @@ void SetUpMap88(W w) {
     g_InnPrice = kInnPrice;
 }
 bool Map88AmbushSeen() { return g_ScrollX >= -1304; }
+// clang-format off
 const MapEvent kMap88Events[] = {{.flags = {.set = kFlagWatchKept, .clear = kFlagGeneralOnTheRoad},
-                                  .condition = Map88AmbushSeen,
-                                  .run = StoryEvent32}};
+                                  .condition = Map88AmbushSeen, .run = StoryEvent32}};
+// clang-format on
 const MapExit kMap88Exits[] = {
     {.a = -4, .b = 12, .target = 86, .arrivalScroll = -1492, .arrival = Arrival::Place, .arrivalY = 320},
     {.a = -7380, .b = -7364, .target = 90, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
@@ -441,16 +403,13 @@ void DrawMap90(W w) {
     if (Map90Guarded()) DrawEnemies90(w);
 }
 bool Map90ClimbOpen() { return !Flag(kFlagHostageLived) || g_EventFlags[kFlagGeneralOnTheRoad] == 1; }
+// clang-format off
 const MapExit kMap90Exits[] = {
     {.a = -36, .b = -20, .target = 88, .arrivalScroll = -7316, .arrival = Arrival::Place, .arrivalY = 192},
-    {.test = ScrollTest::Anywhere,
-     .height = HeightTest::OutOfTheTop,
-     .condition = Map90ClimbOpen,
-     .target = 92,
-     .arrivalScroll = -84,
-     .arrival = Arrival::Place,
-     .arrivalY = 320},
+    {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .condition = Map90ClimbOpen, .target = 92,
+     .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
 };
+// clang-format on
 
 void SetUpMap92(W w) {
     PlaceHeroine(320);
@@ -533,17 +492,14 @@ void SetUpMap96(W w) {
     g_InnPrice = kInnPrice;
 }
 void Map96SignAndEnemies(W w) { UpdateMap96Sign(w), UpdateEnemies96(w), DrawMap96Props(w); }
+// clang-format off
 const MapExit kMap96Exits[] = {
     {.a = -36, .b = -20, .target = 18, .arrivalScroll = -1364},
     {.a = -7380, .b = -7366, .target = 4, .arrivalScroll = -128},
-    {.test = ScrollTest::Exact,
-     .a = -820,
-     .flags = {.set = kFlagSetOffSouth},
-     .upKey = true,
-     .height = HeightTest::Exactly320,
-     .target = 106,
-     .arrivalScroll = -84},
+    {.test = ScrollTest::Exact, .a = -820, .flags = {.set = kFlagSetOffSouth}, .upKey = true,
+     .height = HeightTest::Exactly320, .target = 106, .arrivalScroll = -84},
 };
+// clang-format on
 void SetUpMap98(W w) {
     SetupEnemies98(w);
     MapTune(kTuneG26);
@@ -566,17 +522,13 @@ void UpdateMap100(W w) {
 void DrawMap100(W w) {
     if (Flag(kFlagGeneralInTheStreet)) DrawEnemies100(w);
 }
+// clang-format off
 const MapExit kMap100Exits[] = {
     {.a = -36, .b = -20, .target = 98, .arrivalScroll = -7316, .arrival = Arrival::Place, .arrivalY = 224},
-    {.a = -7316,
-     .b = -7284,
-     .height = HeightTest::OutOfTheTop,
-     .target = 102,
-     .arrivalScroll = 236,
-     .arrival = Arrival::Place,
-     .arrivalY = 320,
-     .alsoDoes = EnterAtFloor2},
+    {.a = -7316, .b = -7284, .height = HeightTest::OutOfTheTop, .target = 102, .arrivalScroll = 236,
+     .arrival = Arrival::Place, .arrivalY = 320, .alsoDoes = EnterAtFloor2},
 };
+// clang-format on
 
 void SetUpMap102(W) {
     MapTune(kTuneG26);
@@ -592,43 +544,18 @@ bool Map102TopOpen() {
 }
 void Map102FloorDown(W) { --g_TowerFloor; }
 void Map102FloorUp(W) { ++g_TowerFloor; }
+// clang-format off
 const MapExit kMap102Exits[] = {
-    {.a = 304,
-     .b = 320,
-     .condition = FloorAtMost2,
-     .target = 100,
-     .arrivalScroll = -7284,
-     .arrival = Arrival::Place,
-     .arrivalY = 32,
-     .last = true},
-    {.a = 304,
-     .b = 320,
-     .condition = FloorAbove2,
-     .arrivalScroll = -7284,
-     .arrival = Arrival::Place,
-     .arrivalY = 32,
-     .alsoDoes = Map102FloorDown,
-     .last = true},
-    {.a = -7316,
-     .b = -7284,
-     .height = HeightTest::OutOfTheTop,
-     .condition = Map102TopOpen,
-     .target = 104,
-     .arrivalScroll = -52,
-     .arrival = Arrival::Place,
-     .arrivalY = 320,
-     .last = true},
-    {.a = -7316,
-     .b = -7284,
-     .height = HeightTest::OutOfTheTop,
-     .condition = FloorBelow4,
-     .target = 102,
-     .arrivalScroll = -236,
-     .arrival = Arrival::Place,
-     .arrivalY = 320,
-     .alsoDoes = Map102FloorUp,
-     .last = true},
+    {.a = 304, .b = 320, .condition = FloorAtMost2, .target = 100, .arrivalScroll = -7284, .arrival = Arrival::Place,
+     .arrivalY = 32, .last = true},
+    {.a = 304, .b = 320, .condition = FloorAbove2, .arrivalScroll = -7284, .arrival = Arrival::Place, .arrivalY = 32,
+     .alsoDoes = Map102FloorDown, .last = true},
+    {.a = -7316, .b = -7284, .height = HeightTest::OutOfTheTop, .condition = Map102TopOpen, .target = 104,
+     .arrivalScroll = -52, .arrival = Arrival::Place, .arrivalY = 320, .last = true},
+    {.a = -7316, .b = -7284, .height = HeightTest::OutOfTheTop, .condition = FloorBelow4, .target = 102,
+     .arrivalScroll = -236, .arrival = Arrival::Place, .arrivalY = 320, .alsoDoes = Map102FloorUp, .last = true},
 };
+// clang-format on
 
 void SetUpMap104(W w) {
     PlaceHeroine(320);
@@ -659,16 +586,12 @@ const MapEvent kMap104Events[] = {
     {.flags = {.set = kFlagGeneralInTheStreet, .clear = kFlagDuelistFallen}, .run = StoryEvent41},
     {.flags = {.set = kFlagSideFightsSet, .clear = kFlagFortressSideFightWon}, .run = StoryEvent51},
 };
+// clang-format off
 const MapExit kMap104Exits[] = {
-    {.a = -6,
-     .b = 12,
-     .flags = {.set = kFlagFortressSideFightWon},
-     .target = 102,
-     .arrivalScroll = -7284,
-     .arrival = Arrival::Place,
-     .arrivalY = 32,
-     .alsoDoes = EnterAtFloor4},
+    {.a = -6, .b = 12, .flags = {.set = kFlagFortressSideFightWon}, .target = 102, .arrivalScroll = -7284,
+     .arrival = Arrival::Place, .arrivalY = 32, .alsoDoes = EnterAtFloor4},
 };
+// clang-format on
 
 // ---- maps 106 to 110, the pass, the castle town and its tower ---------------------------------------------
 void SetUpMap106(W w) {
@@ -720,34 +643,25 @@ void RunMap108TalkWhileOpen(W w, std::int32_t slot) {
     if (Map108TownOpen()) RunMap108Talk(w, slot);
 }
 bool Map108GateSeen() { return g_ScrollX <= -6696; }
+// clang-format off
 const MapEvent kMap108Events[] = {
-    {.flags = {.set = kFlagSetOffSouth, .clear = kFlagMasterOnTheShore},
-     .condition = Map108GateSeen,
+    {.flags = {.set = kFlagSetOffSouth, .clear = kFlagMasterOnTheShore}, .condition = Map108GateSeen,
      .run = StoryEvent45},
     {.flags = {.set = kFlagRivalLastFormBeaten, .clear = kFlagShoreDuelWon}, .run = StoryEvent55},
     {.flags = {.set = kFlagFoxGiftTaken, .clear = kFlagRivalAtPeace}, .run = StoryEvent63},
 };
+// clang-format on
 bool Map108CastleRoadOpen() { return Map108TownOpen() && Flag(kFlagTowerGateOpen) && g_HeroineSprite.v[0].y >= 256; }
+// clang-format off
 const MapExit kMap108Exits[] = {
-    {.a = -36,
-     .b = -20,
-     .condition = Map108TownOpen,
-     .target = 106,
-     .arrivalScroll = -7284,
-     .arrival = Arrival::Place,
+    {.a = -36, .b = -20, .condition = Map108TownOpen, .target = 106, .arrivalScroll = -7284, .arrival = Arrival::Place,
      .arrivalY = 320},
     {.a = -7308, .b = -7292, .condition = Map108CastleRoadOpen, .target = 112, .arrivalScroll = -128},
     // Entering the tower starts its count at the ground floor with a fresh caption.
-    {.a = -6864,
-     .b = -6808,
-     .upKey = true,
-     .condition = Map108TownOpen,
-     .target = 110,
-     .arrivalScroll = 236,
-     .arrival = Arrival::Place,
-     .arrivalY = 320,
-     .alsoDoes = EnterAtFloor0},
+    {.a = -6864, .b = -6808, .upKey = true, .condition = Map108TownOpen, .target = 110, .arrivalScroll = 236,
+     .arrival = Arrival::Place, .arrivalY = 320, .alsoDoes = EnterAtFloor0},
 };
+// clang-format on
 
 void SetUpMap110(W w) {
     InitMap110Props(w);
@@ -771,12 +685,13 @@ void SetUpMap110(W w) {
 }
 void Map110Props(W w) { UpdateMap110Props(w), DrawMap110Props(w); }
 bool Map110MasterSeen() { return g_ScrollX <= -2740; }
+// clang-format off
 const MapEvent kMap110Events[] = {
-    {.flags = {.set = kFlagMasterOnTheShore, .clear = kFlagMasterTested},
-     .condition = Map110MasterSeen,
+    {.flags = {.set = kFlagMasterOnTheShore, .clear = kFlagMasterTested}, .condition = Map110MasterSeen,
      .run = StoryEvent46},
     {.flags = {.set = kFlagEpilogueUnderWay}, .run = StoryEvent68},
 };
+// clang-format on
 // From the nineteenth floor on, the climb comes out in the tower's upper hall.
 constexpr std::int32_t kMap110HighFloors = 18;
 constexpr float kMap110UpperHall = -2804;
@@ -784,40 +699,18 @@ void Map110FloorUp(W) {
     if (g_TowerFloor >= kMap110HighFloors) g_ScrollX = kMap110UpperHall;
     FloorUp(nullptr);
 }
+// clang-format off
 const MapExit kMap110Exits[] = {
-    {.a = 288,
-     .b = 320,
-     .condition = FloorBelow1,
-     .target = 108,
-     .arrivalScroll = -6808,
-     .arrival = Arrival::Place,
-     .arrivalY = 320,
-     .alsoDoes = CaptionFromStart,
-     .last = true},
-    {.a = 288,
-     .b = 320,
-     .condition = FloorAtLeast1,
-     .arrivalScroll = -2324,
-     .arrival = Arrival::Place,
-     .arrivalY = 32,
-     .alsoDoes = FloorDown,
-     .last = true},
-    {.test = ScrollTest::Anywhere,
-     .height = HeightTest::OutOfTheTop,
-     .arrivalScroll = 224,
-     .arrival = Arrival::Place,
-     .arrivalY = 320,
-     .alsoDoes = Map110FloorUp,
-     .last = true},
-    {.a = -2756,
-     .b = -2740,
-     .flags = {.set = kFlagMasterTested},
-     .target = 110,
-     .arrivalScroll = -2324,
-     .arrival = Arrival::Place,
-     .arrivalY = 32,
-     .alsoDoes = FloorDown},
+    {.a = 288, .b = 320, .condition = FloorBelow1, .target = 108, .arrivalScroll = -6808, .arrival = Arrival::Place,
+     .arrivalY = 320, .alsoDoes = CaptionFromStart, .last = true},
+    {.a = 288, .b = 320, .condition = FloorAtLeast1, .arrivalScroll = -2324, .arrival = Arrival::Place, .arrivalY = 32,
+     .alsoDoes = FloorDown, .last = true},
+    {.test = ScrollTest::Anywhere, .height = HeightTest::OutOfTheTop, .arrivalScroll = 224, .arrival = Arrival::Place,
+     .arrivalY = 320, .alsoDoes = Map110FloorUp, .last = true},
+    {.a = -2756, .b = -2740, .flags = {.set = kFlagMasterTested}, .target = 110, .arrivalScroll = -2324,
+     .arrival = Arrival::Place, .arrivalY = 32, .alsoDoes = FloorDown},
 };
+// clang-format on
 
 // ---- maps 112 to 124, the castle's outer works --------------------------------------------------------------
 // Until the castle falls its march restarts at every change of map among these.
@@ -866,17 +759,14 @@ void Map116EnemiesAndTalk(W w) {
 const MapExit kMap116Exits[] = {
     {.a = -36, .b = -20, .target = 114, .arrivalScroll = -7284, .arrival = Arrival::Place, .arrivalY = 320},
 };
+// clang-format off
 const MapExit kMap118Exits[] = {
     {.a = -36, .b = -20, .target = 114, .arrivalScroll = -2620, .arrival = Arrival::Place, .arrivalY = 128},
     {.a = -7348, .b = -7332, .target = 120, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
-    {.a = -6940,
-     .b = -6924,
-     .upKey = true,
-     .target = 122,
-     .arrivalScroll = -84,
-     .arrival = Arrival::Place,
+    {.a = -6940, .b = -6924, .upKey = true, .target = 122, .arrivalScroll = -84, .arrival = Arrival::Place,
      .arrivalY = 320},
 };
+// clang-format on
 void SetUpMap120(W w) {
     SetupEnemies120(w);
     InitMap120Props(w);
@@ -886,16 +776,13 @@ void Map120PropsAndEnemies(W w) { UpdateMap120Props(w), UpdateEnemies118(w), Dra
 const MapExit kMap120Exits[] = {
     {.a = -36, .b = -20, .target = 118, .arrivalScroll = -7284, .arrival = Arrival::Place, .arrivalY = 320},
 };
+// clang-format off
 const MapExit kMap122Exits[] = {
     {.a = -36, .b = -20, .target = 118, .arrivalScroll = -6940, .arrival = Arrival::Place, .arrivalY = 320},
-    {.a = -7348,
-     .b = -7252,
-     .height = HeightTest::OutOfTheTop,
-     .target = 124,
-     .arrivalScroll = -84,
-     .arrival = Arrival::Place,
-     .arrivalY = 288},
+    {.a = -7348, .b = -7252, .height = HeightTest::OutOfTheTop, .target = 124, .arrivalScroll = -84,
+     .arrival = Arrival::Place, .arrivalY = 288},
 };
+// clang-format on
 void SetUpMap124(W w) {
     if (!Flag(kFlagChainedGatePassed) && Flag(kFlagMasterTested)) {
         InitBoss11(w);
@@ -911,16 +798,13 @@ const MapEvent kMap124Events[] = {
     {.flags = {.set = kFlagMasterTested, .clear = kFlagChainedGatePassed}, .run = StoryEvent47},
     {.flags = {.clear = kFlagChainsCut}, .condition = Map124OrbOwned, .run = StoryEvent56},
 };
+// clang-format off
 const MapExit kMap124Exits[] = {
-    {.a = -36,
-     .b = -20,
-     .flags = {.set = kFlagMastersSwordGiven},
-     .target = 122,
-     .arrivalScroll = -7284,
-     .arrival = Arrival::Place,
-     .arrivalY = 32},
+    {.a = -36, .b = -20, .flags = {.set = kFlagMastersSwordGiven}, .target = 122, .arrivalScroll = -7284,
+     .arrival = Arrival::Place, .arrivalY = 32},
     {.a = -4052, .b = -4036, .flags = {.set = kFlagFirstGuardianBeaten}, .target = 126, .arrivalScroll = -128},
 };
+// clang-format on
 
 // ---- maps 126 to 136, the castle ------------------------------------------------------------------------------
 void SetUpMap126(W w) {
@@ -946,32 +830,25 @@ void SetUpMap126(W w) {
 }
 bool Map126ThroneCalls() { return Flag(kFlagFoxMaskFreed) || Step(61) != 0; }
 bool Map126GuardWaits() { return g_ScrollX > -840; }
+// clang-format off
 const MapEvent kMap126Events[] = {
     {.flags = {.set = kFlagChainsCut, .clear = kFlagFirstGuardianBeaten}, .run = StoryEvent57},
     {.flags = {.clear = kFlagFourthGuardianBeaten}, .condition = Map126ThroneCalls, .run = StoryEvent61},
-    {.flags = {.set = kFlagFourthGuardianBeaten, .clear = kFlagFoxGiftTaken},
-     .condition = Map126GuardWaits,
+    {.flags = {.set = kFlagFourthGuardianBeaten, .clear = kFlagFoxGiftTaken}, .condition = Map126GuardWaits,
      .run = StoryEvent62},
 };
+// clang-format on
 bool Map126HallsOpen() {
     return (Flag(kFlagFirstGuardianBeaten) && !Flag(kFlagFoxMaskFreed)) || Flag(kFlagFourthGuardianBeaten);
 }
+// clang-format off
 const MapExit kMap126Exits[] = {
-    {.a = -36,
-     .b = -20,
-     .condition = Map126HallsOpen,
-     .target = 124,
-     .arrivalScroll = -3988,
-     .arrival = Arrival::Place,
+    {.a = -36, .b = -20, .condition = Map126HallsOpen, .target = 124, .arrivalScroll = -3988, .arrival = Arrival::Place,
      .arrivalY = 288},
-    {.a = -7316,
-     .b = -7300,
-     .condition = Map126HallsOpen,
-     .target = 128,
-     .arrivalScroll = -84,
-     .arrival = Arrival::Place,
-     .arrivalY = 320},
+    {.a = -7316, .b = -7300, .condition = Map126HallsOpen, .target = 128, .arrivalScroll = -84,
+     .arrival = Arrival::Place, .arrivalY = 320},
 };
+// clang-format on
 
 void SetUpMap128(W w) {
     FieldMapHook(w);
@@ -992,15 +869,13 @@ const MapEvent kMap130Events[] = {
     {.flags = {.set = kFlagChainsCut, .clear = kFlagFirstGuardianBeaten}, .run = StoryEvent57}};
 // Back in the castle's market she stands a step short of the gallery door, not inside its window.
 constexpr float kMap128FromGallery = -3476;
+// clang-format off
 const MapExit kMap130Exits[] = {
-    {.a = -36,
-     .b = -20,
-     .target = 128,
-     .arrivalScroll = kMap128FromGallery,
-     .arrival = Arrival::Place,
+    {.a = -36, .b = -20, .target = 128, .arrivalScroll = kMap128FromGallery, .arrival = Arrival::Place,
      .arrivalY = 320},
     {.a = -7348, .b = -7332, .target = 132, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 288},
 };
+// clang-format on
 
 // The first warden stands on the hall's raised floor.
 constexpr float kMap132WardenY = 288;
@@ -1022,24 +897,16 @@ const MapEvent kMap132Events[] = {
     {.flags = {.clear = kFlagSecondGuardianBeaten}, .run = StoryEvent58},
     {.flags = {.clear = kFlagThirdGuardianBeaten}, .condition = Map132SecondWardenSeen, .run = StoryEvent59},
 };
+// clang-format off
 const MapExit kMap132Exits[] = {
-    {.a = -36,
-     .b = -20,
-     .flags = {.set = kFlagSecondGuardianBeaten},
-     .target = 130,
-     .arrivalScroll = -7284,
-     .arrival = Arrival::Place,
-     .arrivalY = 320},
+    {.a = -36, .b = -20, .flags = {.set = kFlagSecondGuardianBeaten}, .target = 130, .arrivalScroll = -7284,
+     .arrival = Arrival::Place, .arrivalY = 320},
     {.a = -1172, .b = -1156, .flags = {.set = kFlagSecondGuardianBeaten}, .target = 132, .arrivalScroll = -1620},
-    {.a = -1572,
-     .b = -1556,
-     .flags = {.set = kFlagThirdGuardianBeaten},
-     .target = 132,
-     .arrivalScroll = -1108,
-     .arrival = Arrival::Place,
-     .arrivalY = 288},
+    {.a = -1572, .b = -1556, .flags = {.set = kFlagThirdGuardianBeaten}, .target = 132, .arrivalScroll = -1108,
+     .arrival = Arrival::Place, .arrivalY = 288},
     {.a = -7348, .b = -7332, .flags = {.set = kFlagThirdGuardianBeaten}, .target = 134, .arrivalScroll = -84},
 };
+// clang-format on
 
 void SetUpMap134(W w) {
     if (!Flag(kFlagFoxMaskFreed)) {
@@ -1087,166 +954,75 @@ const MapEvent kMap136Events[] = {
     {.flags = {.set = kFlagLastFightWon, .clear = kFlagEpilogueUnderWay}, .run = StoryEvent65},
 };
 bool Map136Open() { return Step(64) == 0; }
+// clang-format off
 const MapExit kMap136Exits[] = {
-    {.a = -36,
-     .b = -20,
-     .condition = Map136Open,
-     .target = 68,
-     .arrivalScroll = -7204,
-     .arrival = Arrival::Place,
+    {.a = -36, .b = -20, .condition = Map136Open, .target = 68, .arrivalScroll = -7204, .arrival = Arrival::Place,
      .arrivalY = 320},
     {.a = -2356, .b = -2340, .condition = Map136Open, .target = 136, .arrivalScroll = -3252},
 };
+// clang-format on
 
 #define EVENTS(list) .events = list, .eventCount = static_cast<std::int32_t>(std::size(list))
 #define EXITS(list) .exits = list, .exitCount = static_cast<std::int32_t>(std::size(list))
 
 }  // namespace
 
+// clang-format off
 extern const MapEntry g_MapRows72To136[] = {
-    {.map = 72,
-     .setUp = SetUpMap72,
-     .betweenLayersAndHud = Map72Props,
-     .talk = &g_Map72Talk,
-     .runTalk = RunMap72Talk,
-     .firstTalk = 7,
-     .lastTalk = 19,
-     EVENTS(kMap72Events),
-     EXITS(kMap72Exits)},
-    {.map = 74,
-     .setUp = SetUpMap74,
-     .betweenLayersAndHud = Map74Props,
-     .talk = &g_Map72Talk,
-     .runTalk = AdvanceMap74Talk,
-     .firstTalk = 7,
-     .lastTalk = 9,
-     EVENTS(kMap74Events),
-     EXITS(kMap74Exits)},
+    {.map = 72, .setUp = SetUpMap72, .betweenLayersAndHud = Map72Props, .talk = &g_Map72Talk, .runTalk = RunMap72Talk,
+     .firstTalk = 7, .lastTalk = 19, EVENTS(kMap72Events), EXITS(kMap72Exits)},
+    {.map = 74, .setUp = SetUpMap74, .betweenLayersAndHud = Map74Props, .talk = &g_Map72Talk,
+     .runTalk = AdvanceMap74Talk, .firstTalk = 7, .lastTalk = 9, EVENTS(kMap74Events), EXITS(kMap74Exits)},
     {.map = 76, .setUp = SetUpMap76, EVENTS(kMap76Events), EXITS(kMap76Exits)},
-    {.map = 78,
-     .setUp = SetUpMap78,
-     .betweenLayersAndHud = UpdateMap78,
-     .afterHud = DrawMap78,
-     .afterAttackEffect = DrawFloorCaption,
-     EXITS(kMap78Exits)},
-    {.map = 80,
-     .setUp = SetUpMap80,
-     .betweenLayersAndHud = Map80Props,
-     .talk = &g_Map80Talk,
-     .runTalk = RunMap80TalkWhileNear,
-     EVENTS(kMap80Events),
-     EXITS(kMap80Exits),
-     .afterExits = Map80Fade},
+    {.map = 78, .setUp = SetUpMap78, .betweenLayersAndHud = UpdateMap78, .afterHud = DrawMap78,
+     .afterAttackEffect = DrawFloorCaption, EXITS(kMap78Exits)},
+    {.map = 80, .setUp = SetUpMap80, .betweenLayersAndHud = Map80Props, .talk = &g_Map80Talk,
+     .runTalk = RunMap80TalkWhileNear, EVENTS(kMap80Events), EXITS(kMap80Exits), .afterExits = Map80Fade},
     {.map = 82, .setUp = SetUpMap82, .betweenLayersAndHud = Map82Props, EVENTS(kMap82Events), EXITS(kMap82Exits)},
-    {.map = 84,
-     .setUp = SetUpMap84,
-     .betweenLayersAndHud = Map84Props,
-     .afterHud = DrawEnemies84,
-     .talk = &g_Map84Talk,
-     .runTalk = RunMap84Talk,
-     EXITS(kMap84Exits)},
+    {.map = 84, .setUp = SetUpMap84, .betweenLayersAndHud = Map84Props, .afterHud = DrawEnemies84, .talk = &g_Map84Talk,
+     .runTalk = RunMap84Talk, EXITS(kMap84Exits)},
     {.map = 86, .setUp = SetUpMap86, EVENTS(kMap86Events), EXITS(kMap86Exits)},
     {.map = 88, .setUp = SetUpMap88, EVENTS(kMap88Events), EXITS(kMap88Exits)},
     {.map = 90, .setUp = SetUpMap90, .betweenLayersAndHud = UpdateMap90, .afterHud = DrawMap90, EXITS(kMap90Exits)},
     {.map = 92, .setUp = SetUpMap92, .betweenLayersAndHud = Map92Hook, EVENTS(kMap92Events), EXITS(kMap92Exits)},
-    {.map = 94,
-     .setUp = SetUpMap94,
-     .betweenLayersAndHud = UpdateEnemies62,
-     .afterHud = DrawEnemies84,
+    {.map = 94, .setUp = SetUpMap94, .betweenLayersAndHud = UpdateEnemies62, .afterHud = DrawEnemies84,
      EXITS(kMap94Exits)},
-    {.map = 96,
-     .setUp = SetUpMap96,
-     .betweenLayersAndHud = Map96SignAndEnemies,
-     .afterHud = DrawEnemies84,
+    {.map = 96, .setUp = SetUpMap96, .betweenLayersAndHud = Map96SignAndEnemies, .afterHud = DrawEnemies84,
      EXITS(kMap96Exits)},
-    {.map = 98,
-     .setUp = SetUpMap98,
-     .betweenLayersAndHud = UpdateEnemies98,
-     .afterHud = DrawEnemies98,
+    {.map = 98, .setUp = SetUpMap98, .betweenLayersAndHud = UpdateEnemies98, .afterHud = DrawEnemies98,
      EXITS(kMap98Exits)},
-    {.map = 100,
-     .setUp = SetUpMap100,
-     .betweenLayersAndHud = UpdateMap100,
-     .afterHud = DrawMap100,
+    {.map = 100, .setUp = SetUpMap100, .betweenLayersAndHud = UpdateMap100, .afterHud = DrawMap100,
      EXITS(kMap100Exits)},
     {.map = 102, .setUp = SetUpMap102, EXITS(kMap102Exits)},
-    {.map = 104,
-     .setUp = SetUpMap104,
-     .betweenLayersAndHud = Map104Props,
-     .talk = &g_Map104Talk,
-     .runTalk = AdvanceMap104Talk,
-     .firstTalk = 7,
-     .lastTalk = 9,
-     EVENTS(kMap104Events),
-     EXITS(kMap104Exits)},
-    {.map = 106,
-     .setUp = SetUpMap106,
-     .betweenLayersAndHud = Map106PropsAndEnemies,
-     .afterHud = DrawEnemies100,
-     .talk = &g_Map106Talk,
-     .runTalk = AdvanceMap106Talk,
-     .firstTalk = 7,
-     .lastTalk = 9,
-     EXITS(kMap106Exits)},
-    {.map = 108,
-     .setUp = SetUpMap108,
-     .betweenLayersAndHud = Map108Props,
-     .talk = &g_Map108Talk,
-     .runTalk = RunMap108TalkWhileOpen,
-     EVENTS(kMap108Events),
-     EXITS(kMap108Exits)},
-    {.map = 110,
-     .setUp = SetUpMap110,
-     .betweenLayersAndHud = Map110Props,
-     .talk = &g_Map110Talk,
-     .runTalk = RunMap110Talk,
-     EVENTS(kMap110Events),
-     .firstEventOnly = true,
-     .afterAttackEffect = DrawFloorCaption,
+    {.map = 104, .setUp = SetUpMap104, .betweenLayersAndHud = Map104Props, .talk = &g_Map104Talk,
+     .runTalk = AdvanceMap104Talk, .firstTalk = 7, .lastTalk = 9, EVENTS(kMap104Events), EXITS(kMap104Exits)},
+    {.map = 106, .setUp = SetUpMap106, .betweenLayersAndHud = Map106PropsAndEnemies, .afterHud = DrawEnemies100,
+     .talk = &g_Map106Talk, .runTalk = AdvanceMap106Talk, .firstTalk = 7, .lastTalk = 9, EXITS(kMap106Exits)},
+    {.map = 108, .setUp = SetUpMap108, .betweenLayersAndHud = Map108Props, .talk = &g_Map108Talk,
+     .runTalk = RunMap108TalkWhileOpen, EVENTS(kMap108Events), EXITS(kMap108Exits)},
+    {.map = 110, .setUp = SetUpMap110, .betweenLayersAndHud = Map110Props, .talk = &g_Map110Talk,
+     .runTalk = RunMap110Talk, EVENTS(kMap110Events), .firstEventOnly = true, .afterAttackEffect = DrawFloorCaption,
      EXITS(kMap110Exits)},
-    {.map = 112,
-     .setUp = OuterWorksSetUp<SetupEnemies112>,
-     .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies112>,
-     .afterHud = WhileCastleTaken<DrawEnemies112>,
-     EXITS(kMap112Exits)},
-    {.map = 114,
-     .setUp = OuterWorksSetUp<SetupEnemies114>,
-     .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies114>,
-     .afterHud = WhileCastleTaken<DrawEnemies114>,
-     EXITS(kMap114Exits)},
-    {.map = 116,
-     .setUp = SetUpMap116,
-     .betweenLayersAndHud = Map116PropsAndEnemies,
-     .afterHud = Map116EnemiesAndTalk,
+    {.map = 112, .setUp = OuterWorksSetUp<SetupEnemies112>, .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies112>,
+     .afterHud = WhileCastleTaken<DrawEnemies112>, EXITS(kMap112Exits)},
+    {.map = 114, .setUp = OuterWorksSetUp<SetupEnemies114>, .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies114>,
+     .afterHud = WhileCastleTaken<DrawEnemies114>, EXITS(kMap114Exits)},
+    {.map = 116, .setUp = SetUpMap116, .betweenLayersAndHud = Map116PropsAndEnemies, .afterHud = Map116EnemiesAndTalk,
      EXITS(kMap116Exits)},
-    {.map = 118,
-     .setUp = OuterWorksSetUp<SetupEnemies118>,
-     .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies118>,
-     .afterHud = WhileCastleTaken<DrawEnemies118>,
-     EXITS(kMap118Exits)},
-    {.map = 120,
-     .setUp = SetUpMap120,
-     .betweenLayersAndHud = Map120PropsAndEnemies,
-     .afterHud = DrawEnemies120,
-     .talk = &g_Map120Talk,
-     .runTalk = RunMap120Talk,
-     EXITS(kMap120Exits)},
-    {.map = 122,
-     .setUp = OuterWorksSetUp<SetupEnemies122>,
-     .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies112>,
-     .afterHud = WhileCastleTaken<DrawEnemies112>,
-     EXITS(kMap122Exits)},
+    {.map = 118, .setUp = OuterWorksSetUp<SetupEnemies118>, .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies118>,
+     .afterHud = WhileCastleTaken<DrawEnemies118>, EXITS(kMap118Exits)},
+    {.map = 120, .setUp = SetUpMap120, .betweenLayersAndHud = Map120PropsAndEnemies, .afterHud = DrawEnemies120,
+     .talk = &g_Map120Talk, .runTalk = RunMap120Talk, EXITS(kMap120Exits)},
+    {.map = 122, .setUp = OuterWorksSetUp<SetupEnemies122>, .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies112>,
+     .afterHud = WhileCastleTaken<DrawEnemies112>, EXITS(kMap122Exits)},
     {.map = 124, .setUp = SetUpMap124, EVENTS(kMap124Events), EXITS(kMap124Exits)},
     {.map = 126, .setUp = SetUpMap126, EVENTS(kMap126Events), EXITS(kMap126Exits)},
     {.map = 128, .setUp = SetUpMap128, .betweenLayersAndHud = Map128Doors, EXITS(kMap128Exits)},
-    {.map = 130,
-     .setUp = SetUpMap130,
-     .betweenLayersAndHud = UpdateEnemies114,
-     .afterHud = DrawEnemies114,
-     EVENTS(kMap130Events),
-     EXITS(kMap130Exits)},
+    {.map = 130, .setUp = SetUpMap130, .betweenLayersAndHud = UpdateEnemies114, .afterHud = DrawEnemies114,
+     EVENTS(kMap130Events), EXITS(kMap130Exits)},
     {.map = 132, .setUp = SetUpMap132, EVENTS(kMap132Events), EXITS(kMap132Exits)},
     {.map = 134, .setUp = SetUpMap134, EVENTS(kMap134Events), EXITS(kMap134Exits)},
     {.map = 136, .setUp = SetUpMap136, .betweenLayersAndHud = Map136Props, EVENTS(kMap136Events), EXITS(kMap136Exits)},
 };
+// clang-format on
 extern const int g_MapRows72To136Count = static_cast<int>(std::size(g_MapRows72To136));

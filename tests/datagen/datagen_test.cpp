@@ -211,15 +211,14 @@ struct CastSheetCase {
 };
 
 TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) {
+    // clang-format off
     const CastSheetCase cases[] = {
         {"K09.html", {"########", "#...#...", "########", "########", "########"}, {}},
         {"K10.html", {"####.##."}, {}},
         // Boss 1's strike waits in the corner of (7, 0); an event hides it at the sheet's top-left.
-        {"G17.html",
-         {"####....", "..#####.", "#######.", "######..", ".####...", "########", "##......", ".#......"},
+        {"G17.html", {"####....", "..#####.", "#######.", "######..", ".####...", "########", "##......", ".#......"},
          {{0.95f, 0.96f, 0.045f, 0.055f}, {0.001f, 0.002f, 0.001f, 0.002f}}},
-        {"G15.html",
-         {"########", "########", "#####...", "###.....", "########", "#####...", "########", "########"},
+        {"G15.html", {"########", "########", "#####...", "###.....", "########", "#####...", "########", "########"},
          {}},
         {"G16.html", {"########", "########", "#.##.###", "###.....", "########", "########", "########"}, {}},
         // Boss 21's blow is a crescent round an open middle.
@@ -232,8 +231,7 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
         // leaves its body's own cell, (4, 3), to the body.
         {"K05.html", {"####.###", "########", ".#######", "####.#.."}, {}},
         // Boss 23's high sweep is an arch: open over its two ends and under its middle.
-        {"G13.html",
-         {"########", "...#####", "######..", "#######.", "#####...", "########", ".######.", "###..###"},
+        {"G13.html", {"########", "...#####", "######..", "#######.", "#####...", "########", ".######.", "###..###"},
          {}},
         {"G18.html", {"###....#", "########", "########", "#######.", "#######."}, {}},
         {"K02.html", {"####.#.#", "########", ".#......"}, {}},
@@ -246,18 +244,17 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
         // The villages' people: the farmer's two steps, the watchman, a woman and the retainer each way;
         // the lord's four, the captive, the elder's two, the retainer struck; the daughter's three and the
         // statue; the lord struck down; the dead tree of the last plain over (0, 4)-(2, 7).
-        {"K11.html",
-         {"###.#.##", "########", "###....#", "#.......", "###.....", "###.....", "###.....", "###....."},
+        {"K11.html", {"###.#.##", "########", "###....#", "#.......", "###.....", "###.....", "###.....", "###....."},
          {}},
         // The cave door over (0, 0)-(1, 1); the gate switch shut and open, and shut again before it can be used.
         {"K12.html", {"####....", "##......", ".......#"}, {}},
         // The mountain road's sword stands in (3, 3).
-        {"G14.html",
-         {"#.######", "###.#.##", "########", "########", "........", "########", "#####..#", "#####..#"},
+        {"G14.html", {"#.######", "###.#.##", "########", "########", "........", "########", "#####..#", "#####..#"},
          {}},
         // Map 18's farmhouse on fire: both frames of its flames.
         {"B11.html", {"##"}, {}},
     };
+    // clang-format on
     for (const CastSheetCase& c : cases) {
         std::vector<std::uint8_t> bytes = ReadAll(kData / c.file);
         Picture p;

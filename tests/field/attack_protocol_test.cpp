@@ -221,23 +221,14 @@ TEST_F(AttackProtocol, LeftTwinsMirrorTheRightOnesButForTheirDepartures) {
         const char* leftMirror;  // the left's mark on the right's unmirrored cells; nullptr: the same cells
         std::vector<Departure> departures;
     };
+    // clang-format off
     const std::vector<Pair> pairs = {
         {"slash 1", WeaponOneSlashRight, WeaponOneSlashLeft, Caller::kRoutine, kMirrorBox, "m+", {{'p', 0, 99}}},
         {"slash 2", WeaponTwoSlashRight, WeaponTwoSlashLeft, Caller::kRoutine, kMirrorBox, "m", {}},
         {"slash 3", WeaponThreeSlashRight, WeaponThreeSlashLeft, Caller::kRoutine, kMirrorBox, "m", {{'c', 60, 75}}},
-        {"slash 4",
-         WeaponFourSlashRight,
-         WeaponFourSlashLeft,
-         Caller::kRoutine,
-         kMirrorBox,
-         "m",
+        {"slash 4", WeaponFourSlashRight, WeaponFourSlashLeft, Caller::kRoutine, kMirrorBox, "m",
          {{'c', 60, 69}, {'p', 23, 23}, {'p', 89, 89}}},
-        {"slash 5",
-         WeaponFiveSlashRight,
-         WeaponFiveSlashLeft,
-         Caller::kRoutine,
-         kMirrorBox,
-         "m",
+        {"slash 5", WeaponFiveSlashRight, WeaponFiveSlashLeft, Caller::kRoutine, kMirrorBox, "m",
          {{'p', 23, 24}, {'b', 58, 58}}},
         {"slash 6", WeaponSixSlashRight, WeaponSixSlashLeft, Caller::kRoutine, kMirrorBox, "m", {{'b', 50, 80}}},
         {"slash 7", WeaponSevenSlashRight, WeaponSevenSlashLeft, Caller::kRoutine, kMirrorBox, "m", {}},
@@ -251,6 +242,7 @@ TEST_F(AttackProtocol, LeftTwinsMirrorTheRightOnesButForTheirDepartures) {
         {"special 7", WeaponSevenSpecialRight, WeaponSevenSpecialLeft, Caller::kSpecial, kMirrorBox, "m", {}},
         {"special 8", WeaponEightSpecialRight, WeaponEightSpecialLeft, Caller::kSpecial, kSameBox, nullptr, {}},
     };
+    // clang-format on
     auto departs = [](const Pair& pair, char field, int t) {
         for (const Departure& d : pair.departures) {
             if (d.field == field && t >= d.from && t <= d.to) return true;

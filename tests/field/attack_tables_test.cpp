@@ -234,6 +234,7 @@ TEST_F(AttackTables, DecisionTicksWithoutAPressSetOnlyWhatNeedsNoRequest) {
         int call;
         const char* line;
     };
+    // clang-format off
     const Case cases[] = {
         {"w1 right", WeaponOneSlashRight, 0, {}, 25, "t=25 box L+22..R+22 T..B cell 2-2 2-2 live 0 pose (1,1)"},
         {"w1 right", WeaponOneSlashRight, 0, {}, 26, "t=61 box L+22..R+22 T..B cell 2-2 2-2 live 0 pose (1,1) END"},
@@ -249,19 +250,12 @@ TEST_F(AttackTables, DecisionTicksWithoutAPressSetOnlyWhatNeedsNoRequest) {
         {"w6 right", WeaponSixSlashRight, 2, {15}, 50, "t=50 box L-64..R+64 T..B cell 9-15 5-5 live 0 pose (4,8) END"},
         {"w7 right", WeaponSevenSlashRight, 2, {}, 29, "t=29 box L..R+96 T-32..B cell 0-0 7-7 f live 0 pose (2,8) END"},
         {"w7 right", WeaponSevenSlashRight, 2, {5}, 59, "t=59 box L..R+96 T-32..B cell 4-5 8-8 live 0 pose (3,8) END"},
-        {"w8 right",
-         WeaponEightSlashRight,
-         2,
-         {},
-         29,
+        {"w8 right", WeaponEightSlashRight, 2, {}, 29,
          "t=29 box L-128..R+128 T-32..B cell 0-2 8-11 live 0 pose (6,8) END"},
-        {"w8 right",
-         WeaponEightSlashRight,
-         2,
-         {5},
-         59,
+        {"w8 right", WeaponEightSlashRight, 2, {5}, 59,
          "t=59 box L-32..R+32 T-64..B cell 7-7 11-11 live 0 pose (6,8) END"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.routine) + " in control mode " + std::to_string(c.mode));
         ClearPictures();

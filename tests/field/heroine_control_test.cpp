@@ -30,6 +30,7 @@ void FillGauge() { g_GaugeBar.v[1].x = g_GaugeBar.v[2].x = kGaugeFullX; }
 }  // namespace
 
 TEST_F(HeroineTest, WalkingFramesOfEachForm) {
+    // clang-format off
     struct Case {
         const char* name;
         std::int32_t mode;
@@ -41,14 +42,11 @@ TEST_F(HeroineTest, WalkingFramesOfEachForm) {
         {"early left", 0, true, false, true, {{4, 0}, {5, 0}, {6, 0}, {4, 0}, {5, 0}}},
         {"prologue right", 0, false, false, false, {{1, 2}, {2, 2}, {3, 2}, {3, 2}, {2, 2}}},
         {"second form right", 1, true, false, false, {{0, 5}, {1, 5}, {0, 5}, {2, 5}, {2, 5}}},
-        {"second form full gauge left",
-         1,
-         true,
-         true,
-         true,
+        {"second form full gauge left", 1, true, true, true,
          {{0, 7, true}, {1, 7, true}, {0, 7, true}, {2, 7, true}, {2, 7, true}}},
         {"later right", 2, true, false, false, {{0, 6}, {1, 6}, {0, 6}, {2, 6}, {2, 6}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_ControlMode = c.mode;

@@ -188,22 +188,22 @@ struct NamesCase {
 };
 
 TEST(SaveRecord, SlotNamesAreLinesOfAtMost19GameBytes) {
+    // clang-format off
     const NamesCase cases[] = {
         {"four lines", "一の記録\n二の記録\n三\n四\n", {"一の記録\n", "二の記録\n", "三\n", "四\n"}},
         {"line ends of two bytes", "a\r\nb\r\nc\r\nd\r\n", {"a\n", "b\n", "c\n", "d\n"}},
         {"no line break at the end", "a\nb\nc\nd", {"a\n", "b\n", "c\n", "d"}},
         {"a long line runs on", "ABCDEFGHIJKLMNOPQRSTUVWXY\nb\nc\n", {"ABCDEFGHIJKLMNOPQRS", "TUVWXY\n", "b\n", "c\n"}},
-        {"nine wide letters and a break",
-         "あいうえおかきくけ\nx\ny\nz\n",
+        {"nine wide letters and a break", "あいうえおかきくけ\nx\ny\nz\n",
          {"あいうえおかきくけ\n", "x\n", "y\n", "z\n"}},
         // The tenth wide letter would be bytes 19 and 20: it begins the next name whole.
         {"ten wide letters", "あいうえおかきくけこ\nx\ny\n", {"あいうえおかきくけ", "こ\n", "x\n", "y\n"}},
-        {"half-width katakana count one",
-         "ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂ\nb\nc\nd\n",
+        {"half-width katakana count one", "ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂ\nb\nc\nd\n",
          {"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂ\n", "b\n", "c\n", "d\n"}},
         {"Shift-JIS", "\x88\xEA\n\x93\xF1\n\x8E\x4F\n\x8E\x6C\n", {"一\n", "二\n", "三\n", "四\n"}},
         {"two lines keep the last two names", "a\nb\n", {"a\n", "b\n", "old 2", "old 3"}},
     };
+    // clang-format on
     for (const NamesCase& c : cases) {
         char names[kSaveSlots][kSlotNameSize];
         for (int i = 0; i < kSaveSlots; ++i) std::snprintf(names[i], kSlotNameSize, "old %d", i);

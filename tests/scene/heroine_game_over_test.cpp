@@ -123,15 +123,14 @@ TEST_F(HeroineTest, GameOverEndsAtTheTitleWithTheStoryCleared) {
 }
 
 TEST_F(HeroineTest, GameOverDeadPoses) {
+    // clang-format off
     struct Case {
         bool storyStarted;
         std::int32_t mode;
         float left, top;
-    } cases[] = {{false, 0, 0.0f, 0.1875f},
-                 {true, 0, 0.125f, 0.1875f},
-                 {true, 1, 0.375f, 0.5625f},
-                 {true, 2, 0.125f, 0.5625f},
-                 {false, 2, 0.125f, 0.5625f}};
+    } cases[] = {{false, 0, 0.0f, 0.1875f}, {true, 0, 0.125f, 0.1875f}, {true, 1, 0.375f, 0.5625f},
+                 {true, 2, 0.125f, 0.5625f}, {false, 2, 0.125f, 0.5625f}};
+    // clang-format on
     for (const Case& c : cases) {
         g_EventFlags[0] = c.storyStarted;
         g_ControlMode = c.mode;

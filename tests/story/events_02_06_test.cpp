@@ -11,22 +11,16 @@ using namespace first_chapter;
 
 // Each event from its first tick, the key held all through. Event 4's line of step 24 never
 // shows with the key held: the key takes the step during the black pause before it.
+// clang-format off
 const EventCase kCases[] = {
     {"awake in the dark", 2, 4, {0}, -128, Steps(2, 6), 1, 5, -128, {}},
     {"turned out of the hamlet", 3, 6, {0, 1}, -128, Join({{2, 3}, Steps(5, 14)}), 2, 4, kAnyScroll, {{2, -128}}},
-    {"thrown away on the road",
-     4,
-     4,
-     {0, 1, 2},
-     -128,
-     Join({Steps(2, 17), {19, 20, 22, 23, 25}}),
-     3,
-     14,
-     -150,
+    {"thrown away on the road", 4, 4, {0, 1, 2}, -128, Join({Steps(2, 17), {19, 20, 22, 23, 25}}), 3, 14, -150,
      {{1, -150}, {2, -150}}},
     {"awake in strange fields", 5, 14, {0, 1, 2, 3}, -128, {1, 2, 4}, 4, 15, -156, {{1, -156}}},
     {"the plea in the post town", 6, 16, {0, 1, 2, 3, 4, 5}, -1400, Join({Steps(1, 20), {22, 23}}), 6, 17, -1400, {}},
 };
+// clang-format on
 
 TEST_F(FirstChapterEvents, EachPlaysItsLinesInOrderAndLeavesWhereItSays) {
     // Pushed out of the hamlet she is still held until the road's set-up gives the scene back.

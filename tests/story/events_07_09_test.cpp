@@ -14,35 +14,17 @@ const std::vector<int> kDone6 = {0, 1, 2, 3, 4, 5};
 // Each event from its first tick, the key held all through. On the night of the fire the masked
 // man's first two lines (steps 10 and 13) go by unseen: the steps before them give the key back on
 // the tick they end, with the timer long past its wait.
+// clang-format off
 const EventCase kCases[] = {
-    {"the night of the fire",
-     7,
-     18,
-     kDone6,
-     -520,
-     Join({Steps(0, 4),
-           {6, 8, 11},
-           Steps(14, 28),
-           {32, 33, 35, 36, 37, 39, 40},
-           Steps(42, 57),
-           Steps(59, 66),
+    {"the night of the fire", 7, 18, kDone6, -520,
+     Join({Steps(0, 4), {6, 8, 11}, Steps(14, 28), {32, 33, 35, 36, 37, 39, 40}, Steps(42, 57), Steps(59, 66),
            Steps(68, 75)}),
-     7,
-     22,
-     -768,
-     {{32, -520}, {39, -656}, {42, -1128}}},
+     7, 22, -768, {{32, -520}, {39, -656}, {42, -1128}}},
     {"awake by the road", 8, 24, {0, 1, 2, 3, 4, 5, 6, 7}, -5556, {0, 1, 3, 4}, 8, 25, -5556, {}},
-    {"the gated village",
-     9,
-     32,
-     {0, 1, 2, 3, 4, 5, 6, 7, 8, 11},
-     -300,
-     Join({Steps(1, 17), {19, 20, 22}}),
-     12,
-     33,
-     -300,
-     {}},
+    {"the gated village", 9, 32, {0, 1, 2, 3, 4, 5, 6, 7, 8, 11}, -300, Join({Steps(1, 17), {19, 20, 22}}), 12, 33,
+     -300, {}},
 };
+// clang-format on
 
 class NightAndVillage : public FirstChapterEvents {
 protected:

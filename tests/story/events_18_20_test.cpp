@@ -60,25 +60,11 @@ TEST_F(Arrival, FadesInInSilenceThenTalksWithAFiveSecondPause) {
     EXPECT_EQ(g_AdvanceLock, 0);
     EXPECT_TRUE(TunePlaying()) << "the island's tune starts as the talk ends";
     std::vector<ExpectedLine> lines;
+    // clang-format off
     Lines(lines, 0,
-          {{0, 14},
-           {2, 8},
-           {0, 14},
-           {2, 8},
-           {0, 14},
-           {2, 8},
-           {0, 14},
-           {2, 8},
-           {2, 8},
-           {0, 14},
-           {2, 8},
-           {0, 14},
-           {2, 8},
-           {0, 14},
-           {2, 8},
-           {0, 14},
-           {2, 8},
-           {0, 14}});
+          {{0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8},
+           {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}});
+    // clang-format on
     Lines(lines, 19, {{0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {0, 14}, {2, 8}});
     ExpectLines(18, lines);
 }

@@ -52,22 +52,11 @@ struct WatchCase {
 };
 
 TEST_F(CompanionWatch, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
+    // clang-format off
     const WatchCase cases[] = {
         {"the watch in the temple", 31, kTemple, 40, 41, -432, 1, 320,
-         RunsOfLines({{1,
-                       {{2, 10},
-                        {2, 8},
-                        {2, 10},
-                        {2, 8},
-                        {2, 10},
-                        {2, 8},
-                        {2, 10},
-                        {2, 8},
-                        {2, 10},
-                        {2, 8},
-                        {2, 10},
-                        {2, 8},
-                        {2, 10}}},
+         RunsOfLines({{1, {{2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10},
+                           {2, 8}, {2, 10}}},
                       {15, {{2, 10}, {2, 8}}},
                       {18, {{2, 12}, {2, 8}, {2, 10}, {2, 8}, {2, 10}}},
                       {24, {{2, 0}, {2, 12}, {2, 8}, {2, 10}}}}),
@@ -103,6 +92,7 @@ TEST_F(CompanionWatch, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
              EXPECT_EQ(g_GameFrameNo, kHideout + 1);
          }},
     };
+    // clang-format on
     for (const WatchCase& c : cases) {
         SCOPED_TRACE(c.name);
         ForgetGameState();

@@ -77,15 +77,14 @@ TEST_F(Street, PlaysFromTheRoadInThroughTheFightToTheStreetsEnd) {
 // Between the two ends nothing ends the event and the key does nothing; at either end it is over and
 // the street's exit there takes her on.
 TEST_F(Street, TheFreeWalkEndsOnlyAtAnEndOfTheStreet) {
+    // clang-format off
     struct Case {
         float scroll;
         bool over;
         int map;  // the state after the tick
-    } cases[] = {{-53, false, kTown + 1},
-                 {-2579, false, kTown + 1},
-                 {-1200, false, kTown + 1},
-                 {-52, true, 14},
+    } cases[] = {{-53, false, kTown + 1}, {-2579, false, kTown + 1}, {-1200, false, kTown + 1}, {-52, true, 14},
                  {-2580, true, 18}};
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scroll);
         ForgetGameState();
@@ -183,15 +182,15 @@ TEST_F(Duel, PlaysFromTheTowerThroughThePassTo迅sTalk) {
 // The clash waits until both stand, however long either is in the air, and on any floor the fight
 // left them on.
 TEST_F(Duel, TheClashWaitsUntilBothStand) {
+    // clang-format off
     struct Case {
         const char* name;
         float herTop, hisY;
         bool ledgeUnderHim;
         float hisFloor;
-    } cases[] = {{"both down", 320, 320, false, 320},
-                 {"she is in the air", 100, 320, false, 320},
-                 {"he is in the air", 320, 40, false, 320},
-                 {"he stands on a ledge", 320, 256, true, 256}};
+    } cases[] = {{"both down", 320, 320, false, 320}, {"she is in the air", 100, 320, false, 320},
+                 {"he is in the air", 320, 40, false, 320}, {"he stands on a ledge", 320, 256, true, 256}};
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ForgetGameState();

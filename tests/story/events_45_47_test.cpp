@@ -18,63 +18,27 @@ class Events45To47 : public SouthwardEvents {};
 
 // ---- each event from where a player comes upon it ----------------------------------------------------
 
+// clang-format off
 const PlayCase kPlays[] = {
-    {"宗玄 in the shore town",
-     45,
-     kShoreTown,
-     57,
+    {"宗玄 in the shore town", 45, kShoreTown, 57,
      {{1, {{0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}}},
-      {8,
-       {{0, 56},
-        {0, 3},
-        {0, 56},
-        {0, 3},
-        {0, 56},
-        {0, 56},
-        {0, 3},
-        {2, 10},
-        {0, 56},
-        {0, 56},
-        {2, 10},
-        {0, 3},
-        {0, 56}}},
+      {8, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {2, 10}, {0, 56}, {0, 56}, {2, 10}, {0, 3},
+           {0, 56}}},
       {22, {{0, 3}, {2, 10}, {0, 3}}}},
-     -1,
-     [](const std::map<int, float>& scrollAt) {
+     -1, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -7208.0f);
          EXPECT_GE(Left(Companion().body), Right(g_HeroineSprite) + 16) << "小夜 stepped out ahead of her";
          EXPECT_LE(Right(Master().body), 0.0f) << "宗玄 walked out of view to the left";
          EXPECT_TRUE(MirroredCell(g_HeroineSprite)) << "she turned to him";
          EXPECT_EQ(g_EventScratch[41], 1);
      }},
-    {"宗玄's test",
-     46,
-     kTopOfTheTower,
-     58,
-     {{2,
-       {{0, 56},
-        {0, 3},
-        {0, 56},
-        {0, 3},
-        {0, 56},
-        {0, 3},
-        {0, 56},
-        {0, 56},
-        {0, 3},
-        {0, 56},
-        {0, 3},
-        {0, 56},
-        {0, 3},
-        {0, 56},
-        {0, 56},
-        {0, 3},
-        {0, 56},
-        {2, 10}}},
+    {"宗玄's test", 46, kTopOfTheTower, 58,
+     {{2, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56},
+           {0, 3}, {0, 56}, {0, 56}, {0, 3}, {0, 56}, {2, 10}}},
       {21, {{0, 56}}},
       {24, {{0, 56}, {0, 3}}},
       {27, {{2, 10}, {0, 3}}}},
-     23,
-     [](const std::map<int, float>& scrollAt) {
+     23, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -3732.0f);
          EXPECT_EQ(g_EventStep[46], 30);
          EXPECT_TRUE(SpritesOverlap(Companion().body, g_HeroineSprite)) << "小夜 came back to her";
@@ -83,17 +47,13 @@ const PlayCase kPlays[] = {
          EXPECT_EQ(Master().partLive[0], 0);
          EXPECT_EQ(Master().partLive[1], 0);
      }},
-    {"与市 at the chained gate",
-     47,
-     kChainedGate,
-     60,
+    {"与市 at the chained gate", 47, kChainedGate, 60,
      {{2, {{0, 3}, {0, 48}, {0, 3}, {0, 48}}},
       {7, {{2, 12}, {0, 3}, {0, 48}, {2, 12}, {0, 48}, {0, 48}, {0, 3}, {0, 48}}},
       {17, {{0, 48}, {0, 3}, {0, 48}, {0, 3}}},
       {23, {{0, 48}, {0, 3}, {0, 48}, {0, 18}, {0, 48}, {0, 3}, {0, 48}, {0, 48}, {0, 3}, {0, 19}}},
       {34, {{0, 18}}}},
-     16,
-     [](const std::map<int, float>& scrollAt) {
+     16, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -3796.0f);
          EXPECT_EQ(g_GameFrameNo, 80) << "on to 岩屋の関";
          EXPECT_EQ(g_ScrollX, -856.0f);
@@ -105,6 +65,7 @@ const PlayCase kPlays[] = {
          EXPECT_EQ(g_EventStep[47], 35);
      }},
 };
+// clang-format on
 
 class Events45To47Plays : public Events45To47, public ::testing::WithParamInterface<PlayCase> {};
 

@@ -53,6 +53,7 @@ struct PlayCase {
 };
 
 TEST_F(AfterTheGate, EachPlaysFromWhereSheComesUponItToItsFlag) {
+    // clang-format off
     const PlayCase cases[] = {
         {"waking at the checkpoint, as the chained gate's end leaves her", 48, 80, 60, -856, 61,
          RunsOfLines({{1, {{2, 8}, {0, 3}, {2, 10}, {0, 3}}},
@@ -83,26 +84,8 @@ TEST_F(AfterTheGate, EachPlaysFromWhereSheComesUponItToItsFlag) {
              EXPECT_EQ(g_EventStep[49], 37);
          }},
         {"千草 in the ruined temple, up the climb from the marsh", 50, 92, 62, -84, 63,
-         RunsOfLines({{1,
-                       {{1, 14},
-                        {0, 3},
-                        {1, 14},
-                        {0, 3},
-                        {1, 14},
-                        {0, 3},
-                        {1, 14},
-                        {0, 3},
-                        {0, 3},
-                        {1, 14},
-                        {0, 3},
-                        {1, 14},
-                        {1, 14},
-                        {0, 3},
-                        {1, 14},
-                        {1, 14},
-                        {0, 3},
-                        {1, 14},
-                        {1, 14}}}}),
+         RunsOfLines({{1, {{1, 14}, {0, 3}, {1, 14}, {0, 3}, {1, 14}, {0, 3}, {1, 14}, {0, 3}, {0, 3}, {1, 14}, {0, 3},
+                           {1, 14}, {1, 14}, {0, 3}, {1, 14}, {1, 14}, {0, 3}, {1, 14}, {1, 14}}}}),
          [](const Seen& s) {
              EXPECT_EQ(s.scrollAtStep[1], -436.0f) << "she walked right up to her";
              EXPECT_LT(BoxRight(g_BossRec04.body), -32.0f) << "she walked out of view to the left";
@@ -110,6 +93,7 @@ TEST_F(AfterTheGate, EachPlaysFromWhereSheComesUponItToItsFlag) {
              EXPECT_EQ(g_EventStep[50], 21);
          }},
     };
+    // clang-format on
     for (const PlayCase& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();

@@ -93,36 +93,19 @@ struct PlayCase {
 };
 void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 
+// clang-format off
 const PlayCase kPlays[] = {
-    {"雷蔵's duel",
-     55,
-     kShoreTown,
-     68,
+    {"雷蔵's duel", 55, kShoreTown, 68,
      {{1, {{1, 49}, {0, 3}, {1, 49}, {0, 3}, {1, 49}, {0, 3}, {1, 49}, {0, 3}}},
       {11, {{0, 3}, {1, 49}, {0, 3}, {1, 49}, {0, 3}, {0, 3}, {0, 3}}}},
-     10,
-     &g_BossRec09,
-     17,
-     1,
-     -816,
-     [] {
+     10, &g_BossRec09, 17, 1, -816, [] {
          EXPECT_EQ(g_GameFrameNo, 112) << "walked on to the town's far end and out onto the castle road";
          EXPECT_EQ(g_ScrollX, -128.0f) << "where the castle road begins";
          EXPECT_EQ(g_EventStep[55], 18);
          EXPECT_EQ(g_AdvanceLock, 1);
          EXPECT_EQ(BoxTop(g_HeroineSprite), 320.0f) << "on the ground all the way";
      }},
-    {"the chains of 鎖の門",
-     56,
-     kChainedGate,
-     69,
-     {{1, {{0, 3}}}, {3, {{0, 3}}}},
-     -1,
-     nullptr,
-     0,
-     1,
-     -4020,
-     [] {
+    {"the chains of 鎖の門", 56, kChainedGate, 69, {{1, {{0, 3}}}, {3, {{0, 3}}}}, -1, nullptr, 0, 1, -4020, [] {
          EXPECT_EQ(g_GameFrameNo, 126) << "into 虚ろ城";
          EXPECT_EQ(g_ScrollX, -84.0f);
          EXPECT_EQ(FadeAlpha(), 255) << "a black screen";
@@ -137,65 +120,29 @@ const PlayCase kPlays[] = {
          EXPECT_EQ(g_EventStep[57], 0);
          EXPECT_EQ(FadeAlpha(), 254);
      }},
-    {"青嵐",
-     57,
-     kCastleHall,
-     70,
+    {"青嵐", 57, kCastleHall, 70,
      {{1, {{0, 3}}},
       {3, {{1, 7}, {0, 19}, {1, 7}, {0, 19}, {1, 7}, {1, 7},  {1, 7}, {0, 19}, {1, 7},
            {0, 3}, {1, 7},  {0, 3}, {1, 7},  {0, 3}, {1, 7},  {0, 3}, {1, 7},  {1, 7},
            {0, 3}, {1, 7},  {0, 3}, {1, 7},  {1, 7}, {0, 19}, {1, 7}, {0, 3},  {1, 7}}},
       {32, {{1, 7}, {1, 7}, {0, 3}}}},
-     31,
-     &g_BossRec20,
-     12,
-     3,
-     -648,
-     [] {
+     31, &g_BossRec20, 12, 3, -648, [] {
          EXPECT_EQ(FadeAlpha(), 0) << "the castle faded in";
          EXPECT_EQ(Sleeps(1000), 1) << "the pause once it is clear";
          EXPECT_EQ(g_EventStep[57], 35);
          EXPECT_EQ(BoxTop(g_HeroineSprite), 320.0f) << "down on the hall's floor";
      }},
-    {"紅蓮",
-     58,
-     kGuardiansHall,
-     71,
-     {{1,
-       {{0, 3},
-        {1, 16},
-        {0, 3},
-        {1, 16},
-        {0, 3},
-        {1, 16},
-        {0, 3},
-        {1, 16},
-        {0, 3},
-        {1, 16},
-        {0, 3},
-        {1, 16},
-        {0, 3},
-        {1, 16}}},
+    {"紅蓮", 58, kGuardiansHall, 71,
+     {{1, {{0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3},
+           {1, 16}}},
       {17, {{0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {0, 3}}}},
-     16,
-     &g_BossRec25,
-     19,
-     1,
-     -460,
-     [] { EXPECT_EQ(g_EventStep[58], 28); }},
-    {"白露",
-     59,
-     kThirdGuardian,
-     72,
+     16, &g_BossRec25, 19, 1, -460, [] { EXPECT_EQ(g_EventStep[58], 28); }},
+    {"白露", 59, kThirdGuardian, 72,
      {{1, {{0, 3}, {1, 17}, {1, 17}, {1, 17}, {0, 3}, {1, 17}, {0, 3}}},
       {10, {{1, 17}, {0, 3}, {1, 17}, {0, 3}, {1, 17}, {0, 3}, {1, 17}, {0, 3}}}},
-     9,
-     &g_BossRec25,
-     16,
-     1,
-     -3700,
-     [] { EXPECT_EQ(g_EventStep[59], 0) << "its step back at its start"; }},
+     9, &g_BossRec25, 16, 1, -3700, [] { EXPECT_EQ(g_EventStep[59], 0) << "its step back at its start"; }},
 };
+// clang-format on
 
 class BeyondTheGatePlays : public BeyondTheGate, public ::testing::WithParamInterface<PlayCase> {};
 

@@ -58,94 +58,45 @@ int CallsStartingWith(const std::string& prefix) {
     return n;
 }
 
+// clang-format off
 const PlayCase kPlays[] = {
-    {"黒曜 in the entrance hall",
-     61,
-     kEntranceHall,
-     74,
-     {{1,
-       {{1, 18},
-        {0, 3},
-        {1, 18},
-        {0, 3},
-        {1, 18},
-        {0, 3},
-        {1, 18},
-        {0, 3},
-        {1, 18},
-        {0, 3},
-        {1, 18},
-        {0, 3},
-        {1, 18},
-        {0, 3},
-        {1, 18},
-        {0, 3}}},
+    {"黒曜 in the entrance hall", 61, kEntranceHall, 74,
+     {{1, {{1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3},
+           {1, 18}, {0, 3}, {1, 18}, {0, 3}}},
       {19, {{1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}}}},
-     18,
-     []() -> std::int32_t& { return g_BossRec25.stats.hp; },
-     [](const std::map<int, float>& scrollAt) {
+     18, []() -> std::int32_t& { return g_BossRec25.stats.hp; }, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -6000.0f) << "she walked left up to it";
          EXPECT_EQ(g_EventFadeAlpha[0], 0) << "it faded away";
          for (std::int32_t f : g_BossRec25.shotFlags) EXPECT_EQ(f, 0);
          EXPECT_EQ(g_BgmId, 30);
      }},
-    {"蒼月's gift",
-     62,
-     kHallsLeftEnd,
-     75,
-     {{2,
-       {{0, 53},
-        {0, 3},
-        {0, 53},
-        {0, 3},
-        {0, 53},
-        {0, 3},
-        {0, 53},
-        {0, 3},
-        {0, 53},
-        {0, 3},
-        {0, 53},
-        {0, 3},
-        {0, 53},
-        {0, 3},
-        {0, 53},
-        {2, 2}}}},
-     -1,
-     nullptr,
-     [](const std::map<int, float>& scrollAt) {
+    {"蒼月's gift", 62, kHallsLeftEnd, 75,
+     {{2, {{0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3},
+           {0, 53}, {0, 3}, {0, 53}, {2, 2}}}},
+     -1, nullptr, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -196.0f);
          EXPECT_EQ(g_WeaponOwned[8], 1) << "the pair of blades";
          EXPECT_LE(g_BossRec15.worldX, 320.0f) << "he walked off";
          EXPECT_GT(g_BossRec15.worldX, 316.0f);
      }},
-    {"迅 in the shore town",
-     63,
-     kShoreTown,
-     76,
+    {"迅 in the shore town", 63, kShoreTown, 76,
      {{0, {{2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}}},
       {11, {{0, 38}, {0, 3},  {0, 38}, {0, 3},  {2, 10}, {0, 38}, {0, 3},  {2, 10}, {0, 38},
             {0, 3},  {0, 38}, {0, 3},  {0, 38}, {2, 10}, {0, 3},  {2, 10}, {0, 3},  {0, 38},
             {2, 10}, {0, 38}, {0, 3},  {0, 38}, {2, 10}, {0, 3},  {0, 38}, {0, 3},  {0, 38}}},
       {39, {{0, 3},  {2, 10}, {0, 3},  {2, 10}, {0, 3},  {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {2, 10},
             {2, 10}, {0, 3},  {2, 10}, {0, 3},  {2, 10}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}}}},
-     -1,
-     nullptr,
-     [](const std::map<int, float>&) {
+     -1, nullptr, [](const std::map<int, float>&) {
          EXPECT_TRUE(Overlap(g_BossRec11.body, g_HeroineSprite)) << "小夜 came up to her";
          EXPECT_LE(g_BossRec20.body.v[2].x, -64.0f) << "迅 walked out of view";
      }},
-    {"the 虚 on 終の原",
-     64,
-     kLastPlain,
-     78,
+    {"the 虚 on 終の原", 64, kLastPlain, 78,
      {{2, {{1, 13}, {0, 3},  {1, 13}, {2, 10}, {1, 13}, {0, 3},  {1, 13}, {1, 13}, {1, 13},
            {1, 13}, {1, 13}, {0, 3},  {1, 13}, {0, 3},  {1, 13}, {1, 13}, {0, 3},  {1, 13},
            {1, 13}, {0, 3},  {1, 13}, {0, 3},  {2, 10}, {1, 13}, {0, 3},  {2, 10}}},
       {29, {{1, 13}, {0, 3}, {1, 13}}},
       {34, {{0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}}}},
-     33,
-     []() -> std::int32_t& { return g_BossRec28.stats.hp; },
-     [](const std::map<int, float>& scrollAt) {
+     33, []() -> std::int32_t& { return g_BossRec28.stats.hp; }, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -5240.0f);
          EXPECT_EQ(g_EventStep[64], 46) << "the step stays at its end, keeping the plain's exits shut";
          EXPECT_EQ(g_ScrollX, -2292.0f + 4) << "woken at -2292, and the epilogue's first stride taken";
@@ -156,6 +107,7 @@ const PlayCase kPlays[] = {
          EXPECT_EQ(g_EventActive, 1) << "the epilogue holds the scene from the same tick";
      }},
 };
+// clang-format on
 
 class LastRoad : public EventPlay {
 protected:

@@ -176,13 +176,14 @@ void Vine(Canvas& c, Pt a, Pt b, float width, float wave, Color stem, Color leaf
         if (k % 4 == 2) {
             float side = (k / 4) % 2 ? 1.0f : -1.0f;
             Pt tip{p.x + n.x * side * (thorns ? 3.5f : 4.5f), p.y + n.y * side * (thorns ? 3.5f : 4.5f)};
+            // clang-format off
             if (thorns)
-                c.Poly({{p.x - dx / len * 1.5f, p.y - dy / len * 1.5f},
-                        tip,
+                c.Poly({{p.x - dx / len * 1.5f, p.y - dy / len * 1.5f}, tip,
                         {p.x + dx / len * 1.5f, p.y + dy / len * 1.5f}},
                        leaf);
             else
                 c.Ellipse((p.x + tip.x) / 2, (p.y + tip.y) / 2, 2.6f, 1.6f, leaf);
+            // clang-format on
         }
         prev = p;
     }

@@ -12,6 +12,7 @@ using HS = HairStyle;
 const Character& Member(Who who) {
     // Figures: skin, hair, tunic, trim, legs, blade, hair style, then what some wear besides (aura,
     // gear, bulk, cloak, mask, tail).
+    // clang-format off
     static const std::array<Character, static_cast<std::size_t>(Who::Count)> cast = {{
         {"鴇羽", {Skin, Hair, Stone, Ash, Earth, Ash, HS::Ponytail}, Red, Stone, 0},
         {"鴇羽", {Skin, Hair, Red, Gold, Iron, White, HS::Ponytail}, Red, Shade(Red, 0.8f), 0},
@@ -30,37 +31,20 @@ const Character& Member(Who who) {
         // against the fortress's dark walls.
         {"影法師", {Ash, Ink, Ash, Stone, Iron, Red, HS::Hood, kClear, Gear::Blade, 1, Blood, Ink}, Ember, Ink, 6},
         // Dark clothes, a lantern-orange mask, a red cloak.
-        {"鬼灯",
-         {Skin, Iron, Deep, Ember, Ink, White, HS::Short, kClear, Gear::Blade, 1.1f, Red, Ember},
-         Red,
-         Blood,
+        {"鬼灯", {Skin, Iron, Deep, Ember, Ink, White, HS::Short, kClear, Gear::Blade, 1.1f, Red, Ember}, Red, Blood,
          3},
-        {"迅",
-         {Skin, Ink, Violet, Ash, Night, Ice, HS::Spiky, kClear, Gear::Blade, 1, Deep},
-         Violet,
-         Shade(Violet, 0.8f),
-         1},
-        {"迅",
-         {Skin, Ink, Ink, Violet, Blood, Rose, HS::Spiky, kClear, Gear::Blade, 1.1f, Violet},
-         Violet,
-         Shade(Violet, 0.8f),
-         1},
+        {"迅", {Skin, Ink, Violet, Ash, Night, Ice, HS::Spiky, kClear, Gear::Blade, 1, Deep}, Violet,
+         Shade(Violet, 0.8f), 1},
+        {"迅", {Skin, Ink, Ink, Violet, Blood, Rose, HS::Spiky, kClear, Gear::Blade, 1.1f, Violet}, Violet,
+         Shade(Violet, 0.8f), 1},
         {"迅",
          {Mix(Ash, Violet, 0.2f), Ink, Blood, Violet, Ink, Red, HS::Spiky, kClear, Gear::Blade, 1.1f, Night, Violet},
-         Violet,
-         Shade(Violet, 0.8f),
-         1},
-        {"斑",
-         {Skin, Sand, Sky, Earth, Deep, White, HS::Cat, kClear, Gear::Blade, 1, kClear, kClear, Sand},
-         Ochre,
-         Sky,
+         Violet, Shade(Violet, 0.8f), 1},
+        {"斑", {Skin, Sand, Sky, Earth, Deep, White, HS::Cat, kClear, Gear::Blade, 1, kClear, kClear, Sand}, Ochre, Sky,
          1},
         {"鯨波", {Skin, Bark, Blood, Gold, Ink, Mist, HS::Short, kClear, Gear::Greatsword, 1.4f, Ink}, Moss, Pine, 2},
-        {"刃鮫",
-         {Skin, Ink, Teal, Ice, Deep, Mix(Leaf, Gold, 0.5f), HS::Spiky, kClear, Gear::Greatsword, 1.2f},
-         Teal,
-         Deep,
-         0},
+        {"刃鮫", {Skin, Ink, Teal, Ice, Deep, Mix(Leaf, Gold, 0.5f), HS::Spiky, kClear, Gear::Greatsword, 1.2f}, Teal,
+         Deep, 0},
         {"刃鮫", {Skin, Ink, Shade(Teal, 0.7f), Iron, Night, Ash, HS::Spiky, kClear, Gear::Spear, 1.2f}, Teal, Deep, 0},
         // One person in both fights: her green vines in the first, purple thorns in the second.
         {"藍", {Skin, Deep, Teal, Paper, Pine, Ash, HS::Long}, Leaf, Moss, 0},
@@ -68,17 +52,13 @@ const Character& Member(Who who) {
         // A pale, snake-eyed man with long oiled hair, a green robe and a bone staff.
         {"蛇骨",
          {Mix(Ash, Leaf, 0.25f), Ink, Pine, Moss, Night, Paper, HS::Long, kClear, Gear::Spear, 1, Shade(Pine, 0.7f)},
-         Gold,
-         Blood,
-         1},
+         Gold, Blood, 1},
         {"雷蔵", {Skin, Ember, Night, Gold, Deep, Gold, HS::Spiky, kClear, Gear::Spear, 1.15f}, Ochre, Earth, 5},
         {"宗玄", {Skin, White, Deep, Paper, Slate, Mist, HS::Short}, Ink, Moss, 2},
         {"小夜",
          {Mix(Violet, Ash, 0.3f), Night, Shade(Violet, 0.7f), Rose, Night, Rose, HS::Spiky, kClear, Gear::Dagger, 1.7f,
           kClear, Blood},
-         Teal,
-         Teal,
-         0},
+         Teal, Teal, 0},
         {"与市", {Skin, Earth, Ochre, Bark, Earth, Ash, HS::Short}, Bark, Slate, 0},
         {"牙堂", {Skin, Ash, Iron, Gold, Ink, Stone, HS::Bald, kClear, Gear::Spear, 1.4f, Blood}, Stone, Blood, 2},
         {"蒼月", {Skin, Ash, Deep, Paper, Night, Ice, HS::Long, kClear, Gear::Blade, 1, Sky, White}, Teal, Deep, 0},
@@ -93,12 +73,10 @@ const Character& Member(Who who) {
         {"白露", {Skin, White, Paper, Ice, Stone, Ice, HS::Long, kClear, Gear::Spear, 1, Mist}, Rose, Violet, 0},
         {"黒曜", {Ash, Ink, Slate, Violet, Iron, Violet, HS::Hood, kClear, Gear::Spear, 1.1f, Violet}, Rose, Violet, 0},
         // Pale as ash under a dark mask, so it shows against the last castle's night and the red sky.
-        {"虚",
-         {White, Ash, Ash, Violet, Slate, Violet, HS::Long, kClear, Gear::Blade, 1.15f, Violet, Ink},
-         Red,
-         Ink,
+        {"虚", {White, Ash, Ash, Violet, Slate, Violet, HS::Long, kClear, Gear::Blade, 1.15f, Violet, Ink}, Red, Ink,
          4},
     }};
+    // clang-format on
     return cast[static_cast<std::size_t>(who)];
 }
 

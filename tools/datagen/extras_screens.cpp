@@ -23,19 +23,11 @@ const char* const kMarkSign[kEntries] = {"影", "猫", "鯨", "蛇", "藍", "岩
 constexpr Color kMarkColour[kEntries] = {Ash,  Sand, Blood,  Pine,   Teal, Slate, Deep,
                                          Moss, Mist, Violet, Violet, Iron, Red};
 // The list strip's band of each entry: its number and whom its fight is against.
-const char* const kListLabel[kEntries] = {"一　影法師",
-                                          "二　斑",
-                                          "三　鯨波",
-                                          "四　蛇骨",
-                                          "五　藍",
-                                          "六　岩鉄",
-                                          "七　刃鮫",
-                                          "八　千草",
-                                          "九　宗玄",
-                                          "十　甦った蛇骨",
-                                          "十一　迅",
-                                          "十二　牙堂",
-                                          "十三　変わり果てた迅"};
+// clang-format off
+const char* const kListLabel[kEntries] =
+    {"一　影法師", "二　斑", "三　鯨波", "四　蛇骨", "五　藍", "六　岩鉄", "七　刃鮫", "八　千草", "九　宗玄",
+     "十　甦った蛇骨", "十一　迅", "十二　牙堂", "十三　変わり果てた迅"};
+// clang-format on
 
 void TextRim(Canvas& c, float x, float y, const std::string& s, int px, Color fill, Color rim) {
     for (int k = 0; k < 9; ++k)

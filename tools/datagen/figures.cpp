@@ -135,12 +135,11 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
              look.style == HairStyle::Long ? 4.5f : 2.6f, look.hair);
     }
     Pt perpS = Dir(lean, 3.0f * bulk), perpH = Dir(lean, 3.4f * bulk);
-    std::vector<Pt> torso = {Add(shoulder, {-perpS.x, -perpS.y}),
-                             Add(shoulder, perpS),
-                             Add(hip, perpH),
+    // clang-format off
+    std::vector<Pt> torso = {Add(shoulder, {-perpS.x, -perpS.y}), Add(shoulder, perpS), Add(hip, perpH),
                              Add(Add(hip, Dir(90, 3.5f)), Dir(0, 4.6f * bulk)),
-                             Add(Add(hip, Dir(90, 3.5f)), Dir(180, 4.6f * bulk)),
-                             Add(hip, {-perpH.x, -perpH.y})};
+                             Add(Add(hip, Dir(90, 3.5f)), Dir(180, 4.6f * bulk)), Add(hip, {-perpH.x, -perpH.y})};
+    // clang-format on
     for (Pt& p : torso) p = sp(p);
     c.Poly(torso, tunic);
     line(Add(hip, Dir(180, 3.2f)), Add(hip, Dir(0, 3.2f)), 1.4f, look.trim);

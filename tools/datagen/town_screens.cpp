@@ -287,15 +287,12 @@ void Flame(Canvas& c, Pt base, float width, float height, float lean) {
     float k = 1;
     for (Color col : layers) {
         const float hw = width * k / 2, ht = height * k, x = base.x, y = base.y;
-        c.Poly({{x - hw, y},
-                {x - hw * 0.95f, y - ht * 0.35f},
-                {x - hw * 0.5f + lean * 0.5f, y - ht * 0.72f},
-                {x + lean, y - ht},
-                {x + hw * 0.5f + lean * 0.5f, y - ht * 0.72f},
-                {x + hw * 0.95f, y - ht * 0.35f},
-                {x + hw, y},
-                {x, y + hw * 0.3f}},
+        // clang-format off
+        c.Poly({{x - hw, y}, {x - hw * 0.95f, y - ht * 0.35f}, {x - hw * 0.5f + lean * 0.5f, y - ht * 0.72f},
+                {x + lean, y - ht}, {x + hw * 0.5f + lean * 0.5f, y - ht * 0.72f}, {x + hw * 0.95f, y - ht * 0.35f},
+                {x + hw, y}, {x, y + hw * 0.3f}},
                col);
+        // clang-format on
         k *= 0.68f;
     }
 }

@@ -12,16 +12,15 @@ namespace {
 constexpr int kHeavyBlade = 21;  // sound slot of weapon 8's special; the others use slot 1
 
 // Control mode 1: a strike to both sides, a breath, the same strike upside down.
+// clang-format off
 constexpr Row kModeOne[] = {
     {.from = 0, .to = 24, .box = Box(L(-32), R(32)), .cell = Cells(2, 4, 4), .pose = Pose0(P(4, 7)), .flags = kHurts},
     {.from = 25, .to = 28, .box = Stays(), .cell = CellsStay(), .pose = Pose0(P(3, 7))},
-    {.from = 29,
-     .to = 54,
-     .box = Box(L(-32), R(32), T(16), B()),
-     .cell = Cells(2, 4, 4).Flipped(),
+    {.from = 29, .to = 54, .box = Box(L(-32), R(32), T(16), B()), .cell = Cells(2, 4, 4).Flipped(),
      .pose = Pose0(P(4, 7))},
     {.from = 55, .to = kOrMore, .flags = kEndOnly},
 };
+// clang-format on
 
 // Weapon 1: the box is set once in front of her and left there.
 constexpr Row kWeaponOne[] = {
@@ -53,89 +52,57 @@ constexpr Row kWeaponThree[] = {
 constexpr std::uint16_t kPhaseSound = kSound | kSoundOnEntry;
 
 // Weapon 5: one sweep, then the same sweep upside down, every 60 phases.
+// clang-format off
 constexpr Row kWeaponFive[] = {
-    {.from = 0,
-     .to = 29,
-     .box = Box(L(-64), R(128)),
-     .cell = Cells(9, 15, 5),
-     .pose = Pose0(P(3, 8)),
+    {.from = 0, .to = 29, .box = Box(L(-64), R(128)), .cell = Cells(9, 15, 5), .pose = Pose0(P(3, 8)),
      .flags = kHurts | kPhaseSound},
-    {.from = 30,
-     .to = 59,
-     .box = Box(L(-64), R(128)),
-     .cell = Cells(9, 15, 5).Flipped(),
-     .pose = Pose0(P(4, 8)),
+    {.from = 30, .to = 59, .box = Box(L(-64), R(128)), .cell = Cells(9, 15, 5).Flipped(), .pose = Pose0(P(4, 8)),
      .flags = kHurts | kPhaseSound},
     {.from = 60, .to = kOrMore, .flags = kReset},
 };
+// clang-format on
 
 // Weapon 6: the sweep to the front and to the back, upright and upside down.
+// clang-format off
 constexpr Row kWeaponSix[] = {
-    {.from = 0,
-     .to = 9,
-     .box = Box(L(-64), R(128)),
-     .cell = Cells(9, 15, 5),
-     .pose = Pose0(P(3, 8)),
+    {.from = 0, .to = 9, .box = Box(L(-64), R(128)), .cell = Cells(9, 15, 5), .pose = Pose0(P(3, 8)),
      .flags = kPhaseSound},
-    {.from = 10,
-     .to = 19,
-     .box = Box(L(-64), R(128)),
-     .cell = Cells(9, 15, 5).Flipped(),
-     .pose = Pose0(P(4, 8)),
+    {.from = 10, .to = 19, .box = Box(L(-64), R(128)), .cell = Cells(9, 15, 5).Flipped(), .pose = Pose0(P(4, 8)),
      .flags = kPhaseSound},
-    {.from = 20,
-     .to = 29,
-     .box = Box(L(-128), R(64)),
-     .cell = Cells(9, 15, 5).Mirrored(),
-     .pose = Pose0(P(3, 8)),
+    {.from = 20, .to = 29, .box = Box(L(-128), R(64)), .cell = Cells(9, 15, 5).Mirrored(), .pose = Pose0(P(3, 8)),
      .flags = kPhaseSound},
-    {.from = 30,
-     .to = 39,
-     .box = Box(L(-128), R(64)),
-     .cell = Cells(9, 15, 5).Mirrored().Flipped(),
-     .pose = Pose0(P(4, 8)),
-     .flags = kPhaseSound},
+    {.from = 30, .to = 39, .box = Box(L(-128), R(64)), .cell = Cells(9, 15, 5).Mirrored().Flipped(),
+     .pose = Pose0(P(4, 8)), .flags = kPhaseSound},
     {.from = 40, .to = kOrMore, .flags = kReset},
 };
+// clang-format on
 
 // Weapon 7: behind, both sides, in front, both sides.
+// clang-format off
 constexpr Row kWeaponSeven[] = {
-    {.from = 0,
-     .to = 9,
-     .box = Box(L(-128), R()),
-     .cell = Cells(7, 11, 6),
-     .pose = Pose0(P(4, 8)),
+    {.from = 0, .to = 9, .box = Box(L(-128), R()), .cell = Cells(7, 11, 6), .pose = Pose0(P(4, 8)),
      .flags = kPhaseSound},
     {.from = 10, .to = 29, .box = Box(L(-128), R(128)), .cell = Cells(7, 15, 6), .pose = Pose0(P(2, 8))},
-    {.from = 30,
-     .to = 39,
-     .box = Box(L(), R(128)),
-     .cell = Cells(11, 15, 6),
-     .pose = Pose0(P(1, 8)),
+    {.from = 30, .to = 39, .box = Box(L(), R(128)), .cell = Cells(11, 15, 6), .pose = Pose0(P(1, 8)),
      .flags = kPhaseSound},
     {.from = 40, .to = 59, .box = Box(L(-128), R(128)), .cell = Cells(7, 15, 6), .pose = Pose0(P(0, 8))},
     {.from = 60, .to = kOrMore, .flags = kReset},
 };
+// clang-format on
 
 // Weapon 8: a close strike and a wide one, then both upside down; the reset does not advance,
 // so every cycle starts with its sound.
+// clang-format off
 constexpr Row kWeaponEight[] = {
-    {.from = 0,
-     .to = 4,
-     .box = Box(L(-32), R(32)),
-     .cell = Cells(4, 6, 15),
-     .pose = Pose0(P(6, 8)),
+    {.from = 0, .to = 4, .box = Box(L(-32), R(32)), .cell = Cells(4, 6, 15), .pose = Pose0(P(6, 8)),
      .flags = kPhaseSound},
     {.from = 5, .to = 14, .box = Box(L(-128), R(128)), .cell = Cells(0, 12, 15), .pose = Pose0(P(7, 8))},
-    {.from = 15,
-     .to = 19,
-     .box = Box(L(-32), R(32)),
-     .cell = Cells(4, 6, 15).Flipped(),
-     .pose = Pose0(P(6, 8)),
+    {.from = 15, .to = 19, .box = Box(L(-32), R(32)), .cell = Cells(4, 6, 15).Flipped(), .pose = Pose0(P(6, 8)),
      .flags = kPhaseSound},
     {.from = 20, .to = 29, .box = Box(L(-128), R(128)), .cell = Cells(0, 12, 15).Flipped(), .pose = Pose0(P(7, 8))},
     {.from = 30, .to = kOrMore, .flags = kReset | kResetHolds},
 };
+// clang-format on
 
 constexpr std::int16_t kShortCycleLastTick = 151;  // weapon 5: 152 calls
 constexpr std::int16_t kLongCycleLastTick = 211;   // weapons 6 to 8: 212 calls
@@ -160,41 +127,27 @@ const Script kWeaponThreeRight{.rows = kWeaponThree};
 const Script kWeaponThreeLeft{.rows = kWeaponThree, .left = true, .twin = kMirrorPlusTwin};
 
 const Script kWeaponFiveRight{.rows = kWeaponFive, .phase = &g_PhaseFiveRight, .lastTick = kShortCycleLastTick};
-const Script kWeaponFiveLeft{.rows = kWeaponFive,
-                             .left = true,
-                             .twin = kPoseOnlyTwin,
-                             .phase = &g_PhaseFiveLeft,
+// clang-format off
+const Script kWeaponFiveLeft{.rows = kWeaponFive, .left = true, .twin = kPoseOnlyTwin, .phase = &g_PhaseFiveLeft,
                              .lastTick = kShortCycleLastTick};
+// clang-format on
 const Script kWeaponSixRight{
     .rows = kWeaponSix, .phase = &g_PhaseSixRight, .lastTick = kLongCycleLastTick, .hurtsEveryCall = true};
-const Script kWeaponSixLeft{.rows = kWeaponSix,
-                            .left = true,
-                            .twin = kPoseOnlyTwin,
-                            .phase = &g_PhaseSixLeft,
-                            .lastTick = kLongCycleLastTick,
-                            .hurtsEveryCall = true};
+// clang-format off
+const Script kWeaponSixLeft{.rows = kWeaponSix, .left = true, .twin = kPoseOnlyTwin, .phase = &g_PhaseSixLeft,
+                            .lastTick = kLongCycleLastTick, .hurtsEveryCall = true};
+// clang-format on
 const Script kWeaponSevenRight{
     .rows = kWeaponSeven, .phase = &g_PhaseSevenRight, .lastTick = kLongCycleLastTick, .hurtsEveryCall = true};
-const Script kWeaponSevenLeft{.rows = kWeaponSeven,
-                              .left = true,
-                              .twin = kMirrorTwin,
-                              .phase = &g_PhaseSevenLeft,
-                              .lastTick = kLongCycleLastTick,
+// clang-format off
+const Script kWeaponSevenLeft{.rows = kWeaponSeven, .left = true, .twin = kMirrorTwin, .phase = &g_PhaseSevenLeft,
+                              .lastTick = kLongCycleLastTick, .hurtsEveryCall = true};
+const Script kWeaponEightRight{.rows = kWeaponEight, .soundSlot = kHeavyBlade, .soundTimes = 2,
+                               .phase = &g_PhaseEightRight, .lastTick = kLongCycleLastTick, .hurtsEveryCall = true};
+const Script kWeaponEightLeft{.rows = kWeaponEight, .left = true, .twin = kPoseOnlyTwin, .soundSlot = kHeavyBlade,
+                              .soundTimes = 2, .phase = &g_PhaseEightLeft, .lastTick = kLongCycleLastTick,
                               .hurtsEveryCall = true};
-const Script kWeaponEightRight{.rows = kWeaponEight,
-                               .soundSlot = kHeavyBlade,
-                               .soundTimes = 2,
-                               .phase = &g_PhaseEightRight,
-                               .lastTick = kLongCycleLastTick,
-                               .hurtsEveryCall = true};
-const Script kWeaponEightLeft{.rows = kWeaponEight,
-                              .left = true,
-                              .twin = kPoseOnlyTwin,
-                              .soundSlot = kHeavyBlade,
-                              .soundTimes = 2,
-                              .phase = &g_PhaseEightLeft,
-                              .lastTick = kLongCycleLastTick,
-                              .hurtsEveryCall = true};
+// clang-format on
 
 }  // namespace
 

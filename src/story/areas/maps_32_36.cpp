@@ -176,9 +176,10 @@ constexpr TalkLine kArgumentLines[] = {
 };
 constexpr int kArgumentLast = static_cast<int>(sizeof kArgumentLines / sizeof kArgumentLines[0]) - 1;
 // Heard again, it ends on her same last word.
-constexpr TalkLine kAgainLines[] = {{2, kLordFace},
-                                    {2, kRetainerFace},
+// clang-format off
+constexpr TalkLine kAgainLines[] = {{2, kLordFace}, {2, kRetainerFace},
                                     {0, 6, static_cast<std::int16_t>(MapTalkTextStep(kMap34Argument, kArgumentLast))}};
+// clang-format on
 constexpr LineTalk kMap34Talks[] = {LinesOf(kArgumentLines), LinesOf(kAgainLines)};
 
 void PlaceMap34Pair() {

@@ -54,11 +54,11 @@ const TalkLine kBladeHeldLines[] = {kDaughter};
 const TalkLine kLordEarlyLines[] = {kLord};
 const TalkLine kDaughterLaterLines[] = {kDaughter, kHer, kDaughterHard};
 const TalkLine kLordLaterLines[] = {kLord, kHer};
-const GivingTalk kMap80Talks[] = {{LinesOf(kBladeGivenLines), GiveBlade},
-                                  {LinesOf(kBladeHeldLines)},
-                                  {LinesOf(kLordEarlyLines)},
-                                  {LinesOf(kDaughterLaterLines)},
-                                  {LinesOf(kLordLaterLines)}};
+// clang-format off
+const GivingTalk kMap80Talks[] =
+    {{LinesOf(kBladeGivenLines), GiveBlade}, {LinesOf(kBladeHeldLines)}, {LinesOf(kLordEarlyLines)},
+     {LinesOf(kDaughterLaterLines)}, {LinesOf(kLordLaterLines)}};
+// clang-format on
 
 // Which talk Up at one of them asks for; -1 for none.
 int DaughterTalk() {

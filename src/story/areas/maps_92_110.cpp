@@ -65,15 +65,11 @@ void WakeStatue() {
 }
 const TalkLine kFolkLine[] = {kFolk};
 const TalkLine kFolkTalk[] = {kFolk, kHer, kFolk, kHer};
-const GivingTalk kMap108Talks[kMap108Props] = {{LinesOf(kStatueNotices), WakeStatue},
-                                               {LinesOf(kFolkLine)},
-                                               {LinesOf(kFolkTalk)},
-                                               {LinesOf(kFolkLine)},
-                                               {LinesOf(kFolkLine)},
-                                               {LinesOf(kFolkTalk)},
-                                               {LinesOf(kFolkLine)},
-                                               {LinesOf(kFolkLine)},
-                                               {LinesOf(kFolkLine)}};
+// clang-format off
+const GivingTalk kMap108Talks[kMap108Props] =
+    {{LinesOf(kStatueNotices), WakeStatue}, {LinesOf(kFolkLine)}, {LinesOf(kFolkTalk)}, {LinesOf(kFolkLine)},
+     {LinesOf(kFolkLine)}, {LinesOf(kFolkTalk)}, {LinesOf(kFolkLine)}, {LinesOf(kFolkLine)}, {LinesOf(kFolkLine)}};
+// clang-format on
 
 // They pace by their own timers alone: through walls, and on during a talk.
 void Pace(int quad) {

@@ -171,12 +171,12 @@ void ScreenFadesIn(std::int32_t& step) {
 void WalksOff(std::int32_t& step) {
     g_AdvanceLock = 1;
     Swordsman().worldX -= kWalkOffSpeed;
+    // clang-format off
     WalkFrames(Swordsman().body, Swordsman().animCounter,
-               {{0.499f, 0.375f, 0.5f, 0.625f},
-                {0.624f, 0.5f, 0.5f, 0.625f},
-                {0.499f, 0.375f, 0.5f, 0.625f},
+               {{0.499f, 0.375f, 0.5f, 0.625f}, {0.624f, 0.5f, 0.5f, 0.625f}, {0.499f, 0.375f, 0.5f, 0.625f},
                 {0.749f, 0.625f, 0.5f, 0.625f}},
                kFrameTicks);
+    // clang-format on
     if (Swordsman().worldX >= kGoneAt) return;
     GiveItems(kMedicine, kMedicineGiven);
     g_AdvanceLock = 0;

@@ -192,11 +192,12 @@ void LoreKeeperLeaves(std::int32_t& step) {
     BossRecord& r = g_BossRec04;
     g_AdvanceLock = 1;
     r.worldX -= kLoreKeeperSpeed;
+    // clang-format off
     WalkFrames(r.body, r.animCounter,
-               {{0.124f, 0, kLoreKeeperV0, kLoreKeeperV1},
-                {0.249f, 0.125f, kLoreKeeperV0, kLoreKeeperV1},
+               {{0.124f, 0, kLoreKeeperV0, kLoreKeeperV1}, {0.249f, 0.125f, kLoreKeeperV0, kLoreKeeperV1},
                 {0.374f, 0.25f, kLoreKeeperV0, kLoreKeeperV1}},
                kLoreKeeperFrameTicks);
+    // clang-format on
     if (RightEdgeLeftOf(r.body, kGoneLeftOf)) step += 1;  // the key stays locked
 }
 

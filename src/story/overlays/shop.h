@@ -25,16 +25,11 @@ std::int32_t ShopPrice(std::int32_t item);
 // A door's stock: row r holds first + r; then the shop opens on the next scene tail.
 void OpenShopRun(std::int32_t first);
 // The stock of the village shops that sell only herbs.
-inline constexpr std::int32_t kShopHerbsOnly[kShopRows] = {0,
-                                                           kShopEmptyRow,
-                                                           kShopEmptyRow,
-                                                           kShopEmptyRow,
-                                                           kShopEmptyRow,
-                                                           kShopEmptyRow,
-                                                           kShopEmptyRow,
-                                                           kShopEmptyRow,
-                                                           kShopEmptyRow,
-                                                           kShopEmptyRow};
+// clang-format off
+inline constexpr std::int32_t kShopHerbsOnly[kShopRows] =
+    {0, kShopEmptyRow, kShopEmptyRow, kShopEmptyRow, kShopEmptyRow, kShopEmptyRow, kShopEmptyRow, kShopEmptyRow,
+     kShopEmptyRow, kShopEmptyRow};
+// clang-format on
 // A door's stock as ten rows given whole.
 void OpenShop(const std::int32_t (&rows)[kShopRows]);
 

@@ -25,18 +25,17 @@ TEST(DialogKeys, ARepeatedKeyAnswersNothingAndAFreshOneAnswers) {
         std::vector<SDL_KeyboardEvent> presses;
         bool done, yes;
     };
+    // clang-format off
     const Case cases[] = {
-        {"Return held from the question does not close the notice",
-         false,
-         {Press(SDLK_RETURN, true), Press(SDLK_SPACE, true)},
-         false,
-         false},
+        {"Return held from the question does not close the notice", false,
+         {Press(SDLK_RETURN, true), Press(SDLK_SPACE, true)}, false, false},
         {"then a fresh Return closes it", false, {Press(SDLK_RETURN, true), Press(SDLK_RETURN, false)}, true, false},
         {"a held X does not close an error box", false, {Press(SDLK_x, true)}, false, false},
         {"a held Y or N does not answer the question", true, {Press(SDLK_y, true), Press(SDLK_n, true)}, false, true},
         {"a fresh N answers No at once", true, {Press(SDLK_n, true), Press(SDLK_n, false)}, true, false},
         {"a fresh Y answers Yes at once", true, {Press(SDLK_RIGHT, false), Press(SDLK_y, false)}, true, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         DialogChoice choice;
         choice.question = c.question;
