@@ -157,7 +157,6 @@ const MapExit kMap6Exits[] = {
     {.a = -7348, .b = -7332, .flags = {.set = kFlagLordWoken}, .target = 98, .arrivalScroll = -84,
      .arrival = Arrival::Place, .arrivalY = 320},
 };
-// clang-format on
 
 // ---- map 14, the outskirts ----------------------------------------------------------------------
 void SetUpMap14(W w) {
@@ -165,7 +164,6 @@ void SetUpMap14(W w) {
     TuneSilentUnless(kTuneG25, Flag(kFlagAwakeInStrangeFields));
 }
 const MapEvent kMap14Events[] = {{.flags = {.clear = kFlagAwakeInStrangeFields}, .run = StoryEvent05}};
-// clang-format off
 const MapExit kMap14Exits[] = {
     // Her arrival on map 16 lies in the door window to the hidden path: once this exit is taken,
     // no other is.

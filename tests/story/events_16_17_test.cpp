@@ -171,9 +171,8 @@ TEST_F(Deck, PlaysFromTheBoardingToTheIsland) {
     Lines(lines, 33, {{1, 4}, {0, 14}, {1, 4}, {0, 14}});
     Lines(lines, 38, {{0, 6}, {0, 14}, {2, 2}, {0, 14}});
     // clang-format off
-    Lines(lines, 43,
-          {{0, 9}, {0, 8}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14},
-           {2, 8}, {0, 14}, {2, 8}, {0, 14}});
+    Lines(lines, 43, {{0, 9}, {0, 8}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {2, 8}, {0, 14}, {2, 8}, {0, 14},
+                      {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}});
     // clang-format on
     ExpectLines(17, lines);
     EXPECT_EQ(CallsStartingWith("Sleep 500"), 2);

@@ -61,9 +61,8 @@ TEST_F(Arrival, FadesInInSilenceThenTalksWithAFiveSecondPause) {
     EXPECT_TRUE(TunePlaying()) << "the island's tune starts as the talk ends";
     std::vector<ExpectedLine> lines;
     // clang-format off
-    Lines(lines, 0,
-          {{0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8},
-           {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}});
+    Lines(lines, 0, {{0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {2, 8}, {0, 14}, {2, 8},
+                     {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}});
     // clang-format on
     Lines(lines, 19, {{0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {0, 14}, {2, 8}});
     ExpectLines(18, lines);

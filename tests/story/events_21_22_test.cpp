@@ -76,9 +76,8 @@ TEST_F(Twins, PlaysFromTheCaveDoorToTheOpenedPassage) {
     EXPECT_EQ(g_AdvanceLock, 0);
     std::vector<ExpectedLine> lines;
     // clang-format off
-    Lines(lines, 1,
-          {{2, 17}, {2, 18}, {0, 16}, {2, 17}, {2, 18}, {0, 16}, {2, 17}, {2, 18}, {2, 17}, {0, 16}, {2, 18}, {2, 17},
-           {0, 16}, {2, 16}, {2, 16}});
+    Lines(lines, 1, {{2, 17}, {2, 18}, {0, 16}, {2, 17}, {2, 18}, {0, 16}, {2, 17}, {2, 18}, {2, 17}, {0, 16}, {2, 18},
+                     {2, 17}, {0, 16}, {2, 16}, {2, 16}});
     // clang-format on
     Lines(lines, 18,
           {{2, 17}, {2, 18}, {2, 17}, {2, 18}, {2, 17}, {2, 18}, {0, 9},  {2, 18}, {2, 17}, {2, 18}, {0, 8},  {2, 18},
@@ -195,9 +194,8 @@ TEST_F(HerbalistFight, PlaysFromHerReturnToTheHerbalistsLeaving) {
     EXPECT_EQ(Step(), 64);
     std::vector<ExpectedLine> lines;
     // clang-format off
-    Lines(lines, 1,
-          {{0, 48}, {0, 0}, {1, 25}, {0, 48}, {1, 25}, {0, 48}, {1, 25}, {0, 0}, {2, 16}, {0, 9}, {1, 25}, {0, 48},
-           {1, 25}, {0, 48}});
+    Lines(lines, 1, {{0, 48}, {0, 0}, {1, 25}, {0, 48}, {1, 25}, {0, 48}, {1, 25}, {0, 0}, {2, 16}, {0, 9}, {1, 25},
+                     {0, 48}, {1, 25}, {0, 48}});
     // clang-format on
     Lines(lines, 16, {{1, 25}, {0, 8}, {1, 25}, {0, 8}, {1, 25}, {0, 17}, {0, 17}});
     Lines(lines, 26,

@@ -82,9 +82,8 @@ TEST_F(Fort, PlaysFromTheGateToTheTowerWithBothFights) {
     Lines(lines, 11, {{1, 56}, {0, 3}, {1, 56}, {0, 3}, {1, 56}, {0, 3}});
     Lines(lines, 18, {{0, 35}, {0, 19}, {1, 56}, {0, 35}, {1, 56}});
     // clang-format off
-    Lines(lines, 24,
-          {{0, 32}, {0, 18}, {0, 35}, {0, 3}, {0, 35}, {0, 35}, {0, 3}, {0, 35}, {0, 35}, {0, 35}, {0, 35}, {0, 3},
-           {0, 35}, {0, 3}, {0, 32}, {0, 32}, {0, 3}});
+    Lines(lines, 24, {{0, 32}, {0, 18}, {0, 35}, {0, 3}, {0, 35}, {0, 35}, {0, 3}, {0, 35}, {0, 35}, {0, 35}, {0, 35},
+                      {0, 3}, {0, 35}, {0, 3}, {0, 32}, {0, 32}, {0, 3}});
     // clang-format on
     Lines(lines, 43, {{0, 35}, {0, 32}, {0, 3}, {0, 35}, {0, 3}, {0, 3}});
     ExpectLines(37, lines);
@@ -209,9 +208,8 @@ TEST_F(EventPlay, 鬼頭TalksOnThePassAndWalksOff) {
     EXPECT_EQ(g_GameFrameNo, kPass + 1);
     std::vector<ExpectedLine> lines;
     // clang-format off
-    Lines(lines, 1,
-          {{1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3},
-           {1, 42}, {1, 42}, {0, 3}});
+    Lines(lines, 1, {{1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42},
+                     {0, 3}, {1, 42}, {1, 42}, {0, 3}});
     // clang-format on
     Lines(lines, 17, {{0, 3}});
     ExpectLines(38, lines);

@@ -84,14 +84,12 @@ const DrumLine kDrumPatterns[][4] = {
     {{64, 85, "x.....x...x....."}, {63, 70, "...x......x..x.."}, {62, 60, "....x.......x..."}},
     {{77, 70, "x.......x......."}, {76, 60, "..x...x...x.x..."}, {75, 55, "....x.......x..."}},
 };
-// clang-format on
 
 // A bar of bass in sixteenths: where each note starts, how long it is, and its step above the root.
 struct BassNote {
     int step, len, semitones;
 };
 enum BassFigure { kQuarters, kEighths, kOctaves, kSyncopated, kPedal, kHalves };
-// clang-format off
 const std::vector<BassNote> kBassFigures[] = {
     {{0, 4, 0}, {4, 4, 0}, {8, 4, 7}, {12, 4, 0}},
     {{0, 2, 0}, {2, 2, 0}, {4, 2, 7}, {6, 2, 0}, {8, 2, 0}, {10, 2, 0}, {12, 2, 7}, {14, 2, 0}},

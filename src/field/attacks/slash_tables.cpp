@@ -80,14 +80,12 @@ constexpr Row kWeaponThree[] = {
     {.from = 70, .to = 74, .box = Kept(R(), R(64)), .cell = Cells(6, 7, 4), .pose = ByMode(P(4, 4), P(2, 8))},
     {.from = 75, .to = kOrMore, .flags = kEndHitOff},
 };
-// clang-format on
 constexpr Row kWeaponThreeLeft[] = {
     {.from = 60, .to = 74, .cell = Restyle(Mirror::kMirroredPlus)},
 };
 
 // Weapon 4: weapon 3's first strokes in the later heroine's poses, a longer third stroke that
 // takes presses, and a fourth that starts behind her.
-// clang-format off
 constexpr Row kWeaponFour[] = {
     {.from = 0, .to = 0, .box = OnH(), .pose = Pose0(P(0, 8)), .flags = kSound},
     {.from = 1, .to = 4, .box = Stays(), .cell = Cell(0, 4), .flags = kHurts | kWindow},
@@ -112,7 +110,6 @@ constexpr Row kWeaponFour[] = {
     {.from = 95, .to = 119, .box = Box(L(-32), R(64)), .cell = Cells(10, 13, 0), .pose = Pose0(P(0, 8))},
     {.from = 120, .to = kOrMore, .flags = kEndHitOff},
 };
-// clang-format on
 constexpr Row kWeaponFourLeft[] = {
     {.from = 23, .to = 23, .pose = Pose0(Pm(0, 8))},
     {.from = 60, .to = 69, .cell = Restyle(Mirror::kMirroredPlus)},
@@ -121,7 +118,6 @@ constexpr Row kWeaponFourLeft[] = {
 
 // Weapon 5: a sweep from behind, a second stroke, then a pause and a dash through the world.
 // Weapons 5 to 8 show a decision tick's pose (and set its cells) even on the call that ends them.
-// clang-format off
 constexpr Row kWeaponFive[] = {
     {.from = 0, .to = 4, .box = Box(L(-32), L()), .cell = Cell(10, 0), .pose = Pose0(Pm(0, 8)),
      .flags = kHurts | kSound | kSoundOnEntry},
@@ -145,7 +141,6 @@ constexpr Row kWeaponFive[] = {
     {.from = 59, .to = 84, .box = Box(L(-64), R()), .cell = Cells(10, 13, 2), .pose = Pose0(P(0, 8))},
     {.from = 85, .to = kOrMore, .flags = kEndHitOff},
 };
-// clang-format on
 // Facing right for two ticks between mirrored poses; the dash's first box already reaches ahead.
 constexpr Row kWeaponFiveLeft[] = {
     {.from = 23, .to = 24, .pose = Pose0(P(0, 8))},
@@ -153,7 +148,6 @@ constexpr Row kWeaponFiveLeft[] = {
 };
 
 // Weapon 6: three widening sweeps.
-// clang-format off
 constexpr Row kWeaponSix[] = {
     {.from = 0, .to = 4, .box = Box(L(-32), L()), .cell = Cell(0, 5), .pose = Pose0(P(0, 8)),
      .flags = kHurts | kSound | kSoundOnEntry},
@@ -168,14 +162,12 @@ constexpr Row kWeaponSix[] = {
     {.from = 51, .to = 79, .box = Box(L(-64), R(96)), .cell = Cells(9, 15, 5), .pose = Pose0(P(4, 8))},
     {.from = 80, .to = kOrMore, .flags = kEndHitOff},
 };
-// clang-format on
 // The left third stroke reaches 32 pixels further in front of her.
 constexpr Row kWeaponSixLeft[] = {
     {.from = 50, .to = 79, .box = Box(L(-128), R(64))},
 };
 
 // Weapon 7: a sweep that grows forward and up, the same sweep upside down, a rising column.
-// clang-format off
 constexpr Row kWeaponSeven[] = {
     {.from = 0, .to = 1, .box = OnH(), .cell = Cell(0, 7), .pose = Pose0(P(0, 8)),
      .flags = kHurts | kSound | kSoundOnEntry},
@@ -199,10 +191,8 @@ constexpr Row kWeaponSeven[] = {
     {.from = 63, .to = 87, .box = Box(L(-32), R(32), T(-64), B()), .cell = Cells(4, 6, 6, 8), .pose = Pose0(P(4, 8))},
     {.from = 88, .to = kOrMore, .flags = kEndHitOff},
 };
-// clang-format on
 
 // Weapon 8: sweeps 128 pixels to both sides, each sound twice over.
-// clang-format off
 constexpr Row kWeaponEight[] = {
     {.from = 0, .to = 4, .box = Box(L(), R(), T(-32), B()), .cell = Cells(9, 9, 9, 10), .pose = Pose0(P(7, 8)),
      .flags = kHurts | kSound},

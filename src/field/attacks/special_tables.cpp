@@ -60,10 +60,8 @@ constexpr Row kWeaponFive[] = {
      .flags = kHurts | kPhaseSound},
     {.from = 60, .to = kOrMore, .flags = kReset},
 };
-// clang-format on
 
 // Weapon 6: the sweep to the front and to the back, upright and upside down.
-// clang-format off
 constexpr Row kWeaponSix[] = {
     {.from = 0, .to = 9, .box = Box(L(-64), R(128)), .cell = Cells(9, 15, 5), .pose = Pose0(P(3, 8)),
      .flags = kPhaseSound},
@@ -75,10 +73,8 @@ constexpr Row kWeaponSix[] = {
      .pose = Pose0(P(4, 8)), .flags = kPhaseSound},
     {.from = 40, .to = kOrMore, .flags = kReset},
 };
-// clang-format on
 
 // Weapon 7: behind, both sides, in front, both sides.
-// clang-format off
 constexpr Row kWeaponSeven[] = {
     {.from = 0, .to = 9, .box = Box(L(-128), R()), .cell = Cells(7, 11, 6), .pose = Pose0(P(4, 8)),
      .flags = kPhaseSound},
@@ -88,11 +84,9 @@ constexpr Row kWeaponSeven[] = {
     {.from = 40, .to = 59, .box = Box(L(-128), R(128)), .cell = Cells(7, 15, 6), .pose = Pose0(P(0, 8))},
     {.from = 60, .to = kOrMore, .flags = kReset},
 };
-// clang-format on
 
 // Weapon 8: a close strike and a wide one, then both upside down; the reset does not advance,
 // so every cycle starts with its sound.
-// clang-format off
 constexpr Row kWeaponEight[] = {
     {.from = 0, .to = 4, .box = Box(L(-32), R(32)), .cell = Cells(4, 6, 15), .pose = Pose0(P(6, 8)),
      .flags = kPhaseSound},
@@ -130,16 +124,12 @@ const Script kWeaponFiveRight{.rows = kWeaponFive, .phase = &g_PhaseFiveRight, .
 // clang-format off
 const Script kWeaponFiveLeft{.rows = kWeaponFive, .left = true, .twin = kPoseOnlyTwin, .phase = &g_PhaseFiveLeft,
                              .lastTick = kShortCycleLastTick};
-// clang-format on
 const Script kWeaponSixRight{
     .rows = kWeaponSix, .phase = &g_PhaseSixRight, .lastTick = kLongCycleLastTick, .hurtsEveryCall = true};
-// clang-format off
 const Script kWeaponSixLeft{.rows = kWeaponSix, .left = true, .twin = kPoseOnlyTwin, .phase = &g_PhaseSixLeft,
                             .lastTick = kLongCycleLastTick, .hurtsEveryCall = true};
-// clang-format on
 const Script kWeaponSevenRight{
     .rows = kWeaponSeven, .phase = &g_PhaseSevenRight, .lastTick = kLongCycleLastTick, .hurtsEveryCall = true};
-// clang-format off
 const Script kWeaponSevenLeft{.rows = kWeaponSeven, .left = true, .twin = kMirrorTwin, .phase = &g_PhaseSevenLeft,
                               .lastTick = kLongCycleLastTick, .hurtsEveryCall = true};
 const Script kWeaponEightRight{.rows = kWeaponEight, .soundSlot = kHeavyBlade, .soundTimes = 2,
