@@ -32,12 +32,13 @@ constexpr int kFramesForTheGallery = 800000, kFramesForTheIslandsRoad = 800000;
 
 // The castle's market's save spot, by its gate to the hall.
 constexpr int kMarketSaveColumn = 13;
-// The outer works' save spot, near their left end; the pass's, near the shore town's gate.
+// The outer works' save spot, near their left end; the pass's, near its way down to the hill road.
 constexpr int kOuterWorksSaveColumn = 19, kPassSaveColumn = 19;
-constexpr float kMap50RestSpot = -1362;
+constexpr float kMap50RestSpot = -1362;  // the island village's free rest spot
+// A run ends this far short of a save spot: she is down from its last leap when she comes to it.
 constexpr float kWellShort = 320;
-constexpr float kMap18WayToTheTown =
-    -292;  // the left end of 鳴瀬の外れ's way into the town  // the island village's free rest spot
+// The left end of 鳴瀬の外れ's way into the town, which a run would carry her past.
+constexpr float kMap18WayToTheTown = -292;
 
 // Fighting the field enemies of a map whose near end opens on a map with an inn: she sweeps it from
 // where she comes in to `farScroll` and back, striking what she meets, and goes out to the inn's
@@ -178,8 +179,6 @@ inline std::vector<Goal> FromTheGiftToTheShoreTown() {
                            WaryCrossing("the works' west wing", 118, PastTheRampartsFoot()),
                            WaryCrossing("the castle's outer works", 114, run),
                            WaryCrossing("by the outer works' save spot", 114, run)};
-    // The run ends well short of the spot, so that she is down from its last leap when she walks onto
-    // it and stands there to save.
     g.back().reached = [] { return OnMap(114) && g_ScrollX >= SaveSpot(kOuterWorksSaveColumn) - kWellShort; };
     g = Then(g, playthrough::SaveQuitAndLoad("the castle's outer works", SaveSpot(kOuterWorksSaveColumn), 1));
     return Then(g, {WaryCrossing("the castle road", 112, run), WaryCrossing("the shore town", 108, run)});
