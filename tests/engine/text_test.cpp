@@ -198,3 +198,20 @@ TEST_F(SoftText, AlphaFadesTheTextAndNegativeXIsCutOnlyByTheScreen) {
     ASSERT_TRUE(cut.Any());
     EXPECT_EQ(cut.left, 0);
 }
+
+// A run may turn its pictures off and on between frames (the playthrough's chapter pictures do), and
+// a new picture's renderer soon comes at the address of one gone: the text drawn then is the text
+// drawn before, not glyphs that went with the old renderer.
+TEST_F(SoftText, TextIsDrawnAlikeAfterThePictureIsTurnedOffAndOnAgain) {
+    const char* hud = " 3246 /  3875 00006771円";
+    const Ink first = Draw(hud, 324, 403, 0xFF000000);
+    ASSERT_TRUE(first.Any());
+    for (int again = 1; again <= 10; ++again) {
+        headless::EnableSoftRender(false);
+        ASSERT_TRUE(headless::EnableSoftRender(true));
+        const Ink next = Draw(hud, 324, 403, 0xFF000000);
+        ASSERT_EQ(std::vector({next.left, next.top, next.right, next.bottom, next.darkest}),
+                  std::vector({first.left, first.top, first.right, first.bottom, first.darkest}))
+            << "turned on again " << again << " times";
+    }
+}

@@ -1,5 +1,6 @@
 #include "platform/font.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ constexpr std::size_t kKeptLines = 20000;  // a long run keeps its latest lines 
 
 std::vector<headless::TextLine> g_lines;
 int g_liveFonts = 0;
+std::vector<PlatformFont*> g_openFonts;
 
 }  // namespace
 
@@ -30,6 +32,9 @@ namespace headless {
 const std::vector<TextLine>& TextLines() { return g_lines; }
 void ClearTextLines() { g_lines.clear(); }
 int LiveFonts() { return g_liveFonts; }
+void FontsDropGlyphs() {
+    for (PlatformFont* font : g_openFonts) GlyphTextDropGlyphs(&font->text);
+}
 void ResetText() {
     g_lines.clear();
     g_liveFonts = 0;
@@ -42,6 +47,7 @@ PlatformFont* FontCreate(int cellHeight, int averageWidth) {
     auto* font = new PlatformFont;
     font->cellHeight = cellHeight;
     GlyphTextOpen(&font->text, cellHeight, averageWidth);
+    g_openFonts.push_back(font);
     return font;
 }
 
@@ -49,6 +55,7 @@ void FontRelease(PlatformFont* font) {
     if (!font) return;
     headless::Record("FontRelease");
     --g_liveFonts;
+    g_openFonts.erase(std::remove(g_openFonts.begin(), g_openFonts.end(), font), g_openFonts.end());
     GlyphTextClose(&font->text, headless::SoftRenderer());
     delete font;
 }

@@ -76,6 +76,7 @@ void FailNextTextureCreates(int count) { G().failCreates = count; }
 bool EnableSoftRender(bool on) {
     Graphics& g = G();
     if (!on) {
+        if (g.soft.text) headless::FontsDropGlyphs();
         SoftFrameClose(&g.soft);
         g.presented = Picture{};
         return true;

@@ -6,4 +6,7 @@
 namespace headless {
 // Null while software drawing is off.
 SDL_Renderer* SoftRenderer();
+// The software renderer is about to go: every open font destroys the glyphs made for it. A renderer
+// made later may come at the same address, so the fonts cannot tell it from the old one.
+void FontsDropGlyphs();
 }  // namespace headless
