@@ -66,6 +66,7 @@ constexpr int kMap72SaveColumn = 200;
 const Ledge kMap62SwordLedge{23, 24, 9, -1};
 const Ledge kMap66OrbLedge{62, 63, 9, +1};  // the rock over its left side leaves no room to jump there
 const Ledge kMap72SaveLedge{191, 207, 9, -1};
+const Ledge kMap72SaveLedgeFromTheRoad{191, 207, 9, +1};  // come back into the town from the castle road
 constexpr int kMap62Sword = 0, kMap66Orb = 2, kMap72Statue = 0, kMap84LowStatue = 0,
               kMap84HighStatue = 1;  // prop quads
 // Up the ledges at the castle town's gate to the statue on the highest, and up the steps over the
@@ -175,7 +176,7 @@ inline std::vector<Goal> TheCastleTown() {
 }
 
 // Up the tower floor by floor, fighting the guards on the way, to the gate and its keeper.
-inline std::vector<Goal> TheTower() {
+inline std::vector<Goal> UpTheTower() {
     std::vector<Goal> g;
     for (int floor = 1; floor <= kTowerTop + 1; ++floor) {
         const auto walk = chain_ways::HopAlong(vk::kRight);
@@ -191,6 +192,30 @@ inline std::vector<Goal> TheTower() {
         g.push_back(up);
     }
     return g;
+}
+
+// Back along the castle road to the town, the climb onto the ledge of its save spots and a save
+// there, as a player going back to save does.
+inline std::vector<Goal> SaveInTheCastleTown(int slot) {
+    std::vector<Goal> g = {Way(
+        "back in the castle town", [] { return OnMap(72); }, Left())};
+    g.push_back(Way(
+        "on the ledge of the town's save spots", [] { return chain_ways::StandsOn(kMap72SaveLedgeFromTheRoad); },
+        chain_ways::Climb({kMap72SaveLedgeFromTheRoad}, false)));
+    return Then(g, playthrough::SaveQuitAndLoad("the castle town", SaveSpot(kMap72SaveColumn), slot));
+}
+
+// The tower's foot has no save spot, nor its floors: she goes back to the town's to save before
+// the climb, then up the tower.
+inline std::vector<Goal> TheTower() {
+    std::vector<Goal> g = {Way(
+        "back out on the castle road", [] { return OnMap(76); }, Left())};
+    g = Then(g, SaveInTheCastleTown(0));
+    g.push_back(Way(
+        "the castle road again", [] { return OnMap(76); }, Right()));
+    g.push_back(Way(
+        "the tower again", [] { return OnMap(78); }, Right()));
+    return Then(g, UpTheTower());
 }
 
 // The gate's keeper, a save beyond the gate's wall, and up the cliff behind the gate to 鯨波 in
@@ -332,7 +357,7 @@ inline std::vector<Goal> TheWatch() {
                      "the castle road", [] { return OnMap(76); }, Right()),
                  Way(
                      "the tower", [] { return OnMap(78); }, Right())});
-    g = Then(g, TheTower());
+    g = Then(g, UpTheTower());
     return Then(g, EventGoals("Ev34_TheWatch"));
 }
 

@@ -39,6 +39,7 @@
 #include "late_chain.h"
 #include "mid_chain.h"
 #include "platform/headless/headless.h"
+#include "shell/title.h"
 #include "state/attack_state.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
@@ -449,10 +450,21 @@ std::vector<Goal> TheHerbalist() {
                    });
 }
 
+// The title keeps its cursor where it was last left: after a game loaded from it, on the load
+// row. She goes up to the new game's row before choosing it.
+void NewGameFromTheTitle(int frame) {
+    if (!OnTitle()) return;
+    if (g_TitleCursor == 1) {
+        if (frame % 10 == 0) Press(vk::kUp);
+    } else if (frame % 40 == 0) {
+        Press(vk::kX);
+    }
+}
+
 std::vector<Goal> Prologue(bool lostOnTheRoad) {
     std::vector<Goal> g = {
         G("the title", OnTitle),
-        G("a new game on the prologue's map", InPrologue),
+        TakesOver(G("a new game on the prologue's map", InPrologue, NewGameFromTheTitle)),
         G("the dialogue on the black screen",
           [] { return InPrologue() && PrologueStep() == 3 && g_FadeOverlay.v[0].diffuse == 0xFF000000u; }),
         G("the guards' fight", [] { return InPrologue() && PrologueStep() == 12; }),
@@ -472,7 +484,11 @@ std::vector<Goal> Prologue(bool lostOnTheRoad) {
         G("the dark", [] { return InPrologue() && PrologueStep() == 70; }),
         G("the village road", [] { return OnMap(kMap4SetUp) && g_EventActive == 0; }),
     };
-    if (lostOnTheRoad) g.push_back(G("a game over among the guards", GameOver, [](int) { Press(vk::kRight); }));
+    if (lostOnTheRoad) {
+        // She saves on the road first, as a player does before walking into what waits there.
+        g = Then(g, SaveQuitAndLoad("the village road", SaveSpot(20), 1));
+        g.push_back(G("a game over among the guards", GameOver, [](int) { Press(vk::kRight); }));
+    }
     return g;
 }
 
