@@ -310,16 +310,29 @@ constexpr float kMap122PastTheRampart = ScrollAt(76 * 32);
 
 // The works' west wing (map 118): where she leaps its rampart's pocket from, and past it.
 constexpr float kMap118LeapFrom = 103 * 32, kMap118PastThePocket = ScrollAt(112 * 32);
+// The save spots on the way to the chained gate: the outer works', near their left end; the west
+// wing's, a few steps on past its door to the gate's approach.
+constexpr int kOuterWorksSaveColumn = 19, kWestWingSaveColumn = 237;
 
 // Walks right to world x `from` (her left edge) and there leaps with the boost held, running on
-// the way through the air until she is down again past what lay ahead.
+// the way through the air until she is down again past what lay ahead. Knocked down short into
+// what she leapt, she climbs back out the way she came and leaps again.
+constexpr int kHeldInThePocket = 90;
 inline Act BoostedLeapAt(float from) {
-    const Act walk = WalkOn(vk::kRight);
-    return [walk, from](int frame) {
+    const Act walk = WalkOn(vk::kRight), back = WalkOn(vk::kLeft);
+    auto held = std::make_shared<int>(0);
+    auto out = std::make_shared<bool>(false);
+    return [walk, back, from, held, out](int frame) {
         const float left = playthrough::Left(g_HeroineSprite) - g_ScrollX;
         const bool standing = g_VelocityY == 0;
-        if (standing && left < from - 4) return walk(frame);
+        if (standing && left < from - 4) {
+            *out = false, *held = 0;
+            return walk(frame);
+        }
+        if (*out) return back(frame);
         if (standing && left > from + 40 && left < from + 200) return walk(frame);  // down past it
+        *held = standing ? *held + 1 : 0;
+        if (*held > kHeldInThePocket) *out = true;
         playthrough::Press(vk::kRight), playthrough::Press(vk::kA);
         if (standing && frame % 2 == 0) playthrough::Press(vk::kC);
     };
@@ -677,9 +690,10 @@ inline std::vector<Goal> ToTheChainedGate() {
         g.push_back(OnFloor("down to the shore tower's floor " + std::to_string(floor), 110, floor, left));
     g.push_back(To("out of the tower", 108, left));
     g = Then(g, RestockInTheShoreTown());
+    g = Then(g, {To("the castle road", 112, right), To("the castle's outer works", 114, right)});
+    g = Then(g, playthrough::SaveQuitAndLoad("the castle's outer works", SaveSpot(kOuterWorksSaveColumn), 2));
     return Then(
-        g, {To("the castle road", 112, right), To("the castle's outer works", 114, right),
-            To("the works' west wing", 118, UpAtDoor(-2614)),
+        g, {To("the works' west wing", 118, UpAtDoor(-2614)),
             // A walled pocket on the wing's rampart is leapt whole, with the boost.
             Careful(G(
                 "over the rampart's pocket", [] { return OnMap(118) && g_ScrollX <= kMap118PastThePocket; },

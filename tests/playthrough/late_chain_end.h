@@ -101,6 +101,9 @@ inline std::vector<Goal> FromTheRivalToTheShoreTown() {
 }
 
 constexpr int kFarRoomsHurtTenths = 8;
+// A crossing to a save spot ends a few steps short of it, so that she walks onto it and stands
+// there to save.
+constexpr float kShortOfTheSave = 128;
 // A crossing where the soldiers hit hard: medicine as soon as she is a little hurt.
 inline Goal WaryCrossing(std::string name, int map, Act act) {
     Goal g = Careful(G(std::move(name), On(map), std::move(act)), kFarRoomsHurtTenths);
@@ -113,15 +116,18 @@ inline std::vector<Goal> ToTheFarRooms() {
     const Act right = WalkOn(kRight);
     std::vector<Goal> g = {To("the castle road", 112, right)};
     g.push_back(To("back in the shore town", 108, WalkOn(kLeft)));
+    // The castle road's soldiers cost her the shop's goods at a walk: she runs past them.
+    g = Then(Then(g, RestockInTheShoreTown()), {WaryCrossing("the castle road again", 112, RunOn(kRight)),
+                                                WaryCrossing("the castle's outer works", 114, right)});
+    g = Then(g, playthrough::SaveQuitAndLoad("the castle's outer works", SaveSpot(kOuterWorksSaveColumn), 3));
     return Then(
-        Then(g, RestockInTheShoreTown()),
-        {WaryCrossing("the castle road again", 112, right), WaryCrossing("the castle's outer works", 114, right),
-         WaryCrossing("the far rooms", 116, right),
-         // Its guards hit hard: she runs through with the boost, taking medicine early.
-         Careful(G(
-                     "through the far rooms",
-                     [] { return OnMap(116) && g_ScrollX <= later_chapters::kBladeScroll + 200; }, RunOn(kRight)),
-                 kFarRoomsHurtTenths)});
+        g, {// Loaded, she has the works' soldiers all about her: she runs past them.
+            WaryCrossing("the far rooms", 116, RunOn(kRight)),
+            // Its guards hit hard: she runs through with the boost, taking medicine early.
+            Careful(G(
+                        "through the far rooms",
+                        [] { return OnMap(116) && g_ScrollX <= later_chapters::kBladeScroll + 200; }, RunOn(kRight)),
+                    kFarRoomsHurtTenths)});
 }
 
 inline std::vector<Chapter> TheRivalAndTheDuel() {
@@ -139,17 +145,22 @@ inline std::vector<Chapter> TheFarRooms() {
 // With 血吸刀: back out of the far rooms and across the outer works, the west wing and the gate's
 // approach to the chained gate, which the blade cuts; beyond it the first guardian, 青嵐.
 inline std::vector<Goal> FromTheFarRoomsToTheGate() {
-    return {To("back on the outer works", 114, RunOn(kLeft)),
-            To("the works' west wing", 118, UpAtDoor(-2614)),
+    std::vector<Goal> g = {
+        To("back on the outer works", 114, RunOn(kLeft)), To("the works' west wing", 118, UpAtDoor(-2614)),
+        Careful(G(
+            "over the rampart's pocket", [] { return OnMap(118) && g_ScrollX <= kMap118PastThePocket; },
+            BoostedLeapAt(kMap118LeapFrom))),
+        // The wing's save spot lies a few steps on past its door to the gate's approach.
+        WaryCrossing("by the west wing's save spot", 118, RunOn(kRight))};
+    g.back().reached = [] { return OnMap(118) && g_ScrollX <= SaveSpot(kWestWingSaveColumn) + kShortOfTheSave; };
+    g = Then(g, playthrough::SaveQuitAndLoad("the works' west wing", SaveSpot(kWestWingSaveColumn), 0));
+    return Then(
+        g, {To("the gate's approach", 122, UpAtDoor(-6932)),
             Careful(G(
-                "over the rampart's pocket", [] { return OnMap(118) && g_ScrollX <= kMap118PastThePocket; },
-                BoostedLeapAt(kMap118LeapFrom))),
-            To("the gate's approach", 122, UpAtDoor(-6932)),
-            Careful(G(
-                "along the approach's rampart", [] { return OnMap(122) && g_ScrollX <= kMap122PastTheRampart; },
-                [run = std::make_shared<StoneRun>(kMap122Rampart)](int frame) { (*run)(frame); })),
-            Medicine("whole again for the chained gate", 10),
-            To("the chained gate", 124, ClimbAtTheEnd(kGateClimb))};
+                        "along the approach's rampart", [] { return OnMap(122) && g_ScrollX <= kMap122PastTheRampart; },
+                        [run = std::make_shared<StoneRun>(kMap122Rampart)](int frame) { (*run)(frame); }),
+                    kFarRoomsHurtTenths),
+            Medicine("whole again for the chained gate", 10), To("the chained gate", 124, ClimbAtTheEnd(kGateClimb))});
 }
 
 inline std::vector<Chapter> TheFirstGuardian() {
@@ -161,8 +172,6 @@ inline std::vector<Chapter> TheFirstGuardian() {
 constexpr float kMap128InnDoor = -596, kMap128ShopDoor = -1172;
 constexpr int kMap128MedicineRow = 1, kMap128BlueHerbRow = 6;
 constexpr int kGallerySaveColumn = 233;
-// The run ends a few steps short of the spot, so that she walks onto it and stands there to save.
-constexpr float kShortOfTheSave = 128;
 // From 青嵐's hall on through the castle's market, where she sleeps and restocks, and along the
 // gallery to the wardens' hall; 紅蓮 meets her as she comes in.
 inline std::vector<Goal> FromTheFirstGuardianToTheWardens() {

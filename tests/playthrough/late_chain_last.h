@@ -32,8 +32,8 @@ constexpr int kFramesForTheGallery = 800000, kFramesForTheIslandsRoad = 800000;
 
 // The castle's market's save spot, by its gate to the hall.
 constexpr int kMarketSaveColumn = 13;
-// The outer works' save spot, near their left end; the pass's, near its way down to the hill road.
-constexpr int kOuterWorksSaveColumn = 19, kPassSaveColumn = 19;
+// The pass's save spot, near its way down to the hill road.
+constexpr int kPassSaveColumn = 19;
 constexpr float kMap50RestSpot = -1362;  // the island village's free rest spot
 // A run ends this far short of a save spot: she is down from its last leap when she comes to it.
 constexpr float kWellShort = 320;
