@@ -23,6 +23,7 @@
 #include "state/scene_state.h"
 #include "state/story_state.h"
 #include "story/overlays/shop.h"
+#include "support/chain_ways.h"
 #include "support/playthrough_driver.h"
 
 namespace late_chain {
@@ -313,6 +314,11 @@ constexpr float kMap118LeapFrom = 103 * 32, kMap118PastThePocket = ScrollAt(112 
 // The save spots on the way to the chained gate: the outer works', near their left end; the west
 // wing's, a few steps on past its door to the gate's approach.
 constexpr int kOuterWorksSaveColumn = 19, kWestWingSaveColumn = 237;
+// The save spots of the roads between: the large village's on the ledge by its far end (she hops up
+// from that side), the north road's short of its side door, the island's road's far one short of
+// the shore road.
+inline const chain_ways::Ledge kMap72SaveLedge{191, 207, 9, 1};
+constexpr int kLargeVillageSaveColumn = 206, kNorthRoadSaveColumn = 223, kIslandsRoadFarSaveColumn = 224;
 
 // Walks right to world x `from` (her left edge) and there leaps with the boost held, running on
 // the way through the air until she is down again past what lay ahead. Knocked down short into
@@ -705,26 +711,33 @@ inline std::vector<Goal> ToTheChainedGate() {
             Medicine("whole again for the chained gate", 10), To("the chained gate", 124, ClimbAtTheEnd(kGateClimb))});
 }
 // From home after the gate: down the home tower and into the large village from its far end.
+// Coming in at its far end, she hops up onto the ledge of the large village's save spots and saves
+// at their nearest.
 inline std::vector<Goal> ToTheCastleTown() {
-    return Then(DownTheHomeTower(), {To("the large village from its far end", 72, WalkOn(kLeft))});
+    std::vector<Goal> g = Then(DownTheHomeTower(), {To("the large village from its far end", 72, WalkOn(kLeft))});
+    g.push_back(G(
+        "on the ledge of the large village's save spots", [] { return chain_ways::StandsOn(kMap72SaveLedge); },
+        chain_ways::Climb({kMap72SaveLedge}, false)));
+    return Then(g, playthrough::SaveQuitAndLoad("the large village", SaveSpot(kLargeVillageSaveColumn), 1));
 }
 // With 宗玄's sword in hand: over the hills, the north road's side door and the forest road to
 // the way up to the temple.
 constexpr float kMap62SideDoor = -6198;
 inline std::vector<Goal> ToTheTemple() {
     const Act left = WalkOn(kLeft), right = WalkOn(kRight);
-    return {playthrough::TakeWeapon(5),
-            Inn("a night in the large village", kMap72InnDoor),
-            Shop("medicine and blue herbs bought in the large village", kMap72ShopDoor,
-                 {{2, later_fights::kMedicine, kMedicineStock}, {7, later_fights::kBlueHerb, kBlueHerbStock}}),
-            To("the hills beyond the orb", 70, left),
-            To("the strange orb's road", 66, left),
-            To("the north road", 62, left),
-            To("the statues' road", 84, UpAtDoor(kMap62SideDoor)),
-            To("the marsh", 86, right),
-            To("the forest road", 88, right),
-            To("the way up", 90, RunOn(kRight)),
-            To("the temple", 92, ClimbAtTheEnd(kForestClimb))};
+    std::vector<Goal> g = {
+        playthrough::TakeWeapon(5),
+        Inn("a night in the large village", kMap72InnDoor),
+        Shop("medicine and blue herbs bought in the large village", kMap72ShopDoor,
+             {{2, later_fights::kMedicine, kMedicineStock}, {7, later_fights::kBlueHerb, kBlueHerbStock}}),
+        To("the hills beyond the orb", 70, left),
+        To("the strange orb's road", 66, left),
+        To("the north road", 62, left)};
+    // The north road's save spot lies on her way to its side door.
+    g = Then(g, playthrough::SaveQuitAndLoad("the north road", SaveSpot(kNorthRoadSaveColumn), 0));
+    return Then(g, {To("the statues' road", 84, UpAtDoor(kMap62SideDoor)), To("the marsh", 86, right),
+                    To("the forest road", 88, right), To("the way up", 90, RunOn(kRight)),
+                    To("the temple", 92, ClimbAtTheEnd(kForestClimb))});
 }
 
 // From the temple back down the way up and the forest road to the marsh, where 千草 waits (its
@@ -757,6 +770,7 @@ inline std::vector<Goal> FromTheFortToTheCave() {
     std::vector<Goal> g = {To("out of the yard", 102, WalkOn(kLeft))};
     g = Then(g, Then(DownFromTheFort(), BackToTheTown()));
     g = Then(g, TheTownToTheIslandsRoad());
+    g = Then(g, playthrough::SaveQuitAndLoad("the island's road", SaveSpot(kIslandsRoadFarSaveColumn), 3));
     const Act right = WalkOn(kRight, true);
     return Then(g, {To("the shore road", 54, right), To("the cliff foot", 56, right),
                     To("up the cliff", 58, ClimbAtTheEnd(CliffAt(159))), Medicine("whole again for 蛇骨", 10),
