@@ -121,16 +121,23 @@ inline Act RunOn(std::uint8_t way) {
 // ---- Medicine from the pause menu ----
 constexpr int kHurtTenths = 6;  // below six tenths of her hit points she takes medicine
 
-inline bool CarriesMedicine() {
-    return g_ItemCount[later_fights::kBlueHerb] > 0 || g_ItemCount[later_fights::kMedicine] > 0;
+// What heals her, the most first: the blue herb, the plain medicine, then what food and herbs she
+// was given on the way.
+constexpr int kHealingItems[] = {later_fights::kBlueHerb, later_fights::kMedicine, later_fights::kRiceBall,
+                                 later_fights::kHerb};
+inline int BestHealingItem() {
+    for (int item : kHealingItems)
+        if (g_ItemCount[item] > 0) return item;
+    return -1;
 }
+inline bool CarriesMedicine() { return BestHealingItem() >= 0; }
 inline bool InPauseMenu() { return g_FrameNo == kGameRunScene && g_GameFrameNo == kPauseMenuRunState; }
 inline bool OnFieldTick() {
     return g_FrameNo == kGameRunScene && g_GameFrameNo % 2 == 1 && g_GameFrameNo > kPauseMenuRunState;
 }
 
 // The keys of taking medicine until her hit points stand at `tenths` of the full: the pause menu
-// opened, the item page, the blue herb while she has it (else the plain one), and the menu closed.
+// opened, the item page, the best she has of what heals, and the menu closed.
 // False when there is nothing to do.
 inline bool HealKeys(int frame, int tenths) {
     const bool healed = g_Hp * 10 >= g_MaxHp * tenths || !CarriesMedicine();
@@ -148,7 +155,7 @@ inline bool HealKeys(int frame, int tenths) {
         playthrough::Press(vk::kC);
         return true;
     }
-    const int item = g_ItemCount[later_fights::kBlueHerb] > 0 ? later_fights::kBlueHerb : later_fights::kMedicine;
+    const int item = BestHealingItem();
     playthrough::Press(g_ItemCursor != item ? (g_ItemCursor < item ? vk::kRight : vk::kLeft) : vk::kX);
     return true;
 }

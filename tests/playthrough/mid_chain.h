@@ -254,12 +254,14 @@ inline std::vector<Goal> DownTheTower() {
     return g;
 }
 
-// Out of the cove to the gate, where 鯨波 comes to thank her, and down the tower floor by floor.
+// Out of the cove to the gate, where 鯨波 comes to thank her, down the tower floor by floor and
+// along the castle road to a save on the town's ledge.
 inline std::vector<Goal> TheWayBackDown() {
     std::vector<Goal> g = {G(
         "out of the cove", [] { return OnMap(80); }, later_chapters::ToTheScroll(kCoveWayOut))};
     g = Then(g, EventGoals("Ev27_RiceBalls"));
-    return Then(g, DownTheTower());
+    g = Then(g, DownTheTower());
+    return Then(g, SaveInTheCastleTown(3));
 }
 
 // Back through the castle town and over the pass to the mountain road's far turning, the road
