@@ -326,6 +326,10 @@ constexpr int kOuterWorksSaveColumn = 19, kWestWingSaveColumn = 237;
 // the shore road.
 inline const chain_ways::Ledge kMap72SaveLedge{191, 207, 9, 1};
 constexpr int kLargeVillageSaveColumn = 206, kNorthRoadSaveColumn = 223, kIslandsRoadFarSaveColumn = 224;
+// The island's road's near save spot, by its way in from the village; the home village's; the
+// fortress road's, past its middle; the village below the pass's, by its way in from that road.
+constexpr int kIslandsRoadSaveColumn = 17, kHomeVillageSaveColumn = 72, kFortressRoadSaveColumn = 167,
+              kBelowThePassSaveColumn = 20;
 
 // Walks right to world x `from` (her left edge) and there leaps with the boost held, running on
 // the way through the air until she is down again past what lay ahead. Knocked down short into
@@ -611,15 +615,22 @@ inline std::vector<Goal> UpTheTowers() {
 
 // From 宗玄's care on 鳴瀬の外れ up the towers to 白砂砦's yard, where the overseer waits.
 inline std::vector<Chapter> ToTheFort() {
-    std::vector<Goal> road = Then({Medicine("worn down from the bout, she takes medicine")}, ToTheFortressRoad());
-    road = Then(road, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(167), 0));
-    // The fort's overseer asks for more than she has.
-    road = Then(road, TheHillRoadsSoldiers(TheBoutsStart().gear.level, 45));
+    // From 宗玄's care on to the fortress road, where she saves.
+    std::vector<Goal> bout =
+        Then(EventGoals("Ev35_TheBout"), {Medicine("worn down from the bout, she takes medicine")});
+    bout = Then(bout, ToTheFortressRoad());
+    bout = Then(bout, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(kFortressRoadSaveColumn), 0));
+    // The fort's overseer asks for more than she has; on her way to the inn below the pass after
+    // the fighting, she saves by the village's way in.
+    std::vector<Goal> road = TheHillRoadsSoldiers(TheBoutsStart().gear.level, 45);
+    const std::vector<Goal> save =
+        playthrough::SaveQuitAndLoad("the village below the pass", SaveSpot(kBelowThePassSaveColumn), 3);
+    road.insert(After(road, "the village below the pass"), save.begin(), save.end());
     road.push_back(Shop("food bought below the pass", kMap6ShopDoor, {{kFood, kFood, 5}}));
     road = Then(road, ToTheTowers());
     road = Then(road, UpTheTowers());
     return {
-        {"the bout and 宗玄", EventGoals("Ev35_TheBout")},
+        {"the bout and 宗玄", bout},
         {"白砂砦: the overseer and 迅", Then(road, EventGoals("Ev37_TheOverseerAndTheRival"))},
     };
 }
@@ -675,10 +686,10 @@ constexpr float kMap108InnDoor = -5972, kMap108ShopDoor = -2580;
 constexpr int kMap108MedicineRow = 0, kMap108BlueHerbRow = 5;  // its goods start at the medicine
 // A night at the shore town's inn, and its medicine and blue herbs (a fifth of her hit points each,
 // however many she has).
-inline std::vector<Goal> RestockInTheShoreTown() {
+inline std::vector<Goal> RestockInTheShoreTown(std::int32_t medicine = kMedicineStock) {
     return {Inn("a night in the shore town", kMap108InnDoor),
             Shop("medicine bought in the shore town", kMap108ShopDoor,
-                 {{kMap108MedicineRow, later_fights::kMedicine, kMedicineStock},
+                 {{kMap108MedicineRow, later_fights::kMedicine, medicine},
                   {kMap108BlueHerbRow, later_fights::kBlueHerb, kBlueHerbStock}})};
 }
 inline std::vector<Goal> UpTheShoreTower() {
@@ -749,10 +760,21 @@ inline std::vector<Goal> ToTheTemple() {
 
 // From the temple back down the way up and the forest road to the marsh, where 千草 waits (its
 // ways out are shut until she is beaten).
+// The forest road's save spot lies on the ledge at the top of the steps by its far end: she comes
+// in below it, goes on past the steps' foot and climbs them back to it.
+inline const std::vector<chain_ways::Ledge> kMap88Steps = {{214, 215, 10}, {218, 219, 9}, {222, 242, 8}};
+constexpr int kForestRoadSaveColumn = 229;
+constexpr float kMap88PastTheSteps = 211 * 32;
 inline std::vector<Goal> DownFromTheTemple() {
     const Act left = WalkOn(kLeft), run = RunOn(kLeft);
-    return {To("down the way up", 90, left), To("the forest road", 88, run), Medicine("whole again for 千草", 10),
-            To("the marsh", 86, run)};
+    std::vector<Goal> g = {To("down the way up", 90, left), To("the forest road", 88, run),
+                           To("past the forest road's steps", 88, left),
+                           Careful(G(
+                               "on the forest road's ledge", [] { return chain_ways::StandsOn(kMap88Steps.back()); },
+                               chain_ways::Climb(kMap88Steps, false)))};
+    g[2].reached = [] { return OnMap(88) && playthrough::Left(g_HeroineSprite) - g_ScrollX < kMap88PastTheSteps; };
+    g = Then(g, playthrough::SaveQuitAndLoad("the forest road", SaveSpot(kForestRoadSaveColumn), 2));
+    return Then(g, {Medicine("whole again for 千草", 10), To("the marsh", 86, run)});
 }
 // From the marsh on by the statues' road and the north road to the island's village.
 inline std::vector<Goal> FromTheMarshToTheIsland() {
@@ -767,7 +789,7 @@ inline std::vector<Goal> FromTheMarshToTheFort() {
     std::vector<Goal> g = Then(FromTheMarshToTheIsland(), TheIslandToTheTown());
     g = Then(g, {To("鳴瀬の外れ", 18, WalkOn(kRight))});
     g = Then(g, ToTheFortressRoad());
-    g = Then(g, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(167), 2));
+    g = Then(g, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(kFortressRoadSaveColumn), 2));
     g = Then(g, RestockBelowThePass());
     return Then(g, Then(ToTheTowers(), UpTheTowers()));
 }
@@ -801,8 +823,11 @@ inline std::vector<Chapter> FromTheFort() {
     toTheGeneral.insert(After(toTheGeneral, "the strange fields"), save.begin(), save.end());
     toTheGeneral.push_back(To("the strange orb's road", 66, UpAtDoor(kMap62OrbRoadDoor)));
     std::vector<Goal> home = UpToTheHomeVillage();
-    home = Then(home, playthrough::SaveQuitAndLoad("the home village", SaveSpot(72), 2));
+    home = Then(home, playthrough::SaveQuitAndLoad("the home village", SaveSpot(kHomeVillageSaveColumn), 2));
     std::vector<Goal> toTheTown = Then(DownFromTheHomeVillage(), TheIslandToTheTown());
+    const std::vector<Goal> northSave =
+        playthrough::SaveQuitAndLoad("the north road", SaveSpot(kNorthRoadSaveColumn), 3);
+    toTheTown.insert(After(toTheTown, "the north road"), northSave.begin(), northSave.end());
     // Out of 鳴瀬 she goes back in for its shop, and for the strange fields' soldiers: 疾風 asks
     // for more than she has.
     std::vector<Goal> toTheSwift = {
@@ -811,7 +836,8 @@ inline std::vector<Chapter> FromTheFort() {
     };
     toTheSwift = Then(toTheSwift, {To("鳴瀬の外れ", 18, WalkOn(kRight))});
     toTheSwift = Then(toTheSwift, ToTheFortressRoad());
-    toTheSwift = Then(toTheSwift, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(167), 3));
+    toTheSwift =
+        Then(toTheSwift, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(kFortressRoadSaveColumn), 3));
     toTheSwift = Then(toTheSwift, TheHillRoadsSoldiers(45, kLevelForTheSwift));
     toTheSwift = Then(toTheSwift, Then(ToTheTowers(), UpTheTowers()));
     return {
@@ -830,15 +856,18 @@ inline std::vector<Chapter> BeyondTheSwift() {
     toTheSwordsman = Then(toTheSwordsman, TheTownToTheIsland());
     toTheSwordsman.push_back(To("the strange orb's road", 66, UpAtDoor(kMap62OrbRoadDoor)));
     toTheSwordsman = Then(toTheSwordsman, UpToTheHomeVillage());
-    toTheSwordsman = Then(toTheSwordsman, playthrough::SaveQuitAndLoad("the home village", SaveSpot(72), 0));
-    // With the companion, out of the home village and down its tower.
-    std::vector<Goal> onTheWayOut = DownTheHomeTower();
+    toTheSwordsman =
+        Then(toTheSwordsman, playthrough::SaveQuitAndLoad("the home village", SaveSpot(kHomeVillageSaveColumn), 0));
+    // With the companion, out of the home village (a save on her way) and down its tower.
+    std::vector<Goal> onTheWayOut =
+        Then(playthrough::SaveQuitAndLoad("the home village", SaveSpot(kHomeVillageSaveColumn), 1), DownTheHomeTower());
     // Over the hills and the island back to 鳴瀬, to the fortress road, where she fights for
     // 宗玄's level, and by the hill road's hidden way down to the pass and the shore town.
     std::vector<Goal> toTheShoreTown = Then(OverTheHillsToTheIsland(), TheIslandToTheTown());
     toTheShoreTown = Then(toTheShoreTown, {To("鳴瀬の外れ", 18, WalkOn(kRight))});
     toTheShoreTown = Then(toTheShoreTown, ToTheFortressRoad());
-    toTheShoreTown = Then(toTheShoreTown, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(167), 1));
+    toTheShoreTown =
+        Then(toTheShoreTown, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(kFortressRoadSaveColumn), 1));
     toTheShoreTown =
         Then(toTheShoreTown, TheHillRoadsSoldiers(kLevelForTheSwift, 65));  // for 宗玄 (55) and 与市 (65) beyond
     toTheShoreTown =

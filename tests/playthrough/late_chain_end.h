@@ -25,7 +25,6 @@ inline later_chapters::Start AfterTheCave() {
 }
 
 constexpr int kRivalsRoadSaveColumn = 15;
-constexpr int kIslandsRoadSaveColumn = 17;
 
 // From the shore road back over the island's road and its village to the north road, the
 // strange orb's road and on to the road beyond it, where 迅 waits in his last form.
@@ -110,15 +109,17 @@ inline Goal WaryCrossing(std::string name, int map, Act act) {
     g.patience = kCrossingPatience;
     return g;
 }
-// Past the town's end onto the castle road, back into the town for a night and its medicine, and
-// along the castle road and the outer works to the far rooms behind them.
+// Past the town's end onto the castle road, back into the town for a night and a full bag of its
+// medicine (the far rooms and the gate's rampart beyond them take most of it), and along the
+// castle road and the outer works to the far rooms behind them.
 inline std::vector<Goal> ToTheFarRooms() {
     const Act right = WalkOn(kRight);
     std::vector<Goal> g = {To("the castle road", 112, right)};
     g.push_back(To("back in the shore town", 108, WalkOn(kLeft)));
     // The castle road's soldiers cost her the shop's goods at a walk: she runs past them.
-    g = Then(Then(g, RestockInTheShoreTown()), {WaryCrossing("the castle road again", 112, RunOn(kRight)),
-                                                WaryCrossing("the castle's outer works", 114, right)});
+    g = Then(Then(g, RestockInTheShoreTown(kMostOfAnItemCarried)),
+             {WaryCrossing("the castle road again", 112, RunOn(kRight)),
+              WaryCrossing("the castle's outer works", 114, right)});
     g = Then(g, playthrough::SaveQuitAndLoad("the castle's outer works", SaveSpot(kOuterWorksSaveColumn), 3));
     return Then(
         g, {// Loaded, she has the works' soldiers all about her: she runs past them.
