@@ -686,11 +686,12 @@ constexpr float kMap108InnDoor = -5972, kMap108ShopDoor = -2580;
 constexpr int kMap108MedicineRow = 0, kMap108BlueHerbRow = 5;  // its goods start at the medicine
 // A night at the shore town's inn, and its medicine and blue herbs (a fifth of her hit points each,
 // however many she has).
-inline std::vector<Goal> RestockInTheShoreTown(std::int32_t medicine = kMedicineStock) {
+inline std::vector<Goal> RestockInTheShoreTown(std::int32_t medicine = kMedicineStock,
+                                               std::int32_t blueHerbs = kBlueHerbStock) {
     return {Inn("a night in the shore town", kMap108InnDoor),
             Shop("medicine bought in the shore town", kMap108ShopDoor,
                  {{kMap108MedicineRow, later_fights::kMedicine, medicine},
-                  {kMap108BlueHerbRow, later_fights::kBlueHerb, kBlueHerbStock}})};
+                  {kMap108BlueHerbRow, later_fights::kBlueHerb, blueHerbs}})};
 }
 inline std::vector<Goal> UpTheShoreTower() {
     std::vector<Goal> g = RestockInTheShoreTown();

@@ -109,15 +109,16 @@ inline Goal WaryCrossing(std::string name, int map, Act act) {
     g.patience = kCrossingPatience;
     return g;
 }
-// Past the town's end onto the castle road, back into the town for a night and a full bag of its
-// medicine (the far rooms and the gate's rampart beyond them take most of it), and along the
-// castle road and the outer works to the far rooms behind them.
+// Past the town's end onto the castle road, back into the town for a night, a full bag of its
+// medicine and more blue herbs than before (the far rooms, the gate's rampart beyond them and
+// 青嵐 take most of them), and along the castle road and the outer works to the far rooms.
+constexpr std::int32_t kBlueHerbsForTheGate = 30;
 inline std::vector<Goal> ToTheFarRooms() {
     const Act right = WalkOn(kRight);
     std::vector<Goal> g = {To("the castle road", 112, right)};
     g.push_back(To("back in the shore town", 108, WalkOn(kLeft)));
     // The castle road's soldiers cost her the shop's goods at a walk: she runs past them.
-    g = Then(Then(g, RestockInTheShoreTown(kMostOfAnItemCarried)),
+    g = Then(Then(g, RestockInTheShoreTown(kMostOfAnItemCarried, kBlueHerbsForTheGate)),
              {WaryCrossing("the castle road again", 112, RunOn(kRight)),
               WaryCrossing("the castle's outer works", 114, right)});
     g = Then(g, playthrough::SaveQuitAndLoad("the castle's outer works", SaveSpot(kOuterWorksSaveColumn), 3));

@@ -203,7 +203,9 @@ inline std::vector<Goal> FromTheShoreTownToTheEnd() {
                  WaryCrossing("the island's road", 52, run), WaryCrossing("the island's village", 50, run)});
     g.push_back(GrindFor("levels and money for the 虚 on the island's road", kIslandsRoad, kLevelForTheLastFight,
                          kMoneyForTheLastFight, kFramesForTheIslandsRoad));
-    g = Then(g, {To("the island's village again", 50, left), To("the north road", 62, UpAtDoor(kMap50NorthDoor)),
+    // Worn from the fighting, she rests at the village's free rest spot before the roads beyond.
+    g = Then(g, {To("the island's village again", 50, left), Inn("a rest in the island's village", kMap50RestSpot),
+                 To("the north road", 62, UpAtDoor(kMap50NorthDoor)),
                  To("the strange orb's road", 66, UpAtDoor(kMap62OrbRoadDoor))});
     g = Then(g, RestockInTheLargeVillage(kBlueHerbsForTheLastFight));
     const Goal fullBag = Shop("a full bag of medicine bought in the large village", kMap72ShopDoor,
