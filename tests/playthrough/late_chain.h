@@ -693,8 +693,19 @@ inline std::vector<Goal> RestockInTheShoreTown(std::int32_t medicine = kMedicine
                  {{kMap108MedicineRow, later_fights::kMedicine, medicine},
                   {kMap108BlueHerbRow, later_fights::kBlueHerb, blueHerbs}})};
 }
+// The pass's save spot, near its way down to the hill road.
+constexpr int kPassSaveColumn = 19;
+// A run ends this far short of a save spot: she is down from its last leap when she comes to it.
+constexpr float kWellShort = 320;
+// A night and the goods of the shore town, and on out of it over the pass to its save spot (the
+// nearest while the castle road is shut) and back to the town's tower.
 inline std::vector<Goal> UpTheShoreTower() {
     std::vector<Goal> g = RestockInTheShoreTown();
+    g.push_back(To("the pass below the hill road", 106, RunOn(kLeft)));
+    g.push_back(To("by the pass's save spot", 106, RunOn(kLeft)));
+    g.back().reached = [] { return OnMap(106) && g_ScrollX >= SaveSpot(kPassSaveColumn) - kWellShort; };
+    g = Then(g, playthrough::SaveQuitAndLoad("the pass below the hill road", SaveSpot(kPassSaveColumn), 0));
+    g.push_back(To("back in the shore town", 108, RunOn(kRight)));
     g.push_back(To("the shore town's tower", 110, UpAtDoor(kMap108TowerDoor)));
     for (int floor = 1; floor <= kShoreTowerFloors; ++floor)
         g.push_back(

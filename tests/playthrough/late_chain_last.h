@@ -32,11 +32,7 @@ constexpr int kFramesForTheGallery = 800000, kFramesForTheIslandsRoad = 800000;
 
 // The castle's market's save spot, by its gate to the hall.
 constexpr int kMarketSaveColumn = 13;
-// The pass's save spot, near its way down to the hill road.
-constexpr int kPassSaveColumn = 19;
 constexpr float kMap50RestSpot = -1362;  // the island village's free rest spot
-// A run ends this far short of a save spot: she is down from its last leap when she comes to it.
-constexpr float kWellShort = 320;
 // The left end of 鳴瀬の外れ's way into the town, which a run would carry her past.
 constexpr float kMap18WayToTheTown = -292;
 
