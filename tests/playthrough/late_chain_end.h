@@ -197,7 +197,7 @@ inline std::vector<Chapter> TheWardens() {
     return {{"紅蓮 and 白露", g}};
 }
 
-// From the cave on, as far as the row goes so far.
+// From the cave on to 蒼月 in the far hall; the last chapters (late_chain_last.h) go on from there.
 inline std::vector<Chapter> TheLastStretch() {
     return Then(Then(Then(Then(TheRivalAndTheDuel(), TheFarRooms()), TheFirstGuardian()), TheWardens()), TheFoxMask());
 }
