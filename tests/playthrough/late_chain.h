@@ -97,7 +97,7 @@ inline Act WalkOn(std::uint8_t way, bool fight = false) {
     // The farthest she has come on the way (as a scroll, rightward negative) and when.
     auto best = std::make_shared<float>(0.0f);
     auto since = std::make_shared<int>(-1);
-    const std::uint8_t back = way == vk::kRight ? vk::kLeft : vk::kRight;
+    const std::uint8_t back = playthrough::act::Opposite(way);
     const float sign = way == vk::kRight ? -1.0f : 1.0f;
     return [walk, best, since, way, back, sign](int frame) {
         if (*since < 0 || frame - *since > 4 * kHeldLong || g_ScrollX * sign > *best * sign)
@@ -548,8 +548,8 @@ public:
     explicit FarInnGrinder(const FarInnGrind& p)
         : p_(p),
           out_(playthrough::act::Walk(p.outWay, true)),
-          homeFighting_(playthrough::act::Walk(Back(p.outWay), true)),
-          homeLeaping_(WalkOn(Back(p.outWay))),
+          homeFighting_(playthrough::act::Walk(playthrough::act::Opposite(p.outWay), true)),
+          homeLeaping_(WalkOn(playthrough::act::Opposite(p.outWay))),
           back_(WalkOn(p.outWay)),
           rest_(playthrough::act::UpAt(p.innDoor)) {}
 
@@ -569,7 +569,6 @@ public:
     }
 
 private:
-    static std::uint8_t Back(std::uint8_t way) { return way == vk::kRight ? vk::kLeft : vk::kRight; }
     FarInnGrind p_;
     Act out_, homeFighting_, homeLeaping_, back_, rest_;
     bool outbound_ = true, resting_ = false;

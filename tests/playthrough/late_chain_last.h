@@ -56,9 +56,9 @@ public:
     explicit SweepGrinder(const SweepGrind& p)
         : p_(p),
           fightOut_(playthrough::act::Walk(p.outWay, true)),
-          fightHome_(playthrough::act::Walk(Back(p.outWay), true)),
+          fightHome_(playthrough::act::Walk(playthrough::act::Opposite(p.outWay), true)),
           leapOut_(WalkOn(p.outWay)),
-          leapHome_(WalkOn(Back(p.outWay))),
+          leapHome_(WalkOn(playthrough::act::Opposite(p.outWay))),
           rest_(playthrough::act::UpAt(p.innDoor)) {}
 
     void operator()(int frame) {
@@ -79,7 +79,6 @@ public:
 
 private:
     static constexpr float kClearOfTheWayIn = 256;
-    static std::uint8_t Back(std::uint8_t way) { return way == vk::kRight ? vk::kLeft : vk::kRight; }
     SweepGrind p_;
     Act fightOut_, fightHome_, leapOut_, leapHome_, rest_;
     bool outbound_ = true, resting_ = false;

@@ -53,7 +53,7 @@ public:
         const bool grounded = g_HeroineSprite.v[0].y == lastTop_;
         lastTop_ = g_HeroineSprite.v[0].y;
         const std::uint8_t toward = Centre(body) > Centre(g_HeroineSprite) ? vk::kRight : vk::kLeft;
-        const std::uint8_t away = toward == vk::kRight ? vk::kLeft : vk::kRight;
+        const std::uint8_t away = playthrough::act::Opposite(toward);
         // She keeps the boost held: she runs, and leaps high enough to stay over his whole lunge.
         Press(vk::kA);
         if (g_HurtTimer >= 0) return;

@@ -46,7 +46,7 @@ public:
         const Pose pose = PoseOf(body);
         const float gap = Gap(body, g_HeroineSprite);  // below 0 they overlap
         const std::uint8_t toward = Centre(body) > Centre(g_HeroineSprite) ? vk::kRight : vk::kLeft;
-        const std::uint8_t away = toward == vk::kRight ? vk::kLeft : vk::kRight;
+        const std::uint8_t away = playthrough::act::Opposite(toward);
         if (g_HurtTimer >= 0) return;
         if (g_AttackKind != kAttackNone) {
             // The second stroke only once the first has found the monster, and never a third.

@@ -368,7 +368,7 @@ class Grinder {
 public:
     explicit Grinder(const Grind& plan)
         : plan_(plan),
-          homeWay_(plan.outWay == vk::kRight ? vk::kLeft : vk::kRight),
+          homeWay_(act::Opposite(plan.outWay)),
           out_(act::Walk(plan.outWay, true)),
           homeFighting_(act::Walk(homeWay_, true)),
           homeLeaping_(act::Walk(homeWay_)),

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/sprite.h"
+#include "platform/input.h"
 
 namespace playthrough {
 
@@ -82,6 +83,8 @@ bool GameOver();
 
 // ---- What the player does (building blocks for acts) ----
 namespace act {
+// The other way along the map: Right for Left, Left for Right.
+inline std::uint8_t Opposite(std::uint8_t way) { return way == vk::kRight ? vk::kLeft : vk::kRight; }
 // Holds Left or Right; where the ground stops her, a jump. Live foes close ahead are fought
 // (`fightFoes`) or leapt over.
 Act Walk(std::uint8_t way, bool fightFoes = false);

@@ -23,27 +23,25 @@ namespace {
 constexpr std::size_t kKeptLines = 20000;  // a long run keeps its latest lines only
 
 std::vector<headless::TextLine> g_lines;
-int g_liveFonts = 0;
-std::vector<PlatformFont*> g_openFonts;
+std::vector<PlatformFont*> g_openFonts;  // made and not yet released
 
 }  // namespace
 
 namespace headless {
 const std::vector<TextLine>& TextLines() { return g_lines; }
 void ClearTextLines() { g_lines.clear(); }
-int LiveFonts() { return g_liveFonts; }
+int LiveFonts() { return static_cast<int>(g_openFonts.size()); }
 void FontsDropGlyphs() {
     for (PlatformFont* font : g_openFonts) GlyphTextDropGlyphs(&font->text);
 }
 void ResetText() {
     g_lines.clear();
-    g_liveFonts = 0;
+    g_openFonts.clear();
 }
 }  // namespace headless
 
 PlatformFont* FontCreate(int cellHeight, int averageWidth) {
     headless::Record("FontCreate " + std::to_string(cellHeight) + " " + std::to_string(averageWidth));
-    ++g_liveFonts;
     auto* font = new PlatformFont;
     font->cellHeight = cellHeight;
     GlyphTextOpen(&font->text, cellHeight, averageWidth);
@@ -54,7 +52,6 @@ PlatformFont* FontCreate(int cellHeight, int averageWidth) {
 void FontRelease(PlatformFont* font) {
     if (!font) return;
     headless::Record("FontRelease");
-    --g_liveFonts;
     g_openFonts.erase(std::remove(g_openFonts.begin(), g_openFonts.end(), font), g_openFonts.end());
     GlyphTextClose(&font->text, headless::SoftRenderer());
     delete font;
