@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,9 +38,10 @@ struct ExpectedLine {
     int text = -1;
 };
 
-// Runs of consecutive line steps, each from its first step, one face each.
-inline std::vector<ExpectedLine> RunsOfLines(
-    std::initializer_list<std::pair<int, std::vector<std::pair<int, int>>>> runs) {
+// Runs of consecutive line steps, each from its first step, one face (sheet, cell) each.
+using LineRuns = std::vector<std::pair<int, std::vector<std::pair<int, int>>>>;
+
+inline std::vector<ExpectedLine> RunsOfLines(const LineRuns& runs) {
     std::vector<ExpectedLine> out;
     for (const auto& [from, faces] : runs) {
         int step = from;
@@ -116,6 +118,38 @@ protected:
             if (s.step >= 0 && (shown.empty() || shown.back().step != step)) shown.push_back(s);
         }
         return done();
+    }
+
+    // An event played as the reader plays it from where a player comes upon it until its flag is
+    // set: the scroll as each step began, and how many ticks the fight's step ran.
+    struct PlayedToFlag {
+        bool done = false;  // the flag came within the tick limit
+        std::map<int, float> scrollAt;
+        int fightTicks = 0;
+    };
+    // `fight` runs on each tick of `fightStep` before it is played, given that tick's count from 1.
+    PlayedToFlag PlayToFlag(int event, int endFlag, int fightStep = -1,
+                            const std::function<void(int fightTick)>& fight = nullptr) {
+        PlayedToFlag p;
+        if (g_EventFlags[endFlag] != 0) {
+            ADD_FAILURE() << "flag " << endFlag << " is set before event " << event << " begins";
+            return p;
+        }
+        headless::ClearCalls();
+        p.done = PlayUntil(
+            event, [&] { return g_EventFlags[endFlag] == 1; }, 20000,
+            [&](int step) {
+                p.scrollAt.emplace(step, g_ScrollX);
+                if (step == fightStep && fight) fight(++p.fightTicks);
+            });
+        return p;
+    }
+
+    // Once its flag is set the map calls the event no more: a further tick leaves its step as it is.
+    static void ExpectCalledNoMore(int event) {
+        const std::int32_t step = g_EventStep[event];
+        Tick();
+        EXPECT_EQ(g_EventStep[event], step) << "event " << event << " called again";
     }
 
     // The written text of a step as the window draws it, line by line.

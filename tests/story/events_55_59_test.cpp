@@ -83,7 +83,7 @@ struct PlayCase {
     int event;
     Arrival from;
     int endFlag;
-    std::vector<std::pair<int, std::vector<std::pair<int, int>>>> lineRuns;  // first step, faces
+    testing_support::LineRuns lineRuns;
     int fightStep = -1;  // the opponent is struck down three ticks into this step
     BossRecord* opponent = nullptr;
     std::int32_t tuneId = 0;
@@ -149,46 +149,30 @@ class BeyondTheGatePlays : public BeyondTheGate, public ::testing::WithParamInte
 TEST_P(BeyondTheGatePlays, PlaysFromWhereSheComesUponItToItsFlag) {
     const PlayCase& c = GetParam();
     Arrive(c.from);
-    ASSERT_EQ(g_EventFlags[c.endFlag], 0);
-    headless::ClearCalls();
-    std::map<int, float> scrollAt;
-    int fightTicks = 0;
-    const bool done = PlayUntil(
-        c.event, [&] { return g_EventFlags[c.endFlag] == 1; }, 20000,
-        [&](int step) {
-            scrollAt.emplace(step, g_ScrollX);
-            if (step != c.fightStep) return;
-            if (++fightTicks == 1) {
-                EXPECT_EQ(g_BossBattle, 1) << "the name plate is up";
-                EXPECT_EQ(g_BgmId, c.tuneId);
-                EXPECT_EQ(g_BossMaxHp, c.opponent->stats.hp);
-                EXPECT_EQ(Sleeps(3000), 1);
-            } else if (fightTicks == 3) {
-                EXPECT_EQ(g_EventActive, 0) << "she fights";
-                c.opponent->stats.hp = 0;
-            }
-        });
-    ASSERT_TRUE(done) << "held in step " << g_EventStep[c.event];
+    const PlayedToFlag p = PlayToFlag(c.event, c.endFlag, c.fightStep, [&](int fightTick) {
+        if (fightTick == 1) {
+            EXPECT_EQ(g_BossBattle, 1) << "the name plate is up";
+            EXPECT_EQ(g_BgmId, c.tuneId);
+            EXPECT_EQ(g_BossMaxHp, c.opponent->stats.hp);
+            EXPECT_EQ(Sleeps(3000), 1);
+        } else if (fightTick == 3) {
+            EXPECT_EQ(g_EventActive, 0) << "she fights";
+            c.opponent->stats.hp = 0;
+        }
+    });
+    ASSERT_TRUE(p.done) << "held in step " << g_EventStep[c.event];
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_AdvanceLock, 1);
-    std::vector<ExpectedLine> lines;
-    for (const auto& [from, faces] : c.lineRuns) {
-        int step = from;
-        for (auto [sheet, cell] : faces) lines.push_back({step++, sheet, cell});
-    }
-    ExpectLines(c.event, lines);
-    EXPECT_EQ(scrollAt.at(c.talkStep), c.walkedTo) << "where she walked up to";
+    ExpectLines(c.event, testing_support::RunsOfLines(c.lineRuns));
+    EXPECT_EQ(p.scrollAt.at(c.talkStep), c.walkedTo) << "where she walked up to";
     if (c.opponent) {
-        EXPECT_EQ(fightTicks, 3) << "the fight ended as the opponent fell";
+        EXPECT_EQ(p.fightTicks, 3) << "the fight ended as the opponent fell";
         EXPECT_EQ(g_BossBattle, 0);
         EXPECT_EQ(g_BgmId, c.tuneId) << "the fight's tune plays on";
     }
     c.leaves();
-    // Once its flag is set the map calls it no more.
     if (g_GameFrameNo == c.from.map + 1) {
-        const std::int32_t step = g_EventStep[c.event];
-        Tick();
-        EXPECT_EQ(g_EventStep[c.event], step);
+        ExpectCalledNoMore(c.event);
         EXPECT_EQ(g_EventActive, 0);
     }
 }

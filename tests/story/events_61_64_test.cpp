@@ -44,7 +44,7 @@ struct PlayCase {
     int event;
     Arrival from;
     int endFlag;
-    std::vector<std::pair<int, std::vector<std::pair<int, int>>>> lineRuns;
+    testing_support::LineRuns lineRuns;
     int fightStep = -1;
     std::function<std::int32_t&()> hp;
     std::function<void(const std::map<int, float>& scrollAt)> leaves;
@@ -123,35 +123,23 @@ class LastRoadPlays : public LastRoad, public ::testing::WithParamInterface<Play
 TEST_P(LastRoadPlays, PlaysFromWhereSheComesUponItToItsFlag) {
     const PlayCase& c = GetParam();
     Arrive(c.from);
-    ASSERT_EQ(g_EventFlags[c.endFlag], 0);
-    headless::ClearCalls();
-    std::map<int, float> scrollAt;
-    int fightTicks = 0;
-    const bool done = PlayUntil(
-        c.event, [&] { return g_EventFlags[c.endFlag] == 1; }, 20000,
-        [&](int step) {
-            scrollAt.emplace(step, g_ScrollX);
-            if (step != c.fightStep || ++fightTicks != 3) return;
-            EXPECT_EQ(g_BossBattle, 1);
-            EXPECT_EQ(g_EventActive, 0) << "she fights";
-            c.hp() = 0;
-        });
-    ASSERT_TRUE(done) << "held in step " << g_EventStep[c.event];
-    std::vector<ExpectedLine> lines;
-    for (const auto& [from, faces] : c.lineRuns) {
-        int step = from;
-        for (auto [sheet, cell] : faces) lines.push_back({step++, sheet, cell});
-    }
+    const PlayedToFlag p = PlayToFlag(c.event, c.endFlag, c.fightStep, [&](int fightTick) {
+        if (fightTick != 3) return;
+        EXPECT_EQ(g_BossBattle, 1);
+        EXPECT_EQ(g_EventActive, 0) << "she fights";
+        c.hp() = 0;
+    });
+    ASSERT_TRUE(p.done) << "held in step " << g_EventStep[c.event];
+    const std::vector<ExpectedLine> lines = testing_support::RunsOfLines(c.lineRuns);
     if (c.event != 64) {
         EXPECT_EQ(g_EventActive, 0);
-        ExpectLines(c.event, lines);
     } else {
         // The epilogue's first line may follow in the same run; the final fight's lines come first.
         shown.resize(lines.size());
-        ExpectLines(c.event, lines);
     }
+    ExpectLines(c.event, lines);
     EXPECT_EQ(g_BossBattle, 0);
-    c.leaves(scrollAt);
+    c.leaves(p.scrollAt);
 }
 INSTANTIATE_TEST_SUITE_P(LastRoad, LastRoadPlays, ::testing::ValuesIn(kPlays),
                          [](const auto& info) { return "Event" + std::to_string(info.param.event); });

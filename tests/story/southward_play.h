@@ -63,7 +63,7 @@ struct PlayCase {
     int event;
     Arrival from;
     int endFlag;
-    std::vector<std::pair<int, std::vector<std::pair<int, int>>>> lineRuns;  // first step, faces
+    testing_support::LineRuns lineRuns;
     int fightStep = -1;  // the opponent's hit points are struck to 0 three ticks into this step
     std::function<void(const std::map<int, float>& scrollAt)> leaves;
 };
@@ -117,37 +117,19 @@ protected:
 
     void PlayThrough(const PlayCase& c) {
         Arrive(c.from);
-        ASSERT_EQ(g_EventFlags[c.endFlag], 0);
-        headless::ClearCalls();
-        std::map<int, float> scrollAt;
-        int fightTicks = 0;
-        const bool done = PlayUntil(
-            c.event, [&] { return g_EventFlags[c.endFlag] == 1; }, 20000,
-            [&](int step) {
-                scrollAt.emplace(step, g_ScrollX);
-                if (step != c.fightStep || ++fightTicks != 3) return;
-                EXPECT_EQ(g_BossBattle, 1) << "the name plate is up";
-                EXPECT_EQ(g_EventActive, 0) << "she fights";
-                if (c.event == 46)
-                    Master().stats.hp = 0;
-                else
-                    Retainer().stats.hp = 0;
-            });
-        ASSERT_TRUE(done) << "held in step " << g_EventStep[c.event];
+        const PlayedToFlag p = PlayToFlag(c.event, c.endFlag, c.fightStep, [&](int fightTick) {
+            if (fightTick != 3) return;
+            EXPECT_EQ(g_BossBattle, 1) << "the name plate is up";
+            EXPECT_EQ(g_EventActive, 0) << "she fights";
+            (c.event == 46 ? Master() : Retainer()).stats.hp = 0;
+        });
+        ASSERT_TRUE(p.done) << "held in step " << g_EventStep[c.event];
         EXPECT_EQ(g_EventActive, 0);
         EXPECT_EQ(g_AdvanceLock, 1);
-        std::vector<ExpectedLine> lines;
-        for (const auto& [from, faces] : c.lineRuns) {
-            int step = from;
-            for (auto [sheet, cell] : faces) lines.push_back({step++, sheet, cell});
-        }
-        ExpectTexts(c.event, lines);
+        ExpectTexts(c.event, testing_support::RunsOfLines(c.lineRuns));
         EXPECT_EQ(CallsStartingWith("Sleep 1000"), 1) << "the closing pause";
-        c.leaves(scrollAt);
-        // Once its flag is set the map calls it no more.
-        const std::int32_t step = g_EventStep[c.event];
-        Tick();
-        EXPECT_EQ(g_EventStep[c.event], step);
+        c.leaves(p.scrollAt);
+        ExpectCalledNoMore(c.event);
     }
 
     void TickStep(const StepCase& c) {
