@@ -6,22 +6,18 @@
 
 namespace {
 
-using testing_support::BossTicks;
+using testing_support::RecordTicks;
 
-class Boss03 : public BossTicks {
+class Boss03 : public RecordTicks<g_BossRec03> {
 protected:
     void SetUp() override {
-        BossTicks::SetUp();
+        RecordTicks::SetUp();
         InitBoss03(g_Window);
         boss_ = 3;
     }
-    static Boss03Record& R() { return g_BossRec03; }
-    static float ScreenX() { return R().worldX + g_ScrollX; }
     // Her attack over the body where the next update will place it.
     static void AttackTheBody() { AttackOver(ScreenX(), R().worldY, ScreenX() + 32, R().worldY + 32); }
     static void Update() { UpdateBoss03(g_Window); }
-    // Stands the boss this far to her left (negative: to her right) in world pixels.
-    static void StandLeftOfHer(float gap) { R().worldX = HeroineWorldX() - 32 - gap; }
 };
 
 TEST_F(Boss03, ASetUpGivesFreshCountersAndKeepsTheBehaviour) {
@@ -114,8 +110,7 @@ TEST_F(Boss03, WeaponsHurtOncePerThirtyTicksTheShotAlsoWhileFrozen) {
         for (int t = 0; t < 61; ++t) {
             AttackTheBody();  // a hit on her ends her attack: she strikes again at once
             SetSpriteRect(weapon, c.left, c.left + 8, 320, 352);
-            SetSpriteRect(g_HeroineSprite, 300, 332, 320, 352);
-            SetSpriteRect(g_HeroineHurtbox, 312, 320, 320, 352);
+            AtHerSpot();
             const std::int32_t before = g_Hp;
             Update();
             if (g_Hp != before) {

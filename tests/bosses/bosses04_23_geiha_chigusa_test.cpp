@@ -11,26 +11,16 @@
 
 namespace {
 
-using testing_support::BossTicks;
+using testing_support::RecordTicks;
 
-class Bosses04And23 : public BossTicks {
+class Bosses04And23 : public RecordTicks<g_BossRec04> {
 protected:
     // She stands on her feet: these ticks run the boss alone, and a heroine still reeling from a
     // blow is not caught again by a chain.
     void SetUp() override {
-        BossTicks::SetUp();
+        RecordTicks::SetUp();
         g_HurtTimer = -1;
     }
-    void Start(int boss) {
-        boss_ = boss;
-        if (boss == 4)
-            InitBoss04(g_Window);
-        else
-            InitBoss23(g_Window);
-    }
-    void Update() const { boss_ == 4 ? UpdateBoss04(g_Window) : UpdateBoss23(g_Window); }
-    static Boss04Record& R() { return g_BossRec04; }
-    static void StandLeftOfHer(float gap) { R().worldX = HeroineWorldX() - 32 - gap; }
     static float Width(const Sprite& s) { return BoxRight(s) - BoxLeft(s); }
     static float Height(const Sprite& s) { return BoxBottom(s) - BoxTop(s); }
     // Runs the wind-up from a fresh timer to the chain's first tick, with boss 4's chain starting

@@ -8,14 +8,10 @@
 namespace {
 
 using testing_support::BossFight;
-using testing_support::BossTicks;
+using testing_support::RecordTicks;
 
-class SpearBase : public BossTicks {
+class SpearBase : public RecordTicks<g_BossRec05> {
 protected:
-    static Boss05Record& R() { return g_BossRec05; }
-    static float ScreenX() { return R().worldX + g_ScrollX; }
-    static void StandRightOfHer(float gap) { R().worldX = HeroineWorldX() + 32 + gap; }
-    static void StandLeftOfHer(float gap) { R().worldX = HeroineWorldX() - 32 - gap; }
     static void AttackTheBody() { AttackOver(ScreenX(), 320, ScreenX() + 32, 352); }
     static void Updates(int n, void (*update)(PlatformWindow*)) {
         for (int i = 0; i < n; ++i) update(g_Window);
@@ -86,8 +82,7 @@ TEST_F(Boss05, TheRisingStrikeLiftsHerAndHurtsOncePer30Ticks) {
     int hits = 0;
     for (int t = 16; t < 40; ++t) {
         // She stays where she was, her hurtbox inside the strike's box.
-        SetSpriteRect(g_HeroineSprite, 300, 332, 320, 352);
-        SetSpriteRect(g_HeroineHurtbox, 312, 320, 320, 352);
+        AtHerSpot();
         const std::int32_t before = g_Hp;
         Update();
         if (g_Hp != before) {
@@ -250,14 +245,7 @@ TEST_F(Boss17, ItWalksAtHerAtMost61TicksBetweenWindUps) {
 }
 
 TEST_F(BossFight, TheSpearFightersFightsEndOnTheirHitPoints) {
-    for (int boss : {5, 17}) {
-        StartFight(boss);
-        ASSERT_TRUE(Fighting()) << boss;
-        Ticks(40);
-        SetBossHp(0);
-        Tick();
-        EXPECT_EQ(g_GameFrameNo, kSelectGrid) << boss;
-    }
+    for (int boss : {5, 17}) ExpectTheFightEndsOnItsHitPoints(boss, 40);
 }
 
 }  // namespace

@@ -9,20 +9,10 @@
 
 namespace {
 
-using testing_support::BossTicks;
+using testing_support::RecordTicks;
 
-class Bosses06And21 : public BossTicks {
+class Bosses06And21 : public RecordTicks<g_BossRec06> {
 protected:
-    void Start(int boss) {
-        boss_ = boss;
-        if (boss == 6)
-            InitBoss06(g_Window);
-        else
-            InitBoss21(g_Window);
-    }
-    void Update() const { boss_ == 6 ? UpdateBoss06(g_Window) : UpdateBoss21(g_Window); }
-    static Boss06Record& R() { return g_BossRec06; }
-    static void StandLeftOfHer(float gap) { R().worldX = HeroineWorldX() - 32 - gap; }
     // Runs ticks until the chain has begun.
     void ToTheChain() {
         for (int t = 0; t < 400 && R().aiState != kBoss06Chain; ++t) Update();

@@ -7,18 +7,14 @@
 namespace {
 
 using testing_support::BossFight;
-using testing_support::BossTicks;
+using testing_support::RecordTicks;
 
-class Boss07 : public BossTicks {
+class Boss07 : public RecordTicks<g_BossRec07> {
 protected:
     void SetUp() override {
-        BossTicks::SetUp();
-        boss_ = 7;
-        InitBoss07(g_Window);
+        RecordTicks::SetUp();
+        Start(7);
     }
-    static Boss07Record& R() { return g_BossRec07; }
-    static void Update() { UpdateBoss07(g_Window); }
-    static void StandRightOfHer(float gap) { R().worldX = HeroineWorldX() + 32 + gap; }
 };
 
 TEST_F(Boss07, ItsSetUpGivesItsFightAndKeepsItsState) {
@@ -110,18 +106,15 @@ TEST_F(Boss07, FarOffItWalksAtHerUntilAWall) {
     EXPECT_FLOAT_EQ(R().worldX, 320) << "the step into the wall is undone";
 }
 
-class Boss11 : public BossTicks {
+class Boss11 : public RecordTicks<g_BossRec11> {
 protected:
     void SetUp() override {
-        BossTicks::SetUp();
-        boss_ = 11;
-        InitBoss11(g_Window);
-        R().worldX = HeroineWorldX() + 32 + 40;  // 40 px to her right, out of reach of its attack
+        RecordTicks::SetUp();
+        Start(11);
+        StandRightOfHer(40);  // out of reach of its attack
         R().idleCounter = 0;
     }
-    static Boss11Record& R() { return g_BossRec11; }
-    static void Update() { UpdateBoss11(g_Window); }
-    static float Left() { return R().worldX + g_ScrollX; }
+    static float Left() { return ScreenX(); }
 };
 
 TEST_F(Boss11, ItsSetUpGivesTheHostageItsHitPointsAgain) {
@@ -237,14 +230,7 @@ TEST_F(Boss11, ItWalksAtLeast61TicksThenWindsUpAndSwingsAtHer) {
 }
 
 TEST_F(BossFight, TheFightsOfBosses7And11EndOnTheirHitPoints) {
-    for (int boss : {7, 11}) {
-        StartFight(boss);
-        ASSERT_TRUE(Fighting()) << boss;
-        Ticks(40);
-        SetBossHp(0);
-        Tick();
-        EXPECT_EQ(g_GameFrameNo, kSelectGrid) << boss;
-    }
+    for (int boss : {7, 11}) ExpectTheFightEndsOnItsHitPoints(boss, 40);
 }
 
 }  // namespace

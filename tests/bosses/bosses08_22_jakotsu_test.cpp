@@ -10,29 +10,13 @@
 
 namespace {
 
-using testing_support::BossTicks;
+using testing_support::RecordTicks;
 
-class Bosses08And22 : public BossTicks {
+class Bosses08And22 : public RecordTicks<g_BossRec08> {
 protected:
-    void Start(int boss) {
-        boss_ = boss;
-        if (boss == 8)
-            InitBoss08(g_Window);
-        else
-            InitBoss22(g_Window);
-    }
-    void Update() const { boss_ == 8 ? UpdateBoss08(g_Window) : UpdateBoss22(g_Window); }
-    static BossRecord& R() { return g_BossRec08; }
     // Stands the boss `gap` px beside her: on her left for a positive gap, on her right otherwise.
-    static void StandBesideHer(float gap) {
+    static void StandAtHerSide(float gap) {
         R().worldX = gap > 0 ? HeroineWorldX() - 32 - gap : HeroineWorldX() + 32 - gap;
-    }
-    // Ticks with her hurts held off, so no knock-back moves her.
-    void Untouched(int n) const {
-        for (int t = 0; t < n; ++t) {
-            R().touchCooldown = 0;
-            Update();
-        }
     }
     void ToTheChain() const {
         for (int t = 0; t < 60 && R().aiState != kBoss08Chain; ++t) Untouched(1);
@@ -71,7 +55,7 @@ TEST_F(Bosses08And22, Boss08sChainLeapsThroughHerAndStrikesBackFromBesideHer) {
     for (const Case& c : {Case{20, 40, 30}, Case{-20, 70, 40}}) {
         SetUp();
         Start(8);
-        StandBesideHer(c.gap);
+        StandAtHerSide(c.gap);
         ToTheChain();
         headless::ClearCalls();
         const float start = R().worldX;
@@ -103,7 +87,7 @@ TEST_F(Bosses08And22, AMissedStageAbortsTheChain) {
     for (const Case& c : {Case{8, 5, 20}, Case{8, 25, 30}, Case{22, 5, 20}, Case{22, 22, 25}}) {
         SetUp();
         Start(c.boss);
-        StandBesideHer(20);
+        StandAtHerSide(20);
         ToTheChain();
         int t = 0;
         for (; t < 100 && R().aiState == kBoss08Chain; ++t) {
@@ -122,7 +106,7 @@ TEST_F(Bosses08And22, Boss22UppercutsWithAJumpAndSlamsHerDown) {
     for (float gap : {20.0f, -20.0f}) {
         SetUp();
         Start(22);
-        StandBesideHer(gap);
+        StandAtHerSide(gap);
         ToTheChain();
         float highest = R().worldY;
         bool drove = false;
@@ -156,7 +140,7 @@ TEST_F(Bosses08And22, MovesThatEndInAWallStepBackOut) {
     for (const Case& c : {Case{8, 20, 3}, Case{8, -20, -3}, Case{22, 50, -1}, Case{22, -50, 1}}) {
         SetUp();
         Start(c.boss);
-        StandBesideHer(c.gap);
+        StandAtHerSide(c.gap);
         const int column = static_cast<int>(HeroineWorldX() / 32) + c.wallColumnFromHer;
         ToTheChain();
         for (int row = 0; row < 11; ++row) g_GroundMap[row][column] = 0;
@@ -198,7 +182,7 @@ TEST_F(Bosses08And22, TheWalkNeverEndsInAWall) {
 // A strike turns the boss and freezes it in its chain, whose weapon hurts on meanwhile.
 TEST_F(Bosses08And22, AStrikeFreezesTheChainWithItsWeaponLive) {
     Start(8);
-    StandBesideHer(20);
+    StandAtHerSide(20);
     ToTheChain();
     Untouched(3);
     const std::int32_t timer = R().stateTimer;

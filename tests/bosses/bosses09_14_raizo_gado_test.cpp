@@ -11,29 +11,10 @@
 namespace {
 
 using testing_support::BossFight;
-using testing_support::BossTicks;
+using testing_support::RecordTicks;
 
-class Bosses09And14 : public BossTicks {
+class Bosses09And14 : public RecordTicks<g_BossRec09> {
 protected:
-    void Start(int boss) {
-        boss_ = boss;
-        if (boss == 14)
-            InitBoss14(g_Window);
-        else
-            InitBoss09(g_Window);
-    }
-    void Update() const { boss_ == 14 ? UpdateBoss14(g_Window) : UpdateBoss09(g_Window); }
-    static Boss09Record& R() { return g_BossRec09; }
-    static float ScreenX() { return R().worldX + g_ScrollX; }
-    static void AtScreenX(float x) { BossTicks::AtScreenX(R(), x); }
-    static void StandBesideHer(float gap) { BossTicks::StandBesideHer(R(), gap); }
-    // Ticks with her hurts held off, so no knock-back moves her.
-    void Untouched(int n) const {
-        for (int t = 0; t < n; ++t) {
-            R().touchCooldown = 0;
-            Update();
-        }
-    }
     static void WallAtColumns(int first, int last) {
         for (int row = 0; row < 11; ++row)
             for (int col = first; col <= last; ++col) g_GroundMap[row][col] = 0;
@@ -389,14 +370,7 @@ TEST_F(Bosses09And14, Boss14AfterBoss09sCombinationWalks) {
 }
 
 TEST_F(BossFight, TheFightsOfBosses9And14EndOnTheirHitPoints) {
-    for (int boss : {9, 14}) {
-        StartFight(boss);
-        ASSERT_TRUE(Fighting()) << boss;
-        Ticks(60);
-        SetBossHp(0);
-        Tick();
-        EXPECT_EQ(g_GameFrameNo, kSelectGrid) << boss;
-    }
+    for (int boss : {9, 14}) ExpectTheFightEndsOnItsHitPoints(boss, 60);
 }
 
 }  // namespace

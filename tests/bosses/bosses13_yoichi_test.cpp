@@ -9,25 +9,17 @@
 namespace {
 
 using testing_support::BossFight;
-using testing_support::BossTicks;
+using testing_support::RecordTicks;
 
-class Bosses13 : public BossTicks {
+class Bosses13 : public RecordTicks<g_BossRec13> {
 protected:
     void Start(bool repeat) {
         repeat_ = repeat;
-        if (repeat)
-            InitBoss13B(g_Window);
-        else
-            InitBoss13(g_Window);
+        RecordTicks::Start(repeat ? kBoss13B : 13);
     }
-    void Update() const { repeat_ ? UpdateBoss13B(g_Window) : UpdateBoss13(g_Window); }
     std::int32_t& Stun() const { return repeat_ ? g_BossHitTimers[kBoss13BStun] : R().stunCounter; }
     std::int32_t& Touch() const { return repeat_ ? g_BossHitTimers[kBoss13BTouchCooldown] : R().touchCooldown; }
-    static BossRecord& R() { return g_BossRec13; }
-    static float ScreenX() { return R().worldX + g_ScrollX; }
-    static void AtScreenX(float x) { BossTicks::AtScreenX(R(), x); }
-    static void StandBesideHer(float gap) { BossTicks::StandBesideHer(R(), gap); }
-    // Ticks with her hurts held off, so no knock-back moves her.
+    // Ticks with her hurts held off, so no knock-back moves her; the repeat fight keeps its own counter.
     void Untouched(int n) const {
         for (int t = 0; t < n; ++t) {
             Touch() = 0;
@@ -418,13 +410,6 @@ TEST_F(Bosses13, TheRepeatFightsStrikeLockCarriesOver) {
     EXPECT_FLOAT_EQ(R().body.v[1].u, 0.75f) << "hurt, mirrored";
 }
 
-TEST_F(BossFight, TheFightOfBoss13EndsOnItsHitPoints) {
-    StartFight(13);
-    ASSERT_TRUE(Fighting());
-    Ticks(60);
-    SetBossHp(0);
-    Tick();
-    EXPECT_EQ(g_GameFrameNo, kSelectGrid);
-}
+TEST_F(BossFight, TheFightOfBoss13EndsOnItsHitPoints) { ExpectTheFightEndsOnItsHitPoints(13, 60); }
 
 }  // namespace

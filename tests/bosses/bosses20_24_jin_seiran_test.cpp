@@ -14,34 +14,17 @@
 namespace {
 
 using testing_support::BossFight;
-using testing_support::BossTicks;
+using testing_support::RecordTicks;
 
-class Bosses20And24 : public BossTicks {
+class Bosses20And24 : public RecordTicks<g_BossRec20> {
 protected:
     // She stands on her feet: these ticks run the boss alone, and a heroine still reeling from a
     // blow is not caught again by a chain.
     void SetUp() override {
-        BossTicks::SetUp();
+        RecordTicks::SetUp();
         g_HurtTimer = -1;
     }
-    void Start(int boss) {
-        boss_ = boss;
-        boss == 20 ? InitBoss20(g_Window) : InitBoss24(g_Window);
-    }
-    void Update() const { boss_ == 20 ? UpdateBoss20(g_Window) : UpdateBoss24(g_Window); }
-    static Boss20Record& R() { return g_BossRec20; }
     int FirstOrb() const { return boss_ == 20 ? 1 : 0; }
-    // Stands the boss `gap` px beside her: on her right for a positive gap, on her left otherwise.
-    static void StandBesideHer(float gap) {
-        R().worldX = gap > 0 ? HeroineWorldX() + 32 + gap : HeroineWorldX() - 32 + gap;
-    }
-    // Ticks with her hurts held off, so no knock-back moves her.
-    void Untouched(int n) const {
-        for (int t = 0; t < n; ++t) {
-            R().touchCooldown = 0;
-            Update();
-        }
-    }
     // Her box over the whole view and beyond: every sword stage reaches her.
     static void EverywhereAtOnce() { SetSpriteRect(g_HeroineSprite, -2000, 2000, -2000, 2000); }
     static void BackAtHerSpot() { SetSpriteRect(g_HeroineSprite, 300, 332, 320, 352); }

@@ -11,33 +11,10 @@
 
 namespace {
 
-using testing_support::BossTicks;
+using testing_support::RecordTicks;
 
-class Gunners : public BossTicks {
+class Gunners : public RecordTicks<g_BossRec25> {
 protected:
-    void Start(int boss) {
-        boss_ = boss;
-        if (boss == 25) InitBoss25(g_Window);
-        if (boss == 26) InitBoss26(g_Window);
-        if (boss == 27) InitBoss27(g_Window);
-    }
-    void Update() const {
-        if (boss_ == 25) UpdateBoss25(g_Window);
-        if (boss_ == 26) UpdateBoss26(g_Window);
-        if (boss_ == 27) UpdateBoss27(g_Window);
-    }
-    static Boss25Record& R() { return g_BossRec25; }
-    // Stands the boss `gap` px beside her: on her right for a positive gap, on her left otherwise.
-    static void StandBesideHer(float gap) {
-        R().worldX = gap > 0 ? HeroineWorldX() + 32 + gap : HeroineWorldX() - 32 + gap;
-    }
-    // Ticks with her hurts held off, so no knock-back moves her.
-    void Untouched(int n) const {
-        for (int t = 0; t < n; ++t) {
-            R().touchCooldown = 0;
-            Update();
-        }
-    }
     // Ticks until the state changes, at most `limit`.
     int TicksIn(std::int32_t state, int limit = 400) const {
         int n = 0;

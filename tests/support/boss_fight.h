@@ -82,6 +82,16 @@ protected:
         for (int i = 0; i < n; ++i) Tick(keys);
     }
 
+    // The boss test's fight, `ticks` ticks in, ends on the tick the boss's hit points are gone.
+    void ExpectTheFightEndsOnItsHitPoints(int boss, int ticks) {
+        StartFight(boss);
+        ASSERT_TRUE(Fighting()) << boss;
+        Ticks(ticks);
+        SetBossHp(0);
+        Tick();
+        EXPECT_EQ(g_GameFrameNo, kSelectGrid) << boss;
+    }
+
     EnemyStats& Stats() const { return *FindBoss(boss_)->stats; }
     void SetBossHp(std::int32_t hp) const { Stats().hp = hp; }
     static bool Fighting() { return g_GameFrameNo == kFightTick; }
@@ -104,14 +114,26 @@ protected:
         BossFight::SetUp();
         CopyArenaLayers();
         PutHeroineAtWorldX(812);
-        SetSpriteRect(g_HeroineSprite, 300, 332, 320, 352);
-        SetSpriteRect(g_HeroineHurtbox, 312, 320, 320, 352);
+        AtHerSpot();
         g_Level = 20;
         g_Attack = 1000;
         g_Defence = 0;
         g_Hp = g_MaxHp = 100000;
         g_EventActive = 0;
         headless::ClearCalls();
+    }
+
+    // The boss's own set-up and tick, as the boss table names them.
+    void Start(int boss) {
+        boss_ = boss;
+        FindBoss(boss)->setUp(g_Window);
+    }
+    void Update() const { FindBoss(boss_)->update(g_Window); }
+
+    // Her box and hurtbox back where she stands, as a blow that moved her is undone.
+    static void AtHerSpot() {
+        SetSpriteRect(g_HeroineSprite, 300, 332, 320, 352);
+        SetSpriteRect(g_HeroineHurtbox, 312, 320, 320, 352);
     }
 
     // Her attack box over a screen box, striking.
@@ -135,19 +157,36 @@ protected:
             }
         }
     }
-    // A standard boss's body at this screen x.
-    static void AtScreenX(BossRecord& r, float x) {
-        r.worldX = x - g_ScrollX;
-        PlaceBossBody(r.body, r.worldX, r.worldY);
-    }
-    // `gap` px between a standard boss's body and her box: on her right for a positive gap, on
-    // her left otherwise.
-    static void StandBesideHer(BossRecord& r, float gap) { AtScreenX(r, gap > 0 ? 332 + gap : 300 + gap - 32); }
     // Her attack is active but nowhere near the boss.
     static void AttackElsewhere() { AttackOver(0, 0, 1, 1); }
     static void SetClock(std::uint32_t ms) { ClockSleepMs(ms - ClockNowMs()); }
     static int EffectsPlayed(int slot) {
         return CallsStartingWith("SoundPlay secondary slot=" + std::to_string(slot) + " ");
+    }
+};
+
+// Boss ticks on the record of one boss (or of the bosses that share it): where it stands against
+// her, and ticks with her hurts held off.
+template <auto& record>
+class RecordTicks : public BossTicks {
+protected:
+    static auto& R() { return record; }
+    static float ScreenX() { return R().worldX + g_ScrollX; }
+    // Its body at this screen x.
+    static void AtScreenX(float x) {
+        R().worldX = x - g_ScrollX;
+        PlaceBossBody(R().body, R().worldX, R().worldY);
+    }
+    // `gap` px between its body and her box: on her right for a positive gap, on her left otherwise.
+    static void StandBesideHer(float gap) { AtScreenX(gap > 0 ? 332 + gap : 300 + gap - 32); }
+    static void StandRightOfHer(float gap) { R().worldX = HeroineWorldX() + 32 + gap; }
+    static void StandLeftOfHer(float gap) { R().worldX = HeroineWorldX() - 32 - gap; }
+    // Ticks with her hurts held off, so no knock-back moves her.
+    void Untouched(int n) const {
+        for (int t = 0; t < n; ++t) {
+            R().touchCooldown = 0;
+            Update();
+        }
     }
 };
 
