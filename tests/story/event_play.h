@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -56,6 +57,14 @@ inline std::vector<ExpectedLine> Joined(std::initializer_list<std::vector<Expect
     return all;
 }
 
+// The story flags 0 to `last`, but for those left out.
+inline std::vector<int> FlagsUpTo(int last, std::initializer_list<int> without = {}) {
+    std::vector<int> f;
+    for (int i = 0; i <= last; ++i)
+        if (std::find(without.begin(), without.end(), i) == without.end()) f.push_back(i);
+    return f;
+}
+
 class EventPlay : public FieldScene {
 protected:
     void SetUp() override {
@@ -65,14 +74,7 @@ protected:
 
     // A map entered as a player reaches it: the story flags 0 to lastFlag done.
     static void EnterMap(int map, int lastFlag, float scroll, float top = 320) {
-        FieldStart start;
-        start.state = map;
-        for (int f = 0; f <= lastFlag; ++f) start.flags.push_back(f);
-        start.setScroll = true;
-        start.scrollX = scroll;
-        start.setTop = true;
-        start.heroineTop = top;
-        Enter(start);
+        Enter(MapStartAt(map, {}, FlagsUpTo(lastFlag), scroll, top));
     }
 
     // The message window of the last frame: its text and face, or nothing (step -1).

@@ -43,15 +43,8 @@ protected:
         headless::ClearTextLines();
     }
 
-    static void EnterAt(int map, std::vector<int> flags, float scroll) {
-        FieldStart start;
-        start.state = map;
-        start.flags = std::move(flags);
-        start.setScroll = true;
-        start.scrollX = scroll;
-        start.setTop = true;
-        start.heroineTop = 320;
-        Enter(start);
+    static void EnterAt(int map, const std::vector<int>& flags, float scroll) {
+        Enter(testing_support::MapStartAt(map, {}, flags, scroll, 320));
     }
 
     // 頼綱 and 小夜 waiting on the pass as map 66's props leave them.

@@ -24,6 +24,7 @@ namespace {
 
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
+using testing_support::FlagsUpTo;
 using testing_support::Joined;
 using testing_support::RunsOfLines;
 
@@ -31,13 +32,6 @@ constexpr int kTemple = 92;
 constexpr int kMarsh = 86;
 constexpr float kFromTheForest = -84;  // the climb out of map 90 puts her here on map 92
 constexpr float kFromTheRoad = -1492;  // map 88's left end puts her here on map 86
-
-std::vector<int> FlagsUpTo(int last, std::initializer_list<int> without = {}) {
-    std::vector<int> f;
-    for (int i = 0; i <= last; ++i)
-        if (std::find(without.begin(), without.end(), i) == without.end()) f.push_back(i);
-    return f;
-}
 
 float Left(const Sprite& s) { return s.v[0].x; }
 float Right(const Sprite& s) { return s.v[2].x; }

@@ -33,9 +33,7 @@ class CompanionWatch : public EventPlay {
 protected:
     // The map as the player comes into it; the second form when she plays 小夜.
     static void Arrive(int map, int lastFlag, float scroll, std::int32_t mode, float top = 320) {
-        std::vector<int> flags;
-        for (int f = 0; f <= lastFlag; ++f) flags.push_back(f);
-        FieldStart start = testing_support::MapStartAt(map, {}, flags, scroll, top);
+        FieldStart start = testing_support::MapStartAt(map, {}, testing_support::FlagsUpTo(lastFlag), scroll, top);
         start.controlMode = mode;
         Enter(start);
     }

@@ -63,13 +63,8 @@ protected:
         ResetStoryState();
     }
     static void Arrive(const Arrival& a) {
-        FieldStart start;
-        start.state = a.map;
-        for (int f = 0; f <= a.lastFlag; ++f) start.flags.push_back(f);
-        start.setScroll = true;
-        start.scrollX = a.scroll;
-        start.setTop = true;
-        start.heroineTop = a.top;
+        FieldStart start =
+            testing_support::MapStartAt(a.map, {}, testing_support::FlagsUpTo(a.lastFlag), a.scroll, a.top);
         start.weapon = a.weapon;
         start.controlMode = 2;
         Enter(start);

@@ -51,13 +51,7 @@ protected:
     };
 
     Played Play(const EventCase& c) {
-        FieldStart start;
-        start.state = c.map;
-        start.flags = c.flags;
-        start.setScroll = true;
-        start.scrollX = c.scroll;
-        start.setTop = true;
-        start.heroineTop = 320;
+        const FieldStart start = testing_support::MapStartAt(c.map, {}, c.flags, c.scroll, 320);
         BeforeEntering(c.event);
         Played p;
         std::map<int, int> ticksIn;
@@ -109,15 +103,8 @@ protected:
 // Each case starts an event at one step with the scene as that step finds it.
 class FirstChapterSteps : public FirstChapterEvents {
 protected:
-    static void EnterAt(int map, std::vector<int> flags, float scroll, float top = 320) {
-        FieldStart start;
-        start.state = map;
-        start.flags = std::move(flags);
-        start.setScroll = true;
-        start.scrollX = scroll;
-        start.setTop = true;
-        start.heroineTop = top;
-        Enter(start);
+    static void EnterAt(int map, const std::vector<int>& flags, float scroll, float top = 320) {
+        Enter(testing_support::MapStartAt(map, {}, flags, scroll, top));
     }
     static float Left(const Sprite& s) { return s.v[0].x; }
     static float Top(const Sprite& s) { return s.v[0].y; }
