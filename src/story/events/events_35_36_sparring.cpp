@@ -53,12 +53,7 @@ BossRecord& Sellsword() { return g_BossRec13; }
 
 void WalkUpToHim(std::int32_t& step) {
     PlaceHeroine(kAssaultFloorTop);
-    g_EventActive = 1;
-    g_AdvanceLock = 1;
-    if (g_ScrollX > kBoutWalkTo) {
-        WalkHer(kFacingRight);
-        return;
-    }
+    if (WalkingRightTo(kBoutWalkTo)) return;
     SetSpriteUV(Sellsword().body, 0.625f, 0.75f, 0.125f, 0.25f);
     g_AdvanceLock = 0;
     step += 1;

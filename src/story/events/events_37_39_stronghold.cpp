@@ -56,17 +56,6 @@ constexpr int kFirstRivalPlaced = 16, kFirstRivalDrawn = 17;
 BossRecord& Overseer() { return g_BossRec09; }
 Boss02Record& Rival() { return g_BossRec02; }
 
-void WalkInto(std::int32_t& step) {
-    g_EventActive = 1;
-    g_AdvanceLock = 1;
-    if (g_ScrollX > kFortWalkTo) {
-        WalkHer(kFacingRight);
-        return;
-    }
-    g_AdvanceLock = 0;
-    step += 1;
-}
-
 void OverseerFight(W w, std::int32_t& step) {
     UpdateBoss14(w);
     DrawBoss09(Overseer(), w);
@@ -159,7 +148,7 @@ void RunFort(W w, std::int32_t& step) {
     if (step == kRivalDown) SetSpriteUV(Rival().body, 0.375f, 0.5f, 0.375f, 0.5f);
     if (ShowEventTableLine(w, kFort, kFortLines, step)) return;
     switch (step) {
-    case 0: WalkInto(step); break;
+    case 0: WalkRightUpTo(kFortWalkTo, step); break;
     case kOverseerStart: FightStart(step, kOverseerTune, Overseer().stats.hp, g_BossMaxHp, kFightTuneId); break;
     case kOverseerFight: OverseerFight(w, step); break;
     case kRivalWalksIn: RivalWalksIn(step); break;
@@ -205,12 +194,7 @@ constexpr int kGeneralLeaves = 16, kPassEnd = 18;
 BossRecord& General() { return g_BossRec18; }
 
 void WalkUpToTheGeneral(std::int32_t& step) {
-    g_EventActive = 1;
-    g_AdvanceLock = 1;
-    if (g_ScrollX > kPassWalkTo) {
-        WalkHer(kFacingRight);
-        return;
-    }
+    if (WalkingRightTo(kPassWalkTo)) return;
     PlaceHeroine(kAssaultFloorTop);
     g_AdvanceLock = 0;
     step += 1;
@@ -255,17 +239,6 @@ constexpr int kLord = 0;  // the checkpoint's first prop
 
 std::int32_t& SlashTicks() { return g_EventScratch[38]; }
 std::int32_t& Dark() { return g_EventScratch[37]; }
-
-void WalkUpToTheLord(std::int32_t& step) {
-    g_EventActive = 1;
-    g_AdvanceLock = 1;
-    if (g_ScrollX > kCureWalkTo) {
-        WalkHer(kFacingRight);
-        return;
-    }
-    g_AdvanceLock = 0;
-    step += 1;
-}
 
 // One cut, from her left edge to 32 px past her right; he falls.
 void Slash(W w, std::int32_t& step) {
@@ -318,7 +291,7 @@ void RunCure(W w, std::int32_t& step) {
     if (step == kFacesTheGirl) FaceLeft();
     if (ShowEventTableLine(w, kCure, kCureLines, step)) return;
     switch (step) {
-    case 0: WalkUpToTheLord(step); break;
+    case 0: WalkRightUpTo(kCureWalkTo, step); break;
     case kSlash: Slash(w, step); break;
     case kDarkens: Darkens(step); break;
     case kLightens: Lightens(step); break;

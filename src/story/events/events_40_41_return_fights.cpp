@@ -31,17 +31,6 @@ void HerUV(float u0, float u1, float v0, float v1) { SetSpriteUV(g_HeroineSprite
 void FacingLeft() { HerUV(0.124f, 0, 0.375f, 0.4375f); }
 void FacingRight() { HerUV(0, 0.125f, 0.375f, 0.4375f); }
 
-void WalkIn(std::int32_t& step) {
-    g_EventActive = 1;
-    g_AdvanceLock = 1;
-    if (g_ScrollX > kWalkInTo) {
-        WalkHer(kFacingRight);
-        return;
-    }
-    g_AdvanceLock = 0;
-    step += 1;
-}
-
 // ---- event 40: 鬼頭 in the street of 鳴瀬 --------------------------------------------------------------
 constexpr int kStreet = 40;
 constexpr EventLine kStreetLines[] = {
@@ -78,7 +67,7 @@ void FreeInTheStreet() {
 void RunStreet(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kStreet, kStreetLines, step)) return;
     switch (step) {
-    case 0: WalkIn(step); break;
+    case 0: WalkRightUpTo(kWalkInTo, step); break;
     case kGeneralStart: FightStart(step, kGeneralTune, General().stats.hp, g_BossMaxHp, kFightTuneId); break;
     case kGeneralFight: GeneralFight(w, step); break;
     case kQuiet:
@@ -218,7 +207,7 @@ void RunDuel(W w, std::int32_t& step) {
     if (step == kBackToHim) FacingLeft();
     if (ShowEventTableLine(w, kDuel, kDuelLines, step)) return;
     switch (step) {
-    case 0: WalkIn(step); break;
+    case 0: WalkRightUpTo(kWalkInTo, step); break;
     case kDuelStart: FightStart(step, kDuelistTune, Duelist().stats.hp, g_BossMaxHp, kFightTuneId); break;
     case kDuelFight: DuelFight(w, step); break;
     case kLanding: Landing(step); break;

@@ -120,12 +120,7 @@ void FlickerOut(std::int32_t& step) {
 }
 
 void WalkIn(std::int32_t& step) {
-    g_EventActive = 1;
-    g_AdvanceLock = 1;
-    if (g_ScrollX > kWalkInTo) {
-        WalkHer(kFacingRight);
-        return;
-    }
+    if (WalkingRightTo(kWalkInTo)) return;
     StandFacingRight();
     step += 1;
 }

@@ -258,12 +258,7 @@ constexpr FigureWalk kCompanionWalk{{0, 0.125f, 0.25f}, 0, 0.125f};
 constexpr float kSorcererV0 = 0, kSorcererV1 = 0.125f;
 
 void WalkHome(std::int32_t& step) {
-    g_EventActive = 1;
-    g_AdvanceLock = 1;
-    if (g_ScrollX > kHomeWalkTo) {
-        WalkHer(kFacingRight);
-        return;
-    }
+    if (WalkingRightTo(kHomeWalkTo)) return;
     // 小夜 steps out from behind her.
     g_BossRec11.worldX = kHeroineScreenX - g_ScrollX;
     g_BossRec11.worldY = kFloorTop;

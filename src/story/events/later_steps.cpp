@@ -18,13 +18,16 @@ void WalkHer(std::int32_t facing, float speed) {
     WalkHeroine(facing);
 }
 
-void WalkRightUpTo(float scroll, std::int32_t& step) {
+bool WalkingRightTo(float scroll) {
     g_AdvanceLock = 1;
     g_EventActive = 1;
-    if (g_ScrollX > scroll) {
-        WalkHer(kFacingRight);
-        return;
-    }
+    if (g_ScrollX <= scroll) return false;
+    WalkHer(kFacingRight);
+    return true;
+}
+
+void WalkRightUpTo(float scroll, std::int32_t& step) {
+    if (WalkingRightTo(scroll)) return;
     g_AdvanceLock = 0;
     step += 1;
 }

@@ -14,6 +14,9 @@ constexpr float kLaterWalkSpeed = 4;  // px a tick her walk moves the view
 
 // One tick of her walk: the view moves `speed` px the other way and her walk picture turns over.
 void WalkHer(std::int32_t facing, float speed = kLaterWalkSpeed);
+// A tick of a walk-in: the scene held and the key locked, she walks right while the view is right of
+// `scroll`; true while she walks, false once she is there (the key still locked).
+bool WalkingRightTo(float scroll);
 // A walk-in step: she walks right, the key locked, until the view is at `scroll` or left of it
 // (at once if it already is); then the key is given back and the step goes on.
 void WalkRightUpTo(float scroll, std::int32_t& step);
