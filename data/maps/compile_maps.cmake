@@ -2,6 +2,8 @@
 # Turns every layer grid into one entry of the compiled-in block: the arena first, then the maps in
 # increasing number, each ground layer before its object layer. A grid that is not 12 lines of 250
 # legend characters stops the build with the file and line at fault.
+include(${CMAKE_CURRENT_LIST_DIR}/../write_if_changed.cmake)
+
 file(GLOB texts "${IN_DIR}/*.txt")
 list(SORT texts)
 set(block "")
@@ -48,9 +50,4 @@ set(text "// Written by the build from data/maps: edit the grids there, not this
 string(APPEND text "#include \"state/map_layers.h\"\n\nnamespace {\nconstexpr MapLayer kBlock[] = {\n${block}};\n}  // namespace\n\n")
 string(APPEND text "extern const CompiledLayer g_CompiledLayers[] = {\n${index}};\n")
 string(APPEND text "extern const int g_CompiledLayerCount = ${n};\n")
-if(EXISTS "${OUT}")
-  file(READ "${OUT}" old)
-endif()
-if(NOT old STREQUAL text)
-  file(WRITE "${OUT}" "${text}")
-endif()
+write_if_changed("${OUT}" "${text}")

@@ -2,6 +2,7 @@
 # Turns every story text file into entries of one read-only table, sorted by event, step and
 # variant. A file that does not follow the form of README.md stops the build with the file and
 # line at fault.
+include(${CMAKE_CURRENT_LIST_DIR}/../write_if_changed.cmake)
 
 # Stand-ins for the characters a CMake list would take apart, while the text is one.
 string(ASCII 1 kSemi)
@@ -141,9 +142,4 @@ set(text "// Written by the build from data/story: edit the texts there, not thi
 string(APPEND text "#include \"state/story_texts.h\"\n\n")
 string(APPEND text "extern const StoryText g_StoryTexts[] = {\n${table}};\n")
 string(APPEND text "extern const int g_StoryTextCount = ${count};\n")
-if(EXISTS "${OUT}")
-  file(READ "${OUT}" old)
-endif()
-if(NOT old STREQUAL text)
-  file(WRITE "${OUT}" "${text}")
-endif()
+write_if_changed("${OUT}" "${text}")

@@ -5,5 +5,6 @@ add_custom_command(OUTPUT ${QUORRIN_STORY_TABLE}
   COMMAND ${CMAKE_COMMAND} -DIN_DIR=${CMAKE_CURRENT_LIST_DIR} -DOUT=${QUORRIN_STORY_TABLE}
           -P ${CMAKE_CURRENT_LIST_DIR}/compile_story.cmake
   DEPENDS ${QUORRIN_STORY_TEXTS} ${CMAKE_CURRENT_LIST_DIR}/compile_story.cmake
+          ${CMAKE_CURRENT_LIST_DIR}/../write_if_changed.cmake
   COMMENT "Compiling the story texts of data/story")
 target_sources(quorrin_game PRIVATE ${QUORRIN_STORY_TABLE})
