@@ -42,8 +42,8 @@ TEST_P(PresetFight, StartsOnTheArenaWithTheFightsHeroine) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(g_ItemCount[i], 30);
     EXPECT_EQ(g_BossTestStartHp, p.startHp);
     EXPECT_EQ(g_BossBattle, 1);
-    EXPECT_EQ(g_EventFlags[16], p.boss >= 3 ? 1 : 0);
-    EXPECT_EQ(g_EventFlags[0], p.boss == 0 ? 0 : 1);
+    EXPECT_EQ(g_EventFlags[kFlagVillageTalked], p.boss >= 3 ? 1 : 0);
+    EXPECT_EQ(g_EventFlags[kFlagPrologueDone], p.boss == 0 ? 0 : 1);
     EXPECT_FLOAT_EQ(g_HeroineSprite.v[0].x, 300);
     EXPECT_FLOAT_EQ(g_HeroineSprite.v[0].y, 320);
     // The name plate shows the boss's cell and is drawn over the HUD frame.

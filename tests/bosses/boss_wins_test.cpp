@@ -15,6 +15,7 @@
 #include "field/control_modes.h"
 #include "field/status_hud.h"
 #include "state/attack_state.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "story/event_play.h"
 #include "support/boss_fight.h"
@@ -120,11 +121,12 @@ void PrintTo(const StoryFight& c, std::ostream* os) { *os << c.name; }
 
 const StoryFight kStoryFights[] = {
     // 牙堂 first (level 45 in the test), then 迅; weapons 0 to 4 by then, the violet blade the best.
-    {"rival_at_the_fort", 12, 104, 47, -52, 37, 42, 10, &g_BossRec09.stats.hp, &g_BossRec02.touchCooldown, 45, 4, 2},
+    {"rival_at_the_fort", 12, 104, kFlagFoundByTheMaster, -52, 37, 42, 10, &g_BossRec09.stats.hp,
+     &g_BossRec02.touchCooldown, 45, 4, 2},
     // After the fort (牙堂 45, 迅 41).
-    {"general_in_the_street", 18, 16, 50, -128, 40, 7, -1, nullptr, &g_BossRec18.touchCooldown, 45, 4, 2},
+    {"general_in_the_street", 18, 16, kFlagCurseCut, -128, 40, 7, -1, nullptr, &g_BossRec18.touchCooldown, 45, 4, 2},
     // After the fourth guardian (80, weapons 0 to 7), with the blade 蒼月 gives her just before.
-    {"the_last_fight", 28, 136, 77, -4396, 64, 33, -1, nullptr, &g_BossRec28.touchCooldown, 80, 8, 8},
+    {"the_last_fight", 28, 136, kFlagMap68Statue, -4396, 64, 33, -1, nullptr, &g_BossRec28.touchCooldown, 80, 8, 8},
 };
 
 class StoryWin : public EventPlay, public ::testing::WithParamInterface<StoryFight> {};

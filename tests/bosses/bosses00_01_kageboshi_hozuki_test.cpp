@@ -348,12 +348,12 @@ TEST_F(BossFight, TheTestLeavesTheFirstBossesAndThePrologueAsTheGameHadThem) {
         g_Boss01Stats.hp = -200;
         g_Boss01.state = kBoss01Strike;
         g_EventStep[1] = 9;
-        g_EventFlags[0] = 1;
+        g_EventFlags[kFlagPrologueDone] = 1;
         KeepGameForBossTest();  // as the test's entry does
         StartFight(boss);
         EXPECT_EQ(Stats().hp, boss == 0 ? 2000 : 4000) << boss;
         EXPECT_EQ(g_BossTestStartHp, boss == 0 ? 2000 : 4000) << boss;
-        EXPECT_EQ(g_EventFlags[0], boss == 0 ? 0 : 1);
+        EXPECT_EQ(g_EventFlags[kFlagPrologueDone], boss == 0 ? 0 : 1);
         SetBossHp(0);
         Tick();
         ASSERT_EQ(g_GameFrameNo, kSelectGrid) << boss;
@@ -364,15 +364,15 @@ TEST_F(BossFight, TheTestLeavesTheFirstBossesAndThePrologueAsTheGameHadThem) {
         EXPECT_EQ(g_Boss01Stats.hp, -200) << boss;
         EXPECT_EQ(g_Boss01.state, kBoss01Strike) << boss;
         EXPECT_EQ(g_EventStep[1], 9) << boss << ": the won fight's step is not the prologue's";
-        EXPECT_EQ(g_EventFlags[0], 1) << boss;
+        EXPECT_EQ(g_EventFlags[kFlagPrologueDone], 1) << boss;
     }
 }
 
 TEST_F(BossFight, TheLeaveCellKeepsThePrologueFlag) {
-    g_EventFlags[0] = 0;
+    g_EventFlags[kFlagPrologueDone] = 0;
     StartFight(kBossTestLeaveCell);
     EXPECT_EQ(g_FrameNo, 0) << "back to the title";
-    EXPECT_EQ(g_EventFlags[0], 0);
+    EXPECT_EQ(g_EventFlags[kFlagPrologueDone], 0);
 }
 
 }  // namespace

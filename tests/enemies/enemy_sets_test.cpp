@@ -69,7 +69,7 @@ TEST_F(EnemyTest, TheEarlyMapsPlaceTheirSetsWithTheirOwnHitPoints) {
         SCOPED_TRACE(c.name);
         EnterMap();
         g_Level = 5;
-        g_EventFlags[45] = c.flag45;
+        g_EventFlags[kFlagLordWoken] = c.flag45;
         c.setUp(g_Window);
         EXPECT_EQ(AliveNow(), c.alive);
         if (c.alive.foot) {
@@ -89,7 +89,7 @@ TEST_F(EnemyTest, TheEarlyMapsPlaceTheirSetsWithTheirOwnHitPoints) {
             EXPECT_EQ(g_SlowGuards[i].state, i < c.alive.guards ? kEnemyAlive : kEnemyAbsent) << i;
         }
     }
-    g_EventFlags[45] = 0;
+    g_EventFlags[kFlagLordWoken] = 0;
 }
 
 // Entering map 30 again finds the same nine swordsmen at the same points, fresh.
@@ -190,7 +190,7 @@ TEST_F(EnemyTest, Map62PlacesItsSetAndFootSoldierOneIsAGunnerOnlyOnceTheGunnersH
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flag);
         ResetEnemyState();
-        g_EventFlags[50] = c.flag;
+        g_EventFlags[kFlagCurseCut] = c.flag;
         SetupEnemies62(g_Window);
         EXPECT_FLOAT_EQ(g_FootSoldiers[1].worldX, 644);
         // A gunner's shot is an 8 by 8 quad; a swordsman's blade is 32 by 32.

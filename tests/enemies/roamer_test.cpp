@@ -207,11 +207,11 @@ TEST_F(RoamerTest, ANewGamesPrologueMeetsBothRoamersAfresh) {
         SetSpritePos(g_Roamers[k].body, 100, 320);
         g_Roamers[k].attackCounter = 150;
     }
-    g_EventFlags[0] = 1;  // the prologue done: map 2 is not a new game
+    g_EventFlags[kFlagPrologueDone] = 1;  // the prologue done: map 2 is not a new game
     LoadRoamerA(g_Window);
     LoadRoamerB(g_Window);
     EXPECT_EQ(g_Roamers[0].dead, 1);
-    g_EventFlags[0] = 0;
+    g_EventFlags[kFlagPrologueDone] = 0;
     LoadRoamerA(g_Window);
     LoadRoamerB(g_Window);
     for (int k = 0; k < 2; ++k) {

@@ -144,7 +144,7 @@ TEST_F(WeaponZero, SpiritBurstStrikesRightThenLeftAndEndsItself) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetSpriteRect(g_HeroineSprite, 300, 332, 320, 352);
-        g_EventFlags[0] = c.flag0;
+        g_EventFlags[kFlagPrologueDone] = c.flag0;
         g_BurstTick = c.startTick;
         FillGauge();
         Options o;

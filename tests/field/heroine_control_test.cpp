@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "scene/game_scene.h"
+#include "state/event_flags.h"
 #include "support/heroine_fixture.h"
 
 using testing_support::HeroineTest;
@@ -50,7 +51,7 @@ TEST_F(HeroineTest, WalkingFramesOfEachForm) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_ControlMode = c.mode;
-        g_EventFlags[0] = c.storyStarted;
+        g_EventFlags[kFlagPrologueDone] = c.storyStarted;
         if (c.gaugeFull)
             FillGauge();
         else
@@ -104,7 +105,7 @@ TEST_F(HeroineTest, WindupLengths) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_ControlMode = c.mode;
-        g_EventFlags[0] = c.storyStarted;
+        g_EventFlags[kFlagPrologueDone] = c.storyStarted;
         g_Weapon = c.weapon;
         std::memset(g_OrbSkillOn, 0, sizeof g_OrbSkillOn);
         if (c.skill >= 0) g_OrbSkillOn[c.skill] = 1;
@@ -158,7 +159,7 @@ TEST_F(HeroineTest, AttackKeyLatches) {
     EXPECT_EQ(g_AttackKind, kAttackNormal);
 
     // The prologue has no latch: a held Z starts the next attack at once.
-    g_EventFlags[0] = 0;
+    g_EventFlags[kFlagPrologueDone] = 0;
     g_AttackKind = kAttackNone;
     g_AttackWindup = g_AttackTick = 0;
     attacks = 0;
@@ -170,7 +171,7 @@ TEST_F(HeroineTest, AttackKeyLatches) {
     EXPECT_EQ(attacks, 3) << "one every 42 ticks: idle, 30 wind-up, 10 strikes, the end";
 
     // Second form: a release and a new press during the stroke start the next stroke right after.
-    g_EventFlags[0] = 1;
+    g_EventFlags[kFlagPrologueDone] = 1;
     g_ControlMode = 1;
     g_AttackKind = kAttackNone;
     g_AttackWindup = g_AttackTick = 0;
@@ -198,7 +199,7 @@ TEST_F(HeroineTest, AttackAndSpecialPressedTogether) {
     Hold({vk::kZ, vk::kX});
     for (const Case& c : cases) {
         g_ControlMode = c.mode;
-        g_EventFlags[0] = c.storyStarted;
+        g_EventFlags[kFlagPrologueDone] = c.storyStarted;
         g_AttackKind = kAttackNone;
         g_AttackKeyLatch0 = g_AttackKeyLatch1 = g_AttackKeyLatch2 = 0;
         FillGauge();
@@ -345,7 +346,7 @@ TEST_F(HeroineTest, UpOnAnInnDoorOpensTheInnInTheEarlyFormOnly) {
     } cases[] = {{0, true, true}, {0, false, false}, {1, true, false}, {2, true, false}};
     for (const Case& c : cases) {
         g_ControlMode = c.mode;
-        g_EventFlags[0] = c.storyStarted;
+        g_EventFlags[kFlagPrologueDone] = c.storyStarted;
         g_OverlayMode = kOverlayNone;
         g_EventActive = 0;
         Tick();

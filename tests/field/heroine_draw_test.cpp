@@ -8,6 +8,7 @@
 
 #include "field/status_hud.h"
 #include "platform/headless/gfx_control.h"
+#include "state/event_flags.h"
 #include "support/heroine_fixture.h"
 
 using testing_support::HeroineTest;
@@ -71,7 +72,7 @@ TEST_F(HeroineTest, CameraPanMovesHerPictureNotHerBox) {
     }
 
     // In the prologue she shows once at her place and not again until she is put back.
-    g_EventFlags[0] = 0;
+    g_EventFlags[kFlagPrologueDone] = 0;
     g_CameraPanX = 0;
     PlaceHeroine(testing_support::kStandingTop);
     Draw();
@@ -134,8 +135,8 @@ TEST_F(HeroineTest, PortraitCellsAndPlateRows) {
         for (bool full : {false, true}) {
             SCOPED_TRACE(testing::Message() << "flag0 " << c.flag0 << " flag16 " << c.flag16 << " mode " << c.mode
                                             << " weapon " << c.weapon << " full " << full);
-            g_EventFlags[0] = c.flag0;
-            g_EventFlags[16] = c.flag16;
+            g_EventFlags[kFlagPrologueDone] = c.flag0;
+            g_EventFlags[kFlagVillageTalked] = c.flag16;
             g_ControlMode = c.mode;
             g_Weapon = c.weapon;
             g_GaugeBar.v[1].x = g_GaugeBar.v[2].x = full ? 250.0f : 249.0f;

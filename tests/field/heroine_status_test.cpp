@@ -8,6 +8,7 @@
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/sound_control.h"
 #include "platform/random.h"
+#include "state/event_flags.h"
 #include "support/heroine_fixture.h"
 
 using testing_support::HeroineTest;
@@ -55,7 +56,7 @@ TEST(LevelBands, ValuesAtTheBandEdges) {
 }
 
 TEST_F(HeroineTest, NewGameAtLevelFive) {
-    g_EventFlags[0] = 0;  // the prologue
+    g_EventFlags[kFlagPrologueDone] = 0;  // the prologue
     Status();
     EXPECT_EQ(g_NextLevelExp, 1560);
     EXPECT_EQ(g_MaxHp, 525);
@@ -65,9 +66,9 @@ TEST_F(HeroineTest, NewGameAtLevelFive) {
     EXPECT_EQ(g_HpFilled, 1);
     int lowA = 1 << 30, highA = -(1 << 30), lowD = 1 << 30, highD = -(1 << 30);
     for (int i = 0; i < 3000; ++i) {
-        g_EventFlags[0] = i % 2;
+        g_EventFlags[kFlagPrologueDone] = i % 2;
         Status();
-        const int a = g_Attack + (g_EventFlags[0] == 0 ? 50 : 0);
+        const int a = g_Attack + (g_EventFlags[kFlagPrologueDone] == 0 ? 50 : 0);
         lowA = std::min(lowA, a), highA = std::max(highA, a);
         lowD = std::min(lowD, g_Defence), highD = std::max(highD, g_Defence);
     }

@@ -140,7 +140,7 @@ TEST(Background, EveryMapTakesItsPictureFromTheStory) {
     EXPECT_EQ(covered, 63) << "the 62 maps and the arena";
     // The fortress coast after its fall and while the land lies ruined.
     std::memset(g_EventFlags, 0, sizeof g_EventFlags);
-    g_EventFlags[39] = g_EventFlags[46] = 1;
+    g_EventFlags[kFlagTempleFought] = g_EventFlags[kFlagBoutFought] = 1;
     g_GameFrameNo = 88;
     SelectFieldBackground();
     EXPECT_EQ(g_BackgroundIndex, 22);
@@ -251,7 +251,7 @@ TEST_F(LayerWalk, TheLoadingPictureFollowsTheStory) {
     // Nothing unlocked yet and only F1: always the first picture.
     for (int flagOne : {0, 1}) {
         std::memset(g_EventFlags, 0, sizeof g_EventFlags);
-        g_EventFlags[1] = flagOne;
+        g_EventFlags[kFlagAwakeInTheDark] = flagOne;
         for (int i = 0; i < 5; ++i) {
             headless::AdvanceClock(7);
             GfxBeginScene();

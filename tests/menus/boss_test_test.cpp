@@ -198,8 +198,8 @@ TEST_F(BossTestScreen, AFightChosenOnTheGridStartsWithItsHeroineAndComesBack) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(g_ItemCount[i], 30) << i;
     EXPECT_EQ(g_SpiritOrbLevel, 1);
     EXPECT_EQ(g_ControlMode, 0);
-    EXPECT_EQ(g_EventFlags[0], 1);
-    EXPECT_EQ(g_EventFlags[16], 1);
+    EXPECT_EQ(g_EventFlags[kFlagPrologueDone], 1);
+    EXPECT_EQ(g_EventFlags[kFlagVillageTalked], 1);
     EXPECT_EQ(PrimaryTune(), "DATA/A07.html");
     // The fight shows the boss's other picture in the corner and its hit points.
     const auto& d = Draws();
@@ -289,8 +289,8 @@ TEST_F(BossTestScreen, LeavingGivesTheGameBackAsItWas) {
         const std::int32_t maxHp = g_MaxHp;
         g_ItemCount[2] = 4;
         g_WeaponOwned[6] = 1;
-        g_EventFlags[0] = 0;
-        g_EventFlags[16] = 0;
+        g_EventFlags[kFlagPrologueDone] = 0;
+        g_EventFlags[kFlagVillageTalked] = 0;
         g_EventStep[1] = 2;
         EnterTheTest();
         FightFromTheGrid(0);  // the prologue's intruder: pays experience and moves the prologue on
@@ -322,8 +322,8 @@ TEST_F(BossTestScreen, LeavingGivesTheGameBackAsItWas) {
         EXPECT_EQ(g_ItemCount[2], 4);
         EXPECT_EQ(g_WeaponOwned[6], 1);
         EXPECT_EQ(g_WeaponOwned[1], 0);
-        EXPECT_EQ(g_EventFlags[0], 0) << "a new game still plays the prologue";
-        EXPECT_EQ(g_EventFlags[16], 0);
+        EXPECT_EQ(g_EventFlags[kFlagPrologueDone], 0) << "a new game still plays the prologue";
+        EXPECT_EQ(g_EventFlags[kFlagVillageTalked], 0);
         EXPECT_EQ(g_EventStep[1], 2);
     }
 }

@@ -152,7 +152,7 @@ TEST_F(CarryOver, EachChoiceWritesAFreshGameThatTheLoadScreenStarts) {
         EXPECT_EQ(g_WeaponOwned[1], 0);
         EXPECT_GT(g_Hp, 1);
         EXPECT_EQ(g_Hp, g_MaxHp);
-        EXPECT_EQ(g_EventFlags[5], 0);
+        EXPECT_EQ(g_EventFlags[kFlagVillagerTalkedTo], 0);
     }
 }
 

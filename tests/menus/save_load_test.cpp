@@ -22,7 +22,7 @@ TEST_F(SlotScreens, AGameSavedInSlot2OnAMapIsTheGameLoadedInTheNextRun) {
     // What the player has gathered by now, as the save screen finds it.
     g_Level = 40, g_Exp = 777, g_Money = 12345, g_Weapon = 2;
     g_WeaponOwned[1] = g_WeaponOwned[2] = 1;
-    g_EventFlags[57] = g_EventFlags[99] = 1;
+    g_EventFlags[kFlagMasterOnTheShore] = g_EventFlags[kSavedFlags - 1] = 1;
     g_ItemCount[3] = 7, g_ItemCount[14] = 2, g_ItemCount[19] = 9;
     g_SpiritOrbLevel = 4, g_OrbSkillOn[1] = 1;
     g_ControlMode = 2, g_RoamerKills = 3, g_SaveSpare[1] = 42;
@@ -67,7 +67,7 @@ TEST_F(SlotScreens, AGameSavedInSlot2OnAMapIsTheGameLoadedInTheNextRun) {
     EXPECT_EQ(g_WeaponOwned[2], 1);
     EXPECT_EQ(g_WeaponOwned[3], 0);
     for (int f : {0, 1, 2, 3, 57, 99}) EXPECT_EQ(g_EventFlags[f], 1) << "flag " << f;
-    EXPECT_EQ(g_EventFlags[4], 0);
+    EXPECT_EQ(g_EventFlags[kFlagAwakeInStrangeFields], 0);
     EXPECT_EQ(g_ItemCount[0], 5);
     EXPECT_EQ(g_ItemCount[3], 7);
     EXPECT_EQ(g_ItemCount[14], 2);

@@ -68,8 +68,8 @@ TEST(SaveRecord, TakesTheLiveGameIntoItsFirst154Values) {
     g_SaveSpare[0] = -7, g_SaveSpare[1] = 8;
     for (int w = 0; w < kWeaponCount; ++w) g_WeaponOwned[w] = w % 2;
     std::memset(g_EventFlags, 0, sizeof g_EventFlags);
-    g_EventFlags[0] = g_EventFlags[57] = g_EventFlags[99] = 1;
-    g_EventFlags[100] = 1;  // not saved
+    g_EventFlags[kFlagPrologueDone] = g_EventFlags[kFlagMasterOnTheShore] = g_EventFlags[kSavedFlags - 1] = 1;
+    g_EventFlags[kSavedFlags] = 1;  // not saved
     g_RoamerKills = 6;
     g_SaveResumeFrame = 62;
     g_ScrollX = -1234.75f;  // truncated toward zero
@@ -113,7 +113,8 @@ TEST(SaveRecord, TakesTheLiveGameIntoItsFirst154Values) {
         {kSaveValues - 1, 1000 + kSaveValues - 1},  // carried as read
     };
     for (auto [index, value] : expected) EXPECT_EQ(r.v[index], value) << "value " << index;
-    g_EventFlags[0] = g_EventFlags[57] = g_EventFlags[99] = g_EventFlags[100] = 0;
+    g_EventFlags[kFlagPrologueDone] = g_EventFlags[kFlagMasterOnTheShore] = g_EventFlags[kSavedFlags - 1] =
+        g_EventFlags[kSavedFlags] = 0;
 }
 
 struct CheckCase {

@@ -19,6 +19,7 @@
 #include "menus/pause_menu.h"
 #include "scene/game_over.h"
 #include "scene/game_scene.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
@@ -446,7 +447,7 @@ constexpr std::uint8_t kRight = vk::kRight, kLeft = vk::kLeft;
 
 // Map 6, 岩屋の関's village below the road: its shop and inn, and its statue, which raises the
 // spirit orb to its sixth skill (the shorter wind-up).
-constexpr int kMap6StatueSlot = 0, kMap6StatueFlag = 53, kOrbSkillFromTheStatue = 5;
+constexpr int kMap6StatueSlot = 0, kOrbSkillFromTheStatue = 5;
 constexpr float kMap6ShopDoor = -3382, kMap6InnDoor = -1556;
 constexpr int kFood = 1;                                          // おにぎり
 constexpr std::int32_t kMedicineStock = 60, kBlueHerbStock = 20;  // what she buys up to at a shop
@@ -455,9 +456,6 @@ constexpr float kMap16InnDoor = -212, kMap16ShopDoor = -1104;
 // The hill road's hidden way down to the pass: Up at exactly this scroll.
 constexpr float kMap96HiddenWay = -820;
 constexpr float kMap50NorthDoor = -2196, kMap62OrbRoadDoor = -7096;
-constexpr int kCastleGateFlag = 59;
-constexpr int kMarshFightFlag =
-    66;  // 千草 beaten at the marsh opens its ways out  // the shore tower's lever opens the castle road
 // The large village's shop, which sells every kind of goods.
 constexpr float kMap72ShopDoor = -4086, kMap72InnDoor = -1910;
 
@@ -718,7 +716,7 @@ inline std::vector<Goal> UpTheShoreTower() {
 inline std::vector<Goal> ToTheChainedGate() {
     const Act left = WalkOn(kLeft), right = WalkOn(kRight);
     std::vector<Goal> g = {Careful(G(
-                               "the castle gate opened", [] { return playthrough::Flag(kCastleGateFlag); },
+                               "the castle gate opened", [] { return playthrough::Flag(kFlagTowerGateOpen); },
                                playthrough::act::TalkTo([]() -> const Sprite& { return g_EventActorQuads[0]; }))),
                            OnFloor("back down from the upper hall", 110, kShoreTowerFloors, left)};
     for (int floor = kShoreTowerFloors - 1; floor >= 0; --floor)
@@ -791,7 +789,7 @@ inline std::vector<Goal> DownFromTheTemple() {
 inline std::vector<Goal> FromTheMarshToTheIsland() {
     const Act left = WalkOn(kLeft);
     return {Careful(G(
-                "on past the marsh", [] { return playthrough::Flag(kMarshFightFlag); }, left)),
+                "on past the marsh", [] { return playthrough::Flag(kFlagMarshSideFightWon); }, left)),
             To("the statues' road", 84, left), To("the north road", 62, left), To("the island's village", 50, left)};
 }
 // From the marsh round by the island, 鳴瀬 and the fortress road (medicine and a night below the
@@ -825,7 +823,7 @@ inline std::vector<Chapter> FromTheFort() {
     // Below the pass, on her way through, she wakes the village's statue: the orb grows a skill.
     const std::vector<Goal> statue = {
         Careful(G(
-            "the statue below the pass woken", [] { return playthrough::Flag(kMap6StatueFlag); },
+            "the statue below the pass woken", [] { return playthrough::Flag(kFlagMap6Statue); },
             playthrough::act::TalkTo([]() -> const Sprite& { return g_EventActorQuads[kMap6StatueSlot]; }))),
         playthrough::SwitchOrbSkillOn(kOrbSkillFromTheStatue)};
     toTheGeneral.insert(After(toTheGeneral, "the village below the pass"), statue.begin(), statue.end());

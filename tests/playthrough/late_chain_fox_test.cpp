@@ -7,6 +7,7 @@
 
 #include "late_chain.h"
 #include "prepared_start.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "support/playthrough_driver.h"
 
@@ -16,7 +17,7 @@ namespace {
 // in hand, the medicine and money the castle's market left her and no blue herbs.
 later_chapters::Start AfterTheWardens() {
     later_chapters::Start s = late_chain::StartOf("Ev58_TheSecondAndThirdGuardians");
-    s.lastFlag = 72;
+    s.lastFlag = kFlagThirdGuardianBeaten;
     s.scroll = -3824;
     s.top = 320;
     constexpr std::int32_t kMedicine = 53, kMoney = 54261;

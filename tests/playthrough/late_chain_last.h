@@ -16,7 +16,7 @@ namespace late_chain {
 // hand, the spirit orb as the side fights left it, a little medicine and modest money.
 inline later_chapters::Start AfterTheFoxMask() {
     later_chapters::Start s = StartOf("Ev60_TheFoxMask");
-    s.lastFlag = 73;
+    s.lastFlag = kFlagFoxMaskFreed;
     s.scroll = -1524;
     s.top = 320;
     s.gear = {.level = 69, .lastWeapon = 7, .orbLevel = 7, .medicine = 0, .money = 54000};

@@ -49,7 +49,9 @@ struct Start {
 
 // The form she plays in: the early heroine until the marsh, 小夜 from her fall there until the
 // heroine comes back to her on the forest road, then the heroine as she is from then on.
-inline std::int32_t ControlModeAt(int lastFlag) { return lastFlag < 40 ? 0 : lastFlag < 42 ? 1 : 2; }
+inline std::int32_t ControlModeAt(int lastFlag) {
+    return lastFlag < kFlagMarshFought ? 0 : lastFlag < kFlagGeneralOnTheRoad ? 1 : 2;
+}
 
 struct LaterChapter {
     std::string id;  // a name for the test: letters, digits and underscores
@@ -197,7 +199,7 @@ inline playthrough::Act LoadTheFirstSlot() {
 // The game the slot holds: a new game's prologue, with what the finished one handed on.
 inline std::function<bool()> StartsWithWhatWasKept(std::shared_ptr<Kept> kept) {
     return [kept] {
-        return playthrough::OnMap(kNewGameState) && !playthrough::Flag(0) && g_Level == kept->level &&
+        return playthrough::OnMap(kNewGameState) && !playthrough::Flag(kFlagPrologueDone) && g_Level == kept->level &&
                g_Money == kept->money && std::equal(kept->items.begin(), kept->items.end(), std::begin(g_ItemCount));
     };
 }
@@ -210,130 +212,143 @@ inline std::vector<LaterChapter> LaterChapters() {
     constexpr later_fights::Style kStand = later_fights::Style::kStand;
     std::vector<LaterChapter> all;
     // From the town out to 鳴瀬の外れ: 与市's bout for money, worn down, and 宗玄 finding her.
-    all.push_back(Route("Ev35_TheBout", "the bout and 宗玄", At(18, 45, -352, 320, GearFor(12, 40)), 6000)
+    all.push_back(Route("Ev35_TheBout", "the bout and 宗玄", At(18, kFlagLordWoken, -352, 320, GearFor(12, 40)), 6000)
                       .Fight("与市", 35, 10, 13, playthrough::act::Walk(kRight))
                       .Read("worn down, she lies on the ground", StepAtLeast(35, 12))
-                      .Read("宗玄 finds her", FlagSet(47))
+                      .Read("宗玄 finds her", FlagSet(kFlagFoundByTheMaster))
                       .Done());
     // Up the tower to 白砂砦's yard: the overseer, then her rival.
-    all.push_back(
-        Route("Ev37_TheOverseerAndTheRival", "the overseer and 迅", At(104, 47, -52, 320, GearFor(14, 45)), 24000)
-            .Fight("牙堂", 37, 10, 14)
-            .Fight("迅", 37, 42, 12)
-            .Read("back down the tower", FlagSet(48))
-            .Done());
-    all.push_back(
-        Route("Ev38_TheGeneralOnTheRoad", "the general on the road", At(66, 48, -52, 320, GearFor(18, 45)), 4000)
-            .Read("鬼頭 walks off", FlagSet(49))
-            .Done());
-    all.push_back(Route("Ev39_HerSlashAtHome", "her slash at home", At(80, 49, -52, 320, GearFor(18, 45)), 6000)
-                      .Read("the village in flames", FlagSet(50))
+    all.push_back(Route("Ev37_TheOverseerAndTheRival", "the overseer and 迅",
+                        At(104, kFlagFoundByTheMaster, -52, 320, GearFor(14, 45)), 24000)
+                      .Fight("牙堂", 37, 10, 14)
+                      .Fight("迅", 37, 42, 12)
+                      .Read("back down the tower", FlagSet(kFlagFortAssaulted))
+                      .Done());
+    all.push_back(Route("Ev38_TheGeneralOnTheRoad", "the general on the road",
+                        At(66, kFlagFortAssaulted, -52, 320, GearFor(18, 45)), 4000)
+                      .Read("鬼頭 walks off", FlagSet(kFlagGeneralOnThePass))
+                      .Done());
+    all.push_back(Route("Ev39_HerSlashAtHome", "her slash at home",
+                        At(80, kFlagGeneralOnThePass, -52, 320, GearFor(18, 45)), 6000)
+                      .Read("the village in flames", FlagSet(kFlagCurseCut))
                       .Done());
     // 鬼頭 waits in 鳴瀬; once he is beaten she walks on out of the town.
-    all.push_back(
-        Route("Ev40_TheGeneralInThePostTown", "鬼頭 in the post town", At(16, 50, -128, 320, GearFor(18, 45)), 20000)
-            .Fight("鬼頭", 40, 7, 18, nullptr, kJumpWeapons)
-            .Walk("out of the town", kRight, FlagSet(51))
-            .Done());
-    all.push_back(Route("Ev41_TheSwiftSwordsman", "疾風 in the yard", At(104, 51, -52, 320, GearFor(19, 48)), 20000)
+    all.push_back(Route("Ev40_TheGeneralInThePostTown", "鬼頭 in the post town",
+                        At(16, kFlagCurseCut, -128, 320, GearFor(18, 45)), 20000)
+                      .Fight("鬼頭", 40, 7, 18, nullptr, kJumpWeapons)
+                      .Walk("out of the town", kRight, FlagSet(kFlagGeneralInTheStreet))
+                      .Done());
+    all.push_back(Route("Ev41_TheSwiftSwordsman", "疾風 in the yard",
+                        At(104, kFlagGeneralInTheStreet, -52, 320, GearFor(19, 48)), 20000)
                       .Fight("疾風", 41, 13, 19, nullptr, kJumpWeapons)
-                      .Read("back down the tower", FlagSet(52))
+                      .Read("back down the tower", FlagSet(kFlagDuelistFallen))
                       .Done());
     // 宗玄 at home, then past the warp to the companions on the village's far side.
     all.push_back(Route("Ev42_TheSwordsmanAndTheCompanions", "宗玄 and the companions",
-                        At(80, 53, -52, 320, GearFor(10, 50)), 12000)
-                      .Read("宗玄 walks off", FlagSet(54))
-                      .Walk("the companion joins her", kRight, FlagSet(55))
+                        At(80, kFlagMap6Statue, -52, 320, GearFor(10, 50)), 12000)
+                      .Read("宗玄 walks off", FlagSet(kFlagMasterWaited))
+                      .Walk("the companion joins her", kRight, FlagSet(kFlagDaughterJoined))
                       .Done());
-    all.push_back(Route("Ev44_OnTheWayOut", "on the way out", At(76, 55, -84, 320, GearFor(10, 50)), 3000)
-                      .Read("a word with the companion", FlagSet(56))
-                      .Done());
-    all.push_back(Route("Ev45_TheSwordsmanInTheTown", "宗玄 in the town", At(108, 56, -84, 320, GearFor(10, 55)), 8000)
-                      .Walk("宗玄 met at the town's end", kRight, FlagSet(57))
+    all.push_back(
+        Route("Ev44_OnTheWayOut", "on the way out", At(76, kFlagDaughterJoined, -84, 320, GearFor(10, 50)), 3000)
+            .Read("a word with the companion", FlagSet(kFlagSetOffSouth))
+            .Done());
+    all.push_back(Route("Ev45_TheSwordsmanInTheTown", "宗玄 in the town",
+                        At(108, kFlagSetOffSouth, -84, 320, GearFor(10, 55)), 8000)
+                      .Walk("宗玄 met at the town's end", kRight, FlagSet(kFlagMasterOnTheShore))
                       .Done());
     {
         // At the top of the tower's climb: 宗玄's own fight.
-        Start s = At(110, 57, -2804, 320, GearFor(10, 55));
+        Start s = At(110, kFlagMasterOnTheShore, -2804, 320, GearFor(10, 55));
         s.towerFloor = 18;
         all.push_back(Route("Ev46_TheSwordsmansFight", "宗玄 at the tower's top", s, 20000)
                           .Fight("宗玄", 46, 23, 10, nullptr, kJumpWeapons)
-                          .Read("the companion comes back to her", FlagSet(58))
+                          .Read("the companion comes back to her", FlagSet(kFlagMasterTested))
                           .Done());
     }
     // 与市 at the chained gate, the companion lost, and home again on a black screen.
     all.push_back(Route("Ev47_TheSellswordAtTheGate", "与市 at the chained gate",
-                        At(124, 59, -84, 288, GearFor(kBoss13B, 65)), 20000)
+                        At(124, kFlagTowerGateOpen, -84, 288, GearFor(kBoss13B, 65)), 20000)
                       .Fight("与市", 47, 16, kBoss13B)
                       .Read("home on a black screen", [] { return playthrough::OnMap(80); })
-                      .Read("the talk at home", FlagSet(61))
+                      .Read("the talk at home", FlagSet(kFlagWokeAtTheCheckpoint))
                       .Done());
-    all.push_back(Route("Ev49_TheSwordsmansSword", "宗玄's sword", At(72, 61, -7284, 320, GearFor(kBoss13B, 65)), 6000)
-                      .Walk("宗玄 in the castle town", kLeft, FlagSet(62))
+    all.push_back(Route("Ev49_TheSwordsmansSword", "宗玄's sword",
+                        At(72, kFlagWokeAtTheCheckpoint, -7284, 320, GearFor(kBoss13B, 65)), 6000)
+                      .Walk("宗玄 in the castle town", kLeft, FlagSet(kFlagMastersSwordGiven))
                       .Done());
-    all.push_back(Route("Ev50_TheTemple", "千草 at the temple", At(92, 62, -84, 320, GearFor(23, 65, 5)), 4000)
-                      .Read("千草's three fights", FlagSet(63))
+    all.push_back(Route("Ev50_TheTemple", "千草 at the temple",
+                        At(92, kFlagMastersSwordGiven, -84, 320, GearFor(23, 65, 5)), 4000)
+                      .Read("千草's three fights", FlagSet(kFlagSideFightsSet))
                       .Done());
-    all.push_back(Route("Ev51_SideFightInTheYard", "藍 in the yard", At(104, 63, -52, 320, GearFor(21, 65)), 20000)
+    all.push_back(Route("Ev51_SideFightInTheYard", "藍 in the yard",
+                        At(104, kFlagSideFightsSet, -52, 320, GearFor(21, 65)), 20000)
                       .Fight("藍", 51, 18, 21, nullptr, kStand)
-                      .Read("藍's fight done", FlagSet(64))
+                      .Read("藍's fight done", FlagSet(kFlagFortressSideFightWon))
                       .Done());
-    all.push_back(Route("Ev52_SideFightInTheCave", "蛇骨 in the cave", At(60, 64, -156, 320, GearFor(22, 65)), 20000)
-                      .Fight("蛇骨", 52, 13, 22, nullptr, kJumpWeapons)
-                      .Add("down through the opened wall", FlagSet(65), ToTheScroll(kCaveOpeningScroll))
-                      .Done());
-    all.push_back(Route("Ev53_SideFightAtTheMarsh", "千草 at the marsh", At(86, 65, -52, 320, GearFor(23, 65)), 20000)
+    all.push_back(
+        Route("Ev52_SideFightInTheCave", "蛇骨 in the cave",
+              At(60, kFlagFortressSideFightWon, -156, 320, GearFor(22, 65)), 20000)
+            .Fight("蛇骨", 52, 13, 22, nullptr, kJumpWeapons)
+            .Add("down through the opened wall", FlagSet(kFlagCaveSideFightWon), ToTheScroll(kCaveOpeningScroll))
+            .Done());
+    all.push_back(Route("Ev53_SideFightAtTheMarsh", "千草 at the marsh",
+                        At(86, kFlagCaveSideFightWon, -52, 320, GearFor(23, 65)), 20000)
                       .Fight("千草", 53, 10, 23, nullptr, kStand)
-                      .Walk("on past the marsh", kRight, FlagSet(66))
+                      .Walk("on past the marsh", kRight, FlagSet(kFlagMarshSideFightWon))
                       .Done());
-    all.push_back(Route("Ev54_TheRivalsLastForm", "迅's last form", At(68, 66, -84, 320, GearFor(20, 75, 5, 7)), 20000)
+    all.push_back(Route("Ev54_TheRivalsLastForm", "迅's last form",
+                        At(68, kFlagMarshSideFightWon, -84, 320, GearFor(20, 75, 5, 7)), 20000)
                       .Fight("迅", 54, 32, 20, playthrough::act::Walk(kRight), kJumpWeapons)
-                      .Read("the red blade", FlagSet(67))
+                      .Read("the red blade", FlagSet(kFlagRivalLastFormBeaten))
                       .Done());
-    all.push_back(Route("Ev55_TheDuel", "雷蔵's duel", At(108, 67, -84, 320, GearFor(9, 75, 6, 7)), 20000)
-                      .Fight("雷蔵", 55, 10, 9, nullptr, kJumpWeapons)
-                      .Read("on to the town's end", FlagSet(68))
-                      .Done());
+    all.push_back(
+        Route("Ev55_TheDuel", "雷蔵's duel", At(108, kFlagRivalLastFormBeaten, -84, 320, GearFor(9, 75, 6, 7)), 20000)
+            .Fight("雷蔵", 55, 10, 9, nullptr, kJumpWeapons)
+            .Read("on to the town's end", FlagSet(kFlagShoreDuelWon))
+            .Done());
     // Behind the shore town, past the far rooms' guards, the blade 血吸刀 lies at the last room's
     // end: she takes it up with Up there.
     all.push_back(Route("Ev55_TheBladeInTheFarRooms", "血吸刀 in the far rooms",
-                        At(116, 68, -84, 320, GearFor(9, 75, 6, 7)), 8000)
+                        At(116, kFlagShoreDuelWon, -84, 320, GearFor(9, 75, 6, 7)), 8000)
                       .Walk("the far room's end", kRight, [] { return g_ScrollX <= kBladeScroll + 200; })
                       .UpAt("血吸刀 taken up", kBladeScroll, [] { return g_WeaponOwned[7] != 0; })
                       .Done());
-    all.push_back(
-        Route("Ev56_TheChainsAndTheFirstGuardian", "the chains and 青嵐", At(124, 68, -84, 288, GearFor(24, 80)), 20000)
-            .Read("the chained gate cut", FlagSet(69))
-            .Fight("青嵐", 57, 31, 24)
-            .Read("青嵐 fades", FlagSet(70))
-            .Done());
-    all.push_back(
-        Route("Ev58_TheSecondAndThirdGuardians", "紅蓮 and 白露", At(132, 70, -84, 288, GearFor(25, 80, 7, 8)), 30000)
-            .Fight("紅蓮", 58, 16, 25, nullptr, kJumpWeapons)
-            .Read("紅蓮 fades", FlagSet(71))
-            .Fight("白露", 59, 9, 26, playthrough::act::Walk(kRight), kJumpWeapons)
-            .Read("白露 fades", FlagSet(72))
-            .Done());
-    all.push_back(Route("Ev60_TheFoxMask", "蒼月 and the 虚", At(134, 72, -84, 288, GearFor(15, 85, 7, 8)), 30000)
-                      .Fight("蒼月", 60, 34, 15, playthrough::act::Walk(kRight))
-                      .Read("the way back through the hall", FlagSet(73))
+    all.push_back(Route("Ev56_TheChainsAndTheFirstGuardian", "the chains and 青嵐",
+                        At(124, kFlagShoreDuelWon, -84, 288, GearFor(24, 80)), 20000)
+                      .Read("the chained gate cut", FlagSet(kFlagChainsCut))
+                      .Fight("青嵐", 57, 31, 24)
+                      .Read("青嵐 fades", FlagSet(kFlagFirstGuardianBeaten))
                       .Done());
-    all.push_back(
-        Route("Ev61_TheFourthGuardian", "黒曜 and 蒼月's gift", At(126, 73, -7252, 320, GearFor(27, 85, 7, 8)), 30000)
-            .Fight("黒曜", 61, 18, 27, nullptr, kJumpWeapons)
-            .Read("黒曜 fades", FlagSet(74))
-            .Walk("蒼月's pair of blades", kLeft, FlagSet(75))
-            .Done());
+    all.push_back(Route("Ev58_TheSecondAndThirdGuardians", "紅蓮 and 白露",
+                        At(132, kFlagFirstGuardianBeaten, -84, 288, GearFor(25, 80, 7, 8)), 30000)
+                      .Fight("紅蓮", 58, 16, 25, nullptr, kJumpWeapons)
+                      .Read("紅蓮 fades", FlagSet(kFlagSecondGuardianBeaten))
+                      .Fight("白露", 59, 9, 26, playthrough::act::Walk(kRight), kJumpWeapons)
+                      .Read("白露 fades", FlagSet(kFlagThirdGuardianBeaten))
+                      .Done());
+    all.push_back(Route("Ev60_TheFoxMask", "蒼月 and the 虚",
+                        At(134, kFlagThirdGuardianBeaten, -84, 288, GearFor(15, 85, 7, 8)), 30000)
+                      .Fight("蒼月", 60, 34, 15, playthrough::act::Walk(kRight))
+                      .Read("the way back through the hall", FlagSet(kFlagFoxMaskFreed))
+                      .Done());
+    all.push_back(Route("Ev61_TheFourthGuardian", "黒曜 and 蒼月's gift",
+                        At(126, kFlagFoxMaskFreed, -7252, 320, GearFor(27, 85, 7, 8)), 30000)
+                      .Fight("黒曜", 61, 18, 27, nullptr, kJumpWeapons)
+                      .Read("黒曜 fades", FlagSet(kFlagFourthGuardianBeaten))
+                      .Walk("蒼月's pair of blades", kLeft, FlagSet(kFlagFoxGiftTaken))
+                      .Done());
     all.push_back(Route("Ev63_TheRivalInTheShoreTown", "迅 in the shore town",
-                        At(108, 75, -7244, 320, GearFor(15, 85, 8, 8)), 8000)
-                      .Read("迅 has his say", FlagSet(76))
+                        At(108, kFlagFoxGiftTaken, -7244, 320, GearFor(15, 85, 8, 8)), 8000)
+                      .Read("迅 has his say", FlagSet(kFlagRivalAtPeace))
                       .Done());
     // Before the last fight she spends what she has on the plain medicine.
     Gear last = GearFor(28, 90);
     last.moreMedicine = 60;
-    all.push_back(Route("Ev64_TheLastFight", "the 虚 on 終の原", At(136, 77, -84, 320, last), 40000)
+    all.push_back(Route("Ev64_TheLastFight", "the 虚 on 終の原", At(136, kFlagMap68Statue, -84, 320, last), 40000)
                       .Fight("the 虚", 64, 33, 28, playthrough::act::Walk(kRight), kJumpWeapons)
-                      .Read("the silence", FlagSet(78))
-                      .Read("the epilogue", FlagSet(79))
+                      .Read("the silence", FlagSet(kFlagLastFightWon))
+                      .Read("the epilogue", FlagSet(kFlagEpilogueUnderWay))
                       .Read("the ending", [] { return g_FrameNo == kEndingRunScene; })
                       .Done());
     {
@@ -343,8 +358,8 @@ inline std::vector<LaterChapter> LaterChapters() {
         auto kept = std::make_shared<Kept>();
         all.push_back(
             Route("Ev65_TheEpilogueAndTheCarryOver", "the epilogue and the carry-over",
-                  At(136, 78, -2292, 320, GearFor(28, 90)), 30000)
-                .Read("the epilogue's last scene", FlagSet(80))
+                  At(136, kFlagLastFightWon, -2292, 320, GearFor(28, 90)), 30000)
+                .Read("the epilogue's last scene", FlagSet(kFlagEpilogueDone))
                 .TakeOver(
                     "the ending", [] { return OnScene(kEndingRunScene); }, nullptr)
                 .TakeOver(

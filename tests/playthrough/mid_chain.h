@@ -399,7 +399,7 @@ inline std::vector<Goal> ToThePostTown() {
 // there, 25, with weapons 0 to 2, the orb's first skill and the medicine bought on the way.
 inline later_chapters::Start AfterTheHerbalist() {
     later_chapters::Gear gear{25, 2, 1, mid_chapters::kMedicine, 3000};
-    return later_chapters::At(50, 28, -1872, 320, gear);
+    return later_chapters::At(50, kFlagHerbalistBeaten, -1872, 320, gear);
 }
 
 // From 藍's fight to 鯨波 beaten in the cove.

@@ -13,6 +13,7 @@
 
 #include "engine/input.h"
 #include "later_chapters_routes.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
@@ -107,50 +108,57 @@ inline std::vector<LaterChapter> MidChapters() {
     constexpr std::uint8_t kRight = vk::kRight, kLeft = vk::kLeft;
     std::vector<LaterChapter> all;
     // The quay held for two minutes against the soldiers who keep coming, and aboard.
-    all.push_back(Chapter("Ev16_TheQuay", "the quay's defence", At(46, 21, -3060, 320, Voyage()), 10000,
+    all.push_back(Chapter("Ev16_TheQuay", "the quay's defence", At(46, kFlagLeftForPort, -3060, 320, Voyage()), 10000,
                           {Read("the defence begins", StepAtLeast(16, 2)), HoldOut("the quay held", StepAtLeast(16, 3)),
-                           Read("aboard", FlagSet(22))}));
+                           Read("aboard", FlagSet(kFlagQuayFought))}));
     // 刃鮫 on the deck, the sword he leaves, the island and its young companion.
-    all.push_back(
-        Chapter("Ev17_TheDeck", "the deck and the island", At(48, 22, -638, 192, Voyage(25)), 14000,
-                {Fight("刃鮫", 17, 32, 5), WalkToActor("the sword taken", 2, StepAtLeast(17, 38)),
-                 Read("ashore on the island", FlagSet(24)), Walk("the young companion", kRight, FlagSet(25))}));
+    all.push_back(Chapter("Ev17_TheDeck", "the deck and the island", At(48, kFlagQuayFought, -638, 192, Voyage(25)),
+                          14000,
+                          {Fight("刃鮫", 17, 32, 5), WalkToActor("the sword taken", 2, StepAtLeast(17, 38)),
+                           Read("ashore on the island", FlagSet(kFlagIslandReached)),
+                           Walk("the young companion", kRight, FlagSet(kFlagDaughterMet))}));
     // Through the nearer of the cave's doors to the herbalist; the twins' hall is the drop after.
     all.push_back(Chapter("Ev20_TheHerbalistInTheCaves", "the herbalist in the caves",
-                          At(60, 25, -2036, 320, Island(16)), 4000, {Read("the herbalist's gift", FlagSet(26))}));
+                          At(60, kFlagDaughterMet, -2036, 320, Island(16)), 4000,
+                          {Read("the herbalist's gift", FlagSet(kFlagHerbalistSpoken))}));
+    all.push_back(Chapter("Ev21_TheTwins", "the twins in their hall",
+                          At(60, kFlagHerbalistSpoken, -156, 320, Island(16)), 14000,
+                          {Fight("the twins", 21, 17, 16, playthrough::act::Walk(kRight)),
+                           Read("the twins' hall opened", FlagSet(kFlagTwinsFought))}));
     all.push_back(Chapter(
-        "Ev21_TheTwins", "the twins in their hall", At(60, 26, -156, 320, Island(16)), 14000,
-        {Fight("the twins", 21, 17, 16, playthrough::act::Walk(kRight)), Read("the twins' hall opened", FlagSet(27))}));
-    all.push_back(Chapter("Ev22_TheHerbalist", "藍 on the island", At(50, 27, -1872, 320, Island(6)), 14000,
-                          {Fight("藍", 22, 24, 6, playthrough::act::Walk(kRight)), Read("藍 walks off", FlagSet(28))}));
-    all.push_back(Chapter("Ev23_ThePass", "the companions at the pass", At(66, 28, -520, 320, Island(6)), 4000,
-                          {TalkTo("the companions", 0, FlagSet(29))}));
-    all.push_back(Chapter("Ev24_TheAmbush", "the ambush on the castle road", At(74, 30, -5620, 320, Island(6)), 4000,
-                          {Read("the young companion taken", FlagSet(31))}));
-    all.push_back(Chapter("Ev25_TheGatekeeper", "岩鉄 at the gate", At(80, 31, -52, 320, Island(7)), 14000,
-                          {Fight("岩鉄", 25, 27, 7), Read("鯨波 walks off", FlagSet(32))}));
-    all.push_back(Chapter("Ev26_TheCove", "鯨波 in the cove", At(82, 32, -308, 256, Island(4, 35)), 14000,
-                          {Fight("鯨波", 26, 20, 4), Read("鯨波 beaten", FlagSet(33))}));
-    all.push_back(Chapter("Ev27_RiceBalls", "鯨波 at the gate", At(80, 33, -52, 320, Island(4, 35)), 4000,
-                          {Read("the gift of food", FlagSet(34))}));
-    all.push_back(Chapter("Ev28_TheRivalOnTheRoad", "迅 on the road", At(86, 36, -52, 320, Island(8)), 4000,
-                          {Read("迅 walks off", FlagSet(37))}));
+        "Ev22_TheHerbalist", "藍 on the island", At(50, kFlagTwinsFought, -1872, 320, Island(6)), 14000,
+        {Fight("藍", 22, 24, 6, playthrough::act::Walk(kRight)), Read("藍 walks off", FlagSet(kFlagHerbalistBeaten))}));
+    all.push_back(Chapter("Ev23_ThePass", "the companions at the pass",
+                          At(66, kFlagHerbalistBeaten, -520, 320, Island(6)), 4000,
+                          {TalkTo("the companions", 0, FlagSet(kFlagPassJoined))}));
+    all.push_back(Chapter("Ev24_TheAmbush", "the ambush on the castle road",
+                          At(74, kFlagPassOrbTaken, -5620, 320, Island(6)), 4000,
+                          {Read("the young companion taken", FlagSet(kFlagAmbushFought))}));
+    all.push_back(Chapter("Ev25_TheGatekeeper", "岩鉄 at the gate", At(80, kFlagAmbushFought, -52, 320, Island(7)),
+                          14000, {Fight("岩鉄", 25, 27, 7), Read("鯨波 walks off", FlagSet(kFlagGatekeeperBeaten))}));
+    all.push_back(Chapter("Ev26_TheCove", "鯨波 in the cove", At(82, kFlagGatekeeperBeaten, -308, 256, Island(4, 35)),
+                          14000, {Fight("鯨波", 26, 20, 4), Read("鯨波 beaten", FlagSet(kFlagCoveFought))}));
+    all.push_back(Chapter("Ev27_RiceBalls", "鯨波 at the gate", At(80, kFlagCoveFought, -52, 320, Island(4, 35)), 4000,
+                          {Read("the gift of food", FlagSet(kFlagBackFromTheCove))}));
+    all.push_back(Chapter("Ev28_TheRivalOnTheRoad", "迅 on the road", At(86, kFlagMap84StatueB, -52, 320, Island(8)),
+                          4000, {Read("迅 walks off", FlagSet(kFlagRivalOnTheRoad))}));
     // The temple's hostage struck down with the monster, down from the temple and back through the
     // forest to the marsh; with 蛇骨 beaten there, the story ends on its closing notice.
     auto lost = [](std::string id, std::string name, bool toTheNotice) {
-        LaterChapter c = Chapter(
-            std::move(id), std::move(name), At(92, 37, -84, 320, Island(11)), 24000,
-            {Fight("the monster", 29, 27, 11),
-             Read("down from the temple without her", [] { return playthrough::Flag(39) && !playthrough::Flag(38); }),
-             Walk("back along the forest", vk::kLeft, [] { return OnMapState(88); }),
-             Walk("back to the marsh", vk::kLeft, [] { return OnMapState(86); }), Fight("蛇骨", 30, 12, 8)});
+        LaterChapter c =
+            Chapter(std::move(id), std::move(name), At(92, kFlagRivalOnTheRoad, -84, 320, Island(11)), 24000,
+                    {Fight("the monster", 29, 27, 11),
+                     Read("down from the temple without her",
+                          [] { return playthrough::Flag(kFlagTempleFought) && !playthrough::Flag(kFlagHostageLived); }),
+                     Walk("back along the forest", vk::kLeft, [] { return OnMapState(88); }),
+                     Walk("back to the marsh", vk::kLeft, [] { return OnMapState(86); }), Fight("蛇骨", 30, 12, 8)});
         if (!toTheNotice) {
             c.route.goals.pop_back();  // up to 蛇骨 drawing his weapon
             return c;
         }
         // The caption fades in on the black screen over 255 frames; the notice stands under it then.
         c.route.goals.push_back(Read("the closing notice", [shown = std::make_shared<int>(0)] {
-            if (playthrough::Flag(38) || g_EventStep[30] != kLostWayEnd) return false;
+            if (playthrough::Flag(kFlagHostageLived) || g_EventStep[30] != kLostWayEnd) return false;
             return ++*shown > kCaptionFadeFrames;
         })[0]);
         return c;
@@ -158,27 +166,30 @@ inline std::vector<LaterChapter> MidChapters() {
     all.push_back(lost("Ev29_TheHostageLost", "小夜 lost at the temple", false));
     all.push_back(lost("Ev29_TheLostWayToItsNotice", "小夜 lost, to the closing notice", true));
     // The monster beaten with no blow on 小夜 inside it, and back through the forest to the marsh.
-    all.push_back(
-        Chapter("Ev29_TheHostageSaved", "小夜 saved at the temple", At(92, 37, -84, 320, Island(11)), 24000,
-                {Fight("the monster", 29, 27, 11, nullptr, fight_sayo::Fight()),
-                 Read("down from the temple with her", [] { return playthrough::Flag(39) && playthrough::Flag(38); }),
-                 Walk("back along the forest", kLeft, [] { return OnMapState(88); }),
-                 Walk("back to the marsh", kLeft, [] { return OnMapState(86); })}));
+    all.push_back(Chapter(
+        "Ev29_TheHostageSaved", "小夜 saved at the temple", At(92, kFlagRivalOnTheRoad, -84, 320, Island(11)), 24000,
+        {Fight("the monster", 29, 27, 11, nullptr, fight_sayo::Fight()),
+         Read("down from the temple with her",
+              [] { return playthrough::Flag(kFlagTempleFought) && playthrough::Flag(kFlagHostageLived); }),
+         Walk("back along the forest", kLeft, [] { return OnMapState(88); }),
+         Walk("back to the marsh", kLeft, [] { return OnMapState(86); })}));
     // 蛇骨 at the marsh; 小夜 holds off 刃鮫 and brings her back to the temple, and runs on through
     // the soldiers of the way down to the forest road, where the general waits.
     {
-        Start s = At(86, 39, -1492, 320, Island(8));
-        all.push_back(Chapter("Ev30_TheMarshSaved", "蛇骨 and the false lord", s, 20000,
-                              {Fight("蛇骨", 30, 12, 8), Fight("the false lord", 30, 32, 17),
-                               Read("back at the temple", FlagSet(40)), Read("the temple's blast", FlagSet(41)),
-                               RunThrough("on to the forest road", kLeft, [] { return OnMapState(88); })}));
+        Start s = At(86, kFlagTempleFought, -1492, 320, Island(8));
+        all.push_back(Chapter(
+            "Ev30_TheMarshSaved", "蛇骨 and the false lord", s, 20000,
+            {Fight("蛇骨", 30, 12, 8), Fight("the false lord", 30, 32, 17),
+             Read("back at the temple", FlagSet(kFlagMarshFought)), Read("the temple's blast", FlagSet(kFlagWatchKept)),
+             RunThrough("on to the forest road", kLeft, [] { return OnMapState(88); })}));
     }
-    all.push_back(Chapter("Ev32_TheGeneral", "鬼頭 on the forest road", At(88, 41, -1320, 288, Island(8)), 6000,
-                          {Walk("鬼頭 met on the road", kLeft, FlagSet(42))}));
-    all.push_back(Chapter("Ev33_TheLordCarried", "the lord carried home", At(92, 42, -84, 320, Island(8)), 4000,
-                          {Read("the lord carried", FlagSet(43))}));
-    all.push_back(Chapter("Ev34_TheWatch", "小夜's watch", At(80, 44, -52, 320, Island(8)), 4000,
-                          {Read("the watch", FlagSet(45))}));
+    all.push_back(Chapter("Ev32_TheGeneral", "鬼頭 on the forest road", At(88, kFlagWatchKept, -1320, 288, Island(8)),
+                          6000, {Walk("鬼頭 met on the road", kLeft, FlagSet(kFlagGeneralOnTheRoad))}));
+    all.push_back(Chapter("Ev33_TheLordCarried", "the lord carried home",
+                          At(92, kFlagGeneralOnTheRoad, -84, 320, Island(8)), 4000,
+                          {Read("the lord carried", FlagSet(kFlagLordCarriedBack))}));
+    all.push_back(Chapter("Ev34_TheWatch", "小夜's watch", At(80, kFlagMap72Statue, -52, 320, Island(8)), 4000,
+                          {Read("the watch", FlagSet(kFlagLordWoken))}));
     return all;
 }
 

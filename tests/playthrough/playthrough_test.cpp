@@ -59,7 +59,7 @@ constexpr int kMap4SetUp = 4;
 
 int PrologueStep() { return g_EventStep[1]; }
 int FireStep() { return g_EventStep[7]; }
-bool InPrologue() { return OnMap(2) && !Flag(0); }
+bool InPrologue() { return OnMap(2) && !Flag(kFlagPrologueDone); }
 
 // ---- The fights, read from the poses on screen ----
 
@@ -248,7 +248,7 @@ std::vector<Goal> TheCaptives() {
     const Act right = act::Walk(vk::kRight), left = act::Walk(vk::kLeft);
     std::vector<Goal> g = {
         G(
-            "out of the gate at night", [] { return Flag(17) && OnMap(24); }, left),
+            "out of the gate at night", [] { return Flag(kFlagNightFallen) && OnMap(24); }, left),
         G(
             "the road with the pit at night", [] { return OnMap(22); }, right),
     };
@@ -274,8 +274,8 @@ std::vector<Goal> TheCaptives() {
                        G("free to bring them back", [] { return g_EventStep[12] == 33; }),
                        G(
                            "back over the pit with them", [] { return g_EventStep[12] > 33; }, Leap(vk::kLeft)),
-                       G("home in the village", [] { return Flag(18); }),
-                       G("the lord's thanks", [] { return Flag(19); }),
+                       G("home in the village", [] { return Flag(kFlagCaptivesFreed); }),
+                       G("the lord's thanks", [] { return Flag(kFlagLordRevealed); }),
                    });
 }
 
@@ -285,7 +285,7 @@ std::vector<Goal> TheSage() {
         TakeWeapon(1),  // the cat spirit's blade, 青葉鶴
         G(
             "the town of the sage", [] { return OnMap(42); }, right),
-        G("the sage's tale", [] { return Flag(20); }),
+        G("the sage's tale", [] { return Flag(kFlagElderMet); }),
     };
     g = Then(g, SaveQuitAndLoad("the sage's town", SaveSpot(119), 3));
     // Far too weak yet for what waits at the harbour, she fights on the road she came by, sleeping
@@ -303,7 +303,7 @@ std::vector<Goal> TheSage() {
                        G(
                            "back in the village", [] { return OnMap(32); }, RestFirst(kMap42InnDoor, act::UpAt(-2168))),
                        G(
-                           "the newcomer", [] { return Flag(21); }, right),
+                           "the newcomer", [] { return Flag(kFlagLeftForPort); }, right),
                        G("the sage's town again", [] { return OnMap(42); }),
                    });
 }
@@ -382,9 +382,9 @@ private:
 std::vector<Goal> TheIsland() {
     const Act right = act::Walk(vk::kRight, true);
     std::vector<Goal> g = {
-        G("the elder's welcome", [] { return Flag(24); }),
+        G("the elder's welcome", [] { return Flag(kFlagIslandReached); }),
         G(
-            "the young companion", [] { return Flag(25); }, right),
+            "the young companion", [] { return Flag(kFlagDaughterMet); }, right),
         TakeWeapon(2),  // the raider's sword, 緑黄刀
         // Hurt from the deck, she sleeps at the island's rest spot before the road.
         G(
@@ -403,7 +403,7 @@ std::vector<Goal> TheIsland() {
                // The nearer cave door opens on the herbalist's hall.
                G(
                    "into the caves", [] { return OnMap(60); }, act::TalkTo([]() -> const Sprite& { return Actor(1); })),
-               G("the herbalist's gift", [] { return Flag(26); }),
+               G("the herbalist's gift", [] { return Flag(kFlagHerbalistSpoken); }),
                // Their hall lies beyond the cave's wall: back out through the nearer door, and up the cave's cliff.
                G(
                    "back in the caves' mouth", [] { return OnMap(58); },
@@ -413,7 +413,7 @@ std::vector<Goal> TheIsland() {
                G("the twins' fight", [] { return g_EventStep[21] == 17; }),
                TakesOver(Fight(
                    "the twins beaten", [] { return g_EventStep[21] > 17; }, later_fights::FightBoss(16))),
-               G("the twins' rice balls", [] { return Flag(27); }),
+               G("the twins' rice balls", [] { return Flag(kFlagTwinsFought); }),
            });
 }
 
@@ -446,7 +446,7 @@ std::vector<Goal> TheHerbalist() {
                            "藍's fight", [] { return g_EventStep[22] == 24 && g_BossBattle == 1; }, left),
                        TakesOver(Fight(
                            "藍 beaten", [] { return g_EventStep[22] > 24; }, later_fights::FightBoss(6))),
-                       G("藍 walks off", [] { return Flag(28); }),
+                       G("藍 walks off", [] { return Flag(kFlagHerbalistBeaten); }),
                    });
 }
 
@@ -498,22 +498,22 @@ std::vector<Goal> Exile() {
         G(
             "the hamlet", [] { return OnMap(6); }, act::Walk(vk::kRight, true)),
         G(
-            "pushed out of the hamlet", [] { return Flag(2); }, right),
+            "pushed out of the hamlet", [] { return Flag(kFlagTurnedOutOfTheHamlet); }, right),
         G(
-            "thrown away from the road", [] { return Flag(3); }, right),
+            "thrown away from the road", [] { return Flag(kFlagThrownOnTheRoad); }, right),
         G(
-            "awake in the strange fields", [] { return Flag(4) && OnMap(14); }, right),
+            "awake in the strange fields", [] { return Flag(kFlagAwakeInStrangeFields) && OnMap(14); }, right),
     };
     g = Then(g, SaveQuitAndLoad("the end of the strange fields", SaveSpot(233), 2));
-    return Then(g,
-                {
-                    G(
-                        "the post town", [] { return OnMap(16); }, right),
-                    G(
-                        "お糸's plea", [] { return Flag(5); }, RestFirst(kMap16InnDoor, act::TalkTo(OitoOnTheStreet))),
-                    G(
-                        "the road to her farmhouse open", [] { return Flag(6); }, right),
-                });
+    return Then(g, {
+                       G(
+                           "the post town", [] { return OnMap(16); }, right),
+                       G(
+                           "お糸's plea", [] { return Flag(kFlagVillagerTalkedTo); },
+                           RestFirst(kMap16InnDoor, act::TalkTo(OitoOnTheStreet))),
+                       G(
+                           "the road to her farmhouse open", [] { return Flag(kFlagPleaHeard); }, right),
+                   });
 }
 
 std::vector<Goal> TheFire() {
@@ -539,25 +539,27 @@ std::vector<Goal> TheGatedVillage() {
     std::vector<Goal> g = {
         G(
             "the village behind the gate", [] { return OnMap(24); }, left),
-        G("alone at the gate", [] { return Flag(8); }),
+        G("alone at the gate", [] { return Flag(kFlagAwakeByTheRoad); }),
         G(
             "the lookout post", [] { return OnMap(30); }, left),
         G(
-            "the lookout met", [] { return Flag(9); }, act::TalkTo([]() -> const Sprite& { return Actor(0); })),
+            "the lookout met", [] { return Flag(kFlagMetLookout); },
+            act::TalkTo([]() -> const Sprite& { return Actor(0); })),
         G(
-            "the pass for the gate", [] { return Flag(10); }, act::TalkTo([]() -> const Sprite& { return Actor(0); })),
+            "the pass for the gate", [] { return Flag(kFlagHoldsPass); },
+            act::TalkTo([]() -> const Sprite& { return Actor(0); })),
     };
     g = Then(g, SaveQuitAndLoad("the lookout post", SaveSpot(25), 3));
     return Then(g, {
                        G(
-                           "back at the gate", [] { return Flag(10) && OnMap(24); }, right),
+                           "back at the gate", [] { return Flag(kFlagHoldsPass) && OnMap(24); }, right),
                        G(
                            "inside the gate", [] { return OnMap(32); },
                            act::TalkTo([]() -> const Sprite& { return Actor(1); })),
                        G(
-                           "the meeting in the village", [] { return Flag(11); },
+                           "the meeting in the village", [] { return Flag(kFlagLordMet); },
                            act::TalkTo([]() -> const Sprite& { return Actor(1); })),
-                       G("the road overrun", [] { return Flag(12); }),
+                       G("the road overrun", [] { return Flag(kFlagRoadOverrun); }),
                        G(
                            "back out of the gate", [] { return OnMap(24); }, left),
                    });
@@ -573,7 +575,7 @@ std::vector<Goal> TheCatSpirit() {
             "the hill road", [] { return OnMap(36); }, left),
         // Its far end beyond the cliff is reached round from its start.
         G(
-            "the cat spirit", [] { return Flag(14); }, left),
+            "the cat spirit", [] { return Flag(kFlagCatSpiritMet); }, left),
         SwitchOrbSkillOn(0),
         G(
             "back at the lookout", [] { return OnMap(30); }, right),
@@ -586,10 +588,10 @@ std::vector<Goal> TheCatSpirit() {
                            "back through the gate", [] { return OnMap(32); },
                            act::TalkTo([]() -> const Sprite& { return Actor(1); })),
                        G(
-                           "the village's trust", [] { return Flag(16); },
+                           "the village's trust", [] { return Flag(kFlagVillageTalked); },
                            act::TalkTo([]() -> const Sprite& { return Actor(1); })),
                        G(
-                           "asleep till nightfall", [] { return Flag(17); },
+                           "asleep till nightfall", [] { return Flag(kFlagNightFallen); },
                            act::TalkTo([]() -> const Sprite& { return Actor(0); })),
                    });
 }

@@ -7,6 +7,7 @@
 
 #include "bosses/bosses05_17_hazame.h"
 #include "platform/headless/headless.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "story/event_play.h"
@@ -20,7 +21,7 @@ constexpr int kQuayTick = 47, kDeckTick = 49, kIslandTick = 51;
 class ShipToIsland : public EventPlay {};
 
 TEST_F(ShipToIsland, TheQuayTheDeckAndTheArrivalFollowEachOther) {
-    EnterMap(46, 21, -3060);  // where the road's exit puts her on the quay
+    EnterMap(46, kFlagLeftForPort, -3060);  // where the road's exit puts her on the quay
     ASSERT_EQ(g_GameFrameNo, kQuayTick);
     ASSERT_TRUE(PlayUntil(
         16, [] { return g_EventStep[16] == 2; }, 100));
@@ -28,7 +29,7 @@ TEST_F(ShipToIsland, TheQuayTheDeckAndTheArrivalFollowEachOther) {
     ASSERT_TRUE(PlayUntil(
         16, [] { return g_GameFrameNo == kDeckTick; }, 5000))
         << "the quay, step " << g_EventStep[16];
-    EXPECT_EQ(g_EventFlags[22], 1);
+    EXPECT_EQ(g_EventFlags[kFlagQuayFought], 1);
 
     ASSERT_TRUE(PlayUntil(
         17, [] { return g_EventStep[17] == 32; }, 3000))
@@ -53,7 +54,7 @@ TEST_F(ShipToIsland, TheQuayTheDeckAndTheArrivalFollowEachOther) {
     EXPECT_EQ(g_EventActive, 1);
     EXPECT_GT(static_cast<int>(g_FadeOverlay.v[0].diffuse >> 24), 200);
     ASSERT_TRUE(PlayUntil(
-        18, [] { return g_EventFlags[24] == 1; }, 2000))
+        18, [] { return g_EventFlags[kFlagIslandReached] == 1; }, 2000))
         << "the island, step " << g_EventStep[18];
     EXPECT_EQ(g_EventActive, 0) << "the player walks the island";
     auto playing = headless::PlayingSounds();

@@ -92,7 +92,7 @@ TEST_F(FieldScene, TheFieldLoadResetsThePerMapStateAtEveryCall) {
     EXPECT_EQ(g_Patrollers[7].state, kEnemyAbsent);
     EXPECT_EQ(g_BossBattle, 0);
     EXPECT_EQ(g_FadeOverlay.v[0].diffuse, 0u);
-    g_EventFlags[78] = 1;  // the last fight keeps its fade
+    g_EventFlags[kFlagLastFightWon] = 1;  // the last fight keeps its fade
     SetSpriteARGB(g_FadeOverlay, 0, 0, 0, 200);
     InitFieldResources(g_Window);
     EXPECT_NE(g_FadeOverlay.v[0].diffuse, 0u);
@@ -119,7 +119,7 @@ TEST_F(FieldScene, Map4SetUpPlacesItsRoamersAndFigureAndShowsItsLayersOnceTheSto
     EXPECT_EQ(g_ObjectMap[10][20], 1) << "map 4's layers were copied";
     EXPECT_EQ(DrawsWith(g_GroundAtlas), 0) << "before F1 the village is not shown";
 
-    g_EventFlags[1] = 1;
+    g_EventFlags[kFlagAwakeInTheDark] = 1;
     Tick();
     EXPECT_GT(DrawsWith(g_GroundAtlas), 0);
     EXPECT_GT(DrawsWith(g_ObjectAtlas), 0);

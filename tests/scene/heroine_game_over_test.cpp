@@ -9,6 +9,7 @@
 #include "scene/game_over.h"
 #include "scene/game_scene.h"
 #include "shell/scene.h"
+#include "state/event_flags.h"
 #include "story/mechanism/event_state.h"
 #include "support/heroine_fixture.h"
 
@@ -132,7 +133,7 @@ TEST_F(HeroineTest, GameOverDeadPoses) {
                  {true, 2, 0.125f, 0.5625f}, {false, 2, 0.125f, 0.5625f}};
     // clang-format on
     for (const Case& c : cases) {
-        g_EventFlags[0] = c.storyStarted;
+        g_EventFlags[kFlagPrologueDone] = c.storyStarted;
         g_ControlMode = c.mode;
         SetSpriteUV(g_HeroineSprite, 0.9f, 1.0f, 0.9f, 1.0f);
         RunGameOver(g_Window);

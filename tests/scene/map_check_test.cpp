@@ -403,9 +403,9 @@ std::vector<std::function<void()>> LayerStates(const MapEntry& m) {
         states.push_back([&m] {
             CopyMapLayers(m.map);
             std::memset(g_EventFlags, 0, sizeof g_EventFlags);
-            g_EventFlags[27] = 1;
+            g_EventFlags[kFlagTwinsFought] = 1;
             m.patchLayers(nullptr);
-            g_EventFlags[27] = 0;
+            g_EventFlags[kFlagTwinsFought] = 0;
         });
     return states;
 }

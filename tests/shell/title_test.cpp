@@ -174,12 +174,12 @@ TEST_F(ShellTest, ConfirmStartsANewGameOrOpensTheLoadScreen) {
         EXPECT_FALSE(DrewText("この物語は")) << "the notice shows only in the frame that leaves";
         headless::ClearCalls();
         // What a finished game left: a new game starts the story afresh, the load restores its own.
-        g_EventFlags[0] = 1;
+        g_EventFlags[kFlagPrologueDone] = 1;
         g_EventScratch[13] = 1;
         Step({vk::kX});
         EXPECT_EQ(g_FrameNo, kGameScene);
         EXPECT_EQ(g_GameFrameNo, c.gameFrameNo);
-        EXPECT_EQ(g_EventFlags[0], c.row == 0 ? 0 : 1);
+        EXPECT_EQ(g_EventFlags[kFlagPrologueDone], c.row == 0 ? 0 : 1);
         EXPECT_EQ(g_EventScratch[13], c.row == 0 ? 0 : 1);
         EXPECT_TRUE(DrewText("この物語は全部フィクションです。"));
         EXPECT_TRUE(DrewText("\t\t\t\t\t\t  実際に団体個人ともに同名の人がいても")) << "notice A has six tabs";

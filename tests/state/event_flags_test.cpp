@@ -1,7 +1,9 @@
 // The story's flags have one list of names (state/event_flags.h): each number one name and one
-// meaning there, and no other file of the game names a flag again or reads one by its bare number.
+// meaning there, and no other file of the game, its tests or its tools names a flag again or reads one
+// by its bare number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -32,8 +34,8 @@ std::string ReadText(const fs::path& path) {
 std::vector<std::string> FlagsNamedAgain(const std::string& file, const std::string& text) {
     static const std::regex named(R"(constexpr (int|std::int32_t) (k\w*Flag = \d+|kFlag\w* = \d+))");
     // A flag read, set or gated by a number or by a constant of another name than the list's.
-    static const std::regex bare(
-        R"((g_EventFlags\[|\bFlag\(|EndEvent\(|\.set = |\.clear = |\.flag = )(\d|k(?!Flag|EventCount)))");
+    static const std::regex bare(R"((g_EventFlags\[|\b(Flag|FlagSet|FlagsBelow|FlagsUpTo|StoryTo|EndEvent)\()"
+                                 R"(|\.(set|clear|flag|endFlag|lastFlag) = )(\d|k(?!Flag|EventCount|SavedFlags)))");
     std::vector<std::string> found;
     std::istringstream lines(text);
     std::string line;
@@ -55,10 +57,13 @@ TEST(StoryFlags, TheCheckFindsAFlagNamedAgainOrReadByNumber) {
         {"bool Open() { return Flag(45) && !Flag(kFlagChainsCut); }\n", true},
         {"    {.flags = {.set = 40, .clear = 41}, .run = Farewell},\n", true},
         {"    EndEvent(kHideoutDone);\n", true},
+        {"    Walk(kRight, FlagSet(45)),\n", true},
+        {"    s.lastFlag = 72;\n", true},
         {"    if (g_EventFlags[kFlagLordWoken] == 1) Open();\n", false},
         {"constexpr int kMap6Props = 8;\n", false},
         {"constexpr int kSavedFlags = 100;\n", false},
         {"bool Flag(int n) { return g_EventFlags[n] != 0; }\n", false},
+        {"    g_EventFlags[kSavedFlags - 1] = 1;\n", false},
     };
     for (const Case& c : cases) EXPECT_EQ(!FlagsNamedAgain("planted.cpp", c.text).empty(), c.found) << c.text;
 }
@@ -78,18 +83,23 @@ TEST(StoryFlags, EachNumberHasOneNameAndOneMeaningInTheList) {
 }
 
 TEST(StoryFlags, NoOtherFileNamesAFlagOrReadsOneByNumber) {
-    const fs::path src = fs::path(QUORRIN_SOURCE_DIR) / "src";
+    const fs::path root(QUORRIN_SOURCE_DIR);
+    // The list itself, and this file with its planted cases.
+    const std::string skipped[] = {"src/state/event_flags.h", "tests/state/event_flags_test.cpp"};
     std::vector<std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(src)) {
-        const std::string ext = entry.path().extension().string();
-        const std::string file = fs::relative(entry.path(), src).generic_string();
-        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h") || file == "state/event_flags.h") continue;
-        const std::vector<std::string> here = FlagsNamedAgain(file, ReadText(entry.path()));
-        found.insert(found.end(), here.begin(), here.end());
-    }
+    for (const char* folder : {"src", "tests", "tools"})
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string ext = entry.path().extension().string();
+            const std::string file = fs::relative(entry.path(), root).generic_string();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h") ||
+                std::find(std::begin(skipped), std::end(skipped), file) != std::end(skipped))
+                continue;
+            const std::vector<std::string> here = FlagsNamedAgain(file, ReadText(entry.path()));
+            found.insert(found.end(), here.begin(), here.end());
+        }
     std::string all;
     for (const std::string& f : found) all += f + "\n";
-    EXPECT_TRUE(found.empty()) << all;
+    EXPECT_TRUE(found.empty()) << found.size() << " lines:\n" << all;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "enemies/roamers.h"
 #include "platform/headless/sound_control.h"
 #include "state/attack_state.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/story_texts.h"
 #include "state/tile_layers.h"
@@ -160,7 +161,7 @@ TEST_F(PrologueToTheRoad, TimedStepsHoldTheSceneForTheirTicksWhateverTheKey) {
     const std::vector<std::string> kSpeech = {StoryTextOf(1, 54, 0), StoryTextOf(1, 54, 1), StoryTextOf(1, 54, 2)};
     EXPECT_EQ(speech, kSpeech) << "his three texts in turn";
 
-    EXPECT_EQ(g_EventFlags[0], 1);
+    EXPECT_EQ(g_EventFlags[kFlagPrologueDone], 1);
     EXPECT_EQ(g_ScrollX, -128.0f);
     EXPECT_EQ(g_GameFrameNo, 5) << "map 4's set-up has run";
     EXPECT_EQ(g_GaugeBar.v[0].x, gaugeLeft) << "the gauge keeps its left end";

@@ -3,6 +3,7 @@
 // the flags and the map it leaves for; then the steps a player's choices or timing change.
 #include <gtest/gtest.h>
 
+#include "state/event_flags.h"
 #include "story/first_chapter_play.h"
 
 namespace {
@@ -13,12 +14,16 @@ using namespace first_chapter;
 // shows with the key held: the key takes the step during the black pause before it.
 // clang-format off
 const EventCase kCases[] = {
-    {"awake in the dark", 2, 4, {0}, -128, Steps(2, 6), 1, 5, -128, {}},
-    {"turned out of the hamlet", 3, 6, {0, 1}, -128, Join({{2, 3}, Steps(5, 14)}), 2, 4, kAnyScroll, {{2, -128}}},
-    {"thrown away on the road", 4, 4, {0, 1, 2}, -128, Join({Steps(2, 17), {19, 20, 22, 23, 25}}), 3, 14, -150,
+    {"awake in the dark", 2, 4, FlagsBelow(kFlagAwakeInTheDark), -128, Steps(2, 6), kFlagAwakeInTheDark, 5, -128, {}},
+    {"turned out of the hamlet", 3, 6, FlagsBelow(kFlagTurnedOutOfTheHamlet), -128, Join({{2, 3}, Steps(5, 14)}),
+     kFlagTurnedOutOfTheHamlet, 4, kAnyScroll, {{2, -128}}},
+    {"thrown away on the road", 4, 4, FlagsBelow(kFlagThrownOnTheRoad), -128,
+     Join({Steps(2, 17), {19, 20, 22, 23, 25}}), kFlagThrownOnTheRoad, 14, -150,
      {{1, -150}, {2, -150}}},
-    {"awake in strange fields", 5, 14, {0, 1, 2, 3}, -128, {1, 2, 4}, 4, 15, -156, {{1, -156}}},
-    {"the plea in the post town", 6, 16, {0, 1, 2, 3, 4, 5}, -1400, Join({Steps(1, 20), {22, 23}}), 6, 17, -1400, {}},
+    {"awake in strange fields", 5, 14, FlagsBelow(kFlagAwakeInStrangeFields), -128, {1, 2, 4},
+     kFlagAwakeInStrangeFields, 15, -156, {{1, -156}}},
+    {"the plea in the post town", 6, 16, FlagsBelow(kFlagPleaHeard), -1400, Join({Steps(1, 20), {22, 23}}),
+     kFlagPleaHeard, 17, -1400, {}},
 };
 // clang-format on
 
@@ -49,12 +54,12 @@ TEST_F(FirstChapterSteps, TheShoveOutOfTheHamletPushesOnlyWhileHeTouchesHer) {
     g_BossRec02.worldX = 500;  // 72 px short of her
     float scroll = g_ScrollX;
     int pushes = 0, ticks = 0;
-    while (g_EventFlags[2] == 0 && ticks++ < 200) {
+    while (g_EventFlags[kFlagTurnedOutOfTheHamlet] == 0 && ticks++ < 200) {
         const float worldX = g_BossRec02.worldX;
         const bool touching = SpritesOverlap(g_HeroineSprite, g_BossRec02.body);
         Tick();
         EXPECT_EQ(g_BossRec02.worldX, worldX - 2);
-        if (g_EventFlags[2] == 0) {
+        if (g_EventFlags[kFlagTurnedOutOfTheHamlet] == 0) {
             EXPECT_EQ(g_ScrollX - scroll, touching ? 3.0f : 0.0f) << "tick " << ticks;
             pushes += touching;
         }
@@ -103,7 +108,7 @@ TEST_F(FirstChapterSteps, TheBlackPauseCanBeCutShortButHisLastLineCannot) {
         EXPECT_EQ(ticks, c.ticks) << (c.key ? "key held" : "key pressed after the pause");
     }
     int last = 0;
-    while (g_EventFlags[3] == 0 && last < 400) Tick({vk::kX}), ++last;
+    while (g_EventFlags[kFlagThrownOnTheRoad] == 0 && last < 400) Tick({vk::kX}), ++last;
     EXPECT_EQ(last, 182);
     EXPECT_EQ(g_GameFrameNo, 14);
     EXPECT_EQ(g_HeroineSprite.v[0].y, 320.0f);

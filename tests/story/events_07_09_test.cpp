@@ -3,26 +3,26 @@
 // the heroine, the flags and the map it leaves for; then the steps a player's choices or timing change.
 #include <gtest/gtest.h>
 
+#include "state/event_flags.h"
 #include "story/first_chapter_play.h"
 
 namespace {
 
 using namespace first_chapter;
 
-const std::vector<int> kDone6 = {0, 1, 2, 3, 4, 5};
-
 // Each event from its first tick, the key held all through. On the night of the fire the masked
 // man's first two lines (steps 10 and 13) go by unseen: the steps before them give the key back on
 // the tick they end, with the timer long past its wait.
 // clang-format off
 const EventCase kCases[] = {
-    {"the night of the fire", 7, 18, kDone6, -520,
+    {"the night of the fire", 7, 18, FlagsBelow(kFlagNightOfTheFire), -520,
      Join({Steps(0, 4), {6, 8, 11}, Steps(14, 28), {32, 33, 35, 36, 37, 39, 40}, Steps(42, 57), Steps(59, 66),
            Steps(68, 75)}),
-     7, 22, -768, {{32, -520}, {39, -656}, {42, -1128}}},
-    {"awake by the road", 8, 24, {0, 1, 2, 3, 4, 5, 6, 7}, -5556, {0, 1, 3, 4}, 8, 25, -5556, {}},
-    {"the gated village", 9, 32, {0, 1, 2, 3, 4, 5, 6, 7, 8, 11}, -300, Join({Steps(1, 17), {19, 20, 22}}), 12, 33,
-     -300, {}},
+     kFlagNightOfTheFire, 22, -768, {{32, -520}, {39, -656}, {42, -1128}}},
+    {"awake by the road", 8, 24, FlagsBelow(kFlagAwakeByTheRoad), -5556, {0, 1, 3, 4}, kFlagAwakeByTheRoad, 25, -5556,
+     {}},
+    {"the gated village", 9, 32, Join({FlagsBelow(kFlagMetLookout), {kFlagLordMet}}), -300,
+     Join({Steps(1, 17), {19, 20, 22}}), kFlagRoadOverrun, 33, -300, {}},
 };
 // clang-format on
 
@@ -132,7 +132,7 @@ TEST_F(FirstChapterSteps, TheRoadAfterTheFireHasItsTuneAgain) {
     g_EventStep[7] = 76;
     g_AdvanceLock = 1;
     Tick();
-    ASSERT_EQ(g_EventFlags[7], 1);
+    ASSERT_EQ(g_EventFlags[kFlagNightOfTheFire], 1);
     Tick();
     EXPECT_EQ(g_GameFrameNo, 23);
     auto playing = headless::PlayingSounds();

@@ -15,6 +15,7 @@
 #include "field/status_hud.h"
 #include "platform/headless/headless.h"
 #include "state/attack_state.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/map_layers.h"
 #include "state/scene_state.h"
@@ -105,10 +106,10 @@ struct EventCase {
 };
 
 const EventCase kCases[] = {
-    {"猫ヶ崖 under his ledge", 10, 36, 13, -6500, 14, &kCliffLines, 27, 0, kMap36Tick},
-    {"face to face with 権六", 11, 32, 14, -276, 16, &kVillageLines, 37, 0, kMap32Tick},
-    {"裂け谷 at night", 12, 22, 17, -420, 18, &kGorgeLines, 39, 1, 32},
-    {"home, as the gorge leaves her", 13, 32, 18, 0, 19, &kHomeLines, 33, 0, kMap32Tick},
+    {"猫ヶ崖 under his ledge", 10, 36, kFlagArgumentHeard, -6500, kFlagCatSpiritMet, &kCliffLines, 27, 0, kMap36Tick},
+    {"face to face with 権六", 11, 32, kFlagCatSpiritMet, -276, kFlagVillageTalked, &kVillageLines, 37, 0, kMap32Tick},
+    {"裂け谷 at night", 12, 22, kFlagNightFallen, -420, kFlagCaptivesFreed, &kGorgeLines, 39, 1, 32},
+    {"home, as the gorge leaves her", 13, 32, kFlagCaptivesFreed, 0, kFlagLordRevealed, &kHomeLines, 33, 0, kMap32Tick},
 };
 
 // Each event from where a player comes upon it, read line by line, the player doing what each
@@ -129,7 +130,7 @@ TEST_F(CatSpiritEvents, EachPlaysItsLinesInOrderAndEndsWhereItSays) {
                 if (std::isnan(scrollAt[step])) scrollAt[step] = g_ScrollX;
                 held.clear();
                 if (c.event == 10 && step == 19 && std::isnan(passedAt)) passedAt = BoxLeft(g_BossRec03.body);
-                if (c.event == 11 && g_EventFlags[15] == 0) held = {vk::kUp};
+                if (c.event == 11 && g_EventFlags[kFlagVillageTrust] == 0) held = {vk::kUp};
                 if (c.event == 12) {
                     PlayTheGorge(step);
                     if (step == 19) wallAtFight = g_GroundMap[0][36];
@@ -180,14 +181,14 @@ TEST_F(CatSpiritEvents, EachPlaysItsLinesInOrderAndEndsWhereItSays) {
 // The gorge ends on the black screen with the village's set-up next and the scene still held; the
 // talk at home begins on the village's first tick.
 TEST_F(CatSpiritEvents, TheGorgeHandsTheHeldSceneToTheTalkAtHome) {
-    EnterMap(22, 17, -1104);
+    EnterMap(22, kFlagNightFallen, -1104);
     g_EventStep[12] = 38;
     g_EventScratch[16] = 250;
     for (int t = 0; t < 5; ++t) Tick();
     EXPECT_EQ(g_EventStep[12], 39);
     Tick();
     ASSERT_EQ(g_GameFrameNo, 32);
-    EXPECT_EQ(g_EventFlags[18], 1);
+    EXPECT_EQ(g_EventFlags[kFlagCaptivesFreed], 1);
     EXPECT_EQ(g_EventActive, 1);
     EXPECT_EQ(g_FadeOverlay.v[0].diffuse >> 24, 255u);
     headless::ClearTextLines();
@@ -209,7 +210,7 @@ TEST_F(CatSpiritEvents, TheCliffStartsOnlyInItsWindowWithHerOnTheGround) {
                           Case{-6680, 320, false}, Case{-6500, 256, false}}) {
         SCOPED_TRACE(testing::Message() << c.scroll << " top " << c.top);
         StartAfresh();
-        EnterMap(36, 13, c.scroll, c.top);
+        EnterMap(36, kFlagArgumentHeard, c.scroll, c.top);
         EXPECT_EQ(g_EventActive, c.starts ? 1 : 0);
     }
 }
@@ -217,7 +218,7 @@ TEST_F(CatSpiritEvents, TheCliffStartsOnlyInItsWindowWithHerOnTheGround) {
 // His stroll past her: two pixels a tick, his first, second, first and third picture ten ticks each,
 // four pixels down a tick once off the ledge, landing on the ground.
 TEST_F(CatSpiritEvents, HeWalksOffHisLedgeInFourPicturesAndLands) {
-    EnterMap(36, 13, -6676);
+    EnterMap(36, kFlagArgumentHeard, -6676);
     g_EventStep[10] = 18;
     g_BossRec03.animCounter = 0;
     std::vector<float> us, ys;
@@ -244,7 +245,7 @@ TEST_F(CatSpiritEvents, HeLeapsThePitInFiftyTicksAndTheViewPansAfterHim) {
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run == 0 ? "first game" : "after a game over");
         if (run == 1) ResetStoryState();  // what the game over does
-        EnterMap(22, 17, -568);
+        EnterMap(22, kFlagNightFallen, -568);
         g_EventStep[12] = 11;
         g_EventActive = 1;
         int runTicks = 0, leapTicks = 0, panTicks = 0;
@@ -274,7 +275,7 @@ TEST_F(CatSpiritEvents, HeLeapsThePitInFiftyTicksAndTheViewPansAfterHim) {
 // Over the pit the event holds her on her row whatever the player does; jumping changes nothing.
 // Coming back to the gorge in the middle of it, 斑 still waits on the far side.
 TEST_F(CatSpiritEvents, TheCrossingHoldsHerOnHerRowAndHeWaitsOnTheFarSide) {
-    EnterMap(22, 17, -568);
+    EnterMap(22, kFlagNightFallen, -568);
     g_EventStep[12] = 16;
     ASSERT_EQ(g_BossRec03.worldX, 992.0f) << "the gorge's set-up stands him at the near edge";
     int ticks = 0;
@@ -293,7 +294,7 @@ TEST_F(CatSpiritEvents, TheCrossingHoldsHerOnHerRowAndHeWaitsOnTheFarSide) {
 // The fight ends only once he is down and she stands on her row; a key held through the last blow
 // does not pass his first word.
 TEST_F(CatSpiritEvents, TheFightEndsWithHimDownAndHerOnHerRow) {
-    EnterMap(22, 17, -1112);
+    EnterMap(22, kFlagNightFallen, -1112);
     g_EventStep[12] = 18;
     g_EventActive = 1;
     headless::ClearCalls();
@@ -332,7 +333,7 @@ TEST_F(CatSpiritEvents, SheDashesThroughHimAndTakesTheSwordFromEitherSide) {
          {Case{"he stands to her right", 1480, -64, -32}, Case{"he stands to her left", 1380, 64, 32}}) {
         SCOPED_TRACE(c.name);
         StartAfresh();
-        EnterMap(22, 17, -1112);
+        EnterMap(22, kFlagNightFallen, -1112);
         g_EventStep[12] = 23;
         g_EventActive = 1;
         g_BossRec03.worldX = c.catX;
@@ -362,7 +363,7 @@ TEST_F(CatSpiritEvents, SheWalksBackToThePitsEdgeFromAnywhere) {
     for (float from : {-1240.0f, -1203.0f, -1020.0f, -1105.0f}) {
         SCOPED_TRACE(from);
         StartAfresh();
-        EnterMap(22, 17, from);
+        EnterMap(22, kFlagNightFallen, from);
         g_EventStep[12] = 31;
         g_EventActive = 1;
         int ticks = 0;
@@ -375,7 +376,7 @@ TEST_F(CatSpiritEvents, SheWalksBackToThePitsEdgeFromAnywhere) {
 // A key still held from the gorge moves the first line at home on at once.
 TEST_F(CatSpiritEvents, AKeyHeldFromTheGorgeMovesTheFirstLineAtHomeOn) {
     g_EventActive = 1;
-    EnterMap(32, 18, 0);
+    EnterMap(32, kFlagCaptivesFreed, 0);
     EXPECT_EQ(g_EventStep[13], 0);
     Tick({vk::kX});
     EXPECT_EQ(g_EventStep[13], 1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "story/event_play.h"
@@ -58,8 +59,9 @@ TEST_F(BeforeTheVoyage, EachPlaysItsLinesInOrderAndEndsWhereItSays) {
         std::int32_t endStep;
         std::int32_t endState;
     };
-    for (const Case& c : {Case{"渡瀬 from the road", 14, 42, 19, -3604, 20, &kElderLines, 29, kMap42Tick},
-                          Case{"the gathering", 15, 32, 20, -1448, 21, &kGatheringLines, 94, 42}}) {
+    for (const Case& c :
+         {Case{"渡瀬 from the road", 14, 42, kFlagLordRevealed, -3604, kFlagElderMet, &kElderLines, 29, kMap42Tick},
+          Case{"the gathering", 15, 32, kFlagElderMet, -1448, kFlagLeftForPort, &kGatheringLines, 94, 42}}) {
         SCOPED_TRACE(c.name);
         StartAfresh();
         EnterMap(c.map, c.lastFlag, c.scroll);
@@ -103,7 +105,7 @@ TEST_F(BeforeTheVoyage, EachPlaysItsLinesInOrderAndEndsWhereItSays) {
 // While 千鶴 questions her the villager beside her flickers: five ticks of the first picture and six
 // of the second (the count's turn keeps it a tick), then four and six.
 TEST_F(BeforeTheVoyage, TheVillagerBesideTheElderFlickers) {
-    EnterMap(42, 19, -3604);
+    EnterMap(42, kFlagLordRevealed, -3604);
     g_EventScratch[19] = 0;
     std::vector<float> us;
     for (int t = 0; t < 30; ++t) {
@@ -129,11 +131,11 @@ TEST_F(BeforeTheVoyage, TheGatheringStartsRightOfTheVillagersWithHerOnTheGround)
                           Case{false, -1448, 320, false}}) {
         SCOPED_TRACE(testing::Message() << c.scroll << " top " << c.top << (c.elderSpoke ? "" : " before 渡瀬"));
         StartAfresh();
-        EnterMap(32, c.elderSpoke ? 20 : 19, c.scroll, c.top);
+        EnterMap(32, c.elderSpoke ? kFlagElderMet : kFlagLordRevealed, c.scroll, c.top);
         EXPECT_EQ(g_EventActive, c.starts ? 1 : 0);
     }
     StartAfresh();
-    EnterMap(32, 20, -300);
+    EnterMap(32, kFlagElderMet, -300);
     g_EventStep[15] = 2;
     g_EventActive = 1;
     g_AdvanceTimer = 1;
@@ -143,7 +145,7 @@ TEST_F(BeforeTheVoyage, TheGatheringStartsRightOfTheVillagersWithHerOnTheGround)
 
 // The fade to black takes 255 ticks, the caption shows on the black, and the next line clears it.
 TEST_F(BeforeTheVoyage, HalfAYearPassesOnTheBlackScreen) {
-    EnterMap(32, 20, -1448);
+    EnterMap(32, kFlagElderMet, -1448);
     g_EventStep[15] = 68;
     g_EventScratch[20] = 0;
     int ticks = 0;

@@ -10,6 +10,7 @@
 #include "enemies/field_enemies.h"
 #include "event_play.h"
 #include "platform/headless/headless.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
@@ -29,7 +30,7 @@ class Quay : public EventPlay {
 protected:
     static int Step() { return g_EventStep[16]; }
     void PlayToTheDefence() {
-        EnterMap(46, 21, kQuayArrival);
+        EnterMap(46, kFlagLeftForPort, kQuayArrival);
         ASSERT_EQ(g_GameFrameNo, kQuayTick);
         ASSERT_TRUE(PlayUntil(
             16, [] { return Step() == 2; }, 100));
@@ -83,7 +84,7 @@ TEST_F(Quay, PlaysFromHerArrivalToTheDeck) {
     float panAtCaptain = 0;
     bool jumpedOnTheRun = false;
     ASSERT_TRUE(PlayUntil(
-        16, [] { return g_EventFlags[22] == 1; }, 5000,
+        16, [] { return g_EventFlags[kFlagQuayFought] == 1; }, 5000,
         [&](int step) {
             if (step == 5 && g_VelocityY < 0) jumpedOnTheRun = true;
             if (step == 8) panAtCaptain = g_CameraPanX;
@@ -115,7 +116,7 @@ protected:
     // As the quay hands over: the scene held, her box on the deck's row.
     static void Board() {
         g_EventActive = 1;
-        EnterMap(kDeckSetUp, 22, -638, 192);
+        EnterMap(kDeckSetUp, kFlagQuayFought, -638, 192);
     }
     // The player walks her to the sword the raider left.
     void WalkToTheSword() {
@@ -156,7 +157,7 @@ TEST_F(Deck, PlaysFromTheBoardingToTheIsland) {
         17, [] { return g_GameFrameNo == kIslandSetUp; }, 3000))
         << "stuck in step " << Step();
     EXPECT_EQ(g_WeaponOwned[2], 1) << "the raider's sword is hers";
-    EXPECT_EQ(g_EventFlags[23], 1);
+    EXPECT_EQ(g_EventFlags[kFlagDeckFought], 1);
     EXPECT_EQ(g_FadeOverlay.v[0].diffuse, 0xFF000000u) << "the fade ends black for the island";
     EXPECT_EQ(g_HeroineSprite.v[0].x, 300.0f);
     EXPECT_EQ(g_HeroineSprite.v[0].y, 320.0f);

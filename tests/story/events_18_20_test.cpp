@@ -7,6 +7,7 @@
 #include "bosses/bosses06_21_ai.h"
 #include "event_play.h"
 #include "platform/headless/headless.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "story/events/events_18_20_island.h"
@@ -27,7 +28,7 @@ protected:
     static void Land() {
         g_EventActive = 1;
         SetFadeAlpha(255);
-        EnterMap(kIsland, 23, kDeckEnd);
+        EnterMap(kIsland, kFlagDeckFought, kDeckEnd);
     }
     static bool TunePlaying() {
         auto playing = headless::PlayingSounds();
@@ -52,7 +53,7 @@ TEST_F(Arrival, FadesInInSilenceThenTalksWithAFiveSecondPause) {
     EXPECT_EQ(Step(), 0) << "the key does nothing while the island fades in";
     std::uint32_t before = headless::Clock();
     ASSERT_TRUE(PlayUntil(
-        18, [] { return g_EventFlags[24] == 1; }, 500))
+        18, [] { return g_EventFlags[kFlagIslandReached] == 1; }, 500))
         << "stuck in step " << Step();
     EXPECT_GE(headless::Clock() - before, 5000u);
     EXPECT_EQ(CallsStartingWith("Sleep 5000"), 1);
@@ -83,7 +84,7 @@ protected:
     // Past world x 928 on the island, with the daughter put here once the island's props have
     // stood her at their own place.
     static void WalkOn(float daughterX) {
-        EnterMap(kIsland, 24, -640);
+        EnterMap(kIsland, kFlagIslandReached, -640);
         g_EventActorPos[1] = {daughterX, 320};
     }
 };
@@ -96,7 +97,7 @@ TEST_F(Daughter, RunsDownTheBeachBeforeHerFirstLineCanMoveOn) {
     EXPECT_GE(g_EventActorPos[1].x, 868.0f);
     EXPECT_GE(ticks, (868 - 548) / 2) << "the key waits for her 2-px strides";
     ASSERT_TRUE(PlayUntil(
-        19, [] { return g_EventFlags[25] == 1; }, 500))
+        19, [] { return g_EventFlags[kFlagDaughterMet] == 1; }, 500))
         << "stuck in step " << Step();
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_AdvanceLock, 1);
@@ -120,12 +121,12 @@ protected:
 };
 
 TEST_F(Herbalist, WalksOffAndLeavesTwentyHerbs) {
-    EnterMap(kCaves, 25, -1600);
+    EnterMap(kCaves, kFlagDaughterMet, -1600);
     g_BossRec06.worldX = 2092;  // where the caves' props stand her
     const std::int32_t herbs = g_ItemCount[0];
     int walkTicks = 0;
     ASSERT_TRUE(PlayUntil(
-        20, [] { return g_EventFlags[26] == 1; }, 1000, [&](int step) { walkTicks += step == 7; }))
+        20, [] { return g_EventFlags[kFlagHerbalistSpoken] == 1; }, 1000, [&](int step) { walkTicks += step == 7; }))
         << "stuck in step " << Step();
     EXPECT_EQ(g_BossRec06.worldX, 2092 + 2 * 107.0f) << "107 strides of 2 px take her past 2304";
     EXPECT_EQ(walkTicks, 108) << "and the tick after them moves on";
@@ -139,11 +140,11 @@ TEST_F(Herbalist, WalksOffAndLeavesTwentyHerbs) {
 
 // With 90 herbs already, her gift fills the count to 100 and the field says the rest was left.
 TEST_F(Herbalist, HerHerbsStopAtAHundredAndTheRestIsSaidToBeLeft) {
-    EnterMap(kCaves, 25, -1600);
+    EnterMap(kCaves, kFlagDaughterMet, -1600);
     g_BossRec06.worldX = 2092;
     g_ItemCount[0] = 90;
     ASSERT_TRUE(PlayUntil(
-        20, [] { return g_EventFlags[26] == 1; }, 1000))
+        20, [] { return g_EventFlags[kFlagHerbalistSpoken] == 1; }, 1000))
         << "stuck in step " << Step();
     EXPECT_EQ(g_ItemCount[0], 100);
     headless::ClearTextLines();
@@ -157,7 +158,7 @@ TEST_F(Herbalist, HerHerbsStopAtAHundredAndTheRestIsSaidToBeLeft) {
 TEST_F(Herbalist, DoesNotStartOutsideItsStretch) {
     for (float scroll : {-1496.0f, -2068.0f}) {
         ForgetGameState();
-        EnterMap(kCaves, 25, scroll);
+        EnterMap(kCaves, kFlagDaughterMet, scroll);
         Tick();
         EXPECT_EQ(g_EventActive, 0) << "scroll " << scroll;
         EXPECT_EQ(Step(), 0) << "scroll " << scroll;

@@ -15,6 +15,7 @@
 #include "field/movement.h"
 #include "platform/headless/sound_control.h"
 #include "state/attack_state.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/tile_layers.h"
 #include "story/events/events_21_22_island_fights.h"
@@ -31,7 +32,7 @@ constexpr float kFromTheCaveDoor = -156;  // where the door from map 58 puts her
 class Twins : public EventPlay {
 protected:
     static int Step() { return g_EventStep[21]; }
-    static void ComeIn() { EnterMap(kCaves, 26, kFromTheCaveDoor); }
+    static void ComeIn() { EnterMap(kCaves, kFlagHerbalistSpoken, kFromTheCaveDoor); }
     // The readouts the last tick drew where the fight's readout stands.
     static std::vector<std::string> Readouts() {
         std::vector<std::string> r;
@@ -61,7 +62,7 @@ TEST_F(Twins, PlaysFromTheCaveDoorToTheOpenedPassage) {
     EXPECT_EQ(Step(), 17) << "the fight goes on while one twin stands";
     g_BossRec16.brawlerStats.hp = 0;
     ASSERT_TRUE(PlayUntil(
-        21, [] { return g_EventFlags[27] == 1; }, 1000))
+        21, [] { return g_EventFlags[kFlagTwinsFought] == 1; }, 1000))
         << "stuck in step " << Step();
     EXPECT_EQ(g_BossBattle, 0);
     for (float x : {g_BossRec16.gunnerBody.v[0].x, g_BossRec16.brawlerBody.v[0].x}) {
@@ -150,7 +151,7 @@ protected:
     // Back on the island after the twins, with the herbalist, the fortress's man and the twins
     // where the island's props stand them.
     static void Return() {
-        EnterMap(kIsland, 27, kTalkScroll);
+        EnterMap(kIsland, kFlagTwinsFought, kTalkScroll);
         g_BossRec06.worldX = 1980, g_BossRec06.worldY = 320;
         g_EventActorPos[0] = {1948, 320};
         g_EventActorPos[1].y = g_EventActorPos[2].y = 320;
@@ -183,7 +184,7 @@ TEST_F(HerbalistFight, PlaysFromHerReturnToTheHerbalistsLeaving) {
         22, [] { return Step() == 31; }, 200));
     EXPECT_FALSE(MusicPlaying()) << "the talk goes on in silence";
     ASSERT_TRUE(PlayUntil(
-        22, [] { return g_EventFlags[28] == 1; }, 1000))
+        22, [] { return g_EventFlags[kFlagHerbalistBeaten] == 1; }, 1000))
         << "stuck in step " << Step();
     EXPECT_GE(g_BossRec06.body.v[0].x, 640.0f) << "she walked off";
     EXPECT_EQ(g_EventActive, 0);

@@ -15,6 +15,7 @@
 #include "field/combat.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_texts.h"
@@ -68,13 +69,17 @@ protected:
 // Each from where a player comes upon it, every flag before its own set; walking away from 鯨波 she
 // steps into the stairs down to the tower.
 const EventCase kCases[] = {
-    {"catching up on the pass", 23, 66, FlagsBelow(29), -520, Steps(1, 26), 29, 67},
-    {"the ambush in the house", 24, 74, FlagsBelow(31), -5620, Join({Steps(0, 10), Steps(12, 18), {20, 22}}), 31, 75},
-    {"the gatekeeper at the checkpoint", 25, 80, FlagsBelow(32), -52,
-     Join({Steps(1, 12), {14}, Steps(16, 22), {24, 25, 28, 29, 30}, Steps(32, 39)}), 32, 81},
-    {"鯨波's fight on his ship", 26, 82, FlagsBelow(33), -308, Join({Steps(1, 18), Steps(21, 30)}), 33, 83},
-    {"rice balls at the checkpoint", 27, 80, FlagsBelow(34), -52, Join({Steps(1, 17), Steps(19, 25)}), 34, 78},
-    {"迅 on the road", 28, 86, FlagsBelow(37), -52, Join({Steps(1, 17), Steps(19, 26)}), 37, 87},
+    {"catching up on the pass", 23, 66, FlagsBelow(kFlagPassJoined), -520, Steps(1, 26), kFlagPassJoined, 67},
+    {"the ambush in the house", 24, 74, FlagsBelow(kFlagAmbushFought), -5620,
+     Join({Steps(0, 10), Steps(12, 18), {20, 22}}), kFlagAmbushFought, 75},
+    {"the gatekeeper at the checkpoint", 25, 80, FlagsBelow(kFlagGatekeeperBeaten), -52,
+     Join({Steps(1, 12), {14}, Steps(16, 22), {24, 25, 28, 29, 30}, Steps(32, 39)}), kFlagGatekeeperBeaten, 81},
+    {"鯨波's fight on his ship", 26, 82, FlagsBelow(kFlagCoveFought), -308, Join({Steps(1, 18), Steps(21, 30)}),
+     kFlagCoveFought, 83},
+    {"rice balls at the checkpoint", 27, 80, FlagsBelow(kFlagBackFromTheCove), -52, Join({Steps(1, 17), Steps(19, 25)}),
+     kFlagBackFromTheCove, 78},
+    {"迅 on the road", 28, 86, FlagsBelow(kFlagRivalOnTheRoad), -52, Join({Steps(1, 17), Steps(19, 26)}),
+     kFlagRivalOnTheRoad, 87},
 };
 
 TEST_F(CastleRoadEvents, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
@@ -148,7 +153,7 @@ TEST_F(CastleRoadEvents, ThePassTalkStartsOnlyWithUpBesideThem) {
          {Case{-520, true, true}, Case{-520, false, false}, Case{-400, true, false}, Case{-552, true, true}}) {
         SCOPED_TRACE(testing::Message() << c.scroll << (c.up ? " up" : ""));
         SetUp();
-        EnterAt(66, FlagsBelow(29), c.scroll);
+        EnterAt(66, FlagsBelow(kFlagPassJoined), c.scroll);
         CompanionsOnThePass();
         if (c.up)
             Tick({vk::kUp});
@@ -165,7 +170,7 @@ TEST_F(CastleRoadEvents, ThePassTalkStartsOnlyWithUpBesideThem) {
 
 // At the end they walk into her 2 px a tick from either side; one already on her stands.
 TEST_F(CastleRoadEvents, TheCompanionsWalkIntoHerFromEitherSide) {
-    EnterAt(66, FlagsBelow(29), -520);
+    EnterAt(66, FlagsBelow(kFlagPassJoined), -520);
     CompanionsOnThePass();
     g_EventActorPos[0].x = 760;  // 60 px to her left
     g_EventActorPos[1].x = 900;  // 80 px to her right edge's right
@@ -186,12 +191,12 @@ TEST_F(CastleRoadEvents, TheCompanionsWalkIntoHerFromEitherSide) {
     EXPECT_EQ(ticks, 25);
     for (int t = 15; t < ticks; ++t) EXPECT_EQ(lefts[t], 790.0f) << "once on her he stands, tick " << t;
     Tick();
-    EXPECT_EQ(g_EventFlags[29], 1);
+    EXPECT_EQ(g_EventFlags[kFlagPassJoined], 1);
 }
 
 // The ambush stops her 32 px on with 迅's line on that first tick, and the key works at once.
 TEST_F(CastleRoadEvents, TheAmbushStopsHerAndTakesTheKeyFromTheFirstTick) {
-    EnterAt(74, FlagsBelow(31), -5700);
+    EnterAt(74, FlagsBelow(kFlagAmbushFought), -5700);
     EXPECT_EQ(g_ScrollX, -5732.0f);
     EXPECT_EQ(KeyOf(24, ShownText()), "0");
     EXPECT_EQ(g_EventActorPos[0].x, 268.0f + 5732.0f);
@@ -205,7 +210,7 @@ TEST_F(CastleRoadEvents, TheAmbushStopsHerAndTakesTheKeyFromTheFirstTick) {
 // Walking in from the right she is stopped at the window's edge and the step-in carries the view
 // past it; the ambush goes on all the same.
 TEST_F(CastleRoadEvents, TheAmbushGoesOnWhenItsStepInLeavesTheWindow) {
-    EnterAt(74, FlagsBelow(31), -6088);
+    EnterAt(74, FlagsBelow(kFlagAmbushFought), -6088);
     EXPECT_EQ(g_ScrollX, -6120.0f);
     headless::ClearTextLines();
     Tick();
@@ -216,7 +221,7 @@ TEST_F(CastleRoadEvents, TheAmbushGoesOnWhenItsStepInLeavesTheWindow) {
 
 // 蛇骨's strike shows 小夜's cry one tick, then everything stops two seconds on that picture.
 TEST_F(CastleRoadEvents, TheStrikeShowsHerCryOneTickThenHoldsTwoSeconds) {
-    EnterAt(74, FlagsBelow(31), -5620);
+    EnterAt(74, FlagsBelow(kFlagAmbushFought), -5620);
     g_EventStep[24] = 10;
     headless::ClearCalls();
     headless::ClearTextLines();
@@ -238,7 +243,7 @@ TEST_F(CastleRoadEvents, TheStrikeShowsHerCryOneTickThenHoldsTwoSeconds) {
 
 // 迅 flickers through three pictures for 62 ticks; then 頼綱 runs, his picture changing from the second tick.
 TEST_F(CastleRoadEvents, TheRivalFlickersSixtyTwoTicksAndTheLordRunsOff) {
-    EnterAt(74, FlagsBelow(31), -5620);
+    EnterAt(74, FlagsBelow(kFlagAmbushFought), -5620);
     g_EventStep[24] = 19;
     g_EventScratch[29] = 0;
     std::vector<float> flicker;
@@ -267,7 +272,7 @@ TEST_F(CastleRoadEvents, TheRivalFlickersSixtyTwoTicksAndTheLordRunsOff) {
 
 // The gatekeeper's silence stops the program two seconds and then his next line shows at once.
 TEST_F(CastleRoadEvents, TheGatekeepersSilenceIsTwoSecondsTheKeyCannotShorten) {
-    EnterAt(80, FlagsBelow(32), -440);
+    EnterAt(80, FlagsBelow(kFlagGatekeeperBeaten), -440);
     g_EventStep[25] = 13;
     g_EventActive = 1;
     headless::ClearCalls();
@@ -280,7 +285,7 @@ TEST_F(CastleRoadEvents, TheGatekeepersSilenceIsTwoSecondsTheKeyCannotShorten) {
 
 // The fight with 岩鉄 ends once he has no hit points left and she stands on the floor.
 TEST_F(CastleRoadEvents, TheGateFightWaitsForHerToLand) {
-    EnterAt(80, FlagsBelow(32), -700);  // clear of the ledges above the floor
+    EnterAt(80, FlagsBelow(kFlagGatekeeperBeaten), -700);  // clear of the ledges above the floor
     g_EventStep[25] = 26;
     Tick();
     ASSERT_EQ(g_EventStep[25], 27);
@@ -300,7 +305,7 @@ TEST_F(CastleRoadEvents, TheGateFightWaitsForHerToLand) {
 
 // 鯨波 strolls in with her line already up; the key does nothing until he stands, then two seconds pass.
 TEST_F(CastleRoadEvents, ThePirateStrollsInBeforeTheKeyWorks) {
-    EnterAt(80, FlagsBelow(32), -440);
+    EnterAt(80, FlagsBelow(kFlagGatekeeperBeaten), -440);
     g_EventStep[25] = 31;
     g_EventActive = 1;
     int ticks = 0;
@@ -319,7 +324,7 @@ TEST_F(CastleRoadEvents, ThePirateStrollsInBeforeTheKeyWorks) {
 
 // Walking off he shows three pictures five ticks each, holding the last a tick as his count turns over.
 TEST_F(CastleRoadEvents, ThePirateWalksOffInThreePictures) {
-    EnterAt(80, FlagsBelow(32), -440);
+    EnterAt(80, FlagsBelow(kFlagGatekeeperBeaten), -440);
     g_EventStep[25] = 40;
     g_EventScratch[30] = 0;
     g_BossRec04.worldX = 1300;
@@ -337,7 +342,7 @@ TEST_F(CastleRoadEvents, ThePirateWalksOffInThreePictures) {
 
 // On the ship the fight ends only with her on the deck (top 288) or above it, not down in its hole.
 TEST_F(CastleRoadEvents, TheShipFightEndsOnlyWithHerOnTheDeck) {
-    EnterAt(82, FlagsBelow(33), -1080);
+    EnterAt(82, FlagsBelow(kFlagCoveFought), -1080);
     g_EventStep[26] = 19;
     g_EventActive = 1;
     Tick();
@@ -360,11 +365,11 @@ TEST_F(CastleRoadEvents, TheShipFightEndsOnlyWithHerOnTheDeck) {
 
 // Back at the checkpoint only after the ship: the talk waits for F33, and takes its own sheet.
 TEST_F(CastleRoadEvents, TheRiceBallsComeOnlyAfterTheShipAndTheWalksTakeTheirTime) {
-    EnterAt(80, FlagsBelow(33), -52);
+    EnterAt(80, FlagsBelow(kFlagCoveFought), -52);
     Tick();
     EXPECT_EQ(g_EventStep[27], 0) << "between the gate and the ship the talk does not start";
     SetUp();
-    EnterAt(80, FlagsBelow(34), -52);
+    EnterAt(80, FlagsBelow(kFlagBackFromTheCove), -52);
     EXPECT_EQ(g_EventStep[27], 1);
     EXPECT_EQ(g_ScrollX, -584.0f);
     g_EventStep[27] = 18;
@@ -380,7 +385,7 @@ TEST_F(CastleRoadEvents, TheRiceBallsComeOnlyAfterTheShipAndTheWalksTakeTheirTim
 
 // 迅 walks past her without a change of picture, then on until his edge, as last placed, is off the view.
 TEST_F(CastleRoadEvents, TheRivalPassesHerAndWalksOutOfView) {
-    EnterAt(86, FlagsBelow(37), -520);
+    EnterAt(86, FlagsBelow(kFlagRivalOnTheRoad), -520);
     g_EventStep[28] = 18;
     g_EventActive = 1;
     const float u = g_BossRec02.body.v[0].u;

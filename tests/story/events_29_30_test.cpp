@@ -14,6 +14,7 @@
 #include "bosses/bosses08_22_jakotsu.h"
 #include "event_play.h"
 #include "platform/headless/sound_control.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
@@ -79,12 +80,12 @@ TEST_F(HostageEvents, TheTempleEndsWithTheGirlSavedOrLost) {
         SCOPED_TRACE(c.name);
         ForgetGameState();
         shown.clear();
-        EnterWith(kTemple, FlagsUpTo(37), kFromTheForest);
+        EnterWith(kTemple, FlagsUpTo(kFlagRivalOnTheRoad), kFromTheForest);
         int fightTicks = 0;
         float scrollAtFirstLine = 0;
         bool fought = false;
         ASSERT_TRUE(PlayUntil(
-            29, [] { return g_EventFlags[39] == 1; }, 20000,
+            29, [] { return g_EventFlags[kFlagTempleFought] == 1; }, 20000,
             [&](int step) {
                 if (step == 1 && scrollAtFirstLine == 0) scrollAtFirstLine = g_ScrollX;
                 if (step == 27 && ++fightTicks == 5) {
@@ -97,7 +98,7 @@ TEST_F(HostageEvents, TheTempleEndsWithTheGirlSavedOrLost) {
         ExpectLines(29, c.lines);
         EXPECT_EQ(scrollAtFirstLine, -404.0f) << "she walked in to her place";
         EXPECT_TRUE(fought) << "the player fights the monster with the name plate up";
-        EXPECT_EQ(g_EventFlags[38], c.hostageHp > 0 ? 1 : 0);
+        EXPECT_EQ(g_EventFlags[kFlagHostageLived], c.hostageHp > 0 ? 1 : 0);
         EXPECT_EQ(g_BossBattle, 0);
         EXPECT_EQ(g_EventActive, 0);
         EXPECT_EQ(g_AdvanceLock, 1);
@@ -112,7 +113,7 @@ TEST_F(HostageEvents, TheTempleEndsWithTheGirlSavedOrLost) {
 // The fight's tune is loaded once as she walks in, not on every tick of the walk.
 TEST_F(HostageEvents, TheTempleTuneIsLoadedOnceAsSheWalksIn) {
     headless::ClearCalls();
-    EnterWith(kTemple, FlagsUpTo(37), kFromTheForest);
+    EnterWith(kTemple, FlagsUpTo(kFlagRivalOnTheRoad), kFromTheForest);
     int ticks = 1;
     while (g_EventStep[29] == 0 && ticks < 200) Tick(), ++ticks;
     EXPECT_EQ(ticks, 81) << "80 strides of 4 px from -84 to -404, then the tick she stands";
@@ -130,7 +131,7 @@ TEST_F(HostageEvents, TheStrikeHoldsUntilItsCounterIsPastThirtyUnlessTheKeyEndsI
     for (bool press : {false, true}) {
         SCOPED_TRACE(press ? "pressed" : "waited");
         ForgetGameState();
-        EnterWith(kTemple, FlagsUpTo(37), -404);
+        EnterWith(kTemple, FlagsUpTo(kFlagRivalOnTheRoad), -404);
         g_EventStep[29] = 14;
         g_EventActive = 1;
         g_AdvanceTimer = 1;
@@ -159,7 +160,7 @@ TEST_F(HostageEvents, TheStrikeHoldsUntilItsCounterIsPastThirtyUnlessTheKeyEndsI
 // 頼綱 runs to her with his line up and the key locked; as he reaches her she becomes the monster,
 // grown to the left over him, its arm sweeping out past him.
 TEST_F(HostageEvents, TheLordReachesHerAndSheBecomesTheMonster) {
-    EnterWith(kTemple, FlagsUpTo(37), -404);
+    EnterWith(kTemple, FlagsUpTo(kFlagRivalOnTheRoad), -404);
     g_EventStep[29] = 17;
     g_EventActive = 1;
     g_AdvanceLock = 0;
@@ -200,7 +201,7 @@ TEST_F(HostageEvents, TheMonsterFightEndsOnItsHitPointsAndHerFooting) {
                           Case{-50, 300, 256, 28}}) {
         SCOPED_TRACE(testing::Message() << c.hp << " " << c.hostage << " top " << c.top);
         ForgetGameState();
-        EnterWith(kTemple, FlagsUpTo(37), -404);
+        EnterWith(kTemple, FlagsUpTo(kFlagRivalOnTheRoad), -404);
         g_EventStep[29] = 27;
         g_EventScratch[32] = 1;  // the fight has begun
         g_BossRec11.stats.hp = c.hp;
@@ -236,16 +237,16 @@ TEST_F(HostageEvents, SheWalksIntoTheWayOutFromEitherSide) {
     for (const Case& c : {Case{-404, 101, 1}, Case{8, 1, 0}, Case{40, 8, 0}}) {
         SCOPED_TRACE(c.from);
         ForgetGameState();
-        EnterWith(kTemple, FlagsUpTo(37), -404);
+        EnterWith(kTemple, FlagsUpTo(kFlagRivalOnTheRoad), -404);
         g_EventStep[29] = 42;
         g_EventActive = 1;
         g_ScrollX = c.from;
         int ticks = 0;
-        while (g_EventFlags[39] == 0 && ticks < 400) Tick(), ++ticks;
+        while (g_EventFlags[kFlagTempleFought] == 0 && ticks < 400) Tick(), ++ticks;
         EXPECT_EQ(ticks, c.ticks);
         EXPECT_EQ(g_Facing, c.facing);
         EXPECT_EQ(g_GameFrameNo, 90);
-        EXPECT_EQ(g_EventFlags[38], 0);
+        EXPECT_EQ(g_EventFlags[kFlagHostageLived], 0);
     }
 }
 
@@ -254,12 +255,12 @@ TEST_F(HostageEvents, SheWalksIntoTheWayOutFromEitherSide) {
 // With 小夜 saved: 蛇骨's fight, the curse, 小夜 takes up the sword, 刃鮫 until he withdraws, the
 // fade, and the temple next, with the scene still held for her watch there.
 TEST_F(HostageEvents, TheMarshWithTheGirlSavedEndsWithHerWatch) {
-    EnterWith(kMarsh, FlagsUpTo(39), kFromTheRoad);
+    EnterWith(kMarsh, FlagsUpTo(kFlagTempleFought), kFromTheRoad);
     int sorcererTicks = 0, raiderTicks = 0;
     bool secondForm = false;
     std::int32_t maxHp = 0;
     ASSERT_TRUE(PlayUntil(
-        30, [] { return g_EventFlags[40] == 1; }, 30000,
+        30, [] { return g_EventFlags[kFlagMarshFought] == 1; }, 30000,
         [&](int step) {
             if (step == 12 && ++sorcererTicks == 5) {
                 maxHp = g_BossMaxHp;
@@ -292,7 +293,7 @@ TEST_F(HostageEvents, TheMarshWithTheGirlSavedEndsWithHerWatch) {
 // With the girl lost: 蛇骨's fight, the curse strikes four times, her last words, then the end
 // screen, which nothing leaves.
 TEST_F(HostageEvents, TheMarshWithTheGirlLostEndsTheStory) {
-    EnterWith(kMarsh, FlagsUpTo(39, {38}), kFromTheRoad);
+    EnterWith(kMarsh, FlagsUpTo(kFlagTempleFought, {kFlagHostageLived}), kFromTheRoad);
     g_BossMaxHp = 0;  // as after loading a game saved since the temple
     int fightTicks = 0;
     std::vector<std::string> readouts;
@@ -312,7 +313,7 @@ TEST_F(HostageEvents, TheMarshWithTheGirlLostEndsTheStory) {
                     {{9, {{0, 17}, {1, 40}}}, {13, {{0, 17}, {1, 40}, {0, 17}}}, {43, {{0, 8}}}, {45, {{0, 8}}}})}));
     ASSERT_EQ(readouts.size(), 1u);
     EXPECT_EQ(readouts[0], "50000・50000") << "the readout counts from his hit points on this path too";
-    EXPECT_EQ(g_EventFlags[40], 0);
+    EXPECT_EQ(g_EventFlags[kFlagMarshFought], 0);
     // The caption fades in one step of alpha a tick; the notice follows once it is whole.
     std::vector<std::uint32_t> alphas;
     bool noticeEarly = false;
@@ -347,7 +348,7 @@ TEST_F(HostageEvents, TheRaiderWithdrawsAtFifteenThousandWithHerOnTheFloor) {
          {Case{15001, 320, false}, Case{15000, 288, false}, Case{15000, 320, true}, Case{900, 320, true}}) {
         SCOPED_TRACE(testing::Message() << c.hp << " top " << c.top);
         ForgetGameState();
-        EnterWith(kMarsh, FlagsUpTo(39), kFromTheRoad);
+        EnterWith(kMarsh, FlagsUpTo(kFlagTempleFought), kFromTheRoad);
         g_ControlMode = 1;
         g_EventStep[30] = 32;
         g_BossRec05.stats.hp = c.hp;
@@ -362,7 +363,7 @@ TEST_F(HostageEvents, TheRaiderWithdrawsAtFifteenThousandWithHerOnTheFloor) {
 // In the dark 小夜 takes up the sword where 鴇羽 fell: the player is the second form, the fallen
 // heroine lies at her place, and after a second, three more of stillness, the view steps on a tile.
 TEST_F(HostageEvents, SayoTakesUpTheSwordInTheDark) {
-    EnterWith(kMarsh, FlagsUpTo(39), -1300);
+    EnterWith(kMarsh, FlagsUpTo(kFlagTempleFought), -1300);
     g_EventStep[30] = 20;
     g_EventActive = 1;
     g_EventScratch[34] = 0;

@@ -10,6 +10,7 @@
 #include "bosses/boss_protocol.h"
 #include "event_play.h"
 #include "platform/headless/sound_control.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
@@ -52,7 +53,7 @@ struct WatchCase {
 TEST_F(CompanionWatch, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
     // clang-format off
     const WatchCase cases[] = {
-        {"the watch in the temple", 31, kTemple, 40, 41, -432, 1, 320,
+        {"the watch in the temple", 31, kTemple, kFlagMarshFought, kFlagWatchKept, -432, 1, 320,
          RunsOfLines({{1, {{2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10},
                            {2, 8}, {2, 10}}},
                       {15, {{2, 10}, {2, 8}}},
@@ -64,7 +65,7 @@ TEST_F(CompanionWatch, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
              EXPECT_EQ(g_ControlMode, 1);
              EXPECT_EQ(g_FadeOverlay.v[0].diffuse >> 24, 0u) << "the dark of the carry lifts";
          }},
-        {"the general on the road", 32, kRoad, 41, 42, -1320, 1, kRoadFloor,
+        {"the general on the road", 32, kRoad, kFlagWatchKept, kFlagGeneralOnTheRoad, -1320, 1, kRoadFloor,
          RunsOfLines(
              {{1, {{1, 42}, {2, 10}, {1, 42}, {1, 42}, {2, 10}, {1, 42}, {2, 10}, {1, 42}}},
               {10, {{0, 3}, {2, 10}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}}},
@@ -75,13 +76,13 @@ TEST_F(CompanionWatch, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
              EXPECT_LE(Right(g_BossRec18.body), 0.0f) << "the general walked off";
              EXPECT_EQ(g_GameFrameNo, kRoad + 1);
          }},
-        {"back for the lord", 33, kTemple, 42, 43, -84, 2, 320,
+        {"back for the lord", 33, kTemple, kFlagGeneralOnTheRoad, kFlagLordCarriedBack, -84, 2, 320,
          RunsOfLines({{1, {{0, 3}, {2, 8}, {2, 10}, {0, 3}, {2, 8}}}, {7, {{0, 3}}}}),
          [] {
              EXPECT_TRUE(SpritesOverlap(g_EventActorQuads[1], g_HeroineSprite)) << "小夜 came up to her";
              EXPECT_EQ(g_GameFrameNo, kTemple + 1);
          }},
-        {"頼綱 wakes at 岩屋の関", 34, kHideout, 43, 45, -52, 2, 320,
+        {"頼綱 wakes at 岩屋の関", 34, kHideout, kFlagLordCarriedBack, kFlagLordWoken, -52, 2, 320,
          RunsOfLines({{1, {{0, 3}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 8}, {2, 12}, {0, 3}, {2, 8},  {0, 3},
                            {2, 8}, {2, 8}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 12}, {2, 8}, {2, 10}, {0, 3}}}}),
          [] {
@@ -119,7 +120,7 @@ TEST_F(CompanionWatch, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
 // The general's road: nothing happens until she has walked left past -1304; then she walks on by
 // herself until the scroll passes -1104.
 TEST_F(CompanionWatch, TheRoadEventWaitsForHerAndWalksHerOn) {
-    Arrive(kRoad, 41, -1320, 1, kRoadFloor);
+    Arrive(kRoad, kFlagWatchKept, -1320, 1, kRoadFloor);
     EXPECT_EQ(g_EventStep[32], 0);
     EXPECT_EQ(g_EventActive, 0) << "right of the place she plays on";
     int ticks = 0;
@@ -135,7 +136,7 @@ TEST_F(CompanionWatch, TheRoadEventWaitsForHerAndWalksHerOn) {
 // 鴇羽 comes up from behind walking in her later look, first in her standing picture rather than
 // the whole sheet; the key does nothing until she is there.
 TEST_F(CompanionWatch, TheHeroineComesUpWalkingInHerLaterLook) {
-    Arrive(kRoad, 41, -1100, 1, kRoadFloor);
+    Arrive(kRoad, kFlagWatchKept, -1100, 1, kRoadFloor);
     g_EventStep[32] = 9;
     g_EventActive = 1;
     g_WalkTick = 21;  // her count turns over on the first stride
@@ -163,7 +164,7 @@ TEST_F(CompanionWatch, TheHeroineComesUpWalkingInHerLaterLook) {
 // with six blasts at once and two seconds of stillness.
 TEST_F(CompanionWatch, SayoRunsToTheFallenHeroineThroughTheShaking) {
     g_EventActive = 1;
-    Arrive(kTemple, 40, -432, 1);
+    Arrive(kTemple, kFlagMarshFought, -432, 1);
     g_EventStep[31] = 14;
     headless::ClearCalls();
     Tick();
@@ -185,7 +186,7 @@ TEST_F(CompanionWatch, SayoRunsToTheFallenHeroineThroughTheShaking) {
 // Back in the temple 鴇羽 walks to 頼綱 and 小夜 follows her; he is no longer drawn once she
 // carries him, and 小夜 not once the event is done.
 TEST_F(CompanionWatch, TheLordIsCarriedAndTheCompanionFollows) {
-    Arrive(kTemple, 42, -84, 2);
+    Arrive(kTemple, kFlagGeneralOnTheRoad, -84, 2);
     ASSERT_EQ(g_ScrollX, -628.0f);
     g_EventStep[33] = 6;
     auto drawnAt = [](const Sprite& s) {
@@ -204,14 +205,14 @@ TEST_F(CompanionWatch, TheLordIsCarriedAndTheCompanionFollows) {
     EXPECT_EQ(drawnAt(g_EventActorQuads[1]), 1);
     while (g_EventStep[33] == 8 && ticks < 400) Tick(), ++ticks;
     Tick();
-    EXPECT_EQ(g_EventFlags[43], 1);
+    EXPECT_EQ(g_EventFlags[kFlagLordCarriedBack], 1);
     EXPECT_EQ(drawnAt(g_EventActorQuads[1]), 0);
 }
 
 // 岩屋の関 shows 頼綱's first line in the tick she is placed.
 TEST_F(CompanionWatch, TheHideoutShowsItsFirstLineAsSheIsPlaced) {
     headless::ClearTextLines();
-    Arrive(kHideout, 43, -52, 2);
+    Arrive(kHideout, kFlagLordCarriedBack, -52, 2);
     EXPECT_EQ(g_EventStep[34], 1);
     EXPECT_EQ(g_ScrollX, -800.0f);
     EXPECT_EQ(WindowShown(1).text, Written(34, 1));

@@ -10,6 +10,7 @@
 #include "bosses/bosses13_yoichi.h"
 #include "event_play.h"
 #include "platform/headless/sound_control.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
@@ -23,7 +24,6 @@ using testing_support::ExpectedLine;
 
 constexpr int kOutskirts = 18;
 constexpr float kFromTheTown = -352;  // where the road from 鳴瀬 puts her
-constexpr int kBoutFlag = 46, kFoundFlag = 47;
 
 float Top() { return g_HeroineSprite.v[0].y; }
 bool Lying() { return g_HeroineSprite.v[0].u == 0.125f && g_HeroineSprite.v[0].v == 0.5625f; }
@@ -38,7 +38,7 @@ std::vector<std::string> Readouts() {
 class Sparring : public EventPlay {
 protected:
     static int Step() { return g_EventStep[35]; }
-    static void ComeIn() { EnterMap(kOutskirts, 45, kFromTheTown); }
+    static void ComeIn() { EnterMap(kOutskirts, kFlagLordWoken, kFromTheTown); }
     // In the middle of the bout, the sell-sword far off so that nothing strikes her this tick.
     static void MidBout() {
         ComeIn();
@@ -78,7 +78,7 @@ TEST_F(Sparring, PlaysFromTheRoadInToTheMedicineLeftBesideHer) {
     EXPECT_EQ(g_BossBattle, 0);
     EXPECT_EQ(g_GameFrameNo, kOutskirts + 1) << "no game over";
     ASSERT_TRUE(PlayUntil(
-        35, [] { return g_EventFlags[kBoutFlag] == 1; }, 2000))
+        35, [] { return g_EventFlags[kFlagBoutFought] == 1; }, 2000))
         << "stuck in step " << Step();
     EXPECT_EQ(g_Money, money + 50000);
     EXPECT_EQ(g_GameFrameNo, kOutskirts) << "the ground is set up afresh";
@@ -93,7 +93,7 @@ TEST_F(Sparring, PlaysFromTheRoadInToTheMedicineLeftBesideHer) {
 
     shown.clear();
     ASSERT_TRUE(PlayUntil(
-        36, [] { return g_EventFlags[kFoundFlag] == 1; }, 2000))
+        36, [] { return g_EventFlags[kFlagFoundByTheMaster] == 1; }, 2000))
         << "stuck in step " << g_EventStep[36];
     EXPECT_EQ(g_GameFrameNo, kOutskirts + 1);
     EXPECT_EQ(g_EventActive, 0);

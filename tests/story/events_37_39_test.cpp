@@ -14,6 +14,7 @@
 #include "field/status_hud.h"
 #include "platform/headless/sound_control.h"
 #include "state/attack_state.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
@@ -40,7 +41,7 @@ protected:
     static int Step() { return g_EventStep[37]; }
     static void ComeIn() {
         testing_support::DrawStoryShotsIfAsked();
-        EnterMap(kFort, 47, kFromTheTower);
+        EnterMap(kFort, kFlagFoundByTheMaster, kFromTheTower);
     }
 };
 
@@ -70,7 +71,7 @@ TEST_F(Fort, PlaysFromTheGateToTheTowerWithBothFights) {
     EXPECT_EQ(g_EventActive, 0) << "the player fights";
     g_BossRec02.stats.hp = 0;
     ASSERT_TRUE(PlayUntil(
-        37, [] { return g_EventFlags[48] == 1; }, 2000, ShootSteps("fort", {44, 46, 49})))
+        37, [] { return g_EventFlags[kFlagFortAssaulted] == 1; }, 2000, ShootSteps("fort", {44, 46, 49})))
         << "stuck in step " << Step();
     EXPECT_EQ(g_GameFrameNo, 102) << "on to the tower";
     EXPECT_EQ(g_ScrollX, -7284.0f);
@@ -183,24 +184,24 @@ TEST_F(Fort, APressOnTheWayOutDoesNotStrandHer) {
     g_EventStep[37] = 49;
     g_EventActive = 1;
     g_AdvanceLock = 0;
-    for (int tick = 0; tick < 200 && g_EventFlags[48] == 0; ++tick) {
+    for (int tick = 0; tick < 200 && g_EventFlags[kFlagFortAssaulted] == 0; ++tick) {
         Tick(tick % 2 ? std::initializer_list<std::uint8_t>{} : std::initializer_list<std::uint8_t>{vk::kX});
-        if (g_EventFlags[48] == 0) {
+        if (g_EventFlags[kFlagFortAssaulted] == 0) {
             EXPECT_EQ(Step(), 49);
         }
     }
-    EXPECT_EQ(g_EventFlags[48], 1);
+    EXPECT_EQ(g_EventFlags[kFlagFortAssaulted], 1);
     EXPECT_EQ(g_GameFrameNo, 102);
 }
 
 TEST_F(EventPlay, 鬼頭TalksOnThePassAndWalksOff) {
-    EnterMap(kPass, 48, kFromTheTower);
+    EnterMap(kPass, kFlagFortAssaulted, kFromTheTower);
     ASSERT_TRUE(PlayUntil(
         38, [] { return g_EventStep[38] == 1; }, 300));
     EXPECT_EQ(g_ScrollX, -548.0f);
     EXPECT_EQ(Top(), 320.0f);
     ASSERT_TRUE(PlayUntil(
-        38, [] { return g_EventFlags[49] == 1; }, 2000))
+        38, [] { return g_EventFlags[kFlagGeneralOnThePass] == 1; }, 2000))
         << "stuck in step " << g_EventStep[38];
     EXPECT_LT(g_BossRec18.worldX, 320.0f) << "he walked off along the pass";
     EXPECT_EQ(g_EventActive, 0);
@@ -220,7 +221,7 @@ TEST_F(EventPlay, 鬼頭TalksOnThePassAndWalksOff) {
 class Cure : public EventPlay {
 protected:
     static int Step() { return g_EventStep[39]; }
-    static void ComeIn() { EnterMap(kCheckpoint, 49, kFromTheTower); }
+    static void ComeIn() { EnterMap(kCheckpoint, kFlagGeneralOnThePass, kFromTheTower); }
 };
 
 TEST_F(Cure, PlaysFromTheTowerStairsToTheExplosions) {
@@ -251,7 +252,7 @@ TEST_F(Cure, PlaysFromTheTowerStairsToTheExplosions) {
     EXPECT_EQ(CallsStartingWith(EffectOf(26)), 6) << "six explosions at once";
     EXPECT_EQ(CallsStartingWith("Sleep 2000"), 1);
     ASSERT_TRUE(PlayUntil(
-        39, [] { return g_EventFlags[50] == 1; }, 400));
+        39, [] { return g_EventFlags[kFlagCurseCut] == 1; }, 400));
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_GameFrameNo, kCheckpoint + 1);
     std::vector<ExpectedLine> lines;

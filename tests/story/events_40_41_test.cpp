@@ -13,6 +13,7 @@
 #include "bosses/bosses02_12_jin.h"
 #include "event_play.h"
 #include "platform/headless/sound_control.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
@@ -37,7 +38,7 @@ protected:
     static int Step() { return g_EventStep[40]; }
     static void ComeIn() {
         testing_support::DrawStoryShotsIfAsked();
-        EnterMap(kTown, 50, kFromTheFields);
+        EnterMap(kTown, kFlagCurseCut, kFromTheFields);
     }
 };
 
@@ -68,8 +69,8 @@ TEST_F(Street, PlaysFromTheRoadInThroughTheFightToTheStreetsEnd) {
     ExpectLines(40, lines);
     // Free to go: walking on to the street's right end, she is taken on to 鳴瀬の外れ in that tick.
     int ticks = 0;
-    while (g_EventFlags[51] == 0 && ticks < 1000) Tick({vk::kRight, vk::kX}), ++ticks;
-    EXPECT_EQ(g_EventFlags[51], 1);
+    while (g_EventFlags[kFlagGeneralInTheStreet] == 0 && ticks < 1000) Tick({vk::kRight, vk::kX}), ++ticks;
+    EXPECT_EQ(g_EventFlags[kFlagGeneralInTheStreet], 1);
     EXPECT_EQ(g_GameFrameNo, 18);
     EXPECT_EQ(g_AdvanceLock, 1);
 }
@@ -92,7 +93,7 @@ TEST_F(Street, TheFreeWalkEndsOnlyAtAnEndOfTheStreet) {
         g_EventStep[40] = 11;
         g_ScrollX = c.scroll;
         Tick({vk::kX});
-        EXPECT_EQ(g_EventFlags[51], c.over ? 1 : 0);
+        EXPECT_EQ(g_EventFlags[kFlagGeneralInTheStreet], c.over ? 1 : 0);
         EXPECT_EQ(Step(), 11) << "the key moves nothing on";
         EXPECT_EQ(g_EventActive, 0);
         EXPECT_EQ(g_GameFrameNo, c.map);
@@ -115,7 +116,7 @@ protected:
     static int Step() { return g_EventStep[41]; }
     static void ComeIn() {
         testing_support::DrawStoryShotsIfAsked();
-        EnterMap(kFort, 51, kFromTheTower);
+        EnterMap(kFort, kFlagGeneralInTheStreet, kFromTheTower);
     }
     // After the fight, with the two where it left them.
     static void AfterTheFight(float herTop, float hisY, float hisScreenX) {
@@ -164,7 +165,7 @@ TEST_F(Duel, PlaysFromTheTowerThroughThePassTo迅sTalk) {
     EXPECT_GE(g_BossRec02.body.v[0].x, 0.0f) << "迅 came into view";
     EXPECT_LT(g_BossRec02.body.v[0].x, 4.0f);
     ASSERT_TRUE(PlayUntil(
-        41, [] { return g_EventFlags[52] == 1; }, 2000, ShootSteps("duel", {30, 32, 35, 41})))
+        41, [] { return g_EventFlags[kFlagDuelistFallen] == 1; }, 2000, ShootSteps("duel", {30, 32, 35, 41})))
         << "stuck in step " << Step();
     EXPECT_EQ(g_GameFrameNo, 102);
     EXPECT_EQ(g_ScrollX, -7284.0f);

@@ -3,6 +3,7 @@
 // upon it, reading each line; then its steps one at a time, and the cases a player can bring about.
 #include <gtest/gtest.h>
 
+#include "state/event_flags.h"
 #include "story/southward_play.h"
 
 namespace {
@@ -10,9 +11,9 @@ namespace {
 using namespace southward;
 
 // Where a player comes upon each event: its map, the flags set before it, her scroll and top.
-const Arrival kMasterAtTheCheckpoint{80, 53, -52};      // up from the tower's top floor
-const Arrival kDaughterAtTheCheckpoint{80, 54, -1620};  // through the passage past the wall
-const Arrival kFootOfTheTower{76, 55, -2292, 224};      // out of the tower's lowest floor
+const Arrival kMasterAtTheCheckpoint{80, kFlagMap6Statue, -52};        // up from the tower's top floor
+const Arrival kDaughterAtTheCheckpoint{80, kFlagMasterWaited, -1620};  // through the passage past the wall
+const Arrival kFootOfTheTower{76, kFlagDaughterJoined, -2292, 224};    // out of the tower's lowest floor
 
 class Events42To44 : public SouthwardEvents {};
 
@@ -22,7 +23,7 @@ const PlayCase kPlays[] = {
     {"宗玄 at the checkpoint",
      42,
      kMasterAtTheCheckpoint,
-     54,
+     kFlagMasterWaited,
      {{1, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}}}, {12, {{0, 3}}}},
      -1,
      [](const std::map<int, float>& scrollAt) {
@@ -34,7 +35,7 @@ const PlayCase kPlays[] = {
     {"小夜 joins her",
      43,
      kDaughterAtTheCheckpoint,
-     55,
+     kFlagDaughterJoined,
      {{1,
        {{2, 8},  {0, 3}, {2, 10}, {0, 3},  {2, 10}, {2, 8}, {0, 3},  {2, 10}, {2, 8}, {0, 3}, {2, 8},  {0, 3},  {0, 3},
         {2, 8},  {0, 3}, {2, 8},  {2, 10}, {2, 10}, {2, 8}, {2, 10}, {0, 3},  {2, 8}, {0, 3}, {2, 10}, {2, 10}, {0, 3},
@@ -49,7 +50,7 @@ const PlayCase kPlays[] = {
     {"at the foot of the tower",
      44,
      kFootOfTheTower,
-     56,
+     kFlagSetOffSouth,
      {{0, {{0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}}}},
      -1,
      [](const std::map<int, float>&) {
@@ -92,7 +93,7 @@ const StepCase kSteps[] = {
     {"event 42: the end gives the scene back and 宗玄 is gone at once", 42, kMasterAtTheCheckpoint, 13,
      [] { g_ScrollX = -804; },
      [] {
-         EXPECT_EQ(g_EventFlags[54], 1);
+         EXPECT_EQ(g_EventFlags[kFlagMasterWaited], 1);
          EXPECT_EQ(g_EventStep[42], 13) << "the step stays";
          EXPECT_EQ(Scene::CallsStartingWith("Sleep 1000"), 1);
          EXPECT_EQ(Scene::DrawsWith(Master().texture), 0);
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Southward, Events42To44Steps, ::testing::ValuesIn(kStep
 // ---- what a player can bring about ------------------------------------------------------------------
 
 TEST_F(Events42To44, APressAsSheReachesTheHeroineStillEndsTheScene) {
-    PressAsSheReachesTheHeroine(43, 39, 55, kDaughterAtTheCheckpoint,
+    PressAsSheReachesTheHeroine(43, 39, kFlagDaughterJoined, kDaughterAtTheCheckpoint,
                                 [] { g_ScrollX = -2188, g_EventActorPos[1].x = 2520; });
 }
 

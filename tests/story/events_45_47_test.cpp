@@ -3,6 +3,7 @@
 // it, reading each line; then its steps one at a time, and the cases a player can bring about.
 #include <gtest/gtest.h>
 
+#include "state/event_flags.h"
 #include "story/southward_play.h"
 
 namespace {
@@ -10,9 +11,9 @@ namespace {
 using namespace southward;
 
 // Where a player comes upon each event: its map, the flags set before it, her scroll and top.
-const Arrival kShoreTown{108, 56, -6696};       // walked up to where 宗玄 catches them
-const Arrival kTopOfTheTower{110, 57, -2804};   // the climb coming out in the upper hall
-const Arrival kChainedGate{124, 59, -84, 288};  // in from the castle's outer works
+const Arrival kShoreTown{108, kFlagSetOffSouth, -6696};           // walked up to where 宗玄 catches them
+const Arrival kTopOfTheTower{110, kFlagMasterOnTheShore, -2804};  // the climb coming out in the upper hall
+const Arrival kChainedGate{124, kFlagTowerGateOpen, -84, 288};    // in from the castle's outer works
 
 class Events45To47 : public SouthwardEvents {};
 
@@ -20,7 +21,7 @@ class Events45To47 : public SouthwardEvents {};
 
 // clang-format off
 const PlayCase kPlays[] = {
-    {"宗玄 in the shore town", 45, kShoreTown, 57,
+    {"宗玄 in the shore town", 45, kShoreTown, kFlagMasterOnTheShore,
      {{1, {{0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}}},
       {8, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {2, 10}, {0, 56}, {0, 56}, {2, 10}, {0, 3},
            {0, 56}}},
@@ -32,7 +33,7 @@ const PlayCase kPlays[] = {
          EXPECT_TRUE(MirroredCell(g_HeroineSprite)) << "she turned to him";
          EXPECT_EQ(g_EventScratch[41], 1);
      }},
-    {"宗玄's test", 46, kTopOfTheTower, 58,
+    {"宗玄's test", 46, kTopOfTheTower, kFlagMasterTested,
      {{2, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56},
            {0, 3}, {0, 56}, {0, 56}, {0, 3}, {0, 56}, {2, 10}}},
       {21, {{0, 56}}},
@@ -47,7 +48,7 @@ const PlayCase kPlays[] = {
          EXPECT_EQ(Master().partLive[0], 0);
          EXPECT_EQ(Master().partLive[1], 0);
      }},
-    {"与市 at the chained gate", 47, kChainedGate, 60,
+    {"与市 at the chained gate", 47, kChainedGate, kFlagChainedGatePassed,
      {{2, {{0, 3}, {0, 48}, {0, 3}, {0, 48}}},
       {7, {{2, 12}, {0, 3}, {0, 48}, {2, 12}, {0, 48}, {0, 48}, {0, 3}, {0, 48}}},
       {17, {{0, 48}, {0, 3}, {0, 48}, {0, 3}}},
@@ -280,7 +281,8 @@ INSTANTIATE_TEST_SUITE_P(Southward, Events45To47Steps, ::testing::ValuesIn(kStep
 // ---- what a player can bring about ------------------------------------------------------------------
 
 TEST_F(Events45To47, APressAsSheReachesTheHeroineStillEndsTheScene) {
-    PressAsSheReachesTheHeroine(46, 29, 58, kTopOfTheTower, [] { g_ScrollX = -3732, Companion().worldX = 3998; });
+    PressAsSheReachesTheHeroine(46, 29, kFlagMasterTested, kTopOfTheTower,
+                                [] { g_ScrollX = -3732, Companion().worldX = 3998; });
 }
 
 // Ending 宗玄's fight close to where 小夜 waits by the wall no longer holds the scene: she is beside
@@ -299,7 +301,7 @@ TEST_F(Events45To47, AFightEndingBesideTheWaitingCompanionGoesOn) {
         EXPECT_EQ(g_EventStep[46], 27);
         EXPECT_EQ(g_AdvanceLock, 0);
         ASSERT_TRUE(PlayUntil(
-            46, [] { return g_EventFlags[58] == 1; }, 400))
+            46, [] { return g_EventFlags[kFlagMasterTested] == 1; }, 400))
             << "held in step " << g_EventStep[46];
         EXPECT_TRUE(SpritesOverlap(Companion().body, g_HeroineSprite));
         EXPECT_LE(Companion().worldX, heroineX + 32) << "she came no further than the heroine";

@@ -14,6 +14,7 @@
 #include "bosses/bosses04_23_geiha_chigusa.h"
 #include "bosses/bosses07_11_gantetsu_sayo.h"
 #include "event_play.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
@@ -55,7 +56,8 @@ struct PlayCase {
 TEST_F(AfterTheGate, EachPlaysFromWhereSheComesUponItToItsFlag) {
     // clang-format off
     const PlayCase cases[] = {
-        {"waking at the checkpoint, as the chained gate's end leaves her", 48, 80, 60, -856, 61,
+        {"waking at the checkpoint, as the chained gate's end leaves her", 48, 80, kFlagChainedGatePassed, -856,
+         kFlagWokeAtTheCheckpoint,
          RunsOfLines({{1, {{2, 8}, {0, 3}, {2, 10}, {0, 3}}},
                       {6, {{1, 42}, {1, 42}}},
                       {9, {{2, 8}, {0, 3},  {2, 8}, {2, 8}, {0, 3}, {2, 10}, {2, 10}, {0, 3}, {2, 10},
@@ -71,7 +73,8 @@ TEST_F(AfterTheGate, EachPlaysFromWhereSheComesUponItToItsFlag) {
              EXPECT_EQ(CallsStartingWith("Sleep 1000"), 2) << "the map's set-up and the end";
              EXPECT_EQ(OverlayAlpha(), 0);
          }},
-        {"宗玄 in the castle town, walking back from the tower", 49, 72, 61, -4244, 62,
+        {"宗玄 in the castle town, walking back from the tower", 49, 72, kFlagWokeAtTheCheckpoint, -4244,
+         kFlagMastersSwordGiven,
          RunsOfLines({{1, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3},  {0, 56}, {0, 3},
                            {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 3},  {0, 56}, {0, 56}, {0, 3},
                            {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 3},  {0, 56}, {0, 3},  {0, 56},
@@ -83,7 +86,8 @@ TEST_F(AfterTheGate, EachPlaysFromWhereSheComesUponItToItsFlag) {
              EXPECT_EQ(CallsStartingWith("Sleep 1000"), 2) << "the map's set-up and the end";
              EXPECT_EQ(g_EventStep[49], 37);
          }},
-        {"千草 in the ruined temple, up the climb from the marsh", 50, 92, 62, -84, 63,
+        {"千草 in the ruined temple, up the climb from the marsh", 50, 92, kFlagMastersSwordGiven, -84,
+         kFlagSideFightsSet,
          RunsOfLines({{1, {{1, 14}, {0, 3}, {1, 14}, {0, 3}, {1, 14}, {0, 3}, {1, 14}, {0, 3}, {0, 3}, {1, 14}, {0, 3},
                            {1, 14}, {1, 14}, {0, 3}, {1, 14}, {1, 14}, {0, 3}, {1, 14}, {1, 14}}}}),
          [](const Seen& s) {
@@ -124,7 +128,7 @@ TEST_F(AfterTheGate, EachPlaysFromWhereSheComesUponItToItsFlag) {
 // The wake-up's fade: after the five-second pause the black lifts one step of alpha a tick, and
 // the talk begins on the tick after it is clear; the key does nothing meanwhile.
 TEST_F(AfterTheGate, TheWakeUpFadesInOverTwoHundredFiftyFiveTicks) {
-    EnterMap(80, 60, -856);
+    EnterMap(80, kFlagChainedGatePassed, -856);
     std::vector<int> alphas{OverlayAlpha()};
     for (int tick = 0; tick < 300 && g_EventStep[48] == 0; ++tick) {
         Tick({tick % 2 ? vk::kX : vk::kC});
@@ -151,15 +155,15 @@ TEST_F(AfterTheGate, TheWalksHoldTheKeyUntilTheyArrive) {
         std::function<bool(float)> arrived;
         int ticks;  // until the next step
     } cases[] = {
-        {"鬼頭 walks in", 48, 80, 60, 5, -856, [] { return g_BossRec18.worldX; }, 2, [](float x) { return x > 1092; },
-         164},
-        {"鬼頭 walks out", 48, 80, 60, 8, -856, [] { return g_BossRec18.worldX; }, -2, [](float x) { return x < 320; },
-         227},
-        {"she walks to the stairs", 48, 80, 60, 34, -856, [] { return g_ScrollX; }, 2, [](float s) { return s >= -20; },
-         419},
-        {"宗玄 walks off", 49, 72, 61, 37, -3480, [] { return g_BossRec10.worldX; }, 2,
+        {"鬼頭 walks in", 48, 80, kFlagChainedGatePassed, 5, -856, [] { return g_BossRec18.worldX; }, 2,
+         [](float x) { return x > 1092; }, 164},
+        {"鬼頭 walks out", 48, 80, kFlagChainedGatePassed, 8, -856, [] { return g_BossRec18.worldX; }, -2,
+         [](float x) { return x < 320; }, 227},
+        {"she walks to the stairs", 48, 80, kFlagChainedGatePassed, 34, -856, [] { return g_ScrollX; }, 2,
+         [](float s) { return s >= -20; }, 419},
+        {"宗玄 walks off", 49, 72, kFlagWokeAtTheCheckpoint, 37, -3480, [] { return g_BossRec10.worldX; }, 2,
          [](float) { return BoxLeft(g_BossRec10.body) > 640; }, 0},
-        {"千草 walks off", 50, 92, 62, 20, -436, [] { return g_BossRec04.worldX; }, -4,
+        {"千草 walks off", 50, 92, kFlagMastersSwordGiven, 20, -436, [] { return g_BossRec04.worldX; }, -4,
          [](float) { return BoxRight(g_BossRec04.body) < -32; }, 0},
     };
     for (const Case& c : cases) {
@@ -190,7 +194,7 @@ TEST_F(AfterTheGate, TheWalksHoldTheKeyUntilTheyArrive) {
 
 // The end of the walk-off is never skipped: a press in the tick she arrives leaves the key locked.
 TEST_F(AfterTheGate, APressAsSheArrivesAtTheStairsStillEndsTheWakeUp) {
-    EnterMap(80, 60, -22);
+    EnterMap(80, kFlagChainedGatePassed, -22);
     g_EventFadeCountdown[2] = 0, g_EventScratch[46] = 1;
     g_EventStep[48] = 34;
     g_EventActive = 1;
@@ -199,12 +203,12 @@ TEST_F(AfterTheGate, APressAsSheArrivesAtTheStairsStillEndsTheWakeUp) {
     Tick({vk::kX});
     EXPECT_EQ(g_EventStep[48], 35);
     Tick();
-    EXPECT_EQ(g_EventFlags[61], 1);
+    EXPECT_EQ(g_EventFlags[kFlagWokeAtTheCheckpoint], 1);
 }
 
 // 鬼殺刀 is hers from the first tick its notice shows.
 TEST_F(AfterTheGate, TheSwordIsHersFromTheFirstTickOfItsNotice) {
-    EnterMap(72, 61, -3480);
+    EnterMap(72, kFlagWokeAtTheCheckpoint, -3480);
     ASSERT_EQ(g_WeaponOwned[5], 0);
     g_EventStep[49] = 31;
     g_EventActive = 1;

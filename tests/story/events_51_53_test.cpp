@@ -12,6 +12,7 @@
 #include "bosses/bosses06_21_ai.h"
 #include "bosses/bosses08_22_jakotsu.h"
 #include "event_play.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
@@ -49,17 +50,20 @@ struct SideFight {
 std::vector<SideFight> Fights() {
     // clang-format off
     return {
-        {"藍 at 白砂砦", 51, 104, -52, 64, {65, 66}, 18, &g_BossRec06, 23, -372, 0, 35,
+        {"藍 at 白砂砦", 51, 104, -52, kFlagFortressSideFightWon, {kFlagCaveSideFightWon, kFlagMarshSideFightWon}, 18,
+         &g_BossRec06, 23, -372, 0, 35,
          RunsOfLines({{1, {{1, 25}, {0, 3}, {1, 25}, {0, 3}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3},
                            {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}}},
                       {19, {{1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3},
                             {1, 25}, {0, 3}, {0, 3}, {1, 25}, {0, 3}, {1, 25}}}})},
-        {"蛇骨 in 鳴き洞", 52, 60, -156, 65, {64, 66}, 13, &g_BossRec08, 128, -500, 30, 28,
+        {"蛇骨 in 鳴き洞", 52, 60, -156, kFlagCaveSideFightWon, {kFlagFortressSideFightWon, kFlagMarshSideFightWon}, 13,
+         &g_BossRec08, 128, -500, 30, 28,
          RunsOfLines(
              {{1, {{0, 3}, {1, 40}, {1, 40}, {0, 3}, {1, 40}, {1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {0, 3}}},
               {14, {{1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {0, 3}}},
               {21, {{1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}}}})},
-        {"千草 by the marsh", 53, 86, -52, 66, {64, 65}, 10, &g_BossRec04, 127, -520, 15, 13,
+        {"千草 by the marsh", 53, 86, -52, kFlagMarshSideFightWon, {kFlagFortressSideFightWon, kFlagCaveSideFightWon}, 10,
+         &g_BossRec04, 127, -520, 15, 13,
          RunsOfLines(
              {{1, {{1, 14}, {0, 3}, {1, 14}, {1, 14}, {1, 14}, {0, 3}, {1, 14}, {0, 3}}}, {11, {{1, 14}, {0, 3}}}})},
     };
@@ -86,7 +90,7 @@ TEST_F(SideFights, EachPlaysThroughAndOnlyTheLastWonRaisesTheOrbLevel) {
             SCOPED_TRACE(testing::Message() << f.name << " with " << othersWon << " of the others won");
             SetUp();
             shown.clear();
-            std::vector<int> flags = StoryTo(63);
+            std::vector<int> flags = StoryTo(kFlagSideFightsSet);
             for (int i = 0; i < othersWon; ++i) flags.push_back(f.others[i]);
             EnterWith(f.map, flags, f.arrival);
             const std::int32_t level = g_SpiritOrbLevel;
@@ -138,7 +142,7 @@ TEST_F(SideFights, TheCaveFightIsDoneWhenSheDropsThroughTheLid) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.scroll << " top " << c.top);
         SetUp();
-        EnterWith(60, StoryTo(63), -500);
+        EnterWith(60, StoryTo(kFlagSideFightsSet), -500);
         g_EventStep[52] = 29;
         g_EventActive = 1;
         Tick();
@@ -149,16 +153,16 @@ TEST_F(SideFights, TheCaveFightIsDoneWhenSheDropsThroughTheLid) {
         SetSpritePos(g_HeroineSprite, 300, c.top);
         g_EventStep[52] = 30;
         StoryEvent52(g_Window);
-        EXPECT_EQ(g_EventFlags[65] != 0, c.through);
+        EXPECT_EQ(g_EventFlags[kFlagCaveSideFightWon] != 0, c.through);
     }
     SetUp();
-    EnterWith(60, StoryTo(63), -700);
+    EnterWith(60, StoryTo(kFlagSideFightsSet), -700);
     g_EventStep[52] = 30;
     g_EventActive = 0;
     g_ScrollX = -820;
     SetSpritePos(g_HeroineSprite, 300, 320);
     Tick();
-    EXPECT_EQ(g_EventFlags[65], 1);
+    EXPECT_EQ(g_EventFlags[kFlagCaveSideFightWon], 1);
     EXPECT_EQ(g_GameFrameNo, 54) << "on into the forest";
 }
 
@@ -174,7 +178,7 @@ TEST_F(SideFights, TheCaveKeepsItsPassageAndItsFightAcrossADoor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "left in step " << c.step);
         SetUp();
-        EnterWith(60, StoryTo(63), -2036);  // through a door, out of the event's reach
+        EnterWith(60, StoryTo(kFlagSideFightsSet), -2036);  // through a door, out of the event's reach
         g_EventStep[52] = c.step;
         g_GameFrameNo = 60;  // and back
         Tick();
@@ -183,7 +187,7 @@ TEST_F(SideFights, TheCaveKeepsItsPassageAndItsFightAcrossADoor) {
         EXPECT_EQ(g_EventStep[52], c.stepAfterSetUp);
     }
     SetUp();
-    EnterWith(60, StoryTo(63), -2036);
+    EnterWith(60, StoryTo(kFlagSideFightsSet), -2036);
     g_EventStep[52] = 13;
     g_BossMaxHp = 7;
     g_GameFrameNo = 60;
@@ -204,11 +208,11 @@ TEST_F(SideFights, TheMarshFightIsDoneAtEitherWayOut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scroll);
         SetUp();
-        EnterWith(86, StoryTo(63), -800);
+        EnterWith(86, StoryTo(kFlagSideFightsSet), -800);
         g_EventStep[53] = 15;
         g_ScrollX = c.scroll;
         Tick();
-        EXPECT_EQ(g_EventFlags[66] != 0, c.map != 0);
+        EXPECT_EQ(g_EventFlags[kFlagMarshSideFightWon] != 0, c.map != 0);
         EXPECT_EQ(g_GameFrameNo, c.map ? c.map : 87);
     }
 }

@@ -8,6 +8,7 @@
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses20_24_jin_seiran.h"
 #include "event_play.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
@@ -36,7 +37,7 @@ protected:
 };
 
 TEST_F(RivalLastForm, PlaysFromTheRoadToTheNextMapWithHisBlade) {
-    EnterMap(kPass, 66, kWithinReach);
+    EnterMap(kPass, kFlagMarshSideFightWon, kWithinReach);
     std::vector<float> scrollAt(47, 0);
     std::vector<int> drawnAt(47, -1);
     int fightTicks = 0;
@@ -56,7 +57,7 @@ TEST_F(RivalLastForm, PlaysFromTheRoadToTheNextMapWithHisBlade) {
         }
     };
     ASSERT_TRUE(PlayUntil(
-        54, [] { return g_EventFlags[67] != 0; }, 20000, each))
+        54, [] { return g_EventFlags[kFlagRivalLastFormBeaten] != 0; }, 20000, each))
         << "stuck in step " << Step();
     EXPECT_EQ(scrollAt[1], -7048.0f) << "she walked on past the spot";
     EXPECT_EQ(scrollAt[4], -6812.0f) << "and turned back";
@@ -90,7 +91,7 @@ TEST_F(RivalLastForm, PlaysFromTheRoadToTheNextMapWithHisBlade) {
 // He flickers between his two pictures two ticks each for 62 ticks, the key held locked; each
 // time the count turns over his picture stays a tick.
 TEST_F(RivalLastForm, HeFlickersIntoViewForSixtyTwoTicks) {
-    EnterMap(kPass, 66, -6812);
+    EnterMap(kPass, kFlagMarshSideFightWon, -6812);
     g_EventStep[54] = 4;
     g_EventActive = 1;
     std::vector<float> tops;
@@ -113,7 +114,7 @@ TEST_F(RivalLastForm, HeFlickersIntoViewForSixtyTwoTicks) {
 // still with nothing drawn. Left by the pass's far end, it starts again from its beginning when she
 // comes back: his plate, his tune, his hit points as they are again.
 TEST_F(RivalLastForm, TheFightStandsOutsideItsReachAndStartsAgainAfterTheMapIsLeft) {
-    EnterMap(kPass, 66, -6900);
+    EnterMap(kPass, kFlagMarshSideFightWon, -6900);
     g_EventStep[54] = 32;
     g_BossMaxHp = 300000;
     g_BossRec20.stats.hp = 120000;

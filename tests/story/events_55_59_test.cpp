@@ -17,6 +17,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"
 #include "state/attack_state.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "story/events/events_55_59_beyond_the_gate.h"
@@ -50,11 +51,12 @@ struct Arrival {
     float top;
     int weapon = 7;  // the blood blade from the shore's shrine, hers from the chained gate on
 };
-const Arrival kShoreTown{108, 67, -84, 320, 6};     // in from the road at the town's left end, with 迅's blade
-const Arrival kChainedGate{124, 68, -84, 288};      // in from the castle's outer works
-const Arrival kCastleHall{126, 69, -84, 288};       // as the run through the gate leaves her
-const Arrival kGuardiansHall{132, 70, -84, 288};    // in from the gallery
-const Arrival kThirdGuardian{132, 71, -2444, 288};  // walked up the hall past the wall
+const Arrival kShoreTown{108, kFlagRivalLastFormBeaten, -84, 320,
+                         6};  // in from the road at the town's left end, with 迅's blade
+const Arrival kChainedGate{124, kFlagShoreDuelWon, -84, 288};              // in from the castle's outer works
+const Arrival kCastleHall{126, kFlagChainsCut, -84, 288};                  // as the run through the gate leaves her
+const Arrival kGuardiansHall{132, kFlagFirstGuardianBeaten, -84, 288};     // in from the gallery
+const Arrival kThirdGuardian{132, kFlagSecondGuardianBeaten, -2444, 288};  // walked up the hall past the wall
 
 class BeyondTheGate : public EventPlay {
 protected:
@@ -90,7 +92,7 @@ void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 
 // clang-format off
 const PlayCase kPlays[] = {
-    {"雷蔵's duel", 55, kShoreTown, 68,
+    {"雷蔵's duel", 55, kShoreTown, kFlagShoreDuelWon,
      {{1, {{1, 49}, {0, 3}, {1, 49}, {0, 3}, {1, 49}, {0, 3}, {1, 49}, {0, 3}}},
       {11, {{0, 3}, {1, 49}, {0, 3}, {1, 49}, {0, 3}, {0, 3}, {0, 3}}}},
      10, &g_BossRec09, 17, 1, -816, [] {
@@ -100,7 +102,8 @@ const PlayCase kPlays[] = {
          EXPECT_EQ(g_AdvanceLock, 1);
          EXPECT_EQ(BoxTop(g_HeroineSprite), 320.0f) << "on the ground all the way";
      }},
-    {"the chains of 鎖の門", 56, kChainedGate, 69, {{1, {{0, 3}}}, {3, {{0, 3}}}}, -1, nullptr, 0, 1, -4020, [] {
+    {"the chains of 鎖の門", 56, kChainedGate, kFlagChainsCut, {{1, {{0, 3}}}, {3, {{0, 3}}}}, -1, nullptr, 0, 1, -4020,
+     [] {
          EXPECT_EQ(g_GameFrameNo, 126) << "into 虚ろ城";
          EXPECT_EQ(g_ScrollX, -84.0f);
          EXPECT_EQ(FadeAlpha(), 255) << "a black screen";
@@ -115,7 +118,7 @@ const PlayCase kPlays[] = {
          EXPECT_EQ(g_EventStep[57], 0);
          EXPECT_EQ(FadeAlpha(), 254);
      }},
-    {"青嵐", 57, kCastleHall, 70,
+    {"青嵐", 57, kCastleHall, kFlagFirstGuardianBeaten,
      {{1, {{0, 3}}},
       {3, {{1, 7}, {0, 19}, {1, 7}, {0, 19}, {1, 7}, {1, 7},  {1, 7}, {0, 19}, {1, 7},
            {0, 3}, {1, 7},  {0, 3}, {1, 7},  {0, 3}, {1, 7},  {0, 3}, {1, 7},  {1, 7},
@@ -127,12 +130,12 @@ const PlayCase kPlays[] = {
          EXPECT_EQ(g_EventStep[57], 35);
          EXPECT_EQ(BoxTop(g_HeroineSprite), 320.0f) << "down on the hall's floor";
      }},
-    {"紅蓮", 58, kGuardiansHall, 71,
+    {"紅蓮", 58, kGuardiansHall, kFlagSecondGuardianBeaten,
      {{1, {{0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3},
            {1, 16}}},
       {17, {{0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {0, 3}}}},
      16, &g_BossRec25, 19, 1, -460, [] { EXPECT_EQ(g_EventStep[58], 28); }},
-    {"白露", 59, kThirdGuardian, 72,
+    {"白露", 59, kThirdGuardian, kFlagThirdGuardianBeaten,
      {{1, {{0, 3}, {1, 17}, {1, 17}, {1, 17}, {0, 3}, {1, 17}, {0, 3}}},
       {10, {{1, 17}, {0, 3}, {1, 17}, {0, 3}, {1, 17}, {0, 3}, {1, 17}, {0, 3}}}},
      9, &g_BossRec25, 16, 1, -3700, [] { EXPECT_EQ(g_EventStep[59], 0) << "its step back at its start"; }},
@@ -261,10 +264,10 @@ const StepCase kSteps[] = {
     {"event 55: the walk on ends at the town's far end", 55, kShoreTown, 18, [] { g_ScrollX = -7288; },
      [] {
          EXPECT_EQ(g_ScrollX, -7292.0f);
-         EXPECT_EQ(g_EventFlags[68], 0);
+         EXPECT_EQ(g_EventFlags[kFlagShoreDuelWon], 0);
          EXPECT_EQ(BoxLeft(Challenger().body), 1228 - 7292.0f) << "雷蔵 still stands where he lost";
          Scene::Tick();
-         EXPECT_EQ(g_EventFlags[68], 1);
+         EXPECT_EQ(g_EventFlags[kFlagShoreDuelWon], 1);
          EXPECT_EQ(g_EventActive, 0);
          EXPECT_EQ(g_AdvanceLock, 1);
          EXPECT_EQ(g_GameFrameNo, 112) << "on along the castle road";
@@ -291,7 +294,7 @@ const StepCase kSteps[] = {
     {"event 56: into the castle after two seconds", 56, kChainedGate, 5, [] { g_ScrollX = -4052; },
      [] {
          EXPECT_EQ(Scene::CallsStartingWith("Sleep 2000"), 1);
-         EXPECT_EQ(g_EventFlags[69], 1);
+         EXPECT_EQ(g_EventFlags[kFlagChainsCut], 1);
          EXPECT_EQ(g_ScrollX, -84.0f);
          EXPECT_EQ(g_GameFrameNo, 126);
          EXPECT_EQ(g_EventActive, 0);

@@ -12,6 +12,7 @@
 #include "engine/input.h"
 #include "event_play.h"
 #include "platform/headless/headless.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
@@ -23,9 +24,7 @@ namespace {
 using testing_support::EventPlay;
 
 constexpr int kEvent = 60;
-constexpr int kDone = 73;
 constexpr int kMap = 134;
-constexpr int kFlagsBefore = 72;
 
 int Alpha(const Sprite& s) { return static_cast<int>(s.v[0].diffuse >> 24); }
 bool Mirrored(const Sprite& s) { return s.v[0].u > s.v[1].u; }
@@ -41,7 +40,7 @@ protected:
     }
     // In the hall where she stops before him, at the given step.
     static void AtStep(int step) {
-        EnterMap(kMap, kFlagsBefore, -6988);
+        EnterMap(kMap, kFlagThirdGuardianBeaten, -6988);
         g_EventStep[kEvent] = step;
         g_EventActive = 1;
     }
@@ -58,13 +57,13 @@ protected:
 };
 
 TEST_F(FoxMask, PlaysFromTheHallToHerWalkBackOut) {
-    EnterMap(kMap, kFlagsBefore, -6500);
+    EnterMap(kMap, kFlagThirdGuardianBeaten, -6500);
     ASSERT_EQ(Alpha(Hollow().body), 0) << "the 虚 waits unseen";
     headless::ClearCalls();
     int fightTicks = 0;
     float scrollAtFirstLine = 0, lastWalkScroll = 0;
     const bool done = PlayUntil(
-        kEvent, [] { return g_EventFlags[kDone] == 1; }, 20000,
+        kEvent, [] { return g_EventFlags[kFlagFoxMaskFreed] == 1; }, 20000,
         [&](int step) {
             if (step == 1 && scrollAtFirstLine == 0) scrollAtFirstLine = g_ScrollX;
             if (step == 57) lastWalkScroll = g_ScrollX;
@@ -229,13 +228,13 @@ TEST_F(FoxMask, TheWalkBackEndsInsideTheFarDoorsWindow) {
     g_ScrollX = -2000;
     Tick({vk::kX});
     EXPECT_EQ(g_ScrollX, -1996.0f);
-    EXPECT_EQ(g_EventFlags[kDone], 0);
+    EXPECT_EQ(g_EventFlags[kFlagFoxMaskFreed], 0);
     Tick();
     Tick();
     EXPECT_EQ(g_ScrollX, -1988.0f);
-    EXPECT_EQ(g_EventFlags[kDone], 0) << "the window is tested before the stride";
+    EXPECT_EQ(g_EventFlags[kFlagFoxMaskFreed], 0) << "the window is tested before the stride";
     Tick();
-    EXPECT_EQ(g_EventFlags[kDone], 1);
+    EXPECT_EQ(g_EventFlags[kFlagFoxMaskFreed], 1);
     EXPECT_EQ(g_EventStep[kEvent], 0);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/input.h"
 #include "event_play.h"
 #include "platform/headless/headless.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
@@ -34,10 +35,10 @@ struct Arrival {
     int lastFlag;
     float scroll;
 };
-const Arrival kEntranceHall{126, 73, -7252};  // back from the market
-const Arrival kHallsLeftEnd{126, 74, -800};   // walked back to the hall's left part
-const Arrival kShoreTown{108, 75, -7244};     // down the castle road
-const Arrival kLastPlain{136, 77, -4396};     // walked out onto the plain
+const Arrival kEntranceHall{126, kFlagFoxMaskFreed, -7252};         // back from the market
+const Arrival kHallsLeftEnd{126, kFlagFourthGuardianBeaten, -800};  // walked back to the hall's left part
+const Arrival kShoreTown{108, kFlagFoxGiftTaken, -7244};            // down the castle road
+const Arrival kLastPlain{136, kFlagMap68Statue, -4396};             // walked out onto the plain
 
 struct PlayCase {
     const char* name;
@@ -60,7 +61,7 @@ int CallsStartingWith(const std::string& prefix) {
 
 // clang-format off
 const PlayCase kPlays[] = {
-    {"黒曜 in the entrance hall", 61, kEntranceHall, 74,
+    {"黒曜 in the entrance hall", 61, kEntranceHall, kFlagFourthGuardianBeaten,
      {{1, {{1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3},
            {1, 18}, {0, 3}, {1, 18}, {0, 3}}},
       {19, {{1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}}}},
@@ -70,7 +71,7 @@ const PlayCase kPlays[] = {
          for (std::int32_t f : g_BossRec25.shotFlags) EXPECT_EQ(f, 0);
          EXPECT_EQ(g_BgmId, 30);
      }},
-    {"蒼月's gift", 62, kHallsLeftEnd, 75,
+    {"蒼月's gift", 62, kHallsLeftEnd, kFlagFoxGiftTaken,
      {{2, {{0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3},
            {0, 53}, {0, 3}, {0, 53}, {2, 2}}}},
      -1, nullptr, [](const std::map<int, float>& scrollAt) {
@@ -79,7 +80,7 @@ const PlayCase kPlays[] = {
          EXPECT_LE(g_BossRec15.worldX, 320.0f) << "he walked off";
          EXPECT_GT(g_BossRec15.worldX, 316.0f);
      }},
-    {"迅 in the shore town", 63, kShoreTown, 76,
+    {"迅 in the shore town", 63, kShoreTown, kFlagRivalAtPeace,
      {{0, {{2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}}},
       {11, {{0, 38}, {0, 3},  {0, 38}, {0, 3},  {2, 10}, {0, 38}, {0, 3},  {2, 10}, {0, 38},
             {0, 3},  {0, 38}, {0, 3},  {0, 38}, {2, 10}, {0, 3},  {2, 10}, {0, 3},  {0, 38},
@@ -90,7 +91,7 @@ const PlayCase kPlays[] = {
          EXPECT_TRUE(Overlap(g_BossRec11.body, g_HeroineSprite)) << "小夜 came up to her";
          EXPECT_LE(g_BossRec20.body.v[2].x, -64.0f) << "迅 walked out of view";
      }},
-    {"the 虚 on 終の原", 64, kLastPlain, 78,
+    {"the 虚 on 終の原", 64, kLastPlain, kFlagLastFightWon,
      {{2, {{1, 13}, {0, 3},  {1, 13}, {2, 10}, {1, 13}, {0, 3},  {1, 13}, {1, 13}, {1, 13},
            {1, 13}, {1, 13}, {0, 3},  {1, 13}, {0, 3},  {1, 13}, {1, 13}, {0, 3},  {1, 13},
            {1, 13}, {0, 3},  {1, 13}, {0, 3},  {2, 10}, {1, 13}, {0, 3},  {2, 10}}},

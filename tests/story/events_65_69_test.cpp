@@ -13,6 +13,7 @@
 #include "bosses/bosses20_24_jin_seiran.h"
 #include "engine/sound.h"
 #include "event_play.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "story/mechanism/event_state.h"
@@ -41,11 +42,11 @@ protected:
         headless::ClearCalls();
     }
     // 終の原 after the last fight: every flag of the story up to F78 set, the view where the fight left it.
-    static void AfterTheLastFight() { EnterMap(136, 78, -2292); }
+    static void AfterTheLastFight() { EnterMap(136, kFlagLastFightWon, -2292); }
     // One of the later scenes entered as the chain enters it: the screen black, the story holding it.
     static void EnterScene(int map, float scroll) {
         g_EventActive = 1;
-        EnterMap(map, 79, scroll);
+        EnterMap(map, kFlagEpilogueUnderWay, scroll);
     }
     static int SleepsOf(const std::string& ms) {
         const auto& c = headless::Calls();
@@ -96,9 +97,9 @@ TEST_F(Epilogue, TheFiveScenesPlayAsOneChainIntoTheEnding) {
             EXPECT_EQ(g_GameFrameNo, next + 1);
         }
     }
-    EXPECT_EQ(g_EventFlags[78], 1);
-    EXPECT_EQ(g_EventFlags[79], 1);
-    EXPECT_EQ(g_EventFlags[80], 1);
+    EXPECT_EQ(g_EventFlags[kFlagLastFightWon], 1);
+    EXPECT_EQ(g_EventFlags[kFlagEpilogueUnderWay], 1);
+    EXPECT_EQ(g_EventFlags[kFlagEpilogueDone], 1);
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_AdvanceLock, 1);
     EXPECT_EQ(g_GameFrameNo, 81);

@@ -27,6 +27,7 @@
 namespace first_chapter {
 
 using testing_support::EventCase;
+using testing_support::FlagsBelow;
 using testing_support::Join;
 using testing_support::kAnyScroll;
 using testing_support::Steps;

@@ -433,15 +433,15 @@ TEST_F(StoryMechanism, WaitsFadesAndPansEndOnTheirTicks) {
 TEST_F(StoryMechanism, AnEndStepSetsTheFlagAndGivesTheSceneBack) {
     g_EventActive = 1;
     g_AdvanceLock = 0;
-    EndEvent(39);
-    EXPECT_EQ(g_EventFlags[39], 1);
+    EndEvent(kFlagTempleFought);
+    EXPECT_EQ(g_EventFlags[kFlagTempleFought], 1);
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_AdvanceLock, 1);
 }
 
 TEST_F(StoryMechanism, TheResetBringsBackEverythingAFinishedGameLeft) {
-    g_EventFlags[0] = 1;
-    g_EventFlags[999] = 1;
+    g_EventFlags[kFlagPrologueDone] = 1;
+    g_EventFlags[kEventCount - 1] = 1;
     g_EventStep[1] = 74;
     g_EventScratch[13] = 1;
     g_EventScratch[56] = -5;

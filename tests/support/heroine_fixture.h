@@ -36,7 +36,7 @@ protected:
         std::memset(g_ObjectMap, 0, sizeof g_ObjectMap);
         for (int c = 0; c < kLayerColumns; ++c) g_GroundMap[kFloorRow][c] = kRock;
         g_ScrollX = -1600;  // world x 1900: far from both map ends
-        g_EventFlags[0] = 1;
+        g_EventFlags[kFlagPrologueDone] = 1;
         g_HurtTimer = -1;
         StandAt(kStandingTop);
     }
