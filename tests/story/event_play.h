@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +65,29 @@ inline std::vector<int> FlagsUpTo(int last, std::initializer_list<int> without =
         if (std::find(without.begin(), without.end(), i) == without.end()) f.push_back(i);
     return f;
 }
+
+// One tick of a step from where a player comes upon its event (`Arrival`, as the table's file
+// names that), the scene prepared as the step finds it.
+template <typename Arrival>
+struct StepCaseAt {
+    const char* name;
+    int event;
+    Arrival at;
+    int step;
+    std::function<void()> prepare;  // after the map's set-up, before the tick
+    std::function<void()> check;
+};
+template <typename Arrival>
+void PrintTo(const StepCaseAt<Arrival>& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The scene's own steps for the checks of a table's rows, which stand outside the fixture.
+struct SceneSteps : FieldScene {
+    using FieldScene::CallsStartingWith;
+    using FieldScene::DrawsWith;
+    using FieldScene::Tick;
+};
 
 class EventPlay : public FieldScene {
 protected:
@@ -145,6 +169,18 @@ protected:
                 if (step == fightStep && fight) fight(++p.fightTicks);
             });
         return p;
+    }
+
+    // One tick of the event at `step`, the scene held and the key locked as the step finds them;
+    // `prepare` sets up the rest after the map's set-up. The tick's calls and texts alone are kept.
+    static void TickAtStep(int event, int step, const std::function<void()>& prepare) {
+        g_EventStep[event] = step;
+        g_EventActive = 1;
+        g_AdvanceLock = 1;
+        prepare();
+        headless::ClearCalls();
+        headless::ClearTextLines();
+        Tick();
     }
 
     // Once its flag is set the map calls the event no more: a further tick leaves its step as it is.

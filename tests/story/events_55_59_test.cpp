@@ -29,12 +29,7 @@ namespace {
 
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
-
-struct Scene : testing_support::FieldScene {
-    using FieldScene::CallsStartingWith;
-    using FieldScene::DrawsWith;
-    using FieldScene::Tick;
-};
+using Scene = testing_support::SceneSteps;
 
 int FadeAlpha() { return static_cast<int>(g_FadeOverlay.v[0].diffuse >> 24); }
 int Channel(const Sprite& s, int shift) { return static_cast<int>((s.v[0].diffuse >> shift) & 0xFF); }
@@ -179,15 +174,7 @@ INSTANTIATE_TEST_SUITE_P(BeyondTheGate, BeyondTheGatePlays, ::testing::ValuesIn(
 
 // ---- the steps, one tick each ----------------------------------------------------------------------
 
-struct StepCase {
-    const char* name;
-    int event;
-    Arrival at;
-    int step;
-    std::function<void()> prepare;  // after the map's set-up, before the tick
-    std::function<void()> check;
-};
-void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+using StepCase = testing_support::StepCaseAt<Arrival>;
 
 const StepCase kSteps[] = {
     {"event 55: she walks right 4 px a tick and 雷蔵 turns to her", 55, kShoreTown, 0, [] { g_ScrollX = -400; },
@@ -326,13 +313,7 @@ class BeyondTheGateSteps : public BeyondTheGate, public ::testing::WithParamInte
 TEST_P(BeyondTheGateSteps, OneTickOfTheStep) {
     const StepCase& c = GetParam();
     Arrive(c.at);
-    g_EventStep[c.event] = c.step;
-    g_EventActive = 1;
-    g_AdvanceLock = 1;
-    c.prepare();
-    headless::ClearCalls();
-    headless::ClearTextLines();
-    Tick();
+    TickAtStep(c.event, c.step, c.prepare);
     c.check();
 }
 INSTANTIATE_TEST_SUITE_P(BeyondTheGate, BeyondTheGateSteps, ::testing::ValuesIn(kSteps));

@@ -29,13 +29,7 @@ namespace southward {
 
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
-
-// The scene's own steps for the tables' checks, which stand outside the fixture.
-struct Scene : testing_support::FieldScene {
-    using FieldScene::CallsStartingWith;
-    using FieldScene::DrawsWith;
-    using FieldScene::Tick;
-};
+using Scene = testing_support::SceneSteps;
 
 inline float Left(const Sprite& s) { return s.v[0].x; }
 inline float Right(const Sprite& s) { return s.v[2].x; }
@@ -70,16 +64,7 @@ struct PlayCase {
 
 inline void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 
-// One tick of a step, the scene prepared as the step finds it.
-struct StepCase {
-    const char* name;
-    int event;
-    Arrival at;
-    int step;
-    std::function<void()> prepare;  // after the map's set-up, before the tick
-    std::function<void()> check;
-};
-inline void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+using StepCase = testing_support::StepCaseAt<Arrival>;
 
 class SouthwardEvents : public EventPlay {
 protected:
@@ -134,13 +119,7 @@ protected:
 
     void TickStep(const StepCase& c) {
         Arrive(c.at);
-        g_EventStep[c.event] = c.step;
-        g_EventActive = 1;
-        g_AdvanceLock = 1;
-        c.prepare();
-        headless::ClearCalls();
-        headless::ClearTextLines();
-        Tick();
+        TickAtStep(c.event, c.step, c.prepare);
         c.check();
     }
 
