@@ -10,6 +10,7 @@
 
 namespace {
 
+using testing_support::AttackRow;
 using testing_support::BossFight;
 using testing_support::RecordTicks;
 
@@ -214,13 +215,8 @@ TEST_F(Bosses09And14, Boss09sWindUpAndGuardShareOneTimer) {
 // boxes stay at the height it left from; three sounds; the touch cooldown given back at 24 and
 // 49 so each new stage hurts at once; her attacks do not break it off.
 TEST_F(Bosses09And14, Boss09sCombinationRunsItsThreeParts) {
-    struct Row {
-        std::int32_t tick;
-        float bodyU;
-        float left0, right0, left1, right1, top, bottom;  // body at x 184 facing right, 416 facing left
-        float u0, u1, v0, v1;                             // lance picture facing right
-    };
-    const Row rows[] = {
+    // The body at x 184 facing right, 416 facing left.
+    const AttackRow rows[] = {
         {0, 0.5f, 184, 216, 416, 448, 320, 352, 0, 0.125f, 0.375f, 0.5f},
         {5, 0.5f, 184, 312, 320, 448, 320, 352, 0, 0.5f, 0.375f, 0.5f},
         {25, 0.625f, 152, 184, 448, 480, 320, 352, 0.5f, 0.625f, 0.375f, 0.5f},
@@ -239,7 +235,7 @@ TEST_F(Bosses09And14, Boss09sCombinationRunsItsThreeParts) {
         R().stateTimer = 0;
         AttackElsewhere();
         headless::ClearCalls();
-        const Row* row = rows;
+        const AttackRow* row = rows;
         float highest = R().worldY;
         for (std::int32_t t = 0; t < 80; ++t) {
             Untouched(1);
@@ -250,17 +246,7 @@ TEST_F(Bosses09And14, Boss09sCombinationRunsItsThreeParts) {
             }
             highest = std::min(highest, R().worldY);
             if (row == std::end(rows) || row->tick != t) continue;
-            const Sprite& s = R().attackBox;
-            EXPECT_FLOAT_EQ(BoxLeft(s), left ? row->left1 : row->left0) << left << " tick " << t;
-            EXPECT_FLOAT_EQ(BoxRight(s), left ? row->right1 : row->right0) << left << " tick " << t;
-            EXPECT_FLOAT_EQ(BoxTop(s), row->top) << left << " tick " << t;
-            EXPECT_FLOAT_EQ(BoxBottom(s), row->bottom) << left << " tick " << t;
-            EXPECT_FLOAT_EQ(s.v[0].u, left ? row->u1 - 0.001f : row->u0) << left << " tick " << t;
-            EXPECT_FLOAT_EQ(s.v[1].u, left ? row->u0 : row->u1) << left << " tick " << t;
-            EXPECT_FLOAT_EQ(s.v[0].v, row->v0) << left << " tick " << t;
-            EXPECT_FLOAT_EQ(s.v[2].v, row->v1) << left << " tick " << t;
-            EXPECT_FLOAT_EQ(R().body.v[left ? 1 : 0].u, row->bodyU) << left << " tick " << t;
-            ++row;
+            ExpectAttackAsRow(*row++, left);
         }
         EXPECT_FLOAT_EQ(highest, 320 - 66) << left << ": the leap";
         EXPECT_EQ(EffectsPlayed(1), 3) << left << ": ticks 0, 26 and 50";

@@ -8,6 +8,7 @@
 
 namespace {
 
+using testing_support::AttackRow;
 using testing_support::BossFight;
 using testing_support::RecordTicks;
 
@@ -235,21 +236,16 @@ TEST_F(Bosses13, WithHerBehindTheSlashSwingsAway) {
 // The slash's four stages by its timer, for either facing: the body's picture, the sword's box
 // and picture; the sword is live from the first tick to the 55th, when the walk comes back.
 TEST_F(Bosses13, TheSlashRunsFourStagesIn55Ticks) {
-    struct Row {
-        std::int32_t tick;
-        float bodyU;                              // facing 0's body picture's left u
-        float left0, right0, left1, right1, top;  // sword box: body at x 200 facing right, 400 facing left
-        float u0, u1, v0, v1;                     // sword picture facing right
-    };
-    const Row rows[] = {
-        {0, 0.75f, 200, 264, 368, 432, 320, 0, 0.25f, 0.375f, 0.5f},
-        {4, 0.75f, 200, 264, 368, 432, 320, 0, 0.25f, 0.375f, 0.5f},
-        {5, 0.75f, 200, 296, 336, 432, 288, 0, 0.375f, 0.25f, 0.5f},
-        {24, 0.75f, 200, 296, 336, 432, 288, 0, 0.375f, 0.25f, 0.5f},
-        {25, 0.875f, 232, 264, 368, 400, 320, 0.625f, 0.75f, 0.375f, 0.5f},
-        {34, 0.875f, 232, 264, 368, 400, 320, 0.625f, 0.75f, 0.375f, 0.5f},
-        {35, 0.875f, 168, 264, 368, 464, 288, 0.375f, 0.75f, 0.25f, 0.5f},
-        {54, 0.875f, 168, 264, 368, 464, 288, 0.375f, 0.75f, 0.25f, 0.5f},
+    // The body at x 200 facing right, 400 facing left; the sword's foot on the floor.
+    const AttackRow rows[] = {
+        {0, 0.75f, 200, 264, 368, 432, 320, 352, 0, 0.25f, 0.375f, 0.5f},
+        {4, 0.75f, 200, 264, 368, 432, 320, 352, 0, 0.25f, 0.375f, 0.5f},
+        {5, 0.75f, 200, 296, 336, 432, 288, 352, 0, 0.375f, 0.25f, 0.5f},
+        {24, 0.75f, 200, 296, 336, 432, 288, 352, 0, 0.375f, 0.25f, 0.5f},
+        {25, 0.875f, 232, 264, 368, 400, 320, 352, 0.625f, 0.75f, 0.375f, 0.5f},
+        {34, 0.875f, 232, 264, 368, 400, 320, 352, 0.625f, 0.75f, 0.375f, 0.5f},
+        {35, 0.875f, 168, 264, 368, 464, 288, 352, 0.375f, 0.75f, 0.25f, 0.5f},
+        {54, 0.875f, 168, 264, 368, 464, 288, 352, 0.375f, 0.75f, 0.25f, 0.5f},
     };
     for (const bool left : {false, true}) {
         SetUp();
@@ -259,23 +255,13 @@ TEST_F(Bosses13, TheSlashRunsFourStagesIn55Ticks) {
         R().aiState = kBoss13Slash;
         R().stateTimer = 0;
         headless::ClearCalls();
-        const Row* row = rows;
+        const AttackRow* row = rows;
         for (std::int32_t t = 0; t < 55; ++t) {
             Untouched(1);
             ASSERT_EQ(R().aiState, kBoss13Slash) << t;
             EXPECT_EQ(R().partLive[0], 1) << t;
             if (row == std::end(rows) || row->tick != t) continue;
-            const Sprite& s = R().attackBox;
-            EXPECT_FLOAT_EQ(BoxLeft(s), left ? row->left1 : row->left0) << left << " tick " << t;
-            EXPECT_FLOAT_EQ(BoxRight(s), left ? row->right1 : row->right0) << left << " tick " << t;
-            EXPECT_FLOAT_EQ(BoxTop(s), row->top) << left << " tick " << t;
-            EXPECT_FLOAT_EQ(BoxBottom(s), 352) << left << " tick " << t;
-            EXPECT_FLOAT_EQ(s.v[0].u, left ? row->u1 - 0.001f : row->u0) << left << " tick " << t;
-            EXPECT_FLOAT_EQ(s.v[1].u, left ? row->u0 : row->u1) << left << " tick " << t;
-            EXPECT_FLOAT_EQ(s.v[0].v, row->v0) << left << " tick " << t;
-            EXPECT_FLOAT_EQ(s.v[2].v, row->v1) << left << " tick " << t;
-            EXPECT_FLOAT_EQ(R().body.v[left ? 1 : 0].u, row->bodyU) << left << " tick " << t;
-            ++row;
+            ExpectAttackAsRow(*row++, left);
         }
         EXPECT_EQ(EffectsPlayed(21), 7) << left << ": ticks 0 to 4, 25 and 26";
         Untouched(1);

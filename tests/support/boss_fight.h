@@ -165,6 +165,15 @@ protected:
     }
 };
 
+// One tick of an attack's table: the body's picture (its left u facing right) and the attack's box
+// for either facing, with its picture as drawn facing right (mirrored facing left).
+struct AttackRow {
+    std::int32_t tick;
+    float bodyU;
+    float left0, right0, left1, right1, top, bottom;  // facing right; facing left
+    float u0, u1, v0, v1;
+};
+
 // Boss ticks on the record of one boss (or of the bosses that share it): where it stands against
 // her, and ticks with her hurts held off.
 template <auto& record>
@@ -187,6 +196,20 @@ protected:
             R().touchCooldown = 0;
             Update();
         }
+    }
+    // Its attack box and body as the row says, facing left or right.
+    static void ExpectAttackAsRow(const AttackRow& row, bool left) {
+        const Sprite& s = R().attackBox;
+        SCOPED_TRACE(testing::Message() << (left ? "facing left" : "facing right") << ", tick " << row.tick);
+        EXPECT_FLOAT_EQ(BoxLeft(s), left ? row.left1 : row.left0);
+        EXPECT_FLOAT_EQ(BoxRight(s), left ? row.right1 : row.right0);
+        EXPECT_FLOAT_EQ(BoxTop(s), row.top);
+        EXPECT_FLOAT_EQ(BoxBottom(s), row.bottom);
+        EXPECT_FLOAT_EQ(s.v[0].u, left ? row.u1 - 0.001f : row.u0);
+        EXPECT_FLOAT_EQ(s.v[1].u, left ? row.u0 : row.u1);
+        EXPECT_FLOAT_EQ(s.v[0].v, row.v0);
+        EXPECT_FLOAT_EQ(s.v[2].v, row.v1);
+        EXPECT_FLOAT_EQ(R().body.v[left ? 1 : 0].u, row.bodyU);
     }
 };
 
