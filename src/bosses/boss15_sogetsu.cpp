@@ -78,18 +78,11 @@ void PlacePart(Sprite& s, const Boss15Record& r, int part) {
 void HurtHer(Boss15Record& r) {
     for (int k = 0; k < kBoss15Familiars; ++k) {
         std::int32_t& live = r.flags[kBoss15FirstShotLive + k];
-        if (live == 1 && RectsTouch(g_HeroineHurtbox, r.familiarShot[k]) && r.touchCooldown >= kBossHitLockTicks) {
-            DamageHeroine(r.stats.attack);
-            live = 0;
-            r.touchCooldown = 0;
-        }
+        if (HurtOnTouch(r.familiarShot[k], live == 1, r.stats.attack, r.touchCooldown)) live = 0;
     }
-    if (r.flags[kBoss15SwordOn] == 1 && RectsTouch(g_HeroineHurtbox, r.sword) && r.touchCooldown >= kBossHitLockTicks) {
-        DamageHeroine(r.stats.attack);
-        r.touchCooldown = 0;
-    }
-    if (r.touchCooldown < kBossHitLockTicks) ++r.touchCooldown;
-    if (r.stunCounter <= kBossHitLockTicks) ++r.stunCounter;
+    HurtOnTouch(r.sword, r.flags[kBoss15SwordOn] == 1, r.stats.attack, r.touchCooldown);
+    CountTouch(r.touchCooldown);
+    CountStun(r.stunCounter);
 }
 
 // False while he is frozen in his hurt picture; his state, and a live sword, stay as they were.

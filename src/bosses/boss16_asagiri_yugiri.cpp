@@ -53,16 +53,9 @@ void PlaceBodies(Boss16Record& r) {
 // The shot and the strike share one touch cooldown.
 void HurtHer(Boss16Record& r) {
     std::int32_t& touch = g_BossHitTimers[kBoss16TouchCooldown];
-    if (r.shotActive == 1 && RectsTouch(r.shot, g_HeroineHurtbox) && touch >= kBossHitLockTicks) {
-        r.shotActive = 0;
-        DamageHeroine(r.gunnerStats.attack);
-        touch = 0;
-    }
-    if (r.brawlerState == kBrawlerStrike && RectsTouch(r.strike, g_HeroineHurtbox) && touch >= kBossHitLockTicks) {
-        DamageHeroine(r.brawlerStats.attack);
-        touch = 0;
-    }
-    if (touch < kBossHitLockTicks) ++touch;
+    if (HurtOnTouch(r.shot, r.shotActive == 1, r.gunnerStats.attack, touch)) r.shotActive = 0;
+    HurtOnTouch(r.strike, r.brawlerState == kBrawlerStrike, r.brawlerStats.attack, touch);
+    CountTouch(touch);
 }
 
 // One body struck by her live attack; while stunned it stands in its hurt picture, back in state 0.
@@ -86,7 +79,7 @@ void StrikeTwin(const Twin& t) {
     }
 }
 void CountAndMarkDown(const Twin& t) {
-    if (*t.stun <= kBossHitLockTicks) ++*t.stun;
+    CountStun(*t.stun);
     if (t.stats->hp < 1) *t.defeated = 1;
 }
 

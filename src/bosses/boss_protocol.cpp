@@ -132,6 +132,21 @@ void SetUpStandardBoss(BossRecord& r, const EnemyStats& stats) {
     r.auxFlag = 0;
 }
 
+bool HurtOnTouch(const Sprite& quad, bool live, std::int32_t attack, std::int32_t& touch) {
+    if (!live || !RectsTouch(quad, g_HeroineHurtbox) || touch < kBossHitLockTicks) return false;
+    DamageHeroine(attack);
+    touch = 0;
+    return true;
+}
+
+void CountTouch(std::int32_t& touch) {
+    if (touch < kBossHitLockTicks) ++touch;
+}
+
+void CountStun(std::int32_t& stun) {
+    if (stun <= kBossHitLockTicks) ++stun;
+}
+
 void HoldTouchWhileSheReels(std::int32_t& touch) {
     if (g_HurtTimer >= 0) touch = 0;
 }
@@ -146,8 +161,8 @@ bool RunBossHitExchange(BossRecord& r, const BossHitRules& rules, const BossWeap
     if (g_EventActive != 0) return false;
     HoldTouchWhileSheReels(rules, touch);
     for (const BossWeapon& w : weapons) DamageOnTouch(w, r.stats.attack, touch);
-    if (touch < kBossHitLockTicks) ++touch;
-    if (stun < kBossHitLockTicks + 1) ++stun;
+    CountTouch(touch);
+    CountStun(stun);
     if (RectsTouch(g_AttackSprite, r.body) && g_AttackHitActive == 1 && stun >= kBossHitLockTicks) {
         StrikeEnemy(r.stats, &r.body.v[0].x, &r.body.v[0].y);
         stun = 0;

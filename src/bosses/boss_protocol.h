@@ -161,6 +161,14 @@ struct BossHitRules {
     bool waitsWhileSheReels = false;
 };
 
+// A live weapon quad on her hurtbox with the touch ready: the blow lands for `attack` and the touch
+// starts its cooldown again. True when it lands.
+bool HurtOnTouch(const Sprite& quad, bool live, std::int32_t attack, std::int32_t& touch);
+// The tick's count of a touch cooldown, which stops once ready, and of a stun counter, which
+// stops one past it.
+void CountTouch(std::int32_t& touch);
+void CountStun(std::int32_t& stun);
+
 // The touch held unready while she reels from a blow: always, or for the bosses whose rules say so.
 void HoldTouchWhileSheReels(std::int32_t& touch);
 void HoldTouchWhileSheReels(const BossHitRules& rules, std::int32_t& touch);

@@ -261,17 +261,14 @@ void Boss01Fall(float startY) {
 void Boss01HitExchange() {
     std::int32_t& strikeLock = g_BossHitTimers[kBoss01StrikeLock];
     std::int32_t& touch = g_BossHitTimers[kBoss01TouchCooldown];
-    if (RectsTouch(g_HeroineHurtbox, g_Boss01Attack) && g_Boss01.state == kBoss01Strike && touch >= kBossHitLockTicks) {
-        DamageHeroine(kBoss01Damage);
-        touch = 0;
-    }
+    HurtOnTouch(g_Boss01Attack, g_Boss01.state == kBoss01Strike, kBoss01Damage, touch);
     // No freeze: it takes at most one strike per 30 ticks and keeps attacking.
     if (RectsTouch(g_AttackSprite, g_Boss01Body) && g_AttackHitActive == 1 && strikeLock >= kBossHitLockTicks) {
         StrikeEnemy(g_Boss01Stats, &g_Boss01Body.v[0].x, &g_Boss01Body.v[0].y);
         strikeLock = 0;
     }
-    if (touch < kBossHitLockTicks) ++touch;
-    if (strikeLock < kBossHitLockTicks) ++strikeLock;
+    CountTouch(touch);
+    CountTouch(strikeLock);  // its strike lock stops once ready, as a touch does
 }
 
 }  // namespace

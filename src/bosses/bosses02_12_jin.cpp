@@ -48,14 +48,9 @@ bool HitExchange(Boss02Record& r, bool quad1Live, bool quad2Live, std::int32_t d
         const Sprite* quad;
         bool live;
     } weapons[2] = {{&r.quad1, quad1Live}, {&r.quad2, quad2Live}};
-    for (const auto& w : weapons) {
-        if (w.live && RectsTouch(*w.quad, g_HeroineHurtbox) && r.touchCooldown >= kBossHitLockTicks) {
-            DamageHeroine(damage);
-            r.touchCooldown = 0;
-        }
-    }
-    if (r.touchCooldown < kBossHitLockTicks) ++r.touchCooldown;
-    if (r.stunCounter <= kBossHitLockTicks) ++r.stunCounter;
+    for (const auto& w : weapons) HurtOnTouch(*w.quad, w.live, damage, r.touchCooldown);
+    CountTouch(r.touchCooldown);
+    CountStun(r.stunCounter);
     if (RectsTouch(g_AttackSprite, r.body) && g_AttackHitActive == 1 && r.stunCounter >= kBossHitLockTicks) {
         StrikeEnemy(r.stats, &r.body.v[0].x, &r.body.v[0].y);
         r.stunCounter = 0;

@@ -73,18 +73,10 @@ void BoxOnBody(Sprite& box, const Sprite& body) {
     SetSpriteRect(box, BoxLeft(body), BoxRight(body), BoxTop(body), BoxBottom(body));
 }
 
-void HurtOnTouch(const Sprite& quad, bool live, std::int32_t& touch, std::int32_t* flag = nullptr) {
-    if (live && RectsTouch(quad, g_HeroineHurtbox) && touch >= kBossHitLockTicks) {
-        DamageHeroine(g_BossRec05.stats.attack);
-        touch = 0;
-        if (flag) *flag = 0;
-    }
-}
-
 // Being struck and the freeze both bosses share. False when the tick ends there: while she is
 // stunned it, or her live attack still touches it, it stands hurt and gives up its attack.
 bool StruckOrFrozen(Boss05Record& r, std::int32_t& stun) {
-    if (stun <= kBossHitLockTicks) ++stun;
+    CountStun(stun);
     const bool touched = RectsTouch(g_AttackSprite, r.body) && g_AttackHitActive == 1;
     if (touched && stun >= kBossHitLockTicks) {
         StrikeEnemy(r.stats, &r.body.v[0].x, &r.body.v[0].y);
@@ -98,10 +90,6 @@ bool StruckOrFrozen(Boss05Record& r, std::int32_t& stun) {
     }
     if (g_AttackHitActive != 1) stun = kBossHitLockTicks;
     return true;
-}
-
-void CountTouch(std::int32_t& touch) {
-    if (touch < kBossHitLockTicks) ++touch;
 }
 
 // ---- boss 5 ----
@@ -314,7 +302,7 @@ void UpdateBoss05(PlatformWindow*) {
     Place(r);
     if (g_EventActive != 0) return;
     std::int32_t& touch = g_BossHitTimers[kBoss05TouchCooldown];
-    HurtOnTouch(r.part, r.state == kSpearStrike, touch);
+    HurtOnTouch(r.part, r.state == kSpearStrike, r.stats.attack, touch);
     CountTouch(touch);
     if (!StruckOrFrozen(r, g_BossHitTimers[kBoss05Stun])) return;
     switch (r.state) {
@@ -346,8 +334,8 @@ void UpdateBoss17(PlatformWindow*) {
     if (g_EventActive != 0) return;
     std::int32_t& touch = g_BossHitTimers[kBoss17TouchCooldown];
     MoveDart(r);
-    HurtOnTouch(r.part, r.partActive == 1, touch);
-    HurtOnTouch(r.dart, r.dartActive == 1, touch, &r.dartActive);
+    HurtOnTouch(r.part, r.partActive == 1, r.stats.attack, touch);
+    if (HurtOnTouch(r.dart, r.dartActive == 1, r.stats.attack, touch)) r.dartActive = 0;
     CountTouch(touch);
     if (!StruckOrFrozen(r, g_BossHitTimers[kBoss17Stun])) return;
     if (r.state == kSpearWalk) Boss17Choose(r);

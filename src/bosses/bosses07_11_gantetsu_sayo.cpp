@@ -45,18 +45,6 @@ constexpr int kSoundSwing = 22;
 float HerLeft() { return BoxLeft(g_HeroineSprite); }
 float HerRight() { return BoxRight(g_HeroineSprite); }
 
-void CountUp(std::int32_t& counter) {
-    if (counter <= kBossHitLockTicks) ++counter;
-}
-void CountTouch(std::int32_t& touch) {
-    if (touch < kBossHitLockTicks) ++touch;
-}
-bool HurtOnTouch(const Sprite& quad, bool live, std::int32_t damage, std::int32_t& touch) {
-    if (!live || !RectsTouch(quad, g_HeroineHurtbox) || touch < kBossHitLockTicks) return false;
-    DamageHeroine(damage);
-    touch = 0;
-    return true;
-}
 bool Struck(const Sprite& box, std::int32_t lock) {
     return RectsTouch(g_AttackSprite, box) && g_AttackHitActive == 1 && lock >= kBossHitLockTicks;
 }
@@ -189,13 +177,13 @@ void Boss11Strike(Boss11Record& r) {
 bool Boss11Blows(Boss11Record& r) {
     std::int32_t& stun = g_BossHitTimers[kBoss11Stun];
     std::int32_t& hostageLock = g_BossHitTimers[kBoss11HostageLock];
-    CountUp(stun);
+    CountStun(stun);
     if (Struck(r.body, stun)) {
         StrikeEnemy(r.stats, &r.body.v[0].x, &r.body.v[0].y);
         stun = 0;
         r.facing = HerRight() - kSlack < BoxLeft(r.body) + kSlack ? kBossFacingLeft : kBossFacingRight;
     }
-    CountUp(hostageLock);
+    CountStun(hostageLock);
     if (Struck(r.hostage, hostageLock)) {
         StrikeEnemy(r.hostageStats, &r.hostage.v[0].x, &r.hostage.v[0].y);
         hostageLock = 0;
@@ -233,7 +221,7 @@ void UpdateBoss07(PlatformWindow*) {
     std::int32_t& stun = g_BossHitTimers[kBoss07Stun];
     HurtOnTouch(r.blade, r.state == kBoss07Strike && r.bladeActive == 1, r.stats.attack, touch);
     CountTouch(touch);
-    CountUp(stun);
+    CountStun(stun);
     const bool touched = RectsTouch(g_AttackSprite, r.body) && g_AttackHitActive == 1;
     if (touched && stun >= kBossHitLockTicks) {
         StrikeEnemy(r.stats, &r.body.v[0].x, &r.body.v[0].y);
