@@ -47,7 +47,7 @@ TEST_F(EnemyTest, TheEarlyMapsPlaceTheirSetsWithTheirOwnHitPoints) {
     struct Case {
         const char* name;
         void (*setUp)(PlatformWindow*);
-        std::int32_t flag45;
+        std::int32_t lordWoken;
         Alive alive;
         std::int32_t footHp, patrollerHp;  // of record 0
         SetPoint firstFoot, firstPatroller;
@@ -69,7 +69,7 @@ TEST_F(EnemyTest, TheEarlyMapsPlaceTheirSetsWithTheirOwnHitPoints) {
         SCOPED_TRACE(c.name);
         EnterMap();
         g_Level = 5;
-        g_EventFlags[kFlagLordWoken] = c.flag45;
+        g_EventFlags[kFlagLordWoken] = c.lordWoken;
         c.setUp(g_Window);
         EXPECT_EQ(AliveNow(), c.alive);
         if (c.alive.foot) {
@@ -219,23 +219,23 @@ TEST_F(EnemyTest, TheLaterMapsPlaceTheirSetsAndLeaveTheRestOutOfPlay) {
         Alive alive;
         SetPoint lastGuard;  // where the last alive slow guard stands
     } cases[] = {
-        {"64", SetupEnemies64, 50, 1, {10, 10, 10}, {7512, 320}},
-        {"70", SetupEnemies70, 50, 0, {10, 10, 10}, {6556, 96}},
-        {"84", SetupEnemies84, 50, 1, {10, 10, 10}, {7012, 32}},
-        {"90", SetupEnemies90, 0, 0, {0, 20, 20}, {6288, 192}},
-        {"94", SetupEnemies94, 50, 0, {10, 10, 10}, {7280, 288}},
-        {"96", SetupEnemies96, 50, 1, {20, 20, 20}, {7524, 320}},
-        {"98 before", SetupEnemies98, 51, 0, {0, 0, 10}, {7248, 256}},
-        {"98 after", SetupEnemies98, 51, 1, {10, 20, 20}, {7556, 224}},
-        {"100", SetupEnemies100, 0, 0, {10, 10, 10}, {6044, 288}},
-        {"106", SetupEnemies106, 0, 0, {10, 10, 10}, {6800, 320}},
-        {"112", SetupEnemies112, 0, 0, {15, 15, 16}, {7008, 192}},
-        {"114", SetupEnemies114, 0, 0, {14, 14, 12}, {7096, 288}},
-        {"116", SetupEnemies116, 0, 0, {20, 20, 20}, {6656, 160}},
-        {"118", SetupEnemies118, 0, 0, {10, 20, 20}, {6592, 320}},
-        {"120", SetupEnemies120, 0, 0, {10, 20, 20}, {6048, 192}},
-        {"122", SetupEnemies122, 0, 0, {20, 20, 20}, {6728, 224}},
-        {"130", SetupEnemies130, 0, 0, {20, 20, 20}, {6912, 256}},
+        {"64", SetupEnemies64, kFlagCurseCut, 1, {10, 10, 10}, {7512, 320}},
+        {"70", SetupEnemies70, kFlagCurseCut, 0, {10, 10, 10}, {6556, 96}},
+        {"84", SetupEnemies84, kFlagCurseCut, 1, {10, 10, 10}, {7012, 32}},
+        {"90", SetupEnemies90, kFlagPrologueDone, 0, {0, 20, 20}, {6288, 192}},
+        {"94", SetupEnemies94, kFlagCurseCut, 0, {10, 10, 10}, {7280, 288}},
+        {"96", SetupEnemies96, kFlagCurseCut, 1, {20, 20, 20}, {7524, 320}},
+        {"98 before", SetupEnemies98, kFlagGeneralInTheStreet, 0, {0, 0, 10}, {7248, 256}},
+        {"98 after", SetupEnemies98, kFlagGeneralInTheStreet, 1, {10, 20, 20}, {7556, 224}},
+        {"100", SetupEnemies100, kFlagPrologueDone, 0, {10, 10, 10}, {6044, 288}},
+        {"106", SetupEnemies106, kFlagPrologueDone, 0, {10, 10, 10}, {6800, 320}},
+        {"112", SetupEnemies112, kFlagPrologueDone, 0, {15, 15, 16}, {7008, 192}},
+        {"114", SetupEnemies114, kFlagPrologueDone, 0, {14, 14, 12}, {7096, 288}},
+        {"116", SetupEnemies116, kFlagPrologueDone, 0, {20, 20, 20}, {6656, 160}},
+        {"118", SetupEnemies118, kFlagPrologueDone, 0, {10, 20, 20}, {6592, 320}},
+        {"120", SetupEnemies120, kFlagPrologueDone, 0, {10, 20, 20}, {6048, 192}},
+        {"122", SetupEnemies122, kFlagPrologueDone, 0, {20, 20, 20}, {6728, 224}},
+        {"130", SetupEnemies130, kFlagPrologueDone, 0, {20, 20, 20}, {6912, 256}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

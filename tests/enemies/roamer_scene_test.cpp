@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/roamers.h"
+#include "state/event_flags.h"
 #include "support/field_scene.h"
 
 using testing_support::FieldScene;
@@ -24,7 +25,7 @@ FieldStart Map4At(float scroll, std::initializer_list<int> flags) {
 
 TEST_F(FieldScene, MapFourWakesItsFirstRoamerPastItsThresholdAndRevivesThemAtEveryEntry) {
     g_Roamers[0].dead = 1;  // defeated on an earlier visit
-    Enter(Map4At(-300, {0, 1}));
+    Enter(Map4At(-300, {kFlagPrologueDone, kFlagAwakeInTheDark}));
     EXPECT_EQ(g_Roamers[0].dead, 0);
     EXPECT_EQ(g_Roamers[0].stats.hp, 500);
     for (int i = 0; i < 30; ++i) Tick();
@@ -34,7 +35,7 @@ TEST_F(FieldScene, MapFourWakesItsFirstRoamerPastItsThresholdAndRevivesThemAtEve
 }
 
 TEST_F(FieldScene, OnceTheRoadIsSafeMapFourHasNoRoamers) {
-    Enter(Map4At(-300, {0, 1, 45}));
+    Enter(Map4At(-300, {kFlagPrologueDone, kFlagAwakeInTheDark, kFlagLordWoken}));
     for (int i = 0; i < 30; ++i) Tick();
     EXPECT_FLOAT_EQ(g_Roamers[0].body.v[0].x, 990) << "never parked, never woken";
     EXPECT_EQ(g_Roamers[0].bodyTexture, 0u) << "its sheet never loaded, so nothing of it drawn";

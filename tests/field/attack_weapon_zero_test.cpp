@@ -131,7 +131,7 @@ TEST_F(WeaponZero, SlashKeepsTheHeightOfItsStart) {
 TEST_F(WeaponZero, SpiritBurstStrikesRightThenLeftAndEndsItself) {
     struct Case {
         const char* name;
-        std::int32_t flag0;
+        std::int32_t prologueDone;
         std::int32_t startTick;
         int rightTicks;
         const char *rightPose, *leftPose;
@@ -144,7 +144,7 @@ TEST_F(WeaponZero, SpiritBurstStrikesRightThenLeftAndEndsItself) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetSpriteRect(g_HeroineSprite, 300, 332, 320, 352);
-        g_EventFlags[kFlagPrologueDone] = c.flag0;
+        g_EventFlags[kFlagPrologueDone] = c.prologueDone;
         g_BurstTick = c.startTick;
         FillGauge();
         Options o;

@@ -121,7 +121,7 @@ TEST_F(HeroineTest, FaceSheetByForm) {
 
 TEST_F(HeroineTest, PortraitCellsAndPlateRows) {
     struct Case {
-        bool flag0, flag16;
+        bool prologueDone, villageTalked;
         std::int32_t mode, weapon;
         int plateRow, face, faceFull;  // -1: left as it was
     } cases[] = {
@@ -133,10 +133,11 @@ TEST_F(HeroineTest, PortraitCellsAndPlateRows) {
     };
     for (const Case& c : cases) {
         for (bool full : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "flag0 " << c.flag0 << " flag16 " << c.flag16 << " mode " << c.mode
-                                            << " weapon " << c.weapon << " full " << full);
-            g_EventFlags[kFlagPrologueDone] = c.flag0;
-            g_EventFlags[kFlagVillageTalked] = c.flag16;
+            SCOPED_TRACE(testing::Message()
+                         << "prologue done " << c.prologueDone << " village talked " << c.villageTalked << " mode "
+                         << c.mode << " weapon " << c.weapon << " full " << full);
+            g_EventFlags[kFlagPrologueDone] = c.prologueDone;
+            g_EventFlags[kFlagVillageTalked] = c.villageTalked;
             g_ControlMode = c.mode;
             g_Weapon = c.weapon;
             g_GaugeBar.v[1].x = g_GaugeBar.v[2].x = full ? 250.0f : 249.0f;

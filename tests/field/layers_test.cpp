@@ -99,8 +99,13 @@ TEST(TileLayers, TheCopyFillsTwelveRowsAndLeavesTheRowsBelowOpen) {
 
 // Background of every set-up state (and a few that are none) under five story stages.
 TEST(Background, EveryMapTakesItsPictureFromTheStory) {
-    enum Stage { kStart, kF17, kF21, kRuined, kRebuilt, kFortress, kStages };
-    const int flagsOf[kStages][4] = {{-1}, {17, -1}, {17, 21, -1}, {46, -1}, {46, 50, -1}, {39, -1}};
+    enum Stage { kStart, kNightFallen, kLeftForPort, kRuined, kRebuilt, kFortress, kStages };
+    const int flagsOf[kStages][4] = {{-1},
+                                     {kFlagNightFallen, -1},
+                                     {kFlagNightFallen, kFlagLeftForPort, -1},
+                                     {kFlagBoutFought, -1},
+                                     {kFlagBoutFought, kFlagCurseCut, -1},
+                                     {kFlagTempleFought, -1}};
     struct Row {
         std::initializer_list<int> states;
         int index[kStages];
@@ -235,10 +240,25 @@ TEST_F(LayerWalk, TheLoadingPictureFollowsTheStory) {
         int count;
     };
     const Case cases[] = {
-        {{}, false, 0},       {{1}, false, 1},   {{1, 2}, false, 2}, {{14}, false, 3},  {{23, 1}, false, 4},
-        {{27}, false, 5},     {{28}, false, 6},  {{32}, false, 7},   {{33}, false, 8},  {{39}, false, 9},
-        {{40}, false, 10},    {{52}, false, 11}, {{58}, false, 12},  {{67}, false, 13}, {{73}, false, 14},
-        {{74, 2}, false, 15}, {{75}, false, 16}, {{}, true, 17},     {{75}, true, 17},
+        {{}, false, 0},
+        {{kFlagAwakeInTheDark}, false, 1},
+        {{kFlagAwakeInTheDark, kFlagTurnedOutOfTheHamlet}, false, 2},
+        {{kFlagCatSpiritMet}, false, 3},
+        {{kFlagDeckFought, kFlagAwakeInTheDark}, false, 4},
+        {{kFlagTwinsFought}, false, 5},
+        {{kFlagHerbalistBeaten}, false, 6},
+        {{kFlagGatekeeperBeaten}, false, 7},
+        {{kFlagCoveFought}, false, 8},
+        {{kFlagTempleFought}, false, 9},
+        {{kFlagMarshFought}, false, 10},
+        {{kFlagDuelistFallen}, false, 11},
+        {{kFlagMasterTested}, false, 12},
+        {{kFlagRivalLastFormBeaten}, false, 13},
+        {{kFlagFoxMaskFreed}, false, 14},
+        {{kFlagFourthGuardianBeaten, kFlagTurnedOutOfTheHamlet}, false, 15},
+        {{kFlagFoxGiftTaken}, false, 16},
+        {{}, true, 17},
+        {{kFlagFoxGiftTaken}, true, 17},
     };
     for (const Case& c : cases) {
         std::memset(g_EventFlags, 0, sizeof g_EventFlags);

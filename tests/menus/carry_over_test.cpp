@@ -39,7 +39,9 @@ protected:
         for (int i = 0; i < kItemCounters; ++i) g_ItemCount[i] = i + 3;
         g_SpiritOrbLevel = 10, g_OrbSkillOn[4] = 1, g_ControlMode = 1, g_RoamerKills = 9;
         g_Hp = 700, g_HpFilled = 1;
-        for (int f : {0, 5, 78, 79, 80}) g_EventFlags[f] = 1;
+        for (int f :
+             {kFlagPrologueDone, kFlagVillagerTalkedTo, kFlagLastFightWon, kFlagEpilogueUnderWay, kFlagEpilogueDone})
+            g_EventFlags[f] = 1;
     }
 
     // A key pressed for one tick and let go for the next.

@@ -66,7 +66,9 @@ TEST_F(SlotScreens, AGameSavedInSlot2OnAMapIsTheGameLoadedInTheNextRun) {
     EXPECT_EQ(g_Weapon, 2);
     EXPECT_EQ(g_WeaponOwned[2], 1);
     EXPECT_EQ(g_WeaponOwned[3], 0);
-    for (int f : {0, 1, 2, 3, 57, 99}) EXPECT_EQ(g_EventFlags[f], 1) << "flag " << f;
+    for (int f : {kFlagPrologueDone, kFlagAwakeInTheDark, kFlagTurnedOutOfTheHamlet, kFlagThrownOnTheRoad,
+                  kFlagMasterOnTheShore, kSavedFlags - 1})
+        EXPECT_EQ(g_EventFlags[f], 1) << "flag " << f;
     EXPECT_EQ(g_EventFlags[kFlagAwakeInStrangeFields], 0);
     EXPECT_EQ(g_ItemCount[0], 5);
     EXPECT_EQ(g_ItemCount[3], 7);
@@ -91,7 +93,7 @@ SaveRecord MapFourRecord() {
     SaveRecord r;
     r.v[kLevel] = 20;
     r.v[kWeaponOwned] = 1;
-    r.v[kEventFlags] = 1;
+    r.v[kEventFlags + kFlagPrologueDone] = 1;
     r.v[kResumeFrame] = 4;
     r.v[kScrollX] = -1500;
     r.v[kHeroineTop] = 320;

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/headless/sound_control.h"
 #include "scene/game_over.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/tile_layers.h"
 #include "support/field_scene.h"
@@ -48,7 +49,7 @@ protected:
     static void EnterMap4() {
         FieldStart start;
         start.state = 4;
-        start.flags = {0, 1, 2, 3};
+        start.flags = {kFlagPrologueDone, kFlagAwakeInTheDark, kFlagTurnedOutOfTheHamlet, kFlagThrownOnTheRoad};
         start.setScroll = true;
         start.scrollX = -1500;
         start.setTop = true;

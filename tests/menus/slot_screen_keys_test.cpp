@@ -13,6 +13,7 @@
 #include "replay.h"
 #include "script.h"
 #include "slot_screen_fixture.h"
+#include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 
@@ -31,7 +32,7 @@ protected:
         SaveRecord r;
         r.v[kLevel] = 20;
         r.v[kWeaponOwned] = 1;
-        r.v[kEventFlags] = r.v[kEventFlags + 1] = 1;
+        r.v[kEventFlags + kFlagPrologueDone] = r.v[kEventFlags + kFlagAwakeInTheDark] = 1;
         r.v[kResumeFrame] = 4;
         r.v[kScrollX] = -1500;
         r.v[kHeroineTop] = 320;

@@ -30,7 +30,7 @@ namespace {
 
 using testing_support::FieldScene;
 
-FieldStart Map4(std::initializer_list<int> flags = {0, 1}) {
+FieldStart Map4(std::initializer_list<int> flags = {kFlagPrologueDone, kFlagAwakeInTheDark}) {
     FieldStart s;
     s.state = 4;
     s.flags = flags;
@@ -101,7 +101,7 @@ TEST_F(FieldScene, TheFieldLoadResetsThePerMapStateAtEveryCall) {
 TEST_F(FieldScene, Map4SetUpPlacesItsRoamersAndFigureAndShowsItsLayersOnceTheStoryBegins) {
     g_Roamers[3].dead = 1;
     g_EventActive = 1;
-    Enter(Map4({0, 2}));
+    Enter(Map4({kFlagPrologueDone, kFlagTurnedOutOfTheHamlet}));
     EXPECT_EQ(g_EventActive, 0);
     for (const Roamer& r : g_Roamers) {
         EXPECT_EQ(r.stats.hp, 500);
@@ -148,7 +148,9 @@ class Map4Exits : public FieldScene, public ::testing::WithParamInterface<ExitCa
 TEST_P(Map4Exits, Map4ExitsInTheirOrderWithTheLoadingPicture) {
     const ExitCase& c = GetParam();
     SCOPED_TRACE(testing::Message() << "scroll " << c.scroll << " pan " << c.pan);
-    Enter(Map4(c.lowerRoad ? std::initializer_list<int>{0, 1, 4} : std::initializer_list<int>{0, 1}));
+    Enter(Map4(c.lowerRoad
+                   ? std::initializer_list<int>{kFlagPrologueDone, kFlagAwakeInTheDark, kFlagAwakeInStrangeFields}
+                   : std::initializer_list<int>{kFlagPrologueDone, kFlagAwakeInTheDark}));
     g_ScrollX = c.scroll;
     g_CameraPanX = c.pan;
     SetSpriteARGB(g_FadeOverlay, 0, 0, 0, 0);  // the story's first event has faded in
@@ -191,7 +193,8 @@ class Map4Tune : public FieldScene, public ::testing::WithParamInterface<bool> {
 
 TEST_P(Map4Tune, Map4ReloadsItsTuneAtEverySetUpAndPlaysItOnlyOnceTheStoryBegins) {
     const bool begun = GetParam();
-    Enter(Map4(begun ? std::initializer_list<int>{0, 1} : std::initializer_list<int>{0}));
+    Enter(Map4(begun ? std::initializer_list<int>{kFlagPrologueDone, kFlagAwakeInTheDark}
+                     : std::initializer_list<int>{kFlagPrologueDone}));
     EXPECT_EQ(PrimaryPlays("DATA/A11.html"), begun);
     g_BgmId = 7;
     headless::ClearCalls();

@@ -26,7 +26,8 @@ using testing_support::FieldScene;
 
 // The story events that take the first tick of a map are over: the prologue, her waking on the
 // village road, on the open fields, the night of the fire and by the road to the sandbar village.
-constexpr std::initializer_list<int> kStoryUnderWay = {0, 1, 4, 7, 8};
+constexpr std::initializer_list<int> kStoryUnderWay = {
+    kFlagPrologueDone, kFlagAwakeInTheDark, kFlagAwakeInStrangeFields, kFlagNightOfTheFire, kFlagAwakeByTheRoad};
 
 FieldStart StartAt(int map, std::vector<int> flags, float scroll, float top) {
     return testing_support::MapStartAt(map, kStoryUnderWay, flags, scroll, top);
@@ -83,20 +84,20 @@ struct Walk {
 };
 
 const Walk kWalks[] = {
-    {4, {45}, -5104, 0, "R10", false, 6, -128},
-    {4, {4, 45}, -128, 0, "L7", false, 96, -7316},
-    {6, {2}, -128, 320, "L11", false, 4, -5104},
-    {6, {2, 45}, -7284, 320, "R12", false, 98, -84},
+    {4, {kFlagLordWoken}, -5104, 0, "R10", false, 6, -128},
+    {4, {kFlagAwakeInStrangeFields, kFlagLordWoken}, -128, 0, "L7", false, 96, -7316},
+    {6, {kFlagTurnedOutOfTheHamlet}, -128, 320, "L11", false, 4, -5104},
+    {6, {kFlagTurnedOutOfTheHamlet, kFlagLordWoken}, -7284, 320, "R12", false, 98, -84},
     {14, {}, -7252, 0, "R8", false, 16, -128},
-    {14, {45}, -150, 320, "L5", false, 94, -7244},
+    {14, {kFlagLordWoken}, -150, 320, "L5", false, 94, -7244},
     // Her arrival on map 16 lies in the window of the door to the hidden path, and stays there.
-    {14, {45}, -7276, 320, "R2", false, 16, -128},
+    {14, {kFlagLordWoken}, -7276, 320, "R2", false, 16, -128},
     {16, {}, -128, 320, "L19", false, 14, -7252},
-    {16, {6}, -2516, 0, "R16", false, 18, -352},
-    {18, {47}, -352, 0, "L15", false, 16, -2516},
-    {18, {47}, -1364, 0, "R12", false, 96, -84},
+    {16, {kFlagPleaHeard}, -2516, 0, "R16", false, 18, -352},
+    {18, {kFlagFoundByTheMaster}, -352, 0, "L15", false, 16, -2516},
+    {18, {kFlagFoundByTheMaster}, -1364, 0, "R12", false, 96, -84},
     {22, {}, -52, 0, "L8", false, 24, -5556},
-    {22, {12}, -116, 320, "R2", true, 34, -7092},
+    {22, {kFlagRoadOverrun}, -116, 320, "R2", true, 34, -7092},
     {24, {}, -180, 0, "L8", false, 30, -7252},
     {24, {}, -5556, 0, "R24", false, 22, -52},
     {30, {}, -404, 0, "L15", false, 36, -5236},
@@ -108,44 +109,51 @@ const Walk kWalks[] = {
     {36, {}, -5236, 0, "R15", false, 30, -404},
     {36, {}, -308, 0, "L8", false, 36, -7188},
     {36, {}, -7188, 0, "R16", false, 36, -308},
-    {36, {14, 19}, -7188, 0, "L200", false, 38, -7252},
+    {36, {kFlagCatSpiritMet, kFlagLordRevealed}, -7188, 0, "L200", false, 38, -7252},
     {36, {}, -5236, 0, "L112", true, 34, -280},
     {38, {}, -7252, 224, "R7", false, 36, -404},
     {38, {}, -84, 0, "L7", false, 40, -7252},
     {40, {}, -7252, 0, "R7", false, 38, -84},
     {40, {}, -116, 0, "L15", false, 42, -3604},
-    {42, {20}, -3604, 0, "R15", false, 40, -116},
-    {42, {20}, -2160, 320, "R1", true, 32, -1268},
-    {42, {20, 21}, -84, 0, "L16", false, 44, -3316},
+    {42, {kFlagElderMet}, -3604, 0, "R15", false, 40, -116},
+    {42, {kFlagElderMet}, -2160, 320, "R1", true, 32, -1268},
+    {42, {kFlagElderMet, kFlagLeftForPort}, -84, 0, "L16", false, 44, -3316},
     {44, {}, -3316, 0, "L823", false, 46, -3060},
     {44, {}, -3316, 0, "R12", false, 42, -84},
-    {50, {24, 25}, -2640, 0, "R15", false, 52, -84},
-    {50, {24, 25, 28}, -2640, 0, "L109", true, 62, -84},
+    {50, {kFlagIslandReached, kFlagDaughterMet}, -2640, 0, "R15", false, 52, -84},
+    {50, {kFlagIslandReached, kFlagDaughterMet, kFlagHerbalistBeaten}, -2640, 0, "L109", true, 62, -84},
     {52, {}, -84, 0, "L14", false, 50, -2640},
     {52, {}, -7252, 0, "R14", false, 54, -84},
-    {52, {45}, -7244, 0, "L580", true, 94, -84},
+    {52, {kFlagLordWoken}, -7244, 0, "L580", true, 94, -84},
     {54, {}, -84, 0, "L14", false, 52, -7252},
     {54, {}, -2488, 0, "R13", false, 56, -56},
     // The caves' enemies come back as soon as they are sent away: walk them once the caves are cleared.
-    {56, {27}, -56, 0, "R1169 r1 R23 r1 R23 r1 R23 r1 R5 L13 R1 N2 l1 L6", false, 58, -3668},
-    {58, {26, 27}, -3668, 320, "R10 r1 R23 r1 R23 r1 R23 r1 R5 L13 R1 N2 l1 L6", false, 60, -156},
-    {60, {27}, -156, 320, "R142 r1 R23 L4", false, 54, -2488},
+    {56, {kFlagTwinsFought}, -56, 0, "R1169 r1 R23 r1 R23 r1 R23 r1 R5 L13 R1 N2 l1 L6", false, 58, -3668},
+    {58,
+     {kFlagHerbalistSpoken, kFlagTwinsFought},
+     -3668,
+     320,
+     "R10 r1 R23 r1 R23 r1 R23 r1 R5 L13 R1 N2 l1 L6",
+     false,
+     60,
+     -156},
+    {60, {kFlagTwinsFought}, -156, 320, "R142 r1 R23 L4", false, 54, -2488},
     {62, {}, -84, 0, "L14", false, 50, -2188},
     {62, {}, -7236, 0, "R16", false, 64, -52},
     {62, {}, -7236, 0, "L33", true, 66, -52},
-    {62, {34}, -7088, 0, "L157 l1 L47 l1 L13", true, 84, -52},
+    {62, {kFlagBackFromTheCove}, -7088, 0, "L157 l1 L47 l1 L13", true, 84, -52},
     {64, {}, -52, 0, "L4", false, 62, -7236},
     {66, {}, -52, 0, "L4", false, 62, -7088},
     {66, {}, -7220, 128, "R28", false, 68, -84},
-    {66, {29}, -52, 0, "R572", true, 70, -84},
+    {66, {kFlagPassJoined}, -52, 0, "R572", true, 70, -84},
     {68, {}, -84, 0, "L12", false, 66, -7220},
-    {68, {67, 76}, -7204, 320, "R16", false, 136, -84},
+    {68, {kFlagRivalLastFormBeaten, kFlagRivalAtPeace}, -7204, 320, "R16", false, 136, -84},
     {70, {}, -84, 0, "L12", false, 66, -2340},
     {70, {}, -7308, 0, "R4", false, 72, -116},
     // From here on each walk starts two steps outside its window. A stay on the map is its tick
     // state as the target.
     {72, {}, -44, 320, "L2", false, 70, -7308},
-    {72, {31}, -7308, 320, "R2", false, 76, -84},
+    {72, {kFlagAmbushFought}, -7308, 320, "R2", false, 76, -84},
     {72, {}, -2500, 320, "R2", true, 74, -3284},
     {72, {}, -936, 288, "R2", true, 74, 236},
     {74, {}, 260, 320, "L2", false, 72, -944},
@@ -153,32 +161,32 @@ const Walk kWalks[] = {
     {76, {}, -44, 320, "L2", false, 72, -7284},
     {76, {}, -2336, 320, "R2", false, 78, -52},
     {78, {}, -44, 320, "L2", false, 76, -2292},
-    {80, {32}, -1052, 320, "R2", false, 81, -1620},
-    {80, {32}, -1580, 320, "L2", false, 81, -1012},
-    {80, {32, 33, 34}, -44, 320, "L2", false, 78, -7252},
-    {82, {32, 33}, -268, 288, "R2 N8", false, 80, -276},  // down into the notch
+    {80, {kFlagGatekeeperBeaten}, -1052, 320, "R2", false, 81, -1620},
+    {80, {kFlagGatekeeperBeaten}, -1580, 320, "L2", false, 81, -1012},
+    {80, {kFlagGatekeeperBeaten, kFlagCoveFought, kFlagBackFromTheCove}, -44, 320, "L2", false, 78, -7252},
+    {82, {kFlagGatekeeperBeaten, kFlagCoveFought}, -268, 288, "R2 N8", false, 80, -276},  // down into the notch
     {84, {}, -44, 320, "L2", false, 62, -6196},
     {84, {}, -7356, 320, "R2", false, 86, -52},
-    {86, {37}, -44, 320, "L2", false, 84, -7316},
-    {86, {37}, -1532, 320, "R2", false, 88, -52},
+    {86, {kFlagRivalOnTheRoad}, -44, 320, "L2", false, 84, -7316},
+    {86, {kFlagRivalOnTheRoad}, -1532, 320, "R2", false, 88, -52},
     {88, {}, -12, 320, "L2", false, 86, -1492},
     {88, {}, -7356, 320, "R2", false, 90, -84},
     {90, {}, -44, 320, "L2", false, 88, -7316},
-    {92, {39, 42, 43}, -12, 320, "L2", false, 90, -7312},
+    {92, {kFlagTempleFought, kFlagGeneralOnTheRoad, kFlagLordCarriedBack}, -12, 320, "L2", false, 90, -7312},
     // Up held as she leaves: her arrival on map 52 lies in this map's door window, and stays there.
     {94, {}, -44, 320, "L2", true, 52, -7244},
     {94, {}, -7236, 320, "R2", true, 14, -212},
     {96, {}, -44, 320, "L2", false, 18, -1364},
     {96, {}, -7358, 320, "R2", false, 4, -128},
-    {96, {56}, -812, 320, "R2", true, 106, -84},
+    {96, {kFlagSetOffSouth}, -812, 320, "R2", true, 106, -84},
     {98, {}, -38, 320, "L2", false, 6, -7284},
     {98, {}, -7358, 320, "R2", false, 100, -84},
     {100, {}, -44, 320, "L2", false, 98, -7316},
-    {104, {48, 64}, -14, 320, "L2", false, 102, -7284},
+    {104, {kFlagFortAssaulted, kFlagFortressSideFightWon}, -14, 320, "L2", false, 102, -7284},
     {106, {}, -44, 320, "L2", false, 96, -820},
     {106, {}, -7324, 320, "R2", false, 108, -84},
     {108, {}, -44, 320, "L2", false, 106, -7284},
-    {108, {59}, -7284, 320, "R2", false, 112, -128},
+    {108, {kFlagTowerGateOpen}, -7284, 320, "R2", false, 112, -128},
     {108, {}, -6800, 320, "R2", true, 110, 236},
     {110, {}, 280, 320, "L2", false, 108, -6808},
     {112, {}, -44, 320, "L2", false, 108, -7244},
@@ -192,21 +200,21 @@ const Walk kWalks[] = {
     {118, {}, -6916, 320, "R2", true, 122, -84},
     {120, {}, -44, 320, "L2", false, 118, -7284},
     {122, {}, -44, 320, "L2", false, 118, -6940},
-    {124, {62}, -44, 288, "L2", false, 122, -7284},
-    {124, {70}, -4028, 288, "R2", false, 126, -128},
-    {126, {70}, -44, 320, "L2", false, 124, -3988},
-    {126, {70}, -7292, 320, "R2", false, 128, -84},
+    {124, {kFlagMastersSwordGiven}, -44, 288, "L2", false, 122, -7284},
+    {124, {kFlagFirstGuardianBeaten}, -4028, 288, "R2", false, 126, -128},
+    {126, {kFlagFirstGuardianBeaten}, -44, 320, "L2", false, 124, -3988},
+    {126, {kFlagFirstGuardianBeaten}, -7292, 320, "R2", false, 128, -84},
     {128, {}, -44, 320, "L2", false, 126, -7252},
     {128, {}, -3516, 320, "R2", false, 130, -84},
     {130, {}, -44, 320, "L2", false, 128, -3476},
     {130, {}, -7324, 320, "R2", false, 132, -84},
-    {132, {71}, -44, 288, "L2", false, 130, -7284},
-    {132, {71}, -1148, 288, "R2", false, 132, -1620},
-    {132, {71, 72}, -1580, 288, "L2", false, 132, -1108},
-    {132, {71, 72}, -7324, 288, "R2", false, 134, -84},
+    {132, {kFlagSecondGuardianBeaten}, -44, 288, "L2", false, 130, -7284},
+    {132, {kFlagSecondGuardianBeaten}, -1148, 288, "R2", false, 132, -1620},
+    {132, {kFlagSecondGuardianBeaten, kFlagThirdGuardianBeaten}, -1580, 288, "L2", false, 132, -1108},
+    {132, {kFlagSecondGuardianBeaten, kFlagThirdGuardianBeaten}, -7324, 288, "R2", false, 134, -84},
     {134, {}, -44, 320, "L2", false, 132, -7284},
     {134, {}, -1564, 320, "R2", false, 134, -2036},
-    {134, {73}, -1996, 320, "L2", false, 134, -1524},
+    {134, {kFlagFoxMaskFreed}, -1996, 320, "L2", false, 134, -1524},
     {136, {}, -44, 320, "L2", false, 68, -7204},
     {136, {}, -2332, 320, "R2", false, 136, -3252},
 };
@@ -297,13 +305,13 @@ TEST_F(MapExits, WindowsHoldBothBoundsAndNothingBeyond) {
         {62, {}, -7299, 320, false, -1, 0},
         // The door to the hill road holds from -148 to -122 only; both arrivals of the map lie
         // beyond it, so Up held on arriving does not skip the map.
-        {22, {12}, -148, 320, true, 34, -7092},
-        {22, {12}, -122, 320, true, 34, -7092},
-        {22, {12}, -121, 320, true, -1, 0},
-        {22, {12}, -52, 320, true, -1, 0},
-        {22, {12}, -116, 320, true, -1, 0},
-        {22, {12}, 122, 320, true, -1, 0},
-        {22, {12}, -130, 320, false, -1, 0},
+        {22, {kFlagRoadOverrun}, -148, 320, true, 34, -7092},
+        {22, {kFlagRoadOverrun}, -122, 320, true, 34, -7092},
+        {22, {kFlagRoadOverrun}, -121, 320, true, -1, 0},
+        {22, {kFlagRoadOverrun}, -52, 320, true, -1, 0},
+        {22, {kFlagRoadOverrun}, -116, 320, true, -1, 0},
+        {22, {kFlagRoadOverrun}, 122, 320, true, -1, 0},
+        {22, {kFlagRoadOverrun}, -130, 320, false, -1, 0},
         // The warp at the left of the hill road holds from -278 to -276 only.
         {36, {}, -278, 320, false, 36, -7188},
         {36, {}, -276, 320, false, 36, -7188},
@@ -313,17 +321,17 @@ TEST_F(MapExits, WindowsHoldBothBoundsAndNothingBeyond) {
         {14, {}, -7280, 320, false, -1, 0},
         {16, {}, -52, 320, false, 14, -7252},
         {16, {}, -56, 320, false, -1, 0},
-        {6, {2}, -84, 320, false, 4, -5104},
-        {6, {2}, -88, 320, false, -1, 0},
+        {6, {kFlagTurnedOutOfTheHamlet}, -84, 320, false, 4, -5104},
+        {6, {kFlagTurnedOutOfTheHamlet}, -88, 320, false, -1, 0},
     });
 }
 
 TEST_F(MapExits, ExactExitsNeedTheExactScrollAndHeight) {
     ExpectProbes({
-        {60, {27}, -820, 320, false, 54, -2488},
-        {60, {27}, -816, 320, false, -1, 0},
-        {60, {27}, -824, 320, false, -1, 0},
-        {60, {27}, -820, 288, false, -1, 0},
+        {60, {kFlagTwinsFought}, -820, 320, false, 54, -2488},
+        {60, {kFlagTwinsFought}, -816, 320, false, -1, 0},
+        {60, {kFlagTwinsFought}, -824, 320, false, -1, 0},
+        {60, {kFlagTwinsFought}, -820, 288, false, -1, 0},
         {36, {}, -4788, 320, true, 34, -280},
         {36, {}, -4788, 320, false, -1, 0},
         {36, {}, -4784, 320, true, -1, 0},
@@ -333,40 +341,40 @@ TEST_F(MapExits, ExactExitsNeedTheExactScrollAndHeight) {
 
 TEST_F(MapExits, ExitsShutByTheStoryLetHerWalkOn) {
     ExpectProbes({
-        {6, {2}, -7340, 320, false, -1, 0},
-        {6, {2, 45}, -7340, 320, false, 98, -84},
+        {6, {kFlagTurnedOutOfTheHamlet}, -7340, 320, false, -1, 0},
+        {6, {kFlagTurnedOutOfTheHamlet, kFlagLordWoken}, -7340, 320, false, 98, -84},
         {42, {}, -20, 320, false, -1, 0},
-        {42, {21}, -20, 320, false, 44, -3316},
-        {42, {21}, -3664, 320, false, -1, 0},
+        {42, {kFlagLeftForPort}, -20, 320, false, 44, -3316},
+        {42, {kFlagLeftForPort}, -3664, 320, false, -1, 0},
         {42, {}, -3664, 320, false, 40, -116},
-        {42, {21}, -2168, 320, true, -1, 0},
+        {42, {kFlagLeftForPort}, -2168, 320, true, -1, 0},
         {62, {}, -6196, 288, true, -1, 0},
-        {62, {34}, -6196, 288, true, 84, -52},
+        {62, {kFlagBackFromTheCove}, -6196, 288, true, 84, -52},
         {18, {}, -1420, 320, false, -1, 0},
         // 鳴瀬 is shut while 鬼頭 waits there (his event walks her in from the left end, so the right one).
-        {18, {47}, -1420, 320, false, 96, -84},
-        {16, {6, 50}, -2580, 320, false, -1, 0},
-        {50, {27}, -2704, 320, false, -1, 0},
-        {50, {27, 28}, -2704, 320, false, 52, -84},
+        {18, {kFlagFoundByTheMaster}, -1420, 320, false, 96, -84},
+        {16, {kFlagPleaHeard, kFlagCurseCut}, -2580, 320, false, -1, 0},
+        {50, {kFlagTwinsFought}, -2704, 320, false, -1, 0},
+        {50, {kFlagTwinsFought, kFlagHerbalistBeaten}, -2704, 320, false, 52, -84},
         {58, {}, -3000, -8, false, -1, 0},
-        {58, {26}, -3000, -8, false, 60, -156},
+        {58, {kFlagHerbalistSpoken}, -3000, -8, false, 60, -156},
         // Once the newcomer's scene is over the village gate sends her on wherever she stands.
-        {32, {21}, -600, 320, false, 42, -2160},
+        {32, {kFlagLeftForPort}, -600, 320, false, 42, -2160},
         // The later maps' gates: shut until the story opens them, open after.
         {72, {}, -7340, 320, false, -1, 0},
-        {72, {31}, -7340, 320, false, 76, -84},
+        {72, {kFlagAmbushFought}, -7340, 320, false, 76, -84},
         {96, {}, -820, 320, true, -1, 0},
-        {96, {56}, -820, 320, true, 106, -84},
-        {104, {48}, 0, 320, false, -1, 0},
-        {104, {48, 64}, 0, 320, false, 102, -7284},
+        {96, {kFlagSetOffSouth}, -820, 320, true, 106, -84},
+        {104, {kFlagFortAssaulted}, 0, 320, false, -1, 0},
+        {104, {kFlagFortAssaulted, kFlagFortressSideFightWon}, 0, 320, false, 102, -7284},
         {108, {}, -7300, 320, false, -1, 0},
-        {108, {59}, -7300, 320, false, 112, -128},
+        {108, {kFlagTowerGateOpen}, -7300, 320, false, 112, -128},
         {124, {}, -28, 288, false, -1, 0},
-        {124, {62}, -28, 288, false, 122, -7284},
+        {124, {kFlagMastersSwordGiven}, -28, 288, false, 122, -7284},
         {124, {}, -4044, 288, false, -1, 0},
-        {124, {70}, -4044, 288, false, 126, -128},
+        {124, {kFlagFirstGuardianBeaten}, -4044, 288, false, 126, -128},
         {134, {}, -1980, 320, false, -1, 0},
-        {134, {73}, -1980, 320, false, 134, -1524},
+        {134, {kFlagFoxMaskFreed}, -1980, 320, false, 134, -1524},
     });
 }
 
@@ -380,7 +388,7 @@ TEST_F(MapExits, TheCliffPathLeadsOnOnlyOnceTheStoryOpensIt) {
     EXPECT_EQ(g_ScrollX, -308);
 
     ForgetGameState();
-    Enter(StartAt(36, {19}, -6388, 320));
+    Enter(StartAt(36, {kFlagLordRevealed}, -6388, 320));
     EXPECT_EQ(g_GameFrameNo, 38);
     EXPECT_EQ(g_ScrollX, -7252);
 }
@@ -413,10 +421,10 @@ TEST_F(MapExits, TheRestDoorBehindTheGateAnswersInsideItsHalfOpenWindow) {
         bool asks;
         bool innOpens;
     };
-    for (const Case& c :
-         {Case{-5368, {12}, true, false}, Case{-5360, {12}, true, false}, Case{-5356, {12}, false, false},
-          Case{-5369, {12}, false, false}, Case{-5360, {12, 14}, false, true}, Case{-5360, {}, false, true},
-          Case{-5356, {}, false, false}}) {
+    for (const Case& c : {Case{-5368, {kFlagRoadOverrun}, true, false}, Case{-5360, {kFlagRoadOverrun}, true, false},
+                          Case{-5356, {kFlagRoadOverrun}, false, false}, Case{-5369, {kFlagRoadOverrun}, false, false},
+                          Case{-5360, {kFlagRoadOverrun, kFlagCatSpiritMet}, false, true}, Case{-5360, {}, false, true},
+                          Case{-5356, {}, false, false}}) {
         SCOPED_TRACE(c.scroll);
         ForgetGameState();
         std::memset(g_KeyState, 0, sizeof g_KeyState);
@@ -433,7 +441,9 @@ TEST_F(MapExits, TheTwinsHallOpensOnlyWhileTheStoryKeepsItOpen) {
         std::vector<int> flags;
         bool open;
     };
-    for (const Case& c : {Case{{}, false}, Case{{27}, true}, Case{{27, 63}, false}, Case{{27, 63, 65}, true}}) {
+    for (const Case& c :
+         {Case{{}, false}, Case{{kFlagTwinsFought}, true}, Case{{kFlagTwinsFought, kFlagSideFightsSet}, false},
+          Case{{kFlagTwinsFought, kFlagSideFightsSet, kFlagCaveSideFightWon}, true}}) {
         SCOPED_TRACE(c.flags.size());
         ForgetGameState();
         Enter(StartAt(60, c.flags, -156, 320));
@@ -461,7 +471,7 @@ TEST_F(MapRows, InnsChargeTheirOwnPrice) {
         SCOPED_TRACE(c.map);
         ForgetGameState();
         g_InnPrice = kLeftOver;
-        Enter(StartAt(c.map, {2}, -200, 320));
+        Enter(StartAt(c.map, {kFlagTurnedOutOfTheHamlet}, -200, 320));
         EXPECT_EQ(g_InnPrice, c.price);
     }
 }

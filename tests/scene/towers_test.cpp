@@ -35,7 +35,7 @@ protected:
     static void EnterAt(int map, std::vector<int> flags, float scroll, float top) {
         FieldStart s;
         s.state = map;
-        s.flags = {0, 1};
+        s.flags = {kFlagPrologueDone, kFlagAwakeInTheDark};
         s.flags.insert(s.flags.end(), flags.begin(), flags.end());
         s.setScroll = true;
         s.scrollX = scroll;
@@ -62,7 +62,7 @@ protected:
 // The first tower: floors 0 to 5 climbed out of the top, the hall above the fifth, and back down
 // by the left window, each floor below at its right end and the road below the lowest.
 TEST_F(Towers, TheFirstTowerCountsItsFloorsUpToTheHallAndBackDown) {
-    EnterAt(76, {24}, -2350, 320);
+    EnterAt(76, {kFlagIslandReached}, -2350, 320);
     EXPECT_EQ(g_GameFrameNo, 78);
     Arrive();
     EXPECT_EQ(g_TowerFloor, 0);
@@ -81,7 +81,7 @@ TEST_F(Towers, TheFirstTowerCountsItsFloorsUpToTheHallAndBackDown) {
     EXPECT_EQ(g_TowerFloor, 5);
 
     ForgetGameState();
-    EnterAt(80, {32, 33, 34}, -28, 320);
+    EnterAt(80, {kFlagGatekeeperBeaten, kFlagCoveFought, kFlagBackFromTheCove}, -28, 320);
     EXPECT_EQ(g_GameFrameNo, 78);
     EXPECT_EQ(g_ScrollX, -7252);
     EXPECT_EQ(Top(), 32);
@@ -107,8 +107,14 @@ TEST_F(Towers, TheHallsStairsDownNeedTheRoofBehindHer) {
         std::vector<int> flags;
         bool open;
     };
-    for (const Case& c : {Case{{32, 33, 34}, true}, Case{{32, 33}, false}, Case{{32, 34}, false},
-                          Case{{32, 33, 34, 60}, false}, Case{{32, 33, 34, 60, 61}, true}}) {
+    for (const Case& c :
+         {Case{{kFlagGatekeeperBeaten, kFlagCoveFought, kFlagBackFromTheCove}, true},
+          Case{{kFlagGatekeeperBeaten, kFlagCoveFought}, false},
+          Case{{kFlagGatekeeperBeaten, kFlagBackFromTheCove}, false},
+          Case{{kFlagGatekeeperBeaten, kFlagCoveFought, kFlagBackFromTheCove, kFlagChainedGatePassed}, false},
+          Case{{kFlagGatekeeperBeaten, kFlagCoveFought, kFlagBackFromTheCove, kFlagChainedGatePassed,
+                kFlagWokeAtTheCheckpoint},
+               true}}) {
         SCOPED_TRACE(c.flags.size());
         ForgetGameState();
         EnterAt(80, c.flags, -28, 320);
@@ -134,8 +140,11 @@ TEST_F(Towers, TheNorthernTowerLeadsToItsTopOnlyWithTheStorysLeave) {
         std::vector<int> flags;
         bool leads;
     };
-    for (const Case& c : {Case{{}, true}, Case{{48}, false}, Case{{48, 51}, true}, Case{{52}, false},
-                          Case{{52, 63}, true}, Case{{48, 51, 52}, false}, Case{{48, 51, 52, 63}, true}}) {
+    for (const Case& c :
+         {Case{{}, true}, Case{{kFlagFortAssaulted}, false}, Case{{kFlagFortAssaulted, kFlagGeneralInTheStreet}, true},
+          Case{{kFlagDuelistFallen}, false}, Case{{kFlagDuelistFallen, kFlagSideFightsSet}, true},
+          Case{{kFlagFortAssaulted, kFlagGeneralInTheStreet, kFlagDuelistFallen}, false},
+          Case{{kFlagFortAssaulted, kFlagGeneralInTheStreet, kFlagDuelistFallen, kFlagSideFightsSet}, true}}) {
         SCOPED_TRACE(c.flags.size());
         std::memset(g_EventFlags, 0, sizeof g_EventFlags);
         for (int f : c.flags) g_EventFlags[f] = 1;
@@ -159,7 +168,10 @@ TEST_F(Towers, TheNorthernTowerLeadsToItsTopOnlyWithTheStorysLeave) {
     EXPECT_EQ(Top(), 32);
 
     ForgetGameState();
-    EnterAt(104, {48, 51, 52, 63, 64}, 0, 320);
+    EnterAt(104,
+            {kFlagFortAssaulted, kFlagGeneralInTheStreet, kFlagDuelistFallen, kFlagSideFightsSet,
+             kFlagFortressSideFightWon},
+            0, 320);
     EXPECT_EQ(g_GameFrameNo, 102);
     EXPECT_EQ(g_TowerFloor, 4);
 }
@@ -205,7 +217,7 @@ TEST_F(Towers, TheFloorCaptionShowsTheFloorForThirtyTicks) {
     for (int map : {78, 110}) {
         SCOPED_TRACE(map);
         ForgetGameState();
-        EnterAt(map, {33}, -3000, 320);
+        EnterAt(map, {kFlagCoveFought}, -3000, 320);
         g_TowerFloor = 2;
         g_FloorCaptionTimer = 0;
         std::vector<headless::TextLine> shown;
@@ -246,7 +258,7 @@ TEST_F(Towers, TheTownsHouseDoorsLeadIntoTheirRoomsTheLastRequestStanding) {
 TEST_F(Towers, TheHallDrawsItsOwnFadeEveryTick) {
     const auto fades = [](int map) {
         ForgetGameState();
-        EnterAt(map, {32}, -3000, 320);
+        EnterAt(map, {kFlagGatekeeperBeaten}, -3000, 320);
         SetSpriteARGB(g_FadeOverlay, 0, 0, 0, 128);
         Tick();
         const auto& d = Draws();
@@ -275,7 +287,7 @@ TEST_F(Towers, TheOuterWorksRestartTheirMarchAtEveryMapUntilTheCastleFalls) {
     EXPECT_EQ(g_BgmId, kTuneG12.id);
 
     ForgetGameState();
-    EnterAt(112, {62}, -7340, 320);
+    EnterAt(112, {kFlagMastersSwordGiven}, -7340, 320);
     const auto before = loads("G43");
     Arrive();
     EXPECT_EQ(loads("G43"), before) << "after the fall the tune plays on across the maps";
@@ -306,45 +318,52 @@ struct Walk {
 };
 const Walk kWalks[] = {
     {72, {}, -116, 320, -1, false, 70, -7308},
-    {72, {31}, -7284, 320, 1, false, 76, -84},
-    {74, {31}, 236, 320, -1, false, 72, -944},
-    {74, {31}, -916, 320, -1, false, 72, -1164},
-    {74, {31}, -2100, 320, -1, false, 72, -1484},
-    {74, {31}, -3284, 320, -1, false, 72, -2508},
-    {74, {31}, -4436, 320, -1, false, 72, -4684},
-    {74, {31}, -5620, 320, -1, false, 72, -5456},
-    {74, {31}, -6772, 320, -1, false, 72, -6416},
+    {72, {kFlagAmbushFought}, -7284, 320, 1, false, 76, -84},
+    {74, {kFlagAmbushFought}, 236, 320, -1, false, 72, -944},
+    {74, {kFlagAmbushFought}, -916, 320, -1, false, 72, -1164},
+    {74, {kFlagAmbushFought}, -2100, 320, -1, false, 72, -1484},
+    {74, {kFlagAmbushFought}, -3284, 320, -1, false, 72, -2508},
+    {74, {kFlagAmbushFought}, -4436, 320, -1, false, 72, -4684},
+    {74, {kFlagAmbushFought}, -5620, 320, -1, false, 72, -5456},
+    {74, {kFlagAmbushFought}, -6772, 320, -1, false, 72, -6416},
     {76, {}, -84, 320, -1, false, 72, -7284},
     {76, {}, -84, 320, 1, false, 78, -52},
-    {78, {33}, -52, 320, -1, false, 76, -2292},
-    {80, {32, 33, 34}, -52, 320, -1, false, 78, -7252},
-    {80, {32}, -52, 320, 1, false, 81, -1620},
-    {80, {32}, -1620, 320, -1, false, 81, -1012},
-    {82, {32, 33}, -308, 256, -1, false, 80, -276},
+    {78, {kFlagCoveFought}, -52, 320, -1, false, 76, -2292},
+    {80, {kFlagGatekeeperBeaten, kFlagCoveFought, kFlagBackFromTheCove}, -52, 320, -1, false, 78, -7252},
+    {80, {kFlagGatekeeperBeaten}, -52, 320, 1, false, 81, -1620},
+    {80, {kFlagGatekeeperBeaten}, -1620, 320, -1, false, 81, -1012},
+    {82, {kFlagGatekeeperBeaten, kFlagCoveFought}, -308, 256, -1, false, 80, -276},
     {84, {}, -52, 320, -1, false, 62, -6196},
     {84, {}, -7316, 320, 1, false, 86, -52},
-    {86, {37, 39, 40}, -52, 320, -1, false, 84, -7316},
-    {86, {37, 39, 40}, -1492, 320, 1, false, 88, -52},
+    {86, {kFlagRivalOnTheRoad, kFlagTempleFought, kFlagMarshFought}, -52, 320, -1, false, 84, -7316},
+    {86, {kFlagRivalOnTheRoad, kFlagTempleFought, kFlagMarshFought}, -1492, 320, 1, false, 88, -52},
     {88, {}, -52, 320, -1, false, 86, -1492},
     {88, {}, -7316, 192, 1, false, 90, -84},
     {90, {}, -84, 320, -1, false, 88, -7316},
-    {92, {39, 42, 43}, -84, 320, -1, false, 90, -7312},
+    {92, {kFlagTempleFought, kFlagGeneralOnTheRoad, kFlagLordCarriedBack}, -84, 320, -1, false, 90, -7312},
     {94, {}, -84, 320, -1, false, 52, -7244},
     {94, {}, -7200, 320, 1, true, 14, -212},
     {96, {}, -84, 320, -1, false, 18, -1364},
     {96, {}, -7316, 320, 1, false, 4, -128},
-    {96, {56}, -84, 320, 1, true, 106, -84},
+    {96, {kFlagSetOffSouth}, -84, 320, 1, true, 106, -84},
     {98, {}, -84, 320, -1, false, 6, -7284},
     {98, {}, -7316, 224, 1, false, 100, -84},
     {100, {}, -84, 320, -1, false, 98, -7316},
-    {104, {48, 51, 52, 63, 64}, -52, 320, -1, false, 102, -7284},
+    {104,
+     {kFlagFortAssaulted, kFlagGeneralInTheStreet, kFlagDuelistFallen, kFlagSideFightsSet, kFlagFortressSideFightWon},
+     -52,
+     320,
+     -1,
+     false,
+     102,
+     -7284},
     {106, {}, -84, 320, -1, false, 96, -820},
     {106, {}, -7284, 320, 1, false, 108, -84},
     {108, {}, -84, 320, -1, false, 106, -7284},
-    {108, {59}, -7244, 320, 1, false, 112, -128},
+    {108, {kFlagTowerGateOpen}, -7244, 320, 1, false, 112, -128},
     {108, {}, -6700, 320, 1, true, 110, 236},
     {110, {}, 236, 320, -1, false, 108, -6808},
-    {110, {58}, -2804, 320, -1, false, 110, -2324},
+    {110, {kFlagMasterTested}, -2804, 320, -1, false, 110, -2324},
     {112, {}, -128, 320, -1, false, 108, -7244},
     {112, {}, -7284, 320, 1, false, 114, -84},
     {114, {}, -84, 288, -1, false, 112, -7284},
@@ -356,23 +375,23 @@ const Walk kWalks[] = {
     {118, {}, -6800, 320, 1, true, 122, -84},
     {120, {}, -84, 320, -1, false, 118, -7284},
     {122, {}, -84, 320, -1, false, 118, -6940},
-    {124, {60, 62}, -84, 288, -1, false, 122, -7284},
-    {124, {60, 70}, -3988, 288, 1, false, 126, -128},
-    {126, {69, 70}, -128, 320, -1, false, 124, -3988},
-    {126, {69, 70}, -7252, 320, 1, false, 128, -84},
+    {124, {kFlagChainedGatePassed, kFlagMastersSwordGiven}, -84, 288, -1, false, 122, -7284},
+    {124, {kFlagChainedGatePassed, kFlagFirstGuardianBeaten}, -3988, 288, 1, false, 126, -128},
+    {126, {kFlagChainsCut, kFlagFirstGuardianBeaten}, -128, 320, -1, false, 124, -3988},
+    {126, {kFlagChainsCut, kFlagFirstGuardianBeaten}, -7252, 320, 1, false, 128, -84},
     {128, {}, -84, 320, -1, false, 126, -7252},
     {128, {}, -3476, 320, 1, false, 130, -84},
     {130, {}, -84, 320, -1, false, 128, -3476},
     {130, {}, -7284, 320, 1, false, 132, -84},
-    {132, {71}, -84, 288, -1, false, 130, -7284},
-    {132, {71}, -84, 288, 1, false, 132, -1620},
-    {132, {71, 72}, -1620, 288, -1, false, 132, -1108},
-    {132, {71, 72}, -7284, 288, 1, false, 134, -84},
+    {132, {kFlagSecondGuardianBeaten}, -84, 288, -1, false, 130, -7284},
+    {132, {kFlagSecondGuardianBeaten}, -84, 288, 1, false, 132, -1620},
+    {132, {kFlagSecondGuardianBeaten, kFlagThirdGuardianBeaten}, -1620, 288, -1, false, 132, -1108},
+    {132, {kFlagSecondGuardianBeaten, kFlagThirdGuardianBeaten}, -7284, 288, 1, false, 134, -84},
     {134, {}, -84, 320, -1, false, 132, -7284},
     {134, {}, -84, 320, 1, false, 134, -2036},
-    {134, {73}, -2036, 320, -1, false, 134, -1524},
-    {136, {78, 79}, -84, 320, -1, false, 68, -7204},
-    {136, {78, 79}, -84, 320, 1, false, 136, -3252},
+    {134, {kFlagFoxMaskFreed}, -2036, 320, -1, false, 134, -1524},
+    {136, {kFlagLastFightWon, kFlagEpilogueUnderWay}, -84, 320, -1, false, 68, -7204},
+    {136, {kFlagLastFightWon, kFlagEpilogueUnderWay}, -84, 320, 1, false, 136, -3252},
 };
 
 TEST_F(Towers, EveryExitOfTheLaterMapsIsTakenOnFootFromAnArrival) {

@@ -39,7 +39,7 @@ using namespace first_chapter;
 // Her box after the prologue is put straight at x 300 to 332 on her row.
 TEST_F(FirstChapterSteps, AwakeInTheDarkSetsHerBoxWhereTheViewFollowsHer) {
     g_HeroineSprite.v[1].x = 250;
-    EnterAt(4, {0}, -128, 288);
+    EnterAt(4, FlagsBelow(kFlagAwakeInTheDark), -128, 288);
     EXPECT_EQ(g_HeroineSprite.v[0].x, 300.0f);
     EXPECT_EQ(g_HeroineSprite.v[2].x, 332.0f);
     EXPECT_EQ(g_HeroineSprite.v[2].y - g_HeroineSprite.v[0].y, 32.0f);
@@ -49,7 +49,7 @@ TEST_F(FirstChapterSteps, AwakeInTheDarkSetsHerBoxWhereTheViewFollowsHer) {
 // 迅 walks at her 2 px a tick and shoves her back 3 px a tick only while he touches her; the road
 // comes on the first tick the scroll is above -100.
 TEST_F(FirstChapterSteps, TheShoveOutOfTheHamletPushesOnlyWhileHeTouchesHer) {
-    EnterAt(6, {0, 1}, -128);
+    EnterAt(6, FlagsBelow(kFlagTurnedOutOfTheHamlet), -128);
     g_EventStep[3] = 15;
     g_BossRec02.worldX = 500;  // 72 px short of her
     float scroll = g_ScrollX;
@@ -73,7 +73,7 @@ TEST_F(FirstChapterSteps, TheShoveOutOfTheHamletPushesOnlyWhileHeTouchesHer) {
 
 // The view starts 300 px off and swings back in 30 ticks; the first line then waits the full 21.
 TEST_F(FirstChapterSteps, ThePanBackToHerTakesThirtyTicksAndTheFirstLineAFullWait) {
-    EnterAt(4, {0, 1, 2}, -128);
+    EnterAt(4, FlagsBelow(kFlagThrownOnTheRoad), -128);
     EXPECT_EQ(g_CameraPanX, -300.0f);
     int pan = 0;
     while (g_EventStep[4] == 1 && pan < 100) Tick({vk::kX}), ++pan;
@@ -92,7 +92,7 @@ TEST_F(FirstChapterSteps, TheBlackPauseCanBeCutShortButHisLastLineCannot) {
     };
     for (const Case& c : {Case{false, 62}, Case{true, 21}}) {
         SetUp();
-        EnterAt(4, {0, 1, 2}, -128);
+        EnterAt(4, FlagsBelow(kFlagThrownOnTheRoad), -128);
         g_EventStep[4] = 24;
         g_EventActive = 1;
         g_EventScratch[3] = 0;
@@ -116,7 +116,7 @@ TEST_F(FirstChapterSteps, TheBlackPauseCanBeCutShortButHisLastLineCannot) {
 
 // She looks right, left and right again for ten ticks each, then the line waits a full 21.
 TEST_F(FirstChapterSteps, SheLooksAboutTenTicksEachWayBeforeTheLastLine) {
-    EnterAt(14, {0, 1, 2, 3}, -128);
+    EnterAt(14, FlagsBelow(kFlagAwakeInStrangeFields), -128);
     g_EventStep[5] = 3;
     std::vector<float> facing;
     while (g_EventStep[5] == 3 && facing.size() < 100) {
@@ -132,7 +132,7 @@ TEST_F(FirstChapterSteps, SheLooksAboutTenTicksEachWayBeforeTheLastLine) {
 
 // お糸 runs off 4 px a tick in two frames of five ticks, then the street is empty for 60 ticks.
 TEST_F(FirstChapterSteps, TheVillagerRunsOffAndIsGoneASecondBeforeHerCall) {
-    EnterAt(16, {0, 1, 2, 3, 4, 5}, -1400);
+    EnterAt(16, FlagsBelow(kFlagPleaHeard), -1400);
     g_EventStep[6] = 21;
     Sprite& v = g_EventActorQuads[0];
     SetSpritePos(v, 600, 320);

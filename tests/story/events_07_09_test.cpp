@@ -59,7 +59,7 @@ using namespace first_chapter;
 
 // The fire begins only once she stands: she may cross into it in the air.
 TEST_F(FirstChapterSteps, TheNightOfTheFireWaitsForHerToLand) {
-    EnterAt(18, {0, 1, 2, 3, 4, 5, 6}, -520, 256);
+    EnterAt(18, FlagsBelow(kFlagNightOfTheFire), -520, 256);
     g_EventActive = 0;
     g_EventStep[7] = 0;
     SetSpritePos(g_HeroineSprite, 300, 256);
@@ -75,7 +75,7 @@ TEST_F(FirstChapterSteps, TheNightOfTheFireWaitsForHerToLand) {
 TEST_F(FirstChapterSteps, TheWalkToWhereHeFellEndsOnItFromEitherSideAndHeStaysWhereHeFell) {
     for (float from : {-520.0f, -521.5f, -700.0f, -657.0f}) {
         SetUp();
-        EnterAt(18, {0, 1, 2, 3, 4, 5, 6}, from);
+        EnterAt(18, FlagsBelow(kFlagNightOfTheFire), from);
         g_EventStep[7] = 38;
         g_ScrollX = from;
         SetSpritePos(g_Boss01Body, 400, 320);
@@ -103,7 +103,7 @@ TEST_F(FirstChapterSteps, TheLostFightEndsOnHerHitPointsAndHisWordFollowsHisWoun
                           Case{19999, 2, 34}, Case{-5, 2, 34}}) {
         SCOPED_TRACE(c.hisHp);
         SetUp();
-        EnterAt(18, {0, 1, 2, 3, 4, 5, 6}, -1128);
+        EnterAt(18, FlagsBelow(kFlagNightOfTheFire), -1128);
         g_EventStep[7] = 58;
         Tick();
         EXPECT_EQ(g_BossBattle, 1);
@@ -128,7 +128,7 @@ TEST_F(FirstChapterSteps, TheLostFightEndsOnHerHitPointsAndHisWordFollowsHisWoun
 
 // The road after the fire has its tune again, though the night stopped the music.
 TEST_F(FirstChapterSteps, TheRoadAfterTheFireHasItsTuneAgain) {
-    EnterAt(18, {0, 1, 2, 3, 4, 5, 6}, -1128);
+    EnterAt(18, FlagsBelow(kFlagNightOfTheFire), -1128);
     g_EventStep[7] = 76;
     g_AdvanceLock = 1;
     Tick();
@@ -142,7 +142,7 @@ TEST_F(FirstChapterSteps, TheRoadAfterTheFireHasItsTuneAgain) {
 
 // On the road to the sandbar village she lies still two seconds once, between her second and third line.
 TEST_F(FirstChapterSteps, AwakeByTheRoadPausesTwoSecondsOnce) {
-    EnterAt(24, {0, 1, 2, 3, 4, 5, 6, 7}, -5556);
+    EnterAt(24, FlagsBelow(kFlagAwakeByTheRoad), -5556);
     g_EventStep[8] = 2;
     g_EventScratch[10] = 0;  // the pause's latch, as her second line leaves it
     headless::ClearCalls();
@@ -155,7 +155,11 @@ TEST_F(FirstChapterSteps, AwakeByTheRoadPausesTwoSecondsOnce) {
 
 // 頼綱 and 権六 run off left 4 px a tick until both are out of view.
 TEST_F(FirstChapterSteps, TheTwoVillagersRunOffUntilBothAreGone) {
-    EnterAt(32, {0, 1, 2, 3, 4, 5, 6, 7, 8, 11}, -300);
+    EnterAt(32,
+            {kFlagPrologueDone, kFlagAwakeInTheDark, kFlagTurnedOutOfTheHamlet, kFlagThrownOnTheRoad,
+             kFlagAwakeInStrangeFields, kFlagVillagerTalkedTo, kFlagPleaHeard, kFlagNightOfTheFire, kFlagAwakeByTheRoad,
+             kFlagLordMet},
+            -300);
     g_EventStep[9] = 21;
     SetSpritePos(g_EventActorQuads[0], 100, 320);
     SetSpritePos(g_EventActorQuads[1], 8, 320);

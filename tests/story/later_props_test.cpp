@@ -26,6 +26,7 @@
 #include "state/story_texts.h"
 #include "state/tile_layers.h"
 #include "story/areas/maps_58_136.h"
+#include "story/event_case.h"
 #include "story/mechanism/dialogue.h"
 #include "story/overlays/shop.h"
 #include "support/field_scene.h"
@@ -33,6 +34,12 @@
 namespace {
 
 using testing_support::FieldScene;
+using testing_support::Join;
+
+// 岩屋の関 as the story stands while the lord lies there under the curse, and once it is cut.
+const std::vector<int> kLordUnderTheCurse = {kFlagGatekeeperBeaten, kFlagCoveFought, kFlagBackFromTheCove,
+                                             kFlagLordCarriedBack, kFlagLordWoken};
+const std::vector<int> kAfterTheCurse = Join({kLordUnderTheCurse, {kFlagGeneralOnThePass, kFlagCurseCut}});
 
 FieldStart At(int map, std::vector<int> flags, float scroll, float top = 320) {
     FieldStart s;
@@ -61,40 +68,52 @@ struct PropCase {
     float height = 0;  // 0: as wide as high
 };
 const PropCase kPropCases[] = {
-    {"map 58's first door", At(58, {27}, -84), 0, 3056, 288, 0, 0.25f, 0, 0.25f, 64},
-    {"map 58's second door", At(58, {27}, -84), 1, 1592, 288, 0, 0.25f, 0, 0.25f, 64},
-    {"map 60's first door", At(60, {26, 27}, -300), 0, 3008, 288, 0, 0.25f, 0, 0.25f, 64},
-    {"map 60's second door", At(60, {26, 27}, -300), 1, 2304, 288, 0, 0.25f, 0, 0.25f, 64},
+    {"map 58's first door", At(58, {kFlagTwinsFought}, -84), 0, 3056, 288, 0, 0.25f, 0, 0.25f, 64},
+    {"map 58's second door", At(58, {kFlagTwinsFought}, -84), 1, 1592, 288, 0, 0.25f, 0, 0.25f, 64},
+    {"map 60's first door", At(60, {kFlagHerbalistSpoken, kFlagTwinsFought}, -300), 0, 3008, 288, 0, 0.25f, 0, 0.25f,
+     64},
+    {"map 60's second door", At(60, {kFlagHerbalistSpoken, kFlagTwinsFought}, -300), 1, 2304, 288, 0, 0.25f, 0, 0.25f,
+     64},
     {"map 62's sword", At(62, {}, -300), 0, 736, 256, 0.375f, 0.5f, 0.375f, 0.5f},
-    {"map 66's lord", At(66, {29}, -300), 0, 820, 320, 0, 0.125f, 0.125f, 0.25f},
-    {"map 66's daughter, facing left", At(66, {29}, -300), 1, 852, 320, 0.124f, 0, 0.25f, 0.375f},
-    {"map 66's strange orb", At(66, {29}, -300), 2, 1992, 256, 0.875f, 1, 0.25f, 0.375f},
-    {"map 68's statue once the rival is back", At(68, {67, 76}, -300), 0, 6976, 320, 0.875f, 1, 0.25f, 0.375f},
+    {"map 66's lord", At(66, {kFlagPassJoined}, -300), 0, 820, 320, 0, 0.125f, 0.125f, 0.25f},
+    {"map 66's daughter, facing left", At(66, {kFlagPassJoined}, -300), 1, 852, 320, 0.124f, 0, 0.25f, 0.375f},
+    {"map 66's strange orb", At(66, {kFlagPassJoined}, -300), 2, 1992, 256, 0.875f, 1, 0.25f, 0.375f},
+    {"map 68's statue once the rival is back", At(68, {kFlagRivalLastFormBeaten, kFlagRivalAtPeace}, -300), 0, 6976,
+     320, 0.875f, 1, 0.25f, 0.375f},
     {"map 72's statue on the ledge", At(72, {}, -300), 0, 576, 96, 0.875f, 1, 0.25f, 0.375f},
     {"map 72's townsman on the raised floor", At(72, {}, -300), 2, 1408, 288, 0, 0.125f, 0, 0.125f},
     {"map 72's last townswoman", At(72, {}, -300), 7, 6880, 320, 0.25f, 0.375f, 0, 0.125f},
-    {"map 74's daughter", At(74, {31}, 236), 0, 640, 320, 0, 0.125f, 0.25f, 0.375f},
-    {"map 74's lord", At(74, {31}, 236), 1, 640, 320, 0, 0.125f, 0.125f, 0.25f},
-    {"map 80's lord, the lord carried back", At(80, {32, 33, 34, 43, 45}, -100), 0, 1224, 320, 0.124f, 0, 0.125f,
-     0.25f},
-    {"map 80's daughter, the lord carried back", At(80, {32, 33, 34, 43, 45}, -100), 1, 1032, 320, 0, 0.125f, 0.25f,
+    {"map 74's daughter", At(74, {kFlagAmbushFought}, 236), 0, 640, 320, 0, 0.125f, 0.25f, 0.375f},
+    {"map 74's lord", At(74, {kFlagAmbushFought}, 236), 1, 640, 320, 0, 0.125f, 0.125f, 0.25f},
+    {"map 80's lord, the lord carried back", At(80, kLordUnderTheCurse, -100), 0, 1224, 320, 0.124f, 0, 0.125f, 0.25f},
+    {"map 80's daughter, the lord carried back", At(80, kLordUnderTheCurse, -100), 1, 1032, 320, 0, 0.125f, 0.25f,
      0.375f},
-    {"map 80's lord, the duelist fallen", At(80, {32, 33, 34, 43, 45, 52, 54}, -100), 0, 2684, 320, 0.124f, 0, 0.125f,
+    {"map 80's lord, the duelist fallen",
+     At(80, Join({kLordUnderTheCurse, {kFlagDuelistFallen, kFlagMasterWaited}}), -100), 0, 2684, 320, 0.124f, 0, 0.125f,
      0.25f},
-    {"map 80's daughter, the duelist fallen", At(80, {32, 33, 34, 43, 45, 52, 54}, -100), 1, 2556, 320, 0.124f, 0,
-     0.25f, 0.375f},
-    {"map 80's lord, the general gone", At(80, {32, 33, 34, 43, 45, 49, 50, 52, 54, 55, 60, 61}, -100), 0, 1224, 320,
-     0.124f, 0, 0.125f, 0.25f},
-    {"map 80's lord, the daughter with her", At(80, {32, 33, 34, 43, 45, 52, 54, 55}, -100), 0, 2684, 320, 0.124f, 0,
-     0.125f, 0.25f},
+    {"map 80's daughter, the duelist fallen",
+     At(80, Join({kLordUnderTheCurse, {kFlagDuelistFallen, kFlagMasterWaited}}), -100), 1, 2556, 320, 0.124f, 0, 0.25f,
+     0.375f},
+    {"map 80's lord, the general gone",
+     At(80,
+        Join({kAfterTheCurse,
+              {kFlagDuelistFallen, kFlagMasterWaited, kFlagDaughterJoined, kFlagChainedGatePassed,
+               kFlagWokeAtTheCheckpoint}}),
+        -100),
+     0, 1224, 320, 0.124f, 0, 0.125f, 0.25f},
+    {"map 80's lord, the daughter with her",
+     At(80, Join({kLordUnderTheCurse, {kFlagDuelistFallen, kFlagMasterWaited, kFlagDaughterJoined}}), -100), 0, 2684,
+     320, 0.124f, 0, 0.125f, 0.25f},
     {"map 84's statue", At(84, {}, -300), 0, 4832, 320, 0.875f, 1, 0.25f, 0.375f},
     {"map 84's statue high on the rocks", At(84, {}, -300), 1, 6368, 32, 0.875f, 1, 0.25f, 0.375f},
     {"map 108's statue", At(108, {}, -300), 0, 7616, 160, 0.875f, 1, 0.25f, 0.375f},
     {"map 108's townswoman facing left", At(108, {}, -300), 4, 2492, 320, 0.124f, 0, 0, 0.125f},
     {"map 108's last townsman", At(108, {}, -300), 8, 7420, 320, 0.25f, 0.375f, 0, 0.125f},
     {"map 110's switch before its keeper stands", At(110, {}, -300), 0, 4448, 320, 0.875f, 1, 0.25f, 0.375f},
-    {"map 110's switch, the gate shut", At(110, {57, 58}, -300), 0, 4448, 320, 0.25f, 0.375f, 0, 0.125f},
-    {"map 110's switch, the gate open", At(110, {57, 58, 59}, -300), 0, 4448, 320, 0.375f, 0.5f, 0, 0.125f},
+    {"map 110's switch, the gate shut", At(110, {kFlagMasterOnTheShore, kFlagMasterTested}, -300), 0, 4448, 320, 0.25f,
+     0.375f, 0, 0.125f},
+    {"map 110's switch, the gate open", At(110, {kFlagMasterOnTheShore, kFlagMasterTested, kFlagTowerGateOpen}, -300),
+     0, 4448, 320, 0.375f, 0.5f, 0, 0.125f},
     {"map 120's statue high on the wall", At(120, {}, -300), 0, 7648, 64, 0.875f, 1, 0.25f, 0.375f},
     {"map 136's dead tree", At(136, {}, -300), 0, 5656, 224, 0, 0.375f, 0.5f, 1, 96, 128},
 };
@@ -144,34 +163,49 @@ struct DrawCase {
     int weapon = -1;  // a weapon owned before the map is entered
 };
 const DrawCase kDrawCases[] = {
-    {"map 60's herbalist waits in the cave", At(60, {27}, -1900), Sheet::Boss06, 1},
-    {"map 60's herbalist gone once she has spoken", At(60, {26, 27}, -1900), Sheet::Boss06, 0},
+    {"map 60's herbalist waits in the cave", At(60, {kFlagTwinsFought}, -1900), Sheet::Boss06, 1},
+    {"map 60's herbalist gone once she has spoken", At(60, {kFlagHerbalistSpoken, kFlagTwinsFought}, -1900),
+     Sheet::Boss06, 0},
     {"map 62's sword lies there", At(62, {}, -500), Sheet::Props, 1},
     {"map 62's sword gone once owned", At(62, {}, -500), Sheet::Props, 0, kSwordWeapon},
     {"map 66's two and the orb", At(66, {}, -600), Sheet::Props, 3},
-    {"map 66's orb alone once the two have joined her", At(66, {29}, -600), Sheet::Props, 1},
-    {"map 68 has no statue before the rival is back", At(68, {67}, -6700), Sheet::Props, 0},
-    {"map 68's statue", At(68, {67, 76}, -6700), Sheet::Props, 1},
+    {"map 66's orb alone once the two have joined her", At(66, {kFlagPassJoined}, -600), Sheet::Props, 1},
+    {"map 68 has no statue before the rival is back", At(68, {kFlagRivalLastFormBeaten}, -6700), Sheet::Props, 0},
+    {"map 68's statue", At(68, {kFlagRivalLastFormBeaten, kFlagRivalAtPeace}, -6700), Sheet::Props, 1},
     {"map 72's statue alone before the town breathes", At(72, {}, -300), Sheet::Props, 1},
-    {"map 72's statue and its first townsman", At(72, {39}, -300), Sheet::Props, 2},
+    {"map 72's statue and its first townsman", At(72, {kFlagTempleFought}, -300), Sheet::Props, 2},
     {"map 74's rival before the ambush", At(74, {}, -5800), Sheet::Boss02, 1},
-    {"map 74's rival gone after it", At(74, {31}, -5800), Sheet::Boss02, 0},
-    {"map 80's two, wherever they stand", At(80, {32, 33, 34, 43, 45}, -100), Sheet::Props, 2},
-    {"map 80's lord alone once the daughter has joined her", At(80, {32, 33, 34, 43, 45, 52, 54, 55}, -100),
+    {"map 74's rival gone after it", At(74, {kFlagAmbushFought}, -5800), Sheet::Boss02, 0},
+    {"map 80's two, wherever they stand", At(80, kLordUnderTheCurse, -100), Sheet::Props, 2},
+    {"map 80's lord alone once the daughter has joined her",
+     At(80, Join({kLordUnderTheCurse, {kFlagDuelistFallen, kFlagMasterWaited, kFlagDaughterJoined}}), -100),
      Sheet::Props, 1},
-    {"map 82's captain on his ship", At(82, {33}, -1400), Sheet::Boss04, 1},
-    {"map 82's ship empty once he is beaten", At(82, {33, 34}, -1400), Sheet::Boss04, 0},
-    {"map 104's herbalist once she is herself", At(104, {48, 51, 52, 63, 64}, -1100), Sheet::Boss06, 1},
-    {"map 104 without her before", At(104, {48, 51, 52}, -1100), Sheet::Boss06, 0},
+    {"map 82's captain on his ship", At(82, {kFlagCoveFought}, -1400), Sheet::Boss04, 1},
+    {"map 82's ship empty once he is beaten", At(82, {kFlagCoveFought, kFlagBackFromTheCove}, -1400), Sheet::Boss04, 0},
+    {"map 104's herbalist once she is herself",
+     At(104,
+        {kFlagFortAssaulted, kFlagGeneralInTheStreet, kFlagDuelistFallen, kFlagSideFightsSet,
+         kFlagFortressSideFightWon},
+        -1100),
+     Sheet::Boss06, 1},
+    {"map 104 without her before", At(104, {kFlagFortAssaulted, kFlagGeneralInTheStreet, kFlagDuelistFallen}, -1100),
+     Sheet::Boss06, 0},
     {"map 108's statue", At(108, {}, -7400), Sheet::Props, 2},
-    {"map 108 shut during the duel", At(108, {67}, -7400), Sheet::Props, 0},
-    {"map 110's master beside the switch", At(110, {57, 58}, -4000), Sheet::Boss10, 1},
-    {"map 110's master gone with his sword given", At(110, {57, 58, 62}, -4000), Sheet::Boss10, 0},
-    {"map 116's blade after the duel", At(116, {58, 62, 67, 68}, -7400), Sheet::Boss08, 1},
-    {"map 116 without it before the duel", At(116, {58, 62}, -7400), Sheet::Boss08, 0},
-    {"map 116's blade gone once owned", At(116, {58, 62, 67, 68}, -7400), Sheet::Boss08, 0, kBloodBladeWeapon},
-    {"map 136's dead tree", At(136, {78}, -5400), Sheet::Props, 1},
-    {"map 136's dead tree out of view", At(136, {78}, -300), Sheet::Props, 0},
+    {"map 108 shut during the duel", At(108, {kFlagRivalLastFormBeaten}, -7400), Sheet::Props, 0},
+    {"map 110's master beside the switch", At(110, {kFlagMasterOnTheShore, kFlagMasterTested}, -4000), Sheet::Boss10,
+     1},
+    {"map 110's master gone with his sword given",
+     At(110, {kFlagMasterOnTheShore, kFlagMasterTested, kFlagMastersSwordGiven}, -4000), Sheet::Boss10, 0},
+    {"map 116's blade after the duel",
+     At(116, {kFlagMasterTested, kFlagMastersSwordGiven, kFlagRivalLastFormBeaten, kFlagShoreDuelWon}, -7400),
+     Sheet::Boss08, 1},
+    {"map 116 without it before the duel", At(116, {kFlagMasterTested, kFlagMastersSwordGiven}, -7400), Sheet::Boss08,
+     0},
+    {"map 116's blade gone once owned",
+     At(116, {kFlagMasterTested, kFlagMastersSwordGiven, kFlagRivalLastFormBeaten, kFlagShoreDuelWon}, -7400),
+     Sheet::Boss08, 0, kBloodBladeWeapon},
+    {"map 136's dead tree", At(136, {kFlagLastFightWon}, -5400), Sheet::Props, 1},
+    {"map 136's dead tree out of view", At(136, {kFlagLastFightWon}, -300), Sheet::Props, 0},
 };
 
 void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.what; }
@@ -199,7 +233,7 @@ class Map80Figures : public FieldScene {};
 TEST_F(Map80Figures, DrawnOnlyWhereItsSetUpStoodThem) {
     SetSpritePos(g_EventActorQuads[0], 200, 100);
     SetSpritePos(g_EventActorQuads[1], 400, 100);
-    Enter(At(80, {32, 33, 34}, -100));
+    Enter(At(80, {kFlagGatekeeperBeaten, kFlagCoveFought, kFlagBackFromTheCove}, -100));
     ASSERT_EQ(g_GameFrameNo, 81);
     Tick();
     for (const auto& f : Draws()) {
@@ -222,10 +256,10 @@ struct DoorCase {
     float top = 320;
 };
 const DoorCase kDoorCases[] = {
-    {"map 58's first door", At(58, {27}, -2756), 60, -2736},
-    {"map 58's second door", At(58, {27}, -1292), 60, -2036},
-    {"map 60's first door", At(60, {26, 27}, -2708), 58, -2824},
-    {"map 60's second door", At(60, {26, 27}, -2004), 58, -1356},
+    {"map 58's first door", At(58, {kFlagTwinsFought}, -2756), 60, -2736},
+    {"map 58's second door", At(58, {kFlagTwinsFought}, -1292), 60, -2036},
+    {"map 60's first door", At(60, {kFlagHerbalistSpoken, kFlagTwinsFought}, -2708), 58, -2824},
+    {"map 60's second door", At(60, {kFlagHerbalistSpoken, kFlagTwinsFought}, -2004), 58, -1356},
     {"map 72's first house, on the raised floor", At(72, {}, -952, 288), 74, 236},
     {"map 72's second house, its left end", At(72, {}, -1184, 288), 74, -916},
     {"map 72's third house, its right end", At(72, {}, -1484, 288), 74, -2100},
@@ -260,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LaterDoors, ::testing::ValuesIn(kDoorCases));
 // The cave doors wait for the scene to be free like every other door: Up during an event there would
 // leave the event half-run on the other side with the heroine unable to move.
 TEST_F(LaterMaps, TheCaveDoorsStayShutWhileAnEventHoldsTheScene) {
-    Enter(At(60, {26, 27}, -2004));
+    Enter(At(60, {kFlagHerbalistSpoken, kFlagTwinsFought}, -2004));
     g_EventActive = 1;
     Tick({vk::kUp});
     EXPECT_EQ(g_GameFrameNo, 61);
@@ -282,7 +316,7 @@ const OverlayCase kOverlayCases[] = {
     {"map 72's shop", At(72, {}, -4086), kOverlayShop, 0},
     {"map 108's inn", At(108, {}, -5972), kOverlayInn},
     {"map 108's shop", At(108, {}, -2580), kOverlayShop, 2},
-    {"map 108's shop shut during the duel", At(108, {67}, -2580), kOverlayNone},
+    {"map 108's shop shut during the duel", At(108, {kFlagRivalLastFormBeaten}, -2580), kOverlayNone},
     {"map 128's inn", At(128, {}, -596), kOverlayInn},
     {"map 128's first shop", At(128, {}, -1172), kOverlayShop, 1},
     {"map 128's second shop", At(128, {}, -1332), kOverlayShop, 5},
@@ -319,7 +353,7 @@ const SignCase kSignCases[] = {
     {"map 96's board, one step past it", At(96, {}, -736), &g_Map96Sign, false},
     {"map 106's board", At(106, {}, -396), &g_Map106Sign, true},
     {"map 108's board", At(108, {}, -416), &g_Map108Sign, true},
-    {"map 108's board while the town is shut", At(108, {67}, -416), &g_Map108Sign, false},
+    {"map 108's board while the town is shut", At(108, {kFlagRivalLastFormBeaten}, -416), &g_Map108Sign, false},
 };
 
 void PrintTo(const SignCase& c, std::ostream* os) { *os << c.what; }
@@ -370,35 +404,36 @@ const std::vector<TalkCase>& TalkCases() {
     static const std::vector<TalkCase> cases = {
         {"map 62's sword", At(62, {}, -500), 0, &g_Map62Talk, 0, {{562, 0, 0, 0}, {562, 1, 2, 2}, {562, 2, 0, 0}},
          [] { return Weapon(kSwordWeapon); }},
-        {"map 66's orb woken", At(66, {29}, -1692, 256), 2, &g_Map66Talk, 0,
+        {"map 66's orb woken", At(66, {kFlagPassJoined}, -1692, 256), 2, &g_Map66Talk, 0,
          {{566, 0, 0, 0}, {566, 1, 2, 1}, {566, 2, 0, 0}},
          [] { return OrbAt(1) && FlagSet(kFlagPassOrbTaken) && !Weapon(3); }},
-        {"map 66's orb in her later form", At(66, {29}, -1692, 256), 2, &g_Map66Talk, 0,
+        {"map 66's orb in her later form", At(66, {kFlagPassJoined}, -1692, 256), 2, &g_Map66Talk, 0,
          {{566, 0, 0, 3}, {566, 1, 2, 1}, {566, 2, 0, 3}}, [] { return OrbAt(1); }, 2},
-        {"map 66's orb once woken gives the blade", At(66, {29, 30}, -1692, 256), 2, &g_Map66Talk, 1,
-         {{566, 100, 0, 0}}, [] { return Weapon(kSwordWeapon) && OrbAt(0); }},
-        {"map 68's statue", At(68, {67, 76}, -6676), 0, &g_Map68Talk, 0, {{568, 0, 0, 3}, {568, 1, 2, 1}},
-         [] { return OrbAt(1) && FlagSet(kFlagMap68Statue); }},
+        {"map 66's orb once woken gives the blade", At(66, {kFlagPassJoined, kFlagPassOrbTaken}, -1692, 256), 2,
+         &g_Map66Talk, 1, {{566, 100, 0, 0}}, [] { return Weapon(kSwordWeapon) && OrbAt(0); }},
+        {"map 68's statue", At(68, {kFlagRivalLastFormBeaten, kFlagRivalAtPeace}, -6676), 0, &g_Map68Talk, 0,
+         {{568, 0, 0, 3}, {568, 1, 2, 1}}, [] { return OrbAt(1) && FlagSet(kFlagMap68Statue); }},
         {"map 72's statue", At(72, {}, -276, 96), 0, &g_Map72Talk, kMap72StatueSlot, StatueLines(72, kMap72StatueSlot),
          [] { return OrbAt(1) && FlagSet(kFlagMap72Statue); }},
-        {"map 72's first townsman", At(72, {39}, -672), 1, &g_Map72Talk, 11, {{572, 1100, 2, 0}, {572, 1101, 0, 3}},
-         [] { return OrbAt(0); }},
-        {"map 72's fourth, who warns her off the tower", At(72, {39}, -2348), 4, &g_Map72Talk, 14,
+        {"map 72's first townsman", At(72, {kFlagTempleFought}, -672), 1, &g_Map72Talk, 11,
+         {{572, 1100, 2, 0}, {572, 1101, 0, 3}}, [] { return OrbAt(0); }},
+        {"map 72's fourth, who warns her off the tower", At(72, {kFlagTempleFought}, -2348), 4, &g_Map72Talk, 14,
          {{572, 1400, 2, 0}, {572, 1401, 0, 3}, {572, 1402, 2, 0}, {572, 1403, 0, 3}, {572, 1404, 2, 0},
           {572, 1405, 0, 3}},
          [] { return OrbAt(0); }},
-        {"map 72's sixth", At(72, {39}, -4476), 6, &g_Map72Talk, 16,
+        {"map 72's sixth", At(72, {kFlagTempleFought}, -4476), 6, &g_Map72Talk, 16,
          {{572, 1600, 2, 0}, {572, 1601, 0, 3}, {572, 1602, 2, 0}}, [] { return OrbAt(0); }},
-        {"map 72's last", At(72, {39}, -6580), 7, &g_Map72Talk, 17, {{572, 1700, 2, 0}}, [] { return OrbAt(0); }},
-        {"map 80's daughter hands over the blade", At(80, {32, 33, 34, 43, 45}, -732), 1, &g_Map80Talk, 0,
+        {"map 72's last", At(72, {kFlagTempleFought}, -6580), 7, &g_Map72Talk, 17, {{572, 1700, 2, 0}},
+         [] { return OrbAt(0); }},
+        {"map 80's daughter hands over the blade", At(80, kLordUnderTheCurse, -732), 1, &g_Map80Talk, 0,
          {{580, 0, 2, 10}, {580, 1, 2, 1}}, [] { return Weapon(kBladeOfTheGateWeapon); }},
-        {"map 80's daughter once it is handed over", At(80, {32, 33, 34, 43, 45}, -732), 1, &g_Map80Talk, 1,
+        {"map 80's daughter once it is handed over", At(80, kLordUnderTheCurse, -732), 1, &g_Map80Talk, 1,
          {{580, 100, 2, 10}}, [] { return Weapon(kBladeOfTheGateWeapon); }, 0, kBladeOfTheGateWeapon},
-        {"map 80's lord under the curse", At(80, {32, 33, 34, 43, 45}, -924), 0, &g_Map80Talk, 2, {{580, 200, 2, 8}},
+        {"map 80's lord under the curse", At(80, kLordUnderTheCurse, -924), 0, &g_Map80Talk, 2, {{580, 200, 2, 8}},
          [] { return !Weapon(kBladeOfTheGateWeapon); }},
-        {"map 80's daughter after the curse", At(80, {32, 33, 34, 43, 45, 49, 50}, -732), 1, &g_Map80Talk, 3,
+        {"map 80's daughter after the curse", At(80, kAfterTheCurse, -732), 1, &g_Map80Talk, 3,
          {{580, 300, 2, 10}, {580, 301, 0, 3}, {580, 302, 2, 12}}, [] { return !Weapon(kBladeOfTheGateWeapon); }},
-        {"map 80's lord after the curse", At(80, {32, 33, 34, 43, 45, 49, 50}, -924), 0, &g_Map80Talk, 4,
+        {"map 80's lord after the curse", At(80, kAfterTheCurse, -924), 0, &g_Map80Talk, 4,
          {{580, 400, 2, 8}, {580, 401, 0, 3}}, [] { return true; }},
         {"map 84's first statue", At(84, {}, -4532), 0, &g_Map84Talk, 0, StatueLines(84, 0),
          [] { return OrbAt(1) && FlagSet(kFlagMap84StatueA) && !FlagSet(kFlagMap84StatueB); }},
@@ -409,14 +444,16 @@ const std::vector<TalkCase>& TalkCases() {
         {"map 108's third townsman", At(108, {}, -2136), 3, &g_Map108Talk, 3, {{608, 300, 2, 0}},
          [] { return OrbAt(0); }},
         {"map 108's eighth", At(108, {}, -7120), 8, &g_Map108Talk, 8, {{608, 800, 2, 0}}, [] { return OrbAt(0); }},
-        {"map 110's switch opens the gate", At(110, {57, 58}, -4148), 0, &g_Map110Talk, 0, {{610, 0, 2, 1}},
-         [] { return FlagSet(kFlagTowerGateOpen); }},
-        {"map 110's switch shuts it again", At(110, {57, 58, 59}, -4148), 0, &g_Map110Talk, 1, {{610, 100, 2, 1}},
-         [] { return !FlagSet(kFlagTowerGateOpen); }},
+        {"map 110's switch opens the gate", At(110, {kFlagMasterOnTheShore, kFlagMasterTested}, -4148), 0,
+         &g_Map110Talk, 0, {{610, 0, 2, 1}}, [] { return FlagSet(kFlagTowerGateOpen); }},
+        {"map 110's switch shuts it again",
+         At(110, {kFlagMasterOnTheShore, kFlagMasterTested, kFlagTowerGateOpen}, -4148), 0, &g_Map110Talk, 1,
+         {{610, 100, 2, 1}}, [] { return !FlagSet(kFlagTowerGateOpen); }},
         {"map 120's statue", At(120, {}, -7348, 64), 0, &g_Map120Talk, 0, StatueLines(120, 0),
          [] { return OrbAt(1) && FlagSet(kFlagMap120Statue); }},
-        {"map 116's blade", At(116, {58, 62, 67, 68}, -7000), kShrineBlade, &g_Map116Talk, 0,
-         {{616, 0, 0, 3}, {616, 1, 2, 1}}, [] { return Weapon(kBloodBladeWeapon); }},
+        {"map 116's blade",
+         At(116, {kFlagMasterTested, kFlagMastersSwordGiven, kFlagRivalLastFormBeaten, kFlagShoreDuelWon}, -7000),
+         kShrineBlade, &g_Map116Talk, 0, {{616, 0, 0, 3}, {616, 1, 2, 1}}, [] { return Weapon(kBloodBladeWeapon); }},
     };
     // clang-format on
     return cases;
@@ -490,8 +527,9 @@ TEST_F(LaterMaps, TheLooseAndStrictTalksTreatAGateLeftHighAsTheirRulesSay) {
         TalkStep run;
         int steps;  // after a held key on the talk's first tick
     };
-    for (const Case& c : {Case{At(68, {67, 76}, -6676), &g_Map68Talk, RunMap68Talk, 1},
-                          Case{At(62, {}, -436, 256), &g_Map62Talk, RunMap62Talk, 0}}) {
+    for (const Case& c :
+         {Case{At(68, {kFlagRivalLastFormBeaten, kFlagRivalAtPeace}, -6676), &g_Map68Talk, RunMap68Talk, 1},
+          Case{At(62, {}, -436, 256), &g_Map62Talk, RunMap62Talk, 0}}) {
         ForgetGameState();
         Enter(c.start);
         c.talk->request[0] = 1;
@@ -507,7 +545,7 @@ TEST_F(LaterMaps, TheLooseAndStrictTalksTreatAGateLeftHighAsTheirRulesSay) {
 // 鶴舞's townsfolk pace half a pixel a tick, a hundred ticks each way; a step into a wall is taken
 // back, and nobody walks while a talk holds the scene. Their timers carry over between visits.
 TEST_F(LaterMaps, TheCastleTownsFolkPaceByTheirTimersAndStopAtWalls) {
-    Enter(At(72, {39}, -300));
+    Enter(At(72, {kFlagTempleFought}, -300));
     const float x = g_EventActorPos[1].x - 0.5f;  // where the first tick's half step began
     for (int t = 1; t < 50; ++t) Tick();
     EXPECT_FLOAT_EQ(g_EventActorPos[1].x, x + 25) << "50 ticks out";
@@ -542,7 +580,7 @@ TEST_F(LaterMaps, TheShoreTownsPacersKeepOnDuringATalk) {
 
 // The gate switch shows the gate's state from the tick after the talk that turned it.
 TEST_F(LaterMaps, TheGateSwitchTogglesAnyNumberOfTimes) {
-    Enter(At(110, {57, 58}, -300));
+    Enter(At(110, {kFlagMasterOnTheShore, kFlagMasterTested}, -300));
     for (int round = 0; round < 2; ++round) {
         for (int open : {1, 0}) {
             g_Map110Talk.request[open ? 0 : 1] = 1;

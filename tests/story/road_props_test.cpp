@@ -35,7 +35,8 @@ using testing_support::FieldScene;
 
 // The story's events of these maps that would otherwise take the scene on entry: 8 (the road's
 // waking), 20 (渡瀬's elder), 24 and 25 (the island's arrival and 小夜).
-constexpr std::initializer_list<int> kEventsDone = {0, 1, 8, 20, 24, 25};
+constexpr std::initializer_list<int> kEventsDone = {kFlagPrologueDone, kFlagAwakeInTheDark, kFlagAwakeByTheRoad,
+                                                    kFlagElderMet,     kFlagIslandReached,  kFlagDaughterMet};
 
 FieldStart At(int map, std::vector<int> flags, float scroll, float top = 320) {
     return testing_support::MapStartAt(map, kEventsDone, flags, scroll, top);
@@ -84,15 +85,16 @@ struct StagingCase {
 // clang-format off
 const StagingCase kStagingCases[] = {
     {"the gorge by day is empty", 22, {}, -700, {{Actor(0), kActorSheet, 388, 320, false}}},
-    {"the gorge by night: two captives and the cat spirit", 22, {17, 18}, -700,
+    {"the gorge by night: two captives and the cat spirit", 22, {kFlagNightFallen, kFlagCaptivesFreed}, -700,
      {{Actor(0), kActorSheet, 388, 320, true}, {Actor(1), kActorSheet, 356, 320, true},
       {&g_BossRec03.body, &g_BossRec03.texture, 292, 320, true}}},
     {"中洲村: the villager a step into his walk, the guard on the wall", 24, {}, -5000,
      {{Actor(0), kActorSheet, 217, 320, true}, {Actor(1), kActorSheet, -877, 192, true}}},
-    {"中洲村 after 猫ヶ崖: no guard", 24, {14}, -5000,
+    {"中洲村 after 猫ヶ崖: no guard", 24, {kFlagCatSpiritMet}, -5000,
      {{Actor(0), kActorSheet, 217, 320, true}, {Actor(1), kActorSheet, -877, 192, false}}},
-    {"中洲村 overrun: nobody", 24, {12}, -5000, {{Actor(0), kActorSheet, 217, 320, false}}},
-    {"中洲村 later: they walk on unseen", 24, {12, 14}, -5000, {{Actor(0), kActorSheet, 217, 320, false, true}}},
+    {"中洲村 overrun: nobody", 24, {kFlagRoadOverrun}, -5000, {{Actor(0), kActorSheet, 217, 320, false}}},
+    {"中洲村 later: they walk on unseen", 24, {kFlagRoadOverrun, kFlagCatSpiritMet}, -5000,
+     {{Actor(0), kActorSheet, 217, 320, false, true}}},
     {"the lookout at his post", 30, {}, -1100, {{Actor(0), kActorSheet, 228, 320, true}}},
     {"柵の村: the two at home", 32, {}, -100,
      {{Actor(0), kActorSheet, 284, 320, true}, {Actor(1), kActorSheet, 476, 320, true}}},
@@ -101,25 +103,30 @@ const StagingCase kStagingCases[] = {
       {Actor(4), kActorSheet, 752, 320, false}, {Actor(0), kActorSheet, -816, 320, false}}},
     {"柵の村: the gathering's stranger waits above the view, not in its corner", 32, {}, -100,
      {{Actor(8), kActorSheet, 2900, -32, false, true}, {Actor(8), kActorSheet, 0, 0, false}}},
-    {"柵の村 overrun: the two away", 32, {12}, -100, {{Actor(0), kActorSheet, 284, 320, false}}},
-    {"柵の村 after 猫ヶ崖: the two home again", 32, {12, 14}, -100, {{Actor(1), kActorSheet, 476, 320, true}}},
-    {"柵の村 by night: the two taken", 32, {12, 14, 16, 17}, -100,
+    {"柵の村 overrun: the two away", 32, {kFlagRoadOverrun}, -100, {{Actor(0), kActorSheet, 284, 320, false}}},
+    {"柵の村 after 猫ヶ崖: the two home again", 32, {kFlagRoadOverrun, kFlagCatSpiritMet}, -100,
+     {{Actor(1), kActorSheet, 476, 320, true}}},
+    {"柵の村 by night: the two taken", 32,
+     {kFlagRoadOverrun, kFlagCatSpiritMet, kFlagVillageTalked, kFlagNightFallen}, -100,
      {{Actor(0), kActorSheet, 284, 320, false, true}, {Actor(1), kActorSheet, 476, 320, false, true}}},
-    {"柵の村 after the rescue", 32, {12, 14, 16, 17, 18, 19}, -100, {{Actor(0), kActorSheet, 284, 320, true}}},
-    {"the hill road: the two arguing", 34, {12}, -300,
+    {"柵の村 after the rescue", 32,
+     {kFlagRoadOverrun, kFlagCatSpiritMet, kFlagVillageTalked, kFlagNightFallen, kFlagCaptivesFreed, kFlagLordRevealed},
+     -100, {{Actor(0), kActorSheet, 284, 320, true}}},
+    {"the hill road: the two arguing", 34, {kFlagRoadOverrun}, -300,
      {{Actor(0), kActorSheet, 372, 320, true}, {Actor(1), kActorSheet, 436, 320, true}}},
-    {"the hill road after 猫ヶ崖", 34, {12, 14}, -300, {{Actor(0), kActorSheet, 372, 320, false, true}}},
+    {"the hill road after 猫ヶ崖", 34, {kFlagRoadOverrun, kFlagCatSpiritMet}, -300,
+     {{Actor(0), kActorSheet, 372, 320, false, true}}},
     {"猫ヶ崖: the cat spirit on his ledge", 36, {}, -6300, {{&g_BossRec03.body, &g_BossRec03.texture, 436, 224, true}}},
-    {"猫ヶ崖 after he left", 36, {14}, -6300, {{&g_BossRec03.body, &g_BossRec03.texture, 436, 224, false}}},
+    {"猫ヶ崖 after he left", 36, {kFlagCatSpiritMet}, -6300, {{&g_BossRec03.body, &g_BossRec03.texture, 436, 224, false}}},
     {"渡瀬: three villagers", 42, {}, -3400,
      {{Actor(0), kActorSheet, 280, 320, true}, {Actor(1), kActorSheet, 312, 320, true},
       {Actor(2), kActorSheet, 248, 320, true}}},
-    {"渡瀬 after the party left", 42, {21}, -3400, {{Actor(0), kActorSheet, 280, 320, false}}},
+    {"渡瀬 after the party left", 42, {kFlagLeftForPort}, -3400, {{Actor(0), kActorSheet, 280, 320, false}}},
     {"the island village: 小夜 on screen, 頼綱 behind", 50, {}, -700,
      {{Actor(0), kActorSheet, 440, 320, true}, {Actor(1), kActorSheet, -152, 320, false}}},
     {"the island village: 頼綱 on screen, 小夜 ahead", 50, {}, -400,
      {{Actor(1), kActorSheet, 148, 320, true}, {Actor(0), kActorSheet, 740, 320, false}}},
-    {"the island as 藍 waits: her figure placed, drawn only in the event", 50, {27}, -1900,
+    {"the island as 藍 waits: her figure placed, drawn only in the event", 50, {kFlagTwinsFought}, -1900,
      {{&g_BossRec06.body, &g_BossRec06.texture, 80, 320, false, true}}},
 };
 // clang-format on
@@ -169,9 +176,10 @@ TEST_F(RoadProps, EveryFigureIsSizedByItsOwnMap) {
     for (int map : {22, 30, 34}) {
         SCOPED_TRACE(map);
         HoldOnly({});
-        Enter(At(map, {17, 18}, -300));  // not the first set-up of the run, which sizes every quad
+        Enter(At(map, {kFlagNightFallen, kFlagCaptivesFreed},
+                 -300));  // not the first set-up of the run, which sizes every quad
         for (Sprite& q : g_EventActorQuads) InitSprite(q, 64, 64);  // the doors of the caves
-        Enter(At(map, {17, 18}, -300));
+        Enter(At(map, {kFlagNightFallen, kFlagCaptivesFreed}, -300));
         EXPECT_FLOAT_EQ(SpriteWidth(g_EventActorQuads[0]), 32);
         EXPECT_FLOAT_EQ(SpriteHeight(g_EventActorQuads[0]), 32);
     }
@@ -196,12 +204,20 @@ const DoorCase kDoorCases[] = {
     {"中洲村's inn from the wall top", 24, {}, -5360, 288, kOverlayNone, {}},
     {"渡瀬's inn", 42, {}, -2992, 320, kOverlayInn, {}},
     {"渡瀬's inn, a step outside", 42, {}, -2988, 320, kOverlayNone, {}},
-    {"渡瀬's inn once they left", 42, {21}, -3000, 320, kOverlayNone, {}},
+    {"渡瀬's inn once they left", 42, {kFlagLeftForPort}, -3000, 320, kOverlayNone, {}},
     {"渡瀬's shop", 42, {}, -756, 320, kOverlayShop, {0, 19, 19, 19, 19, 19, 19, 19, 19, 19}},
-    {"渡瀬's shop once they left", 42, {21}, -750, 320, kOverlayNone, {}},
+    {"渡瀬's shop once they left", 42, {kFlagLeftForPort}, -750, 320, kOverlayNone, {}},
     {"the shore shop", 52, {}, -1992, 320, kOverlayShop, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     {"the shore shop, a step outside", 52, {}, -2020, 320, kOverlayNone, {}},
-    {"the gate once all is done: straight into 柵の村", 24, {9, 10, 14}, 300 - 4123, 192, kOverlayNone, {}, 33, 236},
+    {"the gate once all is done: straight into 柵の村",
+     24,
+     {kFlagMetLookout, kFlagHoldsPass, kFlagCatSpiritMet},
+     300 - 4123,
+     192,
+     kOverlayNone,
+     {},
+     33,
+     236},
 };
 
 void PrintTo(const DoorCase& c, std::ostream* os) { *os << c.what; }
@@ -234,7 +250,7 @@ TEST_F(RoadProps, TheIslandsRestSpotAsksInsideItsWindow) {
         bool asks;
     };
     for (const Case& c : {Case{{}, -1372, true}, Case{{}, -1352, true}, Case{{}, -1376, false}, Case{{}, -1348, false},
-                          Case{{27, 28}, -1360, true}}) {
+                          Case{{kFlagTwinsFought, kFlagHerbalistBeaten}, -1360, true}}) {
         SCOPED_TRACE(c.scroll);
         ForgetGameState();
         EnterPressingUp(At(50, c.flags, c.scroll));
@@ -262,17 +278,21 @@ const float kGuardX = 4123;
 const TalkCase kTalkCases[] = {
     {"中洲村's villager", 24, {}, 5216, 320, 0, {0}},
     {"the guard sends her away", 24, {}, kGuardX, 192, 1, {100, 101, 102, 103}},
-    {"the guard asks for the pass", 24, {9}, kGuardX, 192, 2, {200, 201, 202, 203, 204}},
-    {"the guard lets her through", 24, {9, 10}, kGuardX, 192, 3, {300, 301, 302, 303, 304}, Effect::IntoTheVillage},
-    {"the free rest while the road is overrun", 24, {12}, 5660, 320, 4, {400, 401}, Effect::Refill},
+    {"the guard asks for the pass", 24, {kFlagMetLookout}, kGuardX, 192, 2, {200, 201, 202, 203, 204}},
+    {"the guard lets her through", 24, {kFlagMetLookout, kFlagHoldsPass}, kGuardX, 192, 3, {300, 301, 302, 303, 304},
+     Effect::IntoTheVillage},
+    {"the free rest while the road is overrun", 24, {kFlagRoadOverrun}, 5660, 320, 4, {400, 401}, Effect::Refill},
     {"the lookout's first talk", 30, {}, 1328, 320, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
-     Effect::Flag, 9},
-    {"the lookout hands over the pass", 30, {9}, 1328, 320, 1, {100, 101, 102, 103}, Effect::Flag, 10},
-    {"the lookout after the explosion", 30, {9, 12}, 1328, 320, 2, {200, 201, 202, 203, 204, 205, 206, 207, 208, 209}},
+     Effect::Flag, kFlagMetLookout},
+    {"the lookout hands over the pass", 30, {kFlagMetLookout}, 1328, 320, 1, {100, 101, 102, 103}, Effect::Flag,
+     kFlagHoldsPass},
+    {"the lookout after the explosion", 30, {kFlagMetLookout, kFlagRoadOverrun}, 1328, 320, 2,
+     {200, 201, 202, 203, 204, 205, 206, 207, 208, 209}},
     {"頼綱 before the meeting", 32, {}, 384, 320, 0, {0, 1}},
-    {"the argument on the hill road", 34, {12}, 672, 320, 0,
-     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}, Effect::Flag, 13, true},
-    {"the argument heard again ends on her same word", 34, {12, 13}, 736, 320, 1, {100, 101, 17}, Effect::None, -1,
+    {"the argument on the hill road", 34, {kFlagRoadOverrun}, 672, 320, 0,
+     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}, Effect::Flag, kFlagArgumentHeard, true},
+    {"the argument heard again ends on her same word", 34, {kFlagRoadOverrun, kFlagArgumentHeard}, 736, 320, 1,
+     {100, 101, 17}, Effect::None, -1,
      true},
     {"小夜 in the island village", 50, {}, 1140, 320, 0, {0}},
     {"頼綱 in the island village", 50, {}, 560, 320, 1, {100, 101, 102}},
@@ -346,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RoadTalks, ::testing::ValuesIn(kTalkCases));
 
 // Standing where she touches both arguing villagers at once, one request is raised.
 TEST_F(RoadProps, TouchingBothArguingVillagersAsksOnce) {
-    EnterPressingUp(At(34, {12}, 268 - 672));
+    EnterPressingUp(At(34, {kFlagRoadOverrun}, 268 - 672));
     EXPECT_TRUE(RectsTouch(g_HeroineSprite, g_EventActorQuads[0]) && RectsTouch(g_HeroineSprite, g_EventActorQuads[1]));
     EXPECT_EQ(g_Map34Talk.request[kMap34Argument], 1);
     EXPECT_EQ(g_Map34Talk.request[kMap34Again], 0);
@@ -358,7 +378,7 @@ class MapSleep : public RoadProps {
 protected:
     // Up at 頼綱 once the village trusts her: his question.
     static void Ask() {
-        EnterPressingUp(At(32, {12, 14, 16}, 300 - 384));
+        EnterPressingUp(At(32, {kFlagRoadOverrun, kFlagCatSpiritMet, kFlagVillageTalked}, 300 - 384));
         if (g_Map32Talk.request[kMap32SleepLord] != 1) Tick({vk::kUp});
         ASSERT_EQ(g_Map32Talk.request[kMap32SleepLord], 1);
     }

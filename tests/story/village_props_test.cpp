@@ -140,7 +140,7 @@ TEST_P(Map6Doors, UpAtTheDoorOpensItsScreenAndLeavingGivesTheVillageBack) {
     SCOPED_TRACE(c.what);
     FieldStart start;
     start.state = 6;
-    start.flags = {0, 1, 2, 3};
+    start.flags = {kFlagPrologueDone, kFlagAwakeInTheDark, kFlagTurnedOutOfTheHamlet, kFlagThrownOnTheRoad};
     start.setScroll = true;
     start.scrollX = c.scroll;
     start.setTop = true;
