@@ -411,7 +411,7 @@ TEST_F(BeyondTheGate, EachGuardianFadesAwayOnItsOwnCountdownEveryRun) {
 
 // 白露's event waits for her at -2444; until then the hall is hers to walk.
 TEST_F(BeyondTheGate, TheThirdGuardianWaitsUntilSheComesFarEnough) {
-    Arrive({132, 71, -2400, 288});
+    Arrive({132, kFlagSecondGuardianBeaten, -2400, 288});
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_EventStep[59], 0);
     g_ScrollX = -2444;

@@ -170,7 +170,7 @@ TEST_F(LastRoad, TheCompanionReachesHerFromEitherSide) {
         SCOPED_TRACE(scroll);
         StartAfresh();
         ResetStoryState();
-        Arrive({108, 75, scroll});
+        Arrive({108, kFlagFoxGiftTaken, scroll});
         g_EventStep[63] = 60;
         int ticks = 0;
         while (g_EventStep[63] == 60 && ticks < 2000) Tick(), ++ticks;
