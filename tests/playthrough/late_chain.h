@@ -89,26 +89,7 @@ inline std::function<bool()> On(int m) {
 }
 
 // ---- On the road ----
-constexpr int kHeldLong = 60, kStepBack = 24;
-// Walks on the way given, leaping the foes ahead (or fighting those she meets, with `fight`); held
-// up (a crate, a step), she jumps; held up long (a block over her head as well), she steps back
-// a little and jumps on from there.
-inline Act WalkOn(std::uint8_t way, bool fight = false) {
-    auto walk = std::make_shared<Act>(playthrough::act::Walk(way, fight));
-    // The farthest she has come on the way (as a scroll, rightward negative) and when.
-    auto best = std::make_shared<float>(0.0f);
-    auto since = std::make_shared<int>(-1);
-    const std::uint8_t back = playthrough::act::Opposite(way);
-    const float sign = way == vk::kRight ? -1.0f : 1.0f;
-    return [walk, best, since, way, back, sign](int frame) {
-        if (*since < 0 || frame - *since > 4 * kHeldLong || g_ScrollX * sign > *best * sign)
-            *best = g_ScrollX, *since = frame;
-        const int held = frame - *since;
-        if (held > kHeldLong && (held - kHeldLong) % kHeldLong < kStepBack) return playthrough::Press(back);
-        (*walk)(frame);
-        if (held > 40) playthrough::Press(vk::kC), playthrough::Press(way);
-    };
-}
+using playthrough::act::WalkOn;
 
 // Walks on with the boost held: she runs.
 inline Act RunOn(std::uint8_t way) {
@@ -526,76 +507,25 @@ inline std::vector<Goal> RestockBelowThePass() {
     return {To("the village below the pass", 6, WalkOn(kRight)), Inn("a night below the pass", kMap6InnDoor),
             Shop("medicine bought below the pass", kMap6ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}})};
 }
-// Fighting for experience where the nearest inn lies two maps off: she sweeps the grinding map
-// from its near end to `farScroll` and back, striking what she meets, and goes out over the near
-// end and straight back in, which sets its soldiers up afresh. Below `restBelow` of her hit points
-// she goes home, leaping what is ahead, over the map beside it to the inn's map, sleeps till she
-// is whole, and comes back the same way.
-struct FarInnGrind {
-    int map = 0;              // fought on
-    float farScroll = 0;      // the far end of the sweep
-    std::uint8_t outWay = 0;  // the way from the near end to the far one
-    int nearMap = 0;          // beyond the near end
-    int innMap = 0;           // beyond that, away from the grinding map
-    float innDoor = 0;
-    float restBelow = 0.5f;
-};
-
-class FarInnGrinder {
-public:
-    explicit FarInnGrinder(const FarInnGrind& p)
-        : p_(p),
-          out_(playthrough::act::Walk(p.outWay, true)),
-          homeFighting_(playthrough::act::Walk(playthrough::act::Opposite(p.outWay), true)),
-          homeLeaping_(WalkOn(playthrough::act::Opposite(p.outWay))),
-          back_(WalkOn(p.outWay)),
-          rest_(playthrough::act::UpAt(p.innDoor)) {}
-
-    void operator()(int frame) {
-        if (g_Hp < g_MaxHp * p_.restBelow) resting_ = true;
-        if (resting_ && g_Hp == g_MaxHp) resting_ = false;
-        if (OnMap(p_.innMap)) return resting_ ? rest_(frame) : back_(frame);
-        if (OnMap(p_.nearMap)) {
-            outbound_ = true;
-            return resting_ ? homeLeaping_(frame) : back_(frame);
-        }
-        if (!OnMap(p_.map)) return;
-        const bool past = p_.outWay == vk::kRight ? g_ScrollX <= p_.farScroll : g_ScrollX >= p_.farScroll;
-        if (past || resting_) outbound_ = false;
-        if (outbound_) return out_(frame);
-        resting_ ? homeLeaping_(frame) : homeFighting_(frame);
-    }
-
-private:
-    FarInnGrind p_;
-    Act out_, homeFighting_, homeLeaping_, back_, rest_;
-    bool outbound_ = true, resting_ = false;
-};
-
-// A goal per level gained, from `fromLevel` to `level`, with medicine taken when the fight goes
-// badly.
-inline std::vector<Goal> GrindWithAFarInn(const FarInnGrind& plan, int fromLevel, int level) {
-    auto grinder = std::make_shared<FarInnGrinder>(plan);
-    const Act keys = [grinder](int frame) { (*grinder)(frame); };
-    std::vector<Goal> goals;
-    for (int l = fromLevel + 1; l <= level; ++l) {
-        Goal g = Careful(G(
-                             "level " + std::to_string(l) + " on map " + std::to_string(plan.map),
-                             [l] { return g_Level >= l; }, keys),
-                         kGrindingHurtTenths);
-        g.patience = kFramesPerLevel;
-        goals.push_back(g);
-    }
+// Fighting for experience with the driver's grinder, the medicine taken only when a fight goes
+// badly; the last goal, when named, under `name`.
+inline std::vector<Goal> GrindCarefully(const playthrough::Grind& plan, const playthrough::GrindTarget& target,
+                                        std::string name = "") {
+    std::vector<Goal> goals = Careful(playthrough::GrindUntil(plan, target), kGrindingHurtTenths);
+    if (!name.empty()) goals.back().name = std::move(name);
     return goals;
 }
 
-// The soldiers at the hill road's end, just over the fortress road's edge, fought till she stands
-// at `level`, sleeping below the pass, over the fortress road, whenever she is hurt; then a night
-// there and its medicine. From the fortress road to the village below the pass.
+// The soldiers at the hill road's end, just over the fortress road's edge; she sleeps below the
+// pass, beyond the fortress road.
+inline const playthrough::Grind kHillRoadsEnd = {
+    .map = 96, .farScroll = -6700, .outWay = kLeft, .innMap = 6, .innDoor = kMap6InnDoor, .viaMap = 4};
+
+// The hill road's soldiers fought till she stands at `level`, then a night below the pass and its
+// medicine. From the fortress road to the village below the pass.
 inline std::vector<Goal> TheHillRoadsSoldiers(int fromLevel, int level) {
-    const FarInnGrind plan = {
-        .map = 96, .farScroll = -6700, .outWay = kLeft, .nearMap = 4, .innMap = 6, .innDoor = kMap6InnDoor};
-    return Then(GrindWithAFarInn(plan, fromLevel, level), RestockBelowThePass());
+    return Then(GrindCarefully(kHillRoadsEnd, {.fromLevel = fromLevel, .level = level, .patience = kFramesPerLevel}),
+                RestockBelowThePass());
 }
 
 // From the village below the pass to the road below the towers.

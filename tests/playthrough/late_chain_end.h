@@ -62,16 +62,13 @@ constexpr std::int32_t kMoneyForTheCastle = 200000;
 constexpr int kLevelForTheCastle = 69;
 constexpr int kFramesForTheMoney = 600000;
 inline std::vector<Goal> HillRoadMoney() {
-    const FarInnGrind plan = {
-        .map = 96, .farScroll = -6700, .outWay = kLeft, .nearMap = 4, .innMap = 6, .innDoor = kMap6InnDoor};
-    auto grinder = std::make_shared<FarInnGrinder>(plan);
-    Goal money = Careful(G(
-                             "money and levels for the castle on the hill road",
-                             [] { return g_Money >= kMoneyForTheCastle && g_Level >= kLevelForTheCastle; },
-                             [grinder](int frame) { (*grinder)(frame); }),
-                         kGrindingHurtTenths);
-    money.patience = kFramesForTheMoney;
-    return Then({money}, RestockBelowThePass());
+    return Then(GrindCarefully(kHillRoadsEnd,
+                               {.fromLevel = kLevelForTheCastle,
+                                .level = kLevelForTheCastle,
+                                .money = kMoneyForTheCastle,
+                                .patience = kFramesForTheMoney},
+                               "money and levels for the castle on the hill road"),
+                RestockBelowThePass());
 }
 
 // With 赤刃刀 in hand: up to the large village again, back over the orb's road and the north road to the island, round

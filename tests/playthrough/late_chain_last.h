@@ -7,7 +7,6 @@
 // ways it goes on from.
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace late_chain {
@@ -23,10 +22,12 @@ inline later_chapters::Start AfterTheFoxMask() {
     return s;
 }
 
-// What each fight asks: the level a player wins it at, and for the 虚 the money for a full bag of
-// the plain medicine and forty blue herbs besides (the medicine's fifth stops at 2000 hit points,
-// the herb's does not).
+// What each fight asks: the level a player wins it at; for 黒曜 and the works' soldiers on the way
+// down after him the money for fifty of the market's medicine, which the far rooms' fights leave her
+// short of; and for the 虚 the money for a full bag of the plain medicine and forty blue herbs
+// besides (the medicine's fifth stops at 2000 hit points, the herb's does not).
 constexpr int kLevelForTheFourthGuardian = 62, kLevelForTheLastFight = 72;
+constexpr std::int32_t kMoneyForTheFourthGuardian = 30000;
 constexpr std::int32_t kMoneyForTheLastFight = 190000, kBlueHerbsForTheLastFight = 40;
 constexpr int kFramesForTheGallery = 800000, kFramesForTheIslandsRoad = 800000;
 
@@ -36,75 +37,23 @@ constexpr float kMap50RestSpot = -1362;  // the island village's free rest spot
 // The left end of 鳴瀬の外れ's way into the town, which a run would carry her past.
 constexpr float kMap18WayToTheTown = -292;
 
-// Fighting the field enemies of a map whose near end opens on a map with an inn: she sweeps it from
-// where she comes in to `farScroll` and back, striking what she meets, and goes out to the inn's
-// map and straight back in, which sets its enemies up afresh. Near the way in she fights nothing
-// (a foe come up behind her there would turn her back out through it). Below `restBelow` of her
-// hit points she goes home leaping what is ahead and sleeps till she is whole, while she can pay.
-struct SweepGrind {
-    int map = 0;
-    float wayIn = 0;          // the scroll she comes onto it at
-    float farScroll = 0;      // the far end of the sweep
-    std::uint8_t outWay = 0;  // from the way in to the far end
-    int innMap = 0;
-    float innDoor = 0;
-    float restBelow = 0.5f;
-};
-
-class SweepGrinder {
-public:
-    explicit SweepGrinder(const SweepGrind& p)
-        : p_(p),
-          fightOut_(playthrough::act::Walk(p.outWay, true)),
-          fightHome_(playthrough::act::Walk(playthrough::act::Opposite(p.outWay), true)),
-          leapOut_(WalkOn(p.outWay)),
-          leapHome_(WalkOn(playthrough::act::Opposite(p.outWay))),
-          rest_(playthrough::act::UpAt(p.innDoor)) {}
-
-    void operator()(int frame) {
-        if (g_Hp < g_MaxHp * p_.restBelow && g_Money >= g_InnPrice) resting_ = true;
-        if (OnMap(p_.innMap)) {
-            outbound_ = true;
-            if (resting_ && g_Hp < g_MaxHp && g_Money >= g_InnPrice) return rest_(frame);
-            resting_ = false;
-            return leapOut_(frame);
-        }
-        if (!OnMap(p_.map)) return;
-        const float sign = p_.outWay == vk::kRight ? -1.0f : 1.0f;  // the way out, as a scroll
-        const float out = (g_ScrollX - p_.wayIn) * sign;
-        if (g_ScrollX * sign >= p_.farScroll * sign || resting_) outbound_ = false;
-        if (!outbound_) return resting_ ? leapHome_(frame) : fightHome_(frame);
-        out < kClearOfTheWayIn ? leapOut_(frame) : fightOut_(frame);
-    }
-
-private:
-    static constexpr float kClearOfTheWayIn = 256;
-    SweepGrind p_;
-    Act fightOut_, fightHome_, leapOut_, leapHome_, rest_;
-    bool outbound_ = true, resting_ = false;
-};
-
-// Fought until she stands at `level` with `money`, whatever she came with.
-inline Goal GrindFor(std::string name, const SweepGrind& plan, int level, std::int32_t money, int patience) {
-    auto grinder = std::make_shared<SweepGrinder>(plan);
-    Goal g = Careful(G(
-                         std::move(name), [level, money] { return g_Level >= level && g_Money >= money; },
-                         [grinder](int frame) { (*grinder)(frame); }),
-                     kGrindingHurtTenths);
-    g.patience = patience;
-    return g;
-}
-
+// Where she comes onto the gallery and the island's road; near it she fights nothing (a foe come up
+// behind her there would turn her back out through it).
+constexpr float kWayIn = -84, kClearOfTheWayIn = kWayIn - 256;
 // The gallery's guards, next to the castle's market and its inn.
-inline const SweepGrind kGallery = {.map = 130,
-                                    .wayIn = -84,
-                                    .farScroll = ScrollAt(77 * 32),
-                                    .outWay = kRight,
-                                    .innMap = 128,
-                                    .innDoor = kMap128InnDoor};
+inline const playthrough::Grind kGallery = {.map = 130,
+                                            .farScroll = ScrollAt(77 * 32),
+                                            .outWay = kRight,
+                                            .innMap = 128,
+                                            .innDoor = kMap128InnDoor,
+                                            .leapsTill = kClearOfTheWayIn};
 // The island's road, next to the island village's free rest spot.
-inline const SweepGrind kIslandsRoad = {
-    .map = 52, .wayIn = -84, .farScroll = -4500, .outWay = kRight, .innMap = 50, .innDoor = kMap50RestSpot};
+inline const playthrough::Grind kIslandsRoad = {.map = 52,
+                                                .farScroll = -4500,
+                                                .outWay = kRight,
+                                                .innMap = 50,
+                                                .innDoor = kMap50RestSpot,
+                                                .leapsTill = kClearOfTheWayIn};
 
 inline std::vector<Goal> RestockInTheMarket() {
     return {Inn("a night in the castle's market", kMap128InnDoor),
@@ -114,7 +63,7 @@ inline std::vector<Goal> RestockInTheMarket() {
 }
 
 // From the fox's hall back over the wardens' hall and along the gallery to the castle's market;
-// the gallery's guards fought there for 黒曜's level; a night, the market's goods, a save, and on
+// the gallery's guards fought there for 黒曜's level and the market's goods; a night, the goods, a save, and on
 // into 黒曜's hall.
 inline std::vector<Goal> FromTheFoxMaskToTheFourthGuardian() {
     const Act left = WalkOn(kLeft);
@@ -122,9 +71,12 @@ inline std::vector<Goal> FromTheFoxMaskToTheFourthGuardian() {
     std::vector<Goal> g = {To("back into the wardens' hall", 132, left), To("back in the gallery", 130, left),
                            WaryCrossing("back in the castle's market", 128, RunOn(kLeft))};
     g = Then(g, RestockInTheMarket());
-    g.push_back(
-        GrindFor("the level for 黒曜 in the gallery", kGallery, kLevelForTheFourthGuardian, 0, kFramesForTheGallery));
-    g.push_back(To("the castle's market again", 128, left));
+    g = Then(g, GrindCarefully(kGallery,
+                               {.fromLevel = kLevelForTheFourthGuardian,
+                                .level = kLevelForTheFourthGuardian,
+                                .money = kMoneyForTheFourthGuardian,
+                                .patience = kFramesForTheGallery},
+                               "the level and money for 黒曜 in the gallery"));
     g = Then(g, RestockInTheMarket());
     g = Then(g, playthrough::SaveQuitAndLoad("the castle's market", SaveSpot(kMarketSaveColumn), 3));
     return Then(g, {Medicine("whole again for 黒曜", 10), To("黒曜's hall", 126, left)});
@@ -184,7 +136,7 @@ inline std::vector<Goal> FromTheGiftToTheShoreTown() {
 // north road and the strange orb's road, up to the large village for a full stock, and by the road
 // beyond the orb to 終の原.
 inline std::vector<Goal> FromTheShoreTownToTheEnd() {
-    const Act left = WalkOn(kLeft), right = WalkOn(kRight);
+    const Act right = WalkOn(kRight);
     // The roads' soldiers stand at their top since the gift: she runs past them with the boost.
     const Act run = RunToTheLeftEnd();
     std::vector<Goal> g = RestockInTheShoreTown();
@@ -196,12 +148,16 @@ inline std::vector<Goal> FromTheShoreTownToTheEnd() {
                  Shop("medicine bought in 鳴瀬", kMap16ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
                  WaryCrossing("the strange fields", 14, run), WaryCrossing("the fields' far road", 94, run),
                  WaryCrossing("the island's road", 52, run), WaryCrossing("the island's village", 50, run)});
-    g.push_back(GrindFor("levels and money for the 虚 on the island's road", kIslandsRoad, kLevelForTheLastFight,
-                         kMoneyForTheLastFight, kFramesForTheIslandsRoad));
+    g = Then(g, GrindCarefully(kIslandsRoad,
+                               {.fromLevel = kLevelForTheLastFight,
+                                .level = kLevelForTheLastFight,
+                                .money = kMoneyForTheLastFight,
+                                .patience = kFramesForTheIslandsRoad},
+                               "levels and money for the 虚 on the island's road"));
     // Worn from the fighting, she rests at the village's free rest spot before the roads beyond.
-    g = Then(g, {To("the island's village again", 50, left), Inn("a rest in the island's village", kMap50RestSpot),
-                 To("the north road", 62, UpAtDoor(kMap50NorthDoor)),
-                 To("the strange orb's road", 66, UpAtDoor(kMap62OrbRoadDoor))});
+    g = Then(
+        g, {Inn("a rest in the island's village", kMap50RestSpot), To("the north road", 62, UpAtDoor(kMap50NorthDoor)),
+            To("the strange orb's road", 66, UpAtDoor(kMap62OrbRoadDoor))});
     g = Then(g, RestockInTheLargeVillage(kBlueHerbsForTheLastFight));
     const Goal fullBag = Shop("a full bag of medicine bought in the large village", kMap72ShopDoor,
                               {{2, later_fights::kMedicine, kMostOfAnItemCarried}});

@@ -1,5 +1,6 @@
 // The playthrough driver's pictures of where each chapter ends are of the very run CI plays: with
-// them on, the same frames are played with the same keys and the game ends in the same state.
+// them on, the same frames are played with the same keys and the game ends in the same state. And
+// the player's strike at a foe: one standing inside her box is struck, not turned to over and over.
 #include "support/playthrough_driver.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/reset.h"
+#include "engine/sprite.h"
 #include "platform/headless/headless.h"
+#include "platform/input.h"
 #include "state.h"
+#include "state/heroine_state.h"
 #include "state/story_state.h"
 
 namespace fs = std::filesystem;
@@ -95,6 +100,46 @@ TEST_F(PlaythroughPictures, TakenOrNotTheRunPlaysTheSameFramesToTheSameEnd) {
         ASSERT_TRUE(fs::exists(picture)) << name;
         EXPECT_GT(fs::file_size(picture), 1000u) << name << " shows the screen";
     }
+}
+
+class PlaythroughStrike : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::Reset();
+        ResetGameState();
+        SetSpriteRect(g_HeroineSprite, 300, 332, 256, 320);
+    }
+    // The keys of one frame of Strike at a foe `dx` pixels right of her centre, facing `facing`.
+    static std::vector<std::uint8_t> KeysAt(float dx, std::int32_t facing) {
+        g_Facing = facing;
+        Sprite foe{};
+        SetSpriteRect(foe, 300 + dx, 332 + dx, 256, 320);
+        headless::ClearKeys();
+        Strike(0, foe);
+        std::uint8_t state[256];
+        EXPECT_TRUE(KeyboardRead(state));
+        std::vector<std::uint8_t> held;
+        for (std::uint8_t vk : {vk::kLeft, vk::kRight, vk::kZ})
+            if (state[vk] & kKeyHeld) held.push_back(vk);
+        return held;
+    }
+};
+
+TEST_F(PlaythroughStrike, AFoeInsideHerBoxIsStruckTheWaySheFacesAndOneBesideHerIsTurnedTo) {
+    struct Case {
+        float dx;
+        std::int32_t facing;  // 0 right, 1 left
+        std::vector<std::uint8_t> keys;
+    };
+    const Case cases[] = {
+        {2, 1, {vk::kZ}},       // just right of her centre, facing left
+        {-2, 0, {vk::kZ}},      // just left of it, facing right
+        {0, 1, {vk::kZ}},       // on it
+        {30, 1, {vk::kRight}},  // beside her, behind her back: she turns first
+        {30, 0, {vk::kZ}},      // beside her, ahead
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeysAt(c.dx, c.facing), c.keys) << "foe at " << c.dx << ", facing " << c.facing;
 }
 
 }  // namespace

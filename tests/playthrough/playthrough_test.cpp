@@ -291,13 +291,12 @@ std::vector<Goal> TheSage() {
     // Far too weak yet for what waits at the harbour, she fights on the road she came by, sleeping
     // at the town's inn, till she has the level the raider's fight asks.
     g = Then(g, GrindUntil({.map = 40,
-                            .fromLevel = 7,
-                            .level = 25,
                             .farScroll = -7150,
                             .outWay = vk::kRight,
-                            .nextMap = 42,
+                            .innMap = 42,
                             .innDoor = kMap42InnDoor,
-                            .innPrice = 200}));
+                            .restBelow = 0.6f},
+                           {.fromLevel = 7, .level = 25}));
     return Then(g, {
                        // The way back to the village is a door beside where she came into the town.
                        G(
@@ -629,14 +628,12 @@ void ReplaceGoal(Chapter& c, Goal g) {
 constexpr int kLevelForTheFort = 45;
 std::vector<Goal> TheIslandsRoadForTheFort() {
     std::vector<Goal> g = GrindUntil({.map = 52,
-                                      .fromLevel = 25,
-                                      .level = kLevelForTheFort,
                                       .farScroll = -4500,
                                       .outWay = vk::kRight,
-                                      .nextMap = 50,
+                                      .innMap = 50,
                                       .innDoor = kMap50RestSpot,
-                                      .innPrice = 0,
-                                      .framesPerLevel = 100000});
+                                      .restBelow = 0.6f},
+                                     {.fromLevel = 25, .level = kLevelForTheFort, .patience = 100000});
     g.push_back(G(
         "back on the island's road", [] { return OnMap(52); }, act::Walk(vk::kRight)));
     return g;

@@ -284,6 +284,13 @@ void Press(std::uint8_t vk) { headless::SetKey(vk, true); }
 
 void Strike(int frame, const Sprite& foe) {
     const float dx = Centre(foe) - Centre(g_HeroineSprite);
+    // A foe standing right inside her box is struck the way she faces: turned to it, she would step
+    // past its centre and turn back, over and over.
+    constexpr float kInside = 4;
+    if (std::fabs(dx) <= kInside) {
+        if (frame % 2 == 0) Press(vk::kZ);
+        return;
+    }
     const bool foeRight = dx > 0;
     const bool facingFoe = (g_Facing == 0) == foeRight;
     if (std::fabs(dx) > 40 || !facingFoe) Press(foeRight ? vk::kRight : vk::kLeft);
@@ -332,6 +339,24 @@ Act Walk(std::uint8_t way, bool fightFoes) {
     };
 }
 
+Act WalkOn(std::uint8_t way, bool fightFoes) {
+    constexpr int kHeldLong = 60, kStepBack = 24;
+    auto walk = std::make_shared<Act>(Walk(way, fightFoes));
+    // The farthest she has come on the way (as a scroll, rightward negative) and when.
+    auto best = std::make_shared<float>(0.0f);
+    auto since = std::make_shared<int>(-1);
+    const std::uint8_t back = Opposite(way);
+    const float sign = way == vk::kRight ? -1.0f : 1.0f;
+    return [walk, best, since, way, back, sign](int frame) {
+        if (*since < 0 || frame - *since > 4 * kHeldLong || g_ScrollX * sign > *best * sign)
+            *best = g_ScrollX, *since = frame;
+        const int held = frame - *since;
+        if (held > kHeldLong && (held - kHeldLong) % kHeldLong < kStepBack) return Press(back);
+        (*walk)(frame);
+        if (held > 40) Press(vk::kC), Press(way);
+    };
+}
+
 Act TalkTo(std::function<const Sprite&()> who) {
     return [who](int frame) {
         const Sprite& w = who();
@@ -363,62 +388,65 @@ Act Stand() {
 
 namespace {
 
-// One sweep of the grinding map at a time: out to the far end, then home to the exit.
+// One sweep of the grinding map at a time: out to the far end, then home to the near end and out
+// over it; a night at the inn when she has gone to rest.
 class Grinder {
 public:
     explicit Grinder(const Grind& plan)
         : plan_(plan),
-          homeWay_(act::Opposite(plan.outWay)),
-          out_(act::Walk(plan.outWay, true)),
-          homeFighting_(act::Walk(homeWay_, true)),
-          homeLeaping_(act::Walk(homeWay_)),
-          back_(act::Walk(plan.outWay)),
+          fightOut_(act::Walk(plan.outWay, true)),
+          fightHome_(act::Walk(act::Opposite(plan.outWay), true)),
+          leapOut_(act::WalkOn(plan.outWay)),
+          leapHome_(act::WalkOn(act::Opposite(plan.outWay))),
           rest_(act::UpAt(plan.innDoor)) {}
 
     void operator()(int frame) {
-        // Hurt with no money for the inn she fights on.
-        const bool hurt = g_Hp < g_MaxHp * plan_.restBelow && g_Money >= plan_.innPrice;
-        if (OnMap(plan_.nextMap)) {
+        const bool canPay = g_Money >= g_InnPrice;
+        if (g_Hp < g_MaxHp * plan_.restBelow && canPay) resting_ = true;
+        if (g_Hp >= g_MaxHp || !canPay) resting_ = false;
+        if (OnMap(plan_.innMap)) {
             outbound_ = true;
-            // Once she has gone in to rest, she sleeps till her hit points are full.
-            if (hurt || (resting_ && g_Hp < g_MaxHp && g_Money >= g_InnPrice)) {
-                resting_ = true;
-                return rest_(frame);
-            }
-            resting_ = false;
-            return back_(frame);
+            return resting_ ? rest_(frame) : leapOut_(frame);
+        }
+        if (plan_.viaMap != 0 && OnMap(plan_.viaMap)) {
+            outbound_ = true;
+            return resting_ ? leapHome_(frame) : leapOut_(frame);
         }
         if (!OnMap(plan_.map)) return;
-        const bool past = plan_.outWay == vk::kRight ? g_ScrollX <= plan_.farScroll : g_ScrollX >= plan_.farScroll;
-        if (past || hurt) outbound_ = false;
-        if (outbound_) return out_(frame);
-        hurt ? homeLeaping_(frame) : homeFighting_(frame);
+        if (Past(plan_.farScroll) || resting_) outbound_ = false;
+        if (!outbound_) return resting_ ? leapHome_(frame) : fightHome_(frame);
+        plan_.leapsTill && !Past(*plan_.leapsTill) ? leapOut_(frame) : fightOut_(frame);
     }
 
+    // The map beyond the near end.
+    int NearMap() const { return plan_.viaMap != 0 ? plan_.viaMap : plan_.innMap; }
+
 private:
+    // She has come as far as `scroll` on the way out.
+    bool Past(float scroll) const { return plan_.outWay == vk::kRight ? g_ScrollX <= scroll : g_ScrollX >= scroll; }
+
     Grind plan_;
-    std::uint8_t homeWay_;
-    Act out_, homeFighting_, homeLeaping_, back_, rest_;
+    Act fightOut_, fightHome_, leapOut_, leapHome_, rest_;
     bool outbound_ = true, resting_ = false;
 };
 
 }  // namespace
 
-std::vector<Goal> GrindUntil(const Grind& plan) {
-    // The last level is reached back on the next map.
+std::vector<Goal> GrindUntil(const Grind& plan, const GrindTarget& target) {
     // The goals share one grinder: a sweep goes on across a level gained.
     const auto grinder = std::make_shared<Grinder>(plan);
     const Act keys = [grinder](int frame) { (*grinder)(frame); };
     std::vector<Goal> goals;
     const std::string where = " on map " + std::to_string(plan.map);
-    for (int level = plan.fromLevel + 1; level <= plan.level; ++level) {
-        Goal g{"level " + std::to_string(level) + where, [level] { return g_Level >= level; }, keys};
-        g.patience = plan.framesPerLevel;
-        goals.push_back(g);
-    }
-    goals.back().name = "level " + std::to_string(plan.level) + " and back from map " + std::to_string(plan.map);
-    const int next = plan.nextMap, level = plan.level;
-    goals.back().reached = [next, level] { return g_Level >= level && OnMap(next); };
+    for (int level = target.fromLevel + 1; level < target.level; ++level)
+        goals.push_back({"level " + std::to_string(level) + where, [level] { return g_Level >= level; }, keys});
+    std::string last = "level " + std::to_string(target.level);
+    if (target.money > 0) last += ", money " + std::to_string(target.money);
+    const int near = grinder->NearMap(), level = target.level;
+    const std::int32_t money = target.money;
+    goals.push_back({last + " and back from map " + std::to_string(plan.map),
+                     [near, level, money] { return g_Level >= level && g_Money >= money && OnMap(near); }, keys});
+    for (Goal& g : goals) g.patience = target.patience;
     return goals;
 }
 

@@ -23,6 +23,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,9 @@ inline std::uint8_t Opposite(std::uint8_t way) { return way == vk::kRight ? vk::
 // Holds Left or Right; where the ground stops her, a jump. Live foes close ahead are fought
 // (`fightFoes`) or leapt over.
 Act Walk(std::uint8_t way, bool fightFoes = false);
+// Walk, and held up long (a block over her head as well as a step), she steps back a little and
+// jumps on from there.
+Act WalkOn(std::uint8_t way, bool fightFoes = false);
 // Walks to the figure and presses Up at it, with a hop where it stands higher than she does.
 Act TalkTo(std::function<const Sprite&()> who);
 // Walks to the scroll at which a door or save spot lies under her and presses Up.
@@ -100,25 +104,34 @@ Act Stand();
 void Strike(int frame, const Sprite& foe);
 
 // Fighting the field enemies of one map for experience, as a player does before a fight she cannot
-// yet win: she sweeps the map from where she comes onto it to `farScroll` and back, striking the
-// nearest foe she sees on her way. At the near end she leaves for the next map and comes straight
-// back, which sets the map's enemies up afresh. Hurt below `restBelow` of her hit points she turns
-// home, leaping the foes ahead, and sleeps at the next map's inn while she can pay for it.
+// yet win: she sweeps the map from its near end to `farScroll` and back, striking the nearest foe
+// she sees on her way. At the near end she goes out onto the map beyond and straight back, which
+// sets the map's enemies up afresh. Hurt below `restBelow` of her hit points while she can pay for
+// a night, she turns home, leaping the foes ahead, and goes to the inn (on the map beyond the near
+// end, or one map further on); she sleeps there till she is whole, while she can pay, and comes
+// back the same way.
 struct Grind {
-    int map = 0;                 // set-up state of the map fought on
-    int fromLevel = 0;           // the level she comes with
-    int level = 0;               // fought until she stands at this level
-    float farScroll = 0;         // the far end of the sweep
-    std::uint8_t outWay = 0;     // the way from the near end to the far one
-    int nextMap = 0;             // the map beyond the near end's exit
-    float innDoor = 0;           // the scroll of that map's inn door
-    int innPrice = 0;            // what a night there costs
-    float restBelow = 0.6f;      // the share of her hit points at which she goes to rest
-    int framesPerLevel = 40000;  // how long a level may take before the run calls it stalled
+    int map = 0;              // set-up state of the map fought on
+    float farScroll = 0;      // the far end of the sweep
+    std::uint8_t outWay = 0;  // the way from the near end to the far one
+    int innMap = 0;           // the map with the inn
+    float innDoor = 0;        // the scroll of its door
+    int viaMap = 0;           // a map between the near end and the inn's map; 0: none
+    // Going out, she only leaps the foes until she is past this scroll (near the way in, where a
+    // foe come up behind her would turn her back out through it); none: she fights from the start.
+    std::optional<float> leapsTill = std::nullopt;
+    float restBelow = 0.5f;  // the share of her hit points at which she goes to rest
 };
-// A goal per level gained, each named by the level and the map; the last holds on the next map,
-// with the level reached.
-std::vector<Goal> GrindUntil(const Grind& plan);
+// How long she fights: a goal for each level she gains from `fromLevel` (she may come with more),
+// the last, at `level`, holding once she also has `money` and stands on the map beyond the near
+// end. The goals share one grinder: a sweep goes on across a level gained.
+struct GrindTarget {
+    int fromLevel = 0;
+    int level = 0;
+    std::int32_t money = 0;
+    int patience = 40000;  // frames a goal may take: a level, or the last with the money
+};
+std::vector<Goal> GrindUntil(const Grind& plan, const GrindTarget& target);
 
 // The save screen from the save spot at `scroll` on the map running: the slot is chosen, saved
 // and the screen left; then Escape closes the program, the program is started afresh, and the slot
