@@ -56,9 +56,10 @@ inline std::vector<Goal> FromTheCaveToTheRival() {
 }
 
 // What lies past the shore town (its far rooms, the chained gate's guardian) takes a full stock
-// of its goods, more than she has, and a few levels: she fights the hill road's soldiers for them, sleeping
-// below the pass, and restocks there.
-constexpr std::int32_t kMoneyForTheCastle = 200000;
+// of its goods, more than she has, and a few levels, and the castle's market's medicine after the
+// wardens, for 黒曜 and the works' soldiers on the way down after him, the rest of the money: she
+// fights the hill road's soldiers for them, sleeping below the pass, and restocks there.
+constexpr std::int32_t kMoneyForTheCastle = 230000;
 constexpr int kLevelForTheCastle = 69;
 constexpr int kFramesForTheMoney = 600000;
 inline std::vector<Goal> HillRoadMoney() {

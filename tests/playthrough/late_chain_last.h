@@ -22,12 +22,10 @@ inline later_chapters::Start AfterTheFoxMask() {
     return s;
 }
 
-// What each fight asks: the level a player wins it at; for 黒曜 and the works' soldiers on the way
-// down after him the money for fifty of the market's medicine, which the far rooms' fights leave her
-// short of; and for the 虚 the money for a full bag of the plain medicine and forty blue herbs
-// besides (the medicine's fifth stops at 2000 hit points, the herb's does not).
+// What each fight asks: the level a player wins it at, and for the 虚 the money for a full bag of
+// the plain medicine and forty blue herbs besides (the medicine's fifth stops at 2000 hit points,
+// the herb's does not).
 constexpr int kLevelForTheFourthGuardian = 62, kLevelForTheLastFight = 72;
-constexpr std::int32_t kMoneyForTheFourthGuardian = 30000;
 constexpr std::int32_t kMoneyForTheLastFight = 190000, kBlueHerbsForTheLastFight = 40;
 constexpr int kFramesForTheGallery = 800000, kFramesForTheIslandsRoad = 800000;
 
@@ -63,7 +61,7 @@ inline std::vector<Goal> RestockInTheMarket() {
 }
 
 // From the fox's hall back over the wardens' hall and along the gallery to the castle's market;
-// the gallery's guards fought there for 黒曜's level and the market's goods; a night, the goods, a save, and on
+// the gallery's guards fought there for 黒曜's level; a night, the market's goods, a save, and on
 // into 黒曜's hall.
 inline std::vector<Goal> FromTheFoxMaskToTheFourthGuardian() {
     const Act left = WalkOn(kLeft);
@@ -74,9 +72,8 @@ inline std::vector<Goal> FromTheFoxMaskToTheFourthGuardian() {
     g = Then(g, GrindCarefully(kGallery,
                                {.fromLevel = kLevelForTheFourthGuardian,
                                 .level = kLevelForTheFourthGuardian,
-                                .money = kMoneyForTheFourthGuardian,
                                 .patience = kFramesForTheGallery},
-                               "the level and money for 黒曜 in the gallery"));
+                               "the level for 黒曜 in the gallery"));
     g = Then(g, RestockInTheMarket());
     g = Then(g, playthrough::SaveQuitAndLoad("the castle's market", SaveSpot(kMarketSaveColumn), 3));
     return Then(g, {Medicine("whole again for 黒曜", 10), To("黒曜's hall", 126, left)});

@@ -624,16 +624,13 @@ void ReplaceGoal(Chapter& c, Goal g) {
 
 // Before the bout she fights the island's road for the levels the fort asks: its soldiers keep
 // the harbour's hit points at every level, where the roads beyond the post town take the next
-// band's, and the island's rest spot beside it is free.
+// band's, and the island's rest spot beside it is free. With no medicine yet she goes to rest
+// sooner than the later chapters do there.
 constexpr int kLevelForTheFort = 45;
 std::vector<Goal> TheIslandsRoadForTheFort() {
-    std::vector<Goal> g = GrindUntil({.map = 52,
-                                      .farScroll = -4500,
-                                      .outWay = vk::kRight,
-                                      .innMap = 50,
-                                      .innDoor = kMap50RestSpot,
-                                      .restBelow = 0.6f},
-                                     {.fromLevel = 25, .level = kLevelForTheFort, .patience = 100000});
+    Grind road = late_chain::kIslandsRoad;
+    road.restBelow = 0.6f;
+    std::vector<Goal> g = GrindUntil(road, {.fromLevel = 25, .level = kLevelForTheFort, .patience = 100000});
     g.push_back(G(
         "back on the island's road", [] { return OnMap(52); }, act::Walk(vk::kRight)));
     return g;
