@@ -1,6 +1,8 @@
 // replay SCRIPT [--game DIR] [--out DIR] [--sums FILE] [--pieces FILE] [--compare FILE] [--state FILE]
 // Runs the game headless as the script plays it; see README.md.
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -30,6 +32,21 @@ int Usage() {
                  "usage: replay SCRIPT [--game DIR] [--out DIR] [--sums FILE] [--pieces FILE] [--compare FILE]"
                  " [--state FILE]\n");
     return 2;
+}
+
+// Names each shot the script asks for that was not written, the frame not reached or the file not
+// made; true when there was one.
+bool ReportLostShots(const ReplayScript& script, const ReplayOptions& options, const ReplayResult& result) {
+    bool lost = false;
+    for (const ScriptShot& shot : script.shots) {
+        const std::string path = options.outFolder + "/" + shot.file;
+        if (std::find(result.shotsWritten.begin(), result.shotsWritten.end(), path) != result.shotsWritten.end())
+            continue;
+        std::fprintf(stderr, "replay: shot %s of frame %d was not written: %s\n", path.c_str(), shot.frame,
+                     shot.frame + 1 < result.frames ? "the file could not be made" : "the run ended before it");
+        lost = true;
+    }
+    return lost;
 }
 
 }  // namespace
@@ -81,8 +98,12 @@ int main(int argc, char** argv) {
         options.stored = &stored;
     }
     options.recordPieces = !piecesPath.empty();
+    // Shots into a folder that is not there yet would all be lost.
+    std::error_code folderError;
+    std::filesystem::create_directories(options.outFolder, folderError);
     ReplayResult result = RunReplay(script, options);
     for (const std::string& shot : result.shotsWritten) std::printf("wrote %s\n", shot.c_str());
+    const bool shotsLost = ReportLostShots(script, options, result);
     if (!sums.empty() && !WriteText(sums, ChecksumText(result.checksums))) return 2;
     if (!piecesPath.empty() && !WriteText(piecesPath, result.pieces)) return 2;
     if (!statePath.empty()) {
@@ -99,5 +120,5 @@ int main(int argc, char** argv) {
         }
         std::printf("replay matches %s\n", compare.c_str());
     }
-    return 0;
+    return shotsLost ? 2 : 0;
 }
