@@ -17,6 +17,7 @@
 #include "engine/input.h"
 #include "later_chapters_routes.h"
 #include "menus/pause_menu.h"
+#include "places.h"
 #include "scene/game_over.h"
 #include "scene/game_scene.h"
 #include "state/event_flags.h"
@@ -28,6 +29,8 @@
 #include "support/playthrough_driver.h"
 
 namespace late_chain {
+
+using namespace places;
 
 using playthrough::Act;
 using playthrough::Chapter;
@@ -77,11 +80,6 @@ inline later_chapters::Start TheBoutsStart() {
     s.gear.orbLevel = StartOf("Ev37_TheOverseerAndTheRival").gear.orbLevel;
     return s;
 }
-
-// Save spots: the scroll at which her box stands on the spot's column.
-constexpr float SaveSpot(int column) { return 300.0f - column * 32.0f - 8.0f; }
-// The scroll at which her box's left edge stands at world x `x`.
-constexpr float ScrollAt(float x) { return 300.0f - x; }
 
 inline bool OnMap(int m) { return playthrough::OnMap(m); }
 inline std::function<bool()> On(int m) {
@@ -303,15 +301,13 @@ constexpr float kMap118LeapFrom = 103 * 32, kMap118PastThePocket = ScrollAt(112 
 // The save spots on the way to the chained gate: the outer works', near their left end; the west
 // wing's, a few steps on past its door to the gate's approach.
 constexpr int kOuterWorksSaveColumn = 19, kWestWingSaveColumn = 237;
-// The save spots of the roads between: the large village's on the ledge by its far end (she hops up
-// from that side), the north road's short of its side door, the island's road's far one short of
-// the shore road.
+// The save spots of the roads between (the mountain road's, the island's road's near one and the
+// forest road's stand with the places): the castle town's on the ledge by its far end (she hops up
+// from that side), the island's road's far one short of the shore road.
 inline const chain_ways::Ledge kMap72SaveLedge{191, 207, 9, 1};
-constexpr int kLargeVillageSaveColumn = 206, kNorthRoadSaveColumn = 223, kIslandsRoadFarSaveColumn = 224;
-// The island's road's near save spot, by its way in from the village; the home village's; the
-// fortress road's, past its middle; the village below the pass's, by its way in from that road.
-constexpr int kIslandsRoadSaveColumn = 17, kHomeVillageSaveColumn = 72, kFortressRoadSaveColumn = 167,
-              kBelowThePassSaveColumn = 20;
+constexpr int kLargeVillageSaveColumn = 206, kIslandsRoadFarSaveColumn = 224;
+// The home village's; the fortress road's, past its middle; the village below the pass's, by its way in from that road.
+constexpr int kHomeVillageSaveColumn = 72, kFortressRoadSaveColumn = 167, kBelowThePassSaveColumn = 20;
 
 // Walks right to world x `from` (her left edge) and there leaps with the boost held, running on
 // the way through the air until she is down again past what lay ahead. Knocked down short into
@@ -426,19 +422,11 @@ inline Goal Inn(std::string name, float door) {
 // ---- The stretches ----
 constexpr std::uint8_t kRight = vk::kRight, kLeft = vk::kLeft;
 
-// Map 6, 岩屋の関's village below the road: its shop and inn, and its statue, which raises the
+// Map 6, 風見の里 below the pass: its shop and inn (with the places), and its statue, which raises the
 // spirit orb to its sixth skill (the shorter wind-up).
 constexpr int kMap6StatueSlot = 0, kOrbSkillFromTheStatue = 5;
-constexpr float kMap6ShopDoor = -3382, kMap6InnDoor = -1556;
 constexpr int kFood = 1;                                          // おにぎり
 constexpr std::int32_t kMedicineStock = 60, kBlueHerbStock = 20;  // what she buys up to at a shop
-// 鳴瀬's inn by the fields' gate, and its shop.
-constexpr float kMap16InnDoor = -212, kMap16ShopDoor = -1104;
-// The hill road's hidden way down to the pass: Up at exactly this scroll.
-constexpr float kMap96HiddenWay = -820;
-constexpr float kMap50NorthDoor = -2196, kMap62OrbRoadDoor = -7096;
-// The large village's shop, which sells every kind of goods.
-constexpr float kMap72ShopDoor = -4086, kMap72InnDoor = -1910;
 
 // ---- The ways between the events ----
 // A map reached (or a tower's floor), with medicine on the way when she is hurt.
@@ -488,7 +476,7 @@ inline std::vector<Goal> TheTownToTheIslandsRoad() {
 // mainland's north road is.
 inline std::vector<Goal> TheTownToTheIsland() {
     return Then(TheTownToTheIslandsRoad(), {To("the island's village", 50, WalkOn(kLeft, true)),
-                                            To("the north road", 62, UpAtDoor(kMap50NorthDoor))});
+                                            To("the north road", 62, UpAtDoor(kMap50MountainDoor))});
 }
 // From 鳴瀬の外れ over the hill road to the fortress road.
 inline std::vector<Goal> ToTheFortressRoad() {
@@ -607,9 +595,7 @@ inline std::vector<Goal> TheIslandToTheTown() {
 }
 
 // The shore town's tower: in at its door, up its nineteen floors to the upper hall.
-constexpr float kMap108TowerDoor = -6836;
-constexpr int kShoreTowerFloors = 18;  // from the next climb on she comes out in the upper hall
-constexpr float kMap108InnDoor = -5972, kMap108ShopDoor = -2580;
+constexpr int kShoreTowerFloors = 18;                          // from the next climb on she comes out in the upper hall
 constexpr int kMap108MedicineRow = 0, kMap108BlueHerbRow = 5;  // its goods start at the medicine
 // A night at the shore town's inn, and its medicine and blue herbs (a fifth of her hit points each,
 // however many she has).
@@ -679,7 +665,6 @@ inline std::vector<Goal> ToTheCastleTown() {
 }
 // With 宗玄's sword in hand: over the hills, the north road's side door and the forest road to
 // the way up to the temple.
-constexpr float kMap62SideDoor = -6198;
 inline std::vector<Goal> ToTheTemple() {
     const Act left = WalkOn(kLeft), right = WalkOn(kRight);
     std::vector<Goal> g = {
@@ -691,7 +676,7 @@ inline std::vector<Goal> ToTheTemple() {
         To("the strange orb's road", 66, left),
         To("the north road", 62, left)};
     // The north road's save spot lies on her way to its side door.
-    g = Then(g, playthrough::SaveQuitAndLoad("the north road", SaveSpot(kNorthRoadSaveColumn), 0));
+    g = Then(g, playthrough::SaveQuitAndLoad("the north road", SaveSpot(kMap62SaveColumn), 0));
     return Then(g, {To("the statues' road", 84, UpAtDoor(kMap62SideDoor)), To("the marsh", 86, right),
                     To("the forest road", 88, right), To("the way up", 90, RunOn(kRight)),
                     To("the temple", 92, ClimbAtTheEnd(kForestClimb))});
@@ -702,7 +687,6 @@ inline std::vector<Goal> ToTheTemple() {
 // The forest road's save spot lies on the ledge at the top of the steps by its far end: she comes
 // in below it, goes on past the steps' foot and climbs them back to it.
 inline const std::vector<chain_ways::Ledge> kMap88Steps = {{214, 215, 10}, {218, 219, 9}, {222, 242, 8}};
-constexpr int kForestRoadSaveColumn = 229;
 constexpr float kMap88PastTheSteps = 211 * 32;
 inline std::vector<Goal> DownFromTheTemple() {
     const Act left = WalkOn(kLeft), run = RunOn(kLeft);
@@ -712,7 +696,7 @@ inline std::vector<Goal> DownFromTheTemple() {
                                "on the forest road's ledge", [] { return chain_ways::StandsOn(kMap88Steps.back()); },
                                chain_ways::Climb(kMap88Steps, false)))};
     g[2].reached = [] { return OnMap(88) && playthrough::Left(g_HeroineSprite) - g_ScrollX < kMap88PastTheSteps; };
-    g = Then(g, playthrough::SaveQuitAndLoad("the forest road", SaveSpot(kForestRoadSaveColumn), 2));
+    g = Then(g, playthrough::SaveQuitAndLoad("the forest road", SaveSpot(kMap88SaveColumn), 2));
     return Then(g, {Medicine("whole again for 千草", 10), To("the marsh", 86, run)});
 }
 // From the marsh on by the statues' road and the north road to the island's village.
@@ -760,12 +744,11 @@ inline std::vector<Chapter> FromTheFort() {
     toTheGeneral = Then(toTheGeneral, TheTownToTheIsland());
     const std::vector<Goal> save = playthrough::SaveQuitAndLoad("the strange fields", SaveSpot(233), 1);
     toTheGeneral.insert(After(toTheGeneral, "the strange fields"), save.begin(), save.end());
-    toTheGeneral.push_back(To("the strange orb's road", 66, UpAtDoor(kMap62OrbRoadDoor)));
+    toTheGeneral.push_back(To("the strange orb's road", 66, UpAtDoor(kMap62ShrineDoor)));
     std::vector<Goal> home = UpToTheHomeVillage();
     home = Then(home, playthrough::SaveQuitAndLoad("the home village", SaveSpot(kHomeVillageSaveColumn), 2));
     std::vector<Goal> toTheTown = Then(DownFromTheHomeVillage(), TheIslandToTheTown());
-    const std::vector<Goal> northSave =
-        playthrough::SaveQuitAndLoad("the north road", SaveSpot(kNorthRoadSaveColumn), 3);
+    const std::vector<Goal> northSave = playthrough::SaveQuitAndLoad("the north road", SaveSpot(kMap62SaveColumn), 3);
     toTheTown.insert(After(toTheTown, "the north road"), northSave.begin(), northSave.end());
     // Out of 鳴瀬 she goes back in for its shop, and for the strange fields' soldiers: 疾風 asks
     // for more than she has.
@@ -793,7 +776,7 @@ inline std::vector<Chapter> BeyondTheSwift() {
     // From 疾風's yard the long way home again, where 宗玄 waits, and the companion beyond.
     std::vector<Goal> toTheSwordsman = Then(DownFromTheFort(), BackToTheTown());
     toTheSwordsman = Then(toTheSwordsman, TheTownToTheIsland());
-    toTheSwordsman.push_back(To("the strange orb's road", 66, UpAtDoor(kMap62OrbRoadDoor)));
+    toTheSwordsman.push_back(To("the strange orb's road", 66, UpAtDoor(kMap62ShrineDoor)));
     toTheSwordsman = Then(toTheSwordsman, UpToTheHomeVillage());
     toTheSwordsman =
         Then(toTheSwordsman, playthrough::SaveQuitAndLoad("the home village", SaveSpot(kHomeVillageSaveColumn), 0));

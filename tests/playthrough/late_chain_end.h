@@ -47,8 +47,8 @@ inline std::vector<Goal> RestockInTheLargeVillage(std::int32_t blueHerbs = kBlue
 inline std::vector<Goal> FromTheCaveToTheRival() {
     std::vector<Goal> road = {To("back on the island's road", 52, WalkOn(kLeft, true)),
                               To("the island's village", 50, WalkOn(kLeft, true)),
-                              To("the north road", 62, UpAtDoor(kMap50NorthDoor)),
-                              To("the strange orb's road", 66, UpAtDoor(kMap62OrbRoadDoor))};
+                              To("the north road", 62, UpAtDoor(kMap50MountainDoor)),
+                              To("the strange orb's road", 66, UpAtDoor(kMap62ShrineDoor))};
     road = Then(road, RestockInTheLargeVillage());
     road.push_back(To("the road beyond the orb", 68, WalkOn(kRight)));
     return Then(Then(road, playthrough::SaveQuitAndLoad("the road beyond the orb", SaveSpot(kRivalsRoadSaveColumn), 0)),
@@ -83,7 +83,7 @@ inline std::vector<Goal> FromTheRivalToTheShoreTown() {
     g = Then(g, RestockInTheLargeVillage(0));
     g = Then(
         g, {To("the north road", 62, left), To("the island's village", 50, left), To("the island's road", 52, right)});
-    g = Then(g, playthrough::SaveQuitAndLoad("the island's road", SaveSpot(kIslandsRoadSaveColumn), 1));
+    g = Then(g, playthrough::SaveQuitAndLoad("the island's road", SaveSpot(kMap52SaveColumn), 1));
     g = Then(g, {To("the fields' far road", 94, UpAtDoor(-4916)), To("the strange fields", 14, UpAtDoor(-7254)),
                  To("鳴瀬", 16, RunOn(kRight)), Inn("a night in 鳴瀬", kMap16InnDoor),
                  Shop("medicine bought in 鳴瀬", kMap16ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
@@ -169,7 +169,6 @@ inline std::vector<Chapter> TheFirstGuardian() {
 
 // The castle's market: a night at its inn and the medicine and blue herbs of its first shop
 // (its goods start at the rice balls).
-constexpr float kMap128InnDoor = -596, kMap128ShopDoor = -1172;
 constexpr int kMap128MedicineRow = 1, kMap128BlueHerbRow = 6;
 constexpr int kGallerySaveColumn = 233;
 // From 青嵐's hall on through the castle's market, where she sleeps and restocks, and along the

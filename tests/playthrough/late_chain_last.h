@@ -31,7 +31,6 @@ constexpr int kFramesForTheGallery = 800000, kFramesForTheIslandsRoad = 800000;
 
 // The castle's market's save spot, by its gate to the hall.
 constexpr int kMarketSaveColumn = 13;
-constexpr float kMap50RestSpot = -1362;  // the island village's free rest spot
 // The left end of 鳴瀬の外れ's way into the town, which a run would carry her past.
 constexpr float kMap18WayToTheTown = -292;
 
@@ -152,9 +151,9 @@ inline std::vector<Goal> FromTheShoreTownToTheEnd() {
                                 .patience = kFramesForTheIslandsRoad},
                                "levels and money for the 虚 on the island's road"));
     // Worn from the fighting, she rests at the village's free rest spot before the roads beyond.
-    g = Then(
-        g, {Inn("a rest in the island's village", kMap50RestSpot), To("the north road", 62, UpAtDoor(kMap50NorthDoor)),
-            To("the strange orb's road", 66, UpAtDoor(kMap62OrbRoadDoor))});
+    g = Then(g, {Inn("a rest in the island's village", kMap50RestSpot),
+                 To("the north road", 62, UpAtDoor(kMap50MountainDoor)),
+                 To("the strange orb's road", 66, UpAtDoor(kMap62ShrineDoor))});
     g = Then(g, RestockInTheLargeVillage(kBlueHerbsForTheLastFight));
     const Goal fullBag = Shop("a full bag of medicine bought in the large village", kMap72ShopDoor,
                               {{2, later_fights::kMedicine, kMostOfAnItemCarried}});

@@ -17,6 +17,7 @@
 
 #include "engine/input.h"
 #include "mid_chapters_routes.h"
+#include "places.h"
 #include "scene/game_scene.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
@@ -27,6 +28,8 @@
 #include "support/playthrough_driver.h"
 
 namespace mid_chain {
+
+using namespace places;
 
 using chain_ways::Ledge;
 using playthrough::Flag;
@@ -49,19 +52,7 @@ inline std::vector<Goal> Then(std::vector<Goal> a, const std::vector<Goal>& b) {
     return a;
 }
 
-// Save spots: the scroll at which her box stands on the spot's column.
-constexpr float SaveSpot(int column) { return 300.0f - column * 32.0f - 8.0f; }
-// A door or exit window of scrolls: its middle.
-constexpr float Middle(float from, float to) { return (from + to) / 2; }
-
 // ---- Where things are on the way ----
-constexpr float kMap50MountainDoor = Middle(-2204, -2188);
-constexpr float kMap62ShrineDoor = Middle(-7104, -7088);
-constexpr float kMap66CaveDoor = Middle(-2368, -2340);
-constexpr float kMap72Shop = Middle(-4096, -4076);
-constexpr float kMap72Inn = Middle(-1916, -1904);
-constexpr float kMap72AmbushHouse = Middle(-5472, -5456);  // the sixth house: its room is the ambush's
-constexpr int kMap62SaveColumn = 223;
 constexpr int kMap72SaveColumn = 200;
 const Ledge kMap62SwordLedge{23, 24, 9, -1};
 const Ledge kMap66OrbLedge{62, 63, 9, +1};  // the rock over its left side leaves no room to jump there
@@ -158,7 +149,7 @@ inline std::vector<Goal> TheCastleTown() {
             "the castle town", [] { return OnMap(72); }, Right()),
     };
     g = Then(g, WakeSpirit("the statue on the town's ledges", kMap72StatueWay, kMap72Statue, 2));
-    g = Then(g, chain_ways::Shop("the castle town", kMap72Shop, {{2, 2, 3}, {1, 1, 2}}));
+    g = Then(g, chain_ways::Shop("the castle town", kMap72ShopDoor, {{2, 2, 3}, {1, 1, 2}}));
     g.push_back(G(
         "the sixth house", [] { return OnMap(74); }, playthrough::act::UpAt(kMap72AmbushHouse)));
     g = Then(g, EventGoals("Ev24_TheAmbush"));
@@ -236,9 +227,7 @@ inline std::vector<Goal> TheGate() {
 
 // ---- From the cove to the temple ----
 constexpr float kCoveWayOut = -276;  // the notch in the cove's floor: she stands in it to climb out
-constexpr float kMap62BackRoadDoor = Middle(-6212, -6184);
 const Ledge kMap88Steps[] = {{214, 215, 10}, {218, 219, 9}, {222, 249, 8}};
-constexpr int kMap88SaveColumn = 229;
 inline const std::vector<Ledge> kTempleCliff = {{224, 226, 9}, {228, 230, 7}, {232, 234, 5}, {228, 230, 3}};
 
 // From the gate down the tower floor by floor and out onto the castle road.
@@ -272,13 +261,13 @@ inline std::vector<Goal> TheRivalOnTheRoad() {
         Way(
             "back in the castle town", [] { return OnMap(72); }, Left()),
         Way(
-            "a night at the castle town's inn", [] { return g_Hp == g_MaxHp; }, playthrough::act::UpAt(kMap72Inn))};
+            "a night at the castle town's inn", [] { return g_Hp == g_MaxHp; }, playthrough::act::UpAt(kMap72InnDoor))};
     g = Then(
         g, Along(vk::kLeft,
                  {{"back on the road to the pass", 70}, {"back at the pass", 66}, {"back on the mountain road", 62}}));
     g = Then(g, playthrough::SaveQuitAndLoad("the mountain road", SaveSpot(kMap62SaveColumn), 0));
     g.push_back(Way(
-        "the far turning", [] { return OnMap(84); }, playthrough::act::UpAt(kMap62BackRoadDoor)));
+        "the far turning", [] { return OnMap(84); }, playthrough::act::UpAt(kMap62SideDoor)));
     g = Then(g, WakeSpirit("the statue by the far turning", {}, kMap84LowStatue, 3));
     g = Then(g, WakeSpirit("the statue high over the far turning", kMap84HighStatueWay, kMap84HighStatue, 4));
     g.push_back(Way(
@@ -311,9 +300,6 @@ inline std::vector<Goal> UpToTheTemple() {
 }
 
 // ---- From the temple's blast to the bout ----
-constexpr float kMap52CoastDoor = Middle(-4924, -4908);
-constexpr float kMap94FieldDoor = Middle(-7264, -7244);
-constexpr int kMap52SaveColumn = 17;
 
 // From the right end of the forest road over its steps to the way below the temple.
 inline Goal OverTheForestRoadsSteps(std::string name, std::function<bool()> reached) {

@@ -38,6 +38,7 @@
 #include "engine/input.h"
 #include "late_chain.h"
 #include "mid_chain.h"
+#include "places.h"
 #include "platform/headless/headless.h"
 #include "shell/title.h"
 #include "state/attack_state.h"
@@ -52,6 +53,7 @@
 
 namespace fs = std::filesystem;
 using namespace playthrough;
+using namespace places;
 
 namespace {
 
@@ -219,10 +221,6 @@ Act RestFirst(float door, Act then) {
     return [rest, then](int frame) { g_Hp < g_MaxHp ? rest(frame) : then(frame); };
 }
 
-constexpr float kMap16InnDoor = -212, kMap24RestDoor = -5362, kMap42InnDoor = -2998, kMap50RestSpot = -1362;
-// Save spots: the scroll at which her box stands on the spot's column.
-constexpr float SaveSpot(int column) { return 300.0f - column * 32.0f - 8.0f; }
-
 Goal G(std::string name, std::function<bool()> reached, Act act = nullptr) {
     return Goal{std::move(name), std::move(reached), std::move(act)};
 }
@@ -389,7 +387,7 @@ std::vector<Goal> TheIsland() {
         G(
             "the island's road", [] { return OnMap(52); }, RestFirst(kMap50RestSpot, right)),
     };
-    g = Then(g, SaveQuitAndLoad("the island's road", SaveSpot(17), 2));
+    g = Then(g, SaveQuitAndLoad("the island's road", SaveSpot(kMap52SaveColumn), 2));
     const Act on = act::Walk(vk::kRight);
     return Then(
         g, {
@@ -437,7 +435,7 @@ std::vector<Goal> TheHerbalist() {
         G(
             "the island's road again", [] { return OnMap(52); }, left),
     };
-    g = Then(g, SaveQuitAndLoad("the island's road", SaveSpot(17), 1));
+    g = Then(g, SaveQuitAndLoad("the island's road", SaveSpot(kMap52SaveColumn), 1));
     return Then(g, {
                        G(
                            "the village of the island again", [] { return OnMap(50); }, left),
