@@ -73,7 +73,7 @@ inline later_chapters::Start StartOf(const std::string& id) {
     return {};
 }
 
-// Where the row starts: the bout's start, with the spirit orb as she has it at 白砂砦 next (her orb
+// Where the row starts: the bout's start, with the spirit orb as she has it at the beach fort next (her orb
 // only grows, and the fort's chapter starts at this one).
 inline later_chapters::Start TheBoutsStart() {
     later_chapters::Start s = StartOf("Ev35_TheBout");
@@ -239,8 +239,8 @@ private:
     float lastVy_ = 0;
 };
 
-// The stairs at the right ends of the towers up to 白砂砦 (maps 100 and 102), of the tower up to the
-// home village (78), of the way up from the forest road (90) and of the last climb to the chained
+// The stairs at the right ends of the towers up to the beach fort (maps 100 and 102), of the tower up to the
+// checkpoint (78), of the temple path up from the forest road (90) and of the last climb to the chained
 // gate (122); at the left part of the tower by the shore town (110).
 inline const Stair kFortTowerStair = {{{224, 226, 9}, {228, 230, 7}, {232, 234, 5}, {236, 241, 3}}, -7300};
 inline const Stair kHomeTowerStair = {{{229, 231, 9}, {233, 235, 7}, {237, 240, 5}, {233, 235, 3}}};
@@ -303,10 +303,10 @@ constexpr float kMap118LeapFrom = 103 * 32, kMap118PastThePocket = ScrollAt(112 
 constexpr int kOuterWorksSaveColumn = 19, kWestWingSaveColumn = 237;
 // The save spots of the roads between (the mountain road's, the island's road's near one and the
 // forest road's stand with the places): the castle town's on the ledge by its far end (she hops up
-// from that side), the island's road's far one short of the shore road.
+// from that side), the island's road's far one short of the cedar forest.
 inline const chain_ways::Ledge kMap72SaveLedge{191, 207, 9, 1};
 constexpr int kLargeVillageSaveColumn = 206, kIslandsRoadFarSaveColumn = 224;
-// The home village's; the fortress road's, past its middle; the village below the pass's, by its way in from that road.
+// The checkpoint's; the fortress road's, past its middle; the hamlet's, by its way in from that road.
 constexpr int kHomeVillageSaveColumn = 72, kFortressRoadSaveColumn = 167, kBelowThePassSaveColumn = 20;
 
 // Walks right to world x `from` (her left edge) and there leaps with the boost held, running on
@@ -422,7 +422,7 @@ inline Goal Inn(std::string name, float door) {
 // ---- The stretches ----
 constexpr std::uint8_t kRight = vk::kRight, kLeft = vk::kLeft;
 
-// Map 6, 風見の里 below the pass: its shop and inn (with the places), and its statue, which raises the
+// Map 6, 風見の里, the hamlet: its shop and inn (with the places), and its statue, which raises the
 // spirit orb to its sixth skill (the shorter wind-up).
 constexpr int kMap6StatueSlot = 0, kOrbSkillFromTheStatue = 5;
 constexpr int kFood = 1;                                          // おにぎり
@@ -437,51 +437,52 @@ inline Goal To(std::string name, int map, Act act) {
     g.patience = kCrossingPatience;
     return g;
 }
+// A map reached, the milestone named for it.
+inline Goal To(int map, Act act) { return To(places::Name(map), map, std::move(act)); }
 inline Goal OnFloor(std::string name, int map, int floor, Act act) {
     return Careful(G(
         std::move(name), [map, floor] { return OnMap(map) && g_TowerFloor == floor; }, std::move(act)));
 }
 
-// Down the towers from 白砂砦's yard (she comes out on the top floor's stair) to the road below.
+// Down the towers from the beach fort's yard (she comes out on the top floor's stair) to the road below.
 // The road below the towers holds the fortress's full set of soldiers once 疾風 has come: she
 // runs through with the boost, the less to be struck on the way.
 inline std::vector<Goal> DownFromTheFort() {
     const Act left = WalkOn(kLeft), run = RunOn(kLeft);
-    return {OnFloor("down a floor of the tower", 102, 3, left), OnFloor("down another", 102, 2, left),
-            To("the first tower", 100, run), To("the road to the towers", 98, run)};
+    return {OnFloor("down a floor of the tower", 102, 3, left), OnFloor("down another", 102, 2, left), To(100, run),
+            To(98, run)};
 }
-// From the road below the towers back through the village below the pass and the fortress road
-// to the hill road and 鳴瀬の外れ.
+// From the road below the towers back through the hamlet and the fortress road
+// to the hill road and the edge of the town.
 inline std::vector<Goal> BackToTheTown() {
     const Act left = WalkOn(kLeft);
-    return {To("the village below the pass", 6, left),
-            Inn("a night below the pass", kMap6InnDoor),
-            Shop("medicine bought below the pass", kMap6ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
-            To("the fortress road", 4, left),
-            To("the hill road", 96, left),
-            To("鳴瀬の外れ", 18, left)};
+    return {To(6, left),
+            Inn("a night in the hamlet", kMap6InnDoor),
+            Shop("medicine bought in the hamlet", kMap6ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
+            To(4, left),
+            To(96, left),
+            To(18, left)};
 }
-// From 鳴瀬の外れ through 鳴瀬 and the strange fields to the fields' far road and the island's road.
+// From the edge of the town through the post town and the strange fields to the coast path and the island's road.
 inline std::vector<Goal> TheTownToTheIslandsRoad() {
     const Act left = WalkOn(kLeft);
     // The far road's soldiers stand on its steps: she fights her way through them.
-    return {To("鳴瀬", 16, left),
-            Inn("a night in 鳴瀬", kMap16InnDoor),
-            Shop("medicine bought in 鳴瀬", kMap16ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
-            To("the strange fields", 14, left),
-            To("the fields' far road", 94, left),
-            To("the island's road", 52, WalkOn(kLeft, true))};
+    return {To(16, left),
+            Inn("a night in the post town", kMap16InnDoor),
+            Shop("medicine bought in the post town", kMap16ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
+            To(14, left),
+            To(94, left),
+            To(52, WalkOn(kLeft, true))};
 }
-// From 鳴瀬の外れ on over the sea road to the island and its harbour, where the door to the
-// mainland's north road is.
+// From the edge of the town on over the sea road to the island and its harbour, where the door to the
+// mainland's mountain road is.
 inline std::vector<Goal> TheTownToTheIsland() {
-    return Then(TheTownToTheIslandsRoad(), {To("the island's village", 50, WalkOn(kLeft, true)),
-                                            To("the north road", 62, UpAtDoor(kMap50MountainDoor))});
+    return Then(TheTownToTheIslandsRoad(), {To(50, WalkOn(kLeft, true)), To(62, UpAtDoor(kMap50MountainDoor))});
 }
-// From 鳴瀬の外れ over the hill road to the fortress road.
+// From the edge of the town over the hill road to the fortress road.
 inline std::vector<Goal> ToTheFortressRoad() {
     const Act right = WalkOn(kRight);
-    return {To("the hill road", 96, right), To("the fortress road", 4, right)};
+    return {To(96, right), To(4, right)};
 }
 constexpr int kFramesPerLevel = 150000;
 // 疾風 is beaten at 48, but with the medicine his fight takes there she would come down the towers
@@ -490,10 +491,10 @@ constexpr int kLevelForTheSwift = 50;
 // While she fights for experience the inn heals her: medicine only when the fight goes badly.
 constexpr int kGrindingHurtTenths = 3;
 
-// From the fortress road to the village below the pass, its shop's medicine and a night at its inn.
+// From the fortress road to the hamlet, its shop's medicine and a night at its inn.
 inline std::vector<Goal> RestockBelowThePass() {
-    return {To("the village below the pass", 6, WalkOn(kRight)), Inn("a night below the pass", kMap6InnDoor),
-            Shop("medicine bought below the pass", kMap6ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}})};
+    return {To(6, WalkOn(kRight)), Inn("a night in the hamlet", kMap6InnDoor),
+            Shop("medicine bought in the hamlet", kMap6ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}})};
 }
 // Fighting for experience with the driver's grinder, the medicine taken only when a fight goes
 // badly; the last goal, when named, under `name`.
@@ -509,39 +510,38 @@ inline std::vector<Goal> GrindCarefully(const playthrough::Grind& plan, const pl
 inline const playthrough::Grind kHillRoadsEnd = {
     .map = 96, .farScroll = -6700, .outWay = kLeft, .innMap = 6, .innDoor = kMap6InnDoor, .viaMap = 4};
 
-// The hill road's soldiers fought till she stands at `level`, then a night below the pass and its
-// medicine. From the fortress road to the village below the pass.
+// The hill road's soldiers fought till she stands at `level`, then a night in the hamlet and its
+// medicine. From the fortress road to the hamlet.
 inline std::vector<Goal> TheHillRoadsSoldiers(int fromLevel, int level) {
     return Then(GrindCarefully(kHillRoadsEnd, {.fromLevel = fromLevel, .level = level, .patience = kFramesPerLevel}),
                 RestockBelowThePass());
 }
 
-// From the village below the pass to the road below the towers.
-inline std::vector<Goal> ToTheTowers() { return {To("the road to the towers", 98, WalkOn(kRight))}; }
-// Up the towers' stairs to 白砂砦's yard.
+// From the hamlet to the road below the towers.
+inline std::vector<Goal> ToTheTowers() { return {To(98, WalkOn(kRight))}; }
+// Up the towers' stairs to the beach fort's yard.
 inline std::vector<Goal> UpTheTowers() {
-    return {To("the first tower", 100, WalkOn(kRight)),
+    return {To(100, WalkOn(kRight)),
             To("up the first tower", 102, ClimbAtTheEnd(kFortTowerStair)),
             OnFloor("the tower's next floor", 102, 3, ClimbAtTheEnd(kFortTowerStair)),
             OnFloor("the tower's last floor", 102, 4, ClimbAtTheEnd(kFortTowerStair)),
             Medicine("whole again before the yard", 10),
-            To("白砂砦's yard", 104, ClimbAtTheEnd(kFortTowerStair))};
+            To(104, ClimbAtTheEnd(kFortTowerStair))};
 }
 
-// From 宗玄's care on 鳴瀬の外れ up the towers to 白砂砦's yard, where the overseer waits.
+// From 宗玄's care at the edge of the town up the towers to the beach fort's yard, where the overseer waits.
 inline std::vector<Chapter> ToTheFort() {
     // From 宗玄's care on to the fortress road, where she saves.
     std::vector<Goal> bout =
         Then(EventGoals("Ev35_TheBout"), {Medicine("worn down from the bout, she takes medicine")});
     bout = Then(bout, ToTheFortressRoad());
-    bout = Then(bout, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(kFortressRoadSaveColumn), 0));
-    // The fort's overseer asks for more than she has; on her way to the inn below the pass after
+    bout = Then(bout, playthrough::SaveQuitAndLoad(places::Name(4), SaveSpot(kFortressRoadSaveColumn), 0));
+    // The fort's overseer asks for more than she has; on her way to the hamlet's inn after
     // the fighting, she saves by the village's way in.
     std::vector<Goal> road = TheHillRoadsSoldiers(TheBoutsStart().gear.level, 45);
-    const std::vector<Goal> save =
-        playthrough::SaveQuitAndLoad("the village below the pass", SaveSpot(kBelowThePassSaveColumn), 3);
-    road.insert(After(road, "the village below the pass"), save.begin(), save.end());
-    road.push_back(Shop("food bought below the pass", kMap6ShopDoor, {{kFood, kFood, 5}}));
+    const std::vector<Goal> save = playthrough::SaveQuitAndLoad(places::Name(6), SaveSpot(kBelowThePassSaveColumn), 3);
+    road.insert(After(road, places::Name(6)), save.begin(), save.end());
+    road.push_back(Shop("food bought in the hamlet", kMap6ShopDoor, {{kFood, kFood, 5}}));
     road = Then(road, ToTheTowers());
     road = Then(road, UpTheTowers());
     return {
@@ -550,48 +550,46 @@ inline std::vector<Chapter> ToTheFort() {
     };
 }
 
-// From the strange orb's road over the hills and the tower to the home village.
+// From the strange orb's road over the hills and the tower to the checkpoint.
 inline std::vector<Goal> UpToTheHomeVillage() {
     const Act right = WalkOn(kRight);
-    std::vector<Goal> g = {To("the hills beyond the orb", 70, UpAtDoor(-2352)), To("the large village", 72, right),
-                           To("the village's back road", 76, right), OnFloor("the home tower", 78, 0, right)};
+    std::vector<Goal> g = {To(70, UpAtDoor(-2352)), To(72, right), To(76, right),
+                           OnFloor("the watchtower", 78, 0, right)};
     for (int floor = 1; floor <= 5; ++floor)
         g.push_back(
-            OnFloor("the home tower's floor " + std::to_string(floor), 78, floor, ClimbAtTheEnd(kHomeTowerStair)));
-    g.push_back(To("the home village", 80, ClimbAtTheEnd(kHomeTowerStair)));
+            OnFloor("the watchtower's floor " + std::to_string(floor), 78, floor, ClimbAtTheEnd(kHomeTowerStair)));
+    g.push_back(To(80, ClimbAtTheEnd(kHomeTowerStair)));
     return g;
 }
-// From the home village down its tower to the village's back road.
+// From the checkpoint down its tower to the tower road.
 inline std::vector<Goal> DownTheHomeTower() {
     const Act left = WalkOn(kLeft);
-    std::vector<Goal> g = {OnFloor("down into the home tower", 78, 5, left)};
+    std::vector<Goal> g = {OnFloor("down into the watchtower", 78, 5, left)};
     for (int floor = 4; floor >= 0; --floor)
-        g.push_back(OnFloor("down to the home tower's floor " + std::to_string(floor), 78, floor, left));
-    g.push_back(To("the village's back road", 76, left));
+        g.push_back(OnFloor("down to the watchtower's floor " + std::to_string(floor), 78, floor, left));
+    g.push_back(To(76, left));
     return g;
 }
-// From the village's back road through the large village (and its shop) back over the hills to
+// From the tower road through the castle town (and its shop) back over the hills to
 // the island's village.
 inline std::vector<Goal> OverTheHillsToTheIsland() {
     const Act left = WalkOn(kLeft);
-    return {To("the large village", 72, left),
-            Shop("medicine bought in the large village", kMap72ShopDoor, {{2, later_fights::kMedicine, 40}}),
-            To("the hills beyond the orb", 70, left),
-            To("the strange orb's road", 66, left),
-            To("the north road", 62, left),
-            To("the island's village", 50, left)};
+    return {
+        To(72, left), Shop("medicine bought in the castle town", kMap72ShopDoor, {{2, later_fights::kMedicine, 40}}),
+        To(70, left), To(66, left),
+        To(62, left), To(50, left)};
 }
 inline std::vector<Goal> DownFromTheHomeVillage() { return Then(DownTheHomeTower(), OverTheHillsToTheIsland()); }
-// From the island's village over the island's road and the fields' far road to 鳴瀬.
+// From the island's village over the island's road and the coast path to the post town.
 inline std::vector<Goal> TheIslandToTheTown() {
     const Act right = WalkOn(kRight);
-    return {To("the island's road", 52, right),
-            To("the fields' far road", 94, UpAtDoor(-4916)),
-            To("the strange fields", 14, UpAtDoor(-7254)),
+    return {To(52, right),
+            To(94, UpAtDoor(-4916)),
+            To(14, UpAtDoor(-7254)),
             Careful(G(
                 "the strange fields' far end", [] { return OnMap(14) && g_ScrollX <= -7240; }, right)),
-            Medicine("whole again for 鬼頭, who waits in 鳴瀬", 10),
-            To("鳴瀬", 16, right)};
+            Medicine("whole again for 鬼頭, who waits in the post town", 10),
+            To(16, right)};
 }
 
 // The shore town's tower: in at its door, up its nineteen floors to the upper hall.
@@ -614,12 +612,12 @@ constexpr float kWellShort = 320;
 // nearest while the castle road is shut) and back to the town's tower.
 inline std::vector<Goal> UpTheShoreTower() {
     std::vector<Goal> g = RestockInTheShoreTown();
-    g.push_back(To("the pass below the hill road", 106, RunOn(kLeft)));
-    g.push_back(To("by the pass's save spot", 106, RunOn(kLeft)));
+    g.push_back(To(106, RunOn(kLeft)));
+    g.push_back(To("by the lower road's save spot", 106, RunOn(kLeft)));
     g.back().reached = [] { return OnMap(106) && g_ScrollX >= SaveSpot(kPassSaveColumn) - kWellShort; };
-    g = Then(g, playthrough::SaveQuitAndLoad("the pass below the hill road", SaveSpot(kPassSaveColumn), 0));
+    g = Then(g, playthrough::SaveQuitAndLoad(places::Name(106), SaveSpot(kPassSaveColumn), 0));
     g.push_back(To("back in the shore town", 108, RunOn(kRight)));
-    g.push_back(To("the shore town's tower", 110, UpAtDoor(kMap108TowerDoor)));
+    g.push_back(To(110, UpAtDoor(kMap108TowerDoor)));
     for (int floor = 1; floor <= kShoreTowerFloors; ++floor)
         g.push_back(
             OnFloor("the shore tower's floor " + std::to_string(floor), 110, floor, ClimbAtTheEnd(kShoreTowerStair)));
@@ -628,7 +626,7 @@ inline std::vector<Goal> UpTheShoreTower() {
     return g;
 }
 // From the upper hall: the castle gate opened by the lever there, down the tower's floors, out
-// through the shore town's far gate and the castle's outer works to the chained gate.
+// through the shore town's far gate and the outer works to the chained gate.
 inline std::vector<Goal> ToTheChainedGate() {
     const Act left = WalkOn(kLeft), right = WalkOn(kRight);
     std::vector<Goal> g = {Careful(G(
@@ -639,50 +637,48 @@ inline std::vector<Goal> ToTheChainedGate() {
         g.push_back(OnFloor("down to the shore tower's floor " + std::to_string(floor), 110, floor, left));
     g.push_back(To("out of the tower", 108, left));
     g = Then(g, RestockInTheShoreTown());
-    g = Then(g, {To("the castle road", 112, right), To("the castle's outer works", 114, right)});
-    g = Then(g, playthrough::SaveQuitAndLoad("the castle's outer works", SaveSpot(kOuterWorksSaveColumn), 2));
-    return Then(
-        g, {To("the works' west wing", 118, UpAtDoor(-2614)),
-            // A walled pocket on the wing's rampart is leapt whole, with the boost.
-            Careful(G(
-                "over the rampart's pocket", [] { return OnMap(118) && g_ScrollX <= kMap118PastThePocket; },
-                BoostedLeapAt(kMap118LeapFrom))),
-            To("the gate's approach", 122, UpAtDoor(-6932)),
-            Careful(G(
-                "along the approach's rampart", [] { return OnMap(122) && g_ScrollX <= kMap122PastTheRampart; },
-                [run = std::make_shared<StoneRun>(kMap122Rampart)](int frame) { (*run)(frame); })),
-            Medicine("whole again for the chained gate", 10), To("the chained gate", 124, ClimbAtTheEnd(kGateClimb))});
+    g = Then(g, {To(112, right), To(114, right)});
+    g = Then(g, playthrough::SaveQuitAndLoad(places::Name(114), SaveSpot(kOuterWorksSaveColumn), 2));
+    return Then(g, {To(118, UpAtDoor(-2614)),
+                    // A walled pocket on the wing's rampart is leapt whole, with the boost.
+                    Careful(G(
+                        "over the rampart's pocket", [] { return OnMap(118) && g_ScrollX <= kMap118PastThePocket; },
+                        BoostedLeapAt(kMap118LeapFrom))),
+                    To(122, UpAtDoor(-6932)),
+                    Careful(G(
+                        "along the approach's rampart", [] { return OnMap(122) && g_ScrollX <= kMap122PastTheRampart; },
+                        [run = std::make_shared<StoneRun>(kMap122Rampart)](int frame) { (*run)(frame); })),
+                    Medicine("whole again for the chained gate", 10), To(124, ClimbAtTheEnd(kGateClimb))});
 }
-// From home after the gate: down the home tower and into the large village from its far end.
-// Coming in at its far end, she hops up onto the ledge of the large village's save spots and saves
+// From home after the gate: down the watchtower and into the castle town from its far end.
+// Coming in at its far end, she hops up onto the ledge of the castle town's save spots and saves
 // at their nearest.
 inline std::vector<Goal> ToTheCastleTown() {
-    std::vector<Goal> g = Then(DownTheHomeTower(), {To("the large village from its far end", 72, WalkOn(kLeft))});
+    std::vector<Goal> g = Then(DownTheHomeTower(), {To("the castle town from its far end", 72, WalkOn(kLeft))});
     g.push_back(G(
-        "on the ledge of the large village's save spots", [] { return chain_ways::StandsOn(kMap72SaveLedge); },
+        "on the ledge of the castle town's save spots", [] { return chain_ways::StandsOn(kMap72SaveLedge); },
         chain_ways::Climb({kMap72SaveLedge}, false)));
-    return Then(g, playthrough::SaveQuitAndLoad("the large village", SaveSpot(kLargeVillageSaveColumn), 1));
+    return Then(g, playthrough::SaveQuitAndLoad(places::Name(72), SaveSpot(kLargeVillageSaveColumn), 1));
 }
-// With 宗玄's sword in hand: over the hills, the north road's side door and the forest road to
+// With 宗玄's sword in hand: over the hills, the mountain road's side door and the forest road to
 // the way up to the temple.
 inline std::vector<Goal> ToTheTemple() {
     const Act left = WalkOn(kLeft), right = WalkOn(kRight);
     std::vector<Goal> g = {
         playthrough::TakeWeapon(5),
-        Inn("a night in the large village", kMap72InnDoor),
-        Shop("medicine and blue herbs bought in the large village", kMap72ShopDoor,
+        Inn("a night in the castle town", kMap72InnDoor),
+        Shop("medicine and blue herbs bought in the castle town", kMap72ShopDoor,
              {{2, later_fights::kMedicine, kMedicineStock}, {7, later_fights::kBlueHerb, kBlueHerbStock}}),
-        To("the hills beyond the orb", 70, left),
-        To("the strange orb's road", 66, left),
-        To("the north road", 62, left)};
-    // The north road's save spot lies on her way to its side door.
-    g = Then(g, playthrough::SaveQuitAndLoad("the north road", SaveSpot(kMap62SaveColumn), 0));
-    return Then(g, {To("the statues' road", 84, UpAtDoor(kMap62SideDoor)), To("the marsh", 86, right),
-                    To("the forest road", 88, right), To("the way up", 90, RunOn(kRight)),
-                    To("the temple", 92, ClimbAtTheEnd(kForestClimb))});
+        To(70, left),
+        To(66, left),
+        To(62, left)};
+    // The mountain road's save spot lies on her way to its side door.
+    g = Then(g, playthrough::SaveQuitAndLoad(places::Name(62), SaveSpot(kMap62SaveColumn), 0));
+    return Then(g, {To(84, UpAtDoor(kMap62SideDoor)), To(86, right), To(88, right), To(90, RunOn(kRight)),
+                    To(92, ClimbAtTheEnd(kForestClimb))});
 }
 
-// From the temple back down the way up and the forest road to the marsh, where 千草 waits (its
+// From the temple back down the temple path and the forest road to the marsh, where 千草 waits (its
 // ways out are shut until she is beaten).
 // The forest road's save spot lies on the ledge at the top of the steps by its far end: she comes
 // in below it, goes on past the steps' foot and climbs them back to it.
@@ -690,76 +686,75 @@ inline const std::vector<chain_ways::Ledge> kMap88Steps = {{214, 215, 10}, {218,
 constexpr float kMap88PastTheSteps = 211 * 32;
 inline std::vector<Goal> DownFromTheTemple() {
     const Act left = WalkOn(kLeft), run = RunOn(kLeft);
-    std::vector<Goal> g = {To("down the way up", 90, left), To("the forest road", 88, run),
+    std::vector<Goal> g = {To("down the temple path", 90, left), To(88, run),
                            To("past the forest road's steps", 88, left),
                            Careful(G(
                                "on the forest road's ledge", [] { return chain_ways::StandsOn(kMap88Steps.back()); },
                                chain_ways::Climb(kMap88Steps, false)))};
     g[2].reached = [] { return OnMap(88) && playthrough::Left(g_HeroineSprite) - g_ScrollX < kMap88PastTheSteps; };
-    g = Then(g, playthrough::SaveQuitAndLoad("the forest road", SaveSpot(kMap88SaveColumn), 2));
-    return Then(g, {Medicine("whole again for 千草", 10), To("the marsh", 86, run)});
+    g = Then(g, playthrough::SaveQuitAndLoad(places::Name(88), SaveSpot(kMap88SaveColumn), 2));
+    return Then(g, {Medicine("whole again for 千草", 10), To(86, run)});
 }
-// From the marsh on by the statues' road and the north road to the island's village.
+// From the marsh on by the statues' road and the mountain road to the island's village.
 inline std::vector<Goal> FromTheMarshToTheIsland() {
     const Act left = WalkOn(kLeft);
     return {Careful(G(
                 "on past the marsh", [] { return playthrough::Flag(kFlagMarshSideFightWon); }, left)),
-            To("the statues' road", 84, left), To("the north road", 62, left), To("the island's village", 50, left)};
+            To(84, left), To(62, left), To(50, left)};
 }
-// From the marsh round by the island, 鳴瀬 and the fortress road (medicine and a night below the
-// pass) up the towers to 白砂砦's yard, where 藍 waits.
+// From the marsh round by the island, the post town and the fortress road (medicine and a night in the
+// hamlet) up the towers to the beach fort's yard, where 藍 waits.
 inline std::vector<Goal> FromTheMarshToTheFort() {
     std::vector<Goal> g = Then(FromTheMarshToTheIsland(), TheIslandToTheTown());
-    g = Then(g, {To("鳴瀬の外れ", 18, WalkOn(kRight))});
+    g = Then(g, {To(18, WalkOn(kRight))});
     g = Then(g, ToTheFortressRoad());
-    g = Then(g, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(kFortressRoadSaveColumn), 2));
+    g = Then(g, playthrough::SaveQuitAndLoad(places::Name(4), SaveSpot(kFortressRoadSaveColumn), 2));
     g = Then(g, RestockBelowThePass());
     return Then(g, Then(ToTheTowers(), UpTheTowers()));
 }
-// From the yard down the towers and round by 鳴瀬 and the island's road to the shore road, the
+// From the yard down the towers and round by the post town and the island's road to the cedar forest, the
 // cliffs and the caves, where 蛇骨 waits on the near side of the wall.
 inline std::vector<Goal> FromTheFortToTheCave() {
     std::vector<Goal> g = {To("out of the yard", 102, WalkOn(kLeft))};
     g = Then(g, Then(DownFromTheFort(), BackToTheTown()));
     g = Then(g, TheTownToTheIslandsRoad());
-    g = Then(g, playthrough::SaveQuitAndLoad("the island's road", SaveSpot(kIslandsRoadFarSaveColumn), 3));
+    g = Then(g, playthrough::SaveQuitAndLoad(places::Name(52), SaveSpot(kIslandsRoadFarSaveColumn), 3));
     const Act right = WalkOn(kRight, true);
-    return Then(g, {To("the shore road", 54, right), To("the cliff foot", 56, right),
-                    To("up the cliff", 58, ClimbAtTheEnd(CliffAt(159))), Medicine("whole again for 蛇骨", 10),
-                    To("down into the caves' hall", 60, ClimbAtTheEnd(CliffAt(127)))});
+    return Then(
+        g, {To(54, right), To(56, right), To("up the cliff", 58, ClimbAtTheEnd(CliffAt(159))),
+            Medicine("whole again for 蛇骨", 10), To("down into the twins' hall", 60, ClimbAtTheEnd(CliffAt(127)))});
 }
 
-// After 白砂砦 (she comes out on the tower's top floor): from the tower's top down and all the way round to the road
-// where 鬼頭 waits; on over the hills to the home village and its fire; back to 鳴瀬 and 鬼頭's fight there; up the
-// towers again to 疾風 in the fort's yard.
+// After the beach fort (she comes out on the tower's top floor): from the tower's top down and all the way round to the
+// road where 鬼頭 waits; on over the hills to the checkpoint and its fire; back to the post town and 鬼頭's fight
+// there; up the towers again to 疾風 in the fort's yard.
 inline std::vector<Chapter> FromTheFort() {
     std::vector<Goal> toTheGeneral = Then(DownFromTheFort(), BackToTheTown());
-    // Below the pass, on her way through, she wakes the village's statue: the orb grows a skill.
+    // In the hamlet, on her way through, she wakes its statue: the orb grows a skill.
     const std::vector<Goal> statue = {
         Careful(G(
-            "the statue below the pass woken", [] { return playthrough::Flag(kFlagMap6Statue); },
+            "the hamlet's statue woken", [] { return playthrough::Flag(kFlagMap6Statue); },
             playthrough::act::TalkTo([]() -> const Sprite& { return g_EventActorQuads[kMap6StatueSlot]; }))),
         playthrough::SwitchOrbSkillOn(kOrbSkillFromTheStatue)};
-    toTheGeneral.insert(After(toTheGeneral, "the village below the pass"), statue.begin(), statue.end());
+    toTheGeneral.insert(After(toTheGeneral, places::Name(6)), statue.begin(), statue.end());
     toTheGeneral = Then(toTheGeneral, TheTownToTheIsland());
-    const std::vector<Goal> save = playthrough::SaveQuitAndLoad("the strange fields", SaveSpot(233), 1);
-    toTheGeneral.insert(After(toTheGeneral, "the strange fields"), save.begin(), save.end());
-    toTheGeneral.push_back(To("the strange orb's road", 66, UpAtDoor(kMap62ShrineDoor)));
+    const std::vector<Goal> save = playthrough::SaveQuitAndLoad(places::Name(14), SaveSpot(233), 1);
+    toTheGeneral.insert(After(toTheGeneral, places::Name(14)), save.begin(), save.end());
+    toTheGeneral.push_back(To(66, UpAtDoor(kMap62ShrineDoor)));
     std::vector<Goal> home = UpToTheHomeVillage();
-    home = Then(home, playthrough::SaveQuitAndLoad("the home village", SaveSpot(kHomeVillageSaveColumn), 2));
+    home = Then(home, playthrough::SaveQuitAndLoad(places::Name(80), SaveSpot(kHomeVillageSaveColumn), 2));
     std::vector<Goal> toTheTown = Then(DownFromTheHomeVillage(), TheIslandToTheTown());
-    const std::vector<Goal> northSave = playthrough::SaveQuitAndLoad("the north road", SaveSpot(kMap62SaveColumn), 3);
-    toTheTown.insert(After(toTheTown, "the north road"), northSave.begin(), northSave.end());
-    // Out of 鳴瀬 she goes back in for its shop, and for the strange fields' soldiers: 疾風 asks
+    const std::vector<Goal> northSave = playthrough::SaveQuitAndLoad(places::Name(62), SaveSpot(kMap62SaveColumn), 3);
+    toTheTown.insert(After(toTheTown, places::Name(62)), northSave.begin(), northSave.end());
+    // Out of the post town she goes back in for its shop, and for the strange fields' soldiers: 疾風 asks
     // for more than she has.
     std::vector<Goal> toTheSwift = {
-        To("back in 鳴瀬", 16, WalkOn(kLeft)),
-        Shop("medicine bought in 鳴瀬", kMap16ShopDoor, {{2, later_fights::kMedicine, 40}}),
+        To("back in the post town", 16, WalkOn(kLeft)),
+        Shop("medicine bought in the post town", kMap16ShopDoor, {{2, later_fights::kMedicine, 40}}),
     };
-    toTheSwift = Then(toTheSwift, {To("鳴瀬の外れ", 18, WalkOn(kRight))});
+    toTheSwift = Then(toTheSwift, {To(18, WalkOn(kRight))});
     toTheSwift = Then(toTheSwift, ToTheFortressRoad());
-    toTheSwift =
-        Then(toTheSwift, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(kFortressRoadSaveColumn), 3));
+    toTheSwift = Then(toTheSwift, playthrough::SaveQuitAndLoad(places::Name(4), SaveSpot(kFortressRoadSaveColumn), 3));
     toTheSwift = Then(toTheSwift, TheHillRoadsSoldiers(45, kLevelForTheSwift));
     toTheSwift = Then(toTheSwift, Then(ToTheTowers(), UpTheTowers()));
     return {
@@ -776,26 +771,24 @@ inline std::vector<Chapter> BeyondTheSwift() {
     // From 疾風's yard the long way home again, where 宗玄 waits, and the companion beyond.
     std::vector<Goal> toTheSwordsman = Then(DownFromTheFort(), BackToTheTown());
     toTheSwordsman = Then(toTheSwordsman, TheTownToTheIsland());
-    toTheSwordsman.push_back(To("the strange orb's road", 66, UpAtDoor(kMap62ShrineDoor)));
+    toTheSwordsman.push_back(To(66, UpAtDoor(kMap62ShrineDoor)));
     toTheSwordsman = Then(toTheSwordsman, UpToTheHomeVillage());
     toTheSwordsman =
-        Then(toTheSwordsman, playthrough::SaveQuitAndLoad("the home village", SaveSpot(kHomeVillageSaveColumn), 0));
-    // With the companion, out of the home village (a save on her way) and down its tower.
+        Then(toTheSwordsman, playthrough::SaveQuitAndLoad(places::Name(80), SaveSpot(kHomeVillageSaveColumn), 0));
+    // With the companion, out of the checkpoint (a save on her way) and down its tower.
     std::vector<Goal> onTheWayOut =
-        Then(playthrough::SaveQuitAndLoad("the home village", SaveSpot(kHomeVillageSaveColumn), 1), DownTheHomeTower());
-    // Over the hills and the island back to 鳴瀬, to the fortress road, where she fights for
+        Then(playthrough::SaveQuitAndLoad(places::Name(80), SaveSpot(kHomeVillageSaveColumn), 1), DownTheHomeTower());
+    // Over the hills and the island back to the post town, to the fortress road, where she fights for
     // 宗玄's level, and by the hill road's hidden way down to the pass and the shore town.
     std::vector<Goal> toTheShoreTown = Then(OverTheHillsToTheIsland(), TheIslandToTheTown());
-    toTheShoreTown = Then(toTheShoreTown, {To("鳴瀬の外れ", 18, WalkOn(kRight))});
+    toTheShoreTown = Then(toTheShoreTown, {To(18, WalkOn(kRight))});
     toTheShoreTown = Then(toTheShoreTown, ToTheFortressRoad());
     toTheShoreTown =
-        Then(toTheShoreTown, playthrough::SaveQuitAndLoad("the fortress road", SaveSpot(kFortressRoadSaveColumn), 1));
+        Then(toTheShoreTown, playthrough::SaveQuitAndLoad(places::Name(4), SaveSpot(kFortressRoadSaveColumn), 1));
     toTheShoreTown =
         Then(toTheShoreTown, TheHillRoadsSoldiers(kLevelForTheSwift, 65));  // for 宗玄 (55) and 与市 (65) beyond
-    toTheShoreTown =
-        Then(toTheShoreTown, {To("back on the fortress road", 4, WalkOn(kLeft)), To("the hill road", 96, WalkOn(kLeft)),
-                              To("the pass below the hill road", 106, UpAtExactly(kMap96HiddenWay)),
-                              To("the shore town", 108, WalkOn(kRight))});
+    toTheShoreTown = Then(toTheShoreTown, {To("back on the fortress road", 4, WalkOn(kLeft)), To(96, WalkOn(kLeft)),
+                                           To(106, UpAtExactly(kMap96HiddenWay)), To(108, WalkOn(kRight))});
     return {
         {"宗玄 and the companions", Then(toTheSwordsman, EventGoals("Ev42_TheSwordsmanAndTheCompanions"))},
         {"on the way out", Then(onTheWayOut, EventGoals("Ev44_OnTheWayOut"))},
@@ -804,7 +797,7 @@ inline std::vector<Chapter> BeyondTheSwift() {
     };
 }
 
-// After 宗玄's fight at the shore tower's top: the castle's outer works to the chained gate, home,
+// After 宗玄's fight at the shore tower's top: the outer works to the chained gate, home,
 // 宗玄's sword and the temple.
 inline std::vector<Chapter> BeyondTheShoreTower() {
     return {
@@ -814,7 +807,7 @@ inline std::vector<Chapter> BeyondTheShoreTower() {
     };
 }
 
-// After the temple: the three side fights, 千草 at the marsh on the way back, 藍 at 白砂砦 and 蛇骨 in
+// After the temple: the three side fights, 千草 at the marsh on the way back, 藍 at the beach fort and 蛇骨 in
 // the caves, the last of them raising the spirit orb.
 inline std::vector<Chapter> TheSideFights() {
     return {
@@ -831,7 +824,7 @@ inline std::vector<Chapter> TheSideFights() {
 
 namespace late_chain {
 
-// The whole row, from the bout on 鳴瀬の外れ to the carry-over's new game (its prepared start is the
+// The whole row, from the bout at the edge of the town to the carry-over's new game (its prepared start is the
 // caller's).
 inline std::vector<Chapter> LaterChain() {
     return Then(Then(Then(Then(Then(Then(ToTheFort(), FromTheFort()), BeyondTheSwift()), BeyondTheShoreTower()),

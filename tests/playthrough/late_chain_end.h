@@ -1,6 +1,6 @@
 // The end of the later chapters' row: from the cave below the island, where 蛇骨's wall drops her
-// onto the shore road, to 迅's last form on the road beyond the strange orb, 雷蔵's duel in the
-// shore town, the blade in the far rooms behind the castle's outer works, 青嵐 past the
+// into the cedar forest, to 迅's last form on the road beyond the strange orb, 雷蔵's duel in the
+// shore town, the blade in the far rooms behind the outer works, 青嵐 past the
 // chained gate and the two wardens, 紅蓮 and 白露, beyond the castle's market and gallery.
 // Read at the foot of late_chain.h, whose stretches and ways it goes on from.
 #pragma once
@@ -10,7 +10,7 @@
 
 namespace late_chain {
 
-// Where the row before stands after 蛇骨: dropped onto the shore road from the caves, level 65,
+// Where the row before stands after 蛇骨: dropped into the cedar forest from the caves, level 65,
 // weapons 0 to 5, the spirit orb grown by the side fights, no medicine left and the money the
 // fights have brought in.
 inline later_chapters::Start AfterTheCave() {
@@ -26,39 +26,37 @@ inline later_chapters::Start AfterTheCave() {
 
 constexpr int kRivalsRoadSaveColumn = 15;
 
-// From the shore road back over the island's road and its village to the north road, the
+// From the cedar forest back over the island's road and its village to the mountain road, the
 // strange orb's road and on to the road beyond it, where 迅 waits in his last form.
-// A night at the large village's inn and its medicine and blue herbs, from the strange orb's road
+// A night at the castle town's inn and its medicine and blue herbs, from the strange orb's road
 // (up over the hills) and back to it.
 inline std::vector<Goal> RestockInTheLargeVillage(std::int32_t blueHerbs = kBlueHerbStock) {
     const Act left = WalkOn(kLeft);
-    return {To("the hills beyond the orb", 70, UpAtDoor(-2352)),
-            To("the large village", 72, WalkOn(kRight)),
-            Inn("a night in the large village", kMap72InnDoor),
-            Shop("medicine and blue herbs bought in the large village", kMap72ShopDoor,
+    return {To(70, UpAtDoor(-2352)),
+            To(72, WalkOn(kRight)),
+            Inn("a night in the castle town", kMap72InnDoor),
+            Shop("medicine and blue herbs bought in the castle town", kMap72ShopDoor,
                  {{2, later_fights::kMedicine, kMedicineStock}, {7, later_fights::kBlueHerb, blueHerbs}}),
             To("back over the hills", 70, left),
             To("back on the strange orb's road", 66, left)};
 }
 
-// From the shore road back over the island's road and its village to the north road and the
-// strange orb's road, up to the large village for the medicine 迅 will take, and on to the road
+// From the cedar forest back over the island's road and its village to the mountain road and the
+// strange orb's road, up to the castle town for the medicine 迅 will take, and on to the road
 // beyond the orb, where he waits in his last form.
 inline std::vector<Goal> FromTheCaveToTheRival() {
-    std::vector<Goal> road = {To("back on the island's road", 52, WalkOn(kLeft, true)),
-                              To("the island's village", 50, WalkOn(kLeft, true)),
-                              To("the north road", 62, UpAtDoor(kMap50MountainDoor)),
-                              To("the strange orb's road", 66, UpAtDoor(kMap62ShrineDoor))};
+    std::vector<Goal> road = {To("back on the island's road", 52, WalkOn(kLeft, true)), To(50, WalkOn(kLeft, true)),
+                              To(62, UpAtDoor(kMap50MountainDoor)), To(66, UpAtDoor(kMap62ShrineDoor))};
     road = Then(road, RestockInTheLargeVillage());
-    road.push_back(To("the road beyond the orb", 68, WalkOn(kRight)));
-    return Then(Then(road, playthrough::SaveQuitAndLoad("the road beyond the orb", SaveSpot(kRivalsRoadSaveColumn), 0)),
+    road.push_back(To(68, WalkOn(kRight)));
+    return Then(Then(road, playthrough::SaveQuitAndLoad(places::Name(68), SaveSpot(kRivalsRoadSaveColumn), 0)),
                 {Medicine("whole again for 迅", 10)});
 }
 
 // What lies past the shore town (its far rooms, the chained gate's guardian) takes a full stock
 // of its goods, more than she has, and a few levels, and the castle's market's medicine after the
 // wardens, for 黒曜 and the works' soldiers on the way down after him, the rest of the money: she
-// fights the hill road's soldiers for them, sleeping below the pass, and restocks there.
+// fights the hill road's soldiers for them, sleeping in the hamlet, and restocks there.
 constexpr std::int32_t kMoneyForTheCastle = 230000;
 constexpr int kLevelForTheCastle = 69;
 constexpr int kFramesForTheMoney = 600000;
@@ -72,28 +70,28 @@ inline std::vector<Goal> HillRoadMoney() {
                 RestockBelowThePass());
 }
 
-// With 赤刃刀 in hand: up to the large village again, back over the orb's road and the north road to the island, round
-// by the island's road, the fields (run through) and 鳴瀬 (a night and medicine there) to the hill road, and by its
-// hidden way down the pass to the shore town, where 雷蔵 waits.
+// With 赤刃刀 in hand: up to the castle town again, back over the orb's road and the mountain road to the island, round
+// by the island's road, the fields (run through) and the post town (a night and medicine there) to the hill road, and
+// by its hidden way down the pass to the shore town, where 雷蔵 waits.
 inline std::vector<Goal> FromTheRivalToTheShoreTown() {
     const Act left = WalkOn(kLeft), right = WalkOn(kRight);
-    // 迅 takes what medicine she carries: the large village again first, for the plain medicine
+    // 迅 takes what medicine she carries: the castle town again first, for the plain medicine
     // only (the far rooms beyond the shore town will want what money she has left).
     std::vector<Goal> g = {playthrough::TakeWeapon(6), To("back on the strange orb's road", 66, left)};
     g = Then(g, RestockInTheLargeVillage(0));
-    g = Then(
-        g, {To("the north road", 62, left), To("the island's village", 50, left), To("the island's road", 52, right)});
-    g = Then(g, playthrough::SaveQuitAndLoad("the island's road", SaveSpot(kMap52SaveColumn), 1));
-    g = Then(g, {To("the fields' far road", 94, UpAtDoor(-4916)), To("the strange fields", 14, UpAtDoor(-7254)),
-                 To("鳴瀬", 16, RunOn(kRight)), Inn("a night in 鳴瀬", kMap16InnDoor),
-                 Shop("medicine bought in 鳴瀬", kMap16ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
-                 To("鳴瀬の外れ", 18, right)});
+    g = Then(g, {To(62, left), To(50, left), To(52, right)});
+    g = Then(g, playthrough::SaveQuitAndLoad(places::Name(52), SaveSpot(kMap52SaveColumn), 1));
+    g = Then(g,
+             {To(94, UpAtDoor(-4916)), To(14, UpAtDoor(-7254)), To(16, RunOn(kRight)),
+              Inn("a night in the post town", kMap16InnDoor),
+              Shop("medicine bought in the post town", kMap16ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
+              To(18, right)});
     g = Then(g, ToTheFortressRoad());
     g = Then(g, HillRoadMoney());
     g = Then(g, {To("back on the fortress road", 4, WalkOn(kLeft)), To("the hill road again", 96, left),
-                 To("the pass below the hill road", 106, UpAtExactly(kMap96HiddenWay)),
+                 To(106, UpAtExactly(kMap96HiddenWay)),
                  // 雷蔵 meets her as she comes into the town.
-                 Medicine("whole again for 雷蔵", 10), To("the shore town", 108, right)});
+                 Medicine("whole again for 雷蔵", 10), To(108, right)});
     return g;
 }
 
@@ -107,22 +105,22 @@ inline Goal WaryCrossing(std::string name, int map, Act act) {
     g.patience = kCrossingPatience;
     return g;
 }
+inline Goal WaryCrossing(int map, Act act) { return WaryCrossing(places::Name(map), map, std::move(act)); }
 // Past the town's end onto the castle road, back into the town for a night, a full bag of its
 // medicine and more blue herbs than before (the far rooms, the gate's rampart beyond them and
 // 青嵐 take most of them), and along the castle road and the outer works to the far rooms.
 constexpr std::int32_t kBlueHerbsForTheGate = 30;
 inline std::vector<Goal> ToTheFarRooms() {
     const Act right = WalkOn(kRight);
-    std::vector<Goal> g = {To("the castle road", 112, right)};
+    std::vector<Goal> g = {To(112, right)};
     g.push_back(To("back in the shore town", 108, WalkOn(kLeft)));
     // The castle road's soldiers cost her the shop's goods at a walk: she runs past them.
     g = Then(Then(g, RestockInTheShoreTown(kMostOfAnItemCarried, kBlueHerbsForTheGate)),
-             {WaryCrossing("the castle road again", 112, RunOn(kRight)),
-              WaryCrossing("the castle's outer works", 114, right)});
-    g = Then(g, playthrough::SaveQuitAndLoad("the castle's outer works", SaveSpot(kOuterWorksSaveColumn), 3));
+             {WaryCrossing("the castle road again", 112, RunOn(kRight)), WaryCrossing(114, right)});
+    g = Then(g, playthrough::SaveQuitAndLoad(places::Name(114), SaveSpot(kOuterWorksSaveColumn), 3));
     return Then(
         g, {// Loaded, she has the works' soldiers all about her: she runs past them.
-            WaryCrossing("the far rooms", 116, RunOn(kRight)),
+            WaryCrossing(116, RunOn(kRight)),
             // Its guards hit hard: she runs through with the boost, taking medicine early.
             Careful(G(
                         "through the far rooms",
@@ -146,21 +144,21 @@ inline std::vector<Chapter> TheFarRooms() {
 // approach to the chained gate, which the blade cuts; beyond it the first guardian, 青嵐.
 inline std::vector<Goal> FromTheFarRoomsToTheGate() {
     std::vector<Goal> g = {
-        To("back on the outer works", 114, RunOn(kLeft)), To("the works' west wing", 118, UpAtDoor(-2614)),
+        To("back on the outer works", 114, RunOn(kLeft)), To(118, UpAtDoor(-2614)),
         Careful(G(
             "over the rampart's pocket", [] { return OnMap(118) && g_ScrollX <= kMap118PastThePocket; },
             BoostedLeapAt(kMap118LeapFrom))),
         // The wing's save spot lies a few steps on past its door to the gate's approach.
         WaryCrossing("by the west wing's save spot", 118, RunOn(kRight))};
     g.back().reached = [] { return OnMap(118) && g_ScrollX <= SaveSpot(kWestWingSaveColumn) + kShortOfTheSave; };
-    g = Then(g, playthrough::SaveQuitAndLoad("the works' west wing", SaveSpot(kWestWingSaveColumn), 0));
+    g = Then(g, playthrough::SaveQuitAndLoad(places::Name(118), SaveSpot(kWestWingSaveColumn), 0));
     return Then(
-        g, {To("the gate's approach", 122, UpAtDoor(-6932)),
+        g, {To(122, UpAtDoor(-6932)),
             Careful(G(
                         "along the approach's rampart", [] { return OnMap(122) && g_ScrollX <= kMap122PastTheRampart; },
                         [run = std::make_shared<StoneRun>(kMap122Rampart)](int frame) { (*run)(frame); }),
                     kFarRoomsHurtTenths),
-            Medicine("whole again for the chained gate", 10), To("the chained gate", 124, ClimbAtTheEnd(kGateClimb))});
+            Medicine("whole again for the chained gate", 10), To(124, ClimbAtTheEnd(kGateClimb))});
 }
 
 inline std::vector<Chapter> TheFirstGuardian() {
@@ -175,16 +173,16 @@ constexpr int kGallerySaveColumn = 233;
 // gallery to the wardens' hall; 紅蓮 meets her as she comes in.
 inline std::vector<Goal> FromTheFirstGuardianToTheWardens() {
     const Act right = WalkOn(kRight);
-    std::vector<Goal> g = {To("the castle's market", 128, right), Inn("a night in the castle's market", kMap128InnDoor),
+    std::vector<Goal> g = {To(128, right), Inn("a night in the castle's market", kMap128InnDoor),
                            Shop("medicine bought in the castle's market", kMap128ShopDoor,
                                 {{kMap128MedicineRow, later_fights::kMedicine, kMedicineStock},
                                  {kMap128BlueHerbRow, later_fights::kBlueHerb, kBlueHerbStock}}),
-                           To("the castle's gallery", 130, right),
+                           To(130, right),
                            // Its guards hit hard all the way to the save spot: she runs through with the boost.
                            WaryCrossing("along the gallery", 130, RunOn(kRight))};
     g.back().reached = [] { return OnMap(130) && g_ScrollX <= SaveSpot(kGallerySaveColumn) + kShortOfTheSave; };
-    g = Then(g, playthrough::SaveQuitAndLoad("the castle's gallery", SaveSpot(kGallerySaveColumn), 2));
-    return Then(g, {Medicine("whole again for 紅蓮", 10), To("the wardens' hall", 132, right)});
+    g = Then(g, playthrough::SaveQuitAndLoad(places::Name(130), SaveSpot(kGallerySaveColumn), 2));
+    return Then(g, {Medicine("whole again for 紅蓮", 10), To(132, right)});
 }
 
 // 白露 waits further along the same hall: she takes medicine between the two.

@@ -11,8 +11,8 @@ constexpr int kFarHallSaveColumn = 20;
 
 // On along the wardens' hall to the far hall, where she saves and takes medicine for 蒼月.
 inline std::vector<Goal> FromTheWardensToTheFarHall() {
-    std::vector<Goal> g = {To("the far hall", 134, WalkOn(kRight))};
-    g = Then(g, playthrough::SaveQuitAndLoad("the far hall", SaveSpot(kFarHallSaveColumn), 3));
+    std::vector<Goal> g = {To(134, WalkOn(kRight))};
+    g = Then(g, playthrough::SaveQuitAndLoad(places::Name(134), SaveSpot(kFarHallSaveColumn), 3));
     return Then(g, {Medicine("whole again for 蒼月", 10)});
 }
 

@@ -1,7 +1,7 @@
 // The last chapters of the later row: from where 蒼月's fight leaves her, on the far side of the
-// fox's hall, back through the wardens' hall and the gallery to the castle's market and 黒曜's
-// hall, where 蒼月 hands her his pair of blades; down the castle's outer works to the shore town and
-// 迅's say; round by the post town and the island to the strange orb's road and 終の原, where the
+// fox's hall, back through the wardens' hall and the gallery to the castle's market and the guardians'
+// hall, where 蒼月 hands her his pair of blades; down the outer works to the shore town and
+// 迅's say; round by the post town and the island to the strange orb's road and the burnt plain, where the
 // 虚 waits; then the epilogue, the ending and its staff roll, the carry-over screens and the new
 // game they hand on. Read at the foot of late_chain.h, after late_chain_end.h, whose stretches and
 // ways it goes on from.
@@ -31,7 +31,7 @@ constexpr int kFramesForTheGallery = 800000, kFramesForTheIslandsRoad = 800000;
 
 // The castle's market's save spot, by its gate to the hall.
 constexpr int kMarketSaveColumn = 13;
-// The left end of 鳴瀬の外れ's way into the town, which a run would carry her past.
+// The left end of the way from the edge of the town into the post town, which a run would carry her past.
 constexpr float kMap18WayToTheTown = -292;
 
 // Where she comes onto the gallery and the island's road; near it she fights nothing (a foe come up
@@ -61,7 +61,7 @@ inline std::vector<Goal> RestockInTheMarket() {
 
 // From the fox's hall back over the wardens' hall and along the gallery to the castle's market;
 // the gallery's guards fought there for 黒曜's level; a night, the market's goods, a save, and on
-// into 黒曜's hall.
+// into the guardians' hall.
 inline std::vector<Goal> FromTheFoxMaskToTheFourthGuardian() {
     const Act left = WalkOn(kLeft);
     // The boost is let go by the wardens' hall's wall: held, it keeps her from its way round.
@@ -74,8 +74,8 @@ inline std::vector<Goal> FromTheFoxMaskToTheFourthGuardian() {
                                 .patience = kFramesForTheGallery},
                                "the level for 黒曜 in the gallery"));
     g = Then(g, RestockInTheMarket());
-    g = Then(g, playthrough::SaveQuitAndLoad("the castle's market", SaveSpot(kMarketSaveColumn), 3));
-    return Then(g, {Medicine("whole again for 黒曜", 10), To("黒曜's hall", 126, left)});
+    g = Then(g, playthrough::SaveQuitAndLoad(places::Name(128), SaveSpot(kMarketSaveColumn), 3));
+    return Then(g, {Medicine("whole again for 黒曜", 10), To(126, left)});
 }
 
 // Runs left with the boost, and walks the last steps to the way out at the map's left end.
@@ -109,41 +109,41 @@ inline Act PastTheRampartsFoot() {
     };
 }
 
-// With 蒼月's blades in hand: out of 黒曜's hall to the chained gate, down the gate's approach and
-// the works' west wing to the outer works (a save there), the castle road and the shore town, where
+// With 蒼月's blades in hand: out of the guardians' hall to the chained gate, down the gate's approach and
+// the west wing to the outer works (a save there), the castle road and the shore town, where
 // 迅 waits with the two old foes.
 inline std::vector<Goal> FromTheGiftToTheShoreTown() {
     // Since the gift the works' soldiers stand at their top: she runs past them with the boost, and
     // walks the last steps to each map's way out, which a run would carry her past.
     const Act run = RunToTheLeftEnd();
     std::vector<Goal> g = {playthrough::TakeWeapon(8),
-                           To("the chained gate", 124, WalkOn(kLeft)),
+                           To(124, WalkOn(kLeft)),
                            WaryCrossing("down to the gate's approach", 122, run),
-                           WaryCrossing("the works' west wing", 118, PastTheRampartsFoot()),
-                           WaryCrossing("the castle's outer works", 114, run),
+                           WaryCrossing(118, PastTheRampartsFoot()),
+                           WaryCrossing(114, run),
                            WaryCrossing("by the outer works' save spot", 114, run)};
     g.back().reached = [] { return OnMap(114) && g_ScrollX >= SaveSpot(kOuterWorksSaveColumn) - kWellShort; };
-    g = Then(g, playthrough::SaveQuitAndLoad("the castle's outer works", SaveSpot(kOuterWorksSaveColumn), 1));
-    return Then(g, {WaryCrossing("the castle road", 112, run), WaryCrossing("the shore town", 108, run)});
+    g = Then(g, playthrough::SaveQuitAndLoad(places::Name(114), SaveSpot(kOuterWorksSaveColumn), 1));
+    return Then(g, {WaryCrossing(112, run), WaryCrossing(108, run)});
 }
 
 // From the shore town after 迅's say: a night and its goods, the pass (a save), the hill road, the
 // post town, the strange fields and the island's road (fought there for the last fight), the
-// north road and the strange orb's road, up to the large village for a full stock, and by the road
-// beyond the orb to 終の原.
+// mountain road and the strange orb's road, up to the castle town for a full stock, and by the road
+// beyond the orb to the burnt plain.
 inline std::vector<Goal> FromTheShoreTownToTheEnd() {
     const Act right = WalkOn(kRight);
     // The roads' soldiers stand at their top since the gift: she runs past them with the boost.
     const Act run = RunToTheLeftEnd();
     std::vector<Goal> g = RestockInTheShoreTown();
-    g.push_back(WaryCrossing("the pass below the hill road", 106, run));
-    g = Then(g, playthrough::SaveQuitAndLoad("the pass below the hill road", SaveSpot(kPassSaveColumn), 2));
-    g = Then(g, {WaryCrossing("the hill road", 96, run), WaryCrossing("鳴瀬の外れ", 18, run),
-                 WaryCrossing("鳴瀬", 16, RunToTheLeftEnd(kMap18WayToTheTown - 128))});
-    g = Then(g, {Inn("a night in 鳴瀬", kMap16InnDoor),
-                 Shop("medicine bought in 鳴瀬", kMap16ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
-                 WaryCrossing("the strange fields", 14, run), WaryCrossing("the fields' far road", 94, run),
-                 WaryCrossing("the island's road", 52, run), WaryCrossing("the island's village", 50, run)});
+    g.push_back(WaryCrossing(106, run));
+    g = Then(g, playthrough::SaveQuitAndLoad(places::Name(106), SaveSpot(kPassSaveColumn), 2));
+    g = Then(
+        g, {WaryCrossing(96, run), WaryCrossing(18, run), WaryCrossing(16, RunToTheLeftEnd(kMap18WayToTheTown - 128))});
+    g = Then(g,
+             {Inn("a night in the post town", kMap16InnDoor),
+              Shop("medicine bought in the post town", kMap16ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}}),
+              WaryCrossing(14, run), WaryCrossing(94, run), WaryCrossing(52, run), WaryCrossing(50, run)});
     g = Then(g, GrindCarefully(kIslandsRoad,
                                {.fromLevel = kLevelForTheLastFight,
                                 .level = kLevelForTheLastFight,
@@ -151,15 +151,13 @@ inline std::vector<Goal> FromTheShoreTownToTheEnd() {
                                 .patience = kFramesForTheIslandsRoad},
                                "levels and money for the 虚 on the island's road"));
     // Worn from the fighting, she rests at the village's free rest spot before the roads beyond.
-    g = Then(g, {Inn("a rest in the island's village", kMap50RestSpot),
-                 To("the north road", 62, UpAtDoor(kMap50MountainDoor)),
-                 To("the strange orb's road", 66, UpAtDoor(kMap62ShrineDoor))});
+    g = Then(g, {Inn("a rest in the island's village", kMap50RestSpot), To(62, UpAtDoor(kMap50MountainDoor)),
+                 To(66, UpAtDoor(kMap62ShrineDoor))});
     g = Then(g, RestockInTheLargeVillage(kBlueHerbsForTheLastFight));
-    const Goal fullBag = Shop("a full bag of medicine bought in the large village", kMap72ShopDoor,
+    const Goal fullBag = Shop("a full bag of medicine bought in the castle town", kMap72ShopDoor,
                               {{2, later_fights::kMedicine, kMostOfAnItemCarried}});
-    g.insert(After(g, "medicine and blue herbs bought in the large village"), fullBag);
-    return Then(g, {To("the road beyond the orb", 68, right), Medicine("whole again for the 虚", 10),
-                    To("終の原", 136, right)});
+    g.insert(After(g, "medicine and blue herbs bought in the castle town"), fullBag);
+    return Then(g, {To(68, right), Medicine("whole again for the 虚", 10), To(136, right)});
 }
 
 // The ending's six minutes and its staff roll play before the carry-over options show.

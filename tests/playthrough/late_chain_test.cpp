@@ -46,7 +46,7 @@ protected:
     std::string folder_;
 };
 
-// From the bout on 鳴瀬の外れ on, chapter after chapter, to the carry-over's new game.
+// From the bout at the edge of the town on, chapter after chapter, to the carry-over's new game.
 TEST_F(LateChain, PlaysTheLaterChaptersInARowFromTheBout) {
     PlayFrom(late_chain::TheBoutsStart(), late_chain::LaterChain());
 }

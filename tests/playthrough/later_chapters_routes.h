@@ -211,13 +211,13 @@ inline std::vector<LaterChapter> LaterChapters() {
     // keep her off the ground: she stands and strikes, and its chain breaks off when struck.
     constexpr later_fights::Style kStand = later_fights::Style::kStand;
     std::vector<LaterChapter> all;
-    // From the town out to 鳴瀬の外れ: 与市's bout for money, worn down, and 宗玄 finding her.
+    // From the post town out to its edge: 与市's bout for money, worn down, and 宗玄 finding her.
     all.push_back(Route("Ev35_TheBout", "the bout and 宗玄", At(18, kFlagLordWoken, -352, 320, GearFor(12, 40)), 6000)
                       .Fight("与市", 35, 10, 13, playthrough::act::Walk(kRight))
                       .Read("worn down, she lies on the ground", StepAtLeast(35, 12))
                       .Read("宗玄 finds her", FlagSet(kFlagFoundByTheMaster))
                       .Done());
-    // Up the tower to 白砂砦's yard: the overseer, then her rival.
+    // Up the tower to the beach fort's yard: the overseer, then her rival.
     all.push_back(Route("Ev37_TheOverseerAndTheRival", "the overseer and 迅",
                         At(104, kFlagFoundByTheMaster, -52, 320, GearFor(14, 45)), 24000)
                       .Fight("牙堂", 37, 10, 14)
@@ -232,7 +232,7 @@ inline std::vector<LaterChapter> LaterChapters() {
                         At(80, kFlagGeneralOnThePass, -52, 320, GearFor(18, 45)), 6000)
                       .Read("the village in flames", FlagSet(kFlagCurseCut))
                       .Done());
-    // 鬼頭 waits in 鳴瀬; once he is beaten she walks on out of the town.
+    // 鬼頭 waits in the post town; once he is beaten she walks on out of the town.
     all.push_back(Route("Ev40_TheGeneralInThePostTown", "鬼頭 in the post town",
                         At(16, kFlagCurseCut, -128, 320, GearFor(18, 45)), 20000)
                       .Fight("鬼頭", 40, 7, 18, nullptr, kJumpWeapons)

@@ -1,10 +1,10 @@
 // The middle of the story played in a row, each chapter going on from where the one before left
 // her: from the island after 藍's fight up the mountain road to the companions, the castle town
-// and the ambush, the tower and the gate's keeper, up the cliff to 鯨波 in the cove; back down and
-// round by the far turning past the rival to a save below the temple; there the way where 小夜 is
+// and the ambush, the watchtower and the checkpoint's keeper, up the cliff to 鯨波 in the cove; back down and
+// round by the statues' road past the rival to a save below the temple; there the way where 小夜 is
 // lost, to the story's closing notice, then from that save the way where she is saved, the marsh
 // and the temple's blast; the heroine's return on the forest road, the lord carried home, the
-// watch at the gate, and the long way back to the bout at the edge of the post town. The ways
+// watch at the checkpoint, and the long way back to the bout at the edge of the post town. The ways
 // between the events are walked, climbed, slept and bought as a player does them; the events
 // themselves are the middle chapters' own goals (mid_chapters_routes.h).
 #pragma once
@@ -57,17 +57,17 @@ constexpr int kMap72SaveColumn = 200;
 const Ledge kMap62SwordLedge{23, 24, 9, -1};
 const Ledge kMap66OrbLedge{62, 63, 9, +1};  // the rock over its left side leaves no room to jump there
 const Ledge kMap72SaveLedge{191, 207, 9, -1};
-const Ledge kMap72SaveLedgeFromTheRoad{191, 207, 9, +1};  // come back into the town from the castle road
+const Ledge kMap72SaveLedgeFromTheRoad{191, 207, 9, +1};  // come back into the town from the tower road
 constexpr int kMap62Sword = 0, kMap66Orb = 2, kMap72Statue = 0, kMap84LowStatue = 0,
               kMap84HighStatue = 1;  // prop quads
 // Up the ledges at the castle town's gate to the statue on the highest, and up the steps over the
-// far turning's end to the statue there.
+// statues' road's end to the statue there.
 inline const std::vector<Ledge> kMap72StatueWay = {{19, 20, 9}, {22, 23, 7}, {24, 25, 5}, {16, 21, 4}};
 inline const std::vector<Ledge> kMap84HighStatueWay = {{200, 201, 10}, {203, 205, 8}, {207, 209, 6}, {210, 215, 4},
                                                        {207, 208, 2},  {203, 204, 2}, {198, 200, 2}};
-// The tower's floors rise to the right: four ledges at the far end and out through the top.
+// The watchtower's floors rise to the right: four ledges at the far end and out through the top.
 inline const std::vector<Ledge> kTowerLedges = {{228, 230, 9}, {232, 234, 7}, {236, 239, 5}, {232, 234, 3}};
-// Behind the keeper's gate the cliff up to the cove.
+// Behind the checkpoint's gate the cliff up to the cove.
 inline const std::vector<Ledge> kGateCliff = {{22, 24, 9}, {26, 28, 7}, {22, 24, 5}, {26, 28, 3}};
 constexpr int kTowerTop = 5;
 
@@ -108,7 +108,7 @@ inline std::vector<Goal> WakeSpirit(std::string what, std::vector<Ledge> way, in
 
 // Map after map the one way, each a goal named for where she comes.
 struct Stage {
-    const char* name;
+    std::string name;
     int map;
 };
 inline std::vector<Goal> Along(std::uint8_t way, std::initializer_list<Stage> stages) {
@@ -123,18 +123,18 @@ inline playthrough::Act Right(bool fight = false) { return playthrough::act::Wal
 inline playthrough::Act Left(bool fight = false) { return playthrough::act::Walk(vk::kLeft, fight); }
 
 // From 藍's fight on the island up the mountain road: the sword in the shrine, the companions at
-// the pass, the strange orb, and through the cave door.
+// the strange orb's road, the strange orb, and through the cave door.
 inline std::vector<Goal> TheMountainRoad() {
     std::vector<Goal> g = {
         G(
-            "the mountain road", [] { return OnMap(62); }, playthrough::act::UpAt(kMap50MountainDoor)),
+            Name(62), [] { return OnMap(62); }, playthrough::act::UpAt(kMap50MountainDoor)),
     };
     g = Then(
         g, TakeFromLedge("the shrine's sword", {kMap62SwordLedge}, kMap62Sword, [] { return g_WeaponOwned[3] == 1; }));
     g.push_back(playthrough::TakeWeapon(3));
-    g = Then(g, playthrough::SaveQuitAndLoad("the mountain road", SaveSpot(kMap62SaveColumn), 0));
+    g = Then(g, playthrough::SaveQuitAndLoad(Name(62), SaveSpot(kMap62SaveColumn), 0));
     g.push_back(G(
-        "the pass", [] { return OnMap(66); }, playthrough::act::UpAt(kMap62ShrineDoor)));
+        Name(66), [] { return OnMap(66); }, playthrough::act::UpAt(kMap62ShrineDoor)));
     g = Then(g, EventGoals("Ev23_ThePass"));
     g = Then(g, WakeSpirit("the strange orb", {kMap66OrbLedge}, kMap66Orb, 1));
     g.push_back(G(
@@ -142,31 +142,31 @@ inline std::vector<Goal> TheMountainRoad() {
     return g;
 }
 
-// The road to the castle town, its shop, the sixth house's room and the ambush, and on to the tower.
+// The road to the castle town, its shop, the sixth house's room and the ambush, and on to the watchtower.
 inline std::vector<Goal> TheCastleTown() {
     std::vector<Goal> g = {
         G(
-            "the castle town", [] { return OnMap(72); }, Right()),
+            Name(72), [] { return OnMap(72); }, Right()),
     };
     g = Then(g, WakeSpirit("the statue on the town's ledges", kMap72StatueWay, kMap72Statue, 2));
-    g = Then(g, chain_ways::Shop("the castle town", kMap72ShopDoor, {{2, 2, 3}, {1, 1, 2}}));
+    g = Then(g, chain_ways::Shop(Name(72), kMap72ShopDoor, {{2, 2, 3}, {1, 1, 2}}));
     g.push_back(G(
-        "the sixth house", [] { return OnMap(74); }, playthrough::act::UpAt(kMap72AmbushHouse)));
+        Name(74), [] { return OnMap(74); }, playthrough::act::UpAt(kMap72AmbushHouse)));
     g = Then(g, EventGoals("Ev24_TheAmbush"));
     g.push_back(G(
-        "back in the town", [] { return OnMap(72); }, Left()));
+        "back in the castle town", [] { return OnMap(72); }, Left()));
     g.push_back(G(
         "on the ledge of the town's save spots", [] { return chain_ways::StandsOn(kMap72SaveLedge); },
         chain_ways::Climb({kMap72SaveLedge}, false)));
-    g = Then(g, playthrough::SaveQuitAndLoad("the castle town", SaveSpot(kMap72SaveColumn), 1));
+    g = Then(g, playthrough::SaveQuitAndLoad(Name(72), SaveSpot(kMap72SaveColumn), 1));
     g.push_back(G(
-        "the castle road", [] { return OnMap(76); }, Right()));
+        Name(76), [] { return OnMap(76); }, Right()));
     g.push_back(G(
-        "the tower", [] { return OnMap(78); }, Right()));
+        Name(78), [] { return OnMap(78); }, Right()));
     return g;
 }
 
-// Up the tower floor by floor, fighting the guards on the way, to the gate and its keeper.
+// Up the watchtower floor by floor, fighting the guards on the way, to the checkpoint and its keeper.
 inline std::vector<Goal> UpTheTower() {
     std::vector<Goal> g;
     for (int floor = 1; floor <= kTowerTop + 1; ++floor) {
@@ -175,7 +175,7 @@ inline std::vector<Goal> UpTheTower() {
         auto reached = floor < kTowerTop + 1
                            ? std::function<bool()>([floor] { return OnMap(78) && g_TowerFloor == floor; })
                            : std::function<bool()>([] { return OnMap(80); });
-        Goal up = G(floor <= kTowerTop ? "the tower's floor " + std::to_string(floor) : "the gate", reached,
+        Goal up = G(floor <= kTowerTop ? "the watchtower's floor " + std::to_string(floor) : Name(80), reached,
                     chain_ways::Healing([walk, climb](int frame) {
                         (HerWorldX() < kTowerLedges[0].first * 32.0f - 96 ? walk : climb)(frame);
                     }));
@@ -185,7 +185,7 @@ inline std::vector<Goal> UpTheTower() {
     return g;
 }
 
-// Back along the castle road to the town, the climb onto the ledge of its save spots and a save
+// Back along the tower road to the town, the climb onto the ledge of its save spots and a save
 // there, as a player going back to save does.
 inline std::vector<Goal> SaveInTheCastleTown(int slot) {
     std::vector<Goal> g = {Way(
@@ -193,23 +193,23 @@ inline std::vector<Goal> SaveInTheCastleTown(int slot) {
     g.push_back(Way(
         "on the ledge of the town's save spots", [] { return chain_ways::StandsOn(kMap72SaveLedgeFromTheRoad); },
         chain_ways::Climb({kMap72SaveLedgeFromTheRoad}, false)));
-    return Then(g, playthrough::SaveQuitAndLoad("the castle town", SaveSpot(kMap72SaveColumn), slot));
+    return Then(g, playthrough::SaveQuitAndLoad(Name(72), SaveSpot(kMap72SaveColumn), slot));
 }
 
-// The tower's foot has no save spot, nor its floors: she goes back to the town's to save before
-// the climb, then up the tower.
+// The watchtower's foot has no save spot, nor its floors: she goes back to the town's to save before
+// the climb, then up the watchtower.
 inline std::vector<Goal> TheTower() {
     std::vector<Goal> g = {Way(
-        "back out on the castle road", [] { return OnMap(76); }, Left())};
+        "back out on the tower road", [] { return OnMap(76); }, Left())};
     g = Then(g, SaveInTheCastleTown(0));
     g.push_back(Way(
-        "the castle road again", [] { return OnMap(76); }, Right()));
+        "the tower road again", [] { return OnMap(76); }, Right()));
     g.push_back(Way(
-        "the tower again", [] { return OnMap(78); }, Right()));
+        "the watchtower again", [] { return OnMap(78); }, Right()));
     return Then(g, UpTheTower());
 }
 
-// The gate's keeper, a save beyond the gate's wall, and up the cliff behind the gate to 鯨波 in
+// The checkpoint's keeper, a save beyond its gate's wall, and up the cliff behind it to 鯨波 in
 // the cove.
 constexpr float kGateWallFar = 1900, kGateWallNear = 1400;  // world x either side of the wall
 constexpr int kMap80SaveColumn = 72;
@@ -217,7 +217,7 @@ inline std::vector<Goal> TheGate() {
     std::vector<Goal> g = EventGoals("Ev25_TheGatekeeper");
     g.push_back(G(
         "beyond the gate's wall", [] { return OnMap(80) && HerWorldX() > kGateWallFar; }, Right()));
-    g = Then(g, playthrough::SaveQuitAndLoad("the gate", SaveSpot(kMap80SaveColumn), 2));
+    g = Then(g, playthrough::SaveQuitAndLoad(Name(80), SaveSpot(kMap80SaveColumn), 2));
     g.push_back(G(
         "back through the gate's wall", [] { return OnMap(80) && HerWorldX() < kGateWallNear; }, Left()));
     g.push_back(G(
@@ -230,21 +230,21 @@ constexpr float kCoveWayOut = -276;  // the notch in the cove's floor: she stand
 const Ledge kMap88Steps[] = {{214, 215, 10}, {218, 219, 9}, {222, 249, 8}};
 inline const std::vector<Ledge> kTempleCliff = {{224, 226, 9}, {228, 230, 7}, {232, 234, 5}, {228, 230, 3}};
 
-// From the gate down the tower floor by floor and out onto the castle road.
+// From the checkpoint down the watchtower floor by floor and out onto the tower road.
 inline std::vector<Goal> DownTheTower() {
     std::vector<Goal> g = {Way(
-        "back in the tower", [] { return OnMap(78); }, Left())};
+        "back in the watchtower", [] { return OnMap(78); }, Left())};
     for (int floor = kTowerTop - 1; floor >= 0; --floor)
         g.push_back(Way(
-            "down to the tower's floor " + std::to_string(floor),
+            "down to the watchtower's floor " + std::to_string(floor),
             [floor] { return OnMap(78) && g_TowerFloor == floor; }, Left()));
     g.push_back(Way(
-        "out of the tower", [] { return OnMap(76); }, Left()));
+        "out of the watchtower", [] { return OnMap(76); }, Left()));
     return g;
 }
 
-// Out of the cove to the gate, where 鯨波 comes to thank her, down the tower floor by floor and
-// along the castle road to a save on the town's ledge.
+// Out of the cove to the checkpoint, where 鯨波 comes to thank her, down the watchtower floor by floor and
+// along the tower road to a save on the town's ledge.
 inline std::vector<Goal> TheWayBackDown() {
     std::vector<Goal> g = {G(
         "out of the cove", [] { return OnMap(80); }, later_chapters::ToTheScroll(kCoveWayOut))};
@@ -253,8 +253,8 @@ inline std::vector<Goal> TheWayBackDown() {
     return Then(g, SaveInTheCastleTown(3));
 }
 
-// Back through the castle town and over the pass to the mountain road's far turning, the road
-// beyond it where the rival waits, and the forest road to the temple's cliff.
+// Back through the castle town and over the strange orb's road to the mountain road's side way,
+// the statues' road where the rival waits, the marsh, and the forest road to the temple's cliff.
 inline std::vector<Goal> TheRivalOnTheRoad() {
     // Hurt from the cove, she sleeps at the castle town's inn on her way through.
     std::vector<Goal> g = {
@@ -262,23 +262,23 @@ inline std::vector<Goal> TheRivalOnTheRoad() {
             "back in the castle town", [] { return OnMap(72); }, Left()),
         Way(
             "a night at the castle town's inn", [] { return g_Hp == g_MaxHp; }, playthrough::act::UpAt(kMap72InnDoor))};
-    g = Then(
-        g, Along(vk::kLeft,
-                 {{"back on the road to the pass", 70}, {"back at the pass", 66}, {"back on the mountain road", 62}}));
-    g = Then(g, playthrough::SaveQuitAndLoad("the mountain road", SaveSpot(kMap62SaveColumn), 0));
+    g = Then(g, Along(vk::kLeft, {{"back in the hills beyond the orb", 70},
+                                  {"back on the strange orb's road", 66},
+                                  {"back on the mountain road", 62}}));
+    g = Then(g, playthrough::SaveQuitAndLoad(Name(62), SaveSpot(kMap62SaveColumn), 0));
     g.push_back(Way(
-        "the far turning", [] { return OnMap(84); }, playthrough::act::UpAt(kMap62SideDoor)));
-    g = Then(g, WakeSpirit("the statue by the far turning", {}, kMap84LowStatue, 3));
-    g = Then(g, WakeSpirit("the statue high over the far turning", kMap84HighStatueWay, kMap84HighStatue, 4));
+        Name(84), [] { return OnMap(84); }, playthrough::act::UpAt(kMap62SideDoor)));
+    g = Then(g, WakeSpirit("the low statue on the statues' road", {}, kMap84LowStatue, 3));
+    g = Then(g, WakeSpirit("the high statue on the statues' road", kMap84HighStatueWay, kMap84HighStatue, 4));
     g.push_back(Way(
-        "the road beyond", [] { return OnMap(86); }, Right()));
+        Name(86), [] { return OnMap(86); }, Right()));
     return Then(g, EventGoals("Ev28_TheRivalOnTheRoad"));
 }
 
 // On to the forest road, a save on its ledge before the temple, and up the temple's cliff.
 inline std::vector<Goal> BeforeTheTemple(int slot) {
     std::vector<Goal> g = {Way(
-        "the forest road", [] { return OnMap(88); }, Right())};
+        Name(88), [] { return OnMap(88); }, Right())};
     std::vector<Ledge> steps(std::begin(kMap88Steps), std::end(kMap88Steps));
     const Ledge top = steps.back();
     g.push_back(Way(
@@ -286,14 +286,14 @@ inline std::vector<Goal> BeforeTheTemple(int slot) {
         [walk = Right(), climb = chain_ways::Climb(steps, false)](int frame) {
             (HerWorldX() < kMap88Steps[0].first * 32.0f - 96 ? walk : climb)(frame);
         }));
-    return Then(g, playthrough::SaveQuitAndLoad("the forest road", SaveSpot(kMap88SaveColumn), slot));
+    return Then(g, playthrough::SaveQuitAndLoad(Name(88), SaveSpot(kMap88SaveColumn), slot));
 }
 
 inline std::vector<Goal> UpToTheTemple() {
     return {Way(
-                "below the temple", [] { return OnMap(90); }, Right()),
+                Name(90), [] { return OnMap(90); }, Right()),
             Way(
-                "the temple", [] { return OnMap(92); },
+                Name(92), [] { return OnMap(92); },
                 [walk = Right(), climb = chain_ways::Climb(kTempleCliff, true)](int frame) {
                     (HerWorldX() < kTempleCliff[0].first * 32.0f - 96 ? walk : climb)(frame);
                 })};
@@ -301,7 +301,7 @@ inline std::vector<Goal> UpToTheTemple() {
 
 // ---- From the temple's blast to the bout ----
 
-// From the right end of the forest road over its steps to the way below the temple.
+// From the right end of the forest road over its steps to the temple path.
 inline Goal OverTheForestRoadsSteps(std::string name, std::function<bool()> reached) {
     std::vector<Ledge> steps(std::begin(kMap88Steps), std::end(kMap88Steps));
     return Way(std::move(name), std::move(reached),
@@ -321,38 +321,35 @@ inline std::vector<Goal> TheGeneral() {
     const Ledge top = steps.back();
     g.push_back(
         OverTheForestRoadsSteps("back on the forest road's ledge", [top] { return chain_ways::StandsOn(top); }));
-    g = Then(g, playthrough::SaveQuitAndLoad("the forest road", SaveSpot(kMap88SaveColumn), 2));
+    g = Then(g, playthrough::SaveQuitAndLoad(Name(88), SaveSpot(kMap88SaveColumn), 2));
     g = Then(g, UpToTheTemple());
     return Then(g, EventGoals("Ev33_TheLordCarried"));
 }
 
-// The lord carried back by the forest and the far turning, over the pass, through the castle town
-// and up the tower to the gate, where 小夜 keeps watch.
+// The lord carried back by the forest, the statues' road and the strange orb's road, through the
+// castle town and up the watchtower to the checkpoint, where 小夜 keeps watch.
 inline std::vector<Goal> TheWatch() {
-    std::vector<Goal> g = Along(vk::kLeft, {{"down from the temple", 90},
-                                            {"the forest road", 88},
-                                            {"the road beyond", 86},
-                                            {"the far turning", 84},
-                                            {"the mountain road", 62}});
-    g = Then(g, playthrough::SaveQuitAndLoad("the mountain road", SaveSpot(kMap62SaveColumn), 0));
+    std::vector<Goal> g = Along(
+        vk::kLeft, {{"down from the temple", 90}, {Name(88), 88}, {Name(86), 86}, {Name(84), 84}, {Name(62), 62}});
+    g = Then(g, playthrough::SaveQuitAndLoad(Name(62), SaveSpot(kMap62SaveColumn), 0));
     g = Then(g, {Way(
-                     "the pass", [] { return OnMap(66); }, playthrough::act::UpAt(kMap62ShrineDoor)),
+                     Name(66), [] { return OnMap(66); }, playthrough::act::UpAt(kMap62ShrineDoor)),
                  Way(
                      "through the cave door", [] { return OnMap(70); }, playthrough::act::UpAt(kMap66CaveDoor)),
                  Way(
-                     "the castle town", [] { return OnMap(72); }, Right()),
+                     Name(72), [] { return OnMap(72); }, Right()),
                  Way(
-                     "the castle road", [] { return OnMap(76); }, Right()),
+                     Name(76), [] { return OnMap(76); }, Right()),
                  Way(
-                     "the tower", [] { return OnMap(78); }, Right())});
+                     Name(78), [] { return OnMap(78); }, Right())});
     g = Then(g, UpTheTower());
     return Then(g, EventGoals("Ev34_TheWatch"));
 }
 
-// At the gate, once the lord is back, his daughter hands her the gate's blade.
+// At the checkpoint, once the lord is back, his daughter hands her the gate's blade.
 constexpr int kMap80Daughter = 1, kGateBlade = 4;
 
-// The gate's blade taken in hand; down the tower and back the whole way to the island, along its road to the coast
+// The gate's blade taken in hand; down the watchtower and back the whole way to the island, along its road to the coast
 // path, over the strange fields and through the post town to its edge, where the bout waits.
 inline std::vector<Goal> ToThePostTown() {
     std::vector<Goal> g = {
@@ -363,20 +360,20 @@ inline std::vector<Goal> ToThePostTown() {
     };
     g = Then(g, DownTheTower());
     g = Then(g, Along(vk::kLeft, {{"back in the castle town", 72},
-                                  {"back on the road to the pass", 70},
-                                  {"back at the pass", 66},
+                                  {"back in the hills beyond the orb", 70},
+                                  {"back on the strange orb's road", 66},
                                   {"back on the mountain road", 62},
-                                  {"back on the island", 50}}));
+                                  {"back in the island's village", 50}}));
     g.push_back(Way(
-        "the island's road", [] { return OnMap(52); }, Right()));
-    g = Then(g, playthrough::SaveQuitAndLoad("the island's road", SaveSpot(kMap52SaveColumn), 1));
+        Name(52), [] { return OnMap(52); }, Right()));
+    g = Then(g, playthrough::SaveQuitAndLoad(Name(52), SaveSpot(kMap52SaveColumn), 1));
     return Then(g,
                 {Way(
-                     "the coast path", [] { return OnMap(94); }, playthrough::act::UpAt(kMap52CoastDoor)),
+                     Name(94), [] { return OnMap(94); }, playthrough::act::UpAt(kMap52CoastDoor)),
                  Way(
-                     "the strange fields", [] { return OnMap(14); }, playthrough::act::UpAt(kMap94FieldDoor)),
+                     Name(14), [] { return OnMap(14); }, playthrough::act::UpAt(kMap94FieldDoor)),
                  Way(
-                     "the post town", [] { return OnMap(16); }, Right()),
+                     Name(16), [] { return OnMap(16); }, Right()),
                  Way(
                      "the bout at the edge of the town", [] { return OnMap(18) && Flag(kFlagLordWoken); }, Right())});
 }
@@ -403,7 +400,7 @@ inline std::vector<playthrough::Chapter> ToTheBout() {
     return {{"the general", TheGeneral()}, {"the watch", TheWatch()}, {"to the post town", ToThePostTown()}};
 }
 
-// From the cove back down the tower and round by the far turning to the forest road below the
+// From the cove back down the watchtower and round by the statues' road to the forest road below the
 // temple, saving there.
 inline std::vector<playthrough::Chapter> ToTheTemple() {
     return {{"the way back down", TheWayBackDown()},
@@ -420,7 +417,7 @@ inline playthrough::Chapter TheLostWay() {
 // The saved way, from the save before the temple: the monster beaten with no blow on 小夜 inside
 // it, 蛇骨 and the false lord at the marsh, the temple's blast and down to the forest road.
 inline playthrough::Chapter TheSavedWay() {
-    std::vector<Goal> g = playthrough::QuitAndLoad("the forest road", kTempleSaveSlot);
+    std::vector<Goal> g = playthrough::QuitAndLoad(Name(88), kTempleSaveSlot);
     g = Then(g, UpToTheTemple());
     g = Then(g, EventGoals("Ev29_TheHostageSaved"));
     return {"小夜 saved", Then(g, EventGoals("Ev30_TheMarshSaved"))};

@@ -1,22 +1,22 @@
 // The game played from program start as a player plays it, by keys alone, along a route of
 // chapters read by one driver (support/playthrough_driver.h): the start-up question, the splash, a
-// new game and the prologue, lost on the village road by standing among the guards; a second game
+// new game and the prologue, lost on the fortress road by standing among the guards; a second game
 // through the prologue again, pushed out of the hamlet, thrown from the road, the strange fields,
 // the post town and お糸, the masked man's fight at her farmhouse won and her rival's lost as it must
-// be; back along the road with the pit to the gated village; the lookout's pass, the gate, the
-// meeting and the raid on the road; out past the lookout to the cat spirit at the hill road's far
-// end, and back to win the village's trust and sleep till night; at night back to the road with
+// be; back along the road with the pit to the sandbar village and the gated village; the lookout's pass, the gate, the
+// meeting and the raid on the road; out past the lookout to the cat spirit at the far end of the
+// road to the ledge, and back to win the village's trust and sleep till night; at night back to the road with
 // the pit, over it after the cat spirit to the captives, 斑's fight won at the level she has, and
 // back over the pit with the boost to the lord's thanks; 青葉鶴 taken in hand, the sage's town, the
 // road's soldiers fought to level 25 with nights at the town's inn, the newcomer, the harbour road,
 // the quay's two minutes held out, the sea raider beaten on the deck and his sword taken up; ashore
 // on the island, the elder's welcome and the young companion, the raider's sword taken in hand, a
-// night at the rest spot, the island's road, the shore, up the cliff at its end and through the
+// night at the rest spot, the island's road, the cedar forest, up the cliff at its end and through the
 // cave door to the herbalist's gift, then back out and up the caves' cliff to the twins, beaten
 // together at the level she has, healing with the herbalist's herbs; down through the floor they
-// open to the shore road, back along the island's road to the village and 藍's fight there; and on
-// along the middle chapters' chain, over the mountain road, through the castle town and the tower,
-// past the gate's keeper and 鯨波 in the cove, round to a save before the temple, where 小夜 is
+// open to the cedar forest, back along the island's road to the village and 藍's fight there; and on
+// along the middle chapters' chain, over the mountain road, through the castle town and the watchtower,
+// past the checkpoint's keeper and 鯨波 in the cove, round to a save before the temple, where 小夜 is
 // lost to the story's closing notice, then from that save saved, on by the watch to the island's
 // road, fought to level 45, and the bout; and on along the later chapters' row (late_chain.h):
 // the fort, 鬼頭, 疾風, 宗玄, 与市 at the chained gate, the temple and the side fights.
@@ -282,10 +282,10 @@ std::vector<Goal> TheSage() {
     std::vector<Goal> g = {
         TakeWeapon(1),  // the cat spirit's blade, 青葉鶴
         G(
-            "the town of the sage", [] { return OnMap(42); }, right),
+            Name(42), [] { return OnMap(42); }, right),
         G("the sage's tale", [] { return Flag(kFlagElderMet); }),
     };
-    g = Then(g, SaveQuitAndLoad("the sage's town", SaveSpot(119), 3));
+    g = Then(g, SaveQuitAndLoad(Name(42), SaveSpot(119), 3));
     // Far too weak yet for what waits at the harbour, she fights on the road she came by, sleeping
     // at the town's inn, till she has the level the raider's fight asks.
     g = Then(g, GrindUntil({.map = 40,
@@ -295,29 +295,30 @@ std::vector<Goal> TheSage() {
                             .innDoor = kMap42InnDoor,
                             .restBelow = 0.6f},
                            {.fromLevel = 7, .level = 25}));
-    return Then(g, {
-                       // The way back to the village is a door beside where she came into the town.
-                       G(
-                           "back in the village", [] { return OnMap(32); }, RestFirst(kMap42InnDoor, act::UpAt(-2168))),
-                       G(
-                           "the newcomer", [] { return Flag(kFlagLeftForPort); }, right),
-                       G("the sage's town again", [] { return OnMap(42); }),
-                   });
+    return Then(
+        g, {
+               // The way back to the village is a door beside where she came into the town.
+               G(
+                   "back in the gated village", [] { return OnMap(32); }, RestFirst(kMap42InnDoor, act::UpAt(-2168))),
+               G(
+                   "the newcomer", [] { return Flag(kFlagLeftForPort); }, right),
+               G("the sage's town again", [] { return OnMap(42); }),
+           });
 }
 
 std::vector<Goal> TheQuay() {
     const Act left = act::Walk(vk::kLeft);
     std::vector<Goal> g = {G(
-        "the harbour road", [] { return OnMap(44); }, left)};
-    g = Then(g, SaveQuitAndLoad("the harbour road", SaveSpot(54), 0));
+        Name(44), [] { return OnMap(44); }, left)};
+    g = Then(g, SaveQuitAndLoad(Name(44), SaveSpot(54), 0));
     return Then(g, {
                        G(
-                           "the quay", [] { return OnMap(46); }, left),
+                           Name(46), [] { return OnMap(46); }, left),
                        // The soldiers come back wherever they fall; she holds out where she came down, clear of them.
                        G("the hold-out", [] { return g_EventStep[16] == 2; }),
                        Fight(
                            "the wall opens", [] { return g_EventStep[16] > 2; }, act::Stand()),
-                       G("on the deck", [] { return OnMap(48); }),
+                       G(Name(48), [] { return OnMap(48); }),
                        G("the raider's fight", [] { return g_EventStep[17] == 32; }),
                        Fight(
                            "the raider beaten", [] { return g_EventStep[17] > 32; }, fight_hazame::Fight()),
@@ -385,16 +386,16 @@ std::vector<Goal> TheIsland() {
         TakeWeapon(2),  // the raider's sword, 緑黄刀
         // Hurt from the deck, she sleeps at the island's rest spot before the road.
         G(
-            "the island's road", [] { return OnMap(52); }, RestFirst(kMap50RestSpot, right)),
+            Name(52), [] { return OnMap(52); }, RestFirst(kMap50RestSpot, right)),
     };
     g = Then(g, SaveQuitAndLoad("the island's road", SaveSpot(kMap52SaveColumn), 2));
     const Act on = act::Walk(vk::kRight);
     return Then(
         g, {
                G(
-                   "the shore road", [] { return OnMap(54); }, on),
+                   Name(54), [] { return OnMap(54); }, on),
                G(
-                   "the cliff foot", [] { return OnMap(56); }, on),
+                   Name(56), [] { return OnMap(56); }, on),
                G(
                    "up the cliff", [] { return OnMap(58); }, ClimbTheCliff(159)),
                // The nearer cave door opens on the herbalist's hall.
@@ -429,7 +430,7 @@ Act StandOn(float scroll) {
 std::vector<Goal> TheHerbalist() {
     const Act left = act::Walk(vk::kLeft);
     std::vector<Goal> g = {
-        // The twins open the floor beyond their wall: she drops through it onto the shore road.
+        // The twins open the floor beyond their wall: she drops through it into the cedar forest.
         G(
             "down through the twins' floor", [] { return OnMap(54); }, StandOn(-820)),
         G(
@@ -438,7 +439,7 @@ std::vector<Goal> TheHerbalist() {
     g = Then(g, SaveQuitAndLoad("the island's road", SaveSpot(kMap52SaveColumn), 1));
     return Then(g, {
                        G(
-                           "the village of the island again", [] { return OnMap(50); }, left),
+                           "the island's village again", [] { return OnMap(50); }, left),
                        G(
                            "藍's fight", [] { return g_EventStep[22] == 24 && g_BossBattle == 1; }, left),
                        TakesOver(Fight(
@@ -479,11 +480,11 @@ std::vector<Goal> Prologue(bool lostOnTheRoad) {
             "the intruder beaten", [] { return InPrologue() && PrologueStep() == 40; }, FightIntruder),
         G("his strike", [] { return InPrologue() && PrologueStep() == 55; }),
         G("the dark", [] { return InPrologue() && PrologueStep() == 70; }),
-        G("the village road", [] { return OnMap(kMap4SetUp) && g_EventActive == 0; }),
+        G(Name(4), [] { return OnMap(kMap4SetUp) && g_EventActive == 0; }),
     };
     if (lostOnTheRoad) {
         // She saves on the road first, as a player does before walking into what waits there.
-        g = Then(g, SaveQuitAndLoad("the village road", SaveSpot(20), 1));
+        g = Then(g, SaveQuitAndLoad(Name(4), SaveSpot(20), 1));
         g.push_back(G("a game over among the guards", GameOver, [](int) { Press(vk::kRight); }));
     }
     return g;
@@ -493,7 +494,7 @@ std::vector<Goal> Exile() {
     const Act right = act::Walk(vk::kRight);
     std::vector<Goal> g = {
         G(
-            "the hamlet", [] { return OnMap(6); }, act::Walk(vk::kRight, true)),
+            Name(6), [] { return OnMap(6); }, act::Walk(vk::kRight, true)),
         G(
             "pushed out of the hamlet", [] { return Flag(kFlagTurnedOutOfTheHamlet); }, right),
         G(
@@ -504,7 +505,7 @@ std::vector<Goal> Exile() {
     g = Then(g, SaveQuitAndLoad("the end of the strange fields", SaveSpot(233), 2));
     return Then(g, {
                        G(
-                           "the post town", [] { return OnMap(16); }, right),
+                           Name(16), [] { return OnMap(16); }, right),
                        G(
                            "お糸's plea", [] { return Flag(kFlagVillagerTalkedTo); },
                            RestFirst(kMap16InnDoor, act::TalkTo(OitoOnTheStreet))),
@@ -517,7 +518,7 @@ std::vector<Goal> TheFire() {
     const Act right = act::Walk(vk::kRight), left = act::Walk(vk::kLeft);
     return {
         G(
-            "the edge of the town", [] { return OnMap(18); }, right),
+            Name(18), [] { return OnMap(18); }, right),
         G(
             "the night of the fire", [] { return FireStep() > 0; }, right),
         G("the masked man's fight", [] { return FireStep() == 30; }),
@@ -527,7 +528,7 @@ std::vector<Goal> TheFire() {
         // No match for her rival: she stands and takes it.
         Fight(
             "beaten by the rival", [] { return FireStep() > 58; }, act::Stand()),
-        G("the road with the pit", [] { return OnMap(22); }),
+        G(Name(22), [] { return OnMap(22); }),
     };
 }
 
@@ -535,10 +536,10 @@ std::vector<Goal> TheGatedVillage() {
     const Act right = act::Walk(vk::kRight), left = act::Walk(vk::kLeft);
     std::vector<Goal> g = {
         G(
-            "the village behind the gate", [] { return OnMap(24); }, left),
+            Name(24), [] { return OnMap(24); }, left),
         G("alone at the gate", [] { return Flag(kFlagAwakeByTheRoad); }),
         G(
-            "the lookout post", [] { return OnMap(30); }, left),
+            Name(30), [] { return OnMap(30); }, left),
         G(
             "the lookout met", [] { return Flag(kFlagMetLookout); },
             act::TalkTo([]() -> const Sprite& { return Actor(0); })),
@@ -546,7 +547,7 @@ std::vector<Goal> TheGatedVillage() {
             "the pass for the gate", [] { return Flag(kFlagHoldsPass); },
             act::TalkTo([]() -> const Sprite& { return Actor(0); })),
     };
-    g = Then(g, SaveQuitAndLoad("the lookout post", SaveSpot(25), 3));
+    g = Then(g, SaveQuitAndLoad(Name(30), SaveSpot(25), 3));
     return Then(g, {
                        G(
                            "back at the gate", [] { return Flag(kFlagHoldsPass) && OnMap(24); }, right),
@@ -569,7 +570,7 @@ std::vector<Goal> TheCatSpirit() {
         G(
             "past the lookout", [] { return OnMap(30); }, RestFirst(kMap24RestDoor, left)),
         G(
-            "the hill road", [] { return OnMap(36); }, left),
+            Name(36), [] { return OnMap(36); }, left),
         // Its far end beyond the cliff is reached round from its start.
         G(
             "the cat spirit", [] { return Flag(kFlagCatSpiritMet); }, left),
@@ -577,7 +578,7 @@ std::vector<Goal> TheCatSpirit() {
         G(
             "back at the lookout", [] { return OnMap(30); }, right),
     };
-    g = Then(g, SaveQuitAndLoad("the lookout post", SaveSpot(25), 0));
+    g = Then(g, SaveQuitAndLoad(Name(30), SaveSpot(25), 0));
     return Then(g, {
                        G(
                            "back at the gate", [] { return OnMap(24); }, right),
@@ -597,9 +598,9 @@ std::vector<Chapter> FirstChapters() {
     std::vector<Goal> start = {G("the start-up question answered", [] { return !headless::Dialogs().empty(); })};
     return {
         {"prologue, lost on the road", Then(start, Prologue(true))},
-        {"prologue", Then(Prologue(false), SaveQuitAndLoad("the village road", SaveSpot(20), 0))},
+        {"prologue", Then(Prologue(false), SaveQuitAndLoad(Name(4), SaveSpot(20), 0))},
         {"exile", Exile()},
-        {"the fire", Then(TheFire(), SaveQuitAndLoad("the road with the pit", SaveSpot(17), 1))},
+        {"the fire", Then(TheFire(), SaveQuitAndLoad(Name(22), SaveSpot(17), 1))},
         {"the gated village", TheGatedVillage()},
         {"the cat spirit", TheCatSpirit()},
         {"the captives", TheCaptives()},
@@ -649,15 +650,14 @@ std::vector<Chapter> TheWholeRoute() {
     for (const Chapter& c : mid_chain::ToTheBout()) route.push_back(c);
     std::vector<Goal>& toTheTown = route.back().goals;
     const std::vector<Goal> grind = TheIslandsRoadForTheFort();
-    toTheTown.insert(late_chain::After(toTheTown, "the island's road"), grind.begin(), grind.end());
+    toTheTown.insert(late_chain::After(toTheTown, places::Name(52)), grind.begin(), grind.end());
     for (const Chapter& c : late_chain::LaterChain()) route.push_back(c);
     // On the way to 疾風 and back the road below the towers holds the fortress's full set: she
     // runs it up with the boost, and comes down out of the first tower fighting what she meets.
     const auto swift =
         std::find_if(route.begin(), route.end(), [](const Chapter& c) { return c.name == "疾風 at 白砂砦"; });
-    ReplaceGoal(*swift, late_chain::To("the first tower", 100, late_chain::RunOn(late_chain::kRight)));
-    ReplaceGoal(*(swift + 1),
-                late_chain::To("the road to the towers", 98, late_chain::WalkOn(late_chain::kLeft, true)));
+    ReplaceGoal(*swift, late_chain::To(100, late_chain::RunOn(late_chain::kRight)));
+    ReplaceGoal(*(swift + 1), late_chain::To(98, late_chain::WalkOn(late_chain::kLeft, true)));
     return route;
 }
 
@@ -709,10 +709,10 @@ TEST_F(Playthrough, ASlotSavedEarlierLoadsBackToWhereAndAsItWasSaved) {
     constexpr float kSpot = SaveSpot(20);
     std::vector<Goal> road = {G("the start-up question answered", [] { return !headless::Dialogs().empty(); })};
     road = Then(road, Prologue(false));
-    road = Then(road, SaveQuitAndLoad("the village road", kSpot, 2));
+    road = Then(road, SaveQuitAndLoad(Name(4), kSpot, 2));
     road.push_back(G(
         "on along the road", [] { return g_ScrollX < kSpot - 160; }, act::Walk(vk::kRight)));
-    road = Then(road, QuitAndLoad("the village road", 2));
+    road = Then(road, QuitAndLoad(Name(4), 2));
     road.push_back(G("back at the save spot", [] { return OnMap(kMap4SetUp) && std::fabs(g_ScrollX - kSpot) <= 5; }));
     const Outcome out = Play({{"the village road", road}}, folder_, 6000);
     EXPECT_TRUE(out.done) << out.Report();
