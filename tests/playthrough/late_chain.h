@@ -239,11 +239,11 @@ private:
     float lastVy_ = 0;
 };
 
-// The stairs at the right ends of the towers up to the beach fort (maps 100 and 102), of the tower up to the
-// checkpoint (78), of the temple path up from the forest road (90) and of the last climb to the chained
+// The stairs at the right ends of the towers up to the beach fort (maps 100 and 102), of the watchtower up to
+// the checkpoint (78), of the temple path up from the forest road (90) and of the last climb to the chained
 // gate (122); at the left part of the tower by the shore town (110).
 inline const Stair kFortTowerStair = {{{224, 226, 9}, {228, 230, 7}, {232, 234, 5}, {236, 241, 3}}, -7300};
-inline const Stair kHomeTowerStair = {{{229, 231, 9}, {233, 235, 7}, {237, 240, 5}, {233, 235, 3}}};
+inline const Stair kWatchtowerStair = {{{229, 231, 9}, {233, 235, 7}, {237, 240, 5}, {233, 235, 3}}};
 inline const Stair kForestClimb = {{{225, 227, 9}, {229, 231, 7}, {233, 235, 5}, {229, 231, 3}}};
 inline const Stair kShoreTowerStair = {{{70, 72, 9}, {74, 76, 7}, {78, 80, 5}, {81, 84, 3}}};
 inline const Stair kGateClimb = {{{227, 232, 9}, {234, 237, 7}, {230, 232, 5, 24}, {236, 240, 3, 96}}, -7300, true};
@@ -305,9 +305,9 @@ constexpr int kOuterWorksSaveColumn = 19, kWestWingSaveColumn = 237;
 // forest road's stand with the places): the castle town's on the ledge by its far end (she hops up
 // from that side), the island's road's far one short of the cedar forest.
 inline const chain_ways::Ledge kMap72SaveLedge{191, 207, 9, 1};
-constexpr int kLargeVillageSaveColumn = 206, kIslandsRoadFarSaveColumn = 224;
+constexpr int kCastleTownSaveColumn = 206, kIslandsRoadFarSaveColumn = 224;
 // The checkpoint's; the fortress road's, past its middle; the hamlet's, by its way in from that road.
-constexpr int kHomeVillageSaveColumn = 72, kFortressRoadSaveColumn = 167, kBelowThePassSaveColumn = 20;
+constexpr int kCheckpointSaveColumn = 72, kFortressRoadSaveColumn = 167, kHamletSaveColumn = 20;
 
 // Walks right to world x `from` (her left edge) and there leaps with the boost held, running on
 // the way through the air until she is down again past what lay ahead. Knocked down short into
@@ -492,7 +492,7 @@ constexpr int kLevelForTheSwift = 50;
 constexpr int kGrindingHurtTenths = 3;
 
 // From the fortress road to the hamlet, its shop's medicine and a night at its inn.
-inline std::vector<Goal> RestockBelowThePass() {
+inline std::vector<Goal> RestockInTheHamlet() {
     return {To(6, WalkOn(kRight)), Inn("a night in the hamlet", kMap6InnDoor),
             Shop("medicine bought in the hamlet", kMap6ShopDoor, {{2, later_fights::kMedicine, kMedicineStock}})};
 }
@@ -514,7 +514,7 @@ inline const playthrough::Grind kHillRoadsEnd = {
 // medicine. From the fortress road to the hamlet.
 inline std::vector<Goal> TheHillRoadsSoldiers(int fromLevel, int level) {
     return Then(GrindCarefully(kHillRoadsEnd, {.fromLevel = fromLevel, .level = level, .patience = kFramesPerLevel}),
-                RestockBelowThePass());
+                RestockInTheHamlet());
 }
 
 // From the hamlet to the road below the towers.
@@ -539,7 +539,7 @@ inline std::vector<Chapter> ToTheFort() {
     // The fort's overseer asks for more than she has; on her way to the hamlet's inn after
     // the fighting, she saves by the village's way in.
     std::vector<Goal> road = TheHillRoadsSoldiers(TheBoutsStart().gear.level, 45);
-    const std::vector<Goal> save = playthrough::SaveQuitAndLoad(places::Name(6), SaveSpot(kBelowThePassSaveColumn), 3);
+    const std::vector<Goal> save = playthrough::SaveQuitAndLoad(places::Name(6), SaveSpot(kHamletSaveColumn), 3);
     road.insert(After(road, places::Name(6)), save.begin(), save.end());
     road.push_back(Shop("food bought in the hamlet", kMap6ShopDoor, {{kFood, kFood, 5}}));
     road = Then(road, ToTheTowers());
@@ -550,19 +550,19 @@ inline std::vector<Chapter> ToTheFort() {
     };
 }
 
-// From the strange orb's road over the hills and the tower to the checkpoint.
-inline std::vector<Goal> UpToTheHomeVillage() {
+// From the strange orb's road over the hills and the watchtower to the checkpoint.
+inline std::vector<Goal> UpToTheCheckpoint() {
     const Act right = WalkOn(kRight);
     std::vector<Goal> g = {To(70, UpAtDoor(-2352)), To(72, right), To(76, right),
                            OnFloor("the watchtower", 78, 0, right)};
     for (int floor = 1; floor <= 5; ++floor)
         g.push_back(
-            OnFloor("the watchtower's floor " + std::to_string(floor), 78, floor, ClimbAtTheEnd(kHomeTowerStair)));
-    g.push_back(To(80, ClimbAtTheEnd(kHomeTowerStair)));
+            OnFloor("the watchtower's floor " + std::to_string(floor), 78, floor, ClimbAtTheEnd(kWatchtowerStair)));
+    g.push_back(To(80, ClimbAtTheEnd(kWatchtowerStair)));
     return g;
 }
-// From the checkpoint down its tower to the tower road.
-inline std::vector<Goal> DownTheHomeTower() {
+// From the checkpoint down the watchtower to the tower road.
+inline std::vector<Goal> DownTheWatchtower() {
     const Act left = WalkOn(kLeft);
     std::vector<Goal> g = {OnFloor("down into the watchtower", 78, 5, left)};
     for (int floor = 4; floor >= 0; --floor)
@@ -579,7 +579,7 @@ inline std::vector<Goal> OverTheHillsToTheIsland() {
         To(70, left), To(66, left),
         To(62, left), To(50, left)};
 }
-inline std::vector<Goal> DownFromTheHomeVillage() { return Then(DownTheHomeTower(), OverTheHillsToTheIsland()); }
+inline std::vector<Goal> DownFromTheCheckpoint() { return Then(DownTheWatchtower(), OverTheHillsToTheIsland()); }
 // From the island's village over the island's road and the coast path to the post town.
 inline std::vector<Goal> TheIslandToTheTown() {
     const Act right = WalkOn(kRight);
@@ -608,7 +608,7 @@ inline std::vector<Goal> RestockInTheShoreTown(std::int32_t medicine = kMedicine
 constexpr int kPassSaveColumn = 19;
 // A run ends this far short of a save spot: she is down from its last leap when she comes to it.
 constexpr float kWellShort = 320;
-// A night and the goods of the shore town, and on out of it over the pass to its save spot (the
+// A night and the goods of the shore town, and on out of it along the lower road to its save spot (the
 // nearest while the castle road is shut) and back to the town's tower.
 inline std::vector<Goal> UpTheShoreTower() {
     std::vector<Goal> g = RestockInTheShoreTown();
@@ -654,11 +654,11 @@ inline std::vector<Goal> ToTheChainedGate() {
 // Coming in at its far end, she hops up onto the ledge of the castle town's save spots and saves
 // at their nearest.
 inline std::vector<Goal> ToTheCastleTown() {
-    std::vector<Goal> g = Then(DownTheHomeTower(), {To("the castle town from its far end", 72, WalkOn(kLeft))});
+    std::vector<Goal> g = Then(DownTheWatchtower(), {To("the castle town from its far end", 72, WalkOn(kLeft))});
     g.push_back(G(
         "on the ledge of the castle town's save spots", [] { return chain_ways::StandsOn(kMap72SaveLedge); },
         chain_ways::Climb({kMap72SaveLedge}, false)));
-    return Then(g, playthrough::SaveQuitAndLoad(places::Name(72), SaveSpot(kLargeVillageSaveColumn), 1));
+    return Then(g, playthrough::SaveQuitAndLoad(places::Name(72), SaveSpot(kCastleTownSaveColumn), 1));
 }
 // With 宗玄's sword in hand: over the hills, the mountain road's side door and the forest road to
 // the way up to the temple.
@@ -709,7 +709,7 @@ inline std::vector<Goal> FromTheMarshToTheFort() {
     g = Then(g, {To(18, WalkOn(kRight))});
     g = Then(g, ToTheFortressRoad());
     g = Then(g, playthrough::SaveQuitAndLoad(places::Name(4), SaveSpot(kFortressRoadSaveColumn), 2));
-    g = Then(g, RestockBelowThePass());
+    g = Then(g, RestockInTheHamlet());
     return Then(g, Then(ToTheTowers(), UpTheTowers()));
 }
 // From the yard down the towers and round by the post town and the island's road to the cedar forest, the
@@ -741,9 +741,9 @@ inline std::vector<Chapter> FromTheFort() {
     const std::vector<Goal> save = playthrough::SaveQuitAndLoad(places::Name(14), SaveSpot(233), 1);
     toTheGeneral.insert(After(toTheGeneral, places::Name(14)), save.begin(), save.end());
     toTheGeneral.push_back(To(66, UpAtDoor(kMap62ShrineDoor)));
-    std::vector<Goal> home = UpToTheHomeVillage();
-    home = Then(home, playthrough::SaveQuitAndLoad(places::Name(80), SaveSpot(kHomeVillageSaveColumn), 2));
-    std::vector<Goal> toTheTown = Then(DownFromTheHomeVillage(), TheIslandToTheTown());
+    std::vector<Goal> home = UpToTheCheckpoint();
+    home = Then(home, playthrough::SaveQuitAndLoad(places::Name(80), SaveSpot(kCheckpointSaveColumn), 2));
+    std::vector<Goal> toTheTown = Then(DownFromTheCheckpoint(), TheIslandToTheTown());
     const std::vector<Goal> northSave = playthrough::SaveQuitAndLoad(places::Name(62), SaveSpot(kMap62SaveColumn), 3);
     toTheTown.insert(After(toTheTown, places::Name(62)), northSave.begin(), northSave.end());
     // Out of the post town she goes back in for its shop, and for the strange fields' soldiers: 疾風 asks
@@ -772,14 +772,14 @@ inline std::vector<Chapter> BeyondTheSwift() {
     std::vector<Goal> toTheSwordsman = Then(DownFromTheFort(), BackToTheTown());
     toTheSwordsman = Then(toTheSwordsman, TheTownToTheIsland());
     toTheSwordsman.push_back(To(66, UpAtDoor(kMap62ShrineDoor)));
-    toTheSwordsman = Then(toTheSwordsman, UpToTheHomeVillage());
+    toTheSwordsman = Then(toTheSwordsman, UpToTheCheckpoint());
     toTheSwordsman =
-        Then(toTheSwordsman, playthrough::SaveQuitAndLoad(places::Name(80), SaveSpot(kHomeVillageSaveColumn), 0));
+        Then(toTheSwordsman, playthrough::SaveQuitAndLoad(places::Name(80), SaveSpot(kCheckpointSaveColumn), 0));
     // With the companion, out of the checkpoint (a save on her way) and down its tower.
     std::vector<Goal> onTheWayOut =
-        Then(playthrough::SaveQuitAndLoad(places::Name(80), SaveSpot(kHomeVillageSaveColumn), 1), DownTheHomeTower());
+        Then(playthrough::SaveQuitAndLoad(places::Name(80), SaveSpot(kCheckpointSaveColumn), 1), DownTheWatchtower());
     // Over the hills and the island back to the post town, to the fortress road, where she fights for
-    // 宗玄's level, and by the hill road's hidden way down to the pass and the shore town.
+    // 宗玄's level, and by the hill road's hidden way down to the lower road and the shore town.
     std::vector<Goal> toTheShoreTown = Then(OverTheHillsToTheIsland(), TheIslandToTheTown());
     toTheShoreTown = Then(toTheShoreTown, {To(18, WalkOn(kRight))});
     toTheShoreTown = Then(toTheShoreTown, ToTheFortressRoad());

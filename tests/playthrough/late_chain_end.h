@@ -30,7 +30,7 @@ constexpr int kRivalsRoadSaveColumn = 15;
 // strange orb's road and on to the road beyond it, where 迅 waits in his last form.
 // A night at the castle town's inn and its medicine and blue herbs, from the strange orb's road
 // (up over the hills) and back to it.
-inline std::vector<Goal> RestockInTheLargeVillage(std::int32_t blueHerbs = kBlueHerbStock) {
+inline std::vector<Goal> RestockInTheCastleTown(std::int32_t blueHerbs = kBlueHerbStock) {
     const Act left = WalkOn(kLeft);
     return {To(70, UpAtDoor(-2352)),
             To(72, WalkOn(kRight)),
@@ -47,7 +47,7 @@ inline std::vector<Goal> RestockInTheLargeVillage(std::int32_t blueHerbs = kBlue
 inline std::vector<Goal> FromTheCaveToTheRival() {
     std::vector<Goal> road = {To("back on the island's road", 52, WalkOn(kLeft, true)), To(50, WalkOn(kLeft, true)),
                               To(62, UpAtDoor(kMap50MountainDoor)), To(66, UpAtDoor(kMap62ShrineDoor))};
-    road = Then(road, RestockInTheLargeVillage());
+    road = Then(road, RestockInTheCastleTown());
     road.push_back(To(68, WalkOn(kRight)));
     return Then(Then(road, playthrough::SaveQuitAndLoad(places::Name(68), SaveSpot(kRivalsRoadSaveColumn), 0)),
                 {Medicine("whole again for 迅", 10)});
@@ -67,18 +67,18 @@ inline std::vector<Goal> HillRoadMoney() {
                                 .money = kMoneyForTheCastle,
                                 .patience = kFramesForTheMoney},
                                "money and levels for the castle on the hill road"),
-                RestockBelowThePass());
+                RestockInTheHamlet());
 }
 
 // With 赤刃刀 in hand: up to the castle town again, back over the orb's road and the mountain road to the island, round
 // by the island's road, the fields (run through) and the post town (a night and medicine there) to the hill road, and
-// by its hidden way down the pass to the shore town, where 雷蔵 waits.
+// by its hidden way down to the lower road and the shore town, where 雷蔵 waits.
 inline std::vector<Goal> FromTheRivalToTheShoreTown() {
     const Act left = WalkOn(kLeft), right = WalkOn(kRight);
     // 迅 takes what medicine she carries: the castle town again first, for the plain medicine
     // only (the far rooms beyond the shore town will want what money she has left).
     std::vector<Goal> g = {playthrough::TakeWeapon(6), To("back on the strange orb's road", 66, left)};
-    g = Then(g, RestockInTheLargeVillage(0));
+    g = Then(g, RestockInTheCastleTown(0));
     g = Then(g, {To(62, left), To(50, left), To(52, right)});
     g = Then(g, playthrough::SaveQuitAndLoad(places::Name(52), SaveSpot(kMap52SaveColumn), 1));
     g = Then(g,

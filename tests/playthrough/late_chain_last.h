@@ -127,7 +127,7 @@ inline std::vector<Goal> FromTheGiftToTheShoreTown() {
     return Then(g, {WaryCrossing(112, run), WaryCrossing(108, run)});
 }
 
-// From the shore town after 迅's say: a night and its goods, the pass (a save), the hill road, the
+// From the shore town after 迅's say: a night and its goods, the lower road (a save), the hill road, the
 // post town, the strange fields and the island's road (fought there for the last fight), the
 // mountain road and the strange orb's road, up to the castle town for a full stock, and by the road
 // beyond the orb to the burnt plain.
@@ -153,7 +153,7 @@ inline std::vector<Goal> FromTheShoreTownToTheEnd() {
     // Worn from the fighting, she rests at the village's free rest spot before the roads beyond.
     g = Then(g, {Inn("a rest in the island's village", kMap50RestSpot), To(62, UpAtDoor(kMap50MountainDoor)),
                  To(66, UpAtDoor(kMap62ShrineDoor))});
-    g = Then(g, RestockInTheLargeVillage(kBlueHerbsForTheLastFight));
+    g = Then(g, RestockInTheCastleTown(kBlueHerbsForTheLastFight));
     const Goal fullBag = Shop("a full bag of medicine bought in the castle town", kMap72ShopDoor,
                               {{2, later_fights::kMedicine, kMostOfAnItemCarried}});
     g.insert(After(g, "medicine and blue herbs bought in the castle town"), fullBag);

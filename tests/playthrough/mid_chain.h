@@ -47,6 +47,12 @@ inline Goal G(std::string name, std::function<bool()> reached, playthrough::Act 
     return Goal{std::move(name), std::move(reached), std::move(act)};
 }
 
+// A map reached, the milestone named for it.
+inline Goal To(int map, playthrough::Act act = nullptr) {
+    return G(
+        Name(map), [map] { return OnMap(map); }, std::move(act));
+}
+
 inline std::vector<Goal> Then(std::vector<Goal> a, const std::vector<Goal>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -80,6 +86,11 @@ inline Goal Way(std::string name, std::function<bool()> reached, playthrough::Ac
     Goal g = G(std::move(name), std::move(reached), chain_ways::Healing(std::move(act)));
     g.takesOver = true;
     return g;
+}
+// A walk to a map, the milestone named for it.
+inline Goal WayTo(int map, playthrough::Act act) {
+    return Way(
+        Name(map), [map] { return OnMap(map); }, std::move(act));
 }
 
 // Along the ledges up to the one a thing lies on, and Up at it.
@@ -126,15 +137,13 @@ inline playthrough::Act Left(bool fight = false) { return playthrough::act::Walk
 // the strange orb's road, the strange orb, and through the cave door.
 inline std::vector<Goal> TheMountainRoad() {
     std::vector<Goal> g = {
-        G(
-            Name(62), [] { return OnMap(62); }, playthrough::act::UpAt(kMap50MountainDoor)),
+        To(62, playthrough::act::UpAt(kMap50MountainDoor)),
     };
     g = Then(
         g, TakeFromLedge("the shrine's sword", {kMap62SwordLedge}, kMap62Sword, [] { return g_WeaponOwned[3] == 1; }));
     g.push_back(playthrough::TakeWeapon(3));
     g = Then(g, playthrough::SaveQuitAndLoad(Name(62), SaveSpot(kMap62SaveColumn), 0));
-    g.push_back(G(
-        Name(66), [] { return OnMap(66); }, playthrough::act::UpAt(kMap62ShrineDoor)));
+    g.push_back(To(66, playthrough::act::UpAt(kMap62ShrineDoor)));
     g = Then(g, EventGoals("Ev23_ThePass"));
     g = Then(g, WakeSpirit("the strange orb", {kMap66OrbLedge}, kMap66Orb, 1));
     g.push_back(G(
@@ -145,13 +154,11 @@ inline std::vector<Goal> TheMountainRoad() {
 // The road to the castle town, its shop, the sixth house's room and the ambush, and on to the watchtower.
 inline std::vector<Goal> TheCastleTown() {
     std::vector<Goal> g = {
-        G(
-            Name(72), [] { return OnMap(72); }, Right()),
+        To(72, Right()),
     };
     g = Then(g, WakeSpirit("the statue on the town's ledges", kMap72StatueWay, kMap72Statue, 2));
     g = Then(g, chain_ways::Shop(Name(72), kMap72ShopDoor, {{2, 2, 3}, {1, 1, 2}}));
-    g.push_back(G(
-        Name(74), [] { return OnMap(74); }, playthrough::act::UpAt(kMap72AmbushHouse)));
+    g.push_back(To(74, playthrough::act::UpAt(kMap72AmbushHouse)));
     g = Then(g, EventGoals("Ev24_TheAmbush"));
     g.push_back(G(
         "back in the castle town", [] { return OnMap(72); }, Left()));
@@ -159,10 +166,8 @@ inline std::vector<Goal> TheCastleTown() {
         "on the ledge of the town's save spots", [] { return chain_ways::StandsOn(kMap72SaveLedge); },
         chain_ways::Climb({kMap72SaveLedge}, false)));
     g = Then(g, playthrough::SaveQuitAndLoad(Name(72), SaveSpot(kMap72SaveColumn), 1));
-    g.push_back(G(
-        Name(76), [] { return OnMap(76); }, Right()));
-    g.push_back(G(
-        Name(78), [] { return OnMap(78); }, Right()));
+    g.push_back(To(76, Right()));
+    g.push_back(To(78, Right()));
     return g;
 }
 
@@ -266,19 +271,16 @@ inline std::vector<Goal> TheRivalOnTheRoad() {
                                   {"back on the strange orb's road", 66},
                                   {"back on the mountain road", 62}}));
     g = Then(g, playthrough::SaveQuitAndLoad(Name(62), SaveSpot(kMap62SaveColumn), 0));
-    g.push_back(Way(
-        Name(84), [] { return OnMap(84); }, playthrough::act::UpAt(kMap62SideDoor)));
+    g.push_back(WayTo(84, playthrough::act::UpAt(kMap62SideDoor)));
     g = Then(g, WakeSpirit("the low statue on the statues' road", {}, kMap84LowStatue, 3));
     g = Then(g, WakeSpirit("the high statue on the statues' road", kMap84HighStatueWay, kMap84HighStatue, 4));
-    g.push_back(Way(
-        Name(86), [] { return OnMap(86); }, Right()));
+    g.push_back(WayTo(86, Right()));
     return Then(g, EventGoals("Ev28_TheRivalOnTheRoad"));
 }
 
 // On to the forest road, a save on its ledge before the temple, and up the temple's cliff.
 inline std::vector<Goal> BeforeTheTemple(int slot) {
-    std::vector<Goal> g = {Way(
-        Name(88), [] { return OnMap(88); }, Right())};
+    std::vector<Goal> g = {WayTo(88, Right())};
     std::vector<Ledge> steps(std::begin(kMap88Steps), std::end(kMap88Steps));
     const Ledge top = steps.back();
     g.push_back(Way(
@@ -290,13 +292,9 @@ inline std::vector<Goal> BeforeTheTemple(int slot) {
 }
 
 inline std::vector<Goal> UpToTheTemple() {
-    return {Way(
-                Name(90), [] { return OnMap(90); }, Right()),
-            Way(
-                Name(92), [] { return OnMap(92); },
-                [walk = Right(), climb = chain_ways::Climb(kTempleCliff, true)](int frame) {
-                    (HerWorldX() < kTempleCliff[0].first * 32.0f - 96 ? walk : climb)(frame);
-                })};
+    return {WayTo(90, Right()), WayTo(92, [walk = Right(), climb = chain_ways::Climb(kTempleCliff, true)](int frame) {
+                (HerWorldX() < kTempleCliff[0].first * 32.0f - 96 ? walk : climb)(frame);
+            })};
 }
 
 // ---- From the temple's blast to the bout ----
@@ -332,16 +330,10 @@ inline std::vector<Goal> TheWatch() {
     std::vector<Goal> g = Along(
         vk::kLeft, {{"down from the temple", 90}, {Name(88), 88}, {Name(86), 86}, {Name(84), 84}, {Name(62), 62}});
     g = Then(g, playthrough::SaveQuitAndLoad(Name(62), SaveSpot(kMap62SaveColumn), 0));
-    g = Then(g, {Way(
-                     Name(66), [] { return OnMap(66); }, playthrough::act::UpAt(kMap62ShrineDoor)),
+    g = Then(g, {WayTo(66, playthrough::act::UpAt(kMap62ShrineDoor)),
                  Way(
                      "through the cave door", [] { return OnMap(70); }, playthrough::act::UpAt(kMap66CaveDoor)),
-                 Way(
-                     Name(72), [] { return OnMap(72); }, Right()),
-                 Way(
-                     Name(76), [] { return OnMap(76); }, Right()),
-                 Way(
-                     Name(78), [] { return OnMap(78); }, Right())});
+                 WayTo(72, Right()), WayTo(76, Right()), WayTo(78, Right())});
     g = Then(g, UpTheTower());
     return Then(g, EventGoals("Ev34_TheWatch"));
 }
@@ -364,16 +356,11 @@ inline std::vector<Goal> ToThePostTown() {
                                   {"back on the strange orb's road", 66},
                                   {"back on the mountain road", 62},
                                   {"back in the island's village", 50}}));
-    g.push_back(Way(
-        Name(52), [] { return OnMap(52); }, Right()));
+    g.push_back(WayTo(52, Right()));
     g = Then(g, playthrough::SaveQuitAndLoad(Name(52), SaveSpot(kMap52SaveColumn), 1));
     return Then(g,
-                {Way(
-                     Name(94), [] { return OnMap(94); }, playthrough::act::UpAt(kMap52CoastDoor)),
-                 Way(
-                     Name(14), [] { return OnMap(14); }, playthrough::act::UpAt(kMap94FieldDoor)),
-                 Way(
-                     Name(16), [] { return OnMap(16); }, Right()),
+                {WayTo(94, playthrough::act::UpAt(kMap52CoastDoor)), WayTo(14, playthrough::act::UpAt(kMap94FieldDoor)),
+                 WayTo(16, Right()),
                  Way(
                      "the bout at the edge of the town", [] { return OnMap(18) && Flag(kFlagLordWoken); }, Right())});
 }

@@ -1,5 +1,5 @@
 // The middle of the story as routes for the playthrough's driver: the voyage, the island and its
-// caves, the castle road, the temple's hostage (both ways) and the companion's watch. Each chapter
+// caves, the tower road, the temple's hostage (both ways) and the companion's watch. Each chapter
 // starts where a player comes in on it (the map, the story so far, her level, weapons, spirit orb,
 // items and money as the story and its fights leave her there) and is played by keys alone.
 #pragma once

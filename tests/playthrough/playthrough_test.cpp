@@ -1,26 +1,26 @@
-// The game played from program start as a player plays it, by keys alone, along a route of
-// chapters read by one driver (support/playthrough_driver.h): the start-up question, the splash, a
-// new game and the prologue, lost on the fortress road by standing among the guards; a second game
-// through the prologue again, pushed out of the hamlet, thrown from the road, the strange fields,
-// the post town and お糸, the masked man's fight at her farmhouse won and her rival's lost as it must
-// be; back along the road with the pit to the sandbar village and the gated village; the lookout's pass, the gate, the
-// meeting and the raid on the road; out past the lookout to the cat spirit at the far end of the
-// road to the ledge, and back to win the village's trust and sleep till night; at night back to the road with
-// the pit, over it after the cat spirit to the captives, 斑's fight won at the level she has, and
-// back over the pit with the boost to the lord's thanks; 青葉鶴 taken in hand, the sage's town, the
-// road's soldiers fought to level 25 with nights at the town's inn, the newcomer, the harbour road,
-// the quay's two minutes held out, the sea raider beaten on the deck and his sword taken up; ashore
-// on the island, the elder's welcome and the young companion, the raider's sword taken in hand, a
-// night at the rest spot, the island's road, the cedar forest, up the cliff at its end and through the
-// cave door to the herbalist's gift, then back out and up the caves' cliff to the twins, beaten
-// together at the level she has, healing with the herbalist's herbs; down through the floor they
-// open to the cedar forest, back along the island's road to the village and 藍's fight there; and on
-// along the middle chapters' chain, over the mountain road, through the castle town and the watchtower,
-// past the checkpoint's keeper and 鯨波 in the cove, round to a save before the temple, where 小夜 is
-// lost to the story's closing notice, then from that save saved, on by the watch to the island's
-// road, fought to level 45, and the bout; and on along the later chapters' row (late_chain.h):
-// the fort, 鬼頭, 疾風, 宗玄, 与市 at the chained gate, the temple and the side fights.
-// Each chapter saves at a save spot, quits, starts the program again and loads the
+// The game played from program start as a player plays it, by keys alone, along a route of chapters
+// read by one driver (support/playthrough_driver.h): the start-up question, the splash, a new game
+// and the prologue, lost on the fortress road by standing among the guards; a second game through
+// the prologue again, pushed out of the hamlet, thrown from the road, the strange fields, the post
+// town and お糸, the masked man's fight at her farmhouse won and her rival's lost as it must be; back
+// along the road with the pit to the sandbar village and the gated village; the lookout's pass, the
+// gate, the meeting and the raid on the road; out past the lookout to the cat spirit at the far end
+// of the road to the ledge, and back to win the village's trust and sleep till night; at night back
+// to the road with the pit, over it after the cat spirit to the captives, 斑's fight won at the
+// level she has, and back over the pit with the boost to the lord's thanks; 青葉鶴 taken in hand, the
+// sage's town, the road's soldiers fought to level 25 with nights at the town's inn, the newcomer,
+// the harbour road, the quay's two minutes held out, the sea raider beaten on the deck and his
+// sword taken up; ashore on the island, the elder's welcome and the young companion, the raider's
+// sword taken in hand, a night at the rest spot, the island's road, the cedar forest, up the cliff
+// at its end and through the cave door to the herbalist's gift, then back out and up the caves'
+// cliff to the twins, beaten together at the level she has, healing with the herbalist's herbs;
+// down through the floor they open to the cedar forest, back along the island's road to the village
+// and 藍's fight there; and on along the middle chapters' chain, over the mountain road, through the
+// castle town and the watchtower, past the checkpoint's keeper and 鯨波 in the cove, round to a save
+// before the temple, where 小夜 is lost to the story's closing notice, then from that save saved, on
+// by the watch to the island's road, fought to level 45, and the bout; and on along the later
+// chapters' row (late_chain.h): the fort, 鬼頭, 疾風, 宗玄, 与市 at the chained gate, the temple and the
+// side fights. Each chapter saves at a save spot, quits, starts the program again and loads the
 // slot from the title.
 #include <gtest/gtest.h>
 
@@ -224,6 +224,11 @@ Act RestFirst(float door, Act then) {
 Goal G(std::string name, std::function<bool()> reached, Act act = nullptr) {
     return Goal{std::move(name), std::move(reached), std::move(act)};
 }
+// A map reached, the milestone named for it.
+Goal To(int map, Act act = nullptr) {
+    return G(
+        Name(map), [map] { return OnMap(map); }, std::move(act));
+}
 Goal Fight(std::string name, std::function<bool()> reached, Act act) {
     Goal g = G(std::move(name), std::move(reached), std::move(act));
     g.fight = true;
@@ -281,8 +286,7 @@ std::vector<Goal> TheSage() {
     const Act right = act::Walk(vk::kRight), left = act::Walk(vk::kLeft);
     std::vector<Goal> g = {
         TakeWeapon(1),  // the cat spirit's blade, 青葉鶴
-        G(
-            Name(42), [] { return OnMap(42); }, right),
+        To(42, right),
         G("the sage's tale", [] { return Flag(kFlagElderMet); }),
     };
     g = Then(g, SaveQuitAndLoad(Name(42), SaveSpot(119), 3));
@@ -308,17 +312,15 @@ std::vector<Goal> TheSage() {
 
 std::vector<Goal> TheQuay() {
     const Act left = act::Walk(vk::kLeft);
-    std::vector<Goal> g = {G(
-        Name(44), [] { return OnMap(44); }, left)};
+    std::vector<Goal> g = {To(44, left)};
     g = Then(g, SaveQuitAndLoad(Name(44), SaveSpot(54), 0));
     return Then(g, {
-                       G(
-                           Name(46), [] { return OnMap(46); }, left),
+                       To(46, left),
                        // The soldiers come back wherever they fall; she holds out where she came down, clear of them.
                        G("the hold-out", [] { return g_EventStep[16] == 2; }),
                        Fight(
                            "the wall opens", [] { return g_EventStep[16] > 2; }, act::Stand()),
-                       G(Name(48), [] { return OnMap(48); }),
+                       To(48),
                        G("the raider's fight", [] { return g_EventStep[17] == 32; }),
                        Fight(
                            "the raider beaten", [] { return g_EventStep[17] > 32; }, fight_hazame::Fight()),
@@ -385,17 +387,14 @@ std::vector<Goal> TheIsland() {
             "the young companion", [] { return Flag(kFlagDaughterMet); }, right),
         TakeWeapon(2),  // the raider's sword, 緑黄刀
         // Hurt from the deck, she sleeps at the island's rest spot before the road.
-        G(
-            Name(52), [] { return OnMap(52); }, RestFirst(kMap50RestSpot, right)),
+        To(52, RestFirst(kMap50RestSpot, right)),
     };
     g = Then(g, SaveQuitAndLoad("the island's road", SaveSpot(kMap52SaveColumn), 2));
     const Act on = act::Walk(vk::kRight);
     return Then(
         g, {
-               G(
-                   Name(54), [] { return OnMap(54); }, on),
-               G(
-                   Name(56), [] { return OnMap(56); }, on),
+               To(54, on),
+               To(56, on),
                G(
                    "up the cliff", [] { return OnMap(58); }, ClimbTheCliff(159)),
                // The nearer cave door opens on the herbalist's hall.
@@ -493,8 +492,7 @@ std::vector<Goal> Prologue(bool lostOnTheRoad) {
 std::vector<Goal> Exile() {
     const Act right = act::Walk(vk::kRight);
     std::vector<Goal> g = {
-        G(
-            Name(6), [] { return OnMap(6); }, act::Walk(vk::kRight, true)),
+        To(6, act::Walk(vk::kRight, true)),
         G(
             "pushed out of the hamlet", [] { return Flag(kFlagTurnedOutOfTheHamlet); }, right),
         G(
@@ -504,8 +502,7 @@ std::vector<Goal> Exile() {
     };
     g = Then(g, SaveQuitAndLoad("the end of the strange fields", SaveSpot(233), 2));
     return Then(g, {
-                       G(
-                           Name(16), [] { return OnMap(16); }, right),
+                       To(16, right),
                        G(
                            "お糸's plea", [] { return Flag(kFlagVillagerTalkedTo); },
                            RestFirst(kMap16InnDoor, act::TalkTo(OitoOnTheStreet))),
@@ -517,8 +514,7 @@ std::vector<Goal> Exile() {
 std::vector<Goal> TheFire() {
     const Act right = act::Walk(vk::kRight), left = act::Walk(vk::kLeft);
     return {
-        G(
-            Name(18), [] { return OnMap(18); }, right),
+        To(18, right),
         G(
             "the night of the fire", [] { return FireStep() > 0; }, right),
         G("the masked man's fight", [] { return FireStep() == 30; }),
@@ -528,18 +524,16 @@ std::vector<Goal> TheFire() {
         // No match for her rival: she stands and takes it.
         Fight(
             "beaten by the rival", [] { return FireStep() > 58; }, act::Stand()),
-        G(Name(22), [] { return OnMap(22); }),
+        To(22),
     };
 }
 
 std::vector<Goal> TheGatedVillage() {
     const Act right = act::Walk(vk::kRight), left = act::Walk(vk::kLeft);
     std::vector<Goal> g = {
-        G(
-            Name(24), [] { return OnMap(24); }, left),
+        To(24, left),
         G("alone at the gate", [] { return Flag(kFlagAwakeByTheRoad); }),
-        G(
-            Name(30), [] { return OnMap(30); }, left),
+        To(30, left),
         G(
             "the lookout met", [] { return Flag(kFlagMetLookout); },
             act::TalkTo([]() -> const Sprite& { return Actor(0); })),
@@ -569,8 +563,7 @@ std::vector<Goal> TheCatSpirit() {
     std::vector<Goal> g = {
         G(
             "past the lookout", [] { return OnMap(30); }, RestFirst(kMap24RestDoor, left)),
-        G(
-            Name(36), [] { return OnMap(36); }, left),
+        To(36, left),
         // Its far end beyond the cliff is reached round from its start.
         G(
             "the cat spirit", [] { return Flag(kFlagCatSpiritMet); }, left),

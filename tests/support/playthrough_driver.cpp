@@ -234,7 +234,7 @@ const Sprite* NearestFoe(float range) {
         if (e.state == kEnemyAlive) consider(e.body);
     for (const SlowGuard& e : g_SlowGuards)
         if (e.state == kEnemyAlive) consider(e.body);
-    if (OnMap(4))  // the fortress's guards chase her onto the village road
+    if (OnMap(4))  // the fortress's guards chase her onto the fortress road
         for (const Roamer& r : g_Roamers)
             if (!r.dead) consider(r.body);
     return nearest;

@@ -17,7 +17,7 @@
 //
 // A route is plain data: chapters of goals built from the acts below and the milestone tests of
 // the caller's choice, e.g.
-//   {"the gate", {{"at the gate", [] { return OnMap(24); }, act::Walk(vk::kLeft)},
+//   {"the gate", {{"the sandbar village", [] { return OnMap(24); }, act::Walk(vk::kLeft)},
 //                 {"the pass", [] { return Flag(kFlagHoldsPass); }, act::TalkTo(...)}}}
 // and a chapter may end with SaveQuitAndLoad(...)'s goals.
 #pragma once
