@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/source_text.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -133,12 +135,7 @@ std::vector<std::set<std::string>> IncludeCircles(const std::map<std::string, st
     return {circles.begin(), circles.end()};
 }
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using testing_support::ReadText;
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string all;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/source_text.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -21,10 +23,7 @@ const char* const kTreeFolders[] = {"src/", "tests/", "tools/", "data/", "script
 // Folders that only exist once the game is built or run: the build folder, the game's data and saves.
 const char* const kMadeFolders[] = {"build", "DATA", "Save"};
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using testing_support::ReadText;
 
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 

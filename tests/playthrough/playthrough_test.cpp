@@ -221,14 +221,9 @@ Act RestFirst(float door, Act then) {
     return [rest, then](int frame) { g_Hp < g_MaxHp ? rest(frame) : then(frame); };
 }
 
-Goal G(std::string name, std::function<bool()> reached, Act act = nullptr) {
-    return Goal{std::move(name), std::move(reached), std::move(act)};
-}
-// A map reached, the milestone named for it.
-Goal To(int map, Act act = nullptr) {
-    return G(
-        Name(map), [map] { return OnMap(map); }, std::move(act));
-}
+// A goal, and a map reached with the milestone named for it, as the middle chapters build them.
+using mid_chain::G;
+using mid_chain::To;
 Goal Fight(std::string name, std::function<bool()> reached, Act act) {
     Goal g = G(std::move(name), std::move(reached), std::move(act));
     g.fight = true;

@@ -15,19 +15,21 @@ printf 'answer no\nshot 5 early.png\nframes 10\n' > "$dir/shots.script"
 run "$dir/new/shots" || say "a shot into a missing folder: exit code $?, said: $(cat "$dir/err")"
 [ -f "$dir/new/shots/early.png" ] || say "no early.png in the folder made for it"
 
+# A run whose shot FILE of FRAME is lost for REASON: exit code 2 and the shot named.
+expect_lost() {
+  local out="$1" file="$2" frame="$3" reason="$4" rc
+  run "$out"
+  rc=$?
+  [ "$rc" -eq 2 ] || say "$reason: exit code $rc"
+  grep -qx "replay: shot $out/$file of frame $frame was not written: $reason" "$dir/err" ||
+    say "$reason: the shot is not named: $(cat "$dir/err")"
+}
+
 printf 'answer no\nshot 5 early.png\nshot 50 late.png\nframes 10\n' > "$dir/shots.script"
-run "$dir/late"
-rc=$?
-[ "$rc" -eq 2 ] || say "a shot past the run's end: exit code $rc"
-grep -qx "replay: shot $dir/late/late.png of frame 50 was not written: the run ended before it" "$dir/err" ||
-  say "a shot past the run's end is not named: $(cat "$dir/err")"
+expect_lost "$dir/late" late.png 50 "the run ended before it"
 [ -f "$dir/late/early.png" ] || say "the shot before the end was not written"
 
 : > "$dir/a-file"
 printf 'answer no\nshot 5 early.png\nframes 10\n' > "$dir/shots.script"
-run "$dir/a-file"
-rc=$?
-[ "$rc" -eq 2 ] || say "a shot into a file's place: exit code $rc"
-grep -qx "replay: shot $dir/a-file/early.png of frame 5 was not written: the file could not be made" "$dir/err" ||
-  say "a shot into a file's place is not named: $(cat "$dir/err")"
+expect_lost "$dir/a-file" early.png 5 "the file could not be made"
 exit $fail

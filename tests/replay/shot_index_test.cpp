@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/source_text.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -18,12 +20,7 @@ namespace {
 const char* const kIndexStart = "<!-- shot index: made from each script's opening comment -->\n";
 const char* const kIndexEnd = "<!-- end of the shot index -->\n";
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing_support::ReadText;
 
 // The script's opening comment as one line: its first "#" lines, up to a bare "#", a command line
 // written in the comment ("#   replay ...") or the first line that is not a comment.

@@ -18,17 +18,13 @@
 #include <vector>
 
 #include "state/event_flags.h"
+#include "support/source_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using testing_support::ReadText;
 
 // A flag named outside the list, or read or set by its number: where, and the line.
 std::vector<std::string> FlagsNamedAgain(const std::string& file, const std::string& text) {
