@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <new>
 
+#include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/text.h"
 #include "platform/files.h"
@@ -20,6 +21,7 @@ long AllocationCount() { return g_Allocations.load(); }
 
 void StartHeadlessGame() {
     headless::Reset();
+    ResetGameState();
     FileSetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().string());
     WindowSystemStart();
     g_Window = WindowCreate("Quorrin", 640, 480);

@@ -3,6 +3,7 @@
 #pragma once
 
 long AllocationCount();
-// The window, device, sound with its effects and the font on the headless backend, with the build
-// folder (which holds DATA/) as the game folder: the benchmark lives in its bench/.
+// From program start (a fresh headless platform, the game at its start values): the window,
+// device, sound with its effects and the font on the headless backend, with the build folder
+// (which holds DATA/) as the game folder: the benchmark lives in its bench/.
 void StartHeadlessGame();

@@ -52,15 +52,18 @@ void StartSixtyEnemies() {
         const EnemySetRow row = Mixed(i);
         FootSoldier& f = g_FootSoldiers[i];
         (row.foot == &kGunner ? InitGunner : InitFootSoldier)(f, g_Window);
-        f.worldX = worldX, f.worldY = 320;
+        f.worldX = worldX;
+        f.worldY = 320;
         ReviveEnemy(&f.stats.hp, 1000000, &f.state);
         Patroller& p = g_Patrollers[i];
         (row.patroller == &kCharger ? InitCharger : InitPatrollerByLevel)(p, g_Window);
-        p.worldX = worldX + 8, p.worldY = 320;
+        p.worldX = worldX + 8;
+        p.worldY = 320;
         ReviveEnemy(&p.stats.hp, 1000000, &p.state);
         SlowGuard& g = g_SlowGuards[i];
         InitSlowGuard(g, g_Window);
-        g.worldX = worldX + 16, g.worldY = 320;
+        g.worldX = worldX + 16;
+        g.worldY = 320;
         ReviveEnemy(&g.stats.hp, 1000000, &g.state);
     }
 }
@@ -125,9 +128,12 @@ void StartMap78Crowd() {
     SetupEnemies78(g_Window);
     for (int i = 0; i < kEnemyRecords; ++i) {
         const float worldX = 32.0f * i - kScroll;
-        g_FootSoldiers[i].worldX = worldX, g_FootSoldiers[i].stats.hp = 1000000;
-        g_Patrollers[i].worldX = worldX + 8, g_Patrollers[i].stats.hp = 1000000;
-        g_SlowGuards[i].worldX = worldX + 16, g_SlowGuards[i].stats.hp = 1000000;
+        g_FootSoldiers[i].worldX = worldX;
+        g_FootSoldiers[i].stats.hp = 1000000;
+        g_Patrollers[i].worldX = worldX + 8;
+        g_Patrollers[i].stats.hp = 1000000;
+        g_SlowGuards[i].worldX = worldX + 16;
+        g_SlowGuards[i].stats.hp = 1000000;
     }
 }
 

@@ -27,19 +27,7 @@
 namespace {
 
 constexpr float kSteadyScroll = -1000;  // the middle of map 4, the heroine on its floor
-
-void StartOnMap4() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    StartHeadlessGame();
-    g_EventFlags[0] = g_EventFlags[1] = 1;  // the story has begun: map 4 shows its layers
-    g_ScrollX = kSteadyScroll;
-    SetSpriteRect(g_HeroineSprite, 300, 332, 320, 352);
-    g_GameFrameNo = 4;
-    g_FrameNo = kGameScene;
-    RunSceneStep(g_Window);
-}
+constexpr int kSettleTicks = 120;       // two seconds of play before the measured ticks
 
 void Tick() {
     g_ScrollX = kSteadyScroll;
@@ -47,6 +35,19 @@ void Tick() {
     RunGameScene(g_Window);
     GfxEndScene();
     GfxPresent();
+}
+
+// Each benchmark starts map 4 from program start and lets it settle, so none measures what an
+// earlier one left behind (a device made anew had lost the textures the next one would draw).
+void StartOnMap4() {
+    StartHeadlessGame();
+    g_EventFlags[0] = g_EventFlags[1] = 1;  // the story has begun: map 4 shows its layers
+    g_ScrollX = kSteadyScroll;
+    SetSpriteRect(g_HeroineSprite, 300, 332, 320, 352);
+    g_GameFrameNo = 4;
+    g_FrameNo = kGameScene;
+    RunSceneStep(g_Window);
+    for (int i = 0; i < kSettleTicks; ++i) Tick();
 }
 
 void BM_Map4Tick(benchmark::State& state) {
@@ -88,7 +89,10 @@ void HeroineAtWork(long tick) {
     hold((tick / 60) % 2 ? vk::kLeft : vk::kRight);
     if (tick % 30 < 2) hold(vk::kC);
     if (tick % 45 < 2) hold(vk::kZ);
-    if (tick % 50 < 3) hold(vk::kA), hold(vk::kS);
+    if (tick % 50 < 3) {
+        hold(vk::kA);
+        hold(vk::kS);
+    }
 }
 
 void BM_Map4HeroineAtWork(benchmark::State& state) {
@@ -129,7 +133,10 @@ BENCHMARK(BM_Map4OwnFrame)->Arg(1)->Arg(0);
 void BM_Map4HeroineAtWorkAllocations(benchmark::State& state) {
     StartOnMap4();
     g_OrbSkillOn[9] = 1;
-    for (long i = 0; i < 10; ++i) HeroineAtWork(i), Tick();
+    for (long i = 0; i < 10; ++i) {
+        HeroineAtWork(i);
+        Tick();
+    }
     ReleaseTextFont();
     GfxReleaseDevice();
     UnloadSoundSegments();  // the headless sound records every effect played, and allocates for it

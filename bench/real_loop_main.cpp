@@ -1,7 +1,10 @@
 // The game as it ships, reporting at the end how evenly its frames ran and what it cost. With
-// `--map4` it starts on map 4 as the replay tool's map start does, instead of at the splash; with
-// `--by-renderer` its frames are drawn by the window's renderer whatever the display.
+// `--map4` it starts on map 4 as the replay tool's map start does, instead of at the splash;
+// `--state N` (with `--flag N` for each story flag set) starts at any map's set-up or in-game
+// screen, `--scene N` in a top-level scene (32 the ending); with `--by-renderer` its frames are
+// drawn by the window's renderer whatever the display.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <sys/resource.h>
@@ -29,17 +32,44 @@ void StartOnMap4() {
     CreateTextFont();  // the splash, which makes the font, is skipped
 }
 
+// The most the process held in memory at once, from the kernel's high-water mark.
+double PeakResidentMiB() {
+    double kib = 0;
+    if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmHWM: %lf", &kib) == 1) break;
+        std::fclose(f);
+    }
+    return kib / 1024;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    FieldStart start;
     for (int i = 1; i < argc; ++i) {
+        const bool valued = i + 1 < argc;
         if (std::strcmp(argv[i], "--map4") == 0) StartOnMap4();
         if (std::strcmp(argv[i], "--by-renderer") == 0) SdlChooseFrameDrawing(FrameDrawing::kByRenderer);
+        if (std::strcmp(argv[i], "--state") == 0 && valued) {
+            start.enabled = true;
+            start.state = std::atoi(argv[++i]);
+        }
+        if (std::strcmp(argv[i], "--scene") == 0 && valued) {
+            start.enabled = true;
+            start.scene = std::atoi(argv[++i]);
+        }
+        if (std::strcmp(argv[i], "--flag") == 0 && valued) start.flags.push_back(std::atoi(argv[++i]));
     }
-    Uint64 start = SDL_GetPerformanceCounter();
+    if (start.enabled) {
+        ApplyFieldStart(start);
+        CreateTextFont();
+    }
+    const Uint64 began = SDL_GetPerformanceCounter();
     int code = WinMain();
     double wall =
-        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+        static_cast<double>(SDL_GetPerformanceCounter() - began) / static_cast<double>(SDL_GetPerformanceFrequency());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     double cpu = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
@@ -51,8 +81,11 @@ int main(int argc, char** argv) {
                 100.0 * SdlIdleCpuSeconds() / wall);
     std::printf("tick rate %.2f Hz (mean interval %.3f ms)\n", t.meanIntervalMs > 0 ? 1000.0 / t.meanIntervalMs : 0.0,
                 t.meanIntervalMs);
-    std::printf("worst interval off 16 ms by %.2f ms; %ld intervals off by more than 1 ms\n", t.worstDeviationMs,
-                t.intervalsOffByMoreThan1Ms);
+    std::printf(
+        "worst interval off 16 ms by %.2f ms; %ld intervals off by more than 1 ms (%ld holding a wait "
+        "of the game's own left out)\n",
+        t.worstDeviationMs, t.intervalsOffByMoreThan1Ms, t.intervalsWithWait);
+    std::printf("peak resident memory %.1f MiB\n", PeakResidentMiB());
     // From the last box (the start-up question or its notice) to the first frame after the game's
     // last wait: on map 4, its set-up as the player waits for it.
     const LoadTiming loads = SdlLoadTiming();

@@ -247,4 +247,32 @@ TEST(Readme, EveryQuotedPathAndNameIsInTheTree) {
     }
 }
 
+// The Play section's words of the game itself, in its own script (the title's rows, the places, the
+// inn's answer and price), are ones the game's texts and pictures use: renamed in the game, the
+// README must follow.
+TEST(Readme, ThePlaySectionsWordsOfTheGameAreTheGames) {
+    const fs::path root = QUORRIN_SOURCE_DIR;
+    const std::string readme = ReadText(root / "README.md");
+    const std::size_t from = readme.find("## Play");
+    ASSERT_NE(from, std::string::npos);
+    const std::string play = readme.substr(from, readme.find("\n## ", from + 1) - from);
+    std::string game;
+    for (const char* folder : {"src", "data/story", "tools/datagen"})
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder))
+            if (entry.is_regular_file()) game += ReadText(entry.path());
+    std::vector<std::string> unfound;
+    for (std::size_t k = 0; k < play.size();) {
+        if (static_cast<unsigned char>(play[k]) < 0x80) {
+            ++k;
+            continue;
+        }
+        std::size_t end = k;
+        while (end < play.size() && static_cast<unsigned char>(play[end]) >= 0x80) ++end;
+        const std::string word = play.substr(k, end - k);
+        if (game.find(word) == std::string::npos) unfound.push_back(word);
+        k = end;
+    }
+    EXPECT_TRUE(unfound.empty()) << "the Play section names what the game does not:" << Joined(unfound);
+}
+
 }  // namespace

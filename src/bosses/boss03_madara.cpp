@@ -2,6 +2,7 @@
 
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "field/combat.h"
 #include "platform/random.h"
 #include "state/heroine_state.h"
@@ -16,10 +17,6 @@ const bool kListed = ListTextureSlots(kReleaseBossRecords, 1, &g_BossRec03.textu
 constexpr EnemyStats kStats{5000, 150, 100, 0, 0};
 constexpr int kPlateColumn = 0;
 constexpr int kPlateRow = 6;
-
-constexpr int kSoundLeap = 1;    // the dash and the leap beside her
-constexpr int kSoundSlash = 21;  // every tick of the high slash
-constexpr int kSoundShot = 22;
 
 constexpr float kWalkStep = 2;
 constexpr float kDashDistance = 96;
@@ -39,6 +36,20 @@ constexpr std::int32_t kFollowUpEnds = 90;
 constexpr std::int32_t kHighSlashEnds = 120;
 constexpr std::int32_t kAimEnds = 50;
 constexpr std::int32_t kRecoverEnds = 60;
+
+// The frames of the sheet.
+constexpr CellSpan kBoss03Stand = OneCell(0, 0);
+constexpr int kBoss03WalkRow = 1;  // the walk's columns are its kFrames
+constexpr CellSpan kBoss03WindUpPose = OneCell(3, 0);
+constexpr CellSpan kBoss03DashPose = OneCell(4, 0);
+constexpr CellSpan kBoss03DashTrail{3, 1, 4, 1};
+constexpr CellSpan kBoss03LeapPose = OneCell(5, 0);
+constexpr CellSpan kBoss03LeapSlash{5, 1, 6, 1};
+constexpr CellSpan kBoss03HighSlashPose = OneCell(6, 0);
+constexpr CellSpan kBoss03HighSlashBlade{7, 0, 7, 1};
+constexpr CellSpan kBoss03AimPose = OneCell(0, 2);
+constexpr CellSpan kBoss03RecoverPose = OneCell(1, 2);
+constexpr CellSpan kBoss03Shot{2, 2, 4, 2};
 
 const BossHitRules kRules = [] {
     BossHitRules r;
@@ -66,11 +77,11 @@ void Choose(Boss03Record& r) {
 }
 
 void Walk(Boss03Record& r, float startX) {
-    static constexpr int kFrames[4] = {0, 1, 0, 2};  // columns of row 1, ten ticks each
+    static constexpr int kFrames[4] = {0, 1, 0, 2};  // ten ticks each
     if (r.walkCounter > 39)
         r.walkCounter = 0;
     else
-        SetBossCell(r.body, kFrames[r.walkCounter / 10], 1, MirrorFor(r.facing));
+        SetBossCell(r.body, kFrames[r.walkCounter / 10], kBoss03WalkRow, MirrorFor(r.facing));
     r.worldX += Ahead(r, kWalkStep);
     Place(r);
     if (SpriteHitsWall(r.body)) {
@@ -80,7 +91,7 @@ void Walk(Boss03Record& r, float startX) {
 }
 
 void WindUp(Boss03Record& r) {
-    SetBossCell(r.body, 3, 0, MirrorFor(r.facing, Mirror::Exact));
+    SetBossCells(r.body, kBoss03WindUpPose, MirrorFor(r.facing, Mirror::Exact));
     BoxInFront(r.attackBox, r.body, r.facing, kWeaponReach, BoxTop(r.body));
     if (r.stateTimer > kWindUpEnds) r.aiState = kBoss03Dash;
 }
@@ -93,12 +104,12 @@ void Dash(Boss03Record& r) {
         Place(r);
         // A dash into a wall ends at its face: from inside one no walk could take it out again.
         StepOutOfWall(r, -Ahead(r, 1), static_cast<int>(kDashDistance), from);
-        PlayEffect(kSoundLeap, g_MusicPath);
+        PlayEffect(kSoundSlotSlash, g_MusicPath);
     }
     Place(r);
     BoxBehind(r.attackBox, r.body, r.facing, kWeaponReach);
-    SetBossCell(r.body, 4, 0, MirrorFor(r.facing, Mirror::Exact));
-    SetBossCells(r.attackBox, 3, 1, 4, 1, MirrorFor(r.facing, Mirror::Exact));
+    SetBossCells(r.body, kBoss03DashPose, MirrorFor(r.facing, Mirror::Exact));
+    SetBossCells(r.attackBox, kBoss03DashTrail, MirrorFor(r.facing, Mirror::Exact));
     if (r.stateTimer > kDashEnds) {
         // Only a trail that caught her leads on to the follow-up.
         if (RectsTouch(r.attackBox, g_HeroineSprite)) {
@@ -114,7 +125,7 @@ void Dash(Boss03Record& r) {
 void FollowUp(Boss03Record& r) {
     if (r.moveLatch == 0) {
         r.moveLatch = 1;
-        PlayEffect(kSoundLeap, g_MusicPath);
+        PlayEffect(kSoundSlotSlash, g_MusicPath);
         // It leaps to stand just beside her, on the side it came from; with a wall there, at the
         // wall's face.
         const float from = r.worldX;
@@ -123,32 +134,32 @@ void FollowUp(Boss03Record& r) {
         StepOutOfWall(r, Ahead(r, 1), kLeapStepOutBudget, from);
     }
     Place(r);
-    SetBossCell(r.body, 5, 0, MirrorFor(r.facing));
+    SetBossCells(r.body, kBoss03LeapPose, MirrorFor(r.facing));
     // From the body's back edge to 32 px in front.
     if (FacesRight(r))
         SetSpriteRect(r.attackBox, BoxLeft(r.body), BoxRight(r.body) + kCellSize, BoxTop(r.body), BoxBottom(r.body));
     else
         SetSpriteRect(r.attackBox, BoxLeft(r.body) - kCellSize, BoxRight(r.body), BoxTop(r.body), BoxBottom(r.body));
-    SetBossCells(r.attackBox, 5, 1, 6, 1, MirrorFor(r.facing));
+    SetBossCells(r.attackBox, kBoss03LeapSlash, MirrorFor(r.facing));
     if (r.stateTimer > kFollowUpEnds) r.aiState = kBoss03HighSlash;
 }
 
 void HighSlash(Boss03Record& r) {
     Place(r);
-    SetBossCell(r.body, 6, 0, MirrorFor(r.facing, Mirror::Exact));
+    SetBossCells(r.body, kBoss03HighSlashPose, MirrorFor(r.facing, Mirror::Exact));
     BoxInFront(r.attackBox, r.body, r.facing, kCellSize, BoxTop(r.body) - kCellSize);
-    SetBossCells(r.attackBox, 7, 0, 7, 1, MirrorFor(r.facing, Mirror::Exact));
-    PlayEffect(kSoundSlash, g_MusicPath);
+    SetBossCells(r.attackBox, kBoss03HighSlashBlade, MirrorFor(r.facing, Mirror::Exact));
+    PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
     if (r.stateTimer > kHighSlashEnds) {
         r.aiState = kBoss03Walk;
         r.stateTimer = 0;
     }
 }
 
-// Aim and recover: a still pose on row 2 that counts its own ticks, after its end test.
-void HoldPose(Boss03Record& r, int column, std::int32_t endsAfter, std::int32_t next) {
+// Aim and recover: a still pose that counts its own ticks, after its end test.
+void HoldPose(Boss03Record& r, CellSpan pose, std::int32_t endsAfter, std::int32_t next) {
     Place(r);
-    SetBossCell(r.body, column, 2, MirrorFor(r.facing, Mirror::Exact));
+    SetBossCells(r.body, pose, MirrorFor(r.facing, Mirror::Exact));
     if (r.stateTimer > endsAfter) {
         r.aiState = next;
         r.stateTimer = 0;
@@ -164,7 +175,7 @@ void Fire(Boss03Record& r) {
     SetSpriteRect(r.partA, left, left + kShotWidth, BoxTop(r.body), BoxBottom(r.body));
     r.shotDirection = r.facing;
     r.shotX = FacesRight(r) ? r.worldX : r.worldX - kShotStartBehind;
-    PlayEffect(kSoundShot, g_MusicPath);
+    PlayEffect(kSoundSlotSwing, g_MusicPath);
     r.aiState = kBoss03Recover;
 }
 
@@ -175,9 +186,9 @@ void RunState(Boss03Record& r, float startX) {
     case kBoss03Dash: Dash(r); break;
     case kBoss03FollowUp: FollowUp(r); break;
     case kBoss03HighSlash: HighSlash(r); break;
-    case kBoss03Aim: HoldPose(r, 0, kAimEnds, kBoss03Fire); break;
+    case kBoss03Aim: HoldPose(r, kBoss03AimPose, kAimEnds, kBoss03Fire); break;
     case kBoss03Fire: Fire(r); break;
-    case kBoss03Recover: HoldPose(r, 1, kRecoverEnds, kBoss03Walk); break;
+    case kBoss03Recover: HoldPose(r, kBoss03RecoverPose, kRecoverEnds, kBoss03Walk); break;
     default: break;
     }
 }
@@ -186,7 +197,7 @@ void RunState(Boss03Record& r, float startX) {
 void MoveShot(Boss03Record& r) {
     if (r.partLive[0] != 1) return;
     const bool left = r.shotDirection == kBossFacingLeft;
-    SetBossCells(r.partA, 2, 2, 4, 2, left ? Mirror::Inset : Mirror::None);
+    SetBossCells(r.partA, kBoss03Shot, left ? Mirror::Inset : Mirror::None);
     r.shotX += left ? -kShotSpeed : kShotSpeed;
     if (SpriteHitsWall(r.partA)) r.partLive[0] = 0;
     SetSpritePos(r.partA, r.shotX + g_ScrollX, BoxTop(r.partA));
@@ -202,7 +213,7 @@ void InitBoss03(PlatformWindow*) {
     Boss03Record& r = g_BossRec03;
     SelectNamePlate(kPlateColumn, kPlateRow);
     SetUpStandardBoss(r, kStats);
-    SetBossCell(r.body, 0, 0, Mirror::Inset);
+    SetBossCells(r.body, kBoss03Stand, Mirror::Inset);
 }
 
 void UpdateBoss03(PlatformWindow*) {
@@ -223,8 +234,6 @@ void UpdateBoss03(PlatformWindow*) {
 void DrawBoss03(const Boss03Record& r, PlatformWindow* window) {
     DrawBossParts(window, r, BladeOut(r.aiState), r.partLive[0] == 1, r.partLive[1] == 1);
 }
-
-void ResetBoss03() { g_BossRec03 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_BossRec03);

@@ -28,5 +28,3 @@ enum Boss03State : std::int32_t {
 void InitBoss03(PlatformWindow* window);
 void UpdateBoss03(PlatformWindow* window);
 void DrawBoss03(const Boss03Record& r, PlatformWindow* window);
-
-void ResetBoss03();

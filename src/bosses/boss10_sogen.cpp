@@ -3,6 +3,7 @@
 #include "bosses/boss_moves.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "state/heroine_state.h"
@@ -17,12 +18,21 @@ const bool kListed = ListTextureSlots(kReleaseBossRecords, 22, &g_BossRec10.text
 
 constexpr BossFightStart kStart{{82000, 1050, 1500, 0, 0}, 1, 5, 0, 4, -10};
 
-constexpr int kSoundBlade = 21;  // the strike's first ticks and each flurry cycle's first ticks
-
 constexpr float kCell = 32;
 constexpr float kCloseRange = 64;  // this close, her guard down, it winds up
 constexpr BossWalkPace kPace{4, 2, 96};
 constexpr WalkCycle kWalk{{{3, 4, 3, 5}, {3, 4, 3, 5}}, 4, 5, Mirror::Inset};
+
+// The frames of the sheet.
+constexpr CellSpan kBoss10WindUpPose = OneCell(6, 4);
+constexpr CellSpan kBoss10DrawPose = OneCell(0, 5);  // the blades drawn up over the body
+constexpr CellSpan kBoss10DrawnBlades = OneCell(0, 7);
+constexpr CellSpan kBoss10CutPose = OneCell(1, 5);  // the dash and the rising cut
+constexpr CellSpan kBoss10RisingCut{0, 6, 1, 7};
+constexpr int kBoss10FlurryPoseRow = 5;  // the flurry's columns are its stage table's
+constexpr int kBoss10FlurryBladeColumn = 2;
+constexpr int kBoss10FirstBladeRow = 6;
+constexpr int kBoss10SecondBladeRow = 7;
 
 // The wind-up starts its timer at 0 to 9 and turns to her only early on.
 constexpr std::uint32_t kWindUpStarts = 10;
@@ -57,13 +67,7 @@ constexpr FlurryStage kFlurryStages[] = {
 };
 constexpr std::int32_t kCycleSoundEnds = 4;
 
-// Its flurry readies the touch again every thirty ticks through four cycles of sweeps: she is
-// let up from each blow before the next can land.
-const BossHitRules kRules = [] {
-    BossHitRules r = HurtInCell(7, 4);
-    r.waitsWhileSheReels = true;
-    return r;
-}();
+const BossHitRules kRules = HurtInCell(7, 4);
 
 BossRecord& R() { return g_BossRec10; }
 Mirror M(const BossRecord& r) { return MirrorFor(r.facing); }
@@ -79,7 +83,7 @@ void Choose(BossRecord& r) {
 void WindUp(BossRecord& r) {
     PlaceBossBody(r.body, r.worldX, r.worldY);
     if (r.stateTimer < kWindUpTurns) r.facing = FacingToHeroine(r.body);
-    SetBossCell(r.body, 6, 4, M(r));
+    SetBossCells(r.body, kBoss10WindUpPose, M(r));
     if (r.stateTimer < kWindUpEnds) {
         ++r.stateTimer;
     } else {
@@ -110,18 +114,18 @@ void EndAttack(BossRecord& r, std::int32_t stateTimer) {
 void Strike(BossRecord& r) {
     const std::int32_t t = r.stateTimer;
     if (t < kDashAt) {
-        PlayEffect(kSoundBlade, g_MusicPath);
+        PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
         if (t == kHopAt) r.fall.jumpRequest = 1;
         r.partLive[0] = 1;
-        SetBossCell(r.body, 0, 5, M(r));
+        SetBossCells(r.body, kBoss10DrawPose, M(r));
         CopySpritePos(r.attackBox, r.body);
-        SetBossCell(r.attackBox, 0, 7, M(r));
+        SetBossCells(r.attackBox, kBoss10DrawnBlades, M(r));
         return;
     }
     if (t == kDashAt) Dash(r);
-    SetBossCell(r.body, 1, 5, M(r));
+    SetBossCells(r.body, kBoss10CutPose, M(r));
     SpanBox(r.attackBox, r, 0, kCell, BoxTop(r.body) - kCell, BoxBottom(r.body));
-    SetBossCells(r.attackBox, 0, 6, 1, 7, M(r));
+    SetBossCells(r.attackBox, kBoss10RisingCut, M(r));
     if (t < kStrikeTestFrom) return;
     if (BladeFindsHer(r)) {
         r.auxCounter = 0;
@@ -145,10 +149,11 @@ void Flurry(BossRecord& r) {
         const FlurryStage* stage = kFlurryStages;
         for (const FlurryStage& s : kFlurryStages)
             if (r.auxCounter >= s.from) stage = &s;
-        if (r.auxCounter <= kCycleSoundEnds) PlayEffect(kSoundBlade, g_MusicPath);
-        SetBossCell(r.body, stage->bodyColumn, 5, M(r));
+        if (r.auxCounter <= kCycleSoundEnds) PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
+        SetBossCell(r.body, stage->bodyColumn, kBoss10FlurryPoseRow, M(r));
         SpanBox(growing, r, kBladeBehind, stage->ahead);
-        SetBossCells(growing, 2, secondGrows ? 7 : 6, stage->lastColumn, secondGrows ? 7 : 6, M(r));
+        const int bladeRow = secondGrows ? kBoss10SecondBladeRow : kBoss10FirstBladeRow;
+        SetBossCells(growing, kBoss10FlurryBladeColumn, bladeRow, stage->lastColumn, bladeRow, M(r));
     }
     if (secondGrows && t >= kFirstBladeHeldFrom) SpanBox(r.attackBox, r, kBladeBehind, kBladeFull);
     if (!secondGrows && t >= kSecondBladeHeldFrom) SpanBox(r.partA, r, kBladeBehind, kBladeFull);
@@ -185,8 +190,6 @@ void UpdateBoss10(PlatformWindow*) {
     if (r.aiState == kBoss10Strike) StrikeAndFlurry(r);
     ApplyGravity(r.body, r.worldY, r.fall);
 }
-
-void ResetBoss10() { g_BossRec10 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_BossRec10);

@@ -19,5 +19,3 @@ enum Boss10State : std::int32_t {
 
 void InitBoss10(PlatformWindow* window);
 void UpdateBoss10(PlatformWindow* window);  // drawn by DrawBoss10
-
-void ResetBoss10();

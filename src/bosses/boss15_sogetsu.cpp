@@ -6,6 +6,7 @@
 #include "bosses/boss_protocol.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "field/combat.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -37,7 +38,14 @@ constexpr float kPassedBy = 32;     // how far past her a dash ends
 constexpr float kHerScreenX = 300;  // where the heroine's box stands on the screen in a fight
 constexpr int kStepOutBudget = 64;  // 1-px steps out of a wall after the move beside her
 constexpr float kShotPush = 0.2f;
-constexpr int kSoundSword = 21;
+
+// The frames of the sheet (the combo's are in its stage table).
+constexpr CellSpan kBoss15Stand = OneCell(0, 0);
+constexpr int kBoss15WalkRow = 0;
+constexpr CellSpan kBoss15HurtPose = OneCell(6, 0);
+constexpr CellSpan kBoss15DashPose = OneCell(7, 0);
+constexpr CellSpan kBoss15Familiar = OneCell(0, 3);
+constexpr CellSpan kBoss15FamiliarShot = OneCell(1, 3);
 
 float HerLeft() { return BoxLeft(g_HeroineSprite); }
 float HerRight() { return BoxRight(g_HeroineSprite); }
@@ -93,7 +101,7 @@ bool StruckOrFrozen(Boss15Record& r) {
         r.facing = HerRight() - kSlack < BoxLeft(r.body) + kSlack ? kBossFacingLeft : kBossFacingRight;
     }
     if (r.stunCounter < kBossHitLockTicks) {
-        SetBossCell(r.body, 6, 0, MirrorFor(r.facing));
+        SetBossCells(r.body, kBoss15HurtPose, MirrorFor(r.facing));
         return false;
     }
     if (g_AttackHitActive != 1) r.stunCounter = kBossHitLockTicks;
@@ -135,7 +143,7 @@ void Walk(Boss15Record& r) {
     }
     std::int32_t& c = r.animCounter;
     if (c >= kWalkCycle) c = 0;
-    SetBossCell(r.body, WalkColumn(c), 0, MirrorFor(r.facing));
+    SetBossCell(r.body, WalkColumn(c), kBoss15WalkRow, MirrorFor(r.facing));
     ++c;
 }
 
@@ -163,7 +171,7 @@ void Dash(Boss15Record& r) {
             }
         }
     }
-    SetBossCell(r.body, 7, 0);
+    SetBossCells(r.body, kBoss15DashPose);
     ++r.animCounter;
 }
 
@@ -188,7 +196,7 @@ void CheckStage(Boss15Record& r, const ComboStage& s) {
         return;
     }
     r.touchCooldown = kBossHitLockTicks - 1;  // the sword may hurt her again straight away
-    PlayEffect(kSoundSword, g_MusicPath);
+    PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
     if (s.closeInOnConnect) CloseIn(r);
 }
 
@@ -206,7 +214,7 @@ void Combo(Boss15Record& r) {
         SpanBox(r.sword, r.body, r.facing, s.behind, s.ahead, BoxTop(r.body) - s.rise, BoxBottom(r.body));
         SetBossCells(r.sword, s.c0, s.r0, s.c1, s.r1, mirror);
     }
-    if (s.soundEachTick) PlayEffect(kSoundSword, g_MusicPath);
+    if (s.soundEachTick) PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
     if (t == s.checkAt) CheckStage(r, s);
     ++r.stateTimer;
 }
@@ -243,7 +251,7 @@ void MoveFamiliar(Boss15Record& r, int k) {
     PlacePart(f, r, p);
     const float a = static_cast<float>(RandNext() % 3) / 10.0f;
     r.familiarFacing[k] = BoxRight(f) - kSlack >= HerLeft() + kSlack ? kBossFacingLeft : kBossFacingRight;
-    SetBossCell(f, 0, 3, MirrorFor(r.familiarFacing[k]));
+    SetBossCells(f, kBoss15Familiar, MirrorFor(r.familiarFacing[k]));
     Quicken(r.partVX[p], BoxRight(f) - kSlack > HerLeft() + kSlack ? -a : a);
     Quicken(r.partVY[p], BoxTop(f) + kSlack < HerBottom() - kSlack ? a : -a);
     Drift(r, k, r.partX[p], r.partVX[p]);
@@ -260,7 +268,7 @@ void MoveFamiliar(Boss15Record& r, int k) {
 void MoveShot(Boss15Record& r, int k) {
     if (r.flags[kBoss15FirstShotLive + k] != 1) return;
     const int p = kBoss15FirstShot + k;
-    SetBossCell(r.familiarShot[k], 1, 3);
+    SetBossCells(r.familiarShot[k], kBoss15FamiliarShot);
     r.partVX[p] += r.shotDirection[k] == kBossFacingRight ? kShotPush : -kShotPush;
     r.partX[p] += r.partVX[p];
     PlacePart(r.familiarShot[k], r, p);
@@ -281,13 +289,13 @@ void InitBoss15(PlatformWindow*) {
     std::fill(std::begin(r.partVX), std::end(r.partVX), 0.0f);
     std::fill(std::begin(r.partVY), std::end(r.partVY), 0.0f);
     std::fill(std::begin(r.flags), std::end(r.flags), 0);
-    SetBossCell(r.body, 0, 0);
+    SetBossCells(r.body, kBoss15Stand);
     // The familiars are drawn from the set-up on, before their first move places them and gives
     // them a picture.
     for (int k = 0; k < kBoss15Familiars; ++k) {
         PlacePart(r.familiar[k], r, kBoss15FirstFamiliar + k);
-        SetBossCell(r.familiar[k], 0, 3, MirrorFor(r.familiarFacing[k]));
-        SetBossCell(r.familiarShot[k], 1, 3);
+        SetBossCells(r.familiar[k], kBoss15Familiar, MirrorFor(r.familiarFacing[k]));
+        SetBossCells(r.familiarShot[k], kBoss15FamiliarShot);
     }
     r.stats = kStats;
     r.stunCounter = kBossHitLockTicks;
@@ -323,8 +331,6 @@ void DrawBoss15(PlatformWindow* window) {
     for (int k = 0; k < kBoss15Familiars; ++k)
         if (r.flags[kBoss15FirstShotLive + k] == 1) DrawSprite(window, r.texture, r.familiarShot[k]);
 }
-
-void ResetBoss15() { g_BossRec15 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_BossRec15);

@@ -52,5 +52,3 @@ void UpdateBoss15(PlatformWindow* window);
 // The familiars' and their shots' movement; UpdateBoss15 runs it every tick it is not held.
 void UpdateBoss15Familiars(Boss15Record& r);
 void DrawBoss15(PlatformWindow* window);
-
-void ResetBoss15();

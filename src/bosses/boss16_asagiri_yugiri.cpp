@@ -5,6 +5,7 @@
 #include "bosses/boss_protocol.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "engine/text.h"
 #include "field/combat.h"
 #include "state/attack_state.h"
@@ -34,8 +35,6 @@ constexpr std::int32_t kGunnerCycle = 15;
 constexpr std::int32_t kBrawlerCycle = 20;
 constexpr std::int32_t kWindUpEnds = 50;
 constexpr std::int32_t kStrikeEnds = 20;
-constexpr int kSoundShot = 26;
-constexpr int kSoundStrike = 1;
 constexpr std::uint32_t kCountdownColour = 0xffff0000;
 
 float HerLeft() { return BoxLeft(g_HeroineSprite); }
@@ -154,7 +153,7 @@ void Fire(Boss16Record& r) {
     r.shotY = r.gunnerY + kShotInset;
     r.shotActive = 1;
     r.gunnerState = kGunnerBackOff;
-    PlayEffect(kSoundShot, g_MusicPath);
+    PlayEffect(kSoundSlotBlast, g_MusicPath);
 }
 
 void RunGunner(Boss16Record& r) {
@@ -237,7 +236,7 @@ void BrawlerStrike(Boss16Record& r) {
     if (t < 5) {
         SetSpriteRect(r.strike, BoxLeft(b), BoxRight(b), BoxTop(b), BoxBottom(b));
         BrawlerPicture(r.strike, left ? 0.999f : 0.875f, left ? 0.875f : 1);
-        if (t == 0) PlayEffect(kSoundStrike, g_MusicPath);
+        if (t == 0) PlayEffect(kSoundSlotSlash, g_MusicPath);
     } else if (t < 15) {
         BrawlerPicture(r.brawlerBody, left ? 0.499f : 0.375f, left ? 0.375f : 0.5f);
         if (left)
@@ -331,8 +330,6 @@ void DrawBoss16(PlatformWindow* window) {
 }
 
 bool Boss16Beaten() { return g_BossRec16.gunnerStats.hp < 1 && g_BossRec16.brawlerStats.hp < 1; }
-
-void ResetBoss16() { g_BossRec16 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_BossRec16);

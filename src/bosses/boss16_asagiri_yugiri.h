@@ -53,5 +53,3 @@ void UpdateBoss16(PlatformWindow* window);
 void DrawBoss16(PlatformWindow* window);
 // Both bodies are below 1 hit point: the fight is won.
 bool Boss16Beaten();
-
-void ResetBoss16();

@@ -3,6 +3,7 @@
 #include "bosses/boss_moves.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 
 BossRecord g_BossRec18{};
 
@@ -11,9 +12,6 @@ namespace {
 const bool kListed = ListTextureSlots(kReleaseBossRecords, 20, &g_BossRec18.texture, 1);
 
 constexpr BossFightStart kStart{{55000, 850, 1400, 0, 0}, 1, 2, 0, 0, 0};
-
-constexpr int kSoundThrust = 22;  // each of the short thrust's first five ticks
-constexpr int kSoundLunge = 21;   // the lunge and the start of the sweep
 
 constexpr float kCell = 32;
 constexpr float kShortRange = 30;  // this close it winds up for the short thrust
@@ -30,6 +28,14 @@ constexpr float kLungeStep = 16;  // on each of the long thrust's first two tick
 constexpr std::int32_t kSweepStarts = 20;
 constexpr std::int32_t kLongThrustEnds = 40;
 
+// The frames of the sheet (the long thrust's columns are in its stage table).
+constexpr CellSpan kBoss18WindUpPose = OneCell(3, 0);
+constexpr CellSpan kBoss18ThrustPose = OneCell(4, 0);
+constexpr CellSpan kBoss18Jab = OneCell(6, 1);
+constexpr CellSpan kBoss18Flick{6, 0, 6, 1};  // the point flicked up over her head
+constexpr int kBoss18LongPoseRow = 0;
+constexpr int kBoss18LongSpearRow = 1;
+
 const BossHitRules kRules = HurtInCell(7, 0);
 
 BossRecord& R() { return g_BossRec18; }
@@ -45,7 +51,7 @@ void WindUp(BossRecord& r, std::int32_t thrust) {
     if (r.stateTimer < kWindUpCancelTicks && HeroineAttacking() && HeroineWithin(r.body, kShortRange))
         r.aiState = kBoss18Walk;
     else
-        SetBossCell(r.body, 3, 0, M(r));
+        SetBossCells(r.body, kBoss18WindUpPose, M(r));
     ++r.stateTimer;
 }
 
@@ -61,13 +67,13 @@ void ShortThrust(BossRecord& r) {
     if (t > kShortThrustEnds) return EndThrust(r);
     const bool jab = t <= kShortStabEnds;
     if (jab) {
-        PlayEffect(kSoundThrust, g_MusicPath);
+        PlayEffect(kSoundSlotSwing, g_MusicPath);
         r.partLive[0] = 1;
     }
     const float top = BoxTop(r.body) - (jab ? 0 : kCell);
     BoxInFront(r.attackBox, r.body, r.facing, kCell, top);
-    SetBossCells(r.attackBox, 6, jab ? 1 : 0, 6, 1, M(r));
-    SetBossCell(r.body, 4, 0, M(r));
+    SetBossCells(r.attackBox, jab ? kBoss18Jab : kBoss18Flick, M(r));
+    SetBossCells(r.body, kBoss18ThrustPose, M(r));
     ++r.stateTimer;
 }
 
@@ -92,18 +98,19 @@ void LongThrust(BossRecord& r) {
     const std::int32_t t = r.stateTimer;
     if (t >= kLongThrustEnds) return EndThrust(r);
     if (t == 0 || t == 1) {
-        SetBossCell(r.body, 4, 0, M(r));
+        SetBossCells(r.body, kBoss18ThrustPose, M(r));
         LungeForward(r, kLungeStep);
-        PlayEffect(kSoundLunge, g_MusicPath);
+        PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
     } else {
         const LongStage* stage = kLongStages;
         for (const LongStage& s : kLongStages)
             if (t >= s.from) stage = &s;
-        if (t == kSweepStarts) PlayEffect(kSoundLunge, g_MusicPath);
+        if (t == kSweepStarts) PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
         r.partLive[0] = 1;
-        SetBossCell(r.body, stage->bodyColumn, 0, M(r));
+        SetBossCell(r.body, stage->bodyColumn, kBoss18LongPoseRow, M(r));
         SpanBox(r.attackBox, r, stage->behind, stage->ahead);
-        SetBossCells(r.attackBox, stage->firstColumn, 1, stage->lastColumn, 1, M(r));
+        SetBossCells(r.attackBox, stage->firstColumn, kBoss18LongSpearRow, stage->lastColumn, kBoss18LongSpearRow,
+                     M(r));
     }
     ++r.stateTimer;
 }
@@ -128,8 +135,6 @@ void UpdateBoss18(PlatformWindow*) {
     default: break;
     }
 }
-
-void ResetBoss18() { g_BossRec18 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_BossRec18);

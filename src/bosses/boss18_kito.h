@@ -19,5 +19,3 @@ enum Boss18State : std::int32_t {
 
 void InitBoss18(PlatformWindow* window);
 void UpdateBoss18(PlatformWindow* window);  // drawn by DrawBoss09
-
-void ResetBoss18();

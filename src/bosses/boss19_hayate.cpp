@@ -3,6 +3,7 @@
 #include "bosses/boss_moves.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "state/heroine_state.h"
 #include "state/story_state.h"
 
@@ -13,8 +14,6 @@ namespace {
 const bool kListed = ListTextureSlots(kReleaseBossRecords, 21, &g_BossRec19.texture, 1);
 
 constexpr BossFightStart kStart{{70000, 950, 1600, 0, 0}, 1, 3, 0, 2, -12};
-
-constexpr int kSoundBlow = 21;  // the leap, the lunge and the press
 
 constexpr float kCell = 32;
 constexpr float kNearRange = 30;  // this close it leaps
@@ -36,6 +35,18 @@ constexpr std::int32_t kFullPassFrom = 10;
 constexpr std::int32_t kPressFrom = 25;
 constexpr std::int32_t kBackThrustFrom = 30;
 constexpr std::int32_t kThrustEnds = 55;
+
+// The frames of the sheet.
+constexpr CellSpan kBoss19CrouchPose = OneCell(2, 2);
+constexpr CellSpan kBoss19WaitPose = OneCell(3, 2);  // crouched, waiting for her to come round
+constexpr CellSpan kBoss19LeapPose = OneCell(6, 2);
+constexpr CellSpan kBoss19LeapCutStart = OneCell(6, 4);
+constexpr CellSpan kBoss19LeapCut{6, 3, 7, 4};
+constexpr CellSpan kBoss19PassPose = OneCell(4, 2);
+constexpr CellSpan kBoss19Pass{0, 3, 1, 3};
+constexpr CellSpan kBoss19FullPass{0, 3, 2, 3};
+constexpr CellSpan kBoss19BackThrustPose = OneCell(5, 2);
+constexpr CellSpan kBoss19BackThrust{3, 3, 5, 3};
 
 const BossHitRules kRules = HurtInCell(7, 2);
 
@@ -65,9 +76,9 @@ bool HeroineBehind(const Boss19Record& r) {
 void NearWindUp(Boss19Record& r) {
     const std::int32_t t = r.stateTimer;
     if (t < kCrouchTicks) {
-        SetBossCell(r.body, 2, 2, M(r));
+        SetBossCells(r.body, kBoss19CrouchPose, M(r));
     } else if (HeroineBehind(r) && t < kLongestWait) {
-        SetBossCell(r.body, 3, 2, M(r));
+        SetBossCells(r.body, kBoss19WaitPose, M(r));
     } else {
         r.stateTimer = 0;
         r.aiState = kBoss19Leap;
@@ -82,17 +93,17 @@ void Leap(Boss19Record& r) {
     const std::int32_t t = r.stateTimer;
     if (t >= kLeapEnds) return EndAttack(r);
     if (t == 0) {
-        PlayEffect(kSoundBlow, g_MusicPath);
+        PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
         r.fall.jumpRequest = 1;
         r.partLive[0] = 1;
-        SetBossCell(r.body, 6, 2, M(r));
+        SetBossCells(r.body, kBoss19LeapPose, M(r));
         CopySpritePos(r.attackBox, r.body);
-        SetBossCell(r.attackBox, 6, 4, M(r));
+        SetBossCells(r.attackBox, kBoss19LeapCutStart, M(r));
         r.blowX = r.facing == kBossFacingRight ? r.worldX : r.worldX - kCell;
         r.blowY = r.worldY - kCell;
     } else {
         ShapeBlow(r, 2 * kCell, 2 * kCell);
-        SetBossCells(r.attackBox, 6, 3, 7, 4, M(r));
+        SetBossCells(r.attackBox, kBoss19LeapCut, M(r));
     }
     ++r.stateTimer;
 }
@@ -103,7 +114,7 @@ void FarWindUp(Boss19Record& r) {
         r.aiState = kBoss19Thrust;
         return;
     }
-    SetBossCell(r.body, 2, 2, M(r));
+    SetBossCells(r.body, kBoss19CrouchPose, M(r));
     ++r.stateTimer;
 }
 
@@ -114,27 +125,27 @@ void Thrust(Boss19Record& r) {
     if (t >= kThrustEnds) return EndAttack(r);
     if (t < kPassFrom) {
         LungeForward(r, kLunge);
-        PlayEffect(kSoundBlow, g_MusicPath);
+        PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
     } else if (t < kFullPassFrom) {
         r.partLive[0] = 1;
-        SetBossCell(r.body, 4, 2, M(r));
+        SetBossCells(r.body, kBoss19PassPose, M(r));
         r.blowX = r.worldX - kCell;
         r.blowY = r.worldY;
         ShapeBlow(r, 2 * kCell, kCell);
-        SetBossCells(r.attackBox, 0, 3, 1, 3, M(r));
+        SetBossCells(r.attackBox, kBoss19Pass, M(r));
     } else if (t < kPressFrom) {
         ShapeBlow(r, 3 * kCell, kCell);
-        SetBossCells(r.attackBox, 0, 3, 2, 3, M(r));
+        SetBossCells(r.attackBox, kBoss19FullPass, M(r));
     } else if (t < kBackThrustFrom) {
         r.partLive[0] = 0;
         PlaceBlow(r);
         if (!SpritesOverlap(r.attackBox, g_HeroineSprite)) return EndAttack(r);
         LungeForward(r, kPress);
-        if (t == kPressFrom) PlayEffect(kSoundBlow, g_MusicPath);
+        if (t == kPressFrom) PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
     } else {
         r.partLive[0] = 1;
-        SetBossCell(r.body, 5, 2, M(r));
-        SetBossCells(r.attackBox, 3, 3, 5, 3, M(r));
+        SetBossCells(r.body, kBoss19BackThrustPose, M(r));
+        SetBossCells(r.attackBox, kBoss19BackThrust, M(r));
         r.blowX = r.facing == kBossFacingRight ? r.worldX - 2 * kCell : r.worldX;
         r.blowY = r.worldY;
     }
@@ -166,8 +177,6 @@ void UpdateBoss19(PlatformWindow*) {
     ApplyGravity(r.body, r.worldY, r.fall);
     PlaceBossBody(r.body, r.worldX, r.worldY);
 }
-
-void ResetBoss19() { g_BossRec19 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_BossRec19);

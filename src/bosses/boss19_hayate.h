@@ -23,5 +23,3 @@ enum Boss19State : std::int32_t {
 
 void InitBoss19(PlatformWindow* window);
 void UpdateBoss19(PlatformWindow* window);  // drawn by DrawBoss19
-
-void ResetBoss19();

@@ -3,6 +3,7 @@
 #include "bosses/boss_protocol.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "field/combat.h"
 #include "platform/random.h"
 #include "state/attack_state.h"
@@ -52,17 +53,22 @@ constexpr int kShotSpread = 16;  // each shot moves 0 to 15 px on both axes a ti
 constexpr int kSpinTicks = 5;
 constexpr int kSpinCycle = 20;
 
-constexpr int kFlashColumn = 6;
 constexpr int kFlashFadePerTick = 8;
-constexpr int kSoundBeam = 21;
 constexpr float kViewLeft = -64;
 constexpr float kViewRight = 704;
 
-// Columns of the sheet's first row.
+// The frames of the sheet: the poses and the shot are cells of its top row.
+constexpr int kTopRow = 0;
 constexpr int kWindUpColumn = 5;
 constexpr int kBarrageColumn = 3;
 constexpr int kShotColumn = 4;
 constexpr int kHurtColumn = 7;
+constexpr CellSpan kFlashCell = OneCell(6, 0);
+constexpr CellSpan kSetUpPose = OneCell(0, 2);
+// A beam's row shows the pose that fires it in its first column and the beam in the rest.
+constexpr int kBeamPoseColumn = 0;
+constexpr int kBeamFirstColumn = 1;
+constexpr int kBeamLastColumn = 7;
 
 // Where a beam begins, counted left of the body's left edge, by facing; and its row on the sheet.
 struct BeamKind {
@@ -98,7 +104,7 @@ void Spin(Boss28Record& r, int k) {
         a = 0;
     } else if (a >= 0) {
         const SpinTurn& turn = kSpin[a / kSpinTicks];
-        SetEnemyCell(r.part[k], kShotColumn, 0, turn.mirror, turn.flipped);
+        SetEnemyCell(r.part[k], kShotColumn, kTopRow, turn.mirror, turn.flipped);
     }
     ++a;
 }
@@ -136,7 +142,7 @@ void Cast(Boss28Record& r) {
         r.partYDirection[k] = 0;
         // Shown where it is cast from the first frame, not where the part last flew.
         PlacePart(r, k);
-        SetEnemyCell(r.part[k], kShotColumn, 0);
+        SetEnemyCell(r.part[k], kShotColumn, kTopRow);
     }
     r.nextShot = k + 1 < kBoss28Parts ? k + 1 : kBoss28FirstShot;
 }
@@ -146,7 +152,7 @@ void Cast(Boss28Record& r) {
 // The lowest-numbered live part that touches her hurts, at most once per 30 ticks; a shot that
 // does is spent, the beam stays.
 void HurtOnTouch(Boss28Record& r) {
-    if (g_HurtTimer >= 0)
+    if (HeroineReels())
         g_Boss28SheStood = 0;
     else if (g_Boss28SheStood < kBossHitLockTicks)
         ++g_Boss28SheStood;
@@ -170,7 +176,7 @@ void Flash(Boss28Record& r) {
     const std::int32_t c = ++r.touchCooldown;
     const float grow = static_cast<float>(c);
     r.partLive[kBoss28Flash] = 1;
-    SetBossCell(f, kFlashColumn, 0);
+    SetBossCells(f, kFlashCell);
     SetSpriteRect(f, BoxLeft(g_HeroineSprite) - grow, BoxRight(g_HeroineSprite) + grow, BoxTop(g_HeroineSprite) - grow,
                   BoxBottom(g_HeroineSprite) + grow);
     SetSpriteARGB(f, 255, 255, 255, 255 - kFlashFadePerTick * c);
@@ -239,7 +245,7 @@ void WalkFrame(Boss28Record& r) {
     if (c >= kWalkCycle)
         c = 0;
     else if (c >= 0)
-        BodyCell(r, kWalkColumns[c / kWalkFrameTicks], 0);
+        BodyCell(r, kWalkColumns[c / kWalkFrameTicks], kTopRow);
     ++c;
 }
 
@@ -257,7 +263,7 @@ void Walk(Boss28Record& r) {
 }
 
 void WindUp(Boss28Record& r) {
-    BodyCell(r, kWindUpColumn, 0);
+    BodyCell(r, kWindUpColumn, kTopRow);
     if (++r.stateTimer >= kWindUpEnds) {
         r.state = RandNext() % 2 != 0 ? kBoss28LongBeam : kBoss28ShortBeam;
         r.stateTimer = 0;
@@ -275,15 +281,15 @@ void Beam(Boss28Record& r, const BeamKind& kind) {
     }
     Sprite& beam = r.part[kBoss28Beam];
     if (t < kBeamFiringTicks) {
-        PlayEffect(kSoundBeam, g_MusicPath);
+        PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
         r.partLive[kBoss28Beam] = 1;
         r.partX[kBoss28Beam] = r.worldX - kind.offset[r.facing == kBossFacingLeft ? 1 : 0];
         r.partY[kBoss28Beam] = r.worldY;
         InitSprite(beam, kBeamWidth, kBeamHeight);
         PlacePart(r, kBoss28Beam);
     }
-    BodyCell(r, 0, kind.row);
-    SetBossCells(beam, 1, kind.row, 7, kind.row, MirrorFor(r.facing));
+    BodyCell(r, kBeamPoseColumn, kind.row);
+    SetBossCells(beam, kBeamFirstColumn, kind.row, kBeamLastColumn, kind.row, MirrorFor(r.facing));
     ++r.stateTimer;
 }
 
@@ -296,7 +302,7 @@ void Barrage(Boss28Record& r) {
         return;
     }
     if (r.stateTimer % kCastEvery == 0) {
-        BodyCell(r, kBarrageColumn, 0);
+        BodyCell(r, kBarrageColumn, kTopRow);
         Cast(r);
     }
     ++r.stateTimer;
@@ -326,8 +332,8 @@ void InitBoss28(PlatformWindow*) {
         r.partX[k] = r.partY[k] = 0;
         r.partLive[k] = 0;
     }
-    SetBossCell(r.part[kBoss28Flash], kFlashColumn, 0);
-    SetBossCell(r.body, 0, 2, Mirror::Inset);
+    SetBossCells(r.part[kBoss28Flash], kFlashCell);
+    SetBossCells(r.body, kSetUpPose, Mirror::Inset);
     r.worldX = kStartX;
     r.worldY = kStartY;
     r.stats = kStats;
@@ -348,7 +354,7 @@ void UpdateBoss28(PlatformWindow*) {
     TakeStrike(r);
     // Stunned, it stands hurt while its shots fly on, its beam burns on and the flash plays out.
     if (r.stunCounter < kBossHitLockTicks) {
-        BodyCell(r, kHurtColumn, 0);
+        BodyCell(r, kHurtColumn, kTopRow);
         return;
     }
     Choose(r);
@@ -361,8 +367,6 @@ void DrawBoss28(PlatformWindow* window) {
     for (int k = 0; k < kBoss28Parts; ++k)
         if (r.partLive[k] != 0 && InView(r.part[k])) DrawSprite(window, r.texture, r.part[k]);
 }
-
-void ResetBoss28() { g_BossRec28 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_BossRec28, g_Boss28SheStood);

@@ -56,5 +56,3 @@ enum Boss28State : std::int32_t {
 void InitBoss28(PlatformWindow* window);
 void UpdateBoss28(PlatformWindow* window);
 void DrawBoss28(PlatformWindow* window);
-
-void ResetBoss28();

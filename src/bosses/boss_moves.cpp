@@ -17,10 +17,13 @@ BossHitRules HurtInCell(int column, int row) {
     Sprite cell{};
     BossHitRules rules;
     SetBossCell(cell, column, row);
-    rules.hurtU[0][0] = cell.v[0].u, rules.hurtU[0][1] = cell.v[1].u;
+    rules.hurtU[0][0] = cell.v[0].u;
+    rules.hurtU[0][1] = cell.v[1].u;
     SetBossCell(cell, column, row, Mirror::Inset);
-    rules.hurtU[1][0] = cell.v[0].u, rules.hurtU[1][1] = cell.v[1].u;
-    rules.hurtTop = cell.v[0].v, rules.hurtBottom = cell.v[2].v;
+    rules.hurtU[1][0] = cell.v[0].u;
+    rules.hurtU[1][1] = cell.v[1].u;
+    rules.hurtTop = cell.v[0].v;
+    rules.hurtBottom = cell.v[2].v;
     return rules;
 }
 

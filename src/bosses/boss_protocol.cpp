@@ -133,6 +133,7 @@ void SetUpStandardBoss(BossRecord& r, const EnemyStats& stats) {
 }
 
 bool HurtOnTouch(const Sprite& quad, bool live, std::int32_t attack, std::int32_t& touch) {
+    HoldTouchWhileSheReels(touch);
     if (!live || !RectsTouch(quad, g_HeroineHurtbox) || touch < kBossHitLockTicks) return false;
     DamageHeroine(attack);
     touch = 0;
@@ -147,19 +148,11 @@ void CountStun(std::int32_t& stun) {
     if (stun <= kBossHitLockTicks) ++stun;
 }
 
-void HoldTouchWhileSheReels(std::int32_t& touch) {
-    if (g_HurtTimer >= 0) touch = 0;
-}
-
-void HoldTouchWhileSheReels(const BossHitRules& rules, std::int32_t& touch) {
-    if (rules.waitsWhileSheReels) HoldTouchWhileSheReels(touch);
-}
-
 bool RunBossHitExchange(BossRecord& r, const BossHitRules& rules, const BossWeapon (&weapons)[3], std::int32_t& stun,
                         std::int32_t& touch) {
     PlaceBossBody(r.body, r.worldX, r.worldY);
     if (g_EventActive != 0) return false;
-    HoldTouchWhileSheReels(rules, touch);
+    HoldTouchWhileSheReels(touch);
     for (const BossWeapon& w : weapons) DamageOnTouch(w, r.stats.attack, touch);
     CountTouch(touch);
     CountStun(stun);

@@ -71,6 +71,15 @@ void SetBossCells(Sprite& s, int c0, int r0, int c1, int r1, Mirror mirror = Mir
 inline void SetBossCell(Sprite& s, int column, int row, Mirror mirror = Mirror::None) {
     SetBossCells(s, column, row, column, row, mirror);
 }
+// A named block of cells, (c0, r0) to (c1, r1): each boss names the frames of its sheet by what
+// they show.
+struct CellSpan {
+    int c0, r0, c1, r1;
+};
+constexpr CellSpan OneCell(int column, int row) { return {column, row, column, row}; }
+inline void SetBossCells(Sprite& s, CellSpan cells, Mirror mirror = Mirror::None) {
+    SetBossCells(s, cells.c0, cells.r0, cells.c1, cells.r1, mirror);
+}
 // Mirrored while the boss faces left (standard facing).
 inline Mirror MirrorFor(std::int32_t facing, Mirror mirrored = Mirror::Inset) {
     return facing == kBossFacingLeft ? mirrored : Mirror::None;
@@ -155,23 +164,17 @@ struct BossHitRules {
     bool neutralWhileStunned = false;  // the attack is abandoned: aiState 0 while frozen
     float hurtU[2][2] = {};            // hurt picture by facing: u left, u right
     float hurtTop = 0, hurtBottom = 0;
-    // A boss whose chain readies its touch again stage by stage would catch her again before she
-    // is up: while she reels from a blow its touch stays unready, so she gets up with the whole
-    // cooldown to step out of the chain.
-    bool waitsWhileSheReels = false;
 };
 
 // A live weapon quad on her hurtbox with the touch ready: the blow lands for `attack` and the touch
-// starts its cooldown again. True when it lands.
+// starts its cooldown again. True when it lands. While she reels the touch is held at 0: a chain
+// that readies its touch again stage by stage, or a weapon still on her, would catch her again
+// before she is up; once up, she has the whole cooldown to step out.
 bool HurtOnTouch(const Sprite& quad, bool live, std::int32_t attack, std::int32_t& touch);
 // The tick's count of a touch cooldown, which stops once ready, and of a stun counter, which
 // stops one past it.
 void CountTouch(std::int32_t& touch);
 void CountStun(std::int32_t& stun);
-
-// The touch held unready while she reels from a blow: always, or for the bosses whose rules say so.
-void HoldTouchWhileSheReels(std::int32_t& touch);
-void HoldTouchWhileSheReels(const BossHitRules& rules, std::int32_t& touch);
 
 // The opening of a standard boss's tick: place the body, stop while an event holds the scene,
 // touch damage through the live weapons, the two counters, being struck, the hurt freeze.

@@ -1,8 +1,5 @@
 #include "bosses/boss_table.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "bosses/boss03_madara.h"
 #include "bosses/boss10_sogen.h"
 #include "bosses/boss15_sogetsu.h"
@@ -82,27 +79,4 @@ const BossEntry kBossTable[kBossEntries] = {
 const BossEntry* FindBoss(int number) {
     if (number < 0 || number >= kBossEntries) return nullptr;
     return &kBossTable[number];
-}
-
-void ResetBossState() {
-    std::fill(std::begin(g_BossHitTimers), std::end(g_BossHitTimers), kBossHitLockTicks);
-    g_BossStepOutsUndone = 0;
-    ResetBosses00And01();
-    ResetBosses02And12();
-    ResetBoss03();
-    ResetBosses07And11();
-    ResetBoss15();
-    ResetBoss16();
-    ResetBosses05And17();
-    ResetBosses04And23();
-    ResetBosses06And21();
-    ResetBosses08And22();
-    ResetBoss10();
-    ResetBoss18();
-    ResetBoss19();
-    ResetBoss28();
-    ResetBosses09And14();
-    ResetBosses13();
-    ResetBosses20And24();
-    ResetBosses25To27();
 }

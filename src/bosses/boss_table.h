@@ -20,6 +20,3 @@ constexpr int kBoss13B = kBossTestBosses;  // the table's entry after boss 28
 constexpr int kBossEntries = kBossTestBosses + 1;
 // The boss's entry; its operations are null until the boss is built. Nullptr outside the table.
 const BossEntry* FindBoss(int number);
-
-// Program-start values of the shared boss state and of every boss record.
-void ResetBossState();

@@ -7,6 +7,7 @@
 #include "enemies/roamers.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "engine/text.h"
 #include "field/combat.h"
 #include "platform/random.h"
@@ -35,7 +36,6 @@ const bool kListed = ListTextureSlots(kReleaseBosses01, 0, &g_Boss00BodyTexture,
                      ListTextureSlots(kReleaseBosses01, 2, &g_Boss01Texture, 1);
 
 constexpr float kBodySize = 32;
-constexpr int kSoundSlash = 21;
 
 // Boss 0.
 constexpr EnemyStats kBoss00Stats{2000, 50, 5, 1000, 0};
@@ -152,6 +152,7 @@ void Boss00Struck() {
 
 void Boss00Slashes() {
     Boss00Values& b = g_Boss00;
+    HoldCountdownWhileSheReels(b.touchCooldown);
     if (RectsTouch(g_Boss00Slash, g_HeroineHurtbox) && b.slashing != 0 && b.touchCooldown < 1) {
         DamageHeroine(kBoss00Damage);
         b.touchCooldown = kBoss00SlashCooldown;
@@ -200,7 +201,7 @@ void Boss01Approach(float startX, float startY) {
     }
     // Once his blow has landed he lets her come to (as long as she reels from it) before he
     // raises his sword again; at once, she could never finish a stroke between two blows.
-    const bool recovered = g_BossHitTimers[kBoss01TouchCooldown] >= kBossHitLockTicks;
+    const bool recovered = !HeroineReels();
     if (herRight) {
         if (recovered && BoxRight(g_Boss01Body) + kBoss01Reach > BoxLeft(g_HeroineSprite)) b.state = kBoss01WindUp;
         b.facing = kBoss01FacesRight;
@@ -232,7 +233,7 @@ void Boss01Strike() {
         CopySpritePos(g_Boss01Attack, g_Boss01Body);
         Boss01PlaceStrike();
         b.strikeStarted = 1;
-        PlayEffect(kSoundSlash, g_SoundPath);
+        PlayEffect(kSoundSlotHeavyBlade, g_SoundPath);
     }
     if (b.strikeTick < kBoss01StrikeTicks) {
         const bool right = b.facing == kBoss01FacesRight;
@@ -306,7 +307,7 @@ void DrawBoss00(PlatformWindow* window) {
         bool shown = true;
         if (g_AttackKind == kAttackNormal)
             std::snprintf(text, sizeof text, "%d", g_Attack - g_Boss00Stats.defence);
-        else if (g_AttackKind == kAttackSpecial && g_Weapon == 0)
+        else if (g_AttackKind == kAttackSpecial && g_Weapon == kWeaponDullBlade)
             std::snprintf(text, sizeof text, "%d", 2 * g_Attack - g_Boss00Stats.defence);
         else
             shown = false;
@@ -334,7 +335,7 @@ bool AnimateBoss00Slash(PlatformWindow*) {
     if (b.slashTick == 0) {
         SetSpriteUV(s, right ? 0.0f : 0.625f, right ? 0.125f : 0.75f, 0.375f, 0.5f);
         b.slashFacing = b.facing;
-        PlayEffect(kSoundSlash, g_SoundPath);
+        PlayEffect(kSoundSlotHeavyBlade, g_SoundPath);
     } else if (b.slashTick <= 9) {
         MoveSprite(s, right ? kBoss00SlashReach : -kBoss00SlashReach, 0);
         SetSpriteUV(s, right ? 0.125f : 0.5f, right ? 0.25f : 0.625f, 0.375f, 0.5f);
@@ -394,13 +395,6 @@ void RestoreBosses00And01(const Bosses00And01& s) {
 void StartBosses00And01Afresh() {
     RestoreBosses00And01({StartBody(0, 0.125f, 0.25f, 0.375f), StartingSprite(), kBoss00Stats, Boss00Values{},
                           StartBody(0.25f, 0.375f, 0.625f, 0.75f), StartingSprite(), kBoss01Stats, Boss01Values{}});
-}
-
-void ResetBosses00And01() {
-    StartBosses00And01Afresh();
-    g_Boss00BodyTexture = 0;
-    g_Boss00SlashTexture = 0;
-    g_Boss01Texture = 0;
 }
 
 namespace {

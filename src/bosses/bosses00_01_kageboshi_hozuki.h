@@ -81,5 +81,3 @@ Bosses00And01 SaveBosses00And01();
 void RestoreBosses00And01(const Bosses00And01& saved);
 // Both bosses as at program start, their pictures kept.
 void StartBosses00And01Afresh();
-
-void ResetBosses00And01();

@@ -5,6 +5,7 @@
 #include "bosses/boss_protocol.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "field/combat.h"
 #include "field/movement.h"
 #include "platform/clock.h"
@@ -95,8 +96,6 @@ constexpr float kBoss02BeamRange = 96;
 constexpr float kBoss02StepAway = 4;
 constexpr float kBoss02BeamLength = 160;
 constexpr float kBoss02ChargeSpeed = 16;
-constexpr int kBoss02SoundBlade = 23;
-constexpr int kBoss02SoundBeam = 22;
 
 bool Boss02FacesRight(const Boss02Record& r) { return r.facing == kBoss02HerRight; }
 float Boss02Toward(const Boss02Record& r, float d) { return Boss02FacesRight(r) ? d : -d; }
@@ -183,7 +182,7 @@ void Boss02MeleeStrike(Boss02Record& r) {
         SetSpriteUV(r.quad1, right ? 0.25f : 0.625f, right ? 0.375f : 0.75f, 0.25f, 0.375f);
     } else if (r.attackTick >= 23) {
         SetSpriteUV(r.quad1, right ? 0.0f : 0.375f, right ? 0.125f : 0.5f, 0.25f, 0.375f);
-        PlayEffect(kBoss02SoundBlade, g_SoundPath);
+        PlayEffect(kSoundSlotBossBlade, g_SoundPath);
     }
     if (++r.attackTick > 28) {
         r.attackTick = 0;
@@ -211,7 +210,7 @@ void Boss02Beam(Boss02Record& r) {
         SetSpriteUV(r.quad2, right ? 0.875f : 0.75f, right ? 0.75f : 0.875f, 0.25f, 0.375f);
         MoveSprite(r.quad2, Boss02Toward(r, kBoss02ChargeSpeed), 0);
     } else if (t < 70) {
-        PlayEffect(kBoss02SoundBeam, g_SoundPath);
+        PlayEffect(kSoundSlotSwing, g_SoundPath);
         SetSpriteUV(r.quad2, right ? 1.0f : 0.5f, right ? 0.5f : 1.0f, 0.125f, 0.25f);
         const float from = right ? BoxRight(r.body) : BoxLeft(r.body) - kBoss02BeamLength;
         SetSpriteRect(r.quad2, from, from + kBoss02BeamLength, BoxTop(r.quad2), BoxBottom(r.quad2));
@@ -249,7 +248,6 @@ constexpr float kBoss12CloseRange = 32;
 constexpr float kBoss12LeaveRange = 64;
 constexpr float kBoss12Lunge = 16;
 constexpr float kBoss12Drift = 0.2f;
-constexpr int kBoss12Sound = 21;
 constexpr std::int32_t kBoss12RapidCooldown = 20;  // its flurry may hit every 10 ticks
 constexpr int kBoss12WallShifts = 32;
 
@@ -362,7 +360,7 @@ void Boss12Combo(Boss02Record& r) {
             SetSpriteUV(r.quad1, 0.124f, 0.25f, 0.75f, 0.875f);  // the cell beside it, as the sheet has it
         else
             SetSpriteUV(r.quad1, 0, 0.125f, 0.75f, 0.875f);
-        if (t == 1) PlayEffect(kBoss12Sound, g_MusicPath);
+        if (t == 1) PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
     } else if (t <= 28) {
         r.partFlag1 = 1;
         Boss12Body(r, 0.375f);
@@ -373,7 +371,7 @@ void Boss12Combo(Boss02Record& r) {
         r.partFlag2 = 1;
         if (t == 29) {
             Boss12Advance(r, kBoss12Lunge);
-            PlayEffect(kBoss12Sound, g_MusicPath);
+            PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
         }
         Boss12Body(r, 0.5f);
         Boss12Box(r, r.quad2, kSize, kSize, BoxTop(r.body), BoxBottom(r.body));
@@ -390,14 +388,14 @@ void Boss12Combo(Boss02Record& r) {
         r.partFlag1 = 1;
         Boss12Body(r, 0.625f);
         Boss12Advance(r, kBoss12Drift);
-        if (t == 60) PlayEffect(kBoss12Sound, g_MusicPath);
+        if (t == 60) PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
         Boss12Box(r, r.quad1, 0, kSize, BoxTop(r.body) - kSize, BoxBottom(r.body));
         Boss12Picture(r, r.quad1, 0.375f, 0.625f, 0.625f, 0.875f);
     } else if (t <= 89) {
         r.partFlag2 = 1;
         r.partFlag1 = 0;
         Boss12Body(r, 0.75f);
-        if (t == 71) PlayEffect(kBoss12Sound, g_MusicPath);
+        if (t == 71) PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
         if (r.touchCooldown < kBoss12RapidCooldown) r.touchCooldown = kBoss12RapidCooldown;
         Boss12Box(r, r.quad2, kSize, kSize, top, bottom);
         const float u = 0.625f + 0.125f * static_cast<float>(t % 3);
@@ -456,9 +454,6 @@ void UpdateBoss12(PlatformWindow*) {
     Boss02Record& r = g_BossRec02;
     Place(r);
     if (g_EventActive != 0) return;
-    // Its combination readies the touch again stage by stage, its flurry every ten ticks: it would
-    // catch her again and again while she reels, so she gets up before the next blow can land.
-    HoldTouchWhileSheReels(r.touchCooldown);
     if (!HitExchange(r, r.partFlag1 == 1, r.partFlag2 == 1, kBoss12Damage, Boss12FacingAfterStrike, Boss12Hurt)) return;
     Boss12Choose(r);
     if (r.state != kBoss12Combo) r.partFlag1 = r.partFlag2 = 0;
@@ -476,8 +471,6 @@ void DrawBoss12(PlatformWindow* window) {
     if (r.partFlag1 == 1) DrawSprite(window, r.texture, r.quad1);
     if (r.partFlag2 == 1) DrawSprite(window, r.texture, r.quad2);
 }
-
-void ResetBosses02And12() { g_BossRec02 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_BossRec02);

@@ -51,5 +51,3 @@ void DrawBoss02(PlatformWindow* window);
 void InitBoss12(PlatformWindow* window);
 void UpdateBoss12(PlatformWindow* window);
 void DrawBoss12(PlatformWindow* window);
-
-void ResetBosses02And12();

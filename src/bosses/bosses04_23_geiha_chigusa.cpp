@@ -3,6 +3,7 @@
 #include "bosses/boss_moves.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "field/combat.h"
 #include "field/movement.h"
 #include "platform/random.h"
@@ -20,10 +21,6 @@ constexpr int kPlateRow = 11;
 constexpr EnemyStats kStats04{48000, 800, 350, 0, 0};
 constexpr EnemyStats kStats23{95000, 1550, 1850, 0, 0};
 
-constexpr int kSoundBlade = 21;  // boss 4's dash and leap
-constexpr int kSoundBlast = 1;
-constexpr int kSoundSweep = 23;
-
 constexpr float kCell = 32;
 constexpr float kCloseRange = 64;  // this close it winds up
 constexpr float kWalkStep = 4;
@@ -33,6 +30,26 @@ constexpr int kTrackSteps = 640;   // moving past her: bounded by a screen's wid
 constexpr float kBlastCarry = 32;  // how far the blast throws her
 constexpr float kBlastStepBack = 4;
 constexpr int kBlastStepsBack = 8;  // back to where she stood at most
+
+// The frames of the sheet; the walks and the wind-ups are on each form's row.
+constexpr int kWindUpColumn = 3;
+constexpr CellSpan kBoss04Stand = OneCell(0, 0);
+constexpr CellSpan kBoss23Stand = OneCell(0, 3);
+constexpr CellSpan kSetUpBlade = OneCell(3, 1);
+constexpr CellSpan kBoss04Blade{3, 1, 5, 1};  // drawn as the dash starts
+constexpr CellSpan kBoss04DashPose = OneCell(4, 0);
+constexpr CellSpan kBoss04LeapPose = OneCell(5, 0);
+constexpr CellSpan kBoss04LeapCut{6, 0, 6, 1};
+constexpr CellSpan kBoss04TurnPose = OneCell(7, 0);
+constexpr CellSpan kBoss04TurnBlade = OneCell(7, 1);
+constexpr CellSpan kBoss04ShoutPose = OneCell(0, 2);
+constexpr CellSpan kBoss04BlastPose = OneCell(5, 2);
+constexpr CellSpan kBoss04Blast{1, 2, 3, 2};
+constexpr CellSpan kBoss23LowPose = OneCell(4, 3);
+constexpr CellSpan kBoss23HighPose = OneCell(5, 3);
+// Boss 23's sweeps: the opening 96 px behind it, then at full reach.
+constexpr CellSpan kBoss23LowSweep[2] = {{0, 5, 2, 5}, {0, 5, 7, 5}};
+constexpr CellSpan kBoss23HighSweep[2] = {{0, 6, 2, 7}, {0, 6, 7, 7}};
 
 const BossHitRules kRules04 = [] {
     BossHitRules r = HurtInCell(4, 2);
@@ -44,13 +61,12 @@ const BossHitRules kRules23 = [] {
     BossHitRules r = HurtInCell(6, 3);
     r.turnOnStrike = kRules04.turnOnStrike;
     r.neutralWhileStunned = kRules04.neutralWhileStunned;
-    r.waitsWhileSheReels = true;  // its grab and its blast ready the touch again
     return r;
 }();
 
 // What differs between the two in the walk and the wind-up.
 struct Form {
-    int row;  // walk frames in columns 0 to 2, the wind-up in column 3
+    int row;  // walk frames in columns 0 to 2, the wind-up in kWindUpColumn
     std::int32_t windUpEnds;
     std::int32_t Boss04Record::*walkCounter;
 };
@@ -105,7 +121,7 @@ void Walk(Boss04Record& r, const Form& form) {
 // Counts up to its end from wherever the timer stands (kept through a strike), then starts the
 // chain; a timer already past the end starts it at once.
 bool WindUp(Boss04Record& r, const Form& form) {
-    SetBossCell(r.body, 3, form.row, MirrorFor(r.facing));
+    SetBossCell(r.body, kWindUpColumn, form.row, MirrorFor(r.facing));
     if (r.stateTimer < form.windUpEnds) {
         ++r.stateTimer;
         return false;
@@ -126,7 +142,7 @@ void Blast(Boss04Record& r) {
         g_ScrollX += away * kBlastCarry;
         for (int i = 0; i < kBlastStepsBack && HeroineHitsWall(); ++i) g_ScrollX -= away * kBlastStepBack;
     }
-    PlayEffect(kSoundBlast, g_MusicPath);
+    PlayEffect(kSoundSlotSlash, g_MusicPath);
 }
 
 void Chain04(Boss04Record& r) {
@@ -134,14 +150,14 @@ void Chain04(Boss04Record& r) {
     const Mirror m = MirrorFor(r.facing);
     if (t == 0) {
         BoxUpTo(r.attackBox, r, 0, 64, kCell);
-        SetBossCells(r.attackBox, 3, 1, 5, 1, m);
-        PlayEffect(kSoundBlade, g_MusicPath);
+        SetBossCells(r.attackBox, kBoss04Blade, m);
+        PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
     } else if (t <= 29) {
         if (t == 1) {
             StepUntil(r, Ahead(r), kDashSteps, [] { return false; });
-            PlayEffect(kSoundBlade, g_MusicPath);
+            PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
         }
-        SetBossCell(r.body, 4, 0, m);
+        SetBossCells(r.body, kBoss04DashPose, m);
         BoxUpTo(r.attackBox, r, 64, 0, kCell);
         if (t == 29) TouchTest(r);
     } else if (t <= 54) {
@@ -151,35 +167,35 @@ void Chain04(Boss04Record& r) {
                 StepUntil(r, 1, kTrackSteps, [&] { return r.worldX > HerWorldRight(); });
             else
                 StepUntil(r, -1, kTrackSteps, [&] { return r.worldX < HerWorldLeft(); });
-            PlayEffect(kSoundBlade, g_MusicPath);
+            PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
         }
-        SetBossCell(r.body, 5, 0, m);
+        SetBossCells(r.body, kBoss04LeapPose, m);
         if (FacesRight(r))
             SetSpriteRect(r.attackBox, BoxLeft(r.body) - kCell, BoxLeft(r.body), BoxTop(r.body) - kCell,
                           BoxBottom(r.body));
         else
             SetSpriteRect(r.attackBox, BoxRight(r.body), BoxRight(r.body) + kCell, BoxTop(r.body) - kCell,
                           BoxBottom(r.body));
-        SetBossCells(r.attackBox, 6, 0, 6, 1, m);
+        SetBossCells(r.attackBox, kBoss04LeapCut, m);
         if (t == 54) TouchTest(r);
     } else if (t <= 84) {
         if (FacesRight(r))
             StepUntil(r, -1, kTrackSteps, [&] { return r.worldX < HerWorldLeft(); });
         else
             StepUntil(r, 1, kTrackSteps, [&] { return r.worldX > HerWorldRight(); });
-        SetBossCell(r.body, 7, 0, m);
-        SetBossCell(r.attackBox, 7, 1);
+        SetBossCells(r.body, kBoss04TurnPose, m);
+        SetBossCells(r.attackBox, kBoss04TurnBlade);
     } else if (t <= 144) {
         const bool shout = t <= 104;
-        SetBossCell(r.body, shout ? 0 : 5, 2, m);
+        SetBossCells(r.body, shout ? kBoss04ShoutPose : kBoss04BlastPose, m);
         BoxUpTo(r.attackBox, r, -kCell, 96, kCell);
-        SetBossCells(r.attackBox, 1, 2, 3, 2, m);
+        SetBossCells(r.attackBox, kBoss04Blast, m);
         if (!shout) {
             SetSpriteUV4(r.attackBox, r.attackBox.v[0].u, r.attackBox.v[1].u, r.attackBox.v[2].u, r.attackBox.v[3].u,
                          0.374f, 0.374f, 0.25f, 0.25f);
             if (t == 105) r.touchCooldown = kBossHitLockTicks;
         } else {
-            PlayEffect(kSoundBlast, g_MusicPath);
+            PlayEffect(kSoundSlotSlash, g_MusicPath);
         }
         Blast(r);
     } else {
@@ -199,12 +215,13 @@ void Chain23(Boss04Record& r) {
         return;
     }
     r.partLive[0] = 1;
-    SetBossCell(r.body, high ? 5 : 4, 3, m);
+    SetBossCells(r.body, high ? kBoss23HighPose : kBoss23LowPose, m);
     const float height = high ? 2 * kCell : kCell;
     const bool opening = t <= 4 || (t >= 30 && t <= 34);  // the first 96 px behind it
     BoxUpTo(r.attackBox, r, 96, opening ? -kCell : 128, height);
-    SetBossCells(r.attackBox, 0, high ? 6 : 5, opening ? 2 : 7, high ? 7 : 5, m);
-    if (opening) PlayEffect(kSoundSweep, g_MusicPath);
+    const CellSpan* sweep = high ? kBoss23HighSweep : kBoss23LowSweep;
+    SetBossCells(r.attackBox, sweep[opening ? 0 : 1], m);
+    if (opening) PlayEffect(kSoundSlotBossBlade, g_MusicPath);
     if (t == 29 || t == 54) TouchTest(r);
 }
 
@@ -224,19 +241,19 @@ void Behave(Boss04Record& r, const Form& form, void (*chain)(Boss04Record&), std
 std::int32_t ChainStart04() { return RandNext() % 4 == 3 ? 130 : 0; }
 std::int32_t ChainStart23() { return 0; }
 
-void SetUp(const EnemyStats& stats, int bodyRow, Mirror bodyMirror) {
+void SetUp(const EnemyStats& stats, CellSpan stand, Mirror bodyMirror) {
     Boss04Record& r = R();
     SelectNamePlate(kPlateColumn, kPlateRow);
     SetUpStandardBoss(r, stats);
-    SetBossCell(r.body, 0, bodyRow, bodyMirror);
-    SetBossCell(r.attackBox, 3, 1);
+    SetBossCells(r.body, stand, bodyMirror);
+    SetBossCells(r.attackBox, kSetUpBlade);
     r.stateTimer = 0;
 }
 
 }  // namespace
 
-void InitBoss04(PlatformWindow*) { SetUp(kStats04, 0, Mirror::Inset); }
-void InitBoss23(PlatformWindow*) { SetUp(kStats23, 3, Mirror::None); }
+void InitBoss04(PlatformWindow*) { SetUp(kStats04, kBoss04Stand, Mirror::Inset); }
+void InitBoss23(PlatformWindow*) { SetUp(kStats23, kBoss23Stand, Mirror::None); }
 
 void UpdateBoss04(PlatformWindow*) {
     Boss04Record& r = R();
@@ -249,8 +266,6 @@ void UpdateBoss23(PlatformWindow*) {
     if (r.aiState != kBoss04Chain) r.partLive[0] = 0;  // the weapon stays live through a freeze
     Behave(r, kForm23, Chain23, ChainStart23);
 }
-
-void ResetBosses04And23() { g_BossRec04 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_BossRec04);

@@ -25,5 +25,3 @@ void InitBoss04(PlatformWindow* window);
 void InitBoss23(PlatformWindow* window);
 void UpdateBoss04(PlatformWindow* window);
 void UpdateBoss23(PlatformWindow* window);
-
-void ResetBosses04And23();

@@ -3,6 +3,7 @@
 #include "bosses/boss_protocol.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "field/combat.h"
 #include "field/status_hud.h"
 #include "state/attack_state.h"
@@ -40,10 +41,6 @@ constexpr std::int32_t kBoss17WindUpEnds = 30;
 constexpr std::int32_t kBoss17SweepEnds = 30;
 constexpr float kSweepReach = 64;
 constexpr float kDartSpeed = 16;
-
-constexpr int kSoundThrust = 22;
-constexpr int kSoundRise = 26;
-constexpr int kSoundSweep = 21;
 
 float HerLeft() { return BoxLeft(g_HeroineSprite); }
 float HerRight() { return BoxRight(g_HeroineSprite); }
@@ -156,7 +153,7 @@ void Boss5Strike(Boss05Record& r) {
     if (t < 5) {
         BoxOnBody(r.part, b);
         Picture(r.part, left, 0, 0.125f, 0.375f, 0.5f);
-        if (t == 0) PlayEffect(kSoundThrust, g_MusicPath);
+        if (t == 0) PlayEffect(kSoundSlotSwing, g_MusicPath);
     } else if (t < 10) {
         BoxOverAndAhead(r.part, r, kThrustReach, BoxTop(b));
         Picture(r.part, left, 0, 0.25f, 0.375f, 0.5f);
@@ -174,7 +171,7 @@ void Boss5Strike(Boss05Record& r) {
         else
             SetSpriteRect(r.part, BoxRight(b), BoxRight(b) + kSize, top, BoxBottom(b));
         Picture(r.part, left, 0.25f, 0.375f, 0.125f, 0.5f);
-        if (t == 16) PlayEffect(kSoundRise, g_MusicPath);
+        if (t == 16) PlayEffect(kSoundSlotBlast, g_MusicPath);
         if (RectsTouch(r.part, g_HeroineHurtbox)) MoveSprite(g_HeroineSprite, 0, -kLift);
     }
     ++r.stateTimer;
@@ -269,7 +266,7 @@ void Boss17Sweep(Boss05Record& r) {
         BoxOnBody(r.part, r.body);
         BodyPicture(r, 0.5f, 0.625f, 0.5f);
         Picture(r.part, Left(r), 0.625f, 0.75f, 0.5f, 0.625f);
-        if (t == 0) PlayEffect(kSoundSweep, g_MusicPath);
+        if (t == 0) PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
     } else {
         BoxOverAndAhead(r.part, r, kSweepReach, BoxTop(r.body));
         Picture(r.part, Left(r), 0.625f, 1, 0.5f, 0.625f);
@@ -353,8 +350,6 @@ void DrawBoss17(PlatformWindow* window) {
     if (r.state != kSpearWalk) DrawSprite(window, r.texture, r.part);
     if (r.dartActive == 1) DrawSprite(window, r.texture, r.dart);
 }
-
-void ResetBosses05And17() { g_BossRec05 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_BossRec05);

@@ -38,5 +38,3 @@ void DrawBoss05(PlatformWindow* window);  // story event 30 also draws the recor
 void InitBoss17(PlatformWindow* window);
 void UpdateBoss17(PlatformWindow* window);
 void DrawBoss17(PlatformWindow* window);
-
-void ResetBosses05And17();

@@ -3,6 +3,7 @@
 #include "bosses/boss_moves.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "field/combat.h"
 #include "state/attack_state.h"
 #include "state/heroine_state.h"
@@ -19,7 +20,6 @@ constexpr EnemyStats kStats06{40000, 280, 200, 0, 0};
 constexpr EnemyStats kStats21{90000, 1250, 2000, 0, 0};
 constexpr float kJumpSpeed21 = -14;
 
-constexpr int kSoundSwing = 22;
 constexpr float kCell = 32;
 constexpr float kDash = 32;
 constexpr float kCloseRange = 60;
@@ -35,16 +35,39 @@ constexpr std::int32_t kThrowCooldown = 30;
 constexpr std::int32_t kHeldCooldown = 27;
 constexpr std::int32_t kSlamCooldown = 25;
 
+// The frames of the sheet, which both forms share.
+constexpr CellSpan kStand = OneCell(0, 0);
+constexpr int kWalkRow = 0;
+constexpr int kWalkFirstColumn = 2;
+constexpr CellSpan kWindUpPose = OneCell(4, 0);
+constexpr CellSpan kSwingPose = OneCell(5, 0);
+constexpr CellSpan kGrabPose = OneCell(6, 0);
+constexpr CellSpan kRisePose = OneCell(7, 0);
+constexpr CellSpan kStone{2, 2, 3, 2};
+// A swing: its opening, the full swing and the one she is held in.
+struct SwingCells {
+    CellSpan opening, swing, grab;
+};
+constexpr SwingCells kBoss06Swing{{0, 1, 0, 1}, {0, 1, 2, 1}, OneCell(0, 3)};
+constexpr SwingCells kBoss21Swing{{0, 5, 1, 5}, {0, 5, 2, 5}, OneCell(0, 7)};
+constexpr CellSpan kBoss06OpeningCut = OneCell(0, 1);
+constexpr CellSpan kBoss06Hold{0, 2, 1, 3};
+constexpr CellSpan kBoss21Hold{0, 6, 2, 7};
+// The pillars of rock grow up from their foot row a cell each stage.
+constexpr int kBoss06PillarColumn = 4;
+constexpr int kBoss06PillarFootRow = 3;
+constexpr int kBoss21PillarFirstColumn = 3;
+constexpr int kBoss21PillarLastColumn = 4;
+constexpr int kBoss21PillarFootRow = 7;
+constexpr CellSpan kBoss06SlamPose = OneCell(7, 1);
+constexpr CellSpan kBoss06Slam{5, 2, 7, 3};
+constexpr CellSpan kBoss21BlowStart = OneCell(5, 5);
+constexpr CellSpan kBoss21Blow{5, 5, 7, 7};
+
 const BossHitRules kRules = [] {
     BossHitRules r = HurtInCell(6, 1);
     r.turnOnStrike = false;
     r.neutralWhileStunned = true;
-    return r;
-}();
-// 藍's chain readies the touch again at the turn, the rise and the slam, and follows with the next.
-const BossHitRules kRules21 = [] {
-    BossHitRules r = kRules;
-    r.waitsWhileSheReels = true;
     return r;
 }();
 
@@ -88,7 +111,7 @@ void MoveProjectile(Boss06Record& r, const Form& form) {
     const bool left = r.projectileDirection == kBossFacingLeft;
     r.projectileX += left ? -form.projectileSpeed : form.projectileSpeed;
     SetSpritePos(r.partB, r.projectileX + g_ScrollX, r.projectileY);
-    SetBossCells(r.partB, 2, 2, 3, 2, left ? Mirror::Inset : Mirror::None);
+    SetBossCells(r.partB, kStone, left ? Mirror::Inset : Mirror::None);
     const bool hit = RectsTouch(r.partB, g_HeroineHurtbox);
     if (SpriteHitsWall(r.partB) || hit) r.partLive[2] = 0;
     if (hit) {
@@ -102,8 +125,7 @@ bool OpenTick(Boss06Record& r, const Form& form) {
     const bool chain = r.aiState == kBoss06Chain;
     const BossWeapon weapons[3] = {
         {&r.attackBox, chain && r.partLive[0] == 1, false}, {&r.partA, chain && r.partLive[1] == 1, false}, {}};
-    const bool runs =
-        RunBossHitExchange(r, &form == &kForm21 ? kRules21 : kRules, weapons, r.stunCounter, r.touchCooldown);
+    const bool runs = RunBossHitExchange(r, kRules, weapons, r.stunCounter, r.touchCooldown);
     if (r.stunCounter == 0) {
         // A strike ends the swing and the grab.
         r.partLive[0] = r.partLive[1] = 0;
@@ -138,7 +160,7 @@ void Walk(Boss06Record& r, Step step) {
         if (r.animCounter >= 10)
             r.animCounter = 0;
         else
-            SetBossCell(r.body, 2 + r.animCounter / 5, 0, MirrorFor(facing));
+            SetBossCell(r.body, kWalkFirstColumn + r.animCounter / 5, kWalkRow, MirrorFor(facing));
         ++r.animCounter;
     };
     if (BoxLeft(g_HeroineSprite) + kSlack > BoxRight(r.body) - kSlack) side(kBossFacingRight);
@@ -147,7 +169,7 @@ void Walk(Boss06Record& r, Step step) {
 
 // Two counts a tick up to its end; a timer kept from a grab ends it on the first tick.
 void WindUp(Boss06Record& r, const Form& form) {
-    SetBossCell(r.body, 4, 0, MirrorFor(r.facing));
+    SetBossCells(r.body, kWindUpPose, MirrorFor(r.facing));
     if (r.stateTimer < form.windUpEnds) {
         ++r.stateTimer;
     } else {
@@ -190,27 +212,26 @@ void CatchTest(Boss06Record& r) {
 
 // The swing, the stone or the grab's hold: ticks 0 to 29 (boss 6) or 24 (boss 21). True once
 // the attack has ended.
-bool Swing(Boss06Record& r, int swingRow, float openBehind, float openAhead, int openLast, int grabRow,
-           std::int32_t holdEnds) {
+bool Swing(Boss06Record& r, const SwingCells& cells, float openBehind, float openAhead, std::int32_t holdEnds) {
     const std::int32_t t = r.stateTimer;
     const Mirror m = MirrorFor(r.facing);
     if (t >= 1 && t <= 19) r.partLive[0] = 1;
     if (t >= 1 && t <= 4) {
         SpanBox(r.attackBox, r, openBehind, openAhead);
-        SetBossCells(r.attackBox, 0, swingRow, openLast, swingRow, m);
+        SetBossCells(r.attackBox, cells.opening, m);
     } else if (t >= 5 && t <= 14) {
         SpanBox(r.attackBox, r, kCell, kCell);
-        SetBossCells(r.attackBox, 0, swingRow, 2, swingRow, m);
-        SetBossCell(r.body, 5, 0, m);
+        SetBossCells(r.attackBox, cells.swing, m);
+        SetBossCells(r.body, kSwingPose, m);
         CatchTest(r);
     } else if (t >= 16 && t <= 19) {
-        PlayEffect(kSoundSwing, g_MusicPath);
+        PlayEffect(kSoundSlotSwing, g_MusicPath);
         SpanBox(r.attackBox, r, kCell, kCell);
-        SetBossCell(r.body, 6, 0, m);
+        SetBossCells(r.body, kGrabPose, m);
         if (Grabbed(r)) {
             r.partLive[1] = 1;
             r.partA = r.body;
-            SetBossCell(r.partA, 0, grabRow, m);
+            SetBossCells(r.partA, cells.grab, m);
         }
     } else if (t >= 20 && t <= holdEnds) {
         r.partLive[0] = 0;
@@ -231,38 +252,39 @@ void Chain06(Boss06Record& r) {
     if (t == 0) return Dash(r);
     if (t <= 4) {
         // Its opening cut is on its left side, whichever way it faces.
-        PlayEffect(kSoundSwing, g_MusicPath);
+        PlayEffect(kSoundSlotSwing, g_MusicPath);
         r.partLive[0] = 1;
         SetSpriteRect(r.attackBox, BoxLeft(r.body) - kCell, BoxLeft(r.body), BoxTop(r.body), BoxBottom(r.body));
-        SetBossCell(r.attackBox, 0, 1, m);
+        SetBossCells(r.attackBox, kBoss06OpeningCut, m);
         return;
     }
     if (t == 15) return TurnAndThrow(r);
     if (t <= 29) {
-        if (Swing(r, 1, 0, 0, 0, 3, 29) || t < 20) return;
+        if (Swing(r, kBoss06Swing, 0, 0, 29) || t < 20) return;
         SpanBox(r.partA, r, 0, kCell, BoxTop(r.body) - kCell, BoxBottom(r.body));
-        SetBossCells(r.partA, 0, 2, 1, 3, m);
+        SetBossCells(r.partA, kBoss06Hold, m);
         return;
     }
     if (t == 30) {
-        PlayEffect(kSoundSwing, g_MusicPath);
+        PlayEffect(kSoundSlotSwing, g_MusicPath);
         r.groundLine6 = r.worldY;
         r.touchCooldown = kThrowCooldown;
-        SetBossCell(r.body, 7, 0, m);
+        SetBossCells(r.body, kRisePose, m);
     } else if (t <= 41) {
         // The pillar of rock rises in front of it as it climbs.
         r.partLive[1] = 0;
         r.partLive[0] = 1;
         const int stage = t <= 33 ? 0 : t <= 37 ? 1 : 2;
         SpanBox(r.attackBox, r, -kCell, kCell, y - stage * kCell, y + kCell);
-        SetBossCells(r.attackBox, 4, 3 - stage, 4, 3, Mirror::None);
+        SetBossCells(r.attackBox, kBoss06PillarColumn, kBoss06PillarFootRow - stage, kBoss06PillarColumn,
+                     kBoss06PillarFootRow, Mirror::None);
         if (!FacesRight(r)) {
             // Facing left it shows the cell's left edge a hair short of the cell.
-            SetSpriteUV(r.attackBox, 0.499f, 0.625f, (3 - stage) / 8.0f, 0.5f);
+            SetSpriteUV(r.attackBox, 0.499f, 0.625f, (kBoss06PillarFootRow - stage) / 8.0f, 0.5f);
         }
         if (r.worldY > y - kRiseLimit) r.worldY -= kRiseStep;
     } else if (t == 42) {
-        PlayEffect(kSoundSwing, g_MusicPath);
+        PlayEffect(kSoundSlotSwing, g_MusicPath);
         r.touchCooldown = kSlamCooldown;
         SpanBox(r.partA, r, kCell, kCell, BoxTop(r.body), BoxBottom(r.body) + kCell);
     } else if (t <= 49) {
@@ -271,9 +293,9 @@ void Chain06(Boss06Record& r) {
         StepY(r, kSlamStep);
     } else if (t <= 69) {
         StepY(r, kSettleStep);
-        SetBossCell(r.body, 7, 1);
+        SetBossCells(r.body, kBoss06SlamPose);
         SpanBox(r.partA, r, kCell, kCell, BoxTop(r.body), BoxBottom(r.body) + kCell);
-        SetBossCells(r.partA, 5, 2, 7, 3);
+        SetBossCells(r.partA, kBoss06Slam);
     } else {
         EndAttack(r);  // the timer stays, so the next wind-up ends at once
     }
@@ -284,38 +306,39 @@ void Chain21(Boss06Record& r) {
     const Mirror m = MirrorFor(r.facing);
     const float y = r.groundLine21;
     if (t == 0) {
-        PlayEffect(kSoundSwing, g_MusicPath);
+        PlayEffect(kSoundSlotSwing, g_MusicPath);
         Dash(r);
         return;
     }
     if (t == 15) {
         TurnAndThrow(r);
         SpanBox(r.attackBox, r, kCell, kCell);
-        SetBossCells(r.attackBox, 0, 5, 2, 5, MirrorFor(r.facing));
+        SetBossCells(r.attackBox, kBoss21Swing.swing, MirrorFor(r.facing));
         return;
     }
     if (t <= 24) {
-        if (Swing(r, 5, kCell, 0, 1, 7, 24) || t < 20) return;
+        if (Swing(r, kBoss21Swing, kCell, 0, 24) || t < 20) return;
         SpanBox(r.partA, r, kCell, kCell, BoxTop(r.body) - kCell, BoxBottom(r.body));
-        SetBossCells(r.partA, 0, 6, 2, 7, m);
+        SetBossCells(r.partA, kBoss21Hold, m);
         return;
     }
     if (t == 25) {
-        PlayEffect(kSoundSwing, g_MusicPath);
+        PlayEffect(kSoundSlotSwing, g_MusicPath);
         r.groundLine21 = r.worldY;
         r.touchCooldown = kThrowCooldown;
         r.fall.jumpRequest = 1;
-        SetBossCell(r.body, 7, 0, m);
+        SetBossCells(r.body, kRisePose, m);
     } else if (t <= 41) {
         r.partLive[1] = 0;
         r.partLive[0] = 1;
         const int stage = t <= 29 ? 0 : t <= 37 ? 1 : 2;
         SpanBox(r.attackBox, r, 0, kCell, y - stage * kCell, y + kCell);
-        SetBossCells(r.attackBox, 3, 7 - stage, 4, 7, m);
+        SetBossCells(r.attackBox, kBoss21PillarFirstColumn, kBoss21PillarFootRow - stage, kBoss21PillarLastColumn,
+                     kBoss21PillarFootRow, m);
     } else if (t == 42) {
-        PlayEffect(kSoundSwing, g_MusicPath);
+        PlayEffect(kSoundSlotSwing, g_MusicPath);
         r.touchCooldown = kSlamCooldown;
-        SetBossCell(r.partA, 5, 5, m);
+        SetBossCells(r.partA, kBoss21BlowStart, m);
     } else if (t <= 49) {
         // The blow comes down behind it.
         r.partLive[0] = 0;
@@ -323,7 +346,7 @@ void Chain21(Boss06Record& r) {
         SpanBox(r.partA, r, kCell, -kCell, y - 2 * kCell, y - kCell);
     } else if (t <= 69) {
         SpanBox(r.partA, r, kCell, kCell, y - 2 * kCell, y + kCell);
-        SetBossCells(r.partA, 5, 5, 7, 7, m);
+        SetBossCells(r.partA, kBoss21Blow, m);
     } else {
         EndAttack(r);
     }
@@ -341,7 +364,7 @@ void SetUp(const EnemyStats& stats, int plateColumn, int plateRow) {
     Boss06Record& r = R();
     SelectNamePlate(plateColumn, plateRow);
     SetUpStandardBoss(r, stats);
-    SetBossCell(r.body, 0, 0);
+    SetBossCells(r.body, kStand);
 }
 
 }  // namespace
@@ -392,8 +415,6 @@ void UpdateBoss21(PlatformWindow*) {
     ApplyGravity(r.body, r.worldY, r.fall);
     Place(r);
 }
-
-void ResetBosses06And21() { g_BossRec06 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_BossRec06);

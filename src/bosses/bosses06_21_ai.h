@@ -25,5 +25,3 @@ void InitBoss06(PlatformWindow* window);
 void InitBoss21(PlatformWindow* window);
 void UpdateBoss06(PlatformWindow* window);
 void UpdateBoss21(PlatformWindow* window);
-
-void ResetBosses06And21();

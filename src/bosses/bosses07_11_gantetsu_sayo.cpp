@@ -3,6 +3,7 @@
 #include "bosses/boss_protocol.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "field/combat.h"
 #include "state/attack_state.h"
 #include "state/heroine_state.h"
@@ -17,11 +18,11 @@ namespace {
 const bool kListed = ListTextureSlots(kReleaseBossRecords, 18, &g_BossRec07.texture, 1) &&
                      ListTextureSlots(kReleaseBossRecords, 19, &g_BossRec11.texture, 1);
 
-constexpr EnemyStats kStats{40000, 500, 200, 8000, 2000};  // both bosses
 constexpr float kSize = 32;
 constexpr float kBigSize = 64;
 constexpr float kSlack = 16;
 
+constexpr EnemyStats kBoss7Stats{40000, 500, 200, 8000, 2000};
 constexpr float kBoss7Step = 2;
 constexpr float kBoss7StandRange = 48;
 constexpr std::int32_t kBoss7IdleEnds = 100;
@@ -30,6 +31,7 @@ constexpr std::int32_t kBoss7StrikeEnds = 15;
 constexpr float kBladeBehind = 96;  // the blade starts this far left of the body
 constexpr float kBladeAhead = 128;  // and grows to this far beyond its right edge
 
+constexpr EnemyStats kBoss11Stats{40000, 500, 200, 8000, 2000};
 constexpr float kBoss11Step = 2;
 constexpr float kBoss11WindUpStep = 1;
 constexpr float kBoss11FacingSlack = 48;
@@ -38,9 +40,6 @@ constexpr std::int32_t kBoss11IdleEnds = 61;
 constexpr std::int32_t kBoss11WindUpEnds = 31;
 constexpr std::int32_t kBoss11StrikeEnds = 10;
 constexpr float kAttackReach = 96;
-
-constexpr int kSoundBlade = 21;
-constexpr int kSoundSwing = 22;
 
 float HerLeft() { return BoxLeft(g_HeroineSprite); }
 float HerRight() { return BoxRight(g_HeroineSprite); }
@@ -98,7 +97,7 @@ void Boss7Strike(Boss07Record& r) {
     const std::int32_t t = r.stateTimer;
     float right = BoxLeft(b), u1 = 0.375f;
     if (t < 3) {
-        PlayEffect(kSoundBlade, g_MusicPath);
+        PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
         r.bladeActive = 1;
     } else if (t < 6) {
         right = BoxRight(b);
@@ -168,7 +167,7 @@ void Boss11Strike(Boss11Record& r) {
     const bool full = t >= 5;
     SetSpriteRect(r.attack, x0, x0 + kAttackReach, BoxTop(b), full ? BoxBottom(b) : BoxTop(b) + kSize);
     Boss11Picture(r.attack, left, 0, 0.375f, 0.375f, full ? 0.625f : 0.5f);
-    if (!full) PlayEffect(kSoundSwing, g_MusicPath);
+    if (!full) PlayEffect(kSoundSlotSwing, g_MusicPath);
     ++r.stateTimer;
 }
 
@@ -209,7 +208,7 @@ void InitBoss07(PlatformWindow*) {
     Boss7Picture(r.body, 0.124f, 0);
     r.worldX = 1800;
     r.worldY = 320;
-    r.stats = kStats;
+    r.stats = kBoss7Stats;
 }
 
 void UpdateBoss07(PlatformWindow*) {
@@ -267,7 +266,7 @@ void InitBoss11(PlatformWindow*) {
     SetSpriteUV(r.body, 0, 0.125f, 0, 0.125f);
     r.worldX = 1800;
     r.worldY = 288;
-    r.stats = kStats;
+    r.stats = kBoss11Stats;
     r.hostageStats.hp = kBoss11HostageHp;
 }
 
@@ -307,11 +306,6 @@ void DrawBoss11(PlatformWindow* window) {
 }
 
 bool Boss11HostageSaved() { return g_BossRec11.hostageStats.hp > 0; }
-
-void ResetBosses07And11() {
-    g_BossRec07 = {};
-    g_BossRec11 = {};
-}
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_BossRec07, g_BossRec11);

@@ -55,5 +55,3 @@ void UpdateBoss11(PlatformWindow* window);
 void DrawBoss11(PlatformWindow* window);
 // The hostage came through the fight: its hit points stayed above 0.
 bool Boss11HostageSaved();
-
-void ResetBosses07And11();

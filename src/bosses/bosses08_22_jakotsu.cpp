@@ -3,6 +3,7 @@
 #include "bosses/boss_moves.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "field/combat.h"
 #include "state/attack_state.h"
 #include "state/heroine_state.h"
@@ -18,19 +19,33 @@ constexpr EnemyStats kStats08{50000, 640, 500, 0, 0};
 constexpr EnemyStats kStats22{96000, 1550, 1900, 0, 0};
 constexpr float kJumpSpeed22 = -16;
 
-constexpr int kSoundBlow = 21;
 constexpr float kCell = 32;
 constexpr float kLeap = 96;
 constexpr int kStepOutBudget = 64;
 constexpr float kSlamDrive = 10;  // her fall speed while boss 22 slams her down
 
-// 蛇骨's chain, in either form, readies the touch again at each blow that finds her, from beside her
-// and from above.
-const BossHitRules kRules = [] {
-    BossHitRules r = HurtInCell(6, 1);
-    r.waitsWhileSheReels = true;
-    return r;
-}();
+// The frames of the sheet, which both forms share.
+constexpr CellSpan kStand = OneCell(0, 0);
+constexpr int kWalkRow = 1;                       // the walk's columns are its kFrames
+constexpr CellSpan kWindUpRight = OneCell(6, 0);  // a picture of its own for each facing
+constexpr CellSpan kWindUpLeft = OneCell(7, 0);
+constexpr CellSpan kBoss08ThrustPose = OneCell(0, 2);
+constexpr CellSpan kBoss08Thrust{1, 2, 2, 2};
+constexpr CellSpan kBoss08LeapPose = OneCell(3, 2);
+constexpr CellSpan kBoss08LeapCut{4, 2, 6, 2};
+constexpr CellSpan kBoss08BackSwingPose = OneCell(7, 2);
+constexpr CellSpan kBoss08BackSwing = OneCell(0, 3);
+constexpr CellSpan kBoss22StrikePose = OneCell(1, 3);
+constexpr CellSpan kBoss22StrikeStart = OneCell(0, 5);
+constexpr CellSpan kBoss22Strike{0, 5, 2, 5};
+constexpr CellSpan kBoss22HighStrike{0, 4, 2, 5};
+constexpr CellSpan kBoss22BlowPose = OneCell(2, 3);
+constexpr CellSpan kBoss22LowBlow{3, 5, 4, 5};
+constexpr CellSpan kBoss22Uppercut{3, 3, 4, 5};
+constexpr CellSpan kBoss22SlamPose = OneCell(5, 3);
+constexpr CellSpan kBoss22Slam{5, 4, 7, 5};
+
+const BossHitRules kRules = HurtInCell(6, 1);
 
 // What differs between the two forms outside their chains.
 struct Form {
@@ -73,12 +88,12 @@ void Step(BossRecord& r, float dx) {
 }
 
 void Walk(BossRecord& r, const Form& form) {
-    static constexpr int kFrames[2][4] = {{0, 1, 0, 2}, {3, 4, 3, 5}};  // columns of row 1 by facing
+    static constexpr int kFrames[2][4] = {{0, 1, 0, 2}, {3, 4, 3, 5}};  // columns by facing
     r.facing = FacingToHeroine(r.body);
     if (r.auxCounter >= 20)
         r.auxCounter = -1;
     else
-        SetBossCell(r.body, kFrames[r.facing == kBossFacingLeft ? 1 : 0][r.auxCounter / 5], 1);
+        SetBossCell(r.body, kFrames[r.facing == kBossFacingLeft ? 1 : 0][r.auxCounter / 5], kWalkRow);
     const bool attacking = g_AttackKind != kAttackNone;
     Step(r, Ahead(r) * (attacking ? -form.away : form.toward));
     Place(r);
@@ -87,7 +102,7 @@ void Walk(BossRecord& r, const Form& form) {
 
 void WindUp(BossRecord& r, const Form& form) {
     Place(r);
-    SetBossCell(r.body, FacesRight(r) ? 6 : 7, 0);
+    SetBossCells(r.body, FacesRight(r) ? kWindUpRight : kWindUpLeft);
     if (r.stateTimer > form.windUpEnds) {
         r.stateTimer = 0;
         r.aiState = kBoss08Chain;
@@ -106,10 +121,10 @@ void Chain08(BossRecord& r) {
     const std::int32_t endAt = right ? 40 : 70;
     if (t <= 19) {
         r.partLive[0] = 1;
-        SetBossCell(r.body, 0, 2, m);
+        SetBossCells(r.body, kBoss08ThrustPose, m);
         SpanBox(r.attackBox, r, -kCell, 64);
-        SetBossCells(r.attackBox, 1, 2, 2, 2, m);
-        PlayEffect(kSoundBlow, g_MusicPath);
+        SetBossCells(r.attackBox, kBoss08Thrust, m);
+        PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
     } else if (t == 20) {
         const bool touched = TouchesHer(r);
         SpanBox(r.attackBox, r, 0, kCell);
@@ -120,20 +135,20 @@ void Chain08(BossRecord& r) {
         r.worldX += Ahead(r) * kLeap;
         Place(r);
         StepOutOfWall(r, -Ahead(r), static_cast<int>(kLeap), fromX);
-        if (!right) PlayEffect(kSoundBlow, g_MusicPath);
+        if (!right) PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
     } else if (t < teleportAt) {
-        SetBossCell(r.body, 3, 2, m);
+        SetBossCells(r.body, kBoss08LeapPose, m);
         SpanBox(r.attackBox, r, 64, 0);
-        SetBossCells(r.attackBox, 4, 2, 6, 2, m);
+        SetBossCells(r.attackBox, kBoss08LeapCut, m);
     } else if (t == teleportAt) {
         if (!TouchesHer(r)) return Abort(r);
         AppearBeside(r, right ? -1.0f : 1.0f);
         r.touchCooldown = kBossHitLockTicks;
-        PlayEffect(kSoundBlow, g_MusicPath);
+        PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
     } else if (t < endAt) {
-        SetBossCell(r.body, 7, 2, MirrorFor(r.facing, Mirror::Exact));
+        SetBossCells(r.body, kBoss08BackSwingPose, MirrorFor(r.facing, Mirror::Exact));
         SpanBox(r.attackBox, r, -kCell, kCell);
-        SetBossCell(r.attackBox, 0, 3, MirrorFor(r.facing, Mirror::Exact));
+        SetBossCells(r.attackBox, kBoss08BackSwing, MirrorFor(r.facing, Mirror::Exact));
     } else {
         Abort(r);
     }
@@ -146,27 +161,27 @@ void Chain22(BossRecord& r) {
     const float top = BoxTop(r.body), bottom = BoxBottom(r.body);
     if (t <= 19) {
         r.partLive[0] = 1;
-        SetBossCell(r.body, 1, 3, m);
+        SetBossCells(r.body, kBoss22StrikePose, m);
         if (t <= 3) {
             r.attackBox = r.body;
-            SetBossCell(r.attackBox, 0, 5, m);
-            PlayEffect(kSoundBlow, g_MusicPath);
+            SetBossCells(r.attackBox, kBoss22StrikeStart, m);
+            PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
         } else {
             const bool high = t >= 8;
             SpanBox(r.attackBox, r, 0, 64, high ? top - kCell : top, bottom);
-            SetBossCells(r.attackBox, 0, high ? 4 : 5, 2, 5, m);
+            SetBossCells(r.attackBox, high ? kBoss22HighStrike : kBoss22Strike, m);
         }
     } else if (t <= 24) {
         if (t == 20) {
             if (!TouchesHer(r)) return Abort(r);
             AppearBeside(r, FacesRight(r) ? -1.0f : 1.0f);
             r.touchCooldown = kBossHitLockTicks;
-            PlayEffect(kSoundBlow, g_MusicPath);
+            PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
         }
-        SetBossCell(r.body, 2, 3, m);
+        SetBossCells(r.body, kBoss22BlowPose, m);
         const bool low = t == 20;
         SpanBox(r.attackBox, r, 0, kCell, low ? BoxTop(r.body) : BoxTop(r.body) - 2 * kCell, BoxBottom(r.body));
-        SetBossCells(r.attackBox, 3, low ? 5 : 3, 4, 5, m);
+        SetBossCells(r.attackBox, low ? kBoss22LowBlow : kBoss22Uppercut, m);
         if (!low && TouchesHer(r)) r.fall.jumpRequest = 1;  // the uppercut
     } else if (t <= 39) {
         if (t == 25) {
@@ -174,9 +189,9 @@ void Chain22(BossRecord& r) {
             r.fall.jumpRequest = 0;
             r.touchCooldown = kBossHitLockTicks;
         }
-        SetBossCell(r.body, 5, 3);
+        SetBossCells(r.body, kBoss22SlamPose);
         SpanBox(r.attackBox, r, kCell, kCell, top, bottom + kCell);
-        SetBossCells(r.attackBox, 5, 4, 7, 5);
+        SetBossCells(r.attackBox, kBoss22Slam);
         if (FacesRight(r)) g_VelocityY = kSlamDrive;
     } else {
         Abort(r);
@@ -208,7 +223,7 @@ void SetUp(const EnemyStats& stats, int plateRow) {
     BossRecord& r = R();
     SelectNamePlate(1, plateRow);
     SetUpStandardBoss(r, stats);
-    SetBossCell(r.body, 0, 0);
+    SetBossCells(r.body, kStand);
 }
 
 }  // namespace
@@ -231,8 +246,6 @@ void UpdateBoss22(PlatformWindow*) {
     Behave(r, kForm22, Chain22);
     ApplyGravity(r.body, r.worldY, r.fall);
 }
-
-void ResetBosses08And22() { g_BossRec08 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_BossRec08);

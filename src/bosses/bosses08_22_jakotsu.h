@@ -19,5 +19,3 @@ void InitBoss08(PlatformWindow* window);
 void InitBoss22(PlatformWindow* window);
 void UpdateBoss08(PlatformWindow* window);
 void UpdateBoss22(PlatformWindow* window);
-
-void ResetBosses08And22();

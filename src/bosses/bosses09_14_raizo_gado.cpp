@@ -3,6 +3,7 @@
 #include "bosses/boss_moves.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "state/attack_state.h"
@@ -36,8 +37,21 @@ constexpr std::int32_t kBoss09ReadyEnds = 21;  // the wind-up and guard share th
 constexpr std::int32_t kCombinationEnds = 80;
 constexpr float kBackStep = 16;
 
-constexpr int kSoundLunge = 21;
-constexpr int kSoundCombination = 1;
+// The frames of the sheet.
+constexpr CellSpan kBoss14WindUpPose = OneCell(3, 0);  // also its lance drawn back
+constexpr CellSpan kBoss14LanceBack = OneCell(3, 1);
+constexpr CellSpan kBoss14ThrustPose = OneCell(4, 0);
+constexpr CellSpan kBoss14Thrust{3, 1, 6, 1};
+constexpr CellSpan kBoss09ReadyPose = OneCell(3, 2);
+constexpr CellSpan kBoss09ThrustPose = OneCell(4, 2);
+constexpr CellSpan kBoss09ThrustStart = OneCell(0, 3);
+constexpr CellSpan kBoss09Thrust{0, 3, 3, 3};
+constexpr CellSpan kBoss09SweepPose = OneCell(5, 2);
+constexpr CellSpan kBoss09SweepStart = OneCell(4, 3);
+constexpr CellSpan kBoss09Sweep{4, 3, 7, 3};
+constexpr CellSpan kBoss09LeapPose = OneCell(6, 2);
+constexpr CellSpan kBoss09LeapStart = OneCell(0, 5);
+constexpr CellSpan kBoss09LeapStrike{0, 4, 2, 5};
 
 const BossHitRules kRules14 = HurtInCell(5, 0);
 const BossHitRules kRules09 = HurtInCell(7, 2);
@@ -72,7 +86,7 @@ bool AttackEnds(BossRecord& r, std::int32_t endsAt) {
 // stood at the next one.
 void WindUp14(BossRecord& r) {
     Place(r);
-    SetBossCell(r.body, 3, 0, MirrorFor(r.facing));
+    SetBossCells(r.body, kBoss14WindUpPose, MirrorFor(r.facing));
     SpanBox(r.attackBox, r, 0, 0);
     if (r.stateTimer > kBoss14WindUpEnds) {
         r.stateTimer = 0;
@@ -89,17 +103,17 @@ void Lunge14(BossRecord& r) {
     const std::int32_t t = r.stateTimer;
     const Mirror m = MirrorFor(r.facing);
     if (t <= 1) {
-        PlayEffect(kSoundLunge, g_MusicPath);
+        PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
         LungeForward(r, kLungeStep);
     } else if (t <= 4) {
         r.partLive[0] = 1;
-        SetBossCell(r.body, 3, 0, m);
+        SetBossCells(r.body, kBoss14WindUpPose, m);
         SpanBox(r.attackBox, r, kCell, -kCell);
-        SetBossCell(r.attackBox, 3, 1, m);
+        SetBossCells(r.attackBox, kBoss14LanceBack, m);
     } else {
-        SetBossCell(r.body, 4, 0, m);
+        SetBossCells(r.body, kBoss14ThrustPose, m);
         SpanBox(r.attackBox, r, kCell, 2 * kCell);
-        SetBossCells(r.attackBox, 3, 1, 6, 1, m);
+        SetBossCells(r.attackBox, kBoss14Thrust, m);
     }
     ++r.stateTimer;
 }
@@ -131,7 +145,7 @@ void Walk09(BossRecord& r) {
 // combination on time.
 void Ready09(BossRecord& r) {
     TurnToHer(r);
-    SetBossCell(r.body, 3, 2, MirrorFor(r.facing));
+    SetBossCells(r.body, kBoss09ReadyPose, MirrorFor(r.facing));
     if (r.aiState == kBoss09Guard) StepUnlessWall(r, -AheadOf(r) * kGuardStep);
     if (r.stateTimer < kBoss09ReadyEnds) {
         ++r.stateTimer;
@@ -156,41 +170,41 @@ void Combination09(Boss09Record& r) {
     if (AttackEnds(r, kCombinationEnds)) return;
     const std::int32_t t = r.stateTimer;
     const Mirror m = MirrorFor(r.facing);
-    if (t == 0 || t == 26 || t == 50) PlayEffect(kSoundCombination, g_MusicPath);
+    if (t == 0 || t == 26 || t == 50) PlayEffect(kSoundSlotSlash, g_MusicPath);
     if (t <= 4) {
         if (t == 0) {
             r.partLive[0] = 1;
             BackStepOutOfWalls(r);
         }
-        SetBossCell(r.body, 4, 2, m);
+        SetBossCells(r.body, kBoss09ThrustPose, m);
         SpanBox(r.attackBox, r, 0, 0);
-        SetBossCell(r.attackBox, 0, 3, m);
+        SetBossCells(r.attackBox, kBoss09ThrustStart, m);
     } else if (t <= 24) {
-        SetBossCell(r.body, 4, 2, m);
+        SetBossCells(r.body, kBoss09ThrustPose, m);
         SpanBox(r.attackBox, r, 0, 3 * kCell);
-        SetBossCells(r.attackBox, 0, 3, 3, 3, m);
+        SetBossCells(r.attackBox, kBoss09Thrust, m);
         if (t == 24) r.touchCooldown = kBossHitLockTicks;
     } else if (t <= 29) {
-        SetBossCell(r.body, 5, 2, m);
+        SetBossCells(r.body, kBoss09SweepPose, m);
         SpanBox(r.attackBox, r, kCell, -kCell);
-        SetBossCell(r.attackBox, 4, 3, m);
+        SetBossCells(r.attackBox, kBoss09SweepStart, m);
     } else if (t <= 49) {
-        SetBossCell(r.body, 5, 2, m);
+        SetBossCells(r.body, kBoss09SweepPose, m);
         SpanBox(r.attackBox, r, kCell, 2 * kCell);
-        SetBossCells(r.attackBox, 4, 3, 7, 3, m);
+        SetBossCells(r.attackBox, kBoss09Sweep, m);
         if (t == 49) r.touchCooldown = kBossHitLockTicks;
     } else {
         if (t == 50) {
             r.leapTop = BoxTop(r.body);
             r.fall.jumpRequest = 1;
         }
-        SetBossCell(r.body, 6, 2, m);
+        SetBossCells(r.body, kBoss09LeapPose, m);
         if (t <= 54) {
             SpanBox(r.attackBox, r, kCell, -kCell, r.leapTop, r.leapTop + kCell);
-            SetBossCell(r.attackBox, 0, 5, m);
+            SetBossCells(r.attackBox, kBoss09LeapStart, m);
         } else {
             SpanBox(r.attackBox, r, kCell, kCell, r.leapTop - kCell, r.leapTop + kCell);
-            SetBossCells(r.attackBox, 0, 4, 2, 5, m);
+            SetBossCells(r.attackBox, kBoss09LeapStrike, m);
         }
     }
     ++r.stateTimer;
@@ -237,8 +251,6 @@ void UpdateBoss09(PlatformWindow*) {
     if (r.aiState == kBoss09Combination) Combination09(r);
     ApplyGravity(r.body, r.worldY, r.fall);
 }
-
-void ResetBosses09And14() { g_BossRec09 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_BossRec09);

@@ -29,5 +29,3 @@ void InitBoss14(PlatformWindow* window);
 void InitBoss09(PlatformWindow* window);
 void UpdateBoss14(PlatformWindow* window);
 void UpdateBoss09(PlatformWindow* window);
-
-void ResetBosses09And14();

@@ -3,6 +3,7 @@
 #include "bosses/boss_moves.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "state/attack_state.h"
@@ -32,16 +33,19 @@ constexpr std::int32_t kSlashEnds = 55;
 constexpr float kDash13 = 32;
 constexpr float kDash13B = 64;
 constexpr float kCell = 32;
-constexpr int kSoundSlash = 21;
+
+// The frames of the sheet.
+constexpr CellSpan kBackStepRight = OneCell(6, 0);  // a picture of its own for each facing
+constexpr CellSpan kBackStepLeft = OneCell(7, 2);
+constexpr CellSpan kDashPose = OneCell(7, 0);
+constexpr CellSpan kFlashPose = OneCell(6, 1);
+constexpr CellSpan kFlash{0, 3, 1, 3};
+constexpr CellSpan kRisingCut{0, 2, 2, 3};
+constexpr CellSpan kBlowPose = OneCell(7, 1);  // also the cut from high behind
+constexpr CellSpan kShortBlow = OneCell(5, 3);
+constexpr CellSpan kHighCut{3, 2, 5, 3};
 
 const BossHitRules kRules = HurtInCell(6, 2);
-// The repeat fight's slash readies its touch again halfway through: she is let up from the first
-// blow before the second can land.
-const BossHitRules kRules13B = [] {
-    BossHitRules r = kRules;
-    r.waitsWhileSheReels = true;
-    return r;
-}();
 
 // The walk has cells of its own for each facing, not mirrored ones.
 const WalkCycle kWalk{{{0, 1, 0, 2}, {5, 4, 5, 3}}, 1, 10, Mirror::None};
@@ -82,9 +86,9 @@ void BackStep(BossRecord& r) {
     if (early) r.facing = FacingToHeroine(r.body);
     ++r.stateTimer;
     if (FacesRight(r))
-        SetBossCell(r.body, 6, 0);
+        SetBossCells(r.body, kBackStepRight);
     else
-        SetBossCell(r.body, 7, 2);
+        SetBossCells(r.body, kBackStepLeft);
     StepUnlessWall(r, -AheadOf(r) * kBackStep);
     ++r.stateTimer;
 }
@@ -114,7 +118,7 @@ void Dash(BossRecord& r, float length) {
         return;
     }
     DashAhead(r, length);
-    SetBossCell(r.body, 7, 0, MirrorFor(r.facing));
+    SetBossCells(r.body, kDashPose, MirrorFor(r.facing));
 }
 
 // Four stages: a flash off the body, a rising cut, a short blow ahead and a cut from high behind.
@@ -131,23 +135,23 @@ bool Slash(BossRecord& r) {
     const Mirror m = MirrorFor(r.facing);
     const float high = BoxTop(r.body) - kCell, bottom = BoxBottom(r.body);
     if (t <= 4) {
-        SetBossCell(r.body, 6, 1, m);
+        SetBossCells(r.body, kFlashPose, m);
         SpanBox(r.attackBox, r, 0, kCell);
-        SetBossCells(r.attackBox, 0, 3, 1, 3, m);
+        SetBossCells(r.attackBox, kFlash, m);
         r.partLive[0] = 1;
-        PlayEffect(kSoundSlash, g_MusicPath);
+        PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
     } else if (t <= 24) {
         SpanBox(r.attackBox, r, 0, 2 * kCell, high, bottom);
-        SetBossCells(r.attackBox, 0, 2, 2, 3, m);
+        SetBossCells(r.attackBox, kRisingCut, m);
     } else if (t <= 34) {
-        SetBossCell(r.body, 7, 1, m);
+        SetBossCells(r.body, kBlowPose, m);
         SpanBox(r.attackBox, r, -kCell, kCell);
-        SetBossCell(r.attackBox, 5, 3, m);
-        if (t <= 26) PlayEffect(kSoundSlash, g_MusicPath);
+        SetBossCells(r.attackBox, kShortBlow, m);
+        if (t <= 26) PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
     } else {
-        SetBossCell(r.body, 7, 1, m);
+        SetBossCells(r.body, kBlowPose, m);
         SpanBox(r.attackBox, r, kCell, kCell, high, bottom);
-        SetBossCells(r.attackBox, 3, 2, 5, 3, m);
+        SetBossCells(r.attackBox, kHighCut, m);
     }
     ++r.stateTimer;
     return true;
@@ -155,11 +159,11 @@ bool Slash(BossRecord& r) {
 
 // One tick of either fight: the states run in order, so a state entered earlier in the tick
 // takes its first step at once.
-void Update(float dash, const BossHitRules& rules, std::int32_t& stun, std::int32_t& touch) {
+void Update(float dash, std::int32_t& stun, std::int32_t& touch) {
     BossRecord& r = R();
     const BossWeapon weapons[3] = {
         {&r.attackBox, r.partLive[0] == 1, false}, {&r.partA, r.partLive[1] == 1, false}, {}};
-    if (!RunBossHitExchange(r, rules, weapons, stun, touch)) return;
+    if (!RunBossHitExchange(r, kRules, weapons, stun, touch)) return;
     Choose(r);
     if (r.aiState == kBoss13Walk) Walk(r);
     if (r.aiState == kBoss13BackStep) BackStep(r);
@@ -185,13 +189,11 @@ void InitBoss13B(PlatformWindow*) {
     r.auxFlag = flag;
 }
 
-void UpdateBoss13(PlatformWindow*) { Update(kDash13, kRules, R().stunCounter, R().touchCooldown); }
+void UpdateBoss13(PlatformWindow*) { Update(kDash13, R().stunCounter, R().touchCooldown); }
 
 void UpdateBoss13B(PlatformWindow*) {
-    Update(kDash13B, kRules13B, g_BossHitTimers[kBoss13BStun], g_BossHitTimers[kBoss13BTouchCooldown]);
+    Update(kDash13B, g_BossHitTimers[kBoss13BStun], g_BossHitTimers[kBoss13BTouchCooldown]);
 }
-
-void ResetBosses13() { g_BossRec13 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_BossRec13);

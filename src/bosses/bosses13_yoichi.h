@@ -20,5 +20,3 @@ void InitBoss13(PlatformWindow* window);
 void InitBoss13B(PlatformWindow* window);
 void UpdateBoss13(PlatformWindow* window);
 void UpdateBoss13B(PlatformWindow* window);
-
-void ResetBosses13();

@@ -6,6 +6,7 @@
 #include "bosses/boss_moves.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "field/combat.h"
 #include "state/attack_state.h"
 #include "state/heroine_state.h"
@@ -22,10 +23,6 @@ const bool kListed = ListTextureSlots(kReleaseBossRecords, 20, &g_BossRec20.text
 constexpr EnemyStats kStats{300000, 1250, 1800, 8000, 2000};
 constexpr float kJumpSpeed = -12;
 
-constexpr int kSoundSlash = 21;
-constexpr int kSoundLongCut = 26;
-constexpr int kSoundRelease = 1;
-
 constexpr float kCell = 32;
 constexpr float kFacingSlack = 16;  // the orbs' pull compares edges 16 px in from each box
 constexpr float kOrbPull = 0.1f;    // speed gained toward her every tick, without limit
@@ -41,12 +38,24 @@ constexpr std::int32_t kStateThrownOut = 999;  // a missed stage or no free orb:
 constexpr int kSword = 0;
 constexpr int kOrbFlicker = 8;  // boss 20's orb picture counter restarts here
 
+// The frames of the sheet (the combo's are in its stage table, the orbs' in each form).
+constexpr CellSpan kStand = OneCell(0, 0);
+constexpr CellSpan kSetUpSword = OneCell(0, 4);
+constexpr CellSpan kSetUpOrb = OneCell(2, 2);
+constexpr int kComboPoseRow = 0;
+constexpr CellSpan kBoss20TeleportPose = OneCell(2, 0);
+constexpr CellSpan kBoss20Flash = OneCell(0, 6);
+constexpr CellSpan kBoss20OrbPose = OneCell(6, 0);
+constexpr CellSpan kBoss24ReleasePose = OneCell(3, 0);
+
 const BossHitRules kRules20 = [] {
     BossHitRules r;
-    r.hurtU[0][0] = 0.999f, r.hurtU[0][1] = 0.875f;
-    r.hurtU[1][0] = 0.875f, r.hurtU[1][1] = 1.0f;
-    r.hurtTop = 0.125f, r.hurtBottom = 0.25f;
-    r.waitsWhileSheReels = true;  // the combo goes on while its stages reach her
+    r.hurtU[0][0] = 0.999f;
+    r.hurtU[0][1] = 0.875f;
+    r.hurtU[1][0] = 0.875f;
+    r.hurtU[1][1] = 1.0f;
+    r.hurtTop = 0.125f;
+    r.hurtBottom = 0.25f;
     return r;
 }();
 const BossHitRules kRules24 = HurtInCell(4, 0);
@@ -57,12 +66,14 @@ struct Form {
     float toward, away;      // walking steps
     bool backsOffFromTouch;  // boss 24 also keeps off while she presses against it
     WalkCycle walk;
-    int orbColumn, orbRow;
+    CellSpan orb;
     bool orbFlickerCounts;  // boss 20's orbs count their picture ticks
     const BossHitRules* rules;
 };
-constexpr Form kForm20{1, 4, 4, false, {{{0, 0, 1, 1}, {0, 0, 1, 1}}, 0, 5, Mirror::Inset}, 2, 3, true, &kRules20};
-constexpr Form kForm24{0, 2, 4, true, {{{0, 0, 0, 2}, {0, 1, 0, 2}}, 0, 10, Mirror::Inset}, 5, 0, false, &kRules24};
+constexpr Form kForm20{1,    4,        4, false, {{{0, 0, 1, 1}, {0, 0, 1, 1}}, 0, 5, Mirror::Inset}, OneCell(2, 3),
+                       true, &kRules20};
+constexpr Form kForm24{0,     2,        4, true, {{{0, 0, 0, 2}, {0, 1, 0, 2}}, 0, 10, Mirror::Inset}, OneCell(5, 0),
+                       false, &kRules24};
 
 Boss20Record& R() { return g_BossRec20; }
 float Ahead(const BossRecord& r) { return r.facing == kBossFacingRight ? 1.0f : -1.0f; }
@@ -73,9 +84,9 @@ std::int32_t SwordFacing(const Sprite& body) { return FacingToHeroine(body) == k
 void MoveOrb(Boss20Record& r, int i, const Form& form) {
     Sprite& orb = r.part[i];
     if (!form.orbFlickerCounts) {
-        SetBossCell(orb, form.orbColumn, form.orbRow);
+        SetBossCells(orb, form.orb);
     } else {
-        if (r.partCounter[i] < kOrbFlicker) SetBossCell(orb, form.orbColumn, form.orbRow);
+        if (r.partCounter[i] < kOrbFlicker) SetBossCells(orb, form.orb);
         if (r.partCounter[i] >= kOrbFlicker) r.partCounter[i] = 0;
         ++r.partCounter[i];
     }
@@ -127,7 +138,7 @@ void Teleport(Boss20Record& r) {
         r.facing = SwordFacing(r.body);
         const float fromX = r.worldX;
         const bool sheLooksLeft = g_Facing == 1;
-        SetBossCell(r.body, 2, 0, sheLooksLeft ? Mirror::None : Mirror::Inset);
+        SetBossCells(r.body, kBoss20TeleportPose, sheLooksLeft ? Mirror::None : Mirror::Inset);
         r.worldX = (sheLooksLeft ? BoxRight(g_HeroineSprite) : BoxLeft(g_HeroineSprite) - kCell) - g_ScrollX;
         PlaceBossBody(r.body, r.worldX, r.worldY);
         StepOutOfWall(r, sheLooksLeft ? -1.0f : 1.0f, kStepOutBudget, fromX);
@@ -137,7 +148,7 @@ void Teleport(Boss20Record& r) {
     r.part[kSword] = r.body;
     // The flash beside him: for her on his right the sheet's neighbouring cell, as it stands.
     if (r.facing == 0)
-        SetBossCell(r.part[kSword], 0, 6);
+        SetBossCells(r.part[kSword], kBoss20Flash);
     else
         SetSpriteUV(r.part[kSword], 0.124f, 0.25f, 0.75f, 0.875f);
 }
@@ -188,7 +199,7 @@ float EdgeY(const Boss20Record& r, Edge e, float by) {
 
 void PlaceStage(Boss20Record& r, const ComboStage& s) {
     const Mirror m = r.facing == 0 ? Mirror::None : Mirror::Inset;
-    SetBossCell(r.body, s.bodyColumn, 0, m);
+    SetBossCell(r.body, s.bodyColumn, kComboPoseRow, m);
     const float top = EdgeY(r, s.top, s.topBy), bottom = EdgeY(r, s.bottom, s.bottomBy);
     const float left = BoxLeft(r.body), right = BoxRight(r.body);
     if (r.facing == 0)
@@ -229,8 +240,8 @@ void Combo(Boss20Record& r) {
     const ComboStage* stage = std::begin(kComboStages);
     while (stage->last < t) ++stage;
     PlaceStage(r, *stage);
-    if (Among(t, kSlashSoundTicks)) PlayEffect(kSoundSlash, g_MusicPath);
-    if (t >= kLongCutFrom && t <= kLongCutTo) PlayEffect(kSoundLongCut, g_MusicPath);
+    if (Among(t, kSlashSoundTicks)) PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
+    if (t >= kLongCutFrom && t <= kLongCutTo) PlayEffect(kSoundSlotBlast, g_MusicPath);
     if (Among(t, kComboChecks)) CheckStage(r, t);
     ++r.stateTimer;
 }
@@ -240,7 +251,7 @@ void ReleaseOrb20(Boss20Record& r) {
     if (r.stateTimer == 0 && !LaunchOrb(r, kForm20)) r.stateTimer = kStateThrownOut;
     // The pose's cell faces left: mirrored with her on his right.
     const Mirror m = r.facing == kBossFacingRight ? Mirror::Inset : Mirror::None;
-    if (r.stateTimer < kOrbPoseEnds) SetBossCell(r.body, 6, 0, m);
+    if (r.stateTimer < kOrbPoseEnds) SetBossCells(r.body, kBoss20OrbPose, m);
     if (CountTo(r.stateTimer, kOrbPoseEnds)) r.aiState = kBoss20Walk;
 }
 
@@ -275,10 +286,10 @@ void Behave20(Boss20Record& r) {
 
 void Release24(Boss20Record& r) {
     if (r.stateTimer == 0) {
-        PlayEffect(kSoundRelease, g_MusicPath);
+        PlayEffect(kSoundSlotSlash, g_MusicPath);
         if (!LaunchOrb(r, kForm24)) r.stateTimer = kStateThrownOut;
     }
-    if (r.stateTimer < kReleaseEnds) SetBossCell(r.body, 3, 0, MirrorFor(r.facing));
+    if (r.stateTimer < kReleaseEnds) SetBossCells(r.body, kBoss24ReleasePose, MirrorFor(r.facing));
     if (CountTo(r.stateTimer, kReleaseEnds)) r.aiState = kBoss24Walk;
 }
 
@@ -299,11 +310,11 @@ void SetUp(int plateColumn, int plateRow) {
     // No orb out: orbs still flying from the last fight would fly on, and hurt her, in this one.
     std::fill(std::begin(r.partFlags), std::end(r.partFlags), 0);
     std::fill(std::begin(r.partCounter), std::end(r.partCounter), 0);
-    SetBossCell(r.body, 0, 0, Mirror::Inset);
+    SetBossCells(r.body, kStand, Mirror::Inset);
     for (Sprite& q : r.part) InitSprite(q, kCell, kCell);
-    SetBossCell(r.part[kSword], 0, 4, Mirror::Inset);
-    SetBossCell(r.part[1], 2, 2);
-    SetBossCell(r.part[2], 2, 2);
+    SetBossCells(r.part[kSword], kSetUpSword, Mirror::Inset);
+    SetBossCells(r.part[1], kSetUpOrb);
+    SetBossCells(r.part[2], kSetUpOrb);
     r.fall = FallState{0, kJumpSpeed, 0, 1};
     PlaceBossBody(r.body, r.worldX, r.worldY);
     r.stateTimer = 0;
@@ -319,14 +330,8 @@ bool WakeBossWithParts(BossRecord& r) {
 
 bool PartsHurtThenExchange(BossRecord& r, const BossPartQuads& parts, BossPartFlags& flags, const BossHitRules& rules,
                            int firstSpent) {
-    HoldTouchWhileSheReels(rules, r.touchCooldown);
-    for (int i = 0; i < kBossPartCount; ++i) {
-        if (flags[i] == 0 || r.touchCooldown < kBossHitLockTicks) continue;
-        if (!RectsTouch(g_HeroineHurtbox, parts[i])) continue;
-        DamageHeroine(r.stats.attack);
-        r.touchCooldown = 0;
-        if (i >= firstSpent) flags[i] = 0;
-    }
+    for (int i = 0; i < kBossPartCount; ++i)
+        if (HurtOnTouch(parts[i], flags[i] != 0, r.stats.attack, r.touchCooldown) && i >= firstSpent) flags[i] = 0;
     static const BossWeapon kNoWeapons[3] = {};
     return RunBossHitExchange(r, rules, kNoWeapons, r.stunCounter, r.touchCooldown);
 }
@@ -367,8 +372,6 @@ void UpdateBoss24(PlatformWindow*) {
     Behave24(r);
     ApplyGravity(r.body, r.worldY, r.fall);
 }
-
-void ResetBosses20And24() { g_BossRec20 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_BossRec20);

@@ -70,5 +70,3 @@ bool PartsHurtThenExchange(BossRecord& r, const BossPartQuads& parts, BossPartFl
 // A timer that stands past the end, kept from an earlier fight or thrown out to end the state,
 // ends it too.
 bool CountTo(std::int32_t& timer, std::int32_t end);
-
-void ResetBosses20And24();

@@ -3,6 +3,7 @@
 #include "bosses/boss_moves.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "state/attack_state.h"
@@ -25,9 +26,6 @@ constexpr int kHurtColumn = 5;
 constexpr float kMuzzleDrop = 5;  // pellets and bars leave this far below the body's top
 constexpr float kFacingSlack = 16;
 
-constexpr int kSoundShot = 26;
-constexpr int kSoundBolt = 1;
-
 // Boss 26 and 27.
 constexpr float kRange = 128;
 constexpr std::int32_t kWalkTicks = 30;  // walking longer than this it winds up wherever she is
@@ -44,6 +42,10 @@ constexpr float kBoltStep = 16;
 constexpr std::int32_t kBoltLives = 9;  // fire ticks before the bolt goes out
 constexpr std::int32_t kBoltOutUntil = 34;
 
+// The shots' frames on the sheet.
+constexpr CellSpan kShot = OneCell(6, 2);  // the pellets and the bars of 26 and 27
+constexpr CellSpan kBolt = OneCell(7, 1);
+
 Boss25Record& R() { return g_BossRec25; }
 float Ahead(std::int32_t facing) { return facing == kBossFacingRight ? 1.0f : -1.0f; }
 void PlaceShot(Boss25Record& r, int i) { SetSpritePos(r.shot[i], r.shotX[i] + g_ScrollX, r.shotY[i]); }
@@ -52,7 +54,7 @@ void PlaceShot(Boss25Record& r, int i) { SetSpritePos(r.shot[i], r.shotX[i] + g_
 
 void Fly26or27(Boss25Record& r, int i, float step) {
     Sprite& shot = r.shot[i];
-    SetBossCell(shot, 6, 2);
+    SetBossCells(shot, kShot);
     for (int s = 0; s < kFlightSteps; ++s) {
         r.shotX[i] += Ahead(r.shotDirection[i]) * step;
         PlaceShot(r, i);
@@ -65,7 +67,7 @@ void FlyPellet(Boss25Record& r, int i) { Fly26or27(r, i, kPelletStep); }
 void FlyBar(Boss25Record& r, int i) { Fly26or27(r, i, kBarStep); }
 
 // The bolt's picture heads right: mirrored while it flies left.
-void PictureBolt(Boss25Record& r, int i) { SetBossCell(r.shot[i], 7, 1, MirrorFor(r.facing)); }
+void PictureBolt(Boss25Record& r, int i) { SetBossCells(r.shot[i], kBolt, MirrorFor(r.facing)); }
 
 // The bolt goes the way the boss faces now and climbs while she is above it; walls do not stop it.
 void FlyBolt(Boss25Record& r, int i) {
@@ -86,7 +88,7 @@ void StartShot(Boss25Record& r, int i, float x, float y) {
 // Each fire tick of each boss, from the tick it fires (0).
 void FirePellet(Boss25Record& r, std::int32_t t) {
     if (t != 0) return;
-    PlayEffect(kSoundShot, g_MusicPath);
+    PlayEffect(kSoundSlotBlast, g_MusicPath);
     for (int i = 0; i < kBossPartCount; ++i) {
         if (r.shotFlags[i] != 0) continue;
         StartShot(r, i, r.worldX, r.worldY + kMuzzleDrop);
@@ -97,12 +99,12 @@ void FirePellet(Boss25Record& r, std::int32_t t) {
 // Every bar not in flight at once, 96 px apart ahead of it; the shot throws the boss back, and its
 // sound rings twice more.
 void FireBars(Boss25Record& r, std::int32_t t) {
-    if (t == kBarEchoes[0] || t == kBarEchoes[1]) PlayEffect(kSoundShot, g_MusicPath);
+    if (t == kBarEchoes[0] || t == kBarEchoes[1]) PlayEffect(kSoundSlotBlast, g_MusicPath);
     if (t != 0) return;
     for (int i = 0; i < kBossPartCount; ++i) {
         if (r.shotFlags[i] != 0) continue;
         StartShot(r, i, r.worldX + Ahead(r.facing) * kBarSpacing * static_cast<float>(i), r.worldY + kMuzzleDrop);
-        if (i == 0) PlayEffect(kSoundShot, g_MusicPath);
+        if (i == 0) PlayEffect(kSoundSlotBlast, g_MusicPath);
     }
     StepUnlessWall(r, -Ahead(r.facing) * kRecoil);
 }
@@ -110,7 +112,7 @@ void FireBars(Boss25Record& r, std::int32_t t) {
 // The bolt lives a few ticks only.
 void FireBolt(Boss25Record& r, std::int32_t t) {
     if (t == 0) {
-        PlayEffect(kSoundBolt, g_MusicPath);
+        PlayEffect(kSoundSlotSlash, g_MusicPath);
         StartShot(r, 0, r.worldX, r.worldY);
         PictureBolt(r, 0);
     }
@@ -243,8 +245,6 @@ void InitBoss27(PlatformWindow*) { SetUp(kBoss27); }
 void UpdateBoss25(PlatformWindow*) { Update(kBoss25); }
 void UpdateBoss26(PlatformWindow*) { Update(kBoss26); }
 void UpdateBoss27(PlatformWindow*) { Update(kBoss27); }
-
-void ResetBosses25To27() { g_BossRec25 = {}; }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_BossRec25);

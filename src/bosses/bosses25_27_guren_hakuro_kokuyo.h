@@ -43,5 +43,3 @@ inline void DrawBoss24(const Boss25Record& r, PlatformWindow* window) {
 inline void DrawBoss25(const Boss25Record& r, PlatformWindow* window) {
     DrawBossSheetParts(r, r.shot, r.shotFlags, r.texture3, window);
 }
-
-void ResetBosses25To27();

@@ -95,6 +95,7 @@ void UpdateCharger(Patroller& e, PlatformWindow*) {
     TurnClock(e);
     Place(e);
     ++e.tick;
+    HoldCountdownWhileSheReels(e.contactCooldown);
     if (e.weaponActive != 0 && e.contactCooldown < 1 && RectsTouch(e.weapon, g_HeroineHurtbox)) {
         DamageHeroine(e.stats.attack);
         e.contactCooldown = kCooldownAfterHit;

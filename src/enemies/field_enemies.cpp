@@ -62,18 +62,6 @@ bool EnemyHitsSolidTile(const Sprite& s) {
            PointOnSolid(c[3].x, c[3].y - 1);
 }
 
-void ResetEnemyState() {
-    // The slots are emptied, not released: their textures go with the platform's own reset.
-    std::memset(static_cast<void*>(g_FootSoldiers), 0, sizeof g_FootSoldiers);
-    std::memset(static_cast<void*>(g_Patrollers), 0, sizeof g_Patrollers);
-    std::memset(static_cast<void*>(g_SlowGuards), 0, sizeof g_SlowGuards);
-    g_FootSoldierContactCooldown = 0;
-    g_FootSoldierPlainContactCooldown = 0;
-    g_PatrollerContactCooldown = 0;
-    g_PatrollerChaserContactCooldown = 0;
-    g_PatrollerJumperContactCooldown = 0;
-}
-
 EnemyStats StatsForLevel(const StatTable& table) {
     // From the fox's gift on, the enemies of every kind with a top row take their top stats.
     if (table.toughRule && g_EventFlags[kFlagFoxGiftTaken] != 0) return table.top;
@@ -125,6 +113,7 @@ void EnemyFallStep(Sprite& body, float worldX, float& worldY, bool withPan) {
 
 void SharedContact(const Sprite& weapon, bool inPlay, std::int32_t attack, std::int32_t& cooldown,
                    std::int32_t afterHit) {
+    HoldCountdownWhileSheReels(cooldown);
     if (inPlay && cooldown <= 0 && RectsTouch(weapon, g_HeroineHurtbox)) {
         DamageHeroine(attack);
         cooldown = afterHit;
@@ -181,3 +170,5 @@ void DrawEnemySetWindowed(PlatformWindow* window, int first, int last, EnemySetK
 const StartValues kStartValues(g_FootSoldiers, g_Patrollers, g_SlowGuards, g_FootSoldierContactCooldown,
                                g_FootSoldierPlainContactCooldown, g_PatrollerContactCooldown,
                                g_PatrollerChaserContactCooldown, g_PatrollerJumperContactCooldown);
+
+void ResetEnemyState() { kStartValues.Restore(); }

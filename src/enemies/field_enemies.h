@@ -93,7 +93,8 @@ void ReviveEnemy(std::int32_t* hp, std::int32_t value, std::int32_t* state);
 // The enemies' floor test: like the wall test, but ground kinds 6 and 7 hold them up.
 bool EnemyHitsSolidTile(const Sprite& s);
 
-// Every record as at program start (all zero, the texture slots empty), and the shared cooldowns at 0.
+// Every record and the shared cooldowns as at program start (the texture slots empty), for a test's table
+// cases; the same start values ResetGameState() restores.
 void ResetEnemyState();
 
 // ---- What the kinds share -------------------------------------------------------------------

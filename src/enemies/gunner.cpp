@@ -104,6 +104,7 @@ void UpdateGunner(FootSoldier& e, PlatformWindow*) {
     if (EnemyOffScreen(e.body)) return;
     FlyShot(e);
     if (HeroineOutOfRange(e)) return;
+    HoldTouchWhileSheReels(e.shotCooldown);
     if (e.weaponOut == 1 && e.shotCooldown >= kShotCooldown && RectsTouch(e.weapon, g_HeroineHurtbox)) {
         DamageHeroine(e.stats.attack);
         e.shotCooldown = 0;

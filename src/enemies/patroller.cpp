@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "field/combat.h"
 #include "platform/random.h"
 #include "state/heroine_state.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr float kSize = 32;
 constexpr int kRow = 0;
 constexpr int kFlashRow = 1;
-constexpr int kSwingSound = 22;
 constexpr std::int32_t kFlashTicks = 30;
 constexpr std::int32_t kCooldownAfterHit = 31;
 constexpr std::int32_t kStanceTicks = 120;
@@ -102,7 +102,7 @@ void Attack(Patroller& e, Variant variant) {
     } else if (t < 127) {
         Cell(e.weapon, 5, kRow, e);
         WeaponAt(e, X2(e), X0(e) - 32, Y0(e));
-        PlayEffect(kSwingSound, g_SoundPath);
+        PlayEffect(kSoundSlotSwing, g_SoundPath);
     } else if (t < 129) {
         Cell(e.body, 3, kRow, e);
         Cell(e.weapon, 6, kRow, e);
@@ -200,7 +200,7 @@ void DrawWith(Patroller& e, PlatformWindow* window, Texture texture) {
 
 }  // namespace
 
-void LoadPatrollerSwingSound() { LoadSoundSegment(8, "DATA/A27.html", false); }
+void LoadPatrollerSwingSound() { LoadSoundSegment(kSoundSlotPatrollerSwing, "DATA/A27.html", false); }
 
 void InitPatroller(Patroller& e, PlatformWindow*) {
     InitCommon(e);

@@ -5,6 +5,7 @@
 
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "engine/text.h"
 #include "field/combat.h"
 #include "platform/random.h"
@@ -24,9 +25,6 @@ constexpr float kMap4EntryX = 640;
 // scroll past which each wakes.
 constexpr float kMap4EntryY[kRoamerCount] = {288, 288, 320, 256, 320, 224};
 constexpr float kMap4WakeScroll[kRoamerCount] = {-272, -1148, -1740, -2268, -3640, -4340};
-constexpr int kHitSoundSlot = 6;
-constexpr int kStruckSound = 1;
-constexpr int kLungeSound = 7;
 constexpr float kNear = 200;
 constexpr float kFarStep = 2;
 constexpr std::int32_t kActionTicks = 30;
@@ -99,9 +97,18 @@ void SetXs(Sprite& s, float x0) {
 
 // The far walk: a roamer walking right turns back at a wall; one walking left presses on.
 void WalkRoamer(Roamer& r, float step) {
-    if (!EnemyHitsSolidTile(r.body) && r.facing == 0) MoveSprite(r.body, step, 0), BodyColumn(r, 0);
-    if (!EnemyHitsSolidTile(r.body) && r.facing == 1) MoveSprite(r.body, -step, 0), BodyColumn(r, 1);
-    if (EnemyHitsSolidTile(r.body) && r.facing == 0) r.facing = 1, MoveSprite(r.body, -step, 0);
+    if (!EnemyHitsSolidTile(r.body) && r.facing == 0) {
+        MoveSprite(r.body, step, 0);
+        BodyColumn(r, 0);
+    }
+    if (!EnemyHitsSolidTile(r.body) && r.facing == 1) {
+        MoveSprite(r.body, -step, 0);
+        BodyColumn(r, 1);
+    }
+    if (EnemyHitsSolidTile(r.body) && r.facing == 0) {
+        r.facing = 1;
+        MoveSprite(r.body, -step, 0);
+    }
     if (EnemyHitsSolidTile(r.body) && r.facing == 1) MoveSprite(r.body, step, 0);
 }
 
@@ -114,7 +121,7 @@ void AnimateRoamerLunge(Roamer& r) {
         const float y0 = r.attackSprite.v[0].y;
         const float y2 = r.attackSprite.v[2].y;
         SetSpriteRect(r.attackSprite, X0(r) + (leftward ? -kSize : kSize), X0(r) + (leftward ? 0 : 2 * kSize), y0, y2);
-        PlayEffect(kLungeSound, g_SoundPath);
+        PlayEffect(kSoundSlotSwordsmanSwing, g_SoundPath);
     }
 }
 
@@ -134,14 +141,23 @@ void RoamerAttackCycle(Roamer& r) {
 }
 
 void NearAction(Roamer& r, float startX) {
-    if (LeftOfHer(r)) BodyColumn(r, 0), r.facing = 0;
-    if (RightOfHer(r)) BodyColumn(r, 1), r.facing = 1;
+    if (LeftOfHer(r)) {
+        BodyColumn(r, 0);
+        r.facing = 0;
+    }
+    if (RightOfHer(r)) {
+        BodyColumn(r, 1);
+        r.facing = 1;
+    }
     if (r.actionLatch == 0) r.action = RandNext() % 5;
     if (r.action <= 3) {
         MoveSprite(r.body, r.action <= 1 ? 1.0f : -1.0f, 0);
         if (EnemyHitsSolidTile(r.body)) SetXs(r.body, startX);
         r.actionLatch = 1;
-        if (r.actionTimer > kActionTicks) r.actionLatch = 0, r.actionTimer = 0;
+        if (r.actionTimer > kActionTicks) {
+            r.actionLatch = 0;
+            r.actionTimer = 0;
+        }
         ++r.actionTimer;
     } else {
         r.actionLatch = 1;
@@ -168,14 +184,17 @@ void Struck(Roamer& r) {
     if (!RectsTouch(r.body, g_AttackSprite)) return;
     if (g_AttackKind == kAttackNormal) {
         r.stats.hp -= g_Attack - r.stats.defence;  // no lower limit: a defence above her attack heals it
-        PlayEffect(kStruckSound, g_SoundPath);
-    } else if (g_Weapon == 0) {
+        PlayEffect(kSoundSlotSlash, g_SoundPath);
+    } else if (g_Weapon == kWeaponDullBlade) {
         r.stats.hp -= 2 * g_Attack - r.stats.defence;
-        PlayEffect(kStruckSound, g_SoundPath);
+        PlayEffect(kSoundSlotSlash, g_SoundPath);
     }
     r.numberTimer = kNumberTicks;
     Sprite& bar = g_GaugeBar;
-    if (bar.v[1].x <= kGaugeFullX) bar.v[1].x += kGaugeGain, bar.v[2].x += kGaugeGain;
+    if (bar.v[1].x <= kGaugeFullX) {
+        bar.v[1].x += kGaugeGain;
+        bar.v[2].x += kGaugeGain;
+    }
     if (bar.v[1].x > kGaugeFullX) bar.v[1].x = bar.v[2].x = kGaugeFullX;
     r.hitLatch = 1;
 }
@@ -184,7 +203,7 @@ void Struck(Roamer& r) {
 bool StrikeNumber(const Roamer& r, std::int32_t* number) {
     if (g_AttackKind == kAttackNormal)
         *number = g_Attack - r.stats.defence;
-    else if (g_AttackKind == kAttackSpecial && g_Weapon == 0)
+    else if (g_AttackKind == kAttackSpecial && g_Weapon == kWeaponDullBlade)
         *number = 2 * g_Attack - r.stats.defence;
     else
         return false;
@@ -202,13 +221,6 @@ void DrawNumber(std::int32_t n, float x, float y, std::uint32_t colour) {
 Roamer g_Roamers[kRoamerCount] = {StartingRoamer(), StartingRoamer(), StartingRoamer(),
                                   StartingRoamer(), StartingRoamer(), StartingRoamer()};
 std::int32_t g_RoamerKills = 0;
-
-void ResetRoamerState() {
-    // As at program start, the texture slots empty (their textures go with the platform's reset).
-    for (Roamer& r : g_Roamers) r = StartingRoamer();
-    g_RoamerKills = 0;
-    g_RoamerNumberRise = 0;
-}
 
 void DropRoamer(Sprite& s) {
     float ys[4];
@@ -243,6 +255,7 @@ void UpdateRoamer(PlatformWindow*, Roamer& r) {
         AddUpTo(g_RoamerKills, 1, kRoamerKillCap);
         return;
     }
+    HoldCountdownWhileSheReels(r.contactCooldown);
     if (r.attackCounter > kLungeHurtsAfter && r.contactCooldown < 1 && RectsTouch(g_HeroineHurtbox, r.attackSprite)) {
         DamageHeroine(r.stats.attack);
         r.contactCooldown = kContactCooldown;
@@ -289,7 +302,7 @@ void LoadRoamerA(PlatformWindow* window) {
 
 void LoadRoamerB(PlatformWindow* window) {
     LoadRoamerTextures(window, g_Roamers[1]);
-    LoadSoundSegment(kHitSoundSlot, "DATA/A29.html", false);
+    LoadSoundSegment(kSoundSlotHit, "DATA/A29.html", false);
     if (g_EventFlags[kFlagPrologueDone] == 0) StartAfresh(g_Roamers[1]);
 }
 
@@ -322,3 +335,5 @@ void DrawRoamers4(PlatformWindow* window) {
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_RoamerNumberRise, g_Roamers, g_RoamerKills);
+
+void ResetRoamerState() { kStartValues.Restore(); }

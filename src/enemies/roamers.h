@@ -48,5 +48,6 @@ void DrawRoamer(PlatformWindow* window, Roamer& r);
 // The 4-pixel fall step of a quad, undone when it lands in a solid tile.
 void DropRoamer(Sprite& s);
 
-// Every roamer and the kill count as at program start.
+// Every roamer and the kill count as at program start, for a test's table cases; the same start
+// values ResetGameState() restores.
 void ResetRoamerState();

@@ -127,8 +127,10 @@ void Strike(SlowGuard& e) {
         ShortBlade(e, true);
     else if (t < kStrikeEnd)
         LongBlade(e, kSecondStrikeColumn, true);
-    else
-        e.phase = kPatrol, e.phaseTimer = 0;
+    else {
+        e.phase = kPatrol;
+        e.phaseTimer = 0;
+    }
     if (e.phase != kPatrol) ++e.phaseTimer;
 }
 
@@ -154,6 +156,7 @@ void UpdateSlowGuard(SlowGuard& e, PlatformWindow*) {
         if (EnemyOffScreen(e.body)) e.state = kEnemyAbsent;
         return;
     }
+    HoldTouchWhileSheReels(e.contactCooldown);
     if (e.phase == kStrike && e.contactCooldown >= kReady && RectsTouch(e.weapon, g_HeroineHurtbox)) {
         DamageHeroine(e.stats.attack);
         e.contactCooldown = 0;

@@ -1,6 +1,7 @@
 #include "enemies/swordsman.h"
 
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "field/combat.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -15,7 +16,6 @@ constexpr int kSheetRow = 2;   // walking and winding up
 constexpr int kSwingRow = 3;   // swinging, hurt, defeated
 constexpr int kWalkRight = 0;  // columns 0 to 2
 constexpr int kWalkLeft = 3;   // columns 3 to 5
-constexpr int kSwingSound = 7;
 constexpr std::int32_t kSwingStart = 80;
 constexpr std::int32_t kSwingEnd = 100;
 constexpr std::int32_t kFlashTicks = 30;
@@ -90,7 +90,7 @@ void Swing(FootSoldier& e) {
         const bool right = e.facing == kRight;
         SetSpritePos(e.weapon, e.body.v[0].x + (right ? kSize : -kSize), e.body.v[0].y);
         SetEnemyCell(e.body, right ? 0 : 1, kSwingRow);
-        if (e.attackCounter == kSwingStart) PlayEffect(kSwingSound, g_SoundPath);
+        if (e.attackCounter == kSwingStart) PlayEffect(kSoundSlotSwordsmanSwing, g_SoundPath);
         // The blade's two frames: right 80-84 then 85-99, left 80-89 then 90-99; its first from the
         // tick it is drawn, never the walking cell the tick began with.
         const std::int32_t secondFrameFrom = right ? 85 : 90;

@@ -2,6 +2,7 @@
 
 #include "engine/fatal.h"
 #include "engine/reset.h"
+#include "engine/sound_slots.h"
 #include "engine/window.h"
 
 SoundId g_Segments[kSoundSlots] = {};
@@ -44,9 +45,11 @@ struct StartLoad {
     bool isMusic;
 };
 constexpr StartLoad kStartLoads[] = {
-    {1, "DATA/A26.html", false},  {6, "DATA/A29.html", false},  {7, "DATA/A26.html", false},
-    {11, "DATA/A28.html", false}, {21, "DATA/A25.html", false}, {22, "DATA/A27.html", false},
-    {23, "DATA/A26.html", false}, {26, "DATA/A24.html", false}, {31, "DATA/A12.html", true},
+    {kSoundSlotSlash, "DATA/A26.html", false},          {kSoundSlotHit, "DATA/A29.html", false},
+    {kSoundSlotSwordsmanSwing, "DATA/A26.html", false}, {kSoundSlotAdvance, "DATA/A28.html", false},
+    {kSoundSlotHeavyBlade, "DATA/A25.html", false},     {kSoundSlotSwing, "DATA/A27.html", false},
+    {kSoundSlotBossBlade, "DATA/A26.html", false},      {kSoundSlotBlast, "DATA/A24.html", false},
+    {kSoundSlotTitleTune, "DATA/A12.html", true},
 };
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < kSoundSlots; }

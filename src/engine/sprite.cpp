@@ -73,10 +73,14 @@ void SetSpritePos(Sprite& s, float x, float y) {
 }
 
 void SetSpriteRect(Sprite& s, float left, float right, float top, float bottom) {
-    s.v[0].x = left, s.v[0].y = top;
-    s.v[1].x = right, s.v[1].y = top;
-    s.v[2].x = right, s.v[2].y = bottom;
-    s.v[3].x = left, s.v[3].y = bottom;
+    s.v[0].x = left;
+    s.v[0].y = top;
+    s.v[1].x = right;
+    s.v[1].y = top;
+    s.v[2].x = right;
+    s.v[2].y = bottom;
+    s.v[3].x = left;
+    s.v[3].y = bottom;
 }
 
 void SetSpriteRGB(Sprite& s, int r, int g, int b) { SetColour(s, Argb(0xFF, r, g, b)); }

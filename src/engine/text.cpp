@@ -17,12 +17,17 @@ int CreateTextFont() {
     ReleaseTextFont();
     if (FatalErrorRaised()) return kE_FAIL;
     g_Font = FontCreate(kFontCellHeight, kFontAverageWidth);
+    // Without a face every text of the game would be missing, with nothing on screen to say why.
+    if (!g_Font)
+        FatalError(g_Window, "フォント %s が読み込めませんでした（パッケージ %s）", kFontFace, kFontFacePackage);
     return g_Font ? 0 : kE_FAIL;
 }
 
 void DrawString(const char* text, int x, int y, std::uint32_t colour) {
     if (g_Font && text) FontDraw(g_Font, text, x, y, colour);
 }
+
+int TextWidth(const char* text, std::size_t length) { return g_Font ? FontTextWidth(g_Font, text, length) : 0; }
 
 void ReleaseTextFont() {
     FontRelease(g_Font);

@@ -1,5 +1,6 @@
 #include "engine/texture.h"
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,13 +26,71 @@ struct SharedTexture {
     int slots = 0;
 };
 
+// Pictures as decoded (the texture rules applied), kept to make a texture of the same file again
+// without decoding it: as many bytes of them as the platform lets the game keep, the longest
+// unused going first. A file is kept from its second decode on (a run that loads a picture once
+// copies nothing). They outlast a program-start reset: a picture decoded from the same bytes is
+// the same picture.
+struct KeptPicture {
+    std::string file;
+    std::uint64_t hash = 0;
+    std::size_t size = 0;
+    Picture picture;
+    std::uint64_t lastUse = 0;
+};
+std::vector<KeptPicture> g_kept;
+std::size_t g_keptBytes = 0;
+std::uint64_t g_keepClock = 0;
+
+std::size_t PictureBytes(const Picture& p) { return p.argb.size() * sizeof(std::uint32_t); }
+
+KeptPicture* FindKept(const std::string& file, std::uint64_t hash, std::size_t size) {
+    for (KeptPicture& k : g_kept)
+        if (k.hash == hash && k.size == size && k.file == file) {
+            k.lastUse = ++g_keepClock;
+            return &k;
+        }
+    return nullptr;
+}
+
+// The file's first decode is only noted; the second keeps the picture.
+void Keep(KeptPicture* seen, const std::string& file, std::uint64_t hash, std::size_t size, const Picture& picture) {
+    const std::size_t budget = GfxPictureKeepBytes();
+    const std::size_t bytes = PictureBytes(picture);
+    if (bytes > budget) return;
+    if (!seen) {
+        g_kept.push_back(KeptPicture{file, hash, size, Picture{}, ++g_keepClock});
+        return;
+    }
+    while (g_keptBytes + bytes > budget) {
+        KeptPicture* oldest = nullptr;
+        for (KeptPicture& k : g_kept)
+            if (!k.picture.argb.empty() && (!oldest || k.lastUse < oldest->lastUse)) oldest = &k;
+        if (!oldest) break;
+        g_keptBytes -= PictureBytes(oldest->picture);
+        oldest->picture = Picture{};
+    }
+    seen->picture = picture;
+    g_keptBytes += bytes;
+}
+
 std::vector<SharedTexture> g_shared;
 std::uint32_t g_sharedGeneration = 0;   // the device the shared textures belong to
 std::vector<std::uint8_t> g_fileBytes;  // reused by every load
 
+// A file's content told apart by eight bytes at a time (it only ever meets other files' hashes in
+// this run).
 std::uint64_t HashBytes(const std::vector<std::uint8_t>& bytes) {
+    constexpr std::uint64_t kPrime = 0x100000001b3ull;
     std::uint64_t h = 0xcbf29ce484222325ull;
-    for (std::uint8_t b : bytes) h = (h ^ b) * 0x100000001b3ull;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        h = (h ^ word) * kPrime;
+        h ^= h >> 29;
+    }
+    for (; i < bytes.size(); ++i) h = (h ^ bytes[i]) * kPrime;
     return h;
 }
 
@@ -63,12 +122,18 @@ GfxTexture AcquireTexture(const char* path) {
         return s->texture;
     }
     Picture picture;
-    const char* decodeWhy = "";
-    if (!DecodePicture(g_fileBytes.data(), g_fileBytes.size(), &picture, &decodeWhy)) {
-        FileReportLoadFailure(path, decodeWhy);
-        return 0;
+    KeptPicture* kept = FindKept(file, hash, g_fileBytes.size());
+    if (kept && !kept->picture.argb.empty()) {
+        picture = kept->picture;
+    } else {
+        const char* decodeWhy = "";
+        if (!DecodePicture(g_fileBytes.data(), g_fileBytes.size(), &picture, &decodeWhy)) {
+            FileReportLoadFailure(path, decodeWhy);
+            return 0;
+        }
+        ApplyTextureRules(&picture);
+        Keep(kept, file, hash, g_fileBytes.size(), picture);
     }
-    ApplyTextureRules(&picture);
     const GfxTexture texture = GfxTextureCreate(std::move(picture), path);
     if (texture) g_shared.push_back(SharedTexture{std::move(file), hash, g_fileBytes.size(), texture, 1});
     return texture;
@@ -123,3 +188,5 @@ void DrawSprite(PlatformWindow*, Texture texture, const Sprite& sprite) {
     if (FatalErrorRaised()) return;
     GfxDrawFan(texture, sprite.v);
 }
+
+bool DrawsSeen() { return GfxDrawsSeen(); }

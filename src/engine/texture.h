@@ -23,6 +23,8 @@ bool CreateTextureFromFile(Texture* slot, const char* path);
 void ReleaseTexture(Texture* slot);
 // Draws the quad with the slot's texture; an empty slot draws it in its vertex colours.
 void DrawSprite(PlatformWindow* window, Texture texture, const Sprite& sprite);
+// False while nothing can see what is drawn: a caller drawing many sprites may leave them out.
+bool DrawsSeen();
 
 // The order in which ReleaseAllGraphics empties the game's texture slots.
 enum ReleaseRow : std::uint8_t {

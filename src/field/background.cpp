@@ -22,6 +22,7 @@ enum class Rule : std::uint8_t {
     Ruined,    // `ruined` while the land lies ruined (F46 without F50), else `plain`
     Village,   // the village road's five stages
     Fortress,  // the fortress coast's three stages
+    Farm,      // the farm on the post town's edge: the night picture while its fire burns, then as Ruined
 };
 
 struct Choice {
@@ -39,7 +40,8 @@ constexpr std::array<Choice, kStates> BuildTable() {
     };
     set({2}, {Rule::Fixed, 1, 0});
     set({4, 62, 64, 66, 68, 70, 84}, {Rule::Fixed, 2, 0});
-    set({6, 14, 16, 18, 76}, {Rule::Ruined, 3, 4});
+    set({6, 14, 16, 76}, {Rule::Ruined, 3, 4});
+    set({18}, {Rule::Farm, 3, 4});
     set({22, 24, 30, 34, 36, 38, 40, 42, 44, 46, 72}, {Rule::Village, 0, 0});
     set({28}, {Rule::Fixed, 0, 0});
     set({32}, {Rule::Fixed, 10, 0});
@@ -53,8 +55,6 @@ constexpr std::array<Choice, kStates> BuildTable() {
     return t;
 }
 constexpr std::array<Choice, kStates> kTable = BuildTable();
-
-bool Flag(int n) { return g_EventFlags[n] != 0; }
 
 std::uint8_t VillageBackground() {
     if (Flag(kFlagCurseCut)) return 9;
@@ -78,6 +78,12 @@ void SelectFieldBackground() {
     switch (c.rule) {
     case Rule::Keep: break;
     case Rule::Fixed: g_BackgroundIndex = c.plain; break;
+    case Rule::Farm:
+        if (!Flag(kFlagNightOfTheFire)) {
+            g_BackgroundIndex = c.ruined;  // the dark sky serves for the night the farmhouse burns
+            break;
+        }
+        [[fallthrough]];
     case Rule::Ruined: g_BackgroundIndex = Flag(kFlagBoutFought) && !Flag(kFlagCurseCut) ? c.ruined : c.plain; break;
     case Rule::Village: g_BackgroundIndex = VillageBackground(); break;
     case Rule::Fortress: g_BackgroundIndex = FortressBackground(); break;

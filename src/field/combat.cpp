@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "field/movement.h"
 #include "state/attack_state.h"
 #include "state/heroine_state.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kHitSoundSlot = 6;
 constexpr std::int32_t kHurtTicks = 30;
 constexpr std::int32_t kNumberTicks = 30;
 constexpr float kKnockback = 4.0f;
@@ -56,14 +56,27 @@ bool RectsTouch(const Sprite& a, const Sprite& b) {
     return a.v[0].x <= b.v[2].x && a.v[0].y <= b.v[2].y && b.v[0].x <= a.v[2].x && b.v[0].y <= a.v[2].y;
 }
 
+bool HeroineReels() { return g_HurtTimer >= 0; }
+
+void HoldTouchWhileSheReels(std::int32_t& touch) {
+    if (HeroineReels()) touch = 0;
+}
+
+void HoldCountdownWhileSheReels(std::int32_t& cooldown) {
+    if (HeroineReels() && cooldown < kTouchAfterRise) cooldown = kTouchAfterRise;
+}
+
 void DamageHeroine(std::int32_t damage) {
     SetHurtboxFromBox();
+    // A foe whose stages or crowd ready their touches one after another would otherwise keep her
+    // in her hurt pose: she always gets up before the next blow.
+    if (HeroineReels()) return;
     std::int32_t lost = 0;
     if (g_Defence <= damage) {
         lost = damage - g_Defence;
         g_Hp -= lost;
     }
-    PlayEffect(kHitSoundSlot, g_SoundPath);
+    PlayEffect(kSoundSlotHit, g_SoundPath);
     std::snprintf(g_DamageTakenText, sizeof g_DamageTakenText, "%d", lost);
     g_DamageTakenTimer = kNumberTicks;
     g_HurtTimer = kHurtTicks;
@@ -91,7 +104,7 @@ void StrikeEnemy(EnemyStats& enemy, float* x, float* y) {
     else
         struck = false;
     if (struck) enemy.hp -= d;
-    PlayEffect(kHitSoundSlot, g_SoundPath);
+    PlayEffect(kSoundSlotHit, g_SoundPath);
     FillGauge(enemy.attack);
     g_DamageDealtTimer = kNumberTicks;
     if (struck) std::snprintf(g_DamageDealtText, sizeof g_DamageDealtText, "%d", d);

@@ -18,7 +18,7 @@ constexpr std::int32_t kModeOneWindup = 30;
 constexpr std::int32_t kPrologueWindup = 30;
 constexpr int kSkillWindup5 = 4, kSkillWindup10 = 5, kSkillWindup20 = 8;
 constexpr int kSkillBlink = 9;
-constexpr std::int32_t kEarlyLastWeapon = 4;  // the early heroine's strokes end with this weapon
+constexpr std::int32_t kEarlyLastWeapon = kWeaponVioletFang;  // the early heroine's strokes end with this weapon
 
 // A cell of the body sheet. A mirrored cell is drawn flipped left to right, its left u just inside
 // the cell's right edge; `exact` mirrors it edge to edge.
@@ -197,7 +197,7 @@ void AttackStep(const Form& form, bool laterForm) {
     if (g_AttackWindup < w) {
         SetPose(form.windup[FacingIndex()]);
         g_AttackWindup += 1;
-    } else if (prologue || g_Weapon == 0) {
+    } else if (prologue || g_Weapon == kWeaponDullBlade) {
         BasicSlash(form);
     } else {
         const bool allowed = ModeStrikesWith(laterForm ? kControlModeLater : kControlModeEarly, g_Weapon);
@@ -209,7 +209,7 @@ void AttackStep(const Form& form, bool laterForm) {
 // Modes 0 and 2: the spirit burst of weapon 0 ends itself; weapons without a special only empty
 // the gauge.
 void SpecialStep(bool laterForm) {
-    if ((!laterForm && !StoryStarted()) || g_Weapon == 0) {
+    if ((!laterForm && !StoryStarted()) || g_Weapon == kWeaponDullBlade) {
         SpiritBurst();
         return;
     }

@@ -54,13 +54,15 @@ constexpr std::int32_t kPresetItemCount = 30;
 const char* const kPortraitSheetFiles[3] = {"DATA/A16.html", "DATA/A17.html", "DATA/A18.html"};
 
 // 迅 at 白砂砦 (12) and 鬼頭 (18) stand at level 41: at 40 her best blow with weapons 0 to 4 is still
-// below their defence and takes 1 hit point of their tens of thousands.
+// below their defence and takes 1 hit point of their tens of thousands. 藍 (6) and 蛇骨 (8) come at
+// her again before the wind-up of her heavier blades is through: the test gives her weapon 4 as
+// well (with 3 for 藍), whose early stroke comes quicker.
 constexpr BossTestPreset kPresets[kBossTestBosses] = {
     {"DATA/A10.html", 5, 0, 0, 0, 0, 40, 0, 40},   {"DATA/G35.html", 9, 0, 0, 0, 0, 42, 0, 42},
     {"DATA/G35.html", 20, 0, 1, 0, 0, 32, 0, 32},  {"DATA/G48.html", 20, 5, 1, 0, 1, 1, 1, 1},
     {"DATA/A07.html", 35, 3, 1, 0, 1, 8, 1, 10},   {"DATA/G50.html", 25, 0, 1, 0, 1, 4, 1, 4},
-    {"DATA/A01.html", 30, 2, 1, 0, 1, 24, 1, 24},  {"DATA/G49.html", 35, 3, 3, 0, 1, 32, 1, 32},
-    {"DATA/A02.html", 40, 3, 5, 0, 1, 40, 1, 41},  {"DATA/G35.html", 70, 6, 7, 2, 1, 48, 1, 11},
+    {"DATA/A01.html", 30, 4, 1, 0, 1, 24, 1, 24},  {"DATA/G49.html", 35, 3, 3, 0, 1, 32, 1, 32},
+    {"DATA/A02.html", 40, 4, 5, 0, 1, 40, 1, 41},  {"DATA/G35.html", 70, 6, 7, 2, 1, 48, 1, 11},
     {"DATA/A03.html", 55, 4, 6, 2, 0, 57, 0, 57},  {"DATA/G30.html", 40, 3, 5, 0, 2, 11, 1, 32},
     {"DATA/A09.html", 41, 4, 6, 2, 0, 33, 0, 33},  {"DATA/A06.html", 65, 4, 6, 2, 0, 49, 0, 49},
     {"DATA/A08.html", 45, 4, 5, 2, 1, 57, 1, 57},  {"DATA/G31.html", 85, 7, 7, 2, 0, 52, 0, 52},
@@ -118,11 +120,21 @@ void GiveGameBack() {
     CopyArray(g_EventFlags, g_Kept.flags);
     CopyArray(g_EventStep, g_Kept.steps);
     RestoreBosses00And01(g_Kept.bosses);
-    g_Level = g_Kept.level, g_Exp = g_Kept.exp, g_NextLevelExp = g_Kept.nextLevelExp;
-    g_Hp = g_Kept.hp, g_MaxHp = g_Kept.maxHp, g_HpFilled = g_Kept.hpFilled, g_Money = g_Kept.money;
-    g_Attack = g_Kept.attack, g_Defence = g_Kept.defence;
-    g_BaseAttack = g_Kept.baseAttack, g_BaseDefence = g_Kept.baseDefence, g_BaseStatsSet = g_Kept.baseStatsSet;
-    g_Weapon = g_Kept.weapon, g_SpiritOrbLevel = g_Kept.orbLevel, g_ControlMode = g_Kept.controlMode;
+    g_Level = g_Kept.level;
+    g_Exp = g_Kept.exp;
+    g_NextLevelExp = g_Kept.nextLevelExp;
+    g_Hp = g_Kept.hp;
+    g_MaxHp = g_Kept.maxHp;
+    g_HpFilled = g_Kept.hpFilled;
+    g_Money = g_Kept.money;
+    g_Attack = g_Kept.attack;
+    g_Defence = g_Kept.defence;
+    g_BaseAttack = g_Kept.baseAttack;
+    g_BaseDefence = g_Kept.baseDefence;
+    g_BaseStatsSet = g_Kept.baseStatsSet;
+    g_Weapon = g_Kept.weapon;
+    g_SpiritOrbLevel = g_Kept.orbLevel;
+    g_ControlMode = g_Kept.controlMode;
     CopyArray(g_WeaponOwned, g_Kept.weaponOwned);
     CopyArray(g_OrbSkillOn, g_Kept.orbSkillOn);
     CopyArray(g_ItemCount, g_Kept.itemCount);
@@ -242,11 +254,21 @@ void KeepGameForBossTest() {
     CopyArray(k.flags, g_EventFlags);
     CopyArray(k.steps, g_EventStep);
     k.bosses = SaveBosses00And01();
-    k.level = g_Level, k.exp = g_Exp, k.nextLevelExp = g_NextLevelExp;
-    k.hp = g_Hp, k.maxHp = g_MaxHp, k.hpFilled = g_HpFilled, k.money = g_Money;
-    k.attack = g_Attack, k.defence = g_Defence;
-    k.baseAttack = g_BaseAttack, k.baseDefence = g_BaseDefence, k.baseStatsSet = g_BaseStatsSet;
-    k.weapon = g_Weapon, k.orbLevel = g_SpiritOrbLevel, k.controlMode = g_ControlMode;
+    k.level = g_Level;
+    k.exp = g_Exp;
+    k.nextLevelExp = g_NextLevelExp;
+    k.hp = g_Hp;
+    k.maxHp = g_MaxHp;
+    k.hpFilled = g_HpFilled;
+    k.money = g_Money;
+    k.attack = g_Attack;
+    k.defence = g_Defence;
+    k.baseAttack = g_BaseAttack;
+    k.baseDefence = g_BaseDefence;
+    k.baseStatsSet = g_BaseStatsSet;
+    k.weapon = g_Weapon;
+    k.orbLevel = g_SpiritOrbLevel;
+    k.controlMode = g_ControlMode;
     CopyArray(k.weaponOwned, g_WeaponOwned);
     CopyArray(k.orbSkillOn, g_OrbSkillOn);
     CopyArray(k.itemCount, g_ItemCount);
@@ -315,9 +337,9 @@ void InitBossTestFight(PlatformWindow* window) {
     SetSpriteRect(g_BossTestPortraitQuad, kFightPortraitLeft, kFightPortraitLeft + kCellSize, kFightPortraitTop,
                   kFightPortraitTop + kCellSize);
     // Played, stopped and played again: the tune starts from its beginning.
-    PlayMusic(kTuneSlot);
+    PlayMusic(kSoundSlotTune);
     StopAllSound();
-    PlayMusic(kTuneSlot);
+    PlayMusic(kSoundSlotTune);
     // The next status step raises her to the preset level and derives its stats.
     g_Level -= 1;
     g_Exp = g_NextLevelExp;
@@ -368,5 +390,3 @@ const StartValues kStartValues(g_BossPortraitSheets, g_BossTestNo, g_BossTestCol
                                g_BossTestLatch, g_BossTestStartHp, g_BossTestPortraitQuad, g_BossTestCursorQuad,
                                g_Kept);
 }  // namespace
-
-void ResetBossTest() { kStartValues.Restore(); }

@@ -56,5 +56,3 @@ struct BossTestCaption {
 BossTestCaption BossTestCaptionOf(int cell);  // cell 0 to 29
 // The caption as drawn: one character a line.
 void WriteDownwards(const char* utf8, char* out, int outSize);
-
-void ResetBossTest();

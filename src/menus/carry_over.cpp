@@ -44,7 +44,6 @@ constexpr std::int32_t kNoticeTicks = 60;
 // What a fresh game starts with when nothing is carried over.
 constexpr std::int32_t kFreshLevel = 5;
 constexpr std::int32_t kFreshMoney = 100;
-constexpr std::int32_t kCarriedWeapon = 1;  // equipped though only the first blade is owned
 constexpr std::int32_t kFreshScrollX = -64;
 
 bool AnyArrowHeld() { return UpHeld() || DownHeld() || LeftHeld() || RightHeld(); }
@@ -153,7 +152,7 @@ void FillCarryOverRecord(const EndingScreen& s, SaveRecord& record) {
     std::fill(v, v + kFilledEnd, 0);
     v[kLevel] = s.carryLevel ? g_Level : kFreshLevel;
     v[kMoney] = s.carryMoney ? g_Money : kFreshMoney;
-    v[kWeapon] = kCarriedWeapon;
+    v[kWeapon] = kWeaponBlueCrane;  // in hand though only the first blade is owned
     v[kWeaponOwned] = 1;
     v[kResumeFrame] = kNewGameState;
     v[kScrollX] = kFreshScrollX;
@@ -163,7 +162,7 @@ void FillCarryOverRecord(const EndingScreen& s, SaveRecord& record) {
 void WriteCarryOverSave(EndingScreen* s, PlatformWindow*) {
     FillCarryOverRecord(*s, g_SaveRecord);
     // Only a game that is really in its slot lets the player go; otherwise they may choose again.
-    if (WriteSaveRecord(s->cursor, g_SaveRecord)) {
+    if (WriteSlotFile(s->cursor, g_SaveRecord)) {
         g_CarryNoticeTimer = 0;
         g_FrameNo = kSplashScene;
     } else {

@@ -83,7 +83,7 @@ void LoadPicture(Texture* slot, const char* path) { CreateTextureFromFile(slot, 
 
 bool PlayerHasOwnPicture() {
     std::vector<std::uint8_t> probe;
-    return FileReadPrefix(kPlayerPicture, 1, &probe);
+    return FileReadIfThere(kPlayerPicture, 1, &probe);
 }
 
 void DrawPicture(PlatformWindow* window, Texture texture, const Sprite& quad) {

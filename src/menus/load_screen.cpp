@@ -18,7 +18,7 @@ void InitLoadScreen(PlatformWindow* window) { slot_screen::OpenScreen(window, sl
 void ReadSaveSlot(PlatformWindow*, std::int32_t slot) {
     // Read and checked aside, so a refused file leaves the record and the game as they were.
     SaveRecord read = g_SaveRecord;
-    switch (ReadSaveRecord(slot, &read)) {
+    switch (ReadSlotFile(slot, &read)) {
     case SlotRead::kMissing:
         // An empty slot is a new game from the prologue with the game as it stands.
         ResetStoryState();
@@ -41,8 +41,6 @@ void ReadSaveSlot(PlatformWindow*, std::int32_t slot) {
 }
 
 void UpdateLoadScreen(PlatformWindow* window) {
-    // The title's X opened this screen: only a press begun here loads a slot, and so for C.
-    slot_screen::NoteReleasedKeys();
     if (slot_screen::Held(slot_screen::kConfirm) && g_LoadRepeat <= 0) {
         g_SaveBusy = 1;
         g_LoadRepeat = kLoadRepeat;

@@ -170,26 +170,6 @@ void DrawControlsPage(PlatformWindow*) {
     BackToTopOnC();
 }
 
-void ResetPauseMenuState() {
-    std::memset(g_MenuTextures, 0, sizeof g_MenuTextures);
-    g_MenuPage = 0;
-    g_MenuCursor = 0;
-    g_MenuRepeat = 10;
-    g_MenuConfirmLetGo = 0;
-    g_WeaponCursor = 0;
-    g_WeaponKeyLatch = 0;
-    g_OrbCursor = 0;
-    g_OrbKeyLatch = 0;
-    g_ItemCursor = 0;
-    g_MenuWindowQuad = WindowQuad();
-    g_MenuCursorQuad = CursorQuad();
-    g_MenuMarkerQuad = MarkerQuad();
-    g_WeaponPlateQuad = PlateQuad();
-    g_EquippedMarkQuad = MarkQuad();
-    g_ItemIconQuad = IconQuad();
-    g_ItemCursorQuad = PictureBox(0, 0, 32, 32);
-}
-
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_MenuTextures, g_MenuPage, g_MenuCursor, g_MenuRepeat, g_MenuConfirmLetGo,
                                g_WeaponCursor, g_WeaponKeyLatch, g_OrbCursor, g_OrbKeyLatch, g_ItemCursor,

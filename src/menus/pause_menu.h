@@ -68,4 +68,3 @@ void UseItem(int item);
 // What a healing item heals now (0 for the gauge items).
 std::int32_t ItemHealAmount(int item);
 
-void ResetPauseMenuState();

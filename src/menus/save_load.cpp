@@ -17,7 +17,6 @@ std::int32_t g_SaveRepeat = 0;
 std::int32_t g_LoadRepeat = 0;
 SlotNotice g_SlotNotice = SlotNotice::kSaved;
 std::int32_t g_LoadNoticeTimer = 0;
-std::uint8_t g_SlotKeysLetGo = 0;
 
 namespace {
 
@@ -39,19 +38,24 @@ constexpr std::uint32_t kNoticeColour = 0xFF00FF00;
 constexpr std::uint32_t kFailureColour = 0xFFFF0000;
 constexpr std::int32_t kLastSlot = kSaveSlots - 1;
 
-bool RawHeld(slot_screen::Key key) {
+}  // namespace
+
+namespace slot_screen {
+
+bool Held(Key key) {
     switch (key) {
-    case slot_screen::kConfirm: return menu_keys::ConfirmHeld();
-    case slot_screen::kBack: return menu_keys::BackHeld();
-    case slot_screen::kUp: return menu_keys::UpHeld();
-    case slot_screen::kDown: return menu_keys::DownHeld();
-    case slot_screen::kPause: return menu_keys::PauseHeld();
+    case kConfirm: return menu_keys::ConfirmHeld();
+    case kBack: return menu_keys::BackHeld();
+    case kUp: return menu_keys::UpHeld();
+    case kDown: return menu_keys::DownHeld();
+    case kPause: return menu_keys::PauseHeld();
     }
     return false;
 }
 
-constexpr slot_screen::Key kScreenKeys[] = {slot_screen::kConfirm, slot_screen::kBack, slot_screen::kUp,
-                                            slot_screen::kDown, slot_screen::kPause};
+}  // namespace slot_screen
+
+namespace {
 
 void DrawList(bool saveList, bool inUse) {
     const char* heading = saveList ? "セーブ" : "ロード";
@@ -74,16 +78,7 @@ void OpenScreen(PlatformWindow* window, float listTop) {
         if (g_SaveScreenTextures[i] == 0) LoadTexture(window, &g_SaveScreenTextures[i], kScreenFiles[i]);
     SetSpritePos(g_SaveCursorQuad, kCursorX, listTop + kRowStep * static_cast<float>(g_SaveSlotCursor));
     ReadSaveSlotNames();
-    g_SlotKeysLetGo = 0;
-    NoteReleasedKeys();
 }
-
-void NoteReleasedKeys() {
-    for (Key key : kScreenKeys)
-        if (!RawHeld(key)) g_SlotKeysLetGo |= key;
-}
-
-bool Held(Key key) { return (g_SlotKeysLetGo & key) != 0 && RawHeld(key); }
 
 bool MoveCursor(std::int32_t& repeat) {
     const bool down = Held(kDown);
@@ -117,22 +112,6 @@ void DrawNotice(const char* text, bool failure) {
 
 }  // namespace slot_screen
 
-void ResetSaveLoadState() {
-    std::memset(g_SaveScreenTextures, 0, sizeof g_SaveScreenTextures);
-    g_SaveScreenQuad = PictureBox(0, 0, 640, 480);
-    g_SaveCursorQuad = PictureBox(0, 0, 32, 32);
-    g_SaveSlotCursor = 0;
-    g_SaveBusy = 0;
-    g_SaveNoticeTimer = 0;
-    g_SaveRepeat = 0;
-    g_LoadRepeat = 0;
-    g_SlotNotice = SlotNotice::kSaved;
-    g_LoadNoticeTimer = 0;
-    g_SlotKeysLetGo = 0;
-    ResetSaveRecordState();
-}
-
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(g_SaveScreenTextures, g_SaveScreenQuad, g_SaveCursorQuad, g_SaveSlotCursor, g_SaveBusy,
-                               g_SaveNoticeTimer, g_SaveRepeat, g_LoadRepeat, g_SlotNotice, g_LoadNoticeTimer,
-                               g_SlotKeysLetGo);
+                               g_SaveNoticeTimer, g_SaveRepeat, g_LoadRepeat, g_SlotNotice, g_LoadNoticeTimer);

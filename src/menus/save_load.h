@@ -21,7 +21,6 @@ extern std::int32_t g_LoadRepeat;
 enum class SlotNotice : std::uint8_t { kSaved, kSaveFailed, kLoadRefused };
 extern SlotNotice g_SlotNotice;
 extern std::int32_t g_LoadNoticeTimer;  // ticks of the load screen's refusal notice
-extern std::uint8_t g_SlotKeysLetGo;    // the screen keys seen up since the screen opened
 
 void InitSaveScreen(PlatformWindow* window);
 void UpdateSaveScreen(PlatformWindow* window);  // leaving returns to the map's tick
@@ -45,11 +44,9 @@ constexpr float kRowStep = 32;
 constexpr std::int32_t kCursorRepeat = 10;
 // The pictures where their slots are empty, the cursor beside the list's selected row, the names.
 void OpenScreen(PlatformWindow* window, float listTop);
-// The keys the screens read. A key already held when the screen opened was pressed for the screen
-// before (the title's X, the save spot's Up): it counts only once it has been let go here.
-enum Key : std::uint8_t { kConfirm = 1, kBack = 2, kUp = 4, kDown = 8, kPause = 16 };
-// At the start of each tick: the keys let go since the screen opened count from now on.
-void NoteReleasedKeys();
+// The keys the screens read. The game scene hides a key held on from the screen before (the
+// title's X, the save spot's Up) until it is let go.
+enum Key : std::uint8_t { kConfirm, kBack, kUp, kDown, kPause };
 bool Held(Key key);
 // One step of the cursor for the held arrows, Down first; true when it moved.
 bool MoveCursor(std::int32_t& repeat);
@@ -57,5 +54,3 @@ bool MoveCursor(std::int32_t& repeat);
 void DrawScreen(PlatformWindow* window, bool saving);
 void DrawNotice(const char* text, bool failure);
 }  // namespace slot_screen
-
-void ResetSaveLoadState();

@@ -8,8 +8,10 @@
 
 #include "enemies/roamers.h"
 #include "engine/reset.h"
+#include "engine/text.h"
 #include "field/heroine.h"
 #include "field/status_hud.h"
+#include "platform/common/text_layout.h"
 #include "platform/files.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
@@ -19,6 +21,7 @@
 #include "story/mechanism/story_reset.h"
 
 SaveRecord g_SaveRecord{};
+LoadedPlaceCheck g_LoadedPlaceCheck = nullptr;
 char g_SaveSlotNames[kSaveSlots][kSlotNameSize] = {};
 
 namespace {
@@ -143,6 +146,11 @@ SaveCheck CheckSaveRecord(SaveRecord& r) {
             moved |= Fit(v[k], range.low, range.high, range.fix);
     // A game yet to fill her hit points (a new or carried-over one) fills them at its first step.
     moved |= Fit(v[kHp], 1, LevelBandOf(v[kLevel]).maxHp, OutOfRange::kClamp);
+    if (g_LoadedPlaceCheck && v[kResumeFrame] != kMusicRoomState) {
+        const PlaceCheck place = g_LoadedPlaceCheck(v[kResumeFrame], v + kEventFlags, v[kScrollX], v[kHeroineTop]);
+        if (place == PlaceCheck::kNowhere) return SaveCheck::kRefused;
+        moved |= place == PlaceCheck::kMoved;
+    }
     return moved ? SaveCheck::kRepaired : SaveCheck::kSound;
 }
 
@@ -176,7 +184,7 @@ void RestoreFromSaveRecord(const SaveRecord& r) {
 
 const char* SaveSlotPath(int slot) { return kSlotFiles[std::clamp(slot, 0, kSaveSlots - 1)]; }
 
-bool WriteSaveRecord(int slot, const SaveRecord& r) {
+bool WriteSlotFile(int slot, const SaveRecord& r) {
     std::uint8_t bytes[kSaveBytes];
     EncodeSaveRecord(r, bytes);
     if (FileWriteWhole(SaveSlotPath(slot), bytes, sizeof bytes)) return true;
@@ -184,11 +192,11 @@ bool WriteSaveRecord(int slot, const SaveRecord& r) {
     return false;
 }
 
-SlotRead ReadSaveRecord(int slot, SaveRecord* r) {
+SlotRead ReadSlotFile(int slot, SaveRecord* r) {
     std::vector<std::uint8_t> bytes;
     std::string why;
     // A slot file is 800 bytes: a longer one is not read beyond what tells it apart.
-    if (!FileReadPrefix(SaveSlotPath(slot), kSaveBytes + 1, &bytes, &why))
+    if (!FileReadIfThere(SaveSlotPath(slot), kSaveBytes + 1, &bytes, &why))
         return why == kFileMissing ? SlotRead::kMissing : SlotRead::kDamaged;
     return DecodeSaveRecord(bytes, r) ? SlotRead::kLoaded : SlotRead::kDamaged;
 }
@@ -196,6 +204,11 @@ SlotRead ReadSaveRecord(int slot, SaveRecord* r) {
 // ---- Slot names ---------------------------------------------------------------------------------
 
 namespace {
+
+constexpr std::uint8_t kReplacement[] = {0xEF, 0xBF, 0xBD};  // U+FFFD in UTF-8
+
+// A name runs from x 470 to the end of its row's rule, short of the row's number (G05's lists).
+constexpr int kSlotNameWidth = 134;
 
 // Length of the UTF-8 sequence that starts at s[i] (0 when it is not a whole, valid one).
 std::size_t Utf8Length(const std::vector<std::uint8_t>& s, std::size_t i) {
@@ -216,7 +229,8 @@ bool IsUtf8(const std::vector<std::uint8_t>& s) {
     return true;
 }
 
-// A names file written in the game's Shift-JIS, as UTF-8; what does not convert is dropped.
+// A names file written in the game's Shift-JIS, as UTF-8; a byte that is no character of the code
+// page becomes the replacement character, which marks its name as no text.
 std::vector<std::uint8_t> FromShiftJis(const std::vector<std::uint8_t>& in) {
     std::vector<std::uint8_t> out;
     iconv_t cd = iconv_open("UTF-8", "CP932");
@@ -226,9 +240,13 @@ std::vector<std::uint8_t> FromShiftJis(const std::vector<std::uint8_t>& in) {
     std::size_t srcLeft = in.size();
     char* dst = reinterpret_cast<char*>(out.data());
     std::size_t dstLeft = out.size();
-    while (srcLeft > 0 && iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1)) {
-        ++src;  // a byte that is no character of the code page
+    while (srcLeft > 0 && iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1) &&
+           dstLeft >= sizeof kReplacement) {
+        ++src;
         --srcLeft;
+        std::memcpy(dst, kReplacement, sizeof kReplacement);
+        dst += sizeof kReplacement;
+        dstLeft -= sizeof kReplacement;
     }
     iconv_close(cd);
     out.resize(out.size() - dstLeft);
@@ -260,7 +278,8 @@ void SplitSaveSlotNames(const std::vector<std::uint8_t>& raw, char (&names)[kSav
             std::size_t g = GameBytes(text, i, n);
             if (game + g > kNameLineBytes || used + n >= kSlotNameSize) break;
             std::memcpy(name + used, text.data() + i, n);
-            used += n, game += g;
+            used += n;
+            game += g;
             i += n;
             if (text[i - n] == '\n') break;
         }
@@ -268,14 +287,37 @@ void SplitSaveSlotNames(const std::vector<std::uint8_t>& raw, char (&names)[kSav
     }
 }
 
-void ReadSaveSlotNames() {
-    std::vector<std::uint8_t> bytes;
-    if (FileReadWhole(kSlotNamesFile, &bytes)) SplitSaveSlotNames(bytes, g_SaveSlotNames);
+namespace {
+
+// A character no name may hold: control characters (the line break that ends a name aside) and the
+// mark of a byte that was no character.
+bool Undrawable(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xFFFD; }
+
+}  // namespace
+
+void MakeSlotNameDrawable(char* name) {
+    std::size_t length = std::strlen(name);
+    if (length > 0 && name[length - 1] == '\n') --length;
+    bool text = true;
+    std::size_t fits = 0;  // the bytes of the longest start that fits in the list
+    for (std::size_t at = 0; at < length && text;) {
+        text = !Undrawable(NextCharacter(name, length, &at));
+        const int width = TextWidth(name, at);
+        text = text && width >= 0;
+        if (text && width <= kSlotNameWidth) fits = at;
+    }
+    if (!text) {
+        name[0] = '\0';  // shown as a slot the names file does not name
+    } else if (fits < length) {
+        name[fits] = '\0';
+    }
 }
 
-void ResetSaveRecordState() {
-    g_SaveRecord = SaveRecord{};
-    std::memset(g_SaveSlotNames, 0, sizeof g_SaveSlotNames);
+void ReadSaveSlotNames() {
+    std::vector<std::uint8_t> bytes;
+    if (!FileReadIfThere(kSlotNamesFile, static_cast<std::size_t>(-1), &bytes)) return;
+    SplitSaveSlotNames(bytes, g_SaveSlotNames);
+    for (char* name : g_SaveSlotNames) MakeSlotNameDrawable(name);
 }
 
 // What this module's state holds when the program starts, for ResetGameState().

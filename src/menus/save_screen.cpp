@@ -19,13 +19,12 @@ void InitSaveScreen(PlatformWindow* window) {
 }
 
 bool WriteSaveSlot(PlatformWindow*, std::int32_t slot) {
-    const bool written = WriteSaveRecord(slot, g_SaveRecord);
+    const bool written = WriteSlotFile(slot, g_SaveRecord);
     g_SaveBusy = 0;
     return written;
 }
 
 void UpdateSaveScreen(PlatformWindow* window) {
-    slot_screen::NoteReleasedKeys();
     // Held, the key saves again on every tick: each write is whole, so that does no harm.
     if (slot_screen::Held(slot_screen::kConfirm) && g_SaveRepeat <= 0) {
         g_SaveBusy = 1;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,22 @@ bool FileReadWhole(const std::string& gamePath, std::vector<std::uint8_t>* out, 
 // Reads at most maxBytes from the start of the file; as FileReadWhole otherwise.
 bool FileReadPrefix(const std::string& gamePath, std::size_t maxBytes, std::vector<std::uint8_t>* out,
                     std::string* why = nullptr);
+
+// As FileReadPrefix, for a file the game does well without: a missing one is passed over quietly,
+// anything else that keeps it from being read is said on standard error (FileReportLoadFailure).
+bool FileReadIfThere(const std::string& gamePath, std::size_t maxBytes, std::vector<std::uint8_t>* out,
+                     std::string* why = nullptr);
+
+// The same readers at a real path (a tool's input, a font), not looked up as a game path.
+bool FileReadPrefixAt(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>* out,
+                      std::string* why = nullptr);
+inline bool FileReadWholeAt(const std::string& path, std::vector<std::uint8_t>* out, std::string* why = nullptr) {
+    return FileReadPrefixAt(path, static_cast<std::size_t>(-1), out, why);
+}
+// Opens the file at a real path for reading when it is a regular file, never waiting on it: a
+// FIFO, a device or a folder is refused, null with the reason in *why. The caller closes it. Every
+// reader of the game and its tools opens its files through this.
+std::FILE* FileOpenRegular(const std::string& path, std::string* why = nullptr);
 
 // The reason given for a file that is not there.
 inline constexpr const char* kFileMissing = "missing";

@@ -1,5 +1,6 @@
 // The graphics device: a 640 by 480 frame, cleared, drawn and presented once per game frame.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 struct PlatformWindow;
@@ -48,6 +49,9 @@ using GfxTexture = std::uint32_t;
 // `file` names the picture file it was read from, when it was. The texture takes the picture over.
 GfxTexture GfxTextureCreate(Picture picture, const char* file = nullptr);
 void GfxTextureRelease(GfxTexture texture);
+// How many bytes of decoded pictures the game may keep to make textures of the same files again
+// without decoding them: none where memory counts (the real program), plenty in a headless run.
+std::size_t GfxPictureKeepBytes();
 
 // How a quad's colour meets the frame.
 enum GfxBlendMode : std::uint8_t {
@@ -66,3 +70,6 @@ GfxBlendMode GfxGetBlendMode();
 // Draws the quad as a fan of two triangles. Counter-clockwise triangles on screen (a quad with
 // negative width or height) are not drawn; sampling is nearest; no texture draws vertex colours.
 void GfxDrawFan(GfxTexture texture, const SpriteVertex corners[4]);
+// False while nothing can see what is drawn (a headless run neither recording nor rendering):
+// a caller may then leave its draws out, keeping only what they leave in its own state.
+bool GfxDrawsSeen();

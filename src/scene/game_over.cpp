@@ -20,6 +20,7 @@ constexpr std::int32_t kFadeStart = 245;
 constexpr std::int32_t kCaptionStart = 500;
 constexpr std::int32_t kEnd = 750;
 constexpr float kDeathHop = -10.0f;
+constexpr std::int32_t kOnHerFeet = -1;  // her hurt time run out
 
 void Timeline() {
     std::int32_t& t = g_GameOverTimer;
@@ -42,8 +43,12 @@ void Timeline() {
         ResetStoryState();
         t = 0;
         g_BgmId = 0;
-        // The next game fills her hit points again, whatever she had when she fell.
+        // The next game fills her hit points again, whatever she had when she fell, and she comes
+        // into it on her feet: not still reeling, tinted red, from the blow that felled her (no
+        // tick of hers runs through the game over or the next game's opening talk to end it).
         g_HpFilled = 0;
+        g_HurtTimer = kOnHerFeet;
+        SetSpriteRGB(g_HeroineSprite, 255, 255, 255);
         PlaceHeroine(0);
         g_FrameNo = kTitleScene;
     }

@@ -56,7 +56,6 @@ namespace {
 namespace si = stand_in;
 using W = PlatformWindow*;
 
-bool Flag(int n) { return g_EventFlags[n] != 0; }
 std::int32_t Step(int n) { return g_EventStep[n]; }
 float Top() { return g_HeroineSprite.v[0].y; }
 
@@ -86,8 +85,14 @@ void SetUpMap2(W w) {
     CopyMapLayers(2);
     SetSpriteARGB(g_FadeOverlay, 0, 0, 0, 255);
 }
-void UpdateMap2Roamers(W w) { UpdateRoamerA(w), UpdateRoamerB(w); }
-void DrawMap2Roamers(W w) { DrawRoamerA(w), DrawRoamerB(w); }
+void UpdateMap2Roamers(W w) {
+    UpdateRoamerA(w);
+    UpdateRoamerB(w);
+}
+void DrawMap2Roamers(W w) {
+    DrawRoamerA(w);
+    DrawRoamerB(w);
+}
 void RunMap2Prologue(W w) {
     if (!Flag(kFlagPrologueDone)) RunPrologueEvent(w);
 }
@@ -129,7 +134,6 @@ const MapExit kMap4Exits[] = {
 // whatever price the last map had left.
 constexpr std::int32_t kMap6InnPrice = 100;
 void SetUpMap6(W w) {
-    PlaceHeroine(320);
     InitMap6Props(w);
     if (!Flag(kFlagTurnedOutOfTheHamlet)) {
         InitBoss02(w);
@@ -300,8 +304,14 @@ void SetUpMap30(W w) {
     InitMap30Props(w);
     MapTune(Flag(kFlagRoadOverrun) ? kTuneG29 : kTuneG25);
 }
-void UpdateMap30(W w) { UpdateMap30Props(w), UpdateEnemies24(w); }
-void DrawMap30(W w) { DrawEnemies24(w), DrawMap30Props(w); }
+void UpdateMap30(W w) {
+    UpdateMap30Props(w);
+    UpdateEnemies24(w);
+}
+void DrawMap30(W w) {
+    DrawEnemies24(w);
+    DrawMap30Props(w);
+}
 const MapExit kMap30Exits[] = {
     {.a = -344, .b = -340, .target = 36, .arrivalScroll = -5236, .last = true},
     {.a = -7294, .b = -7284, .target = 24, .arrivalScroll = -180},
@@ -337,8 +347,14 @@ void SetUpMap34(W w) {
     g_AdvanceTimer = 0;
     MapTune(kTuneG25);
 }
-void UpdateMap34(W w) { UpdateMap34Props(w), UpdateEnemies34(w); }
-void DrawMap34(W w) { DrawEnemies34(w), DrawMap34Props(w); }
+void UpdateMap34(W w) {
+    UpdateMap34Props(w);
+    UpdateEnemies34(w);
+}
+void DrawMap34(W w) {
+    DrawEnemies34(w);
+    DrawMap34Props(w);
+}
 const MapExit kMap34Exits[] = {
     {.a = -7156, .b = -7154, .target = 22, .arrivalScroll = -116, .arrival = Arrival::Top, .arrivalY = 320},
     {.a = -246, .b = -244, .target = 36, .arrivalScroll = -4788, .arrival = Arrival::Top, .arrivalY = 320},
@@ -370,8 +386,8 @@ const MapEvent kMap36Events[] = {
 // clang-format off
 const MapExit kMap36Exits[] = {
     {.a = -5300, .b = -5296, .target = 30, .arrivalScroll = -404},
-    {.test = ScrollTest::Exact, .a = -4788, .upKey = true, .height = HeightTest::Exactly320, .target = 34,
-     .arrivalScroll = -280},
+    {.a = -4788 - kDoorHalfWidth, .b = -4788 + kDoorHalfWidth, .upKey = true, .height = HeightTest::Exactly320,
+     .target = 34, .arrivalScroll = -280},
     {.a = -278, .b = -276, .target = 36, .arrivalScroll = -7188},
     {.a = -7252, .b = -7250, .target = 36, .arrivalScroll = -308},
     {.a = -6390, .b = -6388, .arrivalScroll = -7252, .arrival = Arrival::Top, .arrivalY = 224,
@@ -469,8 +485,14 @@ void SetUpMap52(W w) {
     FieldMapHook(w);
     MapTune(kTuneG32);
 }
-void UpdateMap52(W w) { UpdateMap52ShopDoor(w), UpdateEnemies34(w); }
-void DrawMap52(W w) { DrawEnemies34(w), FieldMapHook(w); }
+void UpdateMap52(W w) {
+    UpdateMap52ShopDoor(w);
+    UpdateEnemies34(w);
+}
+void DrawMap52(W w) {
+    DrawEnemies34(w);
+    FieldMapHook(w);
+}
 // clang-format off
 const MapExit kMap52Exits[] = {
     {.a = -28, .b = -20, .target = 50, .arrivalScroll = -2640},
@@ -560,7 +582,10 @@ void SetUpMap60(W w) {
     }
     MapTune(kTuneG28);
 }
-void Map60Props(W w) { UpdateMap60Props(w), DrawMap60Props(w); }
+void Map60Props(W w) {
+    UpdateMap60Props(w);
+    DrawMap60Props(w);
+}
 bool Map60GuardianSeen() { return g_ScrollX >= -2064 && g_ScrollX <= -1500; }
 bool Map60TwinsSeen() { return g_ScrollX >= -756 && g_ScrollX <= -84; }
 bool Map60ReturnSeen() { return g_ScrollX >= -852 && g_ScrollX <= -84; }
@@ -587,7 +612,11 @@ void SetUpMap62(W w) {
     InitMap62Props(w);
     MapTune(kTuneG36);
 }
-void Map62PropsAndEnemies(W w) { UpdateMap62Props(w), UpdateEnemies62(w), DrawMap62Props(w); }
+void Map62PropsAndEnemies(W w) {
+    UpdateMap62Props(w);
+    UpdateEnemies62(w);
+    DrawMap62Props(w);
+}
 // clang-format off
 const MapExit kMap62Exits[] = {
     {.a = -28, .b = -20, .target = 50, .arrivalScroll = -2188},
@@ -619,7 +648,10 @@ void SetUpMap66(W w) {
     }
     MapTune(kTuneG36);
 }
-void Map66Props(W w) { UpdateMap66Props(w), DrawMap66Props(w); }
+void Map66Props(W w) {
+    UpdateMap66Props(w);
+    DrawMap66Props(w);
+}
 bool Map66CompanionsAsked() {
     const bool up = heroine_keys::UpHeld();
     return (up &&
@@ -643,7 +675,10 @@ void SetUpMap68(W w) {
     MapTune(Flag(kFlagRivalAtPeace) ? kTuneG41 : kTuneG36);
 }
 void Map68Props(W w) {
-    if (Flag(kFlagRivalAtPeace)) UpdateMap68Props(w), DrawMap68Props(w);
+    if (Flag(kFlagRivalAtPeace)) {
+        UpdateMap68Props(w);
+        DrawMap68Props(w);
+    }
 }
 void RunMap68TalkWhileShown(W w, std::int32_t slot) {
     if (Flag(kFlagRivalAtPeace)) RunMap68Talk(w, slot);
@@ -671,7 +706,7 @@ extern const MapEntry g_MapRows2To70[] = {
     {.map = 4, .fieldInits = 2, .freesScene = true, .setUp = SetUpMap4, .gateUpdates = UpdateMap4Roamers,
      .layersShown = {.set = kFlagAwakeInTheDark}, .afterHud = DrawMap4Roamers, EVENTS(kMap4Events), EXITS(kMap4Exits),
      .exitsBeforeEvents = true},
-    {.map = 6, .fieldInits = 2, .setUp = SetUpMap6, .gate = {.set = kFlagTurnedOutOfTheHamlet},
+    {.map = 6, .fieldInits = 2, .placedTop = 320, .setUp = SetUpMap6, .gate = {.set = kFlagTurnedOutOfTheHamlet},
      .beforeLayers = UpdateMap6Props, .betweenLayersAndHud = DrawMap6Props, .talk = &g_Map6Talk, .runTalk = RunMap6Talk,
      EVENTS(kMap6Events), .firstEventOnly = true, EXITS(kMap6Exits)},
     {.map = 14, .setUp = SetUpMap14, .gateUpdates = UpdateEnemies14, .afterHud = DrawEnemies14, EVENTS(kMap14Events),

@@ -54,6 +54,7 @@
 #include "story/events/events_61_64_last_road.h"
 #include "story/events/events_65_69_epilogue.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
 
 namespace {
@@ -61,7 +62,6 @@ namespace {
 namespace si = stand_in;
 using W = PlatformWindow*;
 
-bool Flag(int n) { return g_EventFlags[n] != 0; }
 std::int32_t Step(int n) { return g_EventStep[n]; }
 
 constexpr std::int32_t kInnPrice = 500;  // every inn from the town below the tower on
@@ -101,9 +101,18 @@ bool FloorAtLeast1() { return g_TowerFloor >= 1; }
 bool FloorBelow5() { return g_TowerFloor < 5; }
 bool FloorAtLeast5() { return g_TowerFloor >= 5; }
 void CaptionFromStart(W) { g_FloorCaptionTimer = 0; }
-void FloorDown(W) { --g_TowerFloor, g_FloorCaptionTimer = 0; }
-void FloorUp(W) { ++g_TowerFloor, g_FloorCaptionTimer = 0; }
-void FloorSet(std::int32_t floor) { g_TowerFloor = floor, g_FloorCaptionTimer = 0; }
+void FloorDown(W) {
+    --g_TowerFloor;
+    g_FloorCaptionTimer = 0;
+}
+void FloorUp(W) {
+    ++g_TowerFloor;
+    g_FloorCaptionTimer = 0;
+}
+void FloorSet(std::int32_t floor) {
+    g_TowerFloor = floor;
+    g_FloorCaptionTimer = 0;
+}
 void EnterAtFloor0(W) { FloorSet(0); }
 void EnterAtFloor2(W) { g_TowerFloor = 2; }
 void EnterAtFloor4(W) { g_TowerFloor = 4; }
@@ -131,7 +140,10 @@ void SetUpMap72(W w) {
     MapTune(kTuneG38);
     g_InnPrice = kInnPrice;
 }
-void Map72Props(W w) { UpdateMap72Props(w), DrawMap72Props(w); }
+void Map72Props(W w) {
+    UpdateMap72Props(w);
+    DrawMap72Props(w);
+}
 bool Map72RaidSeen() { return g_ScrollX >= -4244; }
 // clang-format off
 const MapEvent kMap72Events[] = {{.flags = {.set = kFlagWokeAtTheCheckpoint, .clear = kFlagMastersSwordGiven},
@@ -164,10 +176,13 @@ void SetUpMap74(W w) {
     MapTune(kTuneG38);
     g_InnPrice = kInnPrice;
 }
-void Map74Props(W w) { UpdateMap74Props(w), DrawMap74Props(w); }
+void Map74Props(W w) {
+    UpdateMap74Props(w);
+    DrawMap74Props(w);
+}
 // Once begun the ambush runs on: coming in from the right, its step-in carries the view out of
 // the window, and the scene would be held for good.
-bool Map74AmbushBegun() { return Step(24) != 0 || g_EventScratch[29] != 0; }
+bool Map74AmbushBegun() { return Step(24) != 0 || g_EventScratch[kScratchCastleRoadAmbush] != 0; }
 bool Map74ElderSeen() { return (g_ScrollX >= -6088 && g_ScrollX <= -5620) || Map74AmbushBegun(); }
 const MapEvent kMap74Events[] = {
     {.flags = {.clear = kFlagAmbushFought}, .condition = Map74ElderSeen, .run = StoryEvent24}};
@@ -264,7 +279,10 @@ void SetUpMap80(W w) {
     g_InnPrice = kInnPrice;
 }
 void Map80Props(W w) {
-    if (!Flag(kFlagEpilogueUnderWay)) UpdateMap80Props(w), DrawMap80Props(w);
+    if (!Flag(kFlagEpilogueUnderWay)) {
+        UpdateMap80Props(w);
+        DrawMap80Props(w);
+    }
 }
 void RunMap80TalkWhileNear(W w, std::int32_t slot) {
     if (!Flag(kFlagEpilogueUnderWay)) RunMap80Talk(w, slot);
@@ -301,7 +319,6 @@ const MapExit kMap80Exits[] = {
 
 // ---- map 82, the tower's roof ---------------------------------------------------------------------------
 void SetUpMap82(W w) {
-    PlaceHeroine(256);
     if (!Flag(kFlagBackFromTheCove)) {
         InitBoss04(w);
         Place(g_BossRec04, 1664, 288);
@@ -312,7 +329,10 @@ void SetUpMap82(W w) {
     g_InnPrice = kInnPrice;
 }
 void Map82Props(W w) {
-    if (g_EventFlags[kFlagCoveFought] == 1) UpdateMap82Props(w), DrawMap82Props(w);
+    if (g_EventFlags[kFlagCoveFought] == 1) {
+        UpdateMap82Props(w);
+        DrawMap82Props(w);
+    }
 }
 const MapEvent kMap82Events[] = {{.flags = {.clear = kFlagCoveFought}, .run = StoryEvent26}};
 bool Map82StairsOpen() { return g_EventFlags[kFlagCoveFought] == 1; }
@@ -330,7 +350,11 @@ void SetUpMap84(W w) {
     MapTune(kTuneG36);
     g_InnPrice = kInnPrice;
 }
-void Map84Props(W w) { UpdateMap84Props(w), UpdateEnemies62(w), DrawFirstTwoProps(w); }
+void Map84Props(W w) {
+    UpdateMap84Props(w);
+    UpdateEnemies62(w);
+    DrawFirstTwoProps(w);
+}
 const MapExit kMap84Exits[] = {
     {.a = -36, .b = -20, .target = 62, .arrivalScroll = -6196, .arrival = Arrival::Place, .arrivalY = 288},
     {.a = -7380, .b = -7364, .target = 86, .arrivalScroll = -52, .arrival = Arrival::Place, .arrivalY = 320},
@@ -412,7 +436,6 @@ const MapExit kMap90Exits[] = {
 // clang-format on
 
 void SetUpMap92(W w) {
-    PlaceHeroine(320);
     if (!Flag(kFlagTempleFought)) {
         InitBoss08(w);
         MakeSmall(g_BossRec08);
@@ -446,7 +469,10 @@ void SetUpMap92(W w) {
     MapTune(kTuneG36);
     g_InnPrice = kInnPrice;
 }
-void Map92Hook(W w) { FieldMapHook(w), DrawNoProps(w); }
+void Map92Hook(W w) {
+    FieldMapHook(w);
+    DrawNoProps(w);
+}
 void Map92FarewellAndFade(W w) {
     StoryEvent31(w);
     DrawFadeOverlay(w);
@@ -473,7 +499,6 @@ const MapExit kMap92Exits[] = {
 
 // ---- maps 94 to 98, the back roads --------------------------------------------------------------------
 void SetUpMap94(W w) {
-    PlaceHeroine(320);
     SetupEnemies94(w);
     MapTune(kTuneG32);
     g_InnPrice = kInnPrice;
@@ -485,18 +510,22 @@ const MapExit kMap94Exits[] = {
     {.a = -7264, .b = -7244, .upKey = true, .target = 14, .arrivalScroll = -212},
 };
 void SetUpMap96(W w) {
-    PlaceHeroine(320);
     SetupEnemies96(w);
     FieldMapHook(w);
     MapTune(kTuneG33);
     g_InnPrice = kInnPrice;
 }
-void Map96SignAndEnemies(W w) { UpdateMap96Sign(w), UpdateEnemies96(w), DrawMap96Props(w); }
+void Map96SignAndEnemies(W w) {
+    UpdateMap96Sign(w);
+    UpdateEnemies96(w);
+    DrawMap96Props(w);
+}
 // clang-format off
 const MapExit kMap96Exits[] = {
     {.a = -36, .b = -20, .target = 18, .arrivalScroll = -1364},
     {.a = -7380, .b = -7366, .target = 4, .arrivalScroll = -128},
-    {.test = ScrollTest::Exact, .a = -820, .flags = {.set = kFlagSetOffSouth}, .upKey = true,
+    // The steps down to the pass, drawn in the floor at world x 1120: Up anywhere over them.
+    {.a = -820 - kDoorHalfWidth, .b = -820 + kDoorHalfWidth, .flags = {.set = kFlagSetOffSouth}, .upKey = true,
      .height = HeightTest::Exactly320, .target = 106, .arrivalScroll = -84},
 };
 // clang-format on
@@ -558,7 +587,6 @@ const MapExit kMap102Exits[] = {
 // clang-format on
 
 void SetUpMap104(W w) {
-    PlaceHeroine(320);
     if (!Flag(kFlagFortAssaulted)) {
         InitBoss12(w);
         Place(g_BossRec02, 312, 320);
@@ -580,7 +608,10 @@ void SetUpMap104(W w) {
     MapTune(kTuneG26);
     g_InnPrice = kInnPrice;
 }
-void Map104Props(W w) { UpdateMap104Props(w), DrawMap104Props(w); }
+void Map104Props(W w) {
+    UpdateMap104Props(w);
+    DrawMap104Props(w);
+}
 const MapEvent kMap104Events[] = {
     {.flags = {.clear = kFlagFortAssaulted}, .run = StoryEvent37},
     {.flags = {.set = kFlagGeneralInTheStreet, .clear = kFlagDuelistFallen}, .run = StoryEvent41},
@@ -595,13 +626,16 @@ const MapExit kMap104Exits[] = {
 
 // ---- maps 106 to 110, the pass, the castle town and its tower ---------------------------------------------
 void SetUpMap106(W w) {
-    PlaceHeroine(320);
     SetupEnemies106(w);
     FieldMapHook(w);
     MapTune(kTuneG26);
     g_InnPrice = kInnPrice;
 }
-void Map106PropsAndEnemies(W w) { UpdateMap106Props(w), UpdateEnemies106(w), DrawMap106Props(w); }
+void Map106PropsAndEnemies(W w) {
+    UpdateMap106Props(w);
+    UpdateEnemies106(w);
+    DrawMap106Props(w);
+}
 const MapExit kMap106Exits[] = {
     {.a = -36, .b = -20, .target = 96, .arrivalScroll = -820, .arrival = Arrival::Place, .arrivalY = 320},
     {.a = -7348, .b = -7332, .target = 108, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
@@ -609,7 +643,6 @@ const MapExit kMap106Exits[] = {
 
 bool Map108TownOpen() { return !Flag(kFlagRivalLastFormBeaten) || Flag(kFlagShoreDuelWon); }
 void SetUpMap108(W w) {
-    PlaceHeroine(320);
     if (Map108TownOpen()) InitMap108Props(w);
     if (!Flag(kFlagMasterOnTheShore) && Flag(kFlagSetOffSouth)) {
         InitBoss10(w);
@@ -637,7 +670,10 @@ void SetUpMap108(W w) {
     g_InnPrice = kInnPrice;
 }
 void Map108Props(W w) {
-    if (Map108TownOpen()) UpdateMap108Props(w), DrawMap108Props(w);
+    if (Map108TownOpen()) {
+        UpdateMap108Props(w);
+        DrawMap108Props(w);
+    }
 }
 void RunMap108TalkWhileOpen(W w, std::int32_t slot) {
     if (Map108TownOpen()) RunMap108Talk(w, slot);
@@ -683,7 +719,10 @@ void SetUpMap110(W w) {
     if (g_BgmId != kTuneG42.id && !Flag(kFlagLastFightWon)) MapTune(kTuneG42);
     g_InnPrice = kInnPrice;
 }
-void Map110Props(W w) { UpdateMap110Props(w), DrawMap110Props(w); }
+void Map110Props(W w) {
+    UpdateMap110Props(w);
+    DrawMap110Props(w);
+}
 bool Map110MasterSeen() { return g_ScrollX <= -2740; }
 // clang-format off
 const MapEvent kMap110Events[] = {
@@ -772,14 +811,19 @@ void SetUpMap120(W w) {
     InitMap120Props(w);
     OuterWorksTune();
 }
-void Map120PropsAndEnemies(W w) { UpdateMap120Props(w), UpdateEnemies118(w), DrawMap120Props(w); }
+void Map120PropsAndEnemies(W w) {
+    UpdateMap120Props(w);
+    UpdateEnemies118(w);
+    DrawMap120Props(w);
+}
 const MapExit kMap120Exits[] = {
     {.a = -36, .b = -20, .target = 118, .arrivalScroll = -7284, .arrival = Arrival::Place, .arrivalY = 320},
 };
 // clang-format off
 const MapExit kMap122Exits[] = {
     {.a = -36, .b = -20, .target = 118, .arrivalScroll = -6940, .arrival = Arrival::Place, .arrivalY = 320},
-    {.a = -7348, .b = -7252, .height = HeightTest::OutOfTheTop, .target = 124, .arrivalScroll = -84,
+    // Out of the top anywhere over the stair's last treads, up to the end wall.
+    {.a = -7412, .b = -7252, .height = HeightTest::OutOfTheTop, .target = 124, .arrivalScroll = -84,
      .arrival = Arrival::Place, .arrivalY = 288},
 };
 // clang-format on
@@ -793,10 +837,10 @@ void SetUpMap124(W w) {
     }
     OuterWorksTune();
 }
-bool Map124OrbOwned() { return g_WeaponOwned[7] != 0; }
+bool BloodDrinkerOwned() { return g_WeaponOwned[kWeaponBloodDrinker] != 0; }
 const MapEvent kMap124Events[] = {
     {.flags = {.set = kFlagMasterTested, .clear = kFlagChainedGatePassed}, .run = StoryEvent47},
-    {.flags = {.clear = kFlagChainsCut}, .condition = Map124OrbOwned, .run = StoryEvent56},
+    {.flags = {.clear = kFlagChainsCut}, .condition = BloodDrinkerOwned, .run = StoryEvent56},
 };
 // clang-format off
 const MapExit kMap124Exits[] = {
@@ -855,7 +899,10 @@ void SetUpMap128(W w) {
     MapTune(kTuneG22);
     g_InnPrice = kInnPrice;
 }
-void Map128Doors(W w) { UpdateMap128Doors(w), DrawNoProps(w); }
+void Map128Doors(W w) {
+    UpdateMap128Doors(w);
+    DrawNoProps(w);
+}
 const MapExit kMap128Exits[] = {
     {.a = -36, .b = -20, .target = 126, .arrivalScroll = -7252, .arrival = Arrival::Place, .arrivalY = 320},
     {.a = -3540, .b = -3524, .target = 130, .arrivalScroll = -84, .arrival = Arrival::Place, .arrivalY = 320},
@@ -978,27 +1025,27 @@ extern const MapEntry g_MapRows72To136[] = {
      .afterAttackEffect = DrawFloorCaption, EXITS(kMap78Exits)},
     {.map = 80, .setUp = SetUpMap80, .betweenLayersAndHud = Map80Props, .talk = &g_Map80Talk,
      .runTalk = RunMap80TalkWhileNear, EVENTS(kMap80Events), EXITS(kMap80Exits), .afterExits = Map80Fade},
-    {.map = 82, .setUp = SetUpMap82, .betweenLayersAndHud = Map82Props, EVENTS(kMap82Events), EXITS(kMap82Exits)},
+    {.map = 82, .placedTop = 256, .setUp = SetUpMap82, .betweenLayersAndHud = Map82Props, EVENTS(kMap82Events), EXITS(kMap82Exits)},
     {.map = 84, .setUp = SetUpMap84, .betweenLayersAndHud = Map84Props, .afterHud = DrawEnemies84, .talk = &g_Map84Talk,
      .runTalk = RunMap84Talk, EXITS(kMap84Exits)},
     {.map = 86, .setUp = SetUpMap86, EVENTS(kMap86Events), EXITS(kMap86Exits)},
     {.map = 88, .setUp = SetUpMap88, EVENTS(kMap88Events), EXITS(kMap88Exits)},
     {.map = 90, .setUp = SetUpMap90, .betweenLayersAndHud = UpdateMap90, .afterHud = DrawMap90, EXITS(kMap90Exits)},
-    {.map = 92, .setUp = SetUpMap92, .betweenLayersAndHud = Map92Hook, EVENTS(kMap92Events), EXITS(kMap92Exits)},
-    {.map = 94, .setUp = SetUpMap94, .betweenLayersAndHud = UpdateEnemies62, .afterHud = DrawEnemies84,
+    {.map = 92, .placedTop = 320, .setUp = SetUpMap92, .betweenLayersAndHud = Map92Hook, EVENTS(kMap92Events), EXITS(kMap92Exits)},
+    {.map = 94, .placedTop = 320, .setUp = SetUpMap94, .betweenLayersAndHud = UpdateEnemies62, .afterHud = DrawEnemies84,
      EXITS(kMap94Exits)},
-    {.map = 96, .setUp = SetUpMap96, .betweenLayersAndHud = Map96SignAndEnemies, .afterHud = DrawEnemies84,
+    {.map = 96, .placedTop = 320, .setUp = SetUpMap96, .betweenLayersAndHud = Map96SignAndEnemies, .afterHud = DrawEnemies84,
      EXITS(kMap96Exits)},
     {.map = 98, .setUp = SetUpMap98, .betweenLayersAndHud = UpdateEnemies98, .afterHud = DrawEnemies98,
      EXITS(kMap98Exits)},
     {.map = 100, .setUp = SetUpMap100, .betweenLayersAndHud = UpdateMap100, .afterHud = DrawMap100,
      EXITS(kMap100Exits)},
     {.map = 102, .setUp = SetUpMap102, EXITS(kMap102Exits)},
-    {.map = 104, .setUp = SetUpMap104, .betweenLayersAndHud = Map104Props, .talk = &g_Map104Talk,
+    {.map = 104, .placedTop = 320, .setUp = SetUpMap104, .betweenLayersAndHud = Map104Props, .talk = &g_Map104Talk,
      .runTalk = AdvanceMap104Talk, .firstTalk = 7, .lastTalk = 9, EVENTS(kMap104Events), EXITS(kMap104Exits)},
-    {.map = 106, .setUp = SetUpMap106, .betweenLayersAndHud = Map106PropsAndEnemies, .afterHud = DrawEnemies100,
+    {.map = 106, .placedTop = 320, .setUp = SetUpMap106, .betweenLayersAndHud = Map106PropsAndEnemies, .afterHud = DrawEnemies100,
      .talk = &g_Map106Talk, .runTalk = AdvanceMap106Talk, .firstTalk = 7, .lastTalk = 9, EXITS(kMap106Exits)},
-    {.map = 108, .setUp = SetUpMap108, .betweenLayersAndHud = Map108Props, .talk = &g_Map108Talk,
+    {.map = 108, .placedTop = 320, .setUp = SetUpMap108, .betweenLayersAndHud = Map108Props, .talk = &g_Map108Talk,
      .runTalk = RunMap108TalkWhileOpen, EVENTS(kMap108Events), EXITS(kMap108Exits)},
     {.map = 110, .setUp = SetUpMap110, .betweenLayersAndHud = Map110Props, .talk = &g_Map110Talk,
      .runTalk = RunMap110Talk, EVENTS(kMap110Events), .firstEventOnly = true, .afterAttackEffect = DrawFloorCaption,

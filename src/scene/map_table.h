@@ -45,6 +45,9 @@ enum class Arrival : std::uint8_t {
 };
 
 constexpr std::int32_t kStayOnMap = -1;  // an exit that moves her within the same map
+// A way taken by Up at a spot answers anywhere her box stands over the spot's cell: half a tile
+// either side of it.
+constexpr float kDoorHalfWidth = 16;
 
 struct MapExit {
     ScrollTest test = ScrollTest::Window;
@@ -64,8 +67,10 @@ struct MapExit {
     bool last = false;           // no further exit is tested this tick when it fires
 };
 
-// An exit's scroll and height tests against a scroll and the heroine's top.
-bool ExitScrollPasses(const MapExit& exit, float scroll);
+// An exit's scroll test passed anywhere on the way from one scroll to another (both ends in): a
+// step longer than a window still takes it. And its height test against the heroine's top.
+bool ExitScrollPassedOver(const MapExit& exit, float from, float to);
+inline bool ExitScrollPasses(const MapExit& exit, float scroll) { return ExitScrollPassedOver(exit, scroll, scroll); }
 bool ExitHeightPasses(HeightTest test, float top);
 
 // A story event of a map's tick behind its gate.
@@ -81,6 +86,7 @@ struct MapEntry {
     std::int32_t fieldInits = 1;     // InitFieldResources calls that open the set-up
     bool freesScene = false;         // g_EventActive cleared right after them
     MapStep patchLayers = nullptr;   // changes to the live layers right after their copy
+    float placedTop = -1;            // the top the set-up stands her at, whatever she came in at; -1: none
     MapStep setUp = nullptr;         // the map's extras, music and inn price, after the heroine's update
     FlagGate gate{};                 // a further condition of the heroine's update
     MapStep gateUpdates = nullptr;   // prop and enemy updates inside the gate

@@ -52,12 +52,8 @@ void RebuildQuad(Sprite& quad, float left, float top, float right, float bottom)
 
 void ReadClearedMarker() {
     std::vector<std::uint8_t> bytes;
-    std::string why;
-    if (!FileReadPrefix(kClearedMarkerFile, kClearDataBytes, &bytes, &why)) {
-        // No marker is a game not yet cleared; anything else in its place is worth a line.
-        if (why != kFileMissing) FileReportLoadFailure(kClearedMarkerFile, why);
-        return;
-    }
+    // No marker is a game not yet cleared; anything else in its place is worth a line.
+    if (!FileReadIfThere(kClearedMarkerFile, kClearDataBytes, &bytes)) return;
     // Only whole values are taken; the ones the file is too short for keep what they held.
     for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
         g_ClearData[i / 4] = ReadLe32(&bytes[i]);
@@ -131,8 +127,8 @@ const bool kTitleSlotsListed = ListTextureSlots(kReleaseDeviceAndTitle, 1, &g_Ti
 bool GameCleared() { return g_ClearData[0] == GameClearedMarker; }
 
 void startinit(PlatformWindow* window) {
-    LoadSoundSegment(kTitleMusicSlot, kTitleMusic, true);
-    PlayMusic(kTitleMusicSlot);
+    LoadSoundSegment(kSoundSlotTitleTune, kTitleMusic, true);
+    PlayMusic(kSoundSlotTitleTune);
     ReadClearedMarker();
     g_Hp = 1;
     LoadTitlePictures(window);

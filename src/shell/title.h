@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/sound_slots.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
 
@@ -20,7 +21,6 @@ extern std::int32_t g_TitleCursor;    // 0 new game, 1 load; kept across visits
 extern std::int32_t g_TitleKeyLatch;  // 1 after a Down move until every direction is let go
 
 // The title's sound slot for its music.
-constexpr int kTitleMusicSlot = 31;
 
 bool GameCleared();
 

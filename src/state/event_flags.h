@@ -9,6 +9,8 @@ extern std::int32_t g_EventStep[kEventCount];
 
 void ClearEventFlags();
 void ClearEventSteps();
+// Whether the story has set the flag.
+inline bool Flag(int flag) { return g_EventFlags[flag] != 0; }
 
 // The story's flags by number, each with what it means. Most are set as an event ends (the event
 // named); a few by a talk, a choice or a statue on the way. The numbers are what a save slot keeps:

@@ -6,6 +6,7 @@
 
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "state/weapons.h"
 
 // Boxes and pictures (screen pixels; a box runs from corner 0 to corner 2).
 extern Sprite g_HeroineSprite;   // her 32 by 32 box and body picture, normally at x 300 to 332
@@ -39,7 +40,6 @@ extern std::int32_t g_WindupReduction;
 extern std::int32_t g_SaveResumeFrame;  // the set-up state of the map whose save spot was used
 
 // Stats and equipment.
-constexpr int kWeaponCount = 9;
 constexpr int kOrbSkillCount = 10;
 constexpr int kItemKinds = 15;
 constexpr int kItemCounters = 20;  // the items' counts and five spare counters, all saved

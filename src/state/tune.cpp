@@ -6,9 +6,9 @@
 namespace {
 
 void ReleaseTuneSlot() {
-    if (g_Segments[kTuneSlot] != 0) {
-        SoundDrop(g_Segments[kTuneSlot], kTuneSlot);
-        g_Segments[kTuneSlot] = 0;
+    if (g_Segments[kSoundSlotTune] != 0) {
+        SoundDrop(g_Segments[kSoundSlotTune], kSoundSlotTune);
+        g_Segments[kSoundSlotTune] = 0;
     }
 }
 
@@ -16,11 +16,11 @@ void ReleaseTuneSlot() {
 
 void LoadTune(const char* file) {
     ReleaseTuneSlot();
-    LoadSoundSegment(kTuneSlot, file, true);
+    LoadSoundSegment(kSoundSlotTune, file, true);
 }
 
 void StartTune(std::int32_t tune) {
-    PlayMusic(kTuneSlot);
+    PlayMusic(kSoundSlotTune);
     g_BgmId = tune;
 }
 

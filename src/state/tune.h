@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-constexpr int kTuneSlot = 0;
+#include "engine/sound_slots.h"
 
 // The music of a map: the tune numbered `tune` from `file` into slot 0 and playing, unless slot 0
 // already holds that tune.

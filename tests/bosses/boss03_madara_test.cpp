@@ -17,7 +17,10 @@ protected:
     }
     // Her attack over the body where the next update will place it.
     static void AttackTheBody() { AttackOver(ScreenX(), R().worldY, ScreenX() + 32, R().worldY + 32); }
-    static void Update() { UpdateBoss03(g_Window); }
+    static void Update() {
+        HerStep();
+        UpdateBoss03(g_Window);
+    }
 };
 
 TEST_F(Boss03, ASetUpGivesFreshCountersAndKeepsTheBehaviour) {
@@ -83,7 +86,8 @@ TEST_F(Boss03, OnlyAnAttackThatIsLiveStrikes) {
 }
 
 // The blade hurts through her hurtbox while its state is an attack, the shot through her whole
-// box while its flag is set; once per 30 ticks. The boss is struck and held frozen from the
+// box while its flag is set; once she is up from a blow, 30 ticks later again (she reels for 31
+// ticks, then the touch counts from 0). The boss is struck and held frozen from the
 // second tick on: the strike abandons the attack, so the blade stops, but the shot hurts on.
 TEST_F(Boss03, WeaponsHurtOncePerThirtyTicksTheShotAlsoWhileFrozen) {
     struct Case {
@@ -91,7 +95,7 @@ TEST_F(Boss03, WeaponsHurtOncePerThirtyTicksTheShotAlsoWhileFrozen) {
         std::int32_t state;
         bool shot;
         float left;  // the weapon's screen box, 8 px wide, over her outer edge
-        int hits;    // in 61 ticks
+        int hits;    // in 121 ticks, on ticks 0, 60 and 120
     };
     const Case cases[] = {
         {"blade over her hurtbox", kBoss03HighSlash, false, 312, 1},
@@ -107,7 +111,7 @@ TEST_F(Boss03, WeaponsHurtOncePerThirtyTicksTheShotAlsoWhileFrozen) {
         Sprite& weapon = c.shot ? R().partA : R().attackBox;
         R().partLive[0] = c.shot ? 1 : 0;
         int hits = 0;
-        for (int t = 0; t < 61; ++t) {
+        for (int t = 0; t <= 120; ++t) {
             AttackTheBody();  // a hit on her ends her attack: she strikes again at once
             SetSpriteRect(weapon, c.left, c.left + 8, 320, 352);
             AtHerSpot();
@@ -115,7 +119,7 @@ TEST_F(Boss03, WeaponsHurtOncePerThirtyTicksTheShotAlsoWhileFrozen) {
             Update();
             if (g_Hp != before) {
                 ++hits;
-                EXPECT_EQ(t % 30, 0) << c.what << " tick " << t;
+                EXPECT_EQ(t % 60, 0) << c.what << " tick " << t;
             }
         }
         EXPECT_EQ(hits, c.hits) << c.what;

@@ -21,7 +21,10 @@ protected:
         InitBoss10(g_Window);
     }
     static BossRecord& R() { return g_BossRec10; }
-    static void Update() { UpdateBoss10(g_Window); }
+    static void Update() {
+        HerStep();
+        UpdateBoss10(g_Window);
+    }
     // Stands the boss `gap` px from her: on her right for a positive gap, on her left otherwise.
     static void StandAt(float gap) { R().worldX = gap >= 0 ? HeroineWorldX() + 32 + gap : HeroineWorldX() - 32 + gap; }
     // Ticks with her hurts held off, so no knock-back moves her.
@@ -60,7 +63,10 @@ TEST_F(Boss10, TheWindUpLastsByChance12To21Ticks) {
         Untouched(1);
         ASSERT_EQ(R().aiState, kBoss10WindUp) << start;
         int ticks = 1;
-        while (R().aiState == kBoss10WindUp && ticks < 100) Untouched(1), ++ticks;
+        while (R().aiState == kBoss10WindUp && ticks < 100) {
+            Untouched(1);
+            ++ticks;
+        }
         EXPECT_EQ(ticks, 22 - static_cast<int>(start)) << start << ": with the tick that starts the strike";
         EXPECT_EQ(R().stateTimer, 1) << start << ": the strike's first tick ran at once";
         EXPECT_FLOAT_EQ(R().body.v[0].u, 0.124f) << start << ": the strike body, mirrored";

@@ -23,7 +23,10 @@ protected:
         boss_ = 15;
         InitBoss15(g_Window);
     }
-    static void Update() { UpdateBoss15(g_Window); }
+    static void Update() {
+        HerStep();
+        UpdateBoss15(g_Window);
+    }
     static void Updates(int n) {
         for (int i = 0; i < n; ++i) Update();
     }
@@ -90,21 +93,28 @@ TEST_F(Boss15, StandingStillBesideHimSheIsDashedPastAndSwungAt) {
     ParkFamiliars();
     StandRightOfHer(100);
     int walked = 0;
-    while (R().state == kBoss15Walk && walked < 100) Update(), ++walked;
+    while (R().state == kBoss15Walk && walked < 100) {
+        Update();
+        ++walked;
+    }
     EXPECT_EQ(walked, 32) << "31 idle ticks walked, the 32nd starts the dash";
     ASSERT_EQ(R().state, kBoss15Dash);
     const std::int32_t start = R().stateTimer;
     ASSERT_GE(start, 0);
     ASSERT_LT(start, 20);
     int dashed = 0;
-    while (R().state == kBoss15Dash && dashed < 20) Update(), ++dashed;
+    while (R().state == kBoss15Dash && dashed < 20) {
+        Update();
+        ++dashed;
+    }
     ASSERT_EQ(R().state, kBoss15Combo);
     EXPECT_TRUE(R().facing == kBossFacingRight ? BoxLeft(R().body) >= BoxRight(g_HeroineSprite)
                                                : BoxRight(R().body) <= BoxLeft(g_HeroineSprite))
         << "he stands past her";
     int windUp = 0;
     while (R().flags[kBoss15SwordOn] == 0 && windUp < 40) {
-        Update(), ++windUp;
+        Update();
+        ++windUp;
         if (R().flags[kBoss15SwordOn] == 0) {
             EXPECT_FLOAT_EQ(R().body.v[0].v, 0.125f) << "the wind-up pose";
         }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "field/status_hud.h"
-#include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "support/boss_fight.h"
 
 namespace {
@@ -23,7 +23,10 @@ protected:
         R().brawlerX = 1800;
     }
     static Boss16Record& R() { return g_BossRec16; }
-    static void Update() { UpdateBoss16(g_Window); }
+    static void Update() {
+        HerStep();
+        UpdateBoss16(g_Window);
+    }
     // Her attack over a body where the next update places it.
     static void AttackAtWorldX(float worldX) { AttackOver(worldX + g_ScrollX, 320, worldX + g_ScrollX + 32, 352); }
     // The gunner this far to her right (her right edge to its left edge).
@@ -72,7 +75,10 @@ TEST_F(Boss16, ASecondFightAfterBothWentDownCanBeWonToo) {
         for (int t = 0; t < 200 && !Boss16Beaten(); ++t) {
             AttackAtWorldX(R().gunnerX);
             Update();
-            if (t % 30 == 29) StopAttacking(), Update();
+            if (t % 30 == 29) {
+                StopAttacking();
+                Update();
+            }
         }
         EXPECT_TRUE(Boss16Beaten()) << "fight " << fight;
         EXPECT_EQ(R().gunnerDefeated, 1) << "fight " << fight;
@@ -236,10 +242,16 @@ TEST_F(Boss16, TheBrawlerWindsUpStrikesAndHurtsOnce) {
     R().gunnerDefeated = 1;  // out of the way, off screen
     R().brawlerX = HeroineWorldX() + 40;
     int walked = 0;
-    while (R().brawlerState == kBrawlerWalk && walked < 20) Update(), ++walked;
+    while (R().brawlerState == kBrawlerWalk && walked < 20) {
+        Update();
+        ++walked;
+    }
     ASSERT_EQ(R().brawlerState, kBrawlerWindUp);
     int windUp = 0;
-    while (R().brawlerState == kBrawlerWindUp) Update(), ++windUp;
+    while (R().brawlerState == kBrawlerWindUp) {
+        Update();
+        ++windUp;
+    }
     EXPECT_EQ(windUp + 1, 51) << "with the tick it touched her";
     int hits = 0, drawnWith = 0, strike = 0;
     float widest = 0;

@@ -16,7 +16,10 @@ protected:
         InitBoss18(g_Window);
     }
     static BossRecord& R() { return g_BossRec18; }
-    static void Update() { UpdateBoss18(g_Window); }
+    static void Update() {
+        HerStep();
+        UpdateBoss18(g_Window);
+    }
     // Stands the boss `gap` px from her: on her right for a positive gap, on her left otherwise.
     static void StandAt(float gap) { R().worldX = gap >= 0 ? HeroineWorldX() + 32 + gap : HeroineWorldX() - 32 + gap; }
     // Ticks with her hurts held off, so no knock-back moves her.

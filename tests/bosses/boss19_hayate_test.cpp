@@ -20,7 +20,10 @@ protected:
         InitBoss19(g_Window);
     }
     static Boss19Record& R() { return g_BossRec19; }
-    static void Update() { UpdateBoss19(g_Window); }
+    static void Update() {
+        HerStep();
+        UpdateBoss19(g_Window);
+    }
     static std::int32_t& Touch() { return g_BossHitTimers[kBoss19TouchCooldown]; }
     // Stands the boss `gap` px from her: on her right for a positive gap, on her left otherwise.
     static void StandAt(float gap) { R().worldX = gap >= 0 ? HeroineWorldX() + 32 + gap : HeroineWorldX() - 32 + gap; }
@@ -34,7 +37,10 @@ protected:
     // Ticks until the boss leaves `state`, at most 200.
     static int TicksIn(std::int32_t state) {
         int ticks = 0;
-        while (R().aiState == state && ticks < 200) Untouched(1), ++ticks;
+        while (R().aiState == state && ticks < 200) {
+            Untouched(1);
+            ++ticks;
+        }
         return ticks;
     }
     static float WeaponLeft() { return BoxLeft(R().attackBox) - BoxLeft(R().body); }

@@ -31,7 +31,10 @@ protected:
         g_Boss28SheStood = kBossHitLockTicks;
     }
     static Boss28Record& R() { return g_BossRec28; }
-    static void Update() { UpdateBoss28(g_Window); }
+    static void Update() {
+        HerStep();
+        UpdateBoss28(g_Window);
+    }
     static void Updates(int n) {
         for (int i = 0; i < n; ++i) Update();
     }
@@ -53,7 +56,10 @@ protected:
     }
     static int TicksIn(std::int32_t state, int limit = 2000) {
         int n = 0;
-        while (R().state == state && n < limit) Update(), ++n;
+        while (R().state == state && n < limit) {
+            Update();
+            ++n;
+        }
         return n;
     }
     static int FansDrawn() {
@@ -149,7 +155,6 @@ TEST_F(Boss28, ABlowLandsOnlyOnceSheHasStoodAWholeCooldownSinceTheLast) {
     std::vector<int> blows;
     int stood = 0, fewestStood = 1000;
     for (int t = 0; t < 200; ++t) {
-        if (g_HurtTimer >= 0) --g_HurtTimer;  // she reels, as her control step counts it down
         R().partLive[kBoss28Beam] = 1;
         R().partX[kBoss28Beam] = HeroineWorldX();
         R().partY[kBoss28Beam] = 320;
@@ -384,7 +389,11 @@ TEST_F(Boss28, TheLowestTouchingPartHurtsHerOncePer30TicksAndAShotIsSpent) {
 TEST_F(Boss28, ABarrageCastsEighteenShotsOverItsSpan) {
     StandRightOfHer(800);
     int walked = 0;
-    while (R().state == kBoss28Walk && walked < 100) HideHurtbox(), Update(), ++walked;
+    while (R().state == kBoss28Walk && walked < 100) {
+        HideHurtbox();
+        Update();
+        ++walked;
+    }
     EXPECT_EQ(walked, 52) << "its 52nd tick begins the barrage";
     ASSERT_EQ(R().state, kBoss28Barrage);
     EXPECT_EQ(R().partLive[2], 1) << "its first cast at once";
@@ -398,7 +407,11 @@ TEST_F(Boss28, ABarrageCastsEighteenShotsOverItsSpan) {
     R().partX[3] = 1000;
     PutHeroineAtWorldX(R().worldX - 40);  // close by: no beam during a barrage
     int barrage = 1;
-    while (R().state == kBoss28Barrage && barrage < 1000) HideHurtbox(), Update(), ++barrage;
+    while (R().state == kBoss28Barrage && barrage < 1000) {
+        HideHurtbox();
+        Update();
+        ++barrage;
+    }
     EXPECT_EQ(barrage, 541) << "540 ticks and the one it ends on";
     int live = 0;
     for (int k = kBoss28FirstShot; k < kBoss28Parts; ++k) live += R().partLive[k];
@@ -552,7 +565,10 @@ TEST_F(Boss28, AStrikeInABarragePausesItOrOneInFiveEndsItInABeam) {
         SeedSoNextRand([&](int v) { return (v % 5 == 0) == dashes; });
         Update();
         StopAttacking();
-        for (int t = 1; t < 30; ++t) HideHurtbox(), Update();
+        for (int t = 1; t < 30; ++t) {
+            HideHurtbox();
+            Update();
+        }
         EXPECT_EQ(R().state, kBoss28WindUp) << (dashes ? "dashed" : "paused");
         EXPECT_EQ(R().stateTimer, 95) << (dashes ? "dashed" : "paused");
         HideHurtbox();
@@ -595,7 +611,7 @@ TEST_F(BossFight, TheLastBossesTestFightEndsOnItsHitPoints) {
     StartFight(28);
     ASSERT_TRUE(Fighting());
     SetBossHp(30000);
-    g_Weapon = 8;  // her best blade, as a player takes it into the last fight
+    g_Weapon = kWeaponTwinBloodDrinkers;  // her best blade, as a player takes it into the last fight
     int t = 0;
     for (; t < 6000 && Fighting(); ++t) {
         g_Hp = g_MaxHp;

@@ -29,8 +29,8 @@ class PresetFight : public BossFight, public ::testing::WithParamInterface<Prese
 
 TEST_P(PresetFight, StartsOnTheArenaWithTheFightsHeroine) {
     const Preset& p = GetParam();
-    g_WeaponOwned[8] = 1;  // the presets own exactly their weapons
-    g_Weapon = 7;          // the game's weapon, which the preset may not own
+    g_WeaponOwned[kWeaponTwinBloodDrinkers] = 1;  // the presets own exactly their weapons
+    g_Weapon = kWeaponBloodDrinker;               // the game's weapon, which the preset may not own
     StartFight(p.boss);
     ASSERT_TRUE(Fighting());
     EXPECT_EQ(g_Level, p.level) << "the first status step raises her back to the preset";

@@ -2,7 +2,7 @@
 // prologue's step, the scroll it keeps to; boss 1's wind-up, strike and fall.
 #include <gtest/gtest.h>
 
-#include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "state/event_flags.h"
 #include "support/boss_fight.h"
 
@@ -18,8 +18,12 @@ protected:
         boss_ = 0;
         SetSpritePos(g_Boss00Body, 100, 320);  // on the arena's floor, left of her
     }
-    static void Update() { UpdateBoss00(g_Window); }
+    static void Update() {
+        HerStep();
+        UpdateBoss00(g_Window);
+    }
     static void UpdateAndDraw() {
+        HerStep();
         UpdateBoss00(g_Window);
         GfxBeginScene();
         DrawBoss00(g_Window);
@@ -137,7 +141,7 @@ TEST_F(Boss00, ItsDrawShowsTheDamageEstimateWhileItsHitLockRuns) {
         }
         EXPECT_EQ(g_Boss00.hitLock, 14);
     }
-    g_Weapon = 0;
+    g_Weapon = kWeaponDullBlade;
 }
 
 TEST_F(Boss00, BeatenItPaysAndMovesThePrologueOnEveryTick) {
@@ -208,7 +212,10 @@ protected:
         boss_ = 1;
         InitBoss01(g_Window);
     }
-    static void Update() { UpdateBoss01(g_Window); }
+    static void Update() {
+        HerStep();
+        UpdateBoss01(g_Window);
+    }
     static void StandLeftOfHer(float gap) { g_Boss01.worldX = HeroineWorldX() - 32 - gap; }
 };
 
@@ -248,7 +255,7 @@ TEST_F(Boss01, TheFirstStrikeLastsTenTicksLaterOnesNine) {
     StandLeftOfHer(40);
     std::vector<int> strikes;
     int run = 0;
-    for (int t = 0; t < 400; ++t) {
+    for (int t = 0; t < 600; ++t) {
         Update();
         if (g_Boss01.state == kBoss01Strike) {
             ++run;

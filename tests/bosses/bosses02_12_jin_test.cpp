@@ -33,7 +33,10 @@ protected:
         boss_ = 2;
         InitBoss02(g_Window);
     }
-    static void Update() { UpdateBoss02(g_Window); }
+    static void Update() {
+        HerStep();
+        UpdateBoss02(g_Window);
+    }
 };
 
 TEST_F(Boss02, ItsSetUpGivesItsFightAndKeepsItsState) {
@@ -138,7 +141,10 @@ protected:
         boss_ = 12;
         InitBoss12(g_Window);
     }
-    static void Update() { UpdateBoss12(g_Window); }
+    static void Update() {
+        HerStep();
+        UpdateBoss12(g_Window);
+    }
     // Into its combo at tick t, standing 32 px left of her, facing her.
     static void ComboAt(std::int32_t t) {
         StandLeftOfHer(0);

@@ -14,7 +14,10 @@ class SpearBase : public RecordTicks<g_BossRec05> {
 protected:
     static void AttackTheBody() { AttackOver(ScreenX(), 320, ScreenX() + 32, 352); }
     static void Updates(int n, void (*update)(PlatformWindow*)) {
-        for (int i = 0; i < n; ++i) update(g_Window);
+        for (int i = 0; i < n; ++i) {
+            HerStep();
+            update(g_Window);
+        }
     }
 };
 
@@ -25,10 +28,16 @@ protected:
         boss_ = 5;
         InitBoss05(g_Window);
     }
-    static void Update() { UpdateBoss05(g_Window); }
+    static void Update() {
+        HerStep();
+        UpdateBoss05(g_Window);
+    }
     static int TicksIn(std::int32_t state) {
         int n = 0;
-        while (R().state == state && n < 200) Update(), ++n;
+        while (R().state == state && n < 200) {
+            Update();
+            ++n;
+        }
         return n;
     }
 };
@@ -135,7 +144,10 @@ protected:
         boss_ = 17;
         InitBoss17(g_Window);
     }
-    static void Update() { UpdateBoss17(g_Window); }
+    static void Update() {
+        HerStep();
+        UpdateBoss17(g_Window);
+    }
     // Runs it through a wind-up from this far off (her right edge to its left edge).
     static void WindUpAt(float gap) {
         StandRightOfHer(gap);
@@ -209,7 +221,10 @@ TEST_F(Boss17, ADartFliesUntilAWall) {
     R().dartX = 600;
     R().dartY = 330;
     int ticks = 0;
-    while (R().dartActive == 1 && ticks < 100) UpdateBoss17(g_Window), ++ticks;
+    while (R().dartActive == 1 && ticks < 100) {
+        UpdateBoss17(g_Window);
+        ++ticks;
+    }
     EXPECT_EQ(R().dartActive, 0);
     EXPECT_LE(R().dartX, 10 * 32);
     EXPECT_GT(R().dartX, 10 * 32 - 32);
@@ -239,7 +254,10 @@ TEST_F(Boss17, TheSweepHurtsOnceAndReaches64PixelsAhead) {
 TEST_F(Boss17, ItWalksAtHerAtMost61TicksBetweenWindUps) {
     StandRightOfHer(400);
     int walked = 0;
-    while (R().state == kSpearWalk && walked < 100) Update(), ++walked;
+    while (R().state == kSpearWalk && walked < 100) {
+        Update();
+        ++walked;
+    }
     EXPECT_EQ(walked, 62) << "61 counted, the 62nd starts the wind-up";
     EXPECT_LT(R().worldX, HeroineWorldX() + 32 + 400);
 }

@@ -42,7 +42,10 @@ TEST_F(Boss07, StandingCloseItStillStrikesEvery100TicksWithABladeGrowingRightwar
     Update();
     EXPECT_EQ(R().state, kBoss07WindUp);
     int windUp = 1;
-    while (R().state == kBoss07WindUp) Update(), ++windUp;
+    while (R().state == kBoss07WindUp) {
+        Update();
+        ++windUp;
+    }
     EXPECT_EQ(windUp, 17);
     struct Width {
         int tick;
@@ -204,10 +207,16 @@ TEST_F(Boss11, TheHostageCounterDecidesItsFate) {
 TEST_F(Boss11, ItWalksAtLeast61TicksThenWindsUpAndSwingsAtHer) {
     R().worldX = HeroineWorldX() + 32 + 200;  // 122 px walked leave it within 90 px of her
     int walked = 0;
-    while (R().state == kBoss11Walk && walked < 200) Update(), ++walked;
+    while (R().state == kBoss11Walk && walked < 200) {
+        Update();
+        ++walked;
+    }
     EXPECT_EQ(walked, 61);
     int windUp = 0;
-    while (R().state == kBoss11WindUp && windUp < 100) Update(), ++windUp;
+    while (R().state == kBoss11WindUp && windUp < 100) {
+        Update();
+        ++windUp;
+    }
     EXPECT_EQ(windUp + 1, 32) << "with the tick it chose to";
     int hits = 0, strike = 0;
     while (R().state == kBoss11Strike && strike < 100) {

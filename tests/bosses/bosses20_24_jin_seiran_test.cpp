@@ -219,7 +219,10 @@ TEST_F(Bosses20And24, AMissedStageEndsTheComboOnTheNextTick) {
         EverywhereAtOnce();
         int ticks = 0;
         for (; ticks < 200 && R().aiState == kBoss20Combo; ++ticks) {
-            if (ticks == check) PutHeroineAtWorldX(R().worldX - 1000), BackAtHerSpot();
+            if (ticks == check) {
+                PutHeroineAtWorldX(R().worldX - 1000);
+                BackAtHerSpot();
+            }
             Untouched(1);
         }
         EXPECT_EQ(ticks, check + 2) << "missed at " << check;
@@ -358,7 +361,9 @@ TEST_F(Bosses20And24, TheDrawsUseTheirOwnSheet) {
     ASSERT_NE(sheets[0], sheets[1]);
     R().worldX = 5000;  // far off screen
     PlaceBossBody(R().body, R().worldX, R().worldY);
-    R().partFlags[0] = 0, R().partFlags[1] = 1, R().partFlags[2] = 1;
+    R().partFlags[0] = 0;
+    R().partFlags[1] = 1;
+    R().partFlags[2] = 1;
     for (const Case& c :
          {Case{[] { DrawBoss20(g_BossRec20, g_Window); }, 0}, Case{[] { DrawBoss24(g_BossRec20, g_Window); }, 1}}) {
         GfxBeginScene();

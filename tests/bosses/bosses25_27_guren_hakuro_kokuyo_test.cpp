@@ -246,7 +246,8 @@ TEST_F(Gunners, Boss25sBoltFollowsItsTurnsAndClimbsAfterHer) {
     EXPECT_GT(R().shot[0].v[0].u, R().shot[0].v[1].u) << "flying left";
     R().facing = kBossFacingRight;                       // turned
     SetSpriteRect(g_HeroineSprite, 300, 332, 256, 288);  // on its head
-    x = R().shotX[0], y = R().shotY[0];
+    x = R().shotX[0];
+    y = R().shotY[0];
     Untouched(1);
     EXPECT_FLOAT_EQ(R().shotX[0], x + 16);
     EXPECT_FLOAT_EQ(R().shotY[0], y - 16);
@@ -294,7 +295,9 @@ TEST_F(Gunners, TheDrawsUseTheirSheets) {
     const GfxTexture sheets[3] = {R().texture, R().texture2, R().texture3};
     R().worldX = -4000;
     PlaceBossBody(R().body, R().worldX, R().worldY);
-    R().shotFlags[0] = 1, R().shotFlags[1] = 0, R().shotFlags[2] = 1;
+    R().shotFlags[0] = 1;
+    R().shotFlags[1] = 0;
+    R().shotFlags[2] = 1;
     void (*const draws[3])() = {[] { DrawBoss20(g_BossRec25, g_Window); }, [] { DrawBoss24(g_BossRec25, g_Window); },
                                 [] { DrawBoss25(g_BossRec25, g_Window); }};
     for (int d = 0; d < 3; ++d) {

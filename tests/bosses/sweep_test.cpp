@@ -1,6 +1,7 @@
 // Every boss fought to the end by a simple scripted player in the arena of its fight: its body
 // stays inside the arena, every tick ends, her steady attack lowers its hit points, and it moves
 // on from every state, until its hit points drop below 1 or the fight has lasted the tick bound.
+// And every fight stood out without a key: no blow lands while she reels from the last.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -276,6 +277,39 @@ TEST_P(BossSweep, TheScriptedHeroineFightsTheBossToItsEndInsideItsArena) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(EveryBoss, BossSweep, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string("Boss") + info.param.name; });
+
+// Each fight stood out: the heroine stays where the fight puts her and presses no key, and the boss
+// comes to her, until she falls or ten minutes have passed. However its chains, shots and touches
+// ready themselves, no blow lands while she still reels from the last: between two of them she is
+// always back on her feet for at least a tick.
+constexpr int kStandOutTicks = 36000;  // ten minutes of play
+constexpr int kReelTicks = 31;         // her hurt pose: the hurt timer from 30 down to 0
+
+class StoodOut : public BossSweep {};
+
+TEST_P(StoodOut, NoTwoBlowsFallWithinHerReel) {
+    const SweepCase& c = GetParam();
+    Start(c);
+    if (HasFatalFailure()) return;
+    int blows = 0, last = 0, closest = kStandOutTicks;
+    for (int t = 0; t < kStandOutTicks && g_Hp > 0 && (c.map || Fighting()); ++t) {
+        const std::int32_t hp = g_Hp;
+        Tick();
+        if (g_Hp >= hp) continue;
+        if (blows > 0 && t - last < closest) closest = t - last;
+        if (blows > 0) {
+            EXPECT_GT(t - last, kReelTicks)
+                << "boss " << c.name << ", tick " << t << ": a blow " << t - last << " ticks after the last";
+        }
+        ++blows;
+        last = t;
+    }
+    EXPECT_GE(blows, 1) << "boss " << c.name << " never reached her";
+    RecordProperty("blows", blows);
+    RecordProperty("closest_blows", closest);
+}
+INSTANTIATE_TEST_SUITE_P(EveryBoss, StoodOut, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string("Boss") + info.param.name; });
 
 }  // namespace

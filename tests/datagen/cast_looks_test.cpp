@@ -10,10 +10,15 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../../tools/datagen/face_moods.h"
+#include "menus/boss_test.h"
+#include "menus/ending.h"
 #include "platform/common/picture.h"
+#include "support/source_text.h"
 
 namespace {
 
@@ -133,6 +138,50 @@ TEST(CastLooks, FaceFigureAndBustShowTheSameHairAndSkin) {
     }
 }
 
+// The figure shows what the face shows: the face's skin under a helmet or a hood (not a helmet
+// drawn over the whole head), and the horns the face has on its brow.
+TEST(CastLooks, FigureShowsTheFacesSkinAndHorns) {
+    constexpr std::uint32_t kHorn = 0xE8DCC0;  // the painter's Paper, the horns' colour
+    for (const Appearance& a : kCast) {
+        const Picture& faces = Painted(kFaceSheets[a.faceSheet]);
+        const Picture& figures = Painted(a.figureSheet);
+        const Head face = FaceCell(a.faceCell);
+        const std::uint32_t skin = face.Skin(faces);
+        int skinPixels = 0;
+        bool hornsOnFigure = false;
+        for (int y = 0; y < 14; ++y)
+            for (int x = 6; x < 26; ++x) {
+                const std::uint32_t c = At(figures, a.col * 32 + x, a.row * 32 + y);
+                skinPixels += c == skin;
+                hornsOnFigure = hornsOnFigure || (y < 5 && c == kHorn);
+            }
+        EXPECT_GE(skinPixels, 5) << a.who << ": the figure's face shows " << skinPixels << " pixels of skin";
+        EXPECT_EQ(hornsOnFigure, face.Sample(faces, 27, 17) == kHorn)
+            << a.who << ": horns on the figure " << (hornsOnFigure ? "but not on the face" : "missing");
+    }
+}
+
+// People who once looked alike keep apart on every screen: a different hair colour on the face, the
+// figure and the staff roll's bust.
+TEST(CastLooks, LookalikesDifferInHair) {
+    const std::pair<const char*, const char*> pairs[] = {{"藍", "青嵐"}};
+    auto find = [](const char* who) -> const Appearance& {
+        for (const Appearance& a : kCast)
+            if (std::string(a.who) == who) return a;
+        ADD_FAILURE() << who << " is not in the cast table";
+        return kCast[0];
+    };
+    for (auto [one, other] : pairs) {
+        const Appearance &a = find(one), &b = find(other);
+        EXPECT_NE(Hex(FaceCell(a.faceCell).Hair(Painted(kFaceSheets[a.faceSheet]))),
+                  Hex(FaceCell(b.faceCell).Hair(Painted(kFaceSheets[b.faceSheet]))))
+            << one << " and " << other << ": one hair on their faces";
+        EXPECT_NE(Hex(FigureHair(Painted(a.figureSheet), a.col, a.row)),
+                  Hex(FigureHair(Painted(b.figureSheet), b.col, b.row)))
+            << one << " and " << other << ": one hair on their figures";
+    }
+}
+
 // The HUD shows one face while the gauge is not full and another when it is: both of one time of
 // her story, on the same ground. The prologue's pair, the pairs of her journey and of her later
 // story.
@@ -149,6 +198,168 @@ TEST(CastLooks, HudFacesOfOneTimeShareTheirGround) {
     EXPECT_NE(Hex(ground(3)), Hex(ground(0))) << "the later faces look like the journey's";
 }
 
+// ---- The faces' moods ----------------------------------------------------------------------
+
+using datagen::FaceMood;
+using datagen::kFaceMoods;
+using datagen::Mood;
+
+// The bible's table of faces: "| s:c | who | mood | ... |" rows under "## Faces and their moods".
+std::map<std::pair<int, int>, std::string> BibleFaceMoods() {
+    const std::string bible = testing_support::ReadText(QUORRIN_SOURCE_DIR "/data/story/bible.md");
+    std::map<std::pair<int, int>, std::string> moods;
+    std::istringstream in(bible.substr(bible.find("## Faces and their moods")));
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line) && line.rfind("## ", 0) != 0) {
+        int sheet = 0, cell = 0;
+        char who[64] = {}, mood[64] = {};
+        if (std::sscanf(line.c_str(), "| %d:%d | %63[^|]| %63[^|]|", &sheet, &cell, who, mood) != 4) continue;
+        std::string m = mood;
+        while (!m.empty() && m.back() == ' ') m.pop_back();
+        moods[{sheet, cell}] = m;
+    }
+    return moods;
+}
+
+TEST(FaceMoods, ThePaintersTableIsTheBibles) {
+    const auto bible = BibleFaceMoods();
+    ASSERT_FALSE(bible.empty()) << "bible.md has no table of faces";
+    std::map<std::pair<int, int>, std::string> painter;
+    for (const FaceMood& f : kFaceMoods) {
+        EXPECT_TRUE(painter.emplace(std::pair{f.sheet, f.cell}, std::string(datagen::MoodNameOf(f.mood))).second)
+            << "face " << f.sheet << ":" << f.cell << " twice in the painter's table";
+    }
+    for (const auto& [face, mood] : bible) {
+        auto it = painter.find(face);
+        if (it == painter.end())
+            ADD_FAILURE() << "face " << face.first << ":" << face.second << " (" << mood << ") is not painted";
+        else
+            EXPECT_EQ(it->second, mood) << "face " << face.first << ":" << face.second;
+    }
+    for (const auto& [face, mood] : painter)
+        EXPECT_TRUE(bible.count(face)) << "face " << face.first << ":" << face.second << " (" << mood
+                                       << ") is painted but missing from the bible's table of faces";
+}
+
+// The faces the HUD, the boss test and the staff roll show, each one painted with a mood: the HUD's
+// as the heroine's portrait chooses them, the boss test's grid and fight portraits, and the staff
+// roll's faces of the heroine's sheet. (The line steps' faces are held by the story check.)
+TEST(FaceMoods, EveryFaceOfTheHudBossTestAndStaffRollHasItsMood) {
+    std::vector<std::pair<int, int>> shown = {{0, 0},  {0, 1},  {0, 2},  {0, 24}, {0, 3},  {0, 4},  {0, 11}, {0, 12},
+                                              {0, 13}, {0, 14}, {0, 15}, {0, 21}, {0, 22}, {2, 10}, {2, 13}};
+    for (int boss = 0; boss < kBossTestLeaveCell; ++boss) {
+        const BossTestPreset& p = BossTestPresetOf(boss);
+        shown.push_back({p.gridSheet, p.gridCell});
+        shown.push_back({p.fightSheet, p.fightCell});
+    }
+    for (int r = 0; r < kStaffRollRows; ++r)
+        if (kStaffRoll[r].show == RollShow::kFace) shown.push_back({0, kStaffRoll[r].n});
+    for (auto [sheet, cell] : shown) {
+        Mood m;
+        EXPECT_TRUE(datagen::FaceMoodOf(sheet, cell, &m)) << "face " << sheet << ":" << cell;
+    }
+}
+
+// What a painted head shows, read from its pixels: whether the eyes are open (the white beside the
+// left eye's iris), and the mouth (its dark line: open when it runs five pixels or more down the
+// middle, else curved up or down from its corners to its middle, slanted, or flat).
+enum class MouthRead { Flat, Smile, Frown, Slant, Open };
+const char* const kMouthNames[] = {"flat", "smiling", "frowning", "slanted", "open"};
+
+constexpr std::uint32_t kEyeWhite = 0xF4F1E8, kLips = 0x7A1E2A;  // the painter's White and Blood
+
+struct HeadRead {
+    bool eyesOpen;
+    MouthRead mouth;
+};
+
+HeadRead ReadHead(const Picture& p, const Head& h) {
+    HeadRead r{};
+    r.eyesOpen = h.Sample(p, 40.5f, 48) == kEyeWhite;
+    // The lips' rows in each column under the nose.
+    float leftMid = -1, rightMid = -1, midMid = -1;
+    int extent = 0;
+    for (int u = 39; u <= 57; ++u) {
+        int lo = -1, hi = -1;
+        for (int v = 57; v <= 70; ++v)
+            if (h.Sample(p, static_cast<float>(u), static_cast<float>(v)) == kLips) {
+                if (lo < 0) lo = v;
+                hi = v;
+            }
+        if (lo < 0) continue;
+        const float mid = (lo + hi) / 2.0f;
+        if (leftMid < 0) leftMid = mid;
+        rightMid = mid;
+        if (u == 48) {
+            midMid = mid;
+            extent = hi - lo + 1;
+        }
+    }
+    if (midMid < 0) return r;  // no mouth found: reads as flat and fails any other mood
+    const float curve = midMid - (leftMid + rightMid) / 2, tilt = leftMid - rightMid;
+    if (extent >= 5)
+        r.mouth = MouthRead::Open;
+    else if (curve >= 1.5f)
+        r.mouth = MouthRead::Smile;
+    else if (curve <= -1.5f)
+        r.mouth = MouthRead::Frown;
+    else if (tilt >= 2 || tilt <= -2)
+        r.mouth = MouthRead::Slant;
+    else
+        r.mouth = MouthRead::Flat;
+    return r;
+}
+
+// What each mood must show.
+HeadRead Expected(Mood m) {
+    switch (m) {
+    case Mood::Calm: return {true, MouthRead::Flat};
+    case Mood::Warm: return {true, MouthRead::Smile};
+    case Mood::Smile: return {true, MouthRead::Smile};
+    case Mood::Laugh: return {false, MouthRead::Open};
+    case Mood::Angry: return {true, MouthRead::Slant};
+    case Mood::Shout: return {true, MouthRead::Open};
+    case Mood::Sad: return {true, MouthRead::Frown};
+    case Mood::Shock: return {true, MouthRead::Open};
+    case Mood::Closed: return {false, MouthRead::Flat};
+    case Mood::Grim: return {true, MouthRead::Frown};
+    case Mood::Cold: return {true, MouthRead::Flat};
+    case Mood::Stern: return {true, MouthRead::Flat};
+    case Mood::Resolute: return {true, MouthRead::Flat};
+    case Mood::Think: return {true, MouthRead::Flat};
+    case Mood::Hurt: return {false, MouthRead::Open};
+    case Mood::Tired: return {true, MouthRead::Flat};
+    case Mood::Broken: return {true, MouthRead::Open};
+    case Mood::Peace: return {false, MouthRead::Smile};
+    }
+    return {true, MouthRead::Flat};
+}
+
+// Faces whose eyes a mask covers: only their mouths can be read.
+bool Masked(int sheet, int cell) {
+    const std::pair<int, int> masked[] = {{0, 36}, {0, 37}, {0, 40}, {0, 41}, {0, 42}, {0, 43},
+                                          {0, 52}, {0, 53}, {1, 12}, {1, 13}, {2, 11}};
+    for (auto m : masked)
+        if (m == std::pair{sheet, cell}) return true;
+    return false;
+}
+
+TEST(FaceMoods, EveryPaintedFaceShowsItsMood) {
+    for (const FaceMood& f : kFaceMoods) {
+        if (f.sheet == 2 && f.cell == 16) continue;  // the twins side by side, too small to read
+        const HeadRead got = ReadHead(Painted(kFaceSheets[f.sheet]), FaceCell(f.cell));
+        const HeadRead want = Expected(f.mood);
+        const std::string face = std::to_string(f.sheet) + ":" + std::to_string(f.cell) + " (" +
+                                 std::string(datagen::MoodNameOf(f.mood)) + ")";
+        if (!Masked(f.sheet, f.cell)) {
+            EXPECT_EQ(got.eyesOpen, want.eyesOpen) << face << ": eyes " << (got.eyesOpen ? "open" : "shut");
+        }
+        EXPECT_EQ(std::string(kMouthNames[static_cast<int>(got.mouth)]), kMouthNames[static_cast<int>(want.mouth)])
+            << face << ": the mouth";
+    }
+}
+
 // Not a check: with QUORRIN_CAST_SHEET=out.png, writes each person's face, figure (three times its
 // size) and staff roll bust side by side, to look at.
 TEST(CastLooks, WritesTheSideBySideSheetWhenAsked) {
@@ -157,7 +368,8 @@ TEST(CastLooks, WritesTheSideBySideSheetWhenAsked) {
     constexpr int kTile = 96, kGap = 6, kRowH = kTile + kGap, kColW = 3 * kTile + 4 * kGap;
     const int perColumn = (static_cast<int>(std::size(kCast)) + 1) / 2;
     Picture sheet;
-    sheet.width = 2 * kColW, sheet.height = perColumn * kRowH + kGap;
+    sheet.width = 2 * kColW;
+    sheet.height = perColumn * kRowH + kGap;
     sheet.argb.assign(static_cast<std::size_t>(sheet.width) * sheet.height, 0xFF202028);
     auto copy = [&](const Picture& from, float fx, float fy, float step, int tx, int ty) {
         for (int y = 0; y < kTile; ++y)

@@ -49,10 +49,17 @@ std::map<std::string, Kind> FilesTheGameLoads() {
             files[name] = kind;
         }
     };
-    range('A', 1, 30, Kind::Picture), range('B', 1, 21, Kind::Picture), range('E', 1, 18, Kind::Picture);
-    range('G', 0, 18, Kind::Picture), range('K', 1, 16, Kind::Picture), range('L', 1, 19, Kind::Picture);
-    range('A', 1, 12, Kind::Tune), range('G', 12, 12, Kind::Tune), range('G', 20, 50, Kind::Tune);
-    range('A', 24, 29, Kind::Effect), range('A', 13, 13, Kind::Song);
+    range('A', 1, 30, Kind::Picture);
+    range('B', 1, 21, Kind::Picture);
+    range('E', 1, 18, Kind::Picture);
+    range('G', 0, 18, Kind::Picture);
+    range('K', 1, 16, Kind::Picture);
+    range('L', 1, 19, Kind::Picture);
+    range('A', 1, 12, Kind::Tune);
+    range('G', 12, 12, Kind::Tune);
+    range('G', 20, 50, Kind::Tune);
+    range('A', 24, 29, Kind::Effect);
+    range('A', 13, 13, Kind::Song);
     files["Player.png"] = Kind::Picture;
     return files;
 }
@@ -185,7 +192,11 @@ TEST(GameData, SheetsThatJoinEdgeToEdgeHaveNoGaps) {
         const char* file;
         std::vector<int> cells;
     };
-    const Case cases[] = {{"B12.html", {0, 1, 2, 3, 8, 9, 16, 21, 25, 32, 33}}, {"L16.html", {0}}, {"G07.html", {0}}};
+    // The house fronts' and the temple's walls and roofs stack into one face.
+    const Case cases[] = {{"B12.html", {0, 1, 2, 3, 8, 9, 16, 21, 25, 32, 33}},
+                          {"B13.html", {13, 18, 19, 22, 25, 37, 45}},
+                          {"L16.html", {0}},
+                          {"G07.html", {0}}};
     for (const Case& c : cases) {
         const Entry* e = FindEntry(c.file);
         ASSERT_NE(e, nullptr);
@@ -200,6 +211,27 @@ TEST(GameData, SheetsThatJoinEdgeToEdgeHaveNoGaps) {
                     ASSERT_FALSE(Transparent(p, (cell % e->cols) * cw + x, (cell / e->cols) * ch + y))
                         << c.file << " cell " << cell;
     }
+}
+
+// The night of the fire and the ruined land are played under the dark picture, the road by night
+// under the dusk one: each sky is darker than the one before it.
+TEST(GameData, TheNightSkyIsDarkerThanDuskAndDuskThanDay) {
+    auto skyLight = [](const char* file) {
+        std::vector<std::uint8_t> bytes = ReadAll(kData / file);
+        Picture p;
+        EXPECT_TRUE(DecodePicture(bytes.data(), bytes.size(), &p)) << file;
+        double sum = 0;
+        for (int y = 0; y < p.height / 3; ++y)
+            for (int x = 0; x < p.width; ++x) {
+                const std::uint32_t c = p.argb[y * p.width + x];
+                sum += ((c >> 16) & 0xFF) * 0.3 + ((c >> 8) & 0xFF) * 0.59 + (c & 0xFF) * 0.11;
+            }
+        return sum / (p.width * (p.height / 3));
+    };
+    const double day = skyLight("B01.html"), dusk = skyLight("B02.html"), night = skyLight("B07.html");
+    EXPECT_GT(day, dusk + 20);
+    EXPECT_GT(dusk, night + 20);
+    EXPECT_LT(night, 80);
 }
 
 // The cells the game draws from each figure sheet, row by row ('#' drawn), and the spots it
@@ -375,7 +407,8 @@ TEST(GameData, ShopWindowIsPlainLightPaperUnderEveryTextOnIt) {
             for (int x = b.x0; x < b.x1; ++x) {
                 ASSERT_FALSE(Transparent(window, x, y)) << b.what << " at " << x << "," << y;
                 double lum = Luminance(window.argb[y * window.width + x]);
-                darkest = std::min(darkest, lum), lightest = std::max(lightest, lum);
+                darkest = std::min(darkest, lum);
+                lightest = std::max(lightest, lum);
             }
         EXPECT_GE((darkest + 0.05) / (Luminance(b.ink) + 0.05), b.contrast)
             << b.what << ": the ground is too dark for its ink";

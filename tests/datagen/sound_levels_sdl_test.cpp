@@ -30,23 +30,26 @@ constexpr double kCeilingDbfs = -1.0;    // the loudest sample allowed
 constexpr double kTailSeconds = 1.0;     // notes dying away after a tune's last bar
 constexpr Uint32 kWallLimitMs = 120000;  // a stuck render fails instead of hanging
 
-std::atomic<bool> g_listening{false};  // set once the sound has been started
-std::atomic<long> g_frames{0};
+std::atomic<bool> g_listening{false};  // set just before the sound is started
+std::atomic<long> g_frames{0};         // counted from the sound's first block on
 std::atomic<int> g_peak{0};
 
 // Runs on the audio thread after the mixer has mixed everything: the game's output as it leaves.
-// The silence before the start is not counted: the driver puts it out as fast as it can.
+// The driver puts out silence as fast as it can while nothing plays: a sound is counted from its
+// first block that is not silent.
 void Capture(void*, Uint8* stream, int bytes) {
-    if (!g_listening.load()) return;
     const Sint16* s = reinterpret_cast<const Sint16*>(stream);
-    int n = bytes / static_cast<int>(sizeof(Sint16)), peak = g_peak.load();
+    int n = bytes / static_cast<int>(sizeof(Sint16)), peak = 0;
     for (int i = 0; i < n; ++i) peak = std::max(peak, std::abs(static_cast<int>(s[i])));
-    g_peak.store(peak);
+    if (!g_listening.load() || (peak == 0 && g_frames.load() == 0)) return;
+    g_peak.store(std::max(peak, g_peak.load()));
     g_frames.fetch_add(n / 2);
 }
 
 double Dbfs(int peak) { return 20.0 * std::log10(std::max(peak, 1) / 32768.0); }
 
+// Each sound plays on a sound system of its own, started and shut down around it: it is heard from a
+// fresh synthesiser whatever played before it in the process.
 class SoundLevels : public ::testing::TestWithParam<datagen::Entry> {
 protected:
     void SetUp() override {
@@ -64,18 +67,28 @@ protected:
         ASSERT_TRUE(SoundLoaderStart()) << "no General MIDI soundfont";
         path_ = SoundCreatePath();
         Mix_SetPostMix(Capture, nullptr);
+        g_listening = true;
     }
     void TearDown() override {
+        g_listening = false;
+        for (SoundId id : loaded_) SoundDrop(id, 0);
         SoundShutdown();  // closes the device: the capture has stopped once this returns
         FileSetRoot(oldRoot_);
     }
 
-    // Waits until the mixer has put out `seconds` of sound, or (for one-shot sounds) has gone quiet.
+    SoundId Load(const std::string& game, SoundKind kind) {
+        SoundId id = SoundLoad(game.c_str(), kind, 0);
+        if (id) loaded_.push_back(id);
+        return id;
+    }
+
+    // Waits until the mixer has put out `seconds` of the sound, or (for one-shot sounds) has gone quiet,
+    // its voices and its music stream alike.
     void Listen(double seconds, bool untilQuiet) {
-        g_listening = true;
         const long frames = static_cast<long>(seconds * kOutputRate);
         Uint32 start = SDL_GetTicks();
-        while (untilQuiet ? (g_frames.load() == 0 || Mix_Playing(-1) > 0) : g_frames.load() < frames) {
+        while (untilQuiet ? (g_frames.load() == 0 || Mix_Playing(-1) > 0 || Mix_PlayingMusic())
+                          : g_frames.load() < frames) {
             ASSERT_LT(SDL_GetTicks() - start, kWallLimitMs) << "the mixer stopped putting out sound";
             SDL_Delay(1);
         }
@@ -83,6 +96,7 @@ protected:
 
     std::string oldRoot_;
     SoundPath path_ = 0;
+    std::vector<SoundId> loaded_;
 };
 
 TEST_P(SoundLevels, PeaksStayBelowFullScaleAtTheMixersOutput) {
@@ -94,14 +108,14 @@ TEST_P(SoundLevels, PeaksStayBelowFullScaleAtTheMixersOutput) {
         ASSERT_TRUE(FileReadWhole(game, &bytes));
         double seconds = fixtures::ReadMidi(bytes).seconds;
         ASSERT_GT(seconds, 0.0);
-        SoundId id = SoundLoad(game.c_str(), kSoundMusic, 0);
+        SoundId id = Load(game, kSoundMusic);
         ASSERT_NE(id, 0u);
         SoundPlayPrimary(id, 0);
         ASSERT_NO_FATAL_FAILURE(Listen(seconds + kTailSeconds, false));
         break;
     }
     case datagen::Kind::Effect: {
-        SoundId id = SoundLoad(game.c_str(), kSoundEffect, 1);
+        SoundId id = Load(game, kSoundEffect);
         ASSERT_NE(id, 0u);
         SoundPlaySecondary(id, path_, 1);
         ASSERT_NO_FATAL_FAILURE(Listen(0, true));
@@ -114,6 +128,7 @@ TEST_P(SoundLevels, PeaksStayBelowFullScaleAtTheMixersOutput) {
     case datagen::Kind::Picture: FAIL() << "not a sound";
     }
     int peak = g_peak.load();
+    RecordProperty("peak_dbfs", std::to_string(Dbfs(peak)));
     EXPECT_GT(peak, 0) << e.file << " made no sound";
     EXPECT_LE(Dbfs(peak), kCeilingDbfs) << e.file << " peaks at " << Dbfs(peak) << " dBFS";
 }

@@ -1,6 +1,6 @@
 // The tunes as a player tells them apart, and the ending song as it carries through its six minutes:
-// no two fights of the music room or villages are one tune moved to another key and tempo, and the
-// song never sinks far below its own loudness between the fade-in and the fade-out.
+// no two tunes are one arrangement moved to another key and tempo, each has a second section, and
+// the song never sinks far below its own loudness between the fade-in and the fade-out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,8 +22,8 @@
 namespace {
 
 const std::filesystem::path kData = std::filesystem::path(QUORRIN_BINARY_DIR) / "DATA";
-constexpr int kLeadChannel = 0, kBassChannel = 2, kDrumChannel = 9;
-constexpr int kStepsABar = 16;
+constexpr int kLeadChannel = 0, kPadChannel = 1, kBassChannel = 2, kDrumChannel = 9;
+constexpr int kStepsABar = 16, kPhraseBars = 8;
 
 fixtures::MidiFacts ReadTune(const std::string& file) {
     std::ifstream in(kData / file, std::ios::binary);
@@ -33,19 +33,32 @@ fixtures::MidiFacts ReadTune(const std::string& file) {
     return f;
 }
 
-// What sets one tune apart from another besides its key, its tempo and its melody's notes: its
-// instruments, its drums' bars, its chords (the bass's first note of each of the first eight bars
-// after the opening, against the first), and the bars it plays before the melody comes in.
-struct Sound {
-    std::vector<std::pair<int, int>> programs;
-    std::set<std::vector<std::pair<int, int>>> drumBars;
+using Bar = std::vector<std::pair<int, int>>;  // (key, sixteenth) of each note struck in a bar
+
+// One phrase of eight bars: its melody as (tick from the phrase's start, key) and its chords (the
+// bass's lowest key on each downbeat).
+struct Phrase {
+    std::vector<std::pair<std::uint32_t, int>> melody;
     std::vector<int> chords;
-    int openingBars = 0;
+    auto operator<=>(const Phrase&) const = default;
 };
 
-Sound SoundOf(const std::string& file) {
+// What sets one tune's arrangement apart from another's besides its key, its tempo and its melody's
+// notes: its instruments, its chords over its first two phrases (against the first), the bars of its
+// drums, the rhythms of its bass and of its pad, and the bars it plays before the melody comes in.
+// And its phrases, eight bars each after that opening.
+struct Tune {
+    std::vector<std::pair<int, int>> programs;
+    std::vector<int> chords;
+    std::set<Bar> drumBars;
+    std::set<std::vector<int>> bassRhythms, padRhythms;
+    int openingBars = 0;
+    std::vector<Phrase> phrases;
+};
+
+Tune TuneOf(const std::string& file) {
     fixtures::MidiFacts f = ReadTune(file);
-    Sound s;
+    Tune s;
     s.programs.assign(f.programs.begin(), f.programs.end());
     const std::uint32_t bar = f.division * 4, step = bar / kStepsABar;
     std::uint32_t firstLead = UINT32_MAX, last = 0;
@@ -55,53 +68,78 @@ Sound SoundOf(const std::string& file) {
     }
     if (bar == 0 || firstLead == UINT32_MAX) return s;
     s.openingBars = static_cast<int>(firstLead / bar);
-    const std::uint32_t bars = last / bar + 1;
-    std::vector<std::vector<std::pair<int, int>>> drums(bars);
+    const std::uint32_t bars = last / bar + 1, opening = s.openingBars;
+    std::vector<Bar> drums(bars);
+    std::vector<std::set<int>> bass(bars), pad(bars);
     std::vector<int> lowestBass(bars, 128);
+    s.phrases.resize((bars - opening) / kPhraseBars);
     for (const auto& n : f.noteOns) {
         std::uint32_t b = n.tick / bar;
-        if (n.channel == kDrumChannel) drums[b].push_back({n.key, static_cast<int>(n.tick % bar / step)});
-        if (n.channel == kBassChannel && n.tick % bar == 0) lowestBass[b] = std::min(lowestBass[b], n.key);
+        int at = static_cast<int>(n.tick % bar / step);
+        if (n.channel == kDrumChannel) drums[b].push_back({n.key, at});
+        if (n.channel == kBassChannel) bass[b].insert(at);
+        if (n.channel == kPadChannel) pad[b].insert(at);
+        if (n.channel == kBassChannel && at == 0) lowestBass[b] = std::min(lowestBass[b], n.key);
+        std::uint32_t phrase = (b - opening) / kPhraseBars;
+        if (n.channel == kLeadChannel && b >= opening && phrase < s.phrases.size())
+            s.phrases[phrase].melody.push_back({n.tick - (opening + phrase * kPhraseBars) * bar, n.key});
     }
-    for (std::uint32_t b = s.openingBars; b < bars; ++b) {
+    for (std::uint32_t b = opening; b < bars; ++b) {
         std::sort(drums[b].begin(), drums[b].end());
         s.drumBars.insert(drums[b]);
+        s.bassRhythms.insert({bass[b].begin(), bass[b].end()});
+        s.padRhythms.insert({pad[b].begin(), pad[b].end()});
+        std::uint32_t phrase = (b - opening) / kPhraseBars;
+        if (phrase < s.phrases.size()) s.phrases[phrase].chords.push_back(lowestBass[b]);
     }
-    for (std::uint32_t b = s.openingBars; b < std::min<std::uint32_t>(bars, s.openingBars + 8); ++b)
-        s.chords.push_back(((lowestBass[b] - lowestBass[s.openingBars]) % 12 + 12) % 12);
+    for (std::uint32_t b = opening; b < std::min<std::uint32_t>(bars, opening + 2 * kPhraseBars); ++b)
+        s.chords.push_back(((lowestBass[b] - lowestBass[opening]) % 12 + 12) % 12);
     return s;
 }
 
-int Differences(const Sound& a, const Sound& b) {
-    return (a.programs != b.programs) + (a.drumBars != b.drumBars) + (a.chords != b.chords) +
-           (a.openingBars != b.openingBars);
+int Differences(const Tune& a, const Tune& b) {
+    return (a.programs != b.programs) + (a.chords != b.chords) + (a.drumBars != b.drumBars) +
+           (a.bassRhythms != b.bassRhythms) + (a.padRhythms != b.padRhythms) + (a.openingBars != b.openingBars);
 }
 
-void ExpectAllTellApart(const std::vector<std::string>& files) {
-    std::vector<Sound> sounds;
-    for (const std::string& f : files) sounds.push_back(SoundOf(f));
+std::vector<std::string> TuneFiles() {
+    std::vector<std::string> files;
+    for (const datagen::Entry& e : datagen::kManifest)
+        if (e.kind == datagen::Kind::Tune) files.emplace_back(e.file);
+    return files;
+}
+
+// No two tunes share one arrangement: each pair differs in at least two of its instruments, its
+// chords, its drums, its bass's and its pad's rhythms and its opening, not only in key and tempo.
+// The music room's thirteen are among them.
+TEST(Tunes, NoTwoShareOneArrangement) {
+    const std::vector<std::string> files = TuneFiles();
+    EXPECT_EQ(files.size(), 44u);
+    for (int k = 0; k < kMusicRoomEntries; ++k) {
+        std::string room = std::string(MusicRoomEntryOf(k).tune).substr(5);
+        EXPECT_NE(std::find(files.begin(), files.end(), room), files.end()) << room;
+    }
+    std::vector<Tune> tunes;
+    for (const std::string& f : files) tunes.push_back(TuneOf(f));
     for (std::size_t i = 0; i < files.size(); ++i)
         for (std::size_t j = i + 1; j < files.size(); ++j)
-            EXPECT_GE(Differences(sounds[i], sounds[j]), 2) << files[i] << " and " << files[j] << " sound alike";
+            EXPECT_GE(Differences(tunes[i], tunes[j]), 2) << files[i] << " and " << files[j] << " sound alike";
 }
 
-TEST(Tunes, NoTwoFightsOfTheMusicRoomSoundAlike) {
-    std::vector<std::string> room;
-    for (int k = 0; k < kMusicRoomEntries; ++k) room.push_back(std::string(MusicRoomEntryOf(k).tune).substr(5));
-    ExpectAllTellApart(room);
-}
-
-TEST(Tunes, NoTwoFightsAndNoTwoVillagesSoundAlike) {
-    std::vector<std::string> fights, villages;
-    for (const datagen::Entry& e : datagen::kManifest) {
-        if (e.kind != datagen::Kind::Tune) continue;
-        if (e.what.rfind("fight:", 0) == 0) fights.emplace_back(e.file);
-        if (e.what.find("village") != std::string_view::npos) villages.emplace_back(e.file);
+// Every tune has a form: past its opening it plays at least two phrases that differ in both their
+// melody and their chords (a theme and a second section), so its loop never turns on one phrase.
+TEST(Tunes, EachPlaysTwoSectionsOfItsOwn) {
+    for (const std::string& file : TuneFiles()) {
+        const Tune t = TuneOf(file);
+        ASSERT_GE(t.phrases.size(), 2u) << file;
+        bool contrast = false;
+        for (const Phrase& p : t.phrases) {
+            EXPECT_EQ(p.chords.size(), static_cast<std::size_t>(kPhraseBars)) << file;
+            EXPECT_FALSE(p.melody.empty()) << file;
+            contrast = contrast || (p.melody != t.phrases[0].melody && p.chords != t.phrases[0].chords);
+        }
+        EXPECT_TRUE(contrast) << file << " plays one phrase over and over";
     }
-    EXPECT_GE(fights.size(), 22u);
-    EXPECT_GE(villages.size(), 2u);
-    ExpectAllTellApart(fights);
-    ExpectAllTellApart(villages);
 }
 
 // The song's loudness over windows of this length, in dB of full scale.
@@ -118,7 +156,8 @@ std::vector<double> SongLoudness(double windowSeconds) {
             sum += double(pcm[0][i]) * pcm[0][i];
             if (++count == window) {
                 loudness.push_back(10 * std::log10(std::max(sum / window, 1e-12)));
-                sum = 0, count = 0;
+                sum = 0;
+                count = 0;
             }
         }
     }

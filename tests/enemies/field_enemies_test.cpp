@@ -216,8 +216,10 @@ TEST_F(EnemyTest, TwoSwordsmenSwingingTogetherHurtHerOnceAndShareTheCooldown) {
     EXPECT_EQ(g_FootSoldierPlainContactCooldown, 0);
     // Ten swordsmen run the lock down ten times as fast.
     for (int tick = 0; tick < 10; ++tick)
-        for (int i = 0; i < 2; ++i)
-            g_FootSoldiers[i].attackCounter = 85, UpdateFootSoldier(g_FootSoldiers[i], g_Window);
+        for (int i = 0; i < 2; ++i) {
+            g_FootSoldiers[i].attackCounter = 85;
+            UpdateFootSoldier(g_FootSoldiers[i], g_Window);
+        }
     EXPECT_EQ(g_FootSoldierContactCooldown, 78);
 }
 
@@ -234,7 +236,10 @@ bool White(const Record& r) {
 }
 void BringOn(FootSoldier& e, void (*init)(FootSoldier&, PlatformWindow*), bool leftover, std::int32_t hitTimer) {
     std::memset(static_cast<void*>(&e), 0, sizeof e);
-    if (leftover) e.hitTimer = hitTimer, SetSpriteRGB(e.body, 200, 100, 100);
+    if (leftover) {
+        e.hitTimer = hitTimer;
+        SetSpriteRGB(e.body, 200, 100, 100);
+    }
     init(e, g_Window);
     ReviveEnemy(&e.stats.hp, 800, &e.state);
     e.worldX = 500 - g_ScrollX;
@@ -242,7 +247,10 @@ void BringOn(FootSoldier& e, void (*init)(FootSoldier&, PlatformWindow*), bool l
 }
 void BringOn(Patroller& e, void (*init)(Patroller&, PlatformWindow*), bool leftover) {
     std::memset(static_cast<void*>(&e), 0, sizeof e);
-    if (leftover) e.hitFlash = 12, SetSpriteRGB(e.body, 200, 100, 100);
+    if (leftover) {
+        e.hitFlash = 12;
+        SetSpriteRGB(e.body, 200, 100, 100);
+    }
     init(e, g_Window);
     ReviveEnemy(&e.stats.hp, 800, &e.state);
     e.worldX = 500 - g_ScrollX;

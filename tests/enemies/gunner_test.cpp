@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/headless/text_control.h"
 #include "support/enemy_fixture.h"
 
 using testing_support::EnemyTest;
@@ -77,7 +78,10 @@ TEST_F(GunnerTest, ItsShotFliesSixteenPixelsATickUntilAWallAndPassesKindsSixAndS
     ASSERT_EQ(e.weaponOut, 1);
     const float fired = e.shotX;
     int flight = 0;
-    while (e.weaponOut == 1 && flight < 50) Tick(), ++flight;
+    while (e.weaponOut == 1 && flight < 50) {
+        Tick();
+        ++flight;
+    }
     EXPECT_FLOAT_EQ(fired - e.shotX, 16.0f * flight);
     // It stops in the rock column, not in the two open kinds before it.
     const float stoppedWorldX = e.shotX;
@@ -88,7 +92,10 @@ TEST_F(GunnerTest, AShotHurtsHerOnceAndAShotPastTheMapEndStops) {
     Place(380, 251);
     g_Hp = 1000;
     int ticks = 0;
-    while (g_Hp == 1000 && ticks < 20) Tick(), ++ticks;
+    while (g_Hp == 1000 && ticks < 20) {
+        Tick();
+        ++ticks;
+    }
     EXPECT_EQ(g_Hp, 900);
     EXPECT_EQ(e.weaponOut, 0) << "spent on her";
     EXPECT_EQ(e.shotCooldown, 1);

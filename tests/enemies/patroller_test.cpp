@@ -135,7 +135,10 @@ TEST_F(PatrollerTest, StruckItFlashesThirtyTicksAndAtZeroDiesAfterTheFlash) {
     EXPECT_EQ(e.body.v[0].diffuse, 0xFFC86464u);
     e.stats.hp = 0;
     int ticks = 0;
-    while (e.state == kEnemyAlive && ticks < 40) Tick(UpdatePatroller), ++ticks;
+    while (e.state == kEnemyAlive && ticks < 40) {
+        Tick(UpdatePatroller);
+        ++ticks;
+    }
     EXPECT_EQ(ticks, 31);
     EXPECT_EQ(g_Money, 65);
     EXPECT_EQ(g_Exp, 350);
@@ -175,7 +178,10 @@ TEST_F(PatrollerTest, AJumperOnAPlatformOfKindSixOrSevenStaysOnIt) {
         Tick(UpdatePatrollerJumper);
         EXPECT_LT(e.worldY, 224);
         int ticks = 0;
-        while (e.worldY != 224 && ticks < 60) Tick(UpdatePatrollerJumper), ++ticks;
+        while (e.worldY != 224 && ticks < 60) {
+            Tick(UpdatePatrollerJumper);
+            ++ticks;
+        }
         EXPECT_FLOAT_EQ(e.worldY, 224) << "lands back on the platform";
     }
 }

@@ -2,6 +2,7 @@
 // random near actions and the lunge, their own damage rule and pay, and how they keep to the world.
 #include <gtest/gtest.h>
 
+#include "platform/headless/text_control.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "support/enemy_fixture.h"
@@ -124,7 +125,8 @@ TEST_F(RoamerTest, StruckAgainOnlyOnceItsNumberHasRunOut) {
     int frames = 1;
     while (r.stats.hp == 401 && frames < 30) {
         SetSpriteRect(g_AttackSprite, X0(), X0() + 32, 320, 352);
-        Frame(), ++frames;
+        Frame();
+        ++frames;
     }
     EXPECT_EQ(frames, 15) << "the number shows for 14 frames";
 }
@@ -151,7 +153,9 @@ TEST_F(RoamerTest, DefeatedItPaysExperienceEvenAtTheLevelCapAndCountsTheKill) {
 }
 
 TEST_F(RoamerTest, DefeatedWithThePurseExperienceAndTallyAtTheirCapsNoneRunsOver) {
-    g_Money = kMoneyCap - 1, g_Exp = kExpCap - 1, g_RoamerKills = kRoamerKillCap;
+    g_Money = kMoneyCap - 1;
+    g_Exp = kExpCap - 1;
+    g_RoamerKills = kRoamerKillCap;
     Put(500, 320);
     r.stats.hp = 99;
     AttackBox(500, 320, 532, 352);
@@ -167,7 +171,10 @@ TEST_F(RoamerTest, OneThatFallsIntoAPitLeavesTheFightWithoutPay) {
     for (int c = column - 2; c <= column + 2; ++c) g_GroundMap[11][c] = testing_support::kOpen;
     Put(static_cast<float>(column * 32) + g_ScrollX, 320);
     int ticks = 0;
-    while (r.dead == 0 && ticks < 100) Tick(), ++ticks;
+    while (r.dead == 0 && ticks < 100) {
+        Tick();
+        ++ticks;
+    }
     EXPECT_EQ(r.dead, 1);
     EXPECT_LT(r.body.v[0].y, 480) << "it does not fall for ever";
     EXPECT_EQ(g_RoamerKills, 1);

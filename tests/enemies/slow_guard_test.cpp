@@ -21,7 +21,10 @@ protected:
         ReviveEnemy(&e.stats.hp, 3000, &e.state);
     }
     void Tick(int n = 1) {
-        for (int i = 0; i < n; ++i) UpdateSlowGuard(e, g_Window);
+        for (int i = 0; i < n; ++i) {
+            HerStep();
+            UpdateSlowGuard(e, g_Window);
+        }
     }
     float ScreenX() const { return e.body.v[0].x; }
 };
@@ -58,11 +61,17 @@ TEST_F(SlowGuardTest, NoticesWithin96PxWindsUpAndStrikesTwiceWithTheLongBlade) {
     EXPECT_EQ(e.direction, 1);
     EXPECT_FLOAT_EQ(ScreenX(), 418);
     int ticks = 1;
-    while (e.phase == 1 && ticks < 100) Tick(), ++ticks;
+    while (e.phase == 1 && ticks < 100) {
+        Tick();
+        ++ticks;
+    }
     ASSERT_EQ(e.phase, 2);
     EXPECT_LE(ScreenX() - 16, 332);
     int windUp = 0;
-    while (e.phase == 2 && windUp < 100) Tick(), ++windUp;
+    while (e.phase == 2 && windUp < 100) {
+        Tick();
+        ++windUp;
+    }
     EXPECT_EQ(windUp, 42);
     EXPECT_LE(e.phaseTimer, 1);
     // The strike: short blade on the body, then the long one reaching 32 px past its front.
@@ -77,7 +86,7 @@ TEST_F(SlowGuardTest, NoticesWithin96PxWindsUpAndStrikesTwiceWithTheLongBlade) {
     EXPECT_GT(e.weapon.v[0].v, e.weapon.v[2].v) << "the second stroke's blade upside down";
     while (e.phase == 3) Tick();
     EXPECT_EQ(e.phaseTimer, 0);
-    EXPECT_EQ(g_Hp, 5000 - 200) << "once in each stroke: at most once per 30 ticks";
+    EXPECT_EQ(g_Hp, 5000 - 100) << "the second stroke, 30 ticks after the first, finds her still reeling";
 }
 
 TEST_F(SlowGuardTest, StruckItFreezesTurnsToHerIgnoresASecondStrikeAndDiesOnTheSameTick) {
@@ -124,6 +133,6 @@ TEST_F(SlowGuardTest, StruckInItsStrikeItsBladeStaysOutAndStillHurts) {
     EXPECT_FLOAT_EQ(e.weapon.v[0].x, bladeAt);
     EXPECT_EQ(e.phase, 3);
     EXPECT_EQ(g_Hp, 4900);
-    Tick();
-    EXPECT_EQ(g_Hp, 4800) << "its blade hurts her again once its cooldown has run out";
+    while (e.phase == 3) Tick();
+    EXPECT_EQ(g_Hp, 4900) << "the rest of its strike finds her reeling or up less than its cooldown";
 }

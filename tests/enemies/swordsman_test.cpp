@@ -71,7 +71,10 @@ TEST_F(SwordsmanTest, ClosesInSwingsAndHurtsHer) {
     EXPECT_FLOAT_EQ(ScreenX(), 378);
     EXPECT_EQ(e.facing, 0);
     int ticks = 1;
-    while (e.mode == 0 && ticks < 100) Tick(), ++ticks;
+    while (e.mode == 0 && ticks < 100) {
+        Tick();
+        ++ticks;
+    }
     ASSERT_EQ(e.mode, 1);
     EXPECT_FLOAT_EQ(ScreenX(), 332) << "touching her box";
     // The wind-up, then the swing with its sound at counter 80 and the blade on her side.
@@ -123,7 +126,8 @@ TEST_F(SwordsmanTest, StruckFlashesAndDiesOnTheNextTickOrAfterTheFlash) {
         EXPECT_EQ(e.stats.hp, c.hp - 95);
         int ticks = 0;
         while (e.state == kEnemyAlive && ticks < 40) {
-            Tick(), ++ticks;
+            Tick();
+            ++ticks;
             if (e.state == kEnemyAlive) {
                 EXPECT_EQ(e.body.v[0].diffuse, 0xFFC86464u);
             }
@@ -144,7 +148,10 @@ TEST_F(SwordsmanTest, FallingIntoAPitRemovesHimWithoutPay) {
     Place(500 + 16);
     e.wanderTimer = 30;  // pausing over the pit
     int ticks = 0;
-    while (e.state == kEnemyAlive && ticks < 100) Tick(), ++ticks;
+    while (e.state == kEnemyAlive && ticks < 100) {
+        Tick();
+        ++ticks;
+    }
     EXPECT_EQ(e.state, kEnemyAbsent);
     EXPECT_GE(e.body.v[0].y, 352);
     EXPECT_EQ(g_Money, 0);

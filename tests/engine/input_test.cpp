@@ -5,6 +5,7 @@
 
 #include "platform/headless/headless.h"
 #include "shell/app.h"
+#include "support/call_record.h"
 #include "support/program.h"
 
 namespace {
@@ -84,8 +85,7 @@ TEST(Joypad, IsPolledEveryFrameAndALostReadGivesNothing) {
     EXPECT_EQ(g_JoypadPresent, 1);
     EXPECT_EQ(headless::PadReads(), 4);
     EXPECT_EQ(masks, (std::vector<std::uint32_t>{0x20, 0x20, 0}));
-    auto calls = headless::Calls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "JoypadReacquire"), 1);
+    EXPECT_EQ(testing_support::CountCalls("JoypadReacquire"), 1);
 }
 
 TEST(Keyboard, TheFrameSeesTheKeysHeldAtItsStart) {

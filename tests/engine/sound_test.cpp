@@ -8,26 +8,22 @@
 #include <vector>
 
 #include "engine/fatal.h"
+#include "engine/sound_slots.h"
 #include "platform/common/sound_mix.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"
 #include "shell/app.h"
+#include "support/call_record.h"
 #include "support/program.h"
 #include "support/sound_fixtures.h"
 
+using testing_support::CountCalls;
 using testing_support::EscapeAt;
 using testing_support::FreshPlatform;
+using testing_support::RecordedCalls;
 
 namespace {
-
-std::vector<std::string> CallsStarting(const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const std::string& call : headless::Calls()) {
-        if (call.rfind(prefix, 0) == 0) out.push_back(call);
-    }
-    return out;
-}
 
 std::vector<std::string> ErrorTexts() {
     std::vector<std::string> out;
@@ -81,7 +77,7 @@ TEST(SoundStartUp, LoadsTheEffectsThenTheTitleTuneInOrder) {
         "SoundLoad slot=23 DATA/A26.html effect shared", "SoundLoad slot=26 DATA/A24.html effect",
         "SoundLoad slot=31 DATA/A12.html music",
     };
-    EXPECT_EQ(CallsStarting("SoundLoad "), expected);
+    EXPECT_EQ(RecordedCalls("SoundLoad "), expected);
     EXPECT_TRUE(ErrorTexts().empty());
 }
 
@@ -101,9 +97,8 @@ TEST_P(SoundStartStep, ShowsItsMessageAndEndsOrGoesOn) {
     headless::FailSoundStep(c.step, true, c.nth);
     EXPECT_EQ(InitDirectMusic(nullptr), !c.ends);
     EXPECT_EQ(ErrorTexts(), std::vector<std::string>{c.message});
-    auto& calls = headless::Calls();
-    bool loaderRan = std::find(calls.begin(), calls.end(), "SoundLoaderStart") != calls.end();
-    bool shutDown = std::find(calls.begin(), calls.end(), "SoundShutdown") != calls.end();
+    bool loaderRan = CountCalls("SoundLoaderStart") > 0;
+    bool shutDown = CountCalls("SoundShutdown") > 0;
     EXPECT_EQ(shutDown, c.ends) << "a start-up that ends lets go of what it started";
     if (!c.ends) {
         EXPECT_TRUE(loaderRan) << "the steps after one that goes on still run";
@@ -129,8 +124,8 @@ TEST(SoundStartUp, WithoutAnAudioDeviceTheGameGoesOnSilently) {
     headless::SetAudioDevice(false);
     EXPECT_TRUE(InitDirectMusic(nullptr));
     LoadSoundEffects(nullptr);
-    PlayMusic(31);
-    PlayEffect(6, g_SoundPath);
+    PlayMusic(kSoundSlotTitleTune);
+    PlayEffect(kSoundSlotHit, g_SoundPath);
     FileSetRoot(".");
     EXPECT_TRUE(ErrorTexts().empty());
     const auto& lines = headless::DebugLines();
@@ -146,70 +141,71 @@ TEST(SoundStartUp, AMissingEffectFileShowsTheLoadErrorAndEndsTheProgram) {
     FileSetRoot(".");
     EXPECT_EQ(code, 1);
     EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"MIDIファイルのロードに失敗"}) << "one box, not one per file";
-    EXPECT_TRUE(CallsStarting("SoundLoad slot=6").empty()) << "after the error the loads do nothing";
+    EXPECT_TRUE(RecordedCalls("SoundLoad slot=6").empty()) << "after the error the loads do nothing";
     EXPECT_EQ(headless::FramesStarted(), 0);
 }
 
 TEST_F(SoundSlots, AReloadedMusicSlotKeepsItsOldTuneUntilTheNextPlay) {
-    LoadSoundSegment(0, "tune1.mid", true);
-    PlayMusic(0);
-    LoadSoundSegment(0, "tune2.mid", true);
+    LoadSoundSegment(kSoundSlotTune, "tune1.mid", true);
+    PlayMusic(kSoundSlotTune);
+    LoadSoundSegment(kSoundSlotTune, "tune2.mid", true);
     EXPECT_EQ(Playing(), std::vector<std::string>{"tune tune1.mid slot 0"});
     EXPECT_EQ(headless::LiveSounds(), 2) << "the old tune lives while it plays";
-    PlayMusic(0);
+    PlayMusic(kSoundSlotTune);
     EXPECT_EQ(Playing(), std::vector<std::string>{"tune tune2.mid slot 0"});
     EXPECT_EQ(headless::LiveSounds(), 1) << "the replaced tune is let go";
     // Stopping everything and playing the slot again restarts the tune.
     StopAllSound();
     EXPECT_TRUE(Playing().empty());
-    PlayMusic(0);
+    PlayMusic(kSoundSlotTune);
     EXPECT_EQ(Playing(), std::vector<std::string>{"tune tune2.mid slot 0"});
 }
 
 TEST_F(SoundSlots, EffectsOverlapAndStopSoundStopsEveryInstance) {
-    LoadSoundSegment(0, "tune1.mid", true);
-    LoadSoundSegment(6, "hit.wav", false);
-    LoadSoundSegment(26, "blast.wav", false);
-    PlayMusic(0);
-    PlayEffect(6, g_SoundPath);
-    PlayEffect(6, g_MusicPath);
-    PlayEffect(26, g_SoundPath);
+    LoadSoundSegment(kSoundSlotTune, "tune1.mid", true);
+    LoadSoundSegment(kSoundSlotHit, "hit.wav", false);
+    LoadSoundSegment(kSoundSlotBlast, "blast.wav", false);
+    PlayMusic(kSoundSlotTune);
+    PlayEffect(kSoundSlotHit, g_SoundPath);
+    PlayEffect(kSoundSlotHit, g_MusicPath);
+    PlayEffect(kSoundSlotBlast, g_SoundPath);
     EXPECT_EQ(Playing(), (std::vector<std::string>{"tune tune1.mid slot 0", "effect hit.wav slot 6",
                                                    "effect hit.wav slot 6", "effect blast.wav slot 26"}));
-    auto paths = CallsStarting("SoundPlay secondary slot=6");
+    auto paths = RecordedCalls("SoundPlay secondary slot=6");
     ASSERT_EQ(paths.size(), 2u);
     EXPECT_NE(paths[0], paths[1]) << "each instance is played on the path it was given";
-    StopSound(6);
+    StopSound(kSoundSlotHit);
     EXPECT_EQ(Playing(), (std::vector<std::string>{"tune tune1.mid slot 0", "effect blast.wav slot 26"}));
 }
 
 TEST_F(SoundSlots, SlotsLoadedFromOneFileShareTheirSound) {
-    LoadSoundSegment(1, "hit.wav", false);
-    LoadSoundSegment(7, "hit.wav", false);
-    PlayEffect(7, g_SoundPath);
-    StopSound(1);
+    LoadSoundSegment(kSoundSlotSlash, "hit.wav", false);
+    LoadSoundSegment(kSoundSlotSwordsmanSwing, "hit.wav", false);
+    PlayEffect(kSoundSlotSwordsmanSwing, g_SoundPath);
+    StopSound(kSoundSlotSlash);
     EXPECT_TRUE(Playing().empty()) << "stopping slot 1 stops the same sound played from slot 7";
     // Loading as music and as an effect are different sounds.
-    LoadSoundSegment(2, "hit.wav", true);
+    const int emptySlot = 2;  // one the start-up leaves empty
+    LoadSoundSegment(emptySlot, "hit.wav", true);
     EXPECT_EQ(headless::LiveSounds(), 2);
 }
 
 TEST_F(SoundSlots, ABurstOfOneEffectIsCappedWithoutSilencingOthers) {
-    LoadSoundSegment(6, "hit.wav", false);
-    LoadSoundSegment(26, "blast.wav", false);
-    PlayEffect(26, g_MusicPath);
-    for (int i = 0; i < 500; ++i) PlayEffect(6, g_SoundPath);
+    LoadSoundSegment(kSoundSlotHit, "hit.wav", false);
+    LoadSoundSegment(kSoundSlotBlast, "blast.wav", false);
+    PlayEffect(kSoundSlotBlast, g_MusicPath);
+    for (int i = 0; i < 500; ++i) PlayEffect(kSoundSlotHit, g_SoundPath);
     auto playing = Playing();
     EXPECT_EQ(std::count(playing.begin(), playing.end(), "effect hit.wav slot 6"), kMaxInstancesPerSound);
     EXPECT_EQ(std::count(playing.begin(), playing.end(), "effect blast.wav slot 26"), 1);
 }
 
 TEST_F(SoundSlots, StoppingAllSoundLeavesTheEndingSong) {
-    LoadSoundSegment(0, "tune1.mid", true);
-    LoadSoundSegment(6, "hit.wav", false);
+    LoadSoundSegment(kSoundSlotTune, "tune1.mid", true);
+    LoadSoundSegment(kSoundSlotHit, "hit.wav", false);
     PlayMediaFile("song.wav");
-    PlayMusic(0);
-    PlayEffect(6, g_SoundPath);
+    PlayMusic(kSoundSlotTune);
+    PlayEffect(kSoundSlotHit, g_SoundPath);
     StopAllSound();
     EXPECT_TRUE(Playing().empty());
     EXPECT_EQ(headless::PlayingMedia(), "song.wav");
@@ -228,14 +224,14 @@ TEST_F(SoundSlots, AMissingOrUnplayableSongIsSilent) {
 }
 
 TEST_F(SoundSlots, UnloadingEmptiesEverySlotAndStopsTheSound) {
-    LoadSoundSegment(0, "tune1.mid", true);
-    LoadSoundSegment(31, "tune2.mid", true);
-    PlayMusic(0);
+    LoadSoundSegment(kSoundSlotTune, "tune1.mid", true);
+    LoadSoundSegment(kSoundSlotTitleTune, "tune2.mid", true);
+    PlayMusic(kSoundSlotTune);
     UnloadSoundSegments();
     EXPECT_TRUE(Playing().empty());
     EXPECT_EQ(headless::LiveSounds(), 0);
     for (SoundId id : g_Segments) EXPECT_EQ(id, 0u);
-    PlayMusic(0);  // an empty slot plays nothing
+    PlayMusic(kSoundSlotTune);  // an empty slot plays nothing
     EXPECT_TRUE(Playing().empty());
 }
 
@@ -246,7 +242,7 @@ TEST_F(SoundSlots, ADamagedTuneIsALoadFailureWithItsReason) {
     cut.resize(cut.size() / 2);
     fixtures::WriteFile(FileRoot() + "/cut.mid", cut);
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(LoadSoundSegment(0, "cut.mid", true));
+    EXPECT_FALSE(LoadSoundSegment(kSoundSlotTune, "cut.mid", true));
     std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, "Quorrin: cannot load " + FileRoot() +
                         "/cut.mid: damaged MIDI file: a track's length runs past "

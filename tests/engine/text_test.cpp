@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,11 @@
 #include "platform/gfx.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
+#include "shell/app.h"
+#include "support/call_record.h"
+#include "support/game_folder.h"
+#include "support/program.h"
 
 namespace {
 
@@ -144,8 +149,7 @@ TEST(CreateTextFont, CreatingAgainReplacesAndReleasesTheOldFont) {
     ReleaseTextFont();
     ReleaseTextFont();  // a second release finds nothing
     EXPECT_EQ(headless::LiveFonts(), 0);
-    const auto& calls = headless::Calls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "FontCreate 18 10"), 2);
+    EXPECT_EQ(testing_support::CountCalls("FontCreate 18 10"), 2);
 }
 
 TEST(NextCharacter, DecodesUtf8AndReplacesWhatIsMalformed) {
@@ -214,4 +218,34 @@ TEST_F(SoftText, TextIsDrawnAlikeAfterThePictureIsTurnedOffAndOnAgain) {
                   std::vector({first.left, first.top, first.right, first.bottom, first.darkest}))
             << "turned on again " << again << " times";
     }
+}
+
+// Without the game's face the text is drawn in another Japanese face; with none at all the game
+// does not start textless but stops with a box naming the face and its package.
+TEST(CreateTextFont, AMissingFaceGivesWayToAnotherOrStopsTheGameNamingIt) {
+    testing_support::FreshPlatform();
+    const std::string folder = testing_support::MakeGameFolder();
+    const std::string damaged = folder + "/ipamp.ttf";
+    std::ofstream(damaged, std::ios::binary) << std::string(3000, '\x5A');
+    headless::SetGameFaceFile(damaged);
+    ASSERT_TRUE(headless::EnableSoftRender(true));
+    ASSERT_EQ(CreateTextFont(), 0);
+    GfxClear(0xFFFFFFFF);
+    DrawString("セーブ", 100, 100, 0xFF000000);
+    const Ink ink = InkOf(headless::CurrentFrame());
+    EXPECT_TRUE(ink.Any()) << "the text is drawn in the stand-in face";
+    EXPECT_GE(ink.left, 100);
+    EXPECT_LT(ink.bottom, 118);
+    ReleaseTextFont();
+    headless::EnableSoftRender(false);
+
+    headless::UseSystemFaces(false);
+    const int code = WinMain();
+    EXPECT_EQ(code, 1);
+    ASSERT_FALSE(headless::Dialogs().empty());
+    EXPECT_EQ(headless::Dialogs().back().title, "ERROR");
+    EXPECT_EQ(headless::Dialogs().back().text,
+              "フォント IPA P Mincho が読み込めませんでした（パッケージ fonts-ipafont-mincho）");
+    EXPECT_LE(headless::FramesStarted(), 3) << "the game stops on its first frame";
+    testing_support::RemoveGameFolder(folder);
 }

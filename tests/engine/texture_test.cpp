@@ -15,6 +15,7 @@
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
 #include "shell/app.h"
+#include "support/call_record.h"
 #include "support/game_folder.h"
 #include "support/picture_fixtures.h"
 #include "support/program.h"
@@ -288,11 +289,7 @@ TEST(ReleaseAllGraphics, FreesTheMusicRoomThenTheSaveScreenThenTheBossPortraits)
     }
     headless::ClearCalls();
     ReleaseAllGraphics(0);
-    std::vector<std::string> released;
-    for (const std::string& call : headless::Calls()) {
-        if (call.rfind("GfxTextureRelease", 0) == 0) released.push_back(call);
-    }
-    EXPECT_EQ(released, expected);
+    EXPECT_EQ(testing_support::RecordedCalls("GfxTextureRelease"), expected);
     for (Texture* t : order) EXPECT_EQ(*t, 0u);
 }
 
@@ -313,9 +310,8 @@ TEST(FatalErrorInTheGame, ClosesTheProgramOnceAndShutsDownOnce) {
     EXPECT_EQ(headless::Dialogs().back().text, "DATA/Z02.htmlが読み込めませんでした");
     EXPECT_LE(headless::FramesStarted(), 5) << "the loop ends at its next pass";
     EXPECT_NE(code, 0);
-    const auto& calls = headless::Calls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "GfxReleaseDevice"), 1);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "WindowDestroy"), 1);
+    EXPECT_EQ(testing_support::CountCalls("GfxReleaseDevice"), 1);
+    EXPECT_EQ(testing_support::CountCalls("WindowDestroy"), 1);
     testing_support::RemoveGameFolder(folder);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "field/attacks/attack_routines.h"
 #include "platform/common/picture.h"
 #include "platform/gfx.h"
@@ -84,7 +85,7 @@ TEST_F(WeaponZero, SlashRunsTenTicksAndStopsItsSwingAtTickNine) {
 TEST_F(WeaponZero, TickNineStopsEverySwingSound) {
     Options o;
     o.before = [](int call) {
-        if (call == 3) PlayEffect(1, g_MusicPath);  // another routine's swing
+        if (call == 3) PlayEffect(kSoundSlotSlash, g_MusicPath);  // another routine's swing
     };
     Options stopAt9 = o;
     stopAt9.before = [&](int call) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/sound_slots.h"
 #include "field/combat.h"
 #include "platform/headless/sound_control.h"
 #include "support/heroine_fixture.h"
@@ -15,7 +16,7 @@ namespace {
 int HitSoundsPlaying() {
     int n = 0;
     for (const auto& s : headless::PlayingSounds())
-        if (s.slot == 6 && s.path == g_SoundPath && !s.primary) ++n;
+        if (s.slot == kSoundSlotHit && s.path == g_SoundPath && !s.primary) ++n;
     return n;
 }
 
@@ -91,9 +92,55 @@ TEST_F(HeroineTest, KnockbackAgainstTheFacingUnlessAWallStopsIt) {
         if (c.wallColumnOffset) g_GroundMap[10][60 + c.wallColumnOffset] = kRock;
         if (c.ceiling) g_GroundMap[9][60] = kRock;
         g_Facing = c.facing;
+        g_HurtTimer = -1;
         DamageHeroine(50);
         EXPECT_EQ(g_ScrollX, -1620 + c.scrollMoved);
         EXPECT_EQ(Top(), testing_support::kStandingTop + c.topMoved);
+    }
+}
+
+// No blow lands while she reels from the last, whatever hits her: it is spent, and nothing of it
+// shows. On the tick she is up again the next one lands, and the foes' touches are held unready
+// while she reels, so that none of them is ready on that tick.
+TEST_F(HeroineTest, NoBlowLandsWhileSheReels) {
+    g_Hp = 1000;
+    g_Defence = 0;
+    g_HurtTimer = -1;
+    DamageHeroine(100);
+    ASSERT_EQ(g_Hp, 900);
+    const float scroll = g_ScrollX, top = Top();
+    const int sounds = HitSoundsPlaying();
+    for (const std::int32_t reel : {30, 15, 0}) {
+        SCOPED_TRACE(reel);
+        g_HurtTimer = reel;
+        g_DamageTakenTimer = 7;
+        g_AttackKind = kAttackNormal;
+        DamageHeroine(100);
+        EXPECT_EQ(g_Hp, 900);
+        EXPECT_EQ(g_HurtTimer, reel) << "a spent blow does not lengthen her reel";
+        EXPECT_EQ(g_DamageTakenTimer, 7);
+        EXPECT_EQ(g_ScrollX, scroll);
+        EXPECT_EQ(Top(), top);
+        EXPECT_EQ(HitSoundsPlaying(), sounds);
+        EXPECT_EQ(g_AttackKind, kAttackNormal) << "her stroke goes on";
+    }
+    g_HurtTimer = -1;
+    DamageHeroine(100);
+    EXPECT_EQ(g_Hp, 800);
+
+    struct Case {
+        std::int32_t hurtTimer, before, touchAfter, countdownAfter;
+    } cases[] = {
+        {30, 30, 0, 30}, {0, 12, 0, 30}, {0, 45, 0, 45}, {-1, 30, 30, 30}, {-1, 5, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hurt timer " << c.hurtTimer << ", cooldown " << c.before);
+        g_HurtTimer = c.hurtTimer;
+        std::int32_t touch = c.before, countdown = c.before;
+        HoldTouchWhileSheReels(touch);
+        HoldCountdownWhileSheReels(countdown);
+        EXPECT_EQ(touch, c.touchAfter) << "a touch counting up to ready";
+        EXPECT_EQ(countdown, c.countdownAfter) << "a cooldown counting down to ready";
     }
 }
 
@@ -178,10 +225,13 @@ TEST(GrantEnemyReward, APurseOrExperienceNearTheTopStopsAtItsCap) {
     const EnemyStats big{0, 0, 0, 300, 25};
     g_Level = 50;
     for (const Case& c : cases) {
-        g_Money = c.money, g_Exp = c.exp;
+        g_Money = c.money;
+        g_Exp = c.exp;
         GrantEnemyReward(big);
         EXPECT_EQ(g_Money, c.moneyAfter) << c.money;
         EXPECT_EQ(g_Exp, c.expAfter) << c.exp;
     }
-    g_Money = 100, g_Exp = 0, g_Level = 5;
+    g_Money = 100;
+    g_Exp = 0;
+    g_Level = 5;
 }

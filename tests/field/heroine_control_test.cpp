@@ -61,8 +61,12 @@ TEST_F(HeroineTest, WalkingFramesOfEachForm) {
         const int at[] = {0, 5, 11, 16, 21};
         int tick = 0;
         for (int i = 0; i < 5; ++i) {
-            while (tick < at[i]) Tick(), ++tick;
-            Tick(), ++tick;
+            while (tick < at[i]) {
+                Tick();
+                ++tick;
+            }
+            Tick();
+            ++tick;
             EXPECT_EQ(Shown(), c.cells[i]) << "walking tick " << at[i];
         }
         EXPECT_EQ(g_Facing, c.left ? 1 : 0);
@@ -183,7 +187,10 @@ TEST_F(HeroineTest, AttackKeyLatches) {
     Tick();
     Hold({vk::kZ});
     int ticks = 0;
-    while (g_AttackKind == kAttackNormal && ticks < 60) Tick(), ++ticks;
+    while (g_AttackKind == kAttackNormal && ticks < 60) {
+        Tick();
+        ++ticks;
+    }
     EXPECT_EQ(ticks, 40) << "29 more wind-up ticks, 10 strikes, the end";
     Tick();
     EXPECT_EQ(g_AttackKind, kAttackNormal) << "the second stroke starts on the first idle tick";
@@ -218,7 +225,7 @@ TEST_F(HeroineTest, AttackAndSpecialPressedTogether) {
 
 TEST_F(HeroineTest, ASpecialWithoutARoutineOnlyEmptiesTheGauge) {
     g_ControlMode = 0;
-    g_Weapon = 4;
+    g_Weapon = kWeaponVioletFang;
     FillGauge();
     Hold({vk::kX});
     Tick();
@@ -240,7 +247,10 @@ TEST_F(HeroineTest, TheLaterFormsWeaponFourBorrowsWeaponThreesSpecial) {
         Tick();
         Hold({});
         int ticks = 0;
-        while (g_AttackKind == kAttackSpecial && ticks < 1000) Tick(), ++ticks;
+        while (g_AttackKind == kAttackSpecial && ticks < 1000) {
+            Tick();
+            ++ticks;
+        }
         EXPECT_EQ(g_GaugeBar.v[2].x, kGaugeEmptyX);
         return ticks;
     };

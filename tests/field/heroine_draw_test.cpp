@@ -9,6 +9,7 @@
 #include "field/status_hud.h"
 #include "platform/headless/gfx_control.h"
 #include "state/event_flags.h"
+#include "support/call_record.h"
 #include "support/heroine_fixture.h"
 
 using testing_support::HeroineTest;
@@ -48,12 +49,11 @@ TEST_F(HeroineTest, PicturesLoadOnceButThePlateReloads) {
     headless::ClearCalls();
     LoadHeroineTextures(g_Window);
     EXPECT_EQ(g_HeroineBodyTexture, body);
-    const auto& calls = headless::Calls();
-    auto isCreate = [](const std::string& c) { return c.rfind("GfxTextureCreate", 0) == 0; };
-    auto release = std::find(calls.begin(), calls.end(), "GfxTextureRelease " + std::to_string(plate));
-    EXPECT_NE(release, calls.end());
-    EXPECT_NE(std::find_if(release, calls.end(), isCreate), calls.end()) << "the plate is let go, then loaded again";
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), isCreate), 1) << "and nothing else is";
+    const int release = testing_support::FirstCallAt("GfxTextureRelease " + std::to_string(plate));
+    ASSERT_GE(release, 0);
+    EXPECT_GT(testing_support::LastCallStartingWithAt("GfxTextureCreate"), release)
+        << "the plate is let go, then loaded again";
+    EXPECT_EQ(testing_support::CallsStartingWith("GfxTextureCreate"), 1) << "and nothing else is";
     EXPECT_EQ(headless::LiveTextures(), live);
 }
 

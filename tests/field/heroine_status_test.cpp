@@ -6,9 +6,10 @@
 
 #include "field/status_hud.h"
 #include "platform/headless/gfx_control.h"
-#include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "platform/random.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
 #include "support/heroine_fixture.h"
 
 using testing_support::HeroineTest;
@@ -69,8 +70,10 @@ TEST_F(HeroineTest, NewGameAtLevelFive) {
         g_EventFlags[kFlagPrologueDone] = i % 2;
         Status();
         const int a = g_Attack + (g_EventFlags[kFlagPrologueDone] == 0 ? 50 : 0);
-        lowA = std::min(lowA, a), highA = std::max(highA, a);
-        lowD = std::min(lowD, g_Defence), highD = std::max(highD, g_Defence);
+        lowA = std::min(lowA, a);
+        highA = std::max(highA, a);
+        lowD = std::min(lowD, g_Defence);
+        highD = std::max(highD, g_Defence);
     }
     EXPECT_EQ(lowA, 96);
     EXPECT_EQ(highA, 105);
@@ -153,6 +156,29 @@ TEST_F(HeroineTest, HudTextsAndPositions) {
     EXPECT_EQ(headless::TextLines().size(), 2u) << "no damage numbers without a hit";
 }
 
+// The plate and the purse read exactly what she has at the bottom, one above it and the top.
+TEST_F(HeroineTest, TheReadoutsAtNothingOneAndTheMost) {
+    struct Case {
+        std::int32_t hp, maxHp, money;
+        const char* plate;
+        const char* purse;
+    } cases[] = {
+        {0, 525, 0, "    0 /   525", "00000000円"},
+        {1, 525, 1, "    1 /   525", "00000001円"},
+        {99999, 99999, kMoneyCap, "99999 / 99999", "99999999円"},
+    };
+    Status();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plate);
+        g_Hp = c.hp;
+        g_MaxHp = c.maxHp;
+        g_Money = c.money;
+        Status();
+        EXPECT_TRUE(Line(c.plate));
+        EXPECT_TRUE(Line(c.purse));
+    }
+}
+
 // A blow that takes more than she has shows her at 0 (the game over's first frame), and the
 // figure of the blow rises right of the hit-point plate (x 322 to 481), a five-figure one still
 // clear of the face box at 544, so that it never covers the readout's "/".
@@ -193,9 +219,13 @@ TEST_F(HeroineTest, DamageNumbersRiseAndFade) {
     };
     int tick = 0;
     for (const Expect& e : expected) {
-        while (tick < e.tick) Status(), ++tick;
+        while (tick < e.tick) {
+            Status();
+            ++tick;
+        }
         SCOPED_TRACE(e.tick);
-        Status(), ++tick;
+        Status();
+        ++tick;
         const headless::TextLine* taken = Line("17");
         const headless::TextLine* dealt = Line("250");
         ASSERT_TRUE(taken && dealt);
@@ -212,6 +242,26 @@ TEST_F(HeroineTest, DamageNumbersRiseAndFade) {
     EXPECT_FALSE(Line("250"));
 }
 
+// Each weapon in hand adds its own bonus to her attack: with the same draws of the spread the
+// attacks differ by exactly the bonuses' differences.
+TEST_F(HeroineTest, EachWeaponAddsItsBonusToHerAttack) {
+    const std::int32_t bonus[kWeaponCount] = {30, 100, 500, 300, 400, 900, 1000, 2000, 4000};
+    Status();
+    for (int w = 0; w < kWeaponCount; ++w) {
+        SCOPED_TRACE(w);
+        g_Weapon = w;
+        RandSeed(1);
+        Status();
+        const std::int32_t spread = g_BaseAttack + bonus[w] - g_Attack;
+        EXPECT_GE(spread, 0);
+        EXPECT_LT(spread, 2 * g_Level);
+        RandSeed(1);
+        g_Weapon = kWeaponDullBlade;
+        Status();
+        EXPECT_EQ(g_BaseAttack + bonus[0] - g_Attack, spread) << "the same draws, another weapon";
+    }
+}
+
 TEST_F(HeroineTest, WeaponStripBandsAndTheGauge) {
     const float top[] = {0.1f, 0.21f, 0.31f, 0.41f, 0.51f, 0.61f, 0.71f, 0.81f, 0.91f};
     for (int w = 0; w < 9; ++w) {
@@ -220,7 +270,7 @@ TEST_F(HeroineTest, WeaponStripBandsAndTheGauge) {
         EXPECT_FLOAT_EQ(g_WeaponStripSprite.v[0].v, top[w]);
         EXPECT_NEAR(g_WeaponStripSprite.v[3].v, w == 8 ? 1.0f : top[w + 1] - 0.01f, 1e-6);
     }
-    g_Weapon = 12;  // no such weapon: the last band stays, and it adds nothing to her attack
+    g_Weapon = kWeaponCount + 3;  // no such weapon: the last band stays, and it adds nothing to her attack
     DrawWeaponPanelAndGauge(g_Window);
     EXPECT_FLOAT_EQ(g_WeaponStripSprite.v[0].v, 0.91f);
     RandSeed(1);

@@ -8,7 +8,7 @@
 
 #include "enemies/field_enemies.h"
 #include "field/background.h"
-#include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "scene/field_resources.h"
 #include "scene/game_scene.h"
 #include "shell/scene.h"
@@ -99,6 +99,7 @@ TEST(TileLayers, TheCopyFillsTwelveRowsAndLeavesTheRowsBelowOpen) {
 
 // Background of every set-up state (and a few that are none) under five story stages.
 TEST(Background, EveryMapTakesItsPictureFromTheStory) {
+    // Every stage but the first comes after the night of the fire.
     enum Stage { kStart, kNightFallen, kLeftForPort, kRuined, kRebuilt, kFortress, kStages };
     const int flagsOf[kStages][4] = {{-1},
                                      {kFlagNightFallen, -1},
@@ -113,7 +114,8 @@ TEST(Background, EveryMapTakesItsPictureFromTheStory) {
     const Row rows[] = {
         {{2}, {1, 1, 1, 1, 1, 1}},
         {{4, 62, 64, 66, 68, 70, 84}, {2, 2, 2, 2, 2, 2}},
-        {{6, 14, 16, 18, 76}, {3, 3, 3, 4, 3, 3}},
+        {{6, 14, 16, 76}, {3, 3, 3, 4, 3, 3}},
+        {{18}, {4, 3, 3, 4, 3, 3}},  // the night of the fire under the dark sky
         {{22, 24, 30, 34, 36, 38, 40, 42, 44, 46, 72}, {5, 6, 7, 8, 9, 5}},
         {{28}, {0, 0, 0, 0, 0, 0}},
         {{32}, {10, 10, 10, 10, 10, 10}},
@@ -131,6 +133,7 @@ TEST(Background, EveryMapTakesItsPictureFromTheStory) {
             ++covered;
             for (int stage = 0; stage < kStages; ++stage) {
                 std::memset(g_EventFlags, 0, sizeof g_EventFlags);
+                g_EventFlags[kFlagNightOfTheFire] = stage != kStart;
                 for (int f : flagsOf[stage]) {
                     if (f < 0) break;
                     g_EventFlags[f] = 1;
@@ -231,6 +234,35 @@ TEST_F(LayerWalk, EachCodeTakesItsAtlasCellAndCellessCodesKeepThePreviousOne) {
     EXPECT_FLOAT_EQ(object[0].corners[2].v, 6 / 16.0f);
     EXPECT_EQ(cellOf(object[1]), cellOf(object[0]));
     EXPECT_EQ(object[1].corners[0].y, 320);
+}
+
+// A run that neither records nor renders leaves the draws out: the quads must still end each walk
+// as a drawn walk leaves them (the next walk's cell-less codes start from them), whatever the
+// scroll, the layer and the quad's state before.
+TEST_F(LayerWalk, AWalkNobodySeesLeavesTheQuadsAsADrawnOne) {
+    CopyMapLayers(4);
+    g_ObjectMap[0][3] = 60;  // a cell-less code at the top of a column the view starts on
+    const float scrolls[] = {0, -3, -64, -95.5f, -1000, -7300, -7390, -8000, -9000, 700, 40};
+    for (float scroll : scrolls) {
+        for (bool pictureBefore : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "scroll " << scroll << (pictureBefore ? ", a picture before" : ""));
+            g_ScrollX = scroll;
+            Sprite before = StartingSprite();
+            if (pictureBefore) SetSpriteUV(before, 0.25f, 0.5f, 0.125f, 0.25f);
+            g_GroundTileQuad = g_ObjectTileQuad = before;
+            headless::KeepRecords(true);
+            DrawGroundLayer(g_Window);
+            DrawObjectLayer(g_Window);
+            const Sprite groundSeen = g_GroundTileQuad, objectSeen = g_ObjectTileQuad;
+            g_GroundTileQuad = g_ObjectTileQuad = before;
+            headless::KeepRecords(false);
+            DrawGroundLayer(g_Window);
+            DrawObjectLayer(g_Window);
+            headless::KeepRecords(true);
+            EXPECT_EQ(std::memcmp(&groundSeen, &g_GroundTileQuad, sizeof(Sprite)), 0) << "ground";
+            EXPECT_EQ(std::memcmp(&objectSeen, &g_ObjectTileQuad, sizeof(Sprite)), 0) << "objects";
+        }
+    }
 }
 
 TEST_F(LayerWalk, TheLoadingPictureFollowsTheStory) {

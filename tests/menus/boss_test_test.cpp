@@ -9,6 +9,7 @@
 #include "bosses/bosses.h"
 #include "field/status_hud.h"
 #include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "support/field_scene.h"
@@ -140,7 +141,10 @@ TEST_F(BossTestScreen, EachCellIsLitWithItsPortraitAndCaption) {
         // One character a line from (580, 50) down, every one inside the window.
         int lines = 0, lastY = 0;
         for (const auto& l : headless::TextLines())
-            if (l.x == 580) ++lines, lastY = l.y;
+            if (l.x == 580) {
+                ++lines;
+                lastY = l.y;
+            }
         EXPECT_LE(lastY + 18, 480);
         EXPECT_GT(lines, 1);
     }
@@ -188,7 +192,7 @@ TEST_F(BossTestScreen, TheGridShowsEachCellsOwnPortrait) {
 
 TEST_F(BossTestScreen, AFightChosenOnTheGridStartsWithItsHeroineAndComesBack) {
     g_Level = 77;
-    g_WeaponOwned[8] = 1;
+    g_WeaponOwned[kWeaponTwinBloodDrinkers] = 1;
     EnterTheTest();
     FightFromTheGrid(4);
     ASSERT_EQ(g_GameFrameNo, kFight);
@@ -284,11 +288,15 @@ TEST_F(BossTestScreen, LeavingGivesTheGameBackAsItWas) {
         // A game played for a while: its first field load and status step are behind it.
         ForgetGameState();
         InitFieldResources(g_Window);
-        g_Level = 41, g_Exp = 1234, g_Money = 4321, g_ControlMode = 1, g_SpiritOrbLevel = 3;
+        g_Level = 41;
+        g_Exp = 1234;
+        g_Money = 4321;
+        g_ControlMode = 1;
+        g_SpiritOrbLevel = 3;
         UpdateStatusAndDrawHud(g_Window);
         const std::int32_t maxHp = g_MaxHp;
         g_ItemCount[2] = 4;
-        g_WeaponOwned[6] = 1;
+        g_WeaponOwned[kWeaponRedEdge] = 1;
         g_EventFlags[kFlagPrologueDone] = 0;
         g_EventFlags[kFlagVillageTalked] = 0;
         g_EventStep[1] = 2;
@@ -320,8 +328,8 @@ TEST_F(BossTestScreen, LeavingGivesTheGameBackAsItWas) {
         EXPECT_EQ(g_SpiritOrbLevel, 3);
         EXPECT_EQ(g_ItemCount[0], 5);
         EXPECT_EQ(g_ItemCount[2], 4);
-        EXPECT_EQ(g_WeaponOwned[6], 1);
-        EXPECT_EQ(g_WeaponOwned[1], 0);
+        EXPECT_EQ(g_WeaponOwned[kWeaponRedEdge], 1);
+        EXPECT_EQ(g_WeaponOwned[kWeaponBlueCrane], 0);
         EXPECT_EQ(g_EventFlags[kFlagPrologueDone], 0) << "a new game still plays the prologue";
         EXPECT_EQ(g_EventFlags[kFlagVillageTalked], 0);
         EXPECT_EQ(g_EventStep[1], 2);

@@ -8,6 +8,7 @@
 #include "menus/save_load.h"
 #include "menus/save_record.h"
 #include "new_game.h"
+#include "platform/headless/text_control.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
@@ -34,11 +35,18 @@ protected:
 
     // The finished game as the ending leaves it.
     static void FinishedGame() {
-        g_Level = 88, g_Exp = 4321, g_Money = 98765, g_Weapon = 8;
+        g_Level = 88;
+        g_Exp = 4321;
+        g_Money = 98765;
+        g_Weapon = kWeaponTwinBloodDrinkers;
         std::fill(std::begin(g_WeaponOwned), std::end(g_WeaponOwned), 1);
         for (int i = 0; i < kItemCounters; ++i) g_ItemCount[i] = i + 3;
-        g_SpiritOrbLevel = 10, g_OrbSkillOn[4] = 1, g_ControlMode = 1, g_RoamerKills = 9;
-        g_Hp = 700, g_HpFilled = 1;
+        g_SpiritOrbLevel = 10;
+        g_OrbSkillOn[4] = 1;
+        g_ControlMode = 1;
+        g_RoamerKills = 9;
+        g_Hp = 700;
+        g_HpFilled = 1;
         for (int f :
              {kFlagPrologueDone, kFlagVillagerTalkedTo, kFlagLastFightWon, kFlagEpilogueUnderWay, kFlagEpilogueDone})
             g_EventFlags[f] = 1;
@@ -151,7 +159,7 @@ TEST_F(CarryOver, EachChoiceWritesAFreshGameThatTheLoadScreenStarts) {
         EXPECT_EQ(g_Money, c.money ? 98765 : 100);
         EXPECT_EQ(g_ItemCount[7], c.items ? 10 : 0);
         EXPECT_EQ(g_Weapon, 1) << "the second blade in hand, as a carried-over game has it";
-        EXPECT_EQ(g_WeaponOwned[1], 0);
+        EXPECT_EQ(g_WeaponOwned[kWeaponBlueCrane], 0);
         EXPECT_GT(g_Hp, 1);
         EXPECT_EQ(g_Hp, g_MaxHp);
         EXPECT_EQ(g_EventFlags[kFlagVillagerTalkedTo], 0);

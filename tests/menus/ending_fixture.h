@@ -12,6 +12,7 @@
 #include "menus/ending.h"
 #include "platform/files.h"
 #include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "support/field_scene.h"
 #include "support/picture_fixtures.h"
 #include "support/sound_fixtures.h"

@@ -7,6 +7,7 @@
 #include "engine/fatal.h"
 #include "platform/common/picture.h"
 #include "platform/headless/gfx_control.h"
+#include "platform/headless/text_control.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
 #include "state/story_texts.h"

@@ -9,6 +9,7 @@
 #include "engine/sound.h"
 #include "menus/save_record.h"
 #include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "support/field_scene.h"
 
 namespace testing_support {

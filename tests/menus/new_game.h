@@ -11,12 +11,18 @@ namespace testing_support {
 
 // The heroine as a new game finds her.
 inline void NewGameHeroine() {
-    g_Level = 5, g_Exp = 0, g_Money = 100, g_Weapon = 0, g_Hp = 1, g_HpFilled = 0, g_MaxHp = 0;
+    g_Level = 5;
+    g_Exp = 0;
+    g_Money = 100;
+    g_Weapon = kWeaponDullBlade;
+    g_Hp = 1;
+    g_HpFilled = 0;
+    g_MaxHp = 0;
     g_BaseStatsSet = 0;
     g_GameOverTimer = 0;
     g_SaveSpare[0] = g_SaveSpare[1] = 0;
     std::fill(std::begin(g_WeaponOwned), std::end(g_WeaponOwned), 0);
-    g_WeaponOwned[0] = 1;
+    g_WeaponOwned[kWeaponDullBlade] = 1;
     std::fill(std::begin(g_ItemCount), std::end(g_ItemCount), 0);
     g_ItemCount[0] = 5;
     g_SpiritOrbLevel = 0;

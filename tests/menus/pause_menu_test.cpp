@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "platform/headless/text_control.h"
 #include "slot_screen_fixture.h"
 #include "state/scene_state.h"
 
@@ -83,15 +84,65 @@ TEST_F(PauseMenu, SpaceClosesOnAnyPageOnceThePauseDelayIsOutAndTheNextOpeningSta
     EXPECT_EQ(g_PauseKeyDelay, 29) << "30, counted once by the scene's tail";
     g_MenuCursor = 3;
     g_PauseKeyDelay = 0;
+    Tick();  // the Space that closed it is let go
     Tick({vk::kSpace});
     Tick();
+    EXPECT_EQ(g_GameFrameNo, 1);
     EXPECT_EQ(g_MenuPage, kTopList);
     EXPECT_EQ(g_MenuCursor, 0);
 }
 
+// Pressed again and again toward either end, each list's cursor stops on its first and its last
+// row, and the caption or description shown is that row's.
+TEST_F(PauseMenu, EveryListsCursorStopsOnItsFirstAndLastRow) {
+    struct Case {
+        const char* what;
+        std::uint8_t page;  // kTopList for the list itself
+        std::uint8_t toLast, toFirst;
+        int last;
+        const char* lastText;  // drawn while the cursor stands on the last row
+    };
+    const Case cases[] = {
+        {"the top list", kTopList, vk::kDown, vk::kUp, 4, nullptr},
+        {"the weapons", kWeaponPage, vk::kDown, vk::kUp, kWeaponCount - 1, nullptr},
+        {"the spirit orbs", kOrbPage, vk::kDown, vk::kUp, 9, "殺光（さっこう）"},
+        {"the items", kItemPage, vk::kRight, vk::kLeft, kItemKinds - 1, nullptr},
+    };
+    const auto cursor = [](std::uint8_t page) -> int {
+        switch (page) {
+        case kWeaponPage: return g_WeaponCursor;
+        case kOrbPage: return g_OrbCursor;
+        case kItemPage: return g_ItemCursor;
+        default: return g_MenuCursor;
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.page == kTopList)
+            OpenOnMap4();
+        else
+            OnPage(c.page);
+        g_SpiritOrbLevel = 10;
+        const auto press = [&](std::uint8_t key) {
+            Tick({key});
+            for (int i = 0; i < 12; ++i) Tick();
+            ASSERT_EQ(g_MenuPage, c.page);
+        };
+        for (int i = 0; i < c.last + 3; ++i) press(c.toLast);
+        EXPECT_EQ(cursor(c.page), c.last);
+        if (c.lastText) {
+            EXPECT_EQ(Lines(c.lastText), 1);
+        }
+        for (int i = 0; i < c.last + 3; ++i) press(c.toFirst);
+        EXPECT_EQ(cursor(c.page), 0);
+    }
+}
+
 TEST_F(PauseMenu, TheStatusPageHidesTheExperienceAtTheTopLevel) {
     OnPage(kStatusPage);
-    g_Level = 129, g_Exp = 10, g_NextLevelExp = 20;
+    g_Level = 129;
+    g_Exp = 10;
+    g_NextLevelExp = 20;
     Tick();
     EXPECT_EQ(Drawn("経験地：10/20"), 1);
     g_Level = 130;
@@ -102,8 +153,8 @@ TEST_F(PauseMenu, TheStatusPageHidesTheExperienceAtTheTopLevel) {
 
 TEST_F(PauseMenu, TheWeaponPageEquipsOnlyOwnedWeaponsAndMovesOneRowPerPress) {
     OnPage(kWeaponPage);
-    g_WeaponOwned[1] = 0;
-    g_WeaponOwned[2] = 1;
+    g_WeaponOwned[kWeaponBlueCrane] = 0;
+    g_WeaponOwned[kWeaponGreenYellow] = 1;
     for (int i = 0; i < 5; ++i) Tick({vk::kDown});
     EXPECT_EQ(g_WeaponCursor, 1) << "one row for a held key";
     EXPECT_EQ(g_MenuMarkerQuad.v[0].y, 120.0f + 35);
@@ -120,6 +171,17 @@ TEST_F(PauseMenu, TheWeaponPageEquipsOnlyOwnedWeaponsAndMovesOneRowPerPress) {
     Tick({vk::kC});
     EXPECT_EQ(g_MenuPage, kTopList);
     EXPECT_EQ(g_WeaponCursor, 0);
+}
+
+// Row by row the page describes each weapon under the name the weapon list gives it.
+TEST_F(PauseMenu, TheWeaponPageNamesEachRowAsTheWeaponListDoes) {
+    OnPage(kWeaponPage);
+    for (int w = 0; w < kWeaponCount; ++w) {
+        Tick();
+        EXPECT_EQ(g_WeaponCursor, w);
+        EXPECT_EQ(Lines(std::string("～") + kWeaponNames[w] + "～"), 1) << kWeaponNames[w];
+        Tick({vk::kDown});
+    }
 }
 
 TEST_F(PauseMenu, TheOrbPageWithNoSkillLearnedSwitchesNothing) {
@@ -178,7 +240,8 @@ TEST_F(PauseMenu, ItemsHealAShareOfTheMostHitPointsUpToTheirCap) {
     };
     for (const HealCase& c : cases) {
         SCOPED_TRACE(c.item);
-        g_MaxHp = c.maxHp, g_Hp = c.hp;
+        g_MaxHp = c.maxHp;
+        g_Hp = c.hp;
         g_ItemCount[c.item] = 1;
         EXPECT_EQ(ItemHealAmount(c.item), c.shown);
         UseItem(c.item);
@@ -204,7 +267,8 @@ TEST_F(PauseMenu, GaugeItemsFillTheGaugeUpToItsEnd) {
 
 TEST_F(PauseMenu, HoldingXUsesAnItemEveryTenTicksThenSaysThereIsNoneLeft) {
     OpenOnMap4();
-    g_MaxHp = 15000, g_Hp = 100;
+    g_MaxHp = 15000;
+    g_Hp = 100;
     g_ItemCount[0] = 2;
     g_MenuPage = kItemPage;
     g_MenuRepeat = 29;  // as the top list leaves it

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 
 #include "enemies/roamers.h"
+#include "engine/text.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/text_control.h"
 #include "slot_screen_fixture.h"
 #include "state/event_flags.h"
 #include "support/sound_fixtures.h"
@@ -20,13 +22,22 @@ TEST_F(SlotScreens, AGameSavedInSlot2OnAMapIsTheGameLoadedInTheNextRun) {
     OpenSaveScreenOnMap4();
     ASSERT_EQ(g_GameFrameNo, 9);
     // What the player has gathered by now, as the save screen finds it.
-    g_Level = 40, g_Exp = 777, g_Money = 12345, g_Weapon = 2;
-    g_WeaponOwned[1] = g_WeaponOwned[2] = 1;
+    g_Level = 40;
+    g_Exp = 777;
+    g_Money = 12345;
+    g_Weapon = kWeaponGreenYellow;
+    g_WeaponOwned[kWeaponBlueCrane] = g_WeaponOwned[kWeaponGreenYellow] = 1;
     g_EventFlags[kFlagMasterOnTheShore] = g_EventFlags[kSavedFlags - 1] = 1;
-    g_ItemCount[3] = 7, g_ItemCount[14] = 2, g_ItemCount[19] = 9;
-    g_SpiritOrbLevel = 4, g_OrbSkillOn[1] = 1;
-    g_ControlMode = 2, g_RoamerKills = 3, g_SaveSpare[1] = 42;
-    g_Hp = 900, g_HpFilled = 1;
+    g_ItemCount[3] = 7;
+    g_ItemCount[14] = 2;
+    g_ItemCount[19] = 9;
+    g_SpiritOrbLevel = 4;
+    g_OrbSkillOn[1] = 1;
+    g_ControlMode = 2;
+    g_RoamerKills = 3;
+    g_SaveSpare[1] = 42;
+    g_Hp = 900;
+    g_HpFilled = 1;
     Tick({vk::kSpace});  // out to the map and back onto the save spot: the record is filled per visit
     g_SaveResumeFrame = 4;
     g_GameFrameNo = 8;
@@ -39,12 +50,11 @@ TEST_F(SlotScreens, AGameSavedInSlot2OnAMapIsTheGameLoadedInTheNextRun) {
     ASSERT_EQ(saved.size(), 800u);
     Tick({vk::kSpace});
     EXPECT_EQ(g_ReturnFrameNo, 5) << "back on the map's tick,";
-    EXPECT_EQ(g_GameFrameNo, 0) << "where the same Space opens the pause menu";
+    EXPECT_EQ(g_GameFrameNo, 5) << "where the Space that closed the screen does not open the pause menu";
 
     // The program ends; a new one starts with nothing of the last run but the slot file.
     ASSERT_TRUE(StartShell());
     ForgetGameState();
-    ResetSaveLoadState();
     NewGameHeroine();
     RemoveSaves();
     WriteSlot(2, saved);
@@ -64,8 +74,8 @@ TEST_F(SlotScreens, AGameSavedInSlot2OnAMapIsTheGameLoadedInTheNextRun) {
     EXPECT_EQ(g_Exp, 777);
     EXPECT_EQ(g_Money, 12345);
     EXPECT_EQ(g_Weapon, 2);
-    EXPECT_EQ(g_WeaponOwned[2], 1);
-    EXPECT_EQ(g_WeaponOwned[3], 0);
+    EXPECT_EQ(g_WeaponOwned[kWeaponGreenYellow], 1);
+    EXPECT_EQ(g_WeaponOwned[kWeaponGuardless], 0);
     for (int f : {kFlagPrologueDone, kFlagAwakeInTheDark, kFlagTurnedOutOfTheHamlet, kFlagThrownOnTheRoad,
                   kFlagMasterOnTheShore, kSavedFlags - 1})
         EXPECT_EQ(g_EventFlags[f], 1) << "flag " << f;
@@ -147,7 +157,6 @@ TEST_F(SlotScreens, ADamagedSlotIsRefusedOrLoadsRepairedNeverHalfRead) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(StartShell());
         ForgetGameState();
-        ResetSaveLoadState();
         NewGameHeroine();
         RemoveSaves();
         WriteSlot(0, c.bytes);
@@ -366,6 +375,76 @@ TEST_F(SlotScreens, CLeavesTheLoadScreenForTheTitleOnceItsDelayHasRunOut) {
     Tick({vk::kC});
     EXPECT_EQ(g_FrameNo, 0);
     EXPECT_EQ(g_LoadRepeat, 9);
+}
+
+// The slot names as the lists show them: only text the game's font draws, each cut to the list's
+// width (x 470 to the end of the row, 134 pixels) in that font.
+TEST_F(SlotScreens, ASlotNameIsTextTheFontDrawsCutToTheListsWidth) {
+    constexpr int kListWidth = 134;
+    constexpr const char* kCut = "\x01cut";  // the name is the longest start of the line that fits
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<std::string> shown;
+    };
+    std::string randomBytes;
+    for (std::uint32_t x = 12345, i = 0; i < 400; ++i) {
+        x = x * 1103515245u + 12345u;
+        randomBytes += static_cast<char>(x >> 16);
+    }
+    const Case cases[] = {
+        {"good Japanese", "一の巻\r\n二の巻\r\n三の巻\r\n四の巻\r\n", {"一の巻", "二の巻", "三の巻", "四の巻"}},
+        {"control characters", "a\x01z\n\tタブ\n消\x7F\nよし\n", {"", "", "", "よし"}},
+        {"Shift-JIS with bytes that are no character", "\x88\xEA\n\x81 a\n\x8E\x4F\n\xFF\n", {"一", "", "三", ""}},
+        {"a character the face lacks", "名\xEE\x80\x80\n名\n\xE2\x80\xAE\n\xF0\x9F\x98\x80\n", {"", "名", "", ""}},
+        {"too long for the list",
+         "あいうえおかきくけ\n一二三四五六七八九\nWWWWWWWWWWWWWWWWWW\nmmmmmmmmmmmmmm\n",
+         {kCut, kCut, kCut, kCut}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(FileWriteWhole("Save/SaveName.txt", c.file.data(), c.file.size()));
+        std::memset(g_SaveSlotNames, 0, sizeof g_SaveSlotNames);
+        OpenSaveScreenOnMap4();
+        char raw[kSaveSlots][kSlotNameSize] = {};
+        SplitSaveSlotNames(std::vector<std::uint8_t>(c.file.begin(), c.file.end()), raw);
+        for (int slot = 0; slot < kSaveSlots; ++slot) {
+            std::string name = g_SaveSlotNames[slot];
+            if (!name.empty() && name.back() == '\n') name.pop_back();
+            std::string line = raw[slot];
+            if (!line.empty() && line.back() == '\n') line.pop_back();
+            if (c.shown[slot] != kCut) {
+                EXPECT_EQ(name, c.shown[slot]) << c.what << ", slot " << slot;
+                continue;
+            }
+            ASSERT_FALSE(name.empty()) << c.what << ", slot " << slot;
+            EXPECT_EQ(line.rfind(name, 0), 0u) << c.what << ": " << name << " starts " << line;
+            EXPECT_LE(TextWidth(name.data(), name.size()), kListWidth) << c.what << ": " << name;
+            std::size_t next = name.size() + 1;
+            while (next < line.size() && (line[next] & 0xC0) == 0x80) ++next;
+            EXPECT_GT(TextWidth(line.data(), next), kListWidth)
+                << c.what << ", slot " << slot << ": one more character still fits after " << name;
+        }
+        // The save list as drawn: each shown name at its row, nothing for an empty one.
+        for (int slot = 0; slot < kSaveSlots; ++slot) {
+            std::string name = g_SaveSlotNames[slot];
+            if (!name.empty() && name.back() == '\n') name.pop_back();
+            int rows = 0;
+            for (const headless::TextLine& l : headless::TextLines())
+                if (l.x == 470 && l.y == 90 + 32 * slot) rows += l.text == name ? 1 : 100;
+            EXPECT_EQ(rows, name.empty() ? 0 : 1) << c.what << ", slot " << slot;
+        }
+    }
+    // A names file of random bytes: whatever it makes of them is text the font draws, in the list.
+    ASSERT_TRUE(FileWriteWhole("Save/SaveName.txt", randomBytes.data(), randomBytes.size()));
+    OpenSaveScreenOnMap4();
+    for (int slot = 0; slot < kSaveSlots; ++slot) {
+        const std::string name = g_SaveSlotNames[slot];
+        std::size_t length = name.size() - (!name.empty() && name.back() == '\n');
+        EXPECT_GE(TextWidth(name.data(), length), 0) << "slot " << slot << ": " << name;
+        EXPECT_LE(TextWidth(name.data(), length), kListWidth) << "slot " << slot << ": " << name;
+        for (std::size_t i = 0; i < length; ++i)
+            EXPECT_GE(static_cast<unsigned char>(name[i]), 0x20u) << "slot " << slot << ": a control character";
+    }
 }
 
 }  // namespace

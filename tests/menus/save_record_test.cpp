@@ -64,8 +64,12 @@ TEST(SaveRecord, TakesTheLiveGameIntoItsFirst154Values) {
     struct Restore {
         ~Restore() { testing_support::NewGameHeroine(); }
     } restore;
-    g_Level = 31, g_Exp = 4321, g_Money = 98765, g_Weapon = 4;
-    g_SaveSpare[0] = -7, g_SaveSpare[1] = 8;
+    g_Level = 31;
+    g_Exp = 4321;
+    g_Money = 98765;
+    g_Weapon = kWeaponVioletFang;
+    g_SaveSpare[0] = -7;
+    g_SaveSpare[1] = 8;
     for (int w = 0; w < kWeaponCount; ++w) g_WeaponOwned[w] = w % 2;
     std::memset(g_EventFlags, 0, sizeof g_EventFlags);
     g_EventFlags[kFlagPrologueDone] = g_EventFlags[kFlagMasterOnTheShore] = g_EventFlags[kSavedFlags - 1] = 1;
@@ -74,7 +78,8 @@ TEST(SaveRecord, TakesTheLiveGameIntoItsFirst154Values) {
     g_SaveResumeFrame = 62;
     g_ScrollX = -1234.75f;  // truncated toward zero
     SetSpriteRect(g_HeroineSprite, 300, 332, 288.9f, 320.9f);
-    g_Hp = 1500, g_HpFilled = 1;
+    g_Hp = 1500;
+    g_HpFilled = 1;
     for (int i = 0; i < kItemCounters; ++i) g_ItemCount[i] = i + 1;
     g_SpiritOrbLevel = 3;
     for (int k = 0; k < kOrbSkillCount; ++k) g_OrbSkillOn[k] = k == 2;
@@ -82,37 +87,47 @@ TEST(SaveRecord, TakesTheLiveGameIntoItsFirst154Values) {
 
     SaveRecord r = SoundRecord();
     FillSaveRecord(r);
-    const std::vector<std::pair<int, std::int32_t>> expected = {
-        {kLevel, 31},
-        {kExp, 4321},
-        {kMoney, 98765},
-        {kWeapon, 4},
-        {kSpare, -7},
-        {kSpare + 1, 8},
-        {kWeaponOwned, 0},
-        {kWeaponOwned + 1, 1},
-        {kWeaponOwned + 8, 0},
-        {kEventFlags + kFlagPrologueDone, 1},
-        {kEventFlags + kFlagAwakeInTheDark, 0},
-        {kEventFlags + kFlagMasterOnTheShore, 1},
-        {kEventFlags + kSavedFlags - 1, 1},
-        {kRoamerKills, 6},
-        {kHpCopy, 1500},
-        {kResumeFrame, 62},
-        {kScrollX, -1234},
-        {kHeroineTop, 288},
-        {kHp, 1500},
-        {kHpFilled, 1},
-        {kItemCount, 1},
-        {kItemCount + 19, 20},
-        {kOrbLevel, 3},
-        {kOrbSkillOn, 0},
-        {kOrbSkillOn + 2, 1},
-        {kControlMode, 1},
-        {kFilledEnd, 1000 + kFilledEnd},
-        {kSaveValues - 1, 1000 + kSaveValues - 1},  // carried as read
+    // The layout as a slot file holds it, byte by byte: written out here rather than through the
+    // record's own index names, so that two fields swapped in the names show.
+    struct AtByte {
+        int byte;
+        std::int32_t value;
+        const char* what;
     };
-    for (auto [index, value] : expected) EXPECT_EQ(r.v[index], value) << "value " << index;
+    const AtByte expected[] = {
+        {0, 31, "level"},
+        {4, 4321, "experience"},
+        {8, 98765, "money"},
+        {12, 4, "weapon in hand"},
+        {16, -7, "first spare"},
+        {20, 8, "second spare"},
+        {24, 0, "weapon 0 owned"},
+        {28, 1, "weapon 1 owned"},
+        {56, 0, "weapon 8 owned"},
+        {60 + 4 * kFlagPrologueDone, 1, "the prologue's flag"},
+        {60 + 4 * kFlagAwakeInTheDark, 0, "a flag not set"},
+        {60 + 4 * kFlagMasterOnTheShore, 1, "a later flag"},
+        {456, 1, "the last saved flag"},
+        {460, 6, "roamers defeated"},
+        {464, 1500, "the copy of her hit points"},
+        {468, 62, "the map to resume on"},
+        {472, -1234, "the scroll"},
+        {476, 288, "her top"},
+        {480, 1500, "hit points"},
+        {484, 1, "hit points filled"},
+        {488, 1, "the first item's count"},
+        {564, 20, "the twentieth counter"},
+        {568, 3, "orb level"},
+        {572, 0, "orb skill 0"},
+        {580, 1, "orb skill 2"},
+        {612, 1, "control mode"},
+        {616, 1000 + 154, "the first value past the game's, as read"},
+        {796, 1000 + 199, "the last value, as read"},
+    };
+    std::uint8_t bytes[kSaveBytes];
+    EncodeSaveRecord(r, bytes);
+    for (const AtByte& e : expected)
+        EXPECT_EQ(static_cast<std::int32_t>(ReadLe32(bytes + e.byte)), e.value) << e.what << " at byte " << e.byte;
     g_EventFlags[kFlagPrologueDone] = g_EventFlags[kFlagMasterOnTheShore] = g_EventFlags[kSavedFlags - 1] =
         g_EventFlags[kSavedFlags] = 0;
 }
@@ -139,8 +154,9 @@ TEST(SaveRecord, ACheckRepairsValuesOutOfRangeAndRefusesAnUnknownMap) {
         {"orb level -1", kOrbLevel, -1, SaveCheck::kRepaired, 0},
         {"a negative count", kItemCount + 3, -5, SaveCheck::kRepaired, 0},
         {"a spare counter past 100", kItemCount + 19, 1000, SaveCheck::kRepaired, 100},
-        {"far right of the map", kScrollX, 1000000000, SaveCheck::kRepaired, 300},
-        {"far left of the map", kScrollX, -2000000000, SaveCheck::kRepaired, 300 - 7968},
+        // Off the map: on the save spot of map 4 nearest to the side she fell off.
+        {"far right of the map", kScrollX, 1000000000, SaveCheck::kRepaired, -340},
+        {"far left of the map", kScrollX, -2000000000, SaveCheck::kRepaired, -5044},
         {"above the view", kHeroineTop, -5000, SaveCheck::kRepaired, 0},
         {"below the floor", kHeroineTop, 9000, SaveCheck::kRepaired, 320},
         {"a carried-over game's top", kHeroineTop, 0, SaveCheck::kSound, 0},

@@ -15,6 +15,7 @@
 #include "new_game.h"
 #include "platform/files.h"
 #include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "scene/game_over.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"

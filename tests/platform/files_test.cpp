@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "platform/headless/headless.h"
@@ -69,24 +70,43 @@ TEST_F(FilesTest, AnInterruptedWriteLeavesTheOldFileWhole) {
 TEST_F(FilesTest, OnlyRegularFilesAreReadAndEachFailureSaysWhy) {
     fs::create_directories(root_ + "/DATA/B18.html");
     fs::create_directories(root_ + "/Save");
-    // A FIFO would block the open (and a read) for as long as nobody writes into it.
+    // A FIFO would block the open (and a read) for as long as nobody writes into it, a device
+    // would be read for ever.
     ASSERT_EQ(::mkfifo((root_ + "/Save/NowData.dat").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", root_ + "/Save/save1.dat");
+    fs::create_symlink("/dev/null", root_ + "/DATA/A12.html");
+    std::ofstream(root_ + "/DATA/G02.html") << "picture";
+    fs::create_symlink(root_ + "/DATA/G02.html", root_ + "/DATA/G03.html");
     struct Case {
         const char* gamePath;
-        const char* why;
+        const char* why;  // empty: read
     };
     const Case cases[] = {
-        {"DATA/G02.html", "missing"},
+        {"DATA/G01.html", "missing"},
         {"DATA/B18.html", "a folder, not a file"},
-        {"Save/NowData.dat", "not a regular file"},
+        {"Save/NowData.dat", "a FIFO, not a regular file"},
+        {"Save/save1.dat", "a device, not a regular file"},
+        {"DATA/A12.html", "a device, not a regular file"},
+        {"DATA/G03.html", ""},  // a link to a regular file is that file
     };
     for (const Case& c : cases) {
         std::vector<std::uint8_t> bytes{1, 2};
         std::string why;
-        EXPECT_FALSE(FileReadWhole(c.gamePath, &bytes, &why)) << c.gamePath;
-        EXPECT_TRUE(bytes.empty()) << c.gamePath;
+        const bool read = *c.why == 0;
+        EXPECT_EQ(FileReadWhole(c.gamePath, &bytes, &why), read) << c.gamePath;
+        EXPECT_EQ(bytes.size(), read ? 7u : 0u) << c.gamePath;
         EXPECT_EQ(why, c.why) << c.gamePath;
-        EXPECT_FALSE(FileReadPrefix(c.gamePath, 12, &bytes)) << c.gamePath;
+        EXPECT_EQ(FileReadPrefix(c.gamePath, 12, &bytes), read) << c.gamePath;
+        // The same routine at a real path, as the font and the tools open their files.
+        why.clear();
+        std::FILE* file = FileOpenRegular(FileResolve(c.gamePath), &why);
+        EXPECT_EQ(file != nullptr, read) << c.gamePath;
+        EXPECT_EQ(why, c.why) << c.gamePath;
+        if (file) {
+            EXPECT_EQ(::fcntl(::fileno(file), F_GETFL) & O_NONBLOCK, 0) << "its reads wait for the data";
+            EXPECT_EQ(std::fgetc(file), 'p');
+            std::fclose(file);
+        }
     }
 }
 

@@ -173,8 +173,10 @@ std::vector<std::uint8_t> JpegClaiming(std::uint16_t width, std::uint16_t height
     std::vector<std::uint8_t> jpeg = fixtures::MakeJpeg(8, 8, std::vector<std::uint32_t>(64, 0x336699), false);
     for (std::size_t i = 2; i + 8 < jpeg.size(); ++i) {
         if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
-            jpeg[i + 5] = height >> 8, jpeg[i + 6] = height & 0xFF;
-            jpeg[i + 7] = width >> 8, jpeg[i + 8] = width & 0xFF;
+            jpeg[i + 5] = height >> 8;
+            jpeg[i + 6] = height & 0xFF;
+            jpeg[i + 7] = width >> 8;
+            jpeg[i + 8] = width & 0xFF;
             break;
         }
     }

@@ -135,7 +135,12 @@ TEST(SoftRaster, RectangleShortcutGivesTheTrianglesPixels) {
         const float left = coordinate(-20, 60), top = coordinate(-20, 40);
         const float right = left + coordinate(0, 50), bottom = top + coordinate(0, 30);
         float u0 = coordinate(0, 1), u1 = coordinate(0, 1), v0 = coordinate(0, 1), v1 = coordinate(0, 1);
-        if (pick(3) == 0) u0 = 0, u1 = 0.25f, v0 = 0.5f, v1 = 1;  // one cell of the sheet
+        if (pick(3) == 0) {
+            u0 = 0;
+            u1 = 0.25f;
+            v0 = 0.5f;
+            v1 = 1;
+        }  // one cell of the sheet
         FanPiece quad = Rect(left, top, right, bottom, u0, u1, v0, v1, tints[pick(5)]);
         FanPiece turned = quad;
         const int first = pick(4);

@@ -24,6 +24,7 @@
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
 #include "platform/input.h"
+#include "platform/random.h"
 #include "prepared_start.h"
 #include "scene/game_over.h"
 #include "scene/game_scene.h"
@@ -83,16 +84,19 @@ protected:
     static inline std::string folder_;
     std::string stuckName = "chapter";
 
-    // The chapter's start as a player comes in on it.
-    static void Begin(const Start& c) {
+    // The chapter's start as a player comes in on it. Each try starts clean, with no slot a try
+    // before saved; a try after the first meets other random draws, as a player trying again does.
+    static void Begin(const Start& c, int attempt) {
+        fs::remove_all(folder_ + "/Save");
         ASSERT_TRUE(testing_support::StartShellIn(folder_, kNoFrameLimit));  // over the game's own pictures and tunes
+        if (attempt > 1) RandSeed(static_cast<std::uint32_t>(attempt));
         ApplyStart(c);
         Frame();
     }
 
     // Plays the chapter once from its start; false when she was beaten (a try lost).
     bool PlayOnce(const LaterChapter& c, Played& p) {
-        Begin(c.start);
+        Begin(c.start, p.tries);
         const std::vector<playthrough::Goal>& goals = c.route.goals;
         std::size_t next = 0;
         for (int frame = 0; frame < c.frameBudget; ++frame) {

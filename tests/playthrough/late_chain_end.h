@@ -96,6 +96,10 @@ inline std::vector<Goal> FromTheRivalToTheShoreTown() {
 }
 
 constexpr int kFarRoomsHurtTenths = 8;
+// The outer works' way on to the far rooms, short of the wall at the map's end.
+constexpr float kMap114WayToTheFarRooms = -7300;
+// The gate's approach swarms with the castle's gunners once it is taken: she heals early there.
+constexpr int kRampartHurtTenths = 9;
 // A crossing to a save spot ends a few steps short of it, so that she walks onto it and stands
 // there to save.
 constexpr float kShortOfTheSave = 128;
@@ -120,7 +124,7 @@ inline std::vector<Goal> ToTheFarRooms() {
     g = Then(g, playthrough::SaveQuitAndLoad(places::Name(114), SaveSpot(kOuterWorksSaveColumn), 3));
     return Then(
         g, {// Loaded, she has the works' soldiers all about her: she runs past them.
-            WaryCrossing(116, RunOn(kRight)),
+            WaryCrossing(116, RunThenWalk(kRight, kMap114WayToTheFarRooms + 256)),
             // Its guards hit hard: she runs through with the boost, taking medicine early.
             Careful(G(
                         "through the far rooms",
@@ -157,7 +161,7 @@ inline std::vector<Goal> FromTheFarRoomsToTheGate() {
             Careful(G(
                         "along the approach's rampart", [] { return OnMap(122) && g_ScrollX <= kMap122PastTheRampart; },
                         [run = std::make_shared<StoneRun>(kMap122Rampart)](int frame) { (*run)(frame); }),
-                    kFarRoomsHurtTenths),
+                    kRampartHurtTenths),
             Medicine("whole again for the chained gate", 10), To(124, ClimbAtTheEnd(kGateClimb))});
 }
 

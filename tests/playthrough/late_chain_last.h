@@ -52,6 +52,9 @@ inline const playthrough::Grind kIslandsRoad = {.map = 52,
                                                 .innDoor = kMap50RestSpot,
                                                 .leapsTill = kClearOfTheWayIn};
 
+// Runs left with the boost, and walks the last steps to the way out at the map's left end.
+inline Act RunToTheLeftEnd(float walkedFrom = -256) { return RunThenWalk(kLeft, walkedFrom); }
+
 inline std::vector<Goal> RestockInTheMarket() {
     return {Inn("a night in the castle's market", kMap128InnDoor),
             Shop("medicine bought in the castle's market", kMap128ShopDoor,
@@ -66,7 +69,7 @@ inline std::vector<Goal> FromTheFoxMaskToTheFourthGuardian() {
     const Act left = WalkOn(kLeft);
     // The boost is let go by the wardens' hall's wall: held, it keeps her from its way round.
     std::vector<Goal> g = {To("back into the wardens' hall", 132, left), To("back in the gallery", 130, left),
-                           WaryCrossing("back in the castle's market", 128, RunOn(kLeft))};
+                           WaryCrossing("back in the castle's market", 128, RunToTheLeftEnd())};
     g = Then(g, RestockInTheMarket());
     g = Then(g, GrindCarefully(kGallery,
                                {.fromLevel = kLevelForTheFourthGuardian,
@@ -76,12 +79,6 @@ inline std::vector<Goal> FromTheFoxMaskToTheFourthGuardian() {
     g = Then(g, RestockInTheMarket());
     g = Then(g, playthrough::SaveQuitAndLoad(places::Name(128), SaveSpot(kMarketSaveColumn), 3));
     return Then(g, {Medicine("whole again for 黒曜", 10), To(126, left)});
-}
-
-// Runs left with the boost, and walks the last steps to the way out at the map's left end.
-inline Act RunToTheLeftEnd(float walkedFrom = -256) {
-    const Act run = RunOn(kLeft), walk = WalkOn(kLeft);
-    return [run, walk, walkedFrom](int frame) { (g_ScrollX > walkedFrom ? walk : run)(frame); };
 }
 
 // The foot of the gate's approach's rampart (map 122), on the way back: a stone on the floor, and

@@ -74,7 +74,7 @@ inline Gear GearFor(int boss, std::int32_t level, std::int32_t lastWeapon = -1, 
 }
 
 inline std::function<bool()> FlagSet(int n) {
-    return [n] { return playthrough::Flag(n); };
+    return [n] { return Flag(n); };
 }
 inline std::function<bool()> StepAtLeast(int event, int step) {
     return [event, step] { return g_EventStep[event] >= step; };
@@ -199,7 +199,7 @@ inline playthrough::Act LoadTheFirstSlot() {
 // The game the slot holds: a new game's prologue, with what the finished one handed on.
 inline std::function<bool()> StartsWithWhatWasKept(std::shared_ptr<Kept> kept) {
     return [kept] {
-        return playthrough::OnMap(kNewGameState) && !playthrough::Flag(kFlagPrologueDone) && g_Level == kept->level &&
+        return playthrough::OnMap(kNewGameState) && !Flag(kFlagPrologueDone) && g_Level == kept->level &&
                g_Money == kept->money && std::equal(kept->items.begin(), kept->items.end(), std::begin(g_ItemCount));
     };
 }
@@ -312,12 +312,12 @@ inline std::vector<LaterChapter> LaterChapters() {
     all.push_back(Route("Ev55_TheBladeInTheFarRooms", "血吸刀 in the far rooms",
                         At(116, kFlagShoreDuelWon, -84, 320, GearFor(9, 75, 6, 7)), 8000)
                       .Walk("the far room's end", kRight, [] { return g_ScrollX <= kBladeScroll + 200; })
-                      .UpAt("血吸刀 taken up", kBladeScroll, [] { return g_WeaponOwned[7] != 0; })
+                      .UpAt("血吸刀 taken up", kBladeScroll, [] { return g_WeaponOwned[kWeaponBloodDrinker] != 0; })
                       .Done());
     all.push_back(Route("Ev56_TheChainsAndTheFirstGuardian", "the chains and 青嵐",
                         At(124, kFlagShoreDuelWon, -84, 288, GearFor(24, 80)), 20000)
                       .Read("the chained gate cut", FlagSet(kFlagChainsCut))
-                      .Fight("青嵐", 57, 31, 24)
+                      .Fight("青嵐", 57, 31, 24, nullptr, kJumpWeapons)
                       .Read("青嵐 fades", FlagSet(kFlagFirstGuardianBeaten))
                       .Done());
     all.push_back(Route("Ev58_TheSecondAndThirdGuardians", "紅蓮 and 白露",

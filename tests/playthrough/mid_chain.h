@@ -32,7 +32,6 @@ namespace mid_chain {
 using namespace places;
 
 using chain_ways::Ledge;
-using playthrough::Flag;
 using playthrough::Goal;
 using playthrough::OnMap;
 
@@ -139,8 +138,8 @@ inline std::vector<Goal> TheMountainRoad() {
     std::vector<Goal> g = {
         To(62, playthrough::act::UpAt(kMap50MountainDoor)),
     };
-    g = Then(
-        g, TakeFromLedge("the shrine's sword", {kMap62SwordLedge}, kMap62Sword, [] { return g_WeaponOwned[3] == 1; }));
+    g = Then(g, TakeFromLedge("the shrine's sword", {kMap62SwordLedge}, kMap62Sword,
+                              [] { return g_WeaponOwned[kWeaponGuardless] == 1; }));
     g.push_back(playthrough::TakeWeapon(3));
     g = Then(g, playthrough::SaveQuitAndLoad(Name(62), SaveSpot(kMap62SaveColumn), 0));
     g.push_back(To(66, playthrough::act::UpAt(kMap62ShrineDoor)));

@@ -36,9 +36,14 @@ using playthrough::Goal;
 // levels of the fights after follow the boss test's heroine made ready for each, never falling.
 // Medicine: what the island's herbalist and the twins hand her, bought up to ten of each kind.
 constexpr std::int32_t kMedicine = 10;
+// 藍's fight is fought with the deck's raider's blade in hand, as the story has it (the boss test
+// gives her two more).
+constexpr std::int32_t kHerbalistLastWeapon = kWeaponGreenYellow;
+// From the marsh on she has found the guardless blade, not yet the violet one 蛇骨's test fight gives.
+constexpr std::int32_t kAfterTheMarshLastWeapon = kWeaponGuardless;
 inline Gear Voyage(std::int32_t level = 20) { return {level, 1, 1, kMedicine, 3000}; }
-inline Gear Island(int boss, std::int32_t atLeast = 0) {
-    Gear g = later_chapters::GearFor(boss, atLeast);
+inline Gear Island(int boss, std::int32_t atLeast = 0, std::int32_t lastWeapon = -1) {
+    Gear g = later_chapters::GearFor(boss, atLeast, lastWeapon);
     g.lastWeapon = g.lastWeapon < 2 ? 2 : g.lastWeapon;
     g.medicine = kMedicine;
     g.money = 3000;
@@ -126,7 +131,8 @@ inline std::vector<LaterChapter> MidChapters() {
                           {Fight("the twins", 21, 17, 16, playthrough::act::Walk(kRight)),
                            Read("the twins' hall opened", FlagSet(kFlagTwinsFought))}));
     all.push_back(Chapter(
-        "Ev22_TheHerbalist", "藍 on the island", At(50, kFlagTwinsFought, -1872, 320, Island(6)), 14000,
+        "Ev22_TheHerbalist", "藍 on the island",
+        At(50, kFlagTwinsFought, -1872, 320, Island(6, 0, kHerbalistLastWeapon)), 14000,
         {Fight("藍", 22, 24, 6, playthrough::act::Walk(kRight)), Read("藍 walks off", FlagSet(kFlagHerbalistBeaten))}));
     all.push_back(Chapter("Ev23_ThePass", "the companions at the pass",
                           At(66, kFlagHerbalistBeaten, -520, 320, Island(6)), 4000,
@@ -140,8 +146,9 @@ inline std::vector<LaterChapter> MidChapters() {
                           14000, {Fight("鯨波", 26, 20, 4), Read("鯨波 beaten", FlagSet(kFlagCoveFought))}));
     all.push_back(Chapter("Ev27_RiceBalls", "鯨波 at the gate", At(80, kFlagCoveFought, -52, 320, Island(4, 35)), 4000,
                           {Read("the gift of food", FlagSet(kFlagBackFromTheCove))}));
-    all.push_back(Chapter("Ev28_TheRivalOnTheRoad", "迅 on the road", At(86, kFlagMap84StatueB, -52, 320, Island(8)),
-                          4000, {Read("迅 walks off", FlagSet(kFlagRivalOnTheRoad))}));
+    all.push_back(Chapter("Ev28_TheRivalOnTheRoad", "迅 on the road",
+                          At(86, kFlagMap84StatueB, -52, 320, Island(8, 0, kAfterTheMarshLastWeapon)), 4000,
+                          {Read("迅 walks off", FlagSet(kFlagRivalOnTheRoad))}));
     // The temple's hostage struck down with the monster, down from the temple and back through the
     // forest to the marsh; with 蛇骨 beaten there, the story ends on its closing notice.
     auto lost = [](std::string id, std::string name, bool toTheNotice) {
@@ -149,7 +156,7 @@ inline std::vector<LaterChapter> MidChapters() {
             Chapter(std::move(id), std::move(name), At(92, kFlagRivalOnTheRoad, -84, 320, Island(11)), 24000,
                     {Fight("the monster", 29, 27, 11),
                      Read("down from the temple without her",
-                          [] { return playthrough::Flag(kFlagTempleFought) && !playthrough::Flag(kFlagHostageLived); }),
+                          [] { return Flag(kFlagTempleFought) && !Flag(kFlagHostageLived); }),
                      Walk("back along the forest", vk::kLeft, [] { return OnMapState(88); }),
                      Walk("back to the marsh", vk::kLeft, [] { return OnMapState(86); }), Fight("蛇骨", 30, 12, 8)});
         if (!toTheNotice) {
@@ -158,7 +165,7 @@ inline std::vector<LaterChapter> MidChapters() {
         }
         // The caption fades in on the black screen over 255 frames; the notice stands under it then.
         c.route.goals.push_back(Read("the closing notice", [shown = std::make_shared<int>(0)] {
-            if (playthrough::Flag(kFlagHostageLived) || g_EventStep[30] != kLostWayEnd) return false;
+            if (Flag(kFlagHostageLived) || g_EventStep[30] != kLostWayEnd) return false;
             return ++*shown > kCaptionFadeFrames;
         })[0]);
         return c;
@@ -169,26 +176,27 @@ inline std::vector<LaterChapter> MidChapters() {
     all.push_back(Chapter(
         "Ev29_TheHostageSaved", "小夜 saved at the temple", At(92, kFlagRivalOnTheRoad, -84, 320, Island(11)), 24000,
         {Fight("the monster", 29, 27, 11, nullptr, fight_sayo::Fight()),
-         Read("down from the temple with her",
-              [] { return playthrough::Flag(kFlagTempleFought) && playthrough::Flag(kFlagHostageLived); }),
+         Read("down from the temple with her", [] { return Flag(kFlagTempleFought) && Flag(kFlagHostageLived); }),
          Walk("back along the forest", kLeft, [] { return OnMapState(88); }),
          Walk("back to the marsh", kLeft, [] { return OnMapState(86); })}));
     // 蛇骨 at the marsh; 小夜 holds off 刃鮫 and brings her back to the temple, and runs on through
     // the soldiers of the way down to the forest road, where the general waits.
     {
-        Start s = At(86, kFlagTempleFought, -1492, 320, Island(8));
+        Start s = At(86, kFlagTempleFought, -1492, 320, Island(8, 0, kAfterTheMarshLastWeapon));
         all.push_back(Chapter(
             "Ev30_TheMarshSaved", "蛇骨 and the false lord", s, 20000,
             {Fight("蛇骨", 30, 12, 8), Fight("the false lord", 30, 32, 17),
              Read("back at the temple", FlagSet(kFlagMarshFought)), Read("the temple's blast", FlagSet(kFlagWatchKept)),
              RunThrough("on to the forest road", kLeft, [] { return OnMapState(88); })}));
     }
-    all.push_back(Chapter("Ev32_TheGeneral", "鬼頭 on the forest road", At(88, kFlagWatchKept, -1320, 288, Island(8)),
-                          6000, {Walk("鬼頭 met on the road", kLeft, FlagSet(kFlagGeneralOnTheRoad))}));
+    all.push_back(Chapter("Ev32_TheGeneral", "鬼頭 on the forest road",
+                          At(88, kFlagWatchKept, -1320, 288, Island(8, 0, kAfterTheMarshLastWeapon)), 6000,
+                          {Walk("鬼頭 met on the road", kLeft, FlagSet(kFlagGeneralOnTheRoad))}));
     all.push_back(Chapter("Ev33_TheLordCarried", "the lord carried home",
-                          At(92, kFlagGeneralOnTheRoad, -84, 320, Island(8)), 4000,
+                          At(92, kFlagGeneralOnTheRoad, -84, 320, Island(8, 0, kAfterTheMarshLastWeapon)), 4000,
                           {Read("the lord carried", FlagSet(kFlagLordCarriedBack))}));
-    all.push_back(Chapter("Ev34_TheWatch", "小夜's watch", At(80, kFlagMap72Statue, -52, 320, Island(8)), 4000,
+    all.push_back(Chapter("Ev34_TheWatch", "小夜's watch",
+                          At(80, kFlagMap72Statue, -52, 320, Island(8, 0, kAfterTheMarshLastWeapon)), 4000,
                           {Read("the watch", FlagSet(kFlagLordWoken))}));
     return all;
 }

@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -156,7 +157,8 @@ void FightTheCatSpirit(int frame) {
     if (g_AttackKind != 0) return;  // her stroke runs its course
     // With the pit at her back she leaps over him to the open ground beyond.
     if (!roomBehind && !lowering && gap < 100) {
-        Press(toward), Press(vk::kA);
+        Press(toward);
+        Press(vk::kA);
         if (gap < 60) Press(vk::kC);
         return;
     }
@@ -164,16 +166,19 @@ void FightTheCatSpirit(int frame) {
     // by coming into his walking range.
     if (!FloorUnder(Centre(him))) {
         if (shotAtHer) Press(vk::kC);
-        if (readying && roomBehind)
-            Press(away), Press(vk::kA);
-        else if (gap > 130)
+        if (readying && roomBehind) {
+            Press(away);
+            Press(vk::kA);
+        } else if (gap > 130)
             Press(toward);
         else if (gap < 90 && roomBehind)
             Press(away);
         return;
     }
     if (shotAtHer) {
-        Press(vk::kC), Press(toward), Press(vk::kA);
+        Press(vk::kC);
+        Press(toward);
+        Press(vk::kA);
     } else if (Top(me) < 320 && lowering) {
         // Down just short of him, where her stroke reaches him.
         if (gap > 16) Press(toward);
@@ -181,7 +186,8 @@ void FightTheCatSpirit(int frame) {
     } else if (readying) {
         // His dash carries him 96 px on: out of its way she lets it fall short of her.
         if (!roomBehind) Press(vk::kC);
-        Press(away), Press(vk::kA);
+        Press(away);
+        Press(vk::kA);
     } else if (lowering && gap < 100) {
         if (gap < -4)
             Press(away);  // on top of him her stroke goes past him
@@ -190,7 +196,8 @@ void FightTheCatSpirit(int frame) {
         else if (frame % 2 == 0)
             Press(vk::kZ);
     } else if (reeling || gap < 162) {
-        Press(away), Press(vk::kA);
+        Press(away);
+        Press(vk::kA);
     } else if (gap > 168) {
         Press(toward);
     }
@@ -360,12 +367,18 @@ public:
                 Press(vk::kRight);
             else if (right > from + 8)
                 Press(vk::kLeft);  // back to where she can jump from
-            else if (frame % 2 == 0)
-                Press(vk::kC), Press(vk::kRight), Press(vk::kA);
+            else if (frame % 2 == 0) {
+                Press(vk::kC);
+                Press(vk::kRight);
+                Press(vk::kA);
+            }
             return;
         }
         Press(vk::kC);
-        if (left < edge + 8) Press(vk::kRight), Press(vk::kA);  // with the boost, out from under the rock
+        if (left < edge + 8) {
+            Press(vk::kRight);
+            Press(vk::kA);
+        }  // with the boost, out from under the rock
     }
 
 private:
@@ -479,7 +492,9 @@ std::vector<Goal> Prologue(bool lostOnTheRoad) {
     if (lostOnTheRoad) {
         // She saves on the road first, as a player does before walking into what waits there.
         g = Then(g, SaveQuitAndLoad(Name(4), SaveSpot(20), 1));
-        g.push_back(G("a game over among the guards", GameOver, [](int) { Press(vk::kRight); }));
+        // On into them, and back a few steps now and then: a guard that has walked onto her lunges past her.
+        g.push_back(G("a game over among the guards", GameOver,
+                      [](int frame) { Press(frame % 90 < 60 ? vk::kRight : vk::kLeft); }));
     }
     return g;
 }
@@ -674,6 +689,23 @@ TEST_F(Playthrough, FromProgramStartAlongTheStoryWithASaveAndALoadInEachChapter)
     EXPECT_EQ(out.lastPassed, late_chain::TheLastChapters().back().name + ": the new game with what was kept");
 }
 
+// A player's keys never meet the same random draws twice: the whole run also goes through with the
+// game's generator started from other seeds (a lost fight tried again from the last save, as
+// everywhere). Long in the sanitizer build, it runs in the normal one.
+class PlaythroughFromOtherStarts : public Playthrough, public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(PlaythroughFromOtherStarts, GoesThroughWithTheGeneratorStartedElsewhere) {
+#if defined(QUORRIN_SANITIZE)
+    GTEST_SKIP() << "the normal build plays it";
+#endif
+    const Outcome out = Play(TheWholeRoute(), folder_, 9000, GetParam());
+    std::printf("seed %u\n%s", GetParam(), out.Report().c_str());
+    EXPECT_TRUE(out.done) << "seed " << GetParam() << ": " << out.Report();
+    EXPECT_EQ(out.lastPassed, late_chain::TheLastChapters().back().name + ": the new game with what was kept");
+}
+INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughFromOtherStarts, ::testing::Values(2u, 3u, 4u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
 // A route that cannot be passed stops once its goal has waited too long, and says where it stood:
 // the last milestone passed, the one waited for, the frame, and a picture of the screen.
 TEST_F(Playthrough, AGoalThatNeverHoldsStopsTheRunNamingTheLastMilestoneWithAScreenshot) {
@@ -704,6 +736,37 @@ TEST_F(Playthrough, ASlotSavedEarlierLoadsBackToWhereAndAsItWasSaved) {
     road.push_back(G("back at the save spot", [] { return OnMap(kMap4SetUp) && std::fabs(g_ScrollX - kSpot) <= 5; }));
     const Outcome out = Play({{"the village road", road}}, folder_, 6000);
     EXPECT_TRUE(out.done) << out.Report();
+}
+
+// A fight lost is tried again from the slot the route loaded last, as a player loads it from the
+// title after the game over, and the tries are noted: here she first stands among the fortress's
+// guards until they beat her, and in her second try runs past them.
+TEST_F(Playthrough, ALostFightIsTriedAgainFromTheLastSaveAndItsTriesNoted) {
+    constexpr float kSpot = SaveSpot(20);
+    std::vector<Goal> road = {G("the start-up question answered", [] { return !headless::Dialogs().empty(); })};
+    road = Then(road, Prologue(false));
+    road = Then(road, SaveQuitAndLoad(Name(4), kSpot, 2));
+    auto lost = std::make_shared<bool>(false);
+    const Act past = act::Walk(vk::kRight);
+    Goal fight = G(
+        "past the guards", [lost] { return *lost && !GameOver() && OnMap(kMap4SetUp) && g_ScrollX < kSpot - 480; },
+        [lost, past](int frame) {
+            if (!*lost) return Press(frame % 60 < 30 ? vk::kRight : vk::kLeft);  // among them, where she is
+            past(frame);
+        });
+    fight.fight = true;
+    road.push_back(fight);
+    // The game over is seen by the player only between her tries.
+    road.back().reached = [lost, reached = road.back().reached] {
+        if (GameOver()) *lost = true;
+        return reached();
+    };
+    const Outcome out = Play({{"the village road", road}}, folder_, 6000);
+    EXPECT_TRUE(out.done) << out.Report();
+    ASSERT_EQ(out.chapters.size(), 1u);
+    ASSERT_FALSE(out.chapters[0].fights.empty());
+    EXPECT_EQ(out.chapters[0].fights.back().name, "past the guards");
+    EXPECT_EQ(out.chapters[0].fights.back().tries, 2) << out.Report();
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(ShipToIsland, TheQuayTheDeckAndTheArrivalFollowEachOther) {
     ASSERT_TRUE(PlayUntil(
         17, [] { return g_GameFrameNo == kIslandTick; }, 3000))
         << "the deck, step " << g_EventStep[17];
-    EXPECT_EQ(g_WeaponOwned[2], 1);
+    EXPECT_EQ(g_WeaponOwned[kWeaponGreenYellow], 1);
 
     // The island opens black, with the scene still held, and fades in.
     EXPECT_EQ(g_EventActive, 1);

@@ -202,14 +202,23 @@ class StoredReplay : public ReplayRun, public ::testing::WithParamInterface<std:
 
 TEST_P(StoredReplay, StillPlaysTheSame) {
     const std::string base = std::string(QUORRIN_SOURCE_DIR) + "/tests/replays/" + GetParam();
-    ReplayResult result = RunReplay(Script(base + ".script"), options_);
-    EXPECT_EQ(result.exitCode, 0);
+    options_.recordPieces = true;
     if (std::getenv("QUORRIN_UPDATE_REPLAYS")) {
-        std::ofstream(base + ".sums", std::ios::binary) << ChecksumText(result.checksums);
+        ReplayResult result = RunReplay(Script(base + ".script"), options_);
+        EXPECT_EQ(result.exitCode, 0);
+        std::ofstream(base + ".sums", std::ios::binary) << result.pieces;
         return;
     }
     ASSERT_TRUE(fs::exists(base + ".sums")) << base << ".sums is missing: record it with QUORRIN_UPDATE_REPLAYS=1";
-    EXPECT_EQ(CompareChecksums(result.checksums, ReadFile(base + ".sums")), "");
+    // Played against the stored run, so that a difference names the piece of the game that moved.
+    StoredRun stored;
+    std::string error;
+    ASSERT_TRUE(ReadStoredRun(ReadFile(base + ".sums"), &stored, &error)) << error;
+    options_.stored = &stored;
+    ReplayResult result = RunReplay(Script(base + ".script"), options_);
+    options_.stored = nullptr;
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(CompareChecksums(result.checksums, stored, result.differingPieces), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, StoredReplay, ::testing::ValuesIn(StoredScripts()),

@@ -301,22 +301,28 @@ INSTANTIATE_TEST_SUITE_P(States, TailFade,
                          ::testing::Values(FadeCase{51, 100, true}, FadeCase{50, 100, false}, FadeCase{87, 100, false},
                                            FadeCase{89, 100, true}, FadeCase{51, 0, false}));
 
-TEST_F(FieldScene, SpaceHeldThroughThePauseDoesNotReopenItInTheFrameItCloses) {
+// The Space that opens the pause menu does not close it, nor the one that closes it open it again:
+// each acts once it has been let go and pressed anew, and then only once the delay has run out.
+TEST_F(FieldScene, SpaceHeldThroughThePauseNeitherClosesNorReopensIt) {
     Enter(Map4());
     g_PauseKeyDelay = 0;
     Tick({vk::kSpace});
     ASSERT_EQ(g_GameFrameNo, 0);
+    for (int i = 0; i < 60; ++i) Tick({vk::kSpace});
+    EXPECT_EQ(g_GameFrameNo, 1) << "held, the opening Space leaves the menu up";
+    Tick();
     int ticks = 0;
     while (g_GameFrameNo != 5 && ticks < 100) {
         Tick({vk::kSpace});
         ++ticks;
     }
-    EXPECT_EQ(ticks, 30) << "the menu runs until the delay of 29 has counted down";
+    EXPECT_EQ(ticks, 1) << "a fresh press closes it, its delay long run out";
     EXPECT_EQ(g_PauseKeyDelay, 29) << "closed at 30, counted once by the tail";
-    for (int i = 0; i < 29; ++i) Tick({vk::kSpace});
-    EXPECT_EQ(g_GameFrameNo, 5);
+    for (int i = 0; i < 60; ++i) Tick({vk::kSpace});
+    EXPECT_EQ(g_GameFrameNo, 5) << "held, the closing Space does not open it again";
+    Tick();
     Tick({vk::kSpace});
-    EXPECT_EQ(g_GameFrameNo, 0) << "open again once the delay ran out";
+    EXPECT_EQ(g_GameFrameNo, 0) << "a fresh press does";
 }
 
 TEST_F(FieldScene, StatesOutsideTheTableOnlyWriteTheMessage) {

@@ -5,22 +5,20 @@
 #include <string>
 
 #include "field/status_hud.h"
-#include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "scene/game_over.h"
 #include "scene/game_scene.h"
 #include "shell/scene.h"
 #include "state/event_flags.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
+#include "support/call_record.h"
 #include "support/heroine_fixture.h"
 
 using testing_support::HeroineTest;
+using testing_support::SleepsOf;
 
 namespace {
-
-int Sleeps(std::uint32_t ms) {
-    const auto& calls = headless::Calls();
-    return static_cast<int>(std::count(calls.begin(), calls.end(), "Sleep " + std::to_string(ms)));
-}
 
 // Runs the game over until its timer reads t at the start of the next call.
 void RunUntil(std::int32_t t) {
@@ -47,14 +45,14 @@ TEST_F(HeroineTest, GameOverDeathHopOnlyWithoutHitPoints) {
         g_VelocityY = c.speedBefore;
         headless::ClearCalls();
         RunGameOver(g_Window);
-        EXPECT_EQ(Sleeps(1000), 1);
+        EXPECT_EQ(SleepsOf(1000), 1);
         EXPECT_EQ(g_VelocityY, c.speedAfter) << "hp " << c.hp;
         EXPECT_EQ(g_EventActive, 1);
         EXPECT_EQ(g_GameOverTimer, 1);
     }
     headless::ClearCalls();
     RunGameOver(g_Window);
-    EXPECT_EQ(Sleeps(1000), 0) << "the pause is the first tick's only";
+    EXPECT_EQ(SleepsOf(1000), 0) << "the pause is the first tick's only";
 }
 
 TEST_F(HeroineTest, GameOverTimeline) {
@@ -91,31 +89,39 @@ TEST_F(HeroineTest, GameOverTimeline) {
 }
 
 TEST_F(HeroineTest, GameOverEndsAtTheTitleWithTheStoryCleared) {
-    for (int i = 0; i < kEventCount; ++i) g_EventFlags[i] = 1, g_EventStep[i] = i;
-    g_EventScratch[13] = 1;  // the prologue's strike sound played once
+    for (int i = 0; i < kEventCount; ++i) {
+        g_EventFlags[i] = 1;
+        g_EventStep[i] = i;
+    }
+    g_EventScratch[kScratchPrologueStrikeSound] = 1;  // the prologue's strike sound played once
     g_EventFadeCountdown[0] = 1;
     g_BgmId = 7;
     g_Hp = -3;
     g_HpFilled = 1;
     g_Level = 12;
     g_Money = 4321;
+    g_HurtTimer = 30;  // felled by a blow: still reeling from it, tinted red
+    SetSpriteRGB(g_HeroineSprite, 255, 0, 0);
     g_FrameNo = kGameScene;
     RunUntil(750);
     headless::ClearCalls();
     RunGameOver(g_Window);
-    EXPECT_EQ(Sleeps(3000), 1);
+    EXPECT_EQ(SleepsOf(3000), 1);
     EXPECT_EQ(g_FrameNo, kTitleScene);
     EXPECT_EQ(g_GameOverTimer, 0);
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_BgmId, 0);
     EXPECT_TRUE(std::all_of(g_EventFlags, g_EventFlags + kEventCount, [](int f) { return f == 0; }));
     EXPECT_TRUE(std::all_of(g_EventStep, g_EventStep + kEventCount, [](int s) { return s == 0; }));
-    EXPECT_EQ(g_EventScratch[13], 0) << "the next game's events find their counters as the first did";
+    EXPECT_EQ(g_EventScratch[kScratchPrologueStrikeSound], 0)
+        << "the next game's events find their counters as the first did";
     EXPECT_EQ(g_EventFadeCountdown[0], 255);
     EXPECT_EQ(g_HeroineSprite.v[0].x, 300);
     EXPECT_EQ(Top(), 1) << "placed at the top, then her gravity step";
     EXPECT_EQ(g_Level, 12);
     EXPECT_EQ(g_Money, 4321);
+    EXPECT_LT(g_HurtTimer, 0) << "the next game finds her on her feet";
+    for (const auto& corner : g_HeroineSprite.v) EXPECT_EQ(corner.diffuse, 0xFFFFFFFFu) << "and untinted";
 
     // The title gives her 1 hit point; the next game's first status step fills them again.
     g_Hp = 1;

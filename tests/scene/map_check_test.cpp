@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -40,20 +41,22 @@
 #include "state/tile_layers.h"
 #include "state/wall.h"
 #include "support/program.h"
+#include "support/walk_ready.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ReadyToWalk;
 
 // The codes the game's tile sheets give pictures to.
 const std::set<int> kGroundCodes = [] {
     std::set<int> s{4, 40};
     for (int c = 0; c <= 37; ++c)
-        if (c != 24 && c != 31) s.insert(c);
+        if (c != 24) s.insert(c);
     return s;
 }();
-const std::set<int> kObjectCodes = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 14, 15, 16, 17, 18, 19, 20,
-                                    21, 22, 23, 25, 26, 27, 29, 30, 31, 32, 36, 37, 38, 39, 40, 44, 46, 47};
+const std::set<int> kObjectCodes = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                    21, 22, 23, 24, 25, 26, 27, 29, 30, 31, 32, 36, 37, 38, 39, 40, 44, 45, 46, 47};
 
 using Cell = std::pair<int, int>;  // row, column
 
@@ -315,16 +318,6 @@ Pose Step(const Pose& p, int direction, bool jump) {
     WalkAndBlinkStep();
     return {static_cast<int>(g_ScrollX), static_cast<int>(g_HeroineSprite.v[0].y), static_cast<int>(g_VelocityY),
             g_JumpLatch};
-}
-
-void ReadyToWalk() {
-    g_AttackKind = kAttackNone;
-    g_EventActive = 0;
-    g_HurtTimer = -1;
-    g_BoostHeld = 0;
-    g_GravityPause = 0;
-    g_Gravity = 1;
-    g_ScrollY = 0;
 }
 
 // Her pose once an arrival has set it and she has come to rest; nullopt when she cannot stand there.
@@ -655,7 +648,10 @@ TEST(MapCheck, TheTilesTheScenesChangeOrStandOnAreWhereTheyAct) {
     std::vector<Fixed> fixed = {{22, 11, 36, 0},  {22, 11, 44, 0},  {48, 10, 39, 32},
                                 {48, 11, 39, 40}, {60, 10, 34, 11}, {60, 10, 35, 12}};
     for (int c = 37; c <= 43; ++c) fixed.push_back({22, 11, c, 4});
-    for (int r = 0; r <= 9; ++r) fixed.push_back({46, r, 36, 14}), fixed.push_back({60, r, 34, 14});
+    for (int r = 0; r <= 9; ++r) {
+        fixed.push_back({46, r, 36, 14});
+        fixed.push_back({60, r, 34, 14});
+    }
     for (const Fixed& f : fixed) {
         const MapLayer& ground = *CompiledGroundLayer(f.map);
         const std::uint8_t code = ground[f.row * kLayerWidth + f.column];
@@ -838,6 +834,37 @@ constexpr int kStoryFlagsInPlay = 80;
 
 // Props and posed figures never fall: they stand where the set-up puts them, so there must be a
 // ledge, a roof or a floor under their feet, at every point of the story.
+// The object layer is decoration (save spots and inn doors are looked up, never stood on): a house
+// front, the temple or the gate's smoke stops no body and holds none up, the heroine's included.
+TEST_F(MapSpawns, DecorationOnTheObjectLayersStopsAndHoldsUpNoBody) {
+    g_ScrollX = g_ScrollY = 0;
+    auto meets = [](int row, int column) {
+        Sprite box;
+        InitSprite(box, 16, 16);
+        SetSpritePos(box, column * 32.0f + 8, row * 32.0f + 8);
+        SetSpritePos(g_HeroineSprite, column * 32.0f + 8, row * 32.0f + 8);
+        return std::array<bool, 3>{SpriteHitsWall(box), EnemyHitsSolidTile(box), HeroineHitsWall()};
+    };
+    InitSprite(g_HeroineSprite, 16, 16);
+    int decorated = 0;
+    for (const LayerFile& f : ReadLayerFiles()) {
+        if (f.kind != kMapLayerObject) continue;
+        SCOPED_TRACE(f.name);
+        CopyMapLayers(f.map);
+        std::vector<std::array<bool, 3>> with;
+        for (int row = 0; row < kLayerRows; ++row)
+            for (int column = 0; column < kLayerWidth; ++column) {
+                with.push_back(meets(row, column));
+                decorated += g_ObjectMap[row][column] > 1;
+            }
+        std::memset(g_ObjectMap, 0, sizeof g_ObjectMap);
+        for (int row = 0, i = 0; row < kLayerRows; ++row)
+            for (int column = 0; column < kLayerWidth; ++column, ++i)
+                ASSERT_EQ(with[i], meets(row, column)) << "row " << row << " column " << column;
+    }
+    EXPECT_GT(decorated, 1000);
+}
+
 TEST_F(MapSpawns, EveryPropAndFigureHasGroundUnderItsFeet) {
     g_ScrollX = g_ScrollY = 0;
     std::set<Standing> seen;

@@ -18,6 +18,7 @@
 #include "state/tile_layers.h"
 #include "story/areas/maps_24_30.h"
 #include "story/areas/maps_58_136.h"
+#include "support/call_record.h"
 #include "support/field_scene.h"
 
 namespace {
@@ -332,10 +333,24 @@ TEST_F(MapExits, ExactExitsNeedTheExactScrollAndHeight) {
         {60, {kFlagTwinsFought}, -816, 320, false, -1, 0},
         {60, {kFlagTwinsFought}, -824, 320, false, -1, 0},
         {60, {kFlagTwinsFought}, -820, 288, false, -1, 0},
+    });
+}
+
+// A way taken by Up at a spot answers over the whole cell there, and only standing on the floor.
+TEST_F(MapExits, UpAtASpotIsTakenAnywhereOverItsCell) {
+    ExpectProbes({
         {36, {}, -4788, 320, true, 34, -280},
         {36, {}, -4788, 320, false, -1, 0},
-        {36, {}, -4784, 320, true, -1, 0},
+        {36, {}, -4804, 320, true, 34, -280},
+        {36, {}, -4772, 320, true, 34, -280},
+        {36, {}, -4808, 320, true, -1, 0},
+        {36, {}, -4768, 320, true, -1, 0},
         {36, {}, -4788, 288, true, -1, 0},
+        {96, {kFlagSetOffSouth}, -836, 320, true, 106, -84},
+        {96, {kFlagSetOffSouth}, -804, 320, true, 106, -84},
+        {96, {kFlagSetOffSouth}, -840, 320, true, -1, 0},
+        {96, {kFlagSetOffSouth}, -800, 320, true, -1, 0},
+        {96, {kFlagSetOffSouth}, -812, 320, false, -1, 0},
     });
 }
 
@@ -479,12 +494,7 @@ TEST_F(MapRows, InnsChargeTheirOwnPrice) {
 // The caves' tune and the deep forest's are two tunes with two numbers: crossing from one region
 // to the other changes the tune, moving within a region lets it play on.
 TEST_F(MapRows, TheCavesAndTheDeepForestKeepTheirOwnTunes) {
-    const auto loads = [](const char* file) {
-        const auto& c = headless::Calls();
-        return std::count_if(c.begin(), c.end(), [&](const std::string& s) {
-            return s.rfind("SoundLoad slot=0 ", 0) == 0 && s.find(file) != std::string::npos;
-        });
-    };
+    const auto loads = [](const char* file) { return CallsStartingWith("SoundLoad slot=0 ", file); };
     Enter(StartAt(58, {}, -3668, 320));
     EXPECT_EQ(g_BgmId, kTuneG28.id);
     g_GameFrameNo = 62;

@@ -23,7 +23,7 @@
 #include "field_start.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "scene/map_table.h"
 #include "shell/app.h"
 #include "shell/scene.h"

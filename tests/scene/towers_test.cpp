@@ -10,13 +10,14 @@
 #include "enemies/field_enemies.h"
 #include "engine/input.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "scene/game_scene.h"
 #include "scene/map_stand_ins_72_136.h"
 #include "scene/map_table.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "story/areas/maps_58_136.h"
+#include "support/call_record.h"
 #include "support/field_scene.h"
 
 namespace {
@@ -272,12 +273,7 @@ TEST_F(Towers, TheHallDrawsItsOwnFadeEveryTick) {
 
 // Until the castle falls, the outer works' march starts again at every change of map among them.
 TEST_F(Towers, TheOuterWorksRestartTheirMarchAtEveryMapUntilTheCastleFalls) {
-    const auto loads = [](const char* file) {
-        const auto& c = headless::Calls();
-        return std::count_if(c.begin(), c.end(), [&](const std::string& s) {
-            return s.rfind("SoundLoad slot=0 ", 0) == 0 && s.find(file) != std::string::npos;
-        });
-    };
+    const auto loads = [](const char* file) { return CallsStartingWith("SoundLoad slot=0 ", file); };
     EnterAt(112, {}, -7340, 320);
     const auto first = loads("G12");
     EXPECT_GE(first, 1);

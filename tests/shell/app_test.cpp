@@ -9,9 +9,11 @@
 #include "engine/input.h"
 #include "platform/gfx.h"
 #include "platform/headless/headless.h"
+#include "support/call_record.h"
 #include "support/program.h"
 
 using testing_support::CallsFrom;
+using testing_support::CountCalls;
 using testing_support::EscapeAt;
 using testing_support::FreshPlatform;
 using testing_support::InOrder;
@@ -31,10 +33,6 @@ std::vector<std::uint32_t> Gaps(const std::vector<std::uint32_t>& times) {
     std::vector<std::uint32_t> gaps;
     for (std::size_t i = 1; i < times.size(); ++i) gaps.push_back(times[i] - times[i - 1]);
     return gaps;
-}
-
-int Count(const std::vector<std::string>& calls, const std::string& call) {
-    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
 }  // namespace
@@ -102,8 +100,8 @@ TEST(FrameLoop, AFailedKeyboardReadSkipsTheFrameButCountsForPacing) {
     EscapeAt(60);
     auto times = FrameTimes();
     EXPECT_EQ(times, (std::vector<std::uint32_t>{16, 32, 48}));
-    EXPECT_EQ(Count(headless::Calls(), "GfxClear FFFFFFFF"), 2);
-    EXPECT_EQ(Count(headless::Calls(), "GfxPresent"), 2);
+    EXPECT_EQ(CountCalls("GfxClear FFFFFFFF"), 2);
+    EXPECT_EQ(CountCalls("GfxPresent"), 2);
 }
 
 TEST(FrameLoop, AFailedPresentResetsTheDeviceEachTime) {
@@ -111,10 +109,10 @@ TEST(FrameLoop, AFailedPresentResetsTheDeviceEachTime) {
     headless::FailNextPresents(2);
     EscapeAt(60);
     WinMain();
-    EXPECT_EQ(Count(headless::Calls(), "GfxReset"), 2);
+    EXPECT_EQ(CountCalls("GfxReset"), 2);
     const auto& lines = headless::DebugLines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "フリップ　OK\n"), 2);
-    EXPECT_EQ(Count(headless::Calls(), "GfxPresent"), 1);
+    EXPECT_EQ(CountCalls("GfxPresent"), 1);
 }
 
 TEST(Shutdown, EscapeClosesTheWindowAndShutsDownInOrder) {
@@ -247,9 +245,8 @@ TEST(StartUp, FullScreenQuestion) {
             EXPECT_EQ(d[1].title, "注意！！");
             EXPECT_EQ(d[1].text, "起動中は作業をしないで下さい。暴走します。");
         }
-        const auto& calls = headless::Calls();
-        EXPECT_EQ(Count(calls, "WindowFullscreen 1"), c.yes ? 1 : 0);
-        EXPECT_EQ(Count(calls, "ShowCursor 0"), 1) << "the pointer is hidden in both modes";
+        EXPECT_EQ(CountCalls("WindowFullscreen 1"), c.yes ? 1 : 0);
+        EXPECT_EQ(CountCalls("ShowCursor 0"), 1) << "the pointer is hidden in both modes";
         EXPECT_EQ(g_PresentParams.windowed, !c.yes);
         EXPECT_EQ(g_PresentParams.backBufferWidth, 640);
         EXPECT_EQ(g_PresentParams.backBufferHeight, 480);

@@ -17,13 +17,16 @@
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "scene/game_scene.h"
 #include "shell/app.h"
 #include "shell/scene.h"
 #include "shell/splash.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
+#include "support/call_record.h"
 #include "support/game_folder.h"
 #include "support/program.h"
 
@@ -116,7 +119,7 @@ TEST_F(ShellTest, TheTitleLoadPlaysItsMusicAndResetsHitPoints) {
     auto playing = headless::PlayingSounds();
     ASSERT_EQ(playing.size(), 1u);
     EXPECT_TRUE(playing[0].primary);
-    EXPECT_EQ(playing[0].slot, kTitleMusicSlot);
+    EXPECT_EQ(playing[0].slot, kSoundSlotTitleTune);
     EXPECT_EQ(playing[0].file, "DATA/A12.html");
     const auto& lines = headless::DebugLines();
     EXPECT_TRUE(InOrder(lines, {"startinit関数通過。\n", "InitSelect OK!\n", "InitSelect OK!\n", "InitSelect OK!\n",
@@ -175,12 +178,12 @@ TEST_F(ShellTest, ConfirmStartsANewGameOrOpensTheLoadScreen) {
         headless::ClearCalls();
         // What a finished game left: a new game starts the story afresh, the load restores its own.
         g_EventFlags[kFlagPrologueDone] = 1;
-        g_EventScratch[13] = 1;
+        g_EventScratch[kScratchPrologueStrikeSound] = 1;
         Step({vk::kX});
         EXPECT_EQ(g_FrameNo, kGameScene);
         EXPECT_EQ(g_GameFrameNo, c.gameFrameNo);
         EXPECT_EQ(g_EventFlags[kFlagPrologueDone], c.row == 0 ? 0 : 1);
-        EXPECT_EQ(g_EventScratch[13], c.row == 0 ? 0 : 1);
+        EXPECT_EQ(g_EventScratch[kScratchPrologueStrikeSound], c.row == 0 ? 0 : 1);
         EXPECT_TRUE(DrewText("この物語は全部フィクションです。"));
         EXPECT_TRUE(DrewText("\t\t\t\t\t\t  実際に団体個人ともに同名の人がいても")) << "notice A has six tabs";
         EXPECT_TRUE(headless::PlayingSounds().empty()) << "the music stops";
@@ -277,8 +280,7 @@ TEST_F(ShellTest, FunctionKeysOfAClearedGame) {
         headless::ClearTextLines();
         headless::ClearCalls();
         RunSceneStep(g_Window);
-        const auto& calls = headless::Calls();
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "SoundStopAll"), c.stops);
+        EXPECT_EQ(testing_support::CountCalls("SoundStopAll"), c.stops);
         EXPECT_EQ(g_FrameNo, c.frameNo);
         if (c.gameFrameNo >= 0) {
             EXPECT_EQ(g_GameFrameNo, c.gameFrameNo);
@@ -317,7 +319,7 @@ TEST(ShellProgram, RunsFromSplashThroughTheTitleIntoTheGameAndCloses) {
     headless::SetFrameHook([&](int frame) {
         if (g_FrameNo == kTitleRunScene) {
             auto playing = headless::PlayingSounds();
-            sawTitleMusic |= !playing.empty() && playing[0].slot == kTitleMusicSlot && playing[0].primary;
+            sawTitleMusic |= !playing.empty() && playing[0].slot == kSoundSlotTitleTune && playing[0].primary;
         }
         headless::SetKey(vk::kX, frame == 262);
         if (g_FrameNo == kGameRunScene && ++gameFrames == 3) testing_support::EscapeAt(headless::Clock());

@@ -13,6 +13,7 @@
 
 #include "engine/fatal.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "engine/text.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
@@ -38,10 +39,10 @@ int Tune(const std::string& folder) {
     if (!StartSound(folder)) return 1;
     fixtures::WriteFile(folder + "/DATA/T1.html", fixtures::MakeMidi({60, 64, 67, 72, 67, 64}, 250));
     fixtures::WriteFile(folder + "/DATA/T2.html", fixtures::MakeMidi({48}, 250));
-    LoadSoundSegment(0, "DATA/T1.html", true);
-    PlayMusic(0);
+    LoadSoundSegment(kSoundSlotTune, "DATA/T1.html", true);
+    PlayMusic(kSoundSlotTune);
     Wait(2000);
-    LoadSoundSegment(0, "DATA/T2.html", true);
+    LoadSoundSegment(kSoundSlotTune, "DATA/T2.html", true);
     Wait(3000);
     UnloadSoundSegments();
     CloseDownMusic();
@@ -52,8 +53,8 @@ int Tune(const std::string& folder) {
 int Effect(const std::string& folder) {
     if (!StartSound(folder)) return 1;
     fixtures::WriteFile(folder + "/DATA/E1.html", fixtures::MakeWav(660, 300));
-    LoadSoundSegment(6, "DATA/E1.html", false);
-    PlayEffect(6, g_SoundPath);
+    LoadSoundSegment(kSoundSlotHit, "DATA/E1.html", false);
+    PlayEffect(kSoundSlotHit, g_SoundPath);
     Wait(2000);
     UnloadSoundSegments();
     CloseDownMusic();
@@ -67,16 +68,16 @@ int Burst(const std::string& folder) {
     fixtures::WriteFile(folder + "/DATA/E1.html", fixtures::MakeWav(990, 200));
     fixtures::WriteFile(folder + "/DATA/E2.html", fixtures::MakeMidi({76, 79}, 120));
     fixtures::WriteFile(folder + "/DATA/T1.html", fixtures::MakeMidi({57, 60, 64}, 300));
-    LoadSoundSegment(0, "DATA/T1.html", true);
-    LoadSoundSegment(26, "DATA/E1.html", false);
-    LoadSoundSegment(11, "DATA/E2.html", false);
-    PlayMusic(0);
+    LoadSoundSegment(kSoundSlotTune, "DATA/T1.html", true);
+    LoadSoundSegment(kSoundSlotBlast, "DATA/E1.html", false);
+    LoadSoundSegment(kSoundSlotAdvance, "DATA/E2.html", false);
+    PlayMusic(kSoundSlotTune);
     double worstMs = 0;
     for (int tick = 0; tick < 300; ++tick) {
         auto start = Clock::now();
         int calls = tick == 0 ? 500 : 3;
-        for (int i = 0; i < calls; ++i) PlayEffect(26, g_MusicPath);
-        if (tick % 20 == 0) PlayEffect(11, g_SoundPath);
+        for (int i = 0; i < calls; ++i) PlayEffect(kSoundSlotBlast, g_MusicPath);
+        if (tick % 20 == 0) PlayEffect(kSoundSlotAdvance, g_SoundPath);
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (ms > worstMs) worstMs = ms;
         Wait(16);

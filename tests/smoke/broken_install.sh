@@ -3,9 +3,11 @@
 # no display (one clear line, exit code 1); SIGTERM and SIGINT close it like the close box at the
 # start-up question, at the title and at an "ERROR" box; DATA missing (the box, and a line naming
 # the file); started from another folder (DATA found beside the program); a FIFO in the place of
-# Save/NowData.dat (the title still loads); and the game's face hidden in a private mount
-# namespace (the box drawn in another face, its text also in the title bar).
-# Usage: broken_install.sh PROGRAM OUTDIR   (writes OUTDIR/error-box.png, error-box-no-font.png)
+# Save/NowData.dat (the title still loads); the game's face hidden in a private mount namespace
+# (the box and the title drawn in another Japanese face); no Japanese face at all (a box naming the
+# face and its package, exit code 1).
+# Usage: broken_install.sh PROGRAM OUTDIR   (writes OUTDIR/error-box.png, error-box-no-font.png,
+# title-stand-in-face.png, error-box-no-japanese.png)
 set -uo pipefail
 # quorrin_rerun_in_xvfb: on a virtual X server of its own (QUORRIN_X_DISPLAY chooses the display).
 . "$(dirname "$0")/xvfb.sh"
@@ -116,7 +118,7 @@ answer_no
 pause 6
 import -window "$wid" "$out/fifo-title.png" 2>/dev/null
 varied "$out/fifo-title.png" || fail "with a FIFO as NowData.dat the title is not on screen"
-grep -q "NowData.dat: not a regular file" "$work/fifo/stderr" || fail "no line names the FIFO"
+grep -q "NowData.dat: a FIFO, not a regular file" "$work/fifo/stderr" || fail "no line names the FIFO"
 xdotool key Escape
 ends_within 5
 [ "$code" = 0 ] || fail "Escape with a FIFO as NowData.dat: $code"
@@ -136,29 +138,75 @@ kill -TERM "$pid"
 ends_within 5
 [ "$code" = 1 ] || fail "SIGTERM at the error box: $code"
 
-# 6. The game's face hidden: the boxes are drawn in another face and say so.
+# 6. The game's face hidden in a private mount namespace (IPA Mincho left beside it): the boxes and
+# the game's text are drawn in the stand-in face, and the title shows its credit in it. 7. No
+# Japanese face at all (fontconfig shown only a Latin face): the game stops at once with a box and
+# a line naming the face and its package, exit code 1.
 if unshare -m true 2>/dev/null; then
   face_dir=/usr/share/fonts/opentype/ipafont-mincho
-  mkdir -p "$work/noface" "$work/fonts"
+  mkdir -p "$work/noface" "$work/standin" "$work/nojapanese" "$work/fonts" "$work/fc-cache"
+  ln -s "$(dirname "$program")/DATA" "$work/standin/DATA"
+  ln -s "$(dirname "$program")/DATA" "$work/nojapanese/DATA"
   cp "$face_dir"/ipam.ttf "$work/fonts/" 2>/dev/null || true
   cat > "$work/hide-face" <<HIDE
 #!/bin/sh
 mount -t tmpfs none "$face_dir" && cp "$work"/fonts/* "$face_dir"/ 2>/dev/null
 exec "\$@"
 HIDE
-  chmod +x "$work/hide-face"
+  cat > "$work/hide-japanese" <<HIDE
+#!/bin/sh
+mount -t tmpfs none "$face_dir" || exit 9
+exec "\$@"
+HIDE
+  cat > "$work/latin-only.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$work/fc-cache</cachedir></fontconfig>
+CONF
+  chmod +x "$work/hide-face" "$work/hide-japanese"
+
   start "$work/noface" "$lone" unshare -m "$work/hide-face"
   wid="$(window)"
   pause 1
   answer_no
   pause 1.5
   import -window "$wid" "$out/error-box-no-font.png" 2>/dev/null
-  grep -q "the boxes are drawn in" "$work/noface/stderr" || fail "the stand-in face is not said: $(head -3 "$work/noface/stderr")"
+  grep -q "the text is drawn in /.* in place of IPA P Mincho" "$work/noface/stderr" ||
+    fail "the stand-in face is not said: $(head -3 "$work/noface/stderr")"
   kill -TERM "$pid"
   ends_within 5
   [ "$code" = 1 ] || fail "SIGTERM at the error box without the face: $code"
+
+  start "$work/standin" "$program" unshare -m "$work/hide-face"
+  wid="$(window)"
+  pause 1
+  answer_no
+  pause 6
+  import -window "$wid" "$out/title-stand-in-face.png" 2>/dev/null
+  varied "$out/title-stand-in-face.png" || fail "without the game's face the title is not on screen"
+  # The title's credit line, blue at its foot, is drawn in the stand-in face.
+  ink="$(convert "$out/title-stand-in-face.png" -crop 400x20+100+450 +repage \
+    -fx '(b > 0.6 && r < 0.3 && g < 0.3)' -format '%[fx:mean]' info: 2>/dev/null)"
+  awk -v i="${ink:-0}" 'BEGIN { exit !(i > 0.03) }' || fail "without the game's face the credit is not drawn ($ink)"
+  xdotool key Escape
+  ends_within 5
+  [ "$code" = 0 ] || fail "Escape at the title in the stand-in face: $code"
+
+  start "$work/nojapanese" "$program" env FONTCONFIG_FILE="$work/latin-only.conf" unshare -m "$work/hide-japanese"
+  wid="$(window)"
+  pause 1
+  answer_no
+  pause 1.5
+  import -window "$wid" "$out/error-box-no-japanese.png" 2>/dev/null
+  xdotool getwindowname "$wid" | grep -q "ERROR: フォント IPA P Mincho が読み込めませんでした（パッケージ fonts-ipafont-mincho）" ||
+    fail "no box names the face: $(xdotool getwindowname "$wid")"
+  grep -q "no other Japanese font found either; install the package fonts-ipafont-mincho" "$work/nojapanese/stderr" ||
+    fail "no line names the package: $(cat "$work/nojapanese/stderr")"
+  xdotool key Return
+  ends_within 5
+  [ "$code" = 1 ] || fail "the start without a Japanese face ends with $code, not 1"
 else
-  echo "broken_install: no private mount namespace here; the hidden-face case is left out"
+  echo "broken_install: no private mount namespace here; the hidden-face cases are left out"
 fi
 
 [ "$failures" = 0 ] && echo "broken_install: ok"

@@ -17,12 +17,17 @@ struct StepScroll {
     float scroll;
 };
 
-struct EventCase {
+// Where a player comes upon a story event: its map, the story flags already set and the view. The
+// tables of events played through begin their rows with it.
+struct EventAt {
     const char* name;
     int event;
     int map;
     std::vector<int> flags;  // story flags already set
     float scroll;
+};
+
+struct EventCase : EventAt {
     std::vector<int> shown;  // the steps whose texts show, in order
     int endFlag;
     int nextState = kAnyState;  // g_GameFrameNo on the tick the flag is set

@@ -18,6 +18,7 @@
 
 #include "engine/input.h"
 #include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "state/event_flags.h"
 #include "state/story_texts.h"
 #include "story/mechanism/dialogue.h"
@@ -98,7 +99,11 @@ protected:
 
     // A map entered as a player reaches it: the story flags 0 to lastFlag done.
     static void EnterMap(int map, int lastFlag, float scroll, float top = 320) {
-        Enter(MapStartAt(map, {}, FlagsUpTo(lastFlag), scroll, top));
+        EnterMap(map, FlagsUpTo(lastFlag), scroll, top);
+    }
+    // The same with these story flags done.
+    static void EnterMap(int map, const std::vector<int>& flags, float scroll, float top = 320) {
+        Enter(MapStartAt(map, {}, flags, scroll, top));
     }
 
     // The message window of the last frame: its text and face, or nothing (step -1).

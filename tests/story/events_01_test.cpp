@@ -9,7 +9,9 @@
 
 #include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "enemies/roamers.h"
+#include "field/combat.h"
 #include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "state/attack_state.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
@@ -173,6 +175,27 @@ TEST_F(PrologueToTheRoad, TimedStepsHoldTheSceneForTheirTicksWhateverTheKey) {
     EXPECT_EQ(CallsStartingWith("SoundLoad slot=0 DATA/G24.html"), 1);
 }
 
+// In the fight the intruder walks onto her: she is drawn over him, so that she still shows where
+// he stands on her.
+TEST_F(Prologue, InTheFightSheIsDrawnOverTheIntruder) {
+    EnterPrologue();
+    g_EventStep[1] = 39;
+    Tick();
+    SetSpritePos(g_Boss00Body, g_HeroineSprite.v[0].x, g_HeroineSprite.v[0].y);
+    Tick();
+    ASSERT_EQ(Step(), 39);
+    ASSERT_TRUE(RectsTouch(g_Boss00Body, g_HeroineSprite)) << "he stands on her";
+    const auto& fans = Draws();
+    int boss = -1, heroine = -1;
+    for (int i = 0; i < static_cast<int>(fans.size()); ++i) {
+        const GfxTexture t = fans[static_cast<std::size_t>(i)].texture;
+        if (t == g_Boss00BodyTexture && boss < 0) boss = i;
+        if (t == g_HeroineBodyTexture) heroine = i;
+    }
+    ASSERT_GE(boss, 0) << "his body is drawn";
+    EXPECT_GT(heroine, boss) << "and she is drawn after him";
+}
+
 // The walk to the hall's middle ends exactly on it from either side, from any scroll the fight left.
 TEST_F(Prologue, TheWalkToTheMiddleEndsOnItFromEitherSide) {
     struct Case {
@@ -189,7 +212,10 @@ TEST_F(Prologue, TheWalkToTheMiddleEndsOnItFromEitherSide) {
         g_ScrollX = c.scroll;
         g_Facing = 0;
         int ticks = 0;
-        while (Step() == 16 && ticks < 1000) Tick(), ++ticks;
+        while (Step() == 16 && ticks < 1000) {
+            Tick();
+            ++ticks;
+        }
         EXPECT_EQ(g_ScrollX, -500.0f) << "from " << c.scroll;
         EXPECT_EQ(ticks, c.ticks) << "from " << c.scroll;
         EXPECT_EQ(g_Facing, c.facing) << "from " << c.scroll;

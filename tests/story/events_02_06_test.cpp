@@ -5,6 +5,7 @@
 
 #include "state/event_flags.h"
 #include "story/first_chapter_play.h"
+#include "story/mechanism/event_scratch.h"
 
 namespace {
 
@@ -76,11 +77,17 @@ TEST_F(FirstChapterSteps, ThePanBackToHerTakesThirtyTicksAndTheFirstLineAFullWai
     EnterAt(4, FlagsBelow(kFlagThrownOnTheRoad), -128);
     EXPECT_EQ(g_CameraPanX, -300.0f);
     int pan = 0;
-    while (g_EventStep[4] == 1 && pan < 100) Tick({vk::kX}), ++pan;
+    while (g_EventStep[4] == 1 && pan < 100) {
+        Tick({vk::kX});
+        ++pan;
+    }
     EXPECT_EQ(pan, 31) << "thirty strides of 10 px and the tick that finds it home";
     EXPECT_EQ(g_CameraPanX, 0.0f);
     int wait = 0;
-    while (g_EventStep[4] == 2 && wait < 100) Tick({vk::kX}), ++wait;
+    while (g_EventStep[4] == 2 && wait < 100) {
+        Tick({vk::kX});
+        ++wait;
+    }
     EXPECT_EQ(wait, 21);
 }
 
@@ -95,7 +102,7 @@ TEST_F(FirstChapterSteps, TheBlackPauseCanBeCutShortButHisLastLineCannot) {
         EnterAt(4, FlagsBelow(kFlagThrownOnTheRoad), -128);
         g_EventStep[4] = 24;
         g_EventActive = 1;
-        g_EventScratch[3] = 0;
+        g_EventScratch[kScratchExileThrownAway] = 0;
         g_AdvanceTimer = 1;
         g_AdvanceLock = 0;
         int ticks = 0;
@@ -108,7 +115,10 @@ TEST_F(FirstChapterSteps, TheBlackPauseCanBeCutShortButHisLastLineCannot) {
         EXPECT_EQ(ticks, c.ticks) << (c.key ? "key held" : "key pressed after the pause");
     }
     int last = 0;
-    while (g_EventFlags[kFlagThrownOnTheRoad] == 0 && last < 400) Tick({vk::kX}), ++last;
+    while (g_EventFlags[kFlagThrownOnTheRoad] == 0 && last < 400) {
+        Tick({vk::kX});
+        ++last;
+    }
     EXPECT_EQ(last, 182);
     EXPECT_EQ(g_GameFrameNo, 14);
     EXPECT_EQ(g_HeroineSprite.v[0].y, 320.0f);
@@ -126,7 +136,10 @@ TEST_F(FirstChapterSteps, SheLooksAboutTenTicksEachWayBeforeTheLastLine) {
     ASSERT_EQ(facing.size(), 31u);
     for (int t = 0; t < 30; ++t) EXPECT_EQ(facing[t], t / 10 == 1 ? 0.5f : 0.125f) << "tick " << t;
     int wait = 0;
-    while (g_EventStep[5] == 4 && wait < 100) Tick({vk::kX}), ++wait;
+    while (g_EventStep[5] == 4 && wait < 100) {
+        Tick({vk::kX});
+        ++wait;
+    }
     EXPECT_EQ(wait, 21);
 }
 
@@ -143,6 +156,9 @@ TEST_F(FirstChapterSteps, TheVillagerRunsOffAndIsGoneASecondBeforeHerCall) {
     }
     EXPECT_EQ(frames, (std::vector<float>{0.375f, 0.375f, 0.375f, 0.375f, 0.375f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}));
     int gone = 0;
-    while (g_EventStep[6] == 21 && gone < 100) Tick(), ++gone;
+    while (g_EventStep[6] == 21 && gone < 100) {
+        Tick();
+        ++gone;
+    }
     EXPECT_EQ(gone, 61);
 }

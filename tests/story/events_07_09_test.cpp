@@ -3,8 +3,10 @@
 // the heroine, the flags and the map it leaves for; then the steps a player's choices or timing change.
 #include <gtest/gtest.h>
 
+#include "platform/headless/text_control.h"
 #include "state/event_flags.h"
 #include "story/first_chapter_play.h"
+#include "story/mechanism/event_scratch.h"
 
 namespace {
 
@@ -65,7 +67,10 @@ TEST_F(FirstChapterSteps, TheNightOfTheFireWaitsForHerToLand) {
     SetSpritePos(g_HeroineSprite, 300, 256);
     g_VelocityY = 0;
     int ticks = 0;
-    while (g_EventActive == 0 && ticks < 100) Tick(), ++ticks;
+    while (g_EventActive == 0 && ticks < 100) {
+        Tick();
+        ++ticks;
+    }
     EXPECT_GT(ticks, 1);
     EXPECT_GE(g_HeroineSprite.v[0].y, 320.0f) << "she stands when it takes the scene";
 }
@@ -144,7 +149,7 @@ TEST_F(FirstChapterSteps, TheRoadAfterTheFireHasItsTuneAgain) {
 TEST_F(FirstChapterSteps, AwakeByTheRoadPausesTwoSecondsOnce) {
     EnterAt(24, FlagsBelow(kFlagAwakeByTheRoad), -5556);
     g_EventStep[8] = 2;
-    g_EventScratch[10] = 0;  // the pause's latch, as her second line leaves it
+    g_EventScratch[kScratchVillageWakingLatch] = 0;  // the pause's latch, as her second line leaves it
     headless::ClearCalls();
     headless::ClearTextLines();
     Tick();
@@ -164,7 +169,10 @@ TEST_F(FirstChapterSteps, TheTwoVillagersRunOffUntilBothAreGone) {
     SetSpritePos(g_EventActorQuads[0], 100, 320);
     SetSpritePos(g_EventActorQuads[1], 8, 320);
     int ticks = 0;
-    while (g_EventStep[9] == 21 && ticks < 100) Tick(), ++ticks;
+    while (g_EventStep[9] == 21 && ticks < 100) {
+        Tick();
+        ++ticks;
+    }
     EXPECT_EQ(ticks, 34) << "the last of them from x 100 to a right edge below 0";
     EXPECT_LT(g_EventActorQuads[0].v[2].x, 0.0f);
     EXPECT_LT(g_EventActorQuads[1].v[2].x, 0.0f);

@@ -14,20 +14,25 @@
 #include "field/combat.h"
 #include "field/status_hud.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/text_control.h"
 #include "state/attack_state.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/map_layers.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
+#include "story/event_case.h"
 #include "story/event_play.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/story_reset.h"
 
 namespace {
 
+using testing_support::EventAt;
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
+using testing_support::FlagsUpTo;
 using testing_support::RunsOfLines;
 
 constexpr int kMap22Tick = 23, kMap32Tick = 33, kMap36Tick = 37;
@@ -92,12 +97,7 @@ const std::vector<ExpectedLine> kHomeLines = RunsOfLines({
          {0, 0}, {2, 8}, {0, 0}, {2, 8}, {2, 9}, {2, 8}, {0, 0}, {2, 8}, {2, 9}, {0, 0}, {2, 8}}},
 });
 
-struct EventCase {
-    const char* name;
-    int event;
-    int map;
-    int lastFlag;  // the story's flags 0 to this one are set
-    float scroll;
+struct EventCase : EventAt {
     int endFlag;
     const std::vector<ExpectedLine>* lines;
     std::int32_t endStep;
@@ -106,10 +106,13 @@ struct EventCase {
 };
 
 const EventCase kCases[] = {
-    {"猫ヶ崖 under his ledge", 10, 36, kFlagArgumentHeard, -6500, kFlagCatSpiritMet, &kCliffLines, 27, 0, kMap36Tick},
-    {"face to face with 権六", 11, 32, kFlagCatSpiritMet, -276, kFlagVillageTalked, &kVillageLines, 37, 0, kMap32Tick},
-    {"裂け谷 at night", 12, 22, kFlagNightFallen, -420, kFlagCaptivesFreed, &kGorgeLines, 39, 1, 32},
-    {"home, as the gorge leaves her", 13, 32, kFlagCaptivesFreed, 0, kFlagLordRevealed, &kHomeLines, 33, 0, kMap32Tick},
+    {"猫ヶ崖 under his ledge", 10, 36, FlagsUpTo(kFlagArgumentHeard), -6500, kFlagCatSpiritMet, &kCliffLines, 27, 0,
+     kMap36Tick},
+    {"face to face with 権六", 11, 32, FlagsUpTo(kFlagCatSpiritMet), -276, kFlagVillageTalked, &kVillageLines, 37, 0,
+     kMap32Tick},
+    {"裂け谷 at night", 12, 22, FlagsUpTo(kFlagNightFallen), -420, kFlagCaptivesFreed, &kGorgeLines, 39, 1, 32},
+    {"home, as the gorge leaves her", 13, 32, FlagsUpTo(kFlagCaptivesFreed), 0, kFlagLordRevealed, &kHomeLines, 33, 0,
+     kMap32Tick},
 };
 
 // Each event from where a player comes upon it, read line by line, the player doing what each
@@ -119,7 +122,7 @@ TEST_F(CatSpiritEvents, EachPlaysItsLinesInOrderAndEndsWhereItSays) {
         SCOPED_TRACE(c.name);
         StartAfresh();
         if (c.event == 13) g_EventActive = 1;  // the gorge's end holds the scene over the map change
-        EnterMap(c.map, c.lastFlag, c.scroll);
+        EnterMap(c.map, c.flags, c.scroll);
         headless::ClearCalls();
         std::vector<float> scrollAt(40, NAN);
         float passedAt = NAN;
@@ -167,7 +170,7 @@ TEST_F(CatSpiritEvents, EachPlaysItsLinesInOrderAndEndsWhereItSays) {
             EXPECT_EQ(floorOnTheWayBack, (*CompiledGroundLayer(22))[11 * kLayerColumns + 36])
                 << "the pit is as wide as on the way in: the floor under the wall is back";
             EXPECT_GE(scrollAt[34], -848.0f) << "she brought them back";
-            EXPECT_EQ(g_WeaponOwned[1], 1);
+            EXPECT_EQ(g_WeaponOwned[kWeaponBlueCrane], 1);
             EXPECT_EQ(CallsStartingWith("Sleep 3000"), 1);
             EXPECT_EQ(g_BossBattle, 0);
             EXPECT_EQ(g_ScrollX, 0.0f);
@@ -183,7 +186,7 @@ TEST_F(CatSpiritEvents, EachPlaysItsLinesInOrderAndEndsWhereItSays) {
 TEST_F(CatSpiritEvents, TheGorgeHandsTheHeldSceneToTheTalkAtHome) {
     EnterMap(22, kFlagNightFallen, -1104);
     g_EventStep[12] = 38;
-    g_EventScratch[16] = 250;
+    g_EventScratch[kScratchGorgeFade] = 250;
     for (int t = 0; t < 5; ++t) Tick();
     EXPECT_EQ(g_EventStep[12], 39);
     Tick();
@@ -249,7 +252,10 @@ TEST_F(CatSpiritEvents, HeLeapsThePitInFiftyTicksAndTheViewPansAfterHim) {
         g_EventStep[12] = 11;
         g_EventActive = 1;
         int runTicks = 0, leapTicks = 0, panTicks = 0;
-        while (g_EventStep[12] == 11 && runTicks < 100) Tick({vk::kX}), ++runTicks;
+        while (g_EventStep[12] == 11 && runTicks < 100) {
+            Tick({vk::kX});
+            ++runTicks;
+        }
         EXPECT_EQ(runTicks, 9) << "eight strides of 12 px from 992, then the tick that finds him at the edge";
         float highest = 320;
         while (g_EventStep[12] == 12 && leapTicks < 100) {
@@ -262,7 +268,10 @@ TEST_F(CatSpiritEvents, HeLeapsThePitInFiftyTicksAndTheViewPansAfterHim) {
         EXPECT_EQ(g_BossRec03.worldX, 1472.0f);
         EXPECT_EQ(g_BossRec03.worldY, 320.0f);
         EXPECT_EQ(g_EventJumpSpeed, -26.0f);
-        while (g_EventStep[12] == 13 && panTicks < 100) Tick({vk::kX}), ++panTicks;
+        while (g_EventStep[12] == 13 && panTicks < 100) {
+            Tick({vk::kX});
+            ++panTicks;
+        }
         EXPECT_EQ(panTicks, 33);
         EXPECT_EQ(g_CameraPanX, -320.0f);
         EXPECT_EQ(g_ScrollX, -568.0f) << "the pan leaves her where she stands";
@@ -345,7 +354,7 @@ TEST_F(CatSpiritEvents, SheDashesThroughHimAndTakesTheSwordFromEitherSide) {
         Tick();
         EXPECT_EQ(g_EventStep[12], 27);
         EXPECT_EQ(g_EventActive, 0) << "her own update runs for a tick";
-        EXPECT_EQ(std::bit_cast<float>(g_EventScratch[17]), c.swordSide);
+        EXPECT_EQ(std::bit_cast<float>(g_EventScratch[kScratchGorgeSwordOffset]), c.swordSide);
         EXPECT_EQ(BoxLeft(g_EventActorQuads[2]), BoxLeft(g_BossRec03.body) + c.swordSide);
         g_EventStep[12] = 29;
         int ticks = 0;
@@ -354,7 +363,7 @@ TEST_F(CatSpiritEvents, SheDashesThroughHimAndTakesTheSwordFromEitherSide) {
         EXPECT_TRUE(RectsTouch(g_HeroineSprite, g_EventActorQuads[2]));
         EXPECT_EQ(g_Facing, c.swordSide > 0 ? 0 : 1);
         Tick();
-        EXPECT_EQ(g_WeaponOwned[1], 1);
+        EXPECT_EQ(g_WeaponOwned[kWeaponBlueCrane], 1);
     }
 }
 

@@ -7,16 +7,21 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "platform/headless/text_control.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
+#include "story/event_case.h"
 #include "story/event_play.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
 
 namespace {
 
+using testing_support::EventAt;
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
+using testing_support::FlagsUpTo;
 using testing_support::RunsOfLines;
 
 constexpr int kMap32Tick = 33, kMap42Tick = 43;
@@ -50,21 +55,19 @@ const std::vector<ExpectedLine> kGatheringLines = RunsOfLines({
 // 渡瀬 as she first arrives from the road, and the gathering once she is back in the village and
 // walks on to where the villagers wait.
 TEST_F(BeforeTheVoyage, EachPlaysItsLinesInOrderAndEndsWhereItSays) {
-    struct Case {
-        const char* name;
-        int event, map, lastFlag;
-        float scroll;
+    struct Case : EventAt {
         int endFlag;
         const std::vector<ExpectedLine>* lines;
         std::int32_t endStep;
         std::int32_t endState;
     };
     for (const Case& c :
-         {Case{"渡瀬 from the road", 14, 42, kFlagLordRevealed, -3604, kFlagElderMet, &kElderLines, 29, kMap42Tick},
-          Case{"the gathering", 15, 32, kFlagElderMet, -1448, kFlagLeftForPort, &kGatheringLines, 94, 42}}) {
+         {Case{"渡瀬 from the road", 14, 42, FlagsUpTo(kFlagLordRevealed), -3604, kFlagElderMet, &kElderLines, 29,
+               kMap42Tick},
+          Case{"the gathering", 15, 32, FlagsUpTo(kFlagElderMet), -1448, kFlagLeftForPort, &kGatheringLines, 94, 42}}) {
         SCOPED_TRACE(c.name);
         StartAfresh();
-        EnterMap(c.map, c.lastFlag, c.scroll);
+        EnterMap(c.map, c.flags, c.scroll);
         headless::ClearCalls();
         int waitTicks = 0;
         std::uint32_t captionAlpha = 0;
@@ -91,7 +94,7 @@ TEST_F(BeforeTheVoyage, EachPlaysItsLinesInOrderAndEndsWhereItSays) {
             EXPECT_EQ(CallsStartingWith("Sleep 1000"), 1);
             EXPECT_EQ(captionAlpha, 255u) << "the caption stands on the black screen";
             EXPECT_EQ(Alpha(g_FadeOverlay), 0u);
-            EXPECT_EQ(g_EventScratch[20], 255);
+            EXPECT_EQ(g_EventScratch[kScratchGatheringFade], 255);
             EXPECT_EQ(g_EventActorPos[0].x, 1564.0f) << "頼綱 came over, a step closer after the half year";
             EXPECT_EQ(g_EventActorPos[1].x, 1596.0f);
             EXPECT_EQ(g_EventActorPos[8].x, 1568.0f) << "the messenger";
@@ -106,7 +109,7 @@ TEST_F(BeforeTheVoyage, EachPlaysItsLinesInOrderAndEndsWhereItSays) {
 // of the second (the count's turn keeps it a tick), then four and six.
 TEST_F(BeforeTheVoyage, TheVillagerBesideTheElderFlickers) {
     EnterMap(42, kFlagLordRevealed, -3604);
-    g_EventScratch[19] = 0;
+    g_EventScratch[kScratchElderFlicker] = 0;
     std::vector<float> us;
     for (int t = 0; t < 30; ++t) {
         Tick();
@@ -147,9 +150,12 @@ TEST_F(BeforeTheVoyage, TheGatheringStartsRightOfTheVillagersWithHerOnTheGround)
 TEST_F(BeforeTheVoyage, HalfAYearPassesOnTheBlackScreen) {
     EnterMap(32, kFlagElderMet, -1448);
     g_EventStep[15] = 68;
-    g_EventScratch[20] = 0;
+    g_EventScratch[kScratchGatheringFade] = 0;
     int ticks = 0;
-    while (g_EventStep[15] == 68 && ticks < 400) Tick({vk::kX}), ++ticks;
+    while (g_EventStep[15] == 68 && ticks < 400) {
+        Tick({vk::kX});
+        ++ticks;
+    }
     EXPECT_EQ(ticks, 255);
     EXPECT_EQ(Alpha(g_FadeOverlay), 255u);
     headless::ClearCalls();

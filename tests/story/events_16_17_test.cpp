@@ -10,11 +10,13 @@
 #include "enemies/field_enemies.h"
 #include "event_play.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/text_control.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
 #include "story/events/events_16_17_ship.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
 #include "support/field_scene.h"
 
@@ -98,7 +100,7 @@ TEST_F(Quay, PlaysFromHerArrivalToTheDeck) {
         << "stuck in step " << Step();
     EXPECT_TRUE(jumpedOnTheRun) << "she jumps what stands in her way";
     EXPECT_EQ(panAtCaptain, -1200.0f);
-    EXPECT_EQ(g_EventScratch[21], 1) << "her one leap off the screen";
+    EXPECT_EQ(g_EventScratch[kScratchShipRunOffJumped], 1) << "her one leap off the screen";
     EXPECT_EQ(Step(), 14);
     EXPECT_EQ(g_GameFrameNo, kDeckSetUp);
     EXPECT_EQ(g_ScrollX, -638.0f);
@@ -148,7 +150,7 @@ TEST_F(Deck, PlaysFromTheBoardingToTheIsland) {
         17, [] { return Step() == 37; }, 3000))
         << "stuck in step " << Step();
     EXPECT_GE(g_BossRec05.worldY, 384.0f) << "he fell into the sea";
-    EXPECT_EQ(g_WeaponOwned[2], 0);
+    EXPECT_EQ(g_WeaponOwned[kWeaponGreenYellow], 0);
     ASSERT_TRUE(PlayUntil(
         17, [] { return Step() >= 38; }, 2000, [&](int) { WalkToTheSword(); }));
     held.clear();
@@ -156,7 +158,7 @@ TEST_F(Deck, PlaysFromTheBoardingToTheIsland) {
     ASSERT_TRUE(PlayUntil(
         17, [] { return g_GameFrameNo == kIslandSetUp; }, 3000))
         << "stuck in step " << Step();
-    EXPECT_EQ(g_WeaponOwned[2], 1) << "the raider's sword is hers";
+    EXPECT_EQ(g_WeaponOwned[kWeaponGreenYellow], 1) << "the raider's sword is hers";
     EXPECT_EQ(g_EventFlags[kFlagDeckFought], 1);
     EXPECT_EQ(g_FadeOverlay.v[0].diffuse, 0xFF000000u) << "the fade ends black for the island";
     EXPECT_EQ(g_HeroineSprite.v[0].x, 300.0f);
@@ -215,7 +217,7 @@ TEST_F(Deck, HerLineByTheLordStaysUntilTheAdvanceKey) {
 // A second run in one program run (after a game over) finds the strike's counter left over: one
 // tick, one strike sound.
 TEST_F(Deck, ASecondRunStrikesOnce) {
-    g_EventScratch[25] = 7;
+    g_EventScratch[kScratchShipRaider] = 7;
     Board();
     int strikeTicks = 0;
     ASSERT_TRUE(PlayUntil(

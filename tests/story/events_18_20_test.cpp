@@ -7,6 +7,7 @@
 #include "bosses/bosses06_21_ai.h"
 #include "event_play.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/text_control.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"

@@ -14,11 +14,13 @@
 #include "event_play.h"
 #include "field/movement.h"
 #include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "state/attack_state.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/tile_layers.h"
 #include "story/events/events_21_22_island_fights.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
 
 namespace {
@@ -110,11 +112,15 @@ TEST_F(Twins, TheFightShowsOneReadoutOfTheTwinLastTouched) {
         g_EventStep[21] = 17;
         g_EventActive = 0;
         Boss16Record& r = g_BossRec16;
-        r.gunnerStats.hp = 700, r.brawlerStats.hp = 900;
-        g_BossMaxHp = 1000, g_BossMaxHp2 = 2000;
-        r.gunnerDefeated = c.firstDown, r.brawlerDefeated = c.secondDown;
-        g_EventScratch[27] = c.latch;
-        r.gunnerX = 300 - g_ScrollX + 200, r.brawlerX = 300 - g_ScrollX - 200;
+        r.gunnerStats.hp = 700;
+        r.brawlerStats.hp = 900;
+        g_BossMaxHp = 1000;
+        g_BossMaxHp2 = 2000;
+        r.gunnerDefeated = c.firstDown;
+        r.brawlerDefeated = c.secondDown;
+        g_EventScratch[kScratchIslandTwinReadout] = c.latch;
+        r.gunnerX = 300 - g_ScrollX + 200;
+        r.brawlerX = 300 - g_ScrollX - 200;
         PlaceBossBody(r.gunnerBody, r.gunnerX, r.gunnerY);
         PlaceBossBody(r.brawlerBody, r.brawlerX, r.brawlerY);
         // Her blade's box over the twins it touches (the heroine stands clear of both).
@@ -152,7 +158,8 @@ protected:
     // where the island's props stand them.
     static void Return() {
         EnterMap(kIsland, kFlagTwinsFought, kTalkScroll);
-        g_BossRec06.worldX = 1980, g_BossRec06.worldY = 320;
+        g_BossRec06.worldX = 1980;
+        g_BossRec06.worldY = 320;
         g_EventActorPos[0] = {1948, 320};
         g_EventActorPos[1].y = g_EventActorPos[2].y = 320;
     }

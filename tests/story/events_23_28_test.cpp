@@ -14,12 +14,13 @@
 #include "bosses/bosses08_22_jakotsu.h"
 #include "field/combat.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_texts.h"
 #include "story/event_case.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/story_reset.h"
 #include "story/shown_text.h"
@@ -245,7 +246,7 @@ TEST_F(CastleRoadEvents, TheStrikeShowsHerCryOneTickThenHoldsTwoSeconds) {
 TEST_F(CastleRoadEvents, TheRivalFlickersSixtyTwoTicksAndTheLordRunsOff) {
     EnterAt(74, FlagsBelow(kFlagAmbushFought), -5620);
     g_EventStep[24] = 19;
-    g_EventScratch[29] = 0;
+    g_EventScratch[kScratchCastleRoadAmbush] = 0;
     std::vector<float> flicker;
     while (g_EventStep[24] == 19 && flicker.size() < 200) {
         Tick({vk::kX});
@@ -261,7 +262,7 @@ TEST_F(CastleRoadEvents, TheRivalFlickersSixtyTwoTicksAndTheLordRunsOff) {
     g_EventActorPos[1].x = 5900;
     Tick();
     EXPECT_EQ(g_EventActorQuads[1].v[0].u, startU) << "his first stride keeps his picture";
-    EXPECT_EQ(g_EventScratch[29], 0);
+    EXPECT_EQ(g_EventScratch[kScratchCastleRoadAmbush], 0);
     EXPECT_EQ(g_EventStep[24], 21);
     Tick();
     EXPECT_EQ(g_EventActorQuads[1].v[0].u, 0.25f);
@@ -326,7 +327,7 @@ TEST_F(CastleRoadEvents, ThePirateStrollsInBeforeTheKeyWorks) {
 TEST_F(CastleRoadEvents, ThePirateWalksOffInThreePictures) {
     EnterAt(80, FlagsBelow(kFlagGatekeeperBeaten), -440);
     g_EventStep[25] = 40;
-    g_EventScratch[30] = 0;
+    g_EventScratch[kScratchCastleRoadPirateWalk] = 0;
     g_BossRec04.worldX = 1300;
     std::vector<float> frames;
     while (g_EventStep[25] == 40 && frames.size() < 100) {
@@ -374,11 +375,17 @@ TEST_F(CastleRoadEvents, TheRiceBallsComeOnlyAfterTheShipAndTheWalksTakeTheirTim
     EXPECT_EQ(g_ScrollX, -584.0f);
     g_EventStep[27] = 18;
     int pirate = 0;
-    while (g_EventStep[27] == 18 && pirate < 200) Tick({vk::kX}), ++pirate;
+    while (g_EventStep[27] == 18 && pirate < 200) {
+        Tick({vk::kX});
+        ++pirate;
+    }
     EXPECT_EQ(pirate, 82) << "81 strides from screen 640 to below 320, then the tick that finds him there";
     g_EventStep[27] = 26;
     int walk = 0;
-    while (g_EventStep[27] == 26 && walk < 400) Tick(), ++walk;
+    while (g_EventStep[27] == 26 && walk < 400) {
+        Tick();
+        ++walk;
+    }
     EXPECT_EQ(walk, 283) << "282 strides of 2 px from -584 to -20";
     EXPECT_EQ(g_Facing, 1);
 }
@@ -390,7 +397,10 @@ TEST_F(CastleRoadEvents, TheRivalPassesHerAndWalksOutOfView) {
     g_EventActive = 1;
     const float u = g_BossRec02.body.v[0].u;
     int ticks = 0;
-    while (g_EventStep[28] == 18 && ticks < 400) Tick({vk::kX}), ++ticks;
+    while (g_EventStep[28] == 18 && ticks < 400) {
+        Tick({vk::kX});
+        ++ticks;
+    }
     EXPECT_EQ(g_BossRec02.worldX, 518.0f);
     EXPECT_EQ(g_BossRec02.body.v[0].u, u);
     g_EventStep[28] = 27;

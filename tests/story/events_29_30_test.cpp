@@ -13,13 +13,15 @@
 #include "bosses/bosses07_11_gantetsu_sayo.h"
 #include "bosses/bosses08_22_jakotsu.h"
 #include "event_play.h"
-#include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
 #include "state/tune.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
+#include "support/call_record.h"
 
 namespace {
 
@@ -115,12 +117,12 @@ TEST_F(HostageEvents, TheTempleTuneIsLoadedOnceAsSheWalksIn) {
     headless::ClearCalls();
     EnterWith(kTemple, FlagsUpTo(kFlagRivalOnTheRoad), kFromTheForest);
     int ticks = 1;
-    while (g_EventStep[29] == 0 && ticks < 200) Tick(), ++ticks;
+    while (g_EventStep[29] == 0 && ticks < 200) {
+        Tick();
+        ++ticks;
+    }
     EXPECT_EQ(ticks, 81) << "80 strides of 4 px from -84 to -404, then the tick she stands";
-    int loads = 0;
-    for (const auto& c : headless::Calls())
-        if (c.rfind("SoundLoad slot=0", 0) == 0 && c.find("G30") != std::string::npos) ++loads;
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(CallsStartingWith("SoundLoad slot=0", "G30"), 1);
     EXPECT_EQ(g_BgmId, 12);
     EXPECT_EQ(g_HeroineSprite.v[0].u, 0.0f) << "she stands";
 }
@@ -150,10 +152,7 @@ TEST_F(HostageEvents, TheStrikeHoldsUntilItsCounterIsPastThirtyUnlessTheKeyEndsI
         }
         EXPECT_EQ(ticks, press ? 4 : 32);
         EXPECT_EQ(CallsStartingWith("SoundStopAll"), 1);
-        int strikes = 0;
-        for (const auto& c : headless::Calls())
-            if (c.rfind("SoundPlay secondary slot=6", 0) == 0) ++strikes;
-        EXPECT_EQ(strikes, 1);
+        EXPECT_EQ(CallsStartingWith("SoundPlay secondary slot=6"), 1);
     }
 }
 
@@ -164,7 +163,7 @@ TEST_F(HostageEvents, TheLordReachesHerAndSheBecomesTheMonster) {
     g_EventStep[29] = 17;
     g_EventActive = 1;
     g_AdvanceLock = 0;
-    g_EventScratch[31] = 0;
+    g_EventScratch[kScratchTempleTicks] = 0;
     g_EventActorPos[0].x = 600;
     int ticks = 0;
     while (g_EventStep[29] == 17 && ticks < 200) {
@@ -203,7 +202,7 @@ TEST_F(HostageEvents, TheMonsterFightEndsOnItsHitPointsAndHerFooting) {
         ForgetGameState();
         EnterWith(kTemple, FlagsUpTo(kFlagRivalOnTheRoad), -404);
         g_EventStep[29] = 27;
-        g_EventScratch[32] = 1;  // the fight has begun
+        g_EventScratch[kScratchTempleFightBegun] = 1;  // the fight has begun
         g_BossRec11.stats.hp = c.hp;
         g_BossRec11.hostageStats.hp = c.hostage;
         g_BossRec11.state = kBoss11Strike;
@@ -242,7 +241,10 @@ TEST_F(HostageEvents, SheWalksIntoTheWayOutFromEitherSide) {
         g_EventActive = 1;
         g_ScrollX = c.from;
         int ticks = 0;
-        while (g_EventFlags[kFlagTempleFought] == 0 && ticks < 400) Tick(), ++ticks;
+        while (g_EventFlags[kFlagTempleFought] == 0 && ticks < 400) {
+            Tick();
+            ++ticks;
+        }
         EXPECT_EQ(ticks, c.ticks);
         EXPECT_EQ(g_Facing, c.facing);
         EXPECT_EQ(g_GameFrameNo, 90);
@@ -366,14 +368,20 @@ TEST_F(HostageEvents, SayoTakesUpTheSwordInTheDark) {
     EnterWith(kMarsh, FlagsUpTo(kFlagTempleFought), -1300);
     g_EventStep[30] = 20;
     g_EventActive = 1;
-    g_EventScratch[34] = 0;
+    g_EventScratch[kScratchMarshTicks] = 0;
     int ticks = 0;
-    while (g_EventStep[30] == 20 && ticks < 200) Tick({vk::kX}), ++ticks;
+    while (g_EventStep[30] == 20 && ticks < 200) {
+        Tick({vk::kX});
+        ++ticks;
+    }
     EXPECT_EQ(ticks, 62) << "her fall holds until the counter is past 60";
     EXPECT_EQ(g_FadeOverlay.v[0].diffuse >> 24, 255u);
     headless::ClearCalls();
     ticks = 0;
-    while (g_EventStep[30] == 21 && ticks < 200) Tick(), ++ticks;
+    while (g_EventStep[30] == 21 && ticks < 200) {
+        Tick();
+        ++ticks;
+    }
     EXPECT_EQ(ticks, 60);
     EXPECT_EQ(CallsStartingWith("Sleep 3000"), 1);
     EXPECT_EQ(g_ControlMode, 1);

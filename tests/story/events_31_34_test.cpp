@@ -8,17 +8,21 @@
 
 #include "bosses/boss18_kito.h"
 #include "bosses/boss_protocol.h"
-#include "event_play.h"
-#include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
+#include "story/event_case.h"
+#include "story/event_play.h"
+#include "support/call_record.h"
 
 namespace {
 
+using testing_support::EventAt;
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
+using testing_support::FlagsUpTo;
 using testing_support::Joined;
 using testing_support::RunsOfLines;
 
@@ -33,17 +37,19 @@ float Top(const Sprite& s) { return s.v[0].y; }
 class CompanionWatch : public EventPlay {
 protected:
     // The map as the player comes into it; the second form when she plays 小夜.
-    static void Arrive(int map, int lastFlag, float scroll, std::int32_t mode, float top = 320) {
-        FieldStart start = testing_support::MapStartAt(map, {}, testing_support::FlagsUpTo(lastFlag), scroll, top);
+    static void Arrive(int map, const std::vector<int>& flags, float scroll, std::int32_t mode, float top = 320) {
+        FieldStart start = testing_support::MapStartAt(map, {}, flags, scroll, top);
         start.controlMode = mode;
         Enter(start);
     }
+    // The same with the story flags 0 to lastFlag done.
+    static void Arrive(int map, int lastFlag, float scroll, std::int32_t mode, float top = 320) {
+        Arrive(map, FlagsUpTo(lastFlag), scroll, mode, top);
+    }
 };
 
-struct WatchCase {
-    const char* name;
-    int event, map, lastFlag, endFlag;
-    float scroll;
+struct WatchCase : EventAt {
+    int endFlag;
     std::int32_t mode;
     float top;
     std::vector<ExpectedLine> lines;
@@ -53,7 +59,7 @@ struct WatchCase {
 TEST_F(CompanionWatch, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
     // clang-format off
     const WatchCase cases[] = {
-        {"the watch in the temple", 31, kTemple, kFlagMarshFought, kFlagWatchKept, -432, 1, 320,
+        {"the watch in the temple", 31, kTemple, FlagsUpTo(kFlagMarshFought), -432, kFlagWatchKept, 1, 320,
          RunsOfLines({{1, {{2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10},
                            {2, 8}, {2, 10}}},
                       {15, {{2, 10}, {2, 8}}},
@@ -65,7 +71,7 @@ TEST_F(CompanionWatch, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
              EXPECT_EQ(g_ControlMode, 1);
              EXPECT_EQ(g_FadeOverlay.v[0].diffuse >> 24, 0u) << "the dark of the carry lifts";
          }},
-        {"the general on the road", 32, kRoad, kFlagWatchKept, kFlagGeneralOnTheRoad, -1320, 1, kRoadFloor,
+        {"the general on the road", 32, kRoad, FlagsUpTo(kFlagWatchKept), -1320, kFlagGeneralOnTheRoad, 1, kRoadFloor,
          RunsOfLines(
              {{1, {{1, 42}, {2, 10}, {1, 42}, {1, 42}, {2, 10}, {1, 42}, {2, 10}, {1, 42}}},
               {10, {{0, 3}, {2, 10}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}}},
@@ -76,13 +82,13 @@ TEST_F(CompanionWatch, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
              EXPECT_LE(Right(g_BossRec18.body), 0.0f) << "the general walked off";
              EXPECT_EQ(g_GameFrameNo, kRoad + 1);
          }},
-        {"back for the lord", 33, kTemple, kFlagGeneralOnTheRoad, kFlagLordCarriedBack, -84, 2, 320,
+        {"back for the lord", 33, kTemple, FlagsUpTo(kFlagGeneralOnTheRoad), -84, kFlagLordCarriedBack, 2, 320,
          RunsOfLines({{1, {{0, 3}, {2, 8}, {2, 10}, {0, 3}, {2, 8}}}, {7, {{0, 3}}}}),
          [] {
              EXPECT_TRUE(SpritesOverlap(g_EventActorQuads[1], g_HeroineSprite)) << "小夜 came up to her";
              EXPECT_EQ(g_GameFrameNo, kTemple + 1);
          }},
-        {"頼綱 wakes at 岩屋の関", 34, kHideout, kFlagLordCarriedBack, kFlagLordWoken, -52, 2, 320,
+        {"頼綱 wakes at 岩屋の関", 34, kHideout, FlagsUpTo(kFlagLordCarriedBack), -52, kFlagLordWoken, 2, 320,
          RunsOfLines({{1, {{0, 3}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 8}, {2, 12}, {0, 3}, {2, 8},  {0, 3},
                            {2, 8}, {2, 8}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 12}, {2, 8}, {2, 10}, {0, 3}}}}),
          [] {
@@ -102,7 +108,7 @@ TEST_F(CompanionWatch, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
             g_EventActive = 1;
             g_AdvanceLock = 1;
         }
-        Arrive(c.map, c.lastFlag, c.scroll, c.mode, c.top);
+        Arrive(c.map, c.flags, c.scroll, c.mode, c.top);
         if (c.event == 32) held = {vk::kLeft};  // she walks on down the road until he stops her
         ASSERT_TRUE(PlayUntil(
             c.event, [&] { return g_EventFlags[c.endFlag] == 1; }, 20000,
@@ -168,15 +174,17 @@ TEST_F(CompanionWatch, SayoRunsToTheFallenHeroineThroughTheShaking) {
     g_EventStep[31] = 14;
     headless::ClearCalls();
     Tick();
-    int blasts = 0;
-    for (const auto& c : headless::Calls())
-        if (c.rfind("SoundPlay secondary slot=26", 0) == 0) ++blasts;
-    EXPECT_EQ(blasts, 6);
+    EXPECT_EQ(CallsStartingWith("SoundPlay secondary slot=26"), 6);
     EXPECT_EQ(CallsStartingWith("Sleep 2000"), 1);
     EXPECT_EQ(g_EventStep[31], 15);
     g_EventStep[31] = 17;
     int ticks = 0;
-    while (g_EventStep[31] == 17 && ticks < 100) Tick({vk::kX}), ++ticks, Tick(), ++ticks;
+    while (g_EventStep[31] == 17 && ticks < 100) {
+        Tick({vk::kX});
+        ++ticks;
+        Tick();
+        ++ticks;
+    }
     // From world 732 she overlaps the fallen heroine at 820 once her right edge is past 822.
     EXPECT_EQ(g_ScrollX, -432.0f - 8 * 8);
     EXPECT_TRUE(SpritesOverlap(g_HeroineSprite, g_EventActorQuads[1]));
@@ -196,14 +204,20 @@ TEST_F(CompanionWatch, TheLordIsCarriedAndTheCompanionFollows) {
         return n;
     };
     int ticks = 0;
-    while (g_EventStep[33] == 6 && ticks < 200) Tick({vk::kX}), ++ticks;
+    while (g_EventStep[33] == 6 && ticks < 200) {
+        Tick({vk::kX});
+        ++ticks;
+    }
     EXPECT_TRUE(SpritesOverlap(g_HeroineSprite, g_EventActorQuads[0]));
     EXPECT_EQ(g_Facing, 0);
     g_EventStep[33] = 8;
     Tick();
     EXPECT_EQ(drawnAt(g_EventActorQuads[0]), 0) << "she carries him";
     EXPECT_EQ(drawnAt(g_EventActorQuads[1]), 1);
-    while (g_EventStep[33] == 8 && ticks < 400) Tick(), ++ticks;
+    while (g_EventStep[33] == 8 && ticks < 400) {
+        Tick();
+        ++ticks;
+    }
     Tick();
     EXPECT_EQ(g_EventFlags[kFlagLordCarriedBack], 1);
     EXPECT_EQ(drawnAt(g_EventActorQuads[1]), 0);

@@ -9,12 +9,13 @@
 #include "bosses/boss10_sogen.h"
 #include "bosses/bosses13_yoichi.h"
 #include "event_play.h"
-#include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
 #include "story/events/events_35_36_sparring.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
 
 namespace {
@@ -155,7 +156,7 @@ TEST_F(Sparring, ThePurseFollowsWhatSheTookOutOfHim) {
         g_EventActive = 1;
         g_BossMaxHp = 100000;
         g_BossRec13.stats.hp = c.left;
-        g_EventScratch[36] = c.paidBefore;
+        g_EventScratch[kScratchBoutPursePaid] = c.paidBefore;
         const std::int32_t money = g_Money;
         headless::ClearTextLines();
         Tick();
@@ -168,7 +169,7 @@ TEST_F(Sparring, ThePurseFollowsWhatSheTookOutOfHim) {
             continue;
         }
         EXPECT_EQ(line.text, StoryTextOf(35, 15, c.variant));
-        EXPECT_EQ(g_EventScratch[36], 1);
+        EXPECT_EQ(g_EventScratch[kScratchBoutPursePaid], 1);
         Tick();
         EXPECT_EQ(g_Money, money + c.gain) << "paid once";
     }

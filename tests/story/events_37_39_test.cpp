@@ -19,6 +19,7 @@
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
 #include "story/events/events_37_39_stronghold.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
 #include "story_shots.h"
 
@@ -137,7 +138,10 @@ TEST_F(Fort, 迅ClosesOn牙堂FromEitherSide) {
         g_BossRec02.worldX = c.rivalAt - g_ScrollX;
         g_BossRec09.worldX = c.overseerAt - g_ScrollX;
         int ticks = 0;
-        while (Step() == 22 && ticks < 1000) Tick(), ++ticks;
+        while (Step() == 22 && ticks < 1000) {
+            Tick();
+            ++ticks;
+        }
         EXPECT_EQ(Step(), 23) << "his last word stays up until 迅 reaches him";
         EXPECT_TRUE(SpritesOverlap(g_BossRec02.body, g_BossRec09.body));
         EXPECT_EQ(g_BossRec02.quad1.v[0].x, Left(g_BossRec02.body));
@@ -234,15 +238,15 @@ TEST_F(Cure, PlaysFromTheTowerStairsToTheExplosions) {
     headless::ClearCalls();
     ASSERT_TRUE(PlayUntil(
         39, [] { return Step() == 13; }, 100));
-    EXPECT_EQ(g_EventScratch[38], 30) << "the cut shows 30 ticks";
+    EXPECT_EQ(g_EventScratch[kScratchCureSlashTicks], 30) << "the cut shows 30 ticks";
     EXPECT_EQ(g_EventActorQuads[0].v[0].v, 0.375f) << "頼綱 lies";
     ASSERT_TRUE(PlayUntil(
         39, [] { return Step() == 20; }, 400));
-    EXPECT_EQ(g_EventScratch[37], 255) << "the screen went black";
+    EXPECT_EQ(g_EventScratch[kScratchCureDark], 255) << "the screen went black";
     EXPECT_EQ(CallsStartingWith("Sleep 3000"), 1);
     ASSERT_TRUE(PlayUntil(
         39, [] { return Step() == 21; }, 400));
-    EXPECT_EQ(g_EventScratch[37], 0) << "and came back";
+    EXPECT_EQ(g_EventScratch[kScratchCureDark], 0) << "and came back";
     EXPECT_EQ(g_EventActorQuads[0].v[0].v, 0.125f) << "he stands again";
     ASSERT_TRUE(PlayUntil(
         39, [] { return Step() == 33; }, 400));

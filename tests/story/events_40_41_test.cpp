@@ -18,6 +18,7 @@
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
 #include "story/events/events_40_41_return_fights.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
 #include "story_shots.h"
 
@@ -69,7 +70,10 @@ TEST_F(Street, PlaysFromTheRoadInThroughTheFightToTheStreetsEnd) {
     ExpectLines(40, lines);
     // Free to go: walking on to the street's right end, she is taken on to 鳴瀬の外れ in that tick.
     int ticks = 0;
-    while (g_EventFlags[kFlagGeneralInTheStreet] == 0 && ticks < 1000) Tick({vk::kRight, vk::kX}), ++ticks;
+    while (g_EventFlags[kFlagGeneralInTheStreet] == 0 && ticks < 1000) {
+        Tick({vk::kRight, vk::kX});
+        ++ticks;
+    }
     EXPECT_EQ(g_EventFlags[kFlagGeneralInTheStreet], 1);
     EXPECT_EQ(g_GameFrameNo, 18);
     EXPECT_EQ(g_AdvanceLock, 1);
@@ -211,7 +215,7 @@ TEST_F(Duel, TheClashWaitsUntilBothStand) {
         EXPECT_EQ(Step(), 15) << "still waiting";
         EXPECT_EQ(Top(), 320.0f);
         EXPECT_EQ(g_BossRec19.worldY, c.hisFloor);
-        EXPECT_EQ(g_EventScratch[39], 0);
+        EXPECT_EQ(g_EventScratch[kScratchDuelTicks], 0);
     }
 }
 
@@ -222,7 +226,7 @@ TEST_F(Duel, TheClashPutsHimAtScreen332FromEitherSide) {
         ForgetGameState();
         AfterTheFight(320, 320, his);
         g_EventStep[41] = 15;
-        g_EventScratch[39] = 0;
+        g_EventScratch[kScratchDuelTicks] = 0;
         const float scroll = g_ScrollX, world = g_BossRec19.worldX;
         Tick();
         EXPECT_EQ(g_BossRec19.body.v[0].x, 332.0f);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "state/event_flags.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/southward_play.h"
 
 namespace {
@@ -101,13 +102,13 @@ const StepCase kSteps[] = {
     {"event 43: 小夜 walks 2 px a tick to her, mirrored on her row", 43, kDaughterAtTheCheckpoint, 39,
      [] {
          g_ScrollX = -2188;
-         g_EventScratch[40] = 6;
+         g_EventScratch[kScratchCheckpointDaughterWalk] = 6;
      },
      [] {
          EXPECT_EQ(g_EventActorPos[1].x, 2554.0f);
          EXPECT_EQ(DaughterProp().v[0].u, 0.249f);
          EXPECT_EQ(DaughterProp().v[0].v, 0.25f);
-         EXPECT_EQ(g_EventScratch[40], 7);
+         EXPECT_EQ(g_EventScratch[kScratchCheckpointDaughterWalk], 7);
          EXPECT_EQ(g_EventStep[43], 39);
      }},
 };

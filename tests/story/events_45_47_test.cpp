@@ -3,7 +3,9 @@
 // it, reading each line; then its steps one at a time, and the cases a player can bring about.
 #include <gtest/gtest.h>
 
+#include "platform/headless/text_control.h"
 #include "state/event_flags.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/southward_play.h"
 
 namespace {
@@ -31,7 +33,7 @@ const PlayCase kPlays[] = {
          EXPECT_GE(Left(Companion().body), Right(g_HeroineSprite) + 16) << "小夜 stepped out ahead of her";
          EXPECT_LE(Right(Master().body), 0.0f) << "宗玄 walked out of view to the left";
          EXPECT_TRUE(MirroredCell(g_HeroineSprite)) << "she turned to him";
-         EXPECT_EQ(g_EventScratch[41], 1);
+         EXPECT_EQ(g_EventScratch[kScratchShoreCompanionShown], 1);
      }},
     {"宗玄's test", 46, kTopOfTheTower, kFlagMasterTested,
      {{2, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56},
@@ -62,7 +64,7 @@ const PlayCase kPlays[] = {
          EXPECT_EQ(FadeAlpha(), 255) << "a black screen";
          EXPECT_EQ(g_BgmId, 129);
          EXPECT_EQ(g_BossBattle, 0);
-         EXPECT_EQ(g_EventScratch[43], 255);
+         EXPECT_EQ(g_EventScratch[kScratchGateFade], 255);
          EXPECT_EQ(g_EventStep[47], 35);
      }},
 };
@@ -81,12 +83,12 @@ void ShoreTalk() {
     g_ScrollX = -7208;
     Companion().worldX = 7556;
     Master().worldX = 7240;
-    g_EventScratch[41] = 1;
+    g_EventScratch[kScratchShoreCompanionShown] = 1;
 }
 // Event 47's figures after the fight: 小夜 beside where 与市 stood, 与市 beaten to her left.
 void AfterTheGateFight() {
     g_ScrollX = -3796;
-    g_EventScratch[45] = 1;
+    g_EventScratch[kScratchGateCompanionShown] = 1;
     Companion().worldX = 4300;
     Retainer().worldX = 4200;
 }
@@ -98,7 +100,7 @@ const StepCase kSteps[] = {
          EXPECT_EQ(g_ScrollX, -7004.0f);
          EXPECT_EQ(Companion().worldX, 7304.0f) << "at screen x 300";
          EXPECT_EQ(Master().worldX, 6972.0f) << "at screen x -32";
-         EXPECT_EQ(g_EventScratch[41], 0) << "not shown yet";
+         EXPECT_EQ(g_EventScratch[kScratchShoreCompanionShown], 0) << "not shown yet";
      }},
     {"event 45: 小夜 steps out 2 px a tick once the walk is over", 45, kShoreTown, 0,
      [] {
@@ -108,7 +110,7 @@ const StepCase kSteps[] = {
      [] {
          EXPECT_EQ(g_ScrollX, -7208.0f);
          EXPECT_EQ(Companion().worldX, 7510.0f);
-         EXPECT_EQ(g_EventScratch[41], 1);
+         EXPECT_EQ(g_EventScratch[kScratchShoreCompanionShown], 1);
          EXPECT_EQ(Scene::DrawsWith(Companion().texture), 1);
      }},
     {"event 45: 宗玄 walks in 2 px a tick from the left edge", 45, kShoreTown, 7,
@@ -206,7 +208,7 @@ const StepCase kSteps[] = {
     {"event 47: 小夜 runs at 与市 4 px a tick", 47, kChainedGate, 6,
      [] {
          g_ScrollX = -3796;
-         g_EventScratch[45] = 1;
+         g_EventScratch[kScratchGateCompanionShown] = 1;
          Companion().worldX = 4100;
      },
      [] {
@@ -232,7 +234,7 @@ const StepCase kSteps[] = {
          EXPECT_EQ(Companion().worldX, 4316.0f);
          for (int i = 0; i < 10 && g_EventStep[47] == 22; ++i) Scene::Tick();
          EXPECT_EQ(g_EventStep[47], 23);
-         EXPECT_EQ(g_EventScratch[45], 0);
+         EXPECT_EQ(g_EventScratch[kScratchGateCompanionShown], 0);
          EXPECT_EQ(Scene::DrawsWith(Companion().texture), 0);
          EXPECT_EQ(Retainer().body.v[0].v, 0.125f);
      }},
@@ -240,7 +242,7 @@ const StepCase kSteps[] = {
      [] {
          Scene::Tick();
          EXPECT_EQ(Scene::CallsStartingWith("Sleep 5000"), 1);
-         EXPECT_EQ(g_EventScratch[44], 1);
+         EXPECT_EQ(g_EventScratch[kScratchGateSmokePaused], 1);
      }},
     {"event 47: 与市 runs back 16 px a tick as she calls", 47, kChainedGate, 31, AfterTheGateFight,
      [] {
@@ -256,18 +258,18 @@ const StepCase kSteps[] = {
      [] {
          EXPECT_EQ(Companion().worldX, 4344.0f);
          EXPECT_EQ(Companion().body.v[0].u, 0.875f);
-         EXPECT_EQ(g_EventScratch[45], 1);
+         EXPECT_EQ(g_EventScratch[kScratchGateCompanionShown], 1);
      }},
     {"event 47: the view slides 16 px a tick as the screen darkens", 47, kChainedGate, 34,
      [] {
          AfterTheGateFight();
          Companion().worldX = 4090;
-         g_EventScratch[43] = 10;
+         g_EventScratch[kScratchGateFade] = 10;
      },
      [] {
          EXPECT_EQ(g_ScrollX, -3780.0f);
          EXPECT_EQ(Companion().worldX, 4074.0f) << "she keeps her place on the screen";
-         EXPECT_EQ(g_EventScratch[43], 12);
+         EXPECT_EQ(g_EventScratch[kScratchGateFade], 12);
          EXPECT_EQ(FadeAlpha(), 12);
          EXPECT_EQ(ShownText(), StoryTextOf(47, 34));
      }},
@@ -320,7 +322,7 @@ TEST_F(Events45To47, TheWinningPressDoesNotPassTheBeatenRetainersWord) {
     EXPECT_EQ(g_EventStep[47], 17);
     EXPECT_EQ(g_EventActive, 1);
     EXPECT_EQ(g_BossBattle, 0);
-    EXPECT_EQ(g_EventScratch[44], 0);
+    EXPECT_EQ(g_EventScratch[kScratchGateSmokePaused], 0);
     headless::ClearTextLines();
     Tick();
     EXPECT_EQ(ShownText(), StoryTextOf(47, 17));
@@ -342,8 +344,8 @@ TEST_F(Events45To47, TheGatesMovesEndWhereTheyFindThemselvesDone) {
         {"与市 beaten right of his place", 31, [] { Retainer().worldX = 4500; }, 1},
         {"与市 one stride short", 31, [] { Retainer().worldX = 4340; }, 2},
         {"the heroine far right of where 小夜 comes out", 33, [] { g_ScrollX = -4100; }, 1},
-        {"the fade one step from black", 34, [] { g_EventScratch[43] = 254; }, 2},
-        {"the fade already black (a second run)", 34, [] { g_EventScratch[43] = 255; }, 1},
+        {"the fade one step from black", 34, [] { g_EventScratch[kScratchGateFade] = 254; }, 2},
+        {"the fade already black (a second run)", 34, [] { g_EventScratch[kScratchGateFade] = 255; }, 1},
         {"the view at the slide's end", 34, [] { g_ScrollX = 30; }, 2},
     };
     for (const Case& c : cases) {
@@ -351,21 +353,24 @@ TEST_F(Events45To47, TheGatesMovesEndWhereTheyFindThemselvesDone) {
         SetUp();
         Arrive(kChainedGate);
         g_ScrollX = -3796;
-        g_EventScratch[45] = 1;
+        g_EventScratch[kScratchGateCompanionShown] = 1;
         Companion().worldX = 4352;
         Retainer().worldX = 4200;
         g_EventStep[47] = c.step;
         g_EventActive = 1;
         c.prepare();
         int ticks = 0;
-        while (g_EventStep[47] == c.step && ticks < 10) Tick(), ++ticks;
+        while (g_EventStep[47] == c.step && ticks < 10) {
+            Tick();
+            ++ticks;
+        }
         EXPECT_EQ(ticks, c.ticksToEnd);
         if (c.step == 33) {
             EXPECT_EQ(g_HeroineSprite.v[2].v, 0.625f) << "she falls to her knees";
             EXPECT_EQ(g_AdvanceLock, 1);
         }
         if (c.step == 34) {
-            EXPECT_EQ(FadeAlpha(), g_EventScratch[43]);
+            EXPECT_EQ(FadeAlpha(), g_EventScratch[kScratchGateFade]);
         }
     }
 }

@@ -13,19 +13,22 @@
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses04_23_geiha_chigusa.h"
 #include "bosses/bosses07_11_gantetsu_sayo.h"
-#include "event_play.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
+#include "story/event_case.h"
+#include "story/event_play.h"
 #include "story/events/events_48_50_after_the_gate.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
 
 namespace {
 
+using testing_support::EventAt;
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
-
+using testing_support::FlagsUpTo;
 using testing_support::RunsOfLines;
 
 int OverlayAlpha() { return static_cast<int>(g_FadeOverlay.v[0].diffuse >> 24); }
@@ -44,10 +47,7 @@ struct Seen {
     float generalFurthest = 0;
 };
 
-struct PlayCase {
-    const char* name;
-    int event, map, lastFlag;
-    float scroll;
+struct PlayCase : EventAt {
     int endFlag;
     std::vector<ExpectedLine> lines;
     std::function<void(const Seen&)> check;
@@ -56,7 +56,7 @@ struct PlayCase {
 TEST_F(AfterTheGate, EachPlaysFromWhereSheComesUponItToItsFlag) {
     // clang-format off
     const PlayCase cases[] = {
-        {"waking at the checkpoint, as the chained gate's end leaves her", 48, 80, kFlagChainedGatePassed, -856,
+        {"waking at the checkpoint, as the chained gate's end leaves her", 48, 80, FlagsUpTo(kFlagChainedGatePassed), -856,
          kFlagWokeAtTheCheckpoint,
          RunsOfLines({{1, {{2, 8}, {0, 3}, {2, 10}, {0, 3}}},
                       {6, {{1, 42}, {1, 42}}},
@@ -73,7 +73,7 @@ TEST_F(AfterTheGate, EachPlaysFromWhereSheComesUponItToItsFlag) {
              EXPECT_EQ(CallsStartingWith("Sleep 1000"), 2) << "the map's set-up and the end";
              EXPECT_EQ(OverlayAlpha(), 0);
          }},
-        {"宗玄 in the castle town, walking back from the tower", 49, 72, kFlagWokeAtTheCheckpoint, -4244,
+        {"宗玄 in the castle town, walking back from the tower", 49, 72, FlagsUpTo(kFlagWokeAtTheCheckpoint), -4244,
          kFlagMastersSwordGiven,
          RunsOfLines({{1, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3},  {0, 56}, {0, 3},
                            {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 3},  {0, 56}, {0, 56}, {0, 3},
@@ -81,12 +81,12 @@ TEST_F(AfterTheGate, EachPlaysFromWhereSheComesUponItToItsFlag) {
                            {0, 56}, {0, 3}, {0, 56}, {2, 2}, {0, 56}, {0, 3},  {0, 56}, {0, 3},  {0, 56}}}}),
          [](const Seen& s) {
              EXPECT_EQ(s.scrollAtStep[1], -3480.0f) << "she walked left up to him";
-             EXPECT_EQ(g_WeaponOwned[5], 1);
+             EXPECT_EQ(g_WeaponOwned[kWeaponDemonSlayer], 1);
              EXPECT_GT(BoxLeft(g_BossRec10.body), 640.0f) << "he walked out of view to the right";
              EXPECT_EQ(CallsStartingWith("Sleep 1000"), 2) << "the map's set-up and the end";
              EXPECT_EQ(g_EventStep[49], 37);
          }},
-        {"千草 in the ruined temple, up the climb from the marsh", 50, 92, kFlagMastersSwordGiven, -84,
+        {"千草 in the ruined temple, up the climb from the marsh", 50, 92, FlagsUpTo(kFlagMastersSwordGiven), -84,
          kFlagSideFightsSet,
          RunsOfLines({{1, {{1, 14}, {0, 3}, {1, 14}, {0, 3}, {1, 14}, {0, 3}, {1, 14}, {0, 3}, {0, 3}, {1, 14}, {0, 3},
                            {1, 14}, {1, 14}, {0, 3}, {1, 14}, {1, 14}, {0, 3}, {1, 14}, {1, 14}}}}),
@@ -103,7 +103,7 @@ TEST_F(AfterTheGate, EachPlaysFromWhereSheComesUponItToItsFlag) {
         SetUp();
         shown.clear();
         if (c.event == 48) SetFadeAlpha(255);  // the gate's end left the screen black
-        EnterMap(c.map, c.lastFlag, c.scroll);
+        EnterMap(c.map, c.flags, c.scroll);
         if (c.event == 48) {
             EXPECT_EQ(OverlayAlpha(), 254) << "the first frame shown after the pauses";
         }
@@ -138,7 +138,7 @@ TEST_F(AfterTheGate, TheWakeUpFadesInOverTwoHundredFiftyFiveTicks) {
     for (std::size_t i = 0; i < alphas.size(); ++i) EXPECT_EQ(alphas[i], std::max(254 - static_cast<int>(i), 0)) << i;
     EXPECT_EQ(g_EventStep[48], 1);
     EXPECT_EQ(g_EventFadeCountdown[2], 0);
-    EXPECT_EQ(g_EventScratch[46], 0) << "the pause's latch is let go";
+    EXPECT_EQ(g_EventScratch[kScratchAfterGateWakePaused], 0) << "the pause's latch is let go";
     EXPECT_EQ(CallsStartingWith("Sleep 5000"), 1);
 }
 
@@ -170,7 +170,10 @@ TEST_F(AfterTheGate, TheWalksHoldTheKeyUntilTheyArrive) {
         SCOPED_TRACE(c.name);
         SetUp();
         EnterMap(c.map, c.lastFlag, c.scroll);
-        if (c.event == 48) g_EventFadeCountdown[2] = 0, g_EventScratch[46] = 1;
+        if (c.event == 48) {
+            g_EventFadeCountdown[2] = 0;
+            g_EventScratch[kScratchAfterGateWakePaused] = 1;
+        }
         if (c.step == 8) g_BossRec18.worldX = 770;
         g_EventStep[c.event] = c.step;
         g_EventActive = 1;
@@ -195,7 +198,8 @@ TEST_F(AfterTheGate, TheWalksHoldTheKeyUntilTheyArrive) {
 // The end of the walk-off is never skipped: a press in the tick she arrives leaves the key locked.
 TEST_F(AfterTheGate, APressAsSheArrivesAtTheStairsStillEndsTheWakeUp) {
     EnterMap(80, kFlagChainedGatePassed, -22);
-    g_EventFadeCountdown[2] = 0, g_EventScratch[46] = 1;
+    g_EventFadeCountdown[2] = 0;
+    g_EventScratch[kScratchAfterGateWakePaused] = 1;
     g_EventStep[48] = 34;
     g_EventActive = 1;
     g_AdvanceTimer = 1;
@@ -209,11 +213,11 @@ TEST_F(AfterTheGate, APressAsSheArrivesAtTheStairsStillEndsTheWakeUp) {
 // 鬼殺刀 is hers from the first tick its notice shows.
 TEST_F(AfterTheGate, TheSwordIsHersFromTheFirstTickOfItsNotice) {
     EnterMap(72, kFlagWokeAtTheCheckpoint, -3480);
-    ASSERT_EQ(g_WeaponOwned[5], 0);
+    ASSERT_EQ(g_WeaponOwned[kWeaponDemonSlayer], 0);
     g_EventStep[49] = 31;
     g_EventActive = 1;
     Tick();
-    EXPECT_EQ(g_WeaponOwned[5], 1);
+    EXPECT_EQ(g_WeaponOwned[kWeaponDemonSlayer], 1);
     EXPECT_EQ(WindowShown(31).text, Written(49, 31));
     EXPECT_EQ(WindowShown(31).sheet, 2);
     EXPECT_EQ(WindowShown(31).cell, 2);

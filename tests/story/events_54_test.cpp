@@ -8,11 +8,13 @@
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses20_24_jin_seiran.h"
 #include "event_play.h"
+#include "platform/headless/text_control.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/tile_layers.h"
 #include "story/events/events_54_rival_last_form.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
 
 namespace {
@@ -42,7 +44,10 @@ TEST_F(RivalLastForm, PlaysFromTheRoadToTheNextMapWithHisBlade) {
     std::vector<int> drawnAt(47, -1);
     int fightTicks = 0;
     const auto each = [&](int step) {
-        if (scrollAt[step] == 0) scrollAt[step] = g_ScrollX, drawnAt[step] = RivalDrawn();
+        if (scrollAt[step] == 0) {
+            scrollAt[step] = g_ScrollX;
+            drawnAt[step] = RivalDrawn();
+        }
         if (step != 32) return;
         if (++fightTicks == 1) {
             EXPECT_EQ(g_BossBattle, 1);
@@ -65,8 +70,8 @@ TEST_F(RivalLastForm, PlaysFromTheRoadToTheNextMapWithHisBlade) {
     EXPECT_EQ(drawnAt[5], 1) << "he stands there";
     EXPECT_EQ(g_BossBattle, 0);
     for (std::int32_t f : g_BossRec20.partFlags) EXPECT_EQ(f, 0) << "his orbs and sword put out";
-    EXPECT_EQ(g_EventScratch[50], 0);
-    EXPECT_EQ(g_WeaponOwned[6], 1);
+    EXPECT_EQ(g_EventScratch[kScratchRivalAppearTicks], 0);
+    EXPECT_EQ(g_WeaponOwned[kWeaponRedEdge], 1);
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_AdvanceLock, 1);
     EXPECT_EQ(g_GameFrameNo, 70);

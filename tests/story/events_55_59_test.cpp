@@ -15,26 +15,28 @@
 #include "engine/input.h"
 #include "event_play.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "state/attack_state.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "story/events/events_55_59_beyond_the_gate.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/story_reset.h"
 #include "story/shown_text.h"
+#include "support/call_record.h"
 
 namespace {
 
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
+using testing_support::SleepsOf;
 using Scene = testing_support::SceneSteps;
 
 int FadeAlpha() { return static_cast<int>(g_FadeOverlay.v[0].diffuse >> 24); }
 int Channel(const Sprite& s, int shift) { return static_cast<int>((s.v[0].diffuse >> shift) & 0xFF); }
 bool MirroredCell(const Sprite& s) { return s.v[0].u > s.v[1].u; }
-int Sleeps(int ms) { return Scene::CallsStartingWith("Sleep " + std::to_string(ms)); }
 
 BossRecord& Challenger() { return g_BossRec09; }
 
@@ -102,9 +104,9 @@ const PlayCase kPlays[] = {
          EXPECT_EQ(g_GameFrameNo, 126) << "into 虚ろ城";
          EXPECT_EQ(g_ScrollX, -84.0f);
          EXPECT_EQ(FadeAlpha(), 255) << "a black screen";
-         EXPECT_EQ(Sleeps(2000), 1);
+         EXPECT_EQ(SleepsOf(2000), 1);
          EXPECT_EQ(Scene::CallsStartingWith("SoundPlay secondary slot=1 "), 1) << "one swing";
-         EXPECT_EQ(g_EventScratch[42], 0) << "the swing's count put back";
+         EXPECT_EQ(g_EventScratch[kScratchBeyondGateSwingTick], 0) << "the swing's count put back";
          // The castle's first hall is set up on the next tick, and 青嵐's scene begins in it at once,
          // fading in from the black the gate left.
          Scene::Tick();
@@ -121,7 +123,7 @@ const PlayCase kPlays[] = {
       {32, {{1, 7}, {1, 7}, {0, 3}}}},
      31, &g_BossRec20, 12, 3, -648, [] {
          EXPECT_EQ(FadeAlpha(), 0) << "the castle faded in";
-         EXPECT_EQ(Sleeps(1000), 1) << "the pause once it is clear";
+         EXPECT_EQ(SleepsOf(1000), 1) << "the pause once it is clear";
          EXPECT_EQ(g_EventStep[57], 35);
          EXPECT_EQ(BoxTop(g_HeroineSprite), 320.0f) << "down on the hall's floor";
      }},
@@ -147,7 +149,7 @@ TEST_P(BeyondTheGatePlays, PlaysFromWhereSheComesUponItToItsFlag) {
             EXPECT_EQ(g_BossBattle, 1) << "the name plate is up";
             EXPECT_EQ(g_BgmId, c.tuneId);
             EXPECT_EQ(g_BossMaxHp, c.opponent->stats.hp);
-            EXPECT_EQ(Sleeps(3000), 1);
+            EXPECT_EQ(SleepsOf(3000), 1);
         } else if (fightTick == 3) {
             EXPECT_EQ(g_EventActive, 0) << "she fights";
             c.opponent->stats.hp = 0;
@@ -346,7 +348,7 @@ TEST_F(BeyondTheGate, TheSwingStandsItsTicksAndNoPressPassesIt) {
     EXPECT_EQ(ticks, 62);
     EXPECT_EQ(CallsStartingWith("SoundPlay secondary slot=1 "), 1);
     EXPECT_EQ(g_EventStep[56], 3) << "the line after the cut is not passed";
-    EXPECT_EQ(g_EventScratch[42], 0);
+    EXPECT_EQ(g_EventScratch[kScratchBeyondGateSwingTick], 0);
     headless::ClearTextLines();
     Tick();
     EXPECT_EQ(ShownText(), StoryTextOf(56, 3));

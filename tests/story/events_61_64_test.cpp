@@ -24,9 +24,11 @@
 #include "story/events/events_61_64_last_road.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/story_reset.h"
+#include "support/call_record.h"
 
 namespace {
 
+using testing_support::CallsStartingWith;
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
 
@@ -53,11 +55,6 @@ struct PlayCase {
 void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 
 bool Overlap(const Sprite& a, const Sprite& b) { return SpritesOverlap(a, b); }
-int CallsStartingWith(const std::string& prefix) {
-    int n = 0;
-    for (const std::string& s : headless::Calls()) n += s.rfind(prefix, 0) == 0 ? 1 : 0;
-    return n;
-}
 
 // clang-format off
 const PlayCase kPlays[] = {
@@ -76,7 +73,7 @@ const PlayCase kPlays[] = {
            {0, 53}, {0, 3}, {0, 53}, {2, 2}}}},
      -1, nullptr, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -196.0f);
-         EXPECT_EQ(g_WeaponOwned[8], 1) << "the pair of blades";
+         EXPECT_EQ(g_WeaponOwned[kWeaponTwinBloodDrinkers], 1) << "the pair of blades";
          EXPECT_LE(g_BossRec15.worldX, 320.0f) << "he walked off";
          EXPECT_GT(g_BossRec15.worldX, 316.0f);
      }},
@@ -155,12 +152,12 @@ TEST_F(LastRoad, TheGiftComesOnlyAtTheEndOfHisWalkOff) {
     g_EventStep[62] = 18;
     int ticks = 0;
     while (g_EventStep[62] == 18 && ticks < 400) {
-        EXPECT_EQ(g_WeaponOwned[8], 0);
+        EXPECT_EQ(g_WeaponOwned[kWeaponTwinBloodDrinkers], 0);
         Tick(ticks % 2 ? std::initializer_list<std::uint8_t>{vk::kX} : std::initializer_list<std::uint8_t>{});
         ++ticks;
     }
     EXPECT_GE(g_EventStep[62], 19);
-    EXPECT_EQ(g_WeaponOwned[8], 1);
+    EXPECT_EQ(g_WeaponOwned[kWeaponTwinBloodDrinkers], 1);
     EXPECT_LE(g_BossRec15.worldX, 320.0f) << "the whole walk off";
 }
 
@@ -173,7 +170,10 @@ TEST_F(LastRoad, TheCompanionReachesHerFromEitherSide) {
         Arrive({108, kFlagFoxGiftTaken, scroll});
         g_EventStep[63] = 60;
         int ticks = 0;
-        while (g_EventStep[63] == 60 && ticks < 2000) Tick(), ++ticks;
+        while (g_EventStep[63] == 60 && ticks < 2000) {
+            Tick();
+            ++ticks;
+        }
         EXPECT_EQ(g_EventStep[63], 61);
         EXPECT_TRUE(SpritesOverlap(g_BossRec11.body, g_HeroineSprite));
     }
@@ -197,7 +197,10 @@ TEST_F(LastRoad, TheGuardiansFadeRunsOncePerProgramRun) {
     g_EventStep[61] = 23;
     g_EventActive = 1;
     int ticks = 0;
-    while (g_EventStep[61] == 23 && ticks < 400) Tick(), ++ticks;
+    while (g_EventStep[61] == 23 && ticks < 400) {
+        Tick();
+        ++ticks;
+    }
     EXPECT_EQ(ticks, 256);
     g_EventStep[61] = 23;
     Tick();

@@ -13,15 +13,18 @@
 #include "bosses/bosses20_24_jin_seiran.h"
 #include "engine/sound.h"
 #include "event_play.h"
+#include "platform/headless/text_control.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "story/mechanism/event_state.h"
+#include "support/call_record.h"
 
 namespace {
 
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
+using testing_support::SleepsOf;
 
 int OverlayAlpha() { return static_cast<int>(g_FadeOverlay.v[0].diffuse >> 24); }
 
@@ -47,10 +50,6 @@ protected:
     static void EnterScene(int map, float scroll) {
         g_EventActive = 1;
         EnterMap(map, kFlagEpilogueUnderWay, scroll);
-    }
-    static int SleepsOf(const std::string& ms) {
-        const auto& c = headless::Calls();
-        return static_cast<int>(std::count(c.begin(), c.end(), "Sleep " + ms));
     }
 };
 
@@ -129,7 +128,7 @@ TEST_F(Epilogue, WakingTheFadeIsCutShortWhereSheStops) {
     EXPECT_EQ(OverlayAlpha(), 0) << "cleared at once";
     EXPECT_EQ(g_HeroineSprite.v[0].u, 0.124f) << "standing, facing left";
     g_EventStep[65] = 12;
-    const int pauses = SleepsOf("1000");
+    const int pauses = SleepsOf(1000);
     int fadeTicks = 0;
     while (g_EventStep[65] == 12 && fadeTicks < 400) {
         Tick();
@@ -139,7 +138,7 @@ TEST_F(Epilogue, WakingTheFadeIsCutShortWhereSheStops) {
         }
     }
     EXPECT_EQ(fadeTicks, 162);
-    EXPECT_EQ(SleepsOf("1000"), pauses + 1) << "the pause once black";
+    EXPECT_EQ(SleepsOf(1000), pauses + 1) << "the pause once black";
 }
 
 // The later scenes come out of the black one step a tick and pause once clear, the key doing
@@ -158,7 +157,7 @@ TEST_F(Epilogue, EachSceneFadesInWithTheKeyLockedThenPauses) {
         if (c.map < 50) {
             EXPECT_GT(DrawsWith(overlay), 0) << "drawn by the scene";
         }
-        const int pauses = SleepsOf("1000");
+        const int pauses = SleepsOf(1000);
         int ticks = 1;
         while (g_EventStep[c.event] == 0 && ticks < 400) {
             Tick(ticks % 2 ? std::initializer_list<std::uint8_t>{vk::kX} : std::initializer_list<std::uint8_t>{});
@@ -166,7 +165,7 @@ TEST_F(Epilogue, EachSceneFadesInWithTheKeyLockedThenPauses) {
         }
         EXPECT_EQ(ticks, 256);
         EXPECT_EQ(OverlayAlpha(), 0);
-        EXPECT_EQ(SleepsOf("1000"), pauses + 1) << "the pause once clear";
+        EXPECT_EQ(SleepsOf(1000), pauses + 1) << "the pause once clear";
     }
 }
 
@@ -183,7 +182,10 @@ TEST_F(Epilogue, InTheHamletTheLoreKeeperThenTheRivalWalkOff) {
     for (int i = 0; i < 5; ++i) Tick();
     EXPECT_EQ(keeper.body.v[0].u, 0.249f) << "the second picture from the sixth tick";
     int ticks = 6;
-    while (g_EventStep[67] == 10 && ticks < 200) Tick({vk::kX}), ++ticks;
+    while (g_EventStep[67] == 10 && ticks < 200) {
+        Tick({vk::kX});
+        ++ticks;
+    }
     EXPECT_LT(keeper.body.v[2].x, -32.0f);
     BossRecord& rival = g_BossRec20;
     const float rivalFrom = rival.worldX;
@@ -194,7 +196,10 @@ TEST_F(Epilogue, InTheHamletTheLoreKeeperThenTheRivalWalkOff) {
     EXPECT_EQ(g_EventStep[67], 11) << "the key does nothing while he walks";
     EXPECT_EQ(rival.worldX, rivalFrom - 6);
     EXPECT_EQ(WindowShown(11).text, Written(67, 11));
-    while (g_EventStep[67] == 11 && ticks < 600) Tick(), ++ticks;
+    while (g_EventStep[67] == 11 && ticks < 600) {
+        Tick();
+        ++ticks;
+    }
     EXPECT_EQ(g_EventStep[67], 12);
     EXPECT_LT(rival.body.v[2].x, -32.0f);
 }
@@ -208,11 +213,17 @@ TEST_F(Epilogue, AtHomeTheCompanionStepsAsideAndTheSorcererComesIn) {
     Tick();
     ASSERT_EQ(g_EventStep[69], 1);
     int ticks = 0;
-    while (g_EventStep[69] == 1 && ticks < 200) Tick({vk::kX}), ++ticks;
+    while (g_EventStep[69] == 1 && ticks < 200) {
+        Tick({vk::kX});
+        ++ticks;
+    }
     EXPECT_EQ(ticks, 84);
     EXPECT_EQ(g_ScrollX, -416.0f);
     EXPECT_EQ(g_BossRec11.worldX, 716.0f) << "where she stands";
-    while (g_EventStep[69] == 2 && ticks < 400) Tick({vk::kX}), ++ticks;
+    while (g_EventStep[69] == 2 && ticks < 400) {
+        Tick({vk::kX});
+        ++ticks;
+    }
     EXPECT_EQ(g_EventStep[69], 3);
     EXPECT_EQ(g_BossRec11.body.v[2].x, 268.0f) << "32 px left of her";
     EXPECT_EQ(g_BossRec11.body.v[0].u, 0.0f) << "facing right";
@@ -221,7 +232,10 @@ TEST_F(Epilogue, AtHomeTheCompanionStepsAsideAndTheSorcererComesIn) {
     Tick();
     Tick({vk::kX});
     EXPECT_EQ(g_EventStep[69], 8);
-    while (g_EventStep[69] == 8 && ticks < 800) Tick(), ++ticks;
+    while (g_EventStep[69] == 8 && ticks < 800) {
+        Tick();
+        ++ticks;
+    }
     EXPECT_EQ(g_BossRec15.body.v[2].x, 576.0f);
     EXPECT_EQ(g_BossRec15.body.v[0].u, 0.499f);
     EXPECT_EQ(g_AdvanceLock, 0);

@@ -14,6 +14,7 @@
 #include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "bosses/bosses02_12_jin.h"
 #include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_texts.h"

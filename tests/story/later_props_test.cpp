@@ -18,7 +18,7 @@
 #include "bosses/bosses08_22_jakotsu.h"
 #include "engine/input.h"
 #include "platform/headless/gfx_control.h"
-#include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "scene/game_scene.h"
 #include "scene/map_table.h"
 #include "state/event_flags.h"
@@ -167,7 +167,7 @@ const DrawCase kDrawCases[] = {
     {"map 60's herbalist gone once she has spoken", At(60, {kFlagHerbalistSpoken, kFlagTwinsFought}, -1900),
      Sheet::Boss06, 0},
     {"map 62's sword lies there", At(62, {}, -500), Sheet::Props, 1},
-    {"map 62's sword gone once owned", At(62, {}, -500), Sheet::Props, 0, kSwordWeapon},
+    {"map 62's sword gone once owned", At(62, {}, -500), Sheet::Props, 0, kWeaponGuardless},
     {"map 66's two and the orb", At(66, {}, -600), Sheet::Props, 3},
     {"map 66's orb alone once the two have joined her", At(66, {kFlagPassJoined}, -600), Sheet::Props, 1},
     {"map 68 has no statue before the rival is back", At(68, {kFlagRivalLastFormBeaten}, -6700), Sheet::Props, 0},
@@ -203,7 +203,7 @@ const DrawCase kDrawCases[] = {
      0},
     {"map 116's blade gone once owned",
      At(116, {kFlagMasterTested, kFlagMastersSwordGiven, kFlagRivalLastFormBeaten, kFlagShoreDuelWon}, -7400),
-     Sheet::Boss08, 0, kBloodBladeWeapon},
+     Sheet::Boss08, 0, kWeaponBloodDrinker},
     {"map 136's dead tree", At(136, {kFlagLastFightWon}, -5400), Sheet::Props, 1},
     {"map 136's dead tree out of view", At(136, {kFlagLastFightWon}, -300), Sheet::Props, 0},
 };
@@ -403,14 +403,14 @@ const std::vector<TalkCase>& TalkCases() {
     // clang-format off
     static const std::vector<TalkCase> cases = {
         {"map 62's sword", At(62, {}, -500), 0, &g_Map62Talk, 0, {{562, 0, 0, 0}, {562, 1, 2, 2}, {562, 2, 0, 0}},
-         [] { return Weapon(kSwordWeapon); }},
+         [] { return Weapon(kWeaponGuardless); }},
         {"map 66's orb woken", At(66, {kFlagPassJoined}, -1692, 256), 2, &g_Map66Talk, 0,
          {{566, 0, 0, 0}, {566, 1, 2, 1}, {566, 2, 0, 0}},
          [] { return OrbAt(1) && FlagSet(kFlagPassOrbTaken) && !Weapon(3); }},
         {"map 66's orb in her later form", At(66, {kFlagPassJoined}, -1692, 256), 2, &g_Map66Talk, 0,
          {{566, 0, 0, 3}, {566, 1, 2, 1}, {566, 2, 0, 3}}, [] { return OrbAt(1); }, 2},
         {"map 66's orb once woken gives the blade", At(66, {kFlagPassJoined, kFlagPassOrbTaken}, -1692, 256), 2,
-         &g_Map66Talk, 1, {{566, 100, 0, 0}}, [] { return Weapon(kSwordWeapon) && OrbAt(0); }},
+         &g_Map66Talk, 1, {{566, 100, 0, 0}}, [] { return Weapon(kWeaponGuardless) && OrbAt(0); }},
         {"map 68's statue", At(68, {kFlagRivalLastFormBeaten, kFlagRivalAtPeace}, -6676), 0, &g_Map68Talk, 0,
          {{568, 0, 0, 3}, {568, 1, 2, 1}}, [] { return OrbAt(1) && FlagSet(kFlagMap68Statue); }},
         {"map 72's statue", At(72, {}, -276, 96), 0, &g_Map72Talk, kMap72StatueSlot, StatueLines(72, kMap72StatueSlot),
@@ -426,13 +426,13 @@ const std::vector<TalkCase>& TalkCases() {
         {"map 72's last", At(72, {kFlagTempleFought}, -6580), 7, &g_Map72Talk, 17, {{572, 1700, 2, 0}},
          [] { return OrbAt(0); }},
         {"map 80's daughter hands over the blade", At(80, kLordUnderTheCurse, -732), 1, &g_Map80Talk, 0,
-         {{580, 0, 2, 10}, {580, 1, 2, 1}}, [] { return Weapon(kBladeOfTheGateWeapon); }},
+         {{580, 0, 2, 10}, {580, 1, 2, 1}}, [] { return Weapon(kWeaponVioletFang); }},
         {"map 80's daughter once it is handed over", At(80, kLordUnderTheCurse, -732), 1, &g_Map80Talk, 1,
-         {{580, 100, 2, 10}}, [] { return Weapon(kBladeOfTheGateWeapon); }, 0, kBladeOfTheGateWeapon},
+         {{580, 100, 2, 10}}, [] { return Weapon(kWeaponVioletFang); }, 0, kWeaponVioletFang},
         {"map 80's lord under the curse", At(80, kLordUnderTheCurse, -924), 0, &g_Map80Talk, 2, {{580, 200, 2, 8}},
-         [] { return !Weapon(kBladeOfTheGateWeapon); }},
+         [] { return !Weapon(kWeaponVioletFang); }},
         {"map 80's daughter after the curse", At(80, kAfterTheCurse, -732), 1, &g_Map80Talk, 3,
-         {{580, 300, 2, 10}, {580, 301, 0, 3}, {580, 302, 2, 12}}, [] { return !Weapon(kBladeOfTheGateWeapon); }},
+         {{580, 300, 2, 10}, {580, 301, 0, 3}, {580, 302, 2, 12}}, [] { return !Weapon(kWeaponVioletFang); }},
         {"map 80's lord after the curse", At(80, kAfterTheCurse, -924), 0, &g_Map80Talk, 4,
          {{580, 400, 2, 8}, {580, 401, 0, 3}}, [] { return true; }},
         {"map 84's first statue", At(84, {}, -4532), 0, &g_Map84Talk, 0, StatueLines(84, 0),
@@ -453,7 +453,7 @@ const std::vector<TalkCase>& TalkCases() {
          [] { return OrbAt(1) && FlagSet(kFlagMap120Statue); }},
         {"map 116's blade",
          At(116, {kFlagMasterTested, kFlagMastersSwordGiven, kFlagRivalLastFormBeaten, kFlagShoreDuelWon}, -7000),
-         kShrineBlade, &g_Map116Talk, 0, {{616, 0, 0, 3}, {616, 1, 2, 1}}, [] { return Weapon(kBloodBladeWeapon); }},
+         kShrineBlade, &g_Map116Talk, 0, {{616, 0, 0, 3}, {616, 1, 2, 1}}, [] { return Weapon(kWeaponBloodDrinker); }},
     };
     // clang-format on
     return cases;

@@ -14,7 +14,7 @@
 #include "field/status_hud.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "scene/game_scene.h"
 #include "shell/app.h"
 #include "state/event_flags.h"
@@ -22,10 +22,12 @@
 #include "state/story_state.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/story_reset.h"
 #include "story/mechanism/walk_cycles.h"
+#include "support/call_record.h"
 #include "support/program.h"
 
 namespace {
@@ -48,11 +50,8 @@ protected:
     static void HoldAdvance(bool held) { g_KeyState[vk::kX] = held ? kKeyHeld : 0; }
 
     static int AdvanceSounds() {
-        const auto& calls = headless::Calls();
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& c) {
-            return c.rfind("SoundPlay secondary slot=11 ", 0) == 0 &&
-                   c.find("path=" + std::to_string(g_SoundPath)) != std::string::npos;
-        }));
+        return testing_support::CallsStartingWith("SoundPlay secondary slot=11 ",
+                                                  "path=" + std::to_string(g_SoundPath));
     }
 };
 
@@ -443,8 +442,8 @@ TEST_F(StoryMechanism, TheResetBringsBackEverythingAFinishedGameLeft) {
     g_EventFlags[kFlagPrologueDone] = 1;
     g_EventFlags[kEventCount - 1] = 1;
     g_EventStep[1] = 74;
-    g_EventScratch[13] = 1;
-    g_EventScratch[56] = -5;
+    g_EventScratch[kScratchPrologueStrikeSound] = 1;
+    g_EventScratch[kEventScratchCount - 1] = -5;
     g_EventFadeAlpha[0] = 0;
     g_EventFadeCountdown[5] = 3;
     g_BossMaxHpEarly = 2000;

@@ -19,7 +19,7 @@
 
 #include "menus/boss_test.h"
 #include "menus/music_room.h"
-#include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "state/scene_state.h"
 #include "state/story_texts.h"
 #include "support/field_scene.h"
@@ -153,7 +153,8 @@ std::vector<Said> StoryTexts() {
                 if (*g_StoryTexts[j].label && std::string(g_StoryTexts[j].label) != t.label)
                     listener = g_StoryTexts[j].label;
         };
-        look(-1), look(1);
+        look(-1);
+        look(1);
         texts.push_back({std::string(t.file) + ":" + std::to_string(t.line), t.label, Words(t), listener});
     }
     return texts;
@@ -170,7 +171,8 @@ std::vector<Said> MenuCaptions() {
     for (int k = 0; k < kMusicRoomEntries; ++k) {
         const MusicRoomEntry& e = MusicRoomEntryOf(k);
         std::string where = "music room entry " + std::to_string(k);
-        texts.push_back({where, "", e.title, ""}), texts.push_back({where, "", e.credit, ""});
+        texts.push_back({where, "", e.title, ""});
+        texts.push_back({where, "", e.credit, ""});
     }
     return texts;
 }
@@ -210,7 +212,10 @@ TEST(StoryNames, TheTableStandsInTheBible) {
     ASSERT_FALSE(bible.empty());
     std::vector<std::string> all = {names.team.name, names.composer};
     for (const Name& p : names.places) all.push_back(p.name);
-    for (const Person& p : names.persons) all.push_back(p.name), all.push_back(p.fullName);
+    for (const Person& p : names.persons) {
+        all.push_back(p.name);
+        all.push_back(p.fullName);
+    }
     for (const Address& a : names.addresses) all.push_back(a.form);
     all.insert(all.end(), names.linked.begin(), names.linked.end());
     for (const std::string& name : all) EXPECT_TRUE(Contains(bible, name)) << name << " is not in the bible";
@@ -233,6 +238,14 @@ TEST(StoryNames, CatchesEachKindOfDrift) {
         {{"planted", "", "蛇ヶ淵の廃寺", ""}, true},
         {{"planted", "", "作曲：Quorrin 開発チーム", ""}, true},
         {{"planted", "", "関の下の隠れ入り江に、俺様の船がある。", ""}, false},
+        {{"planted", "鴇羽", "宗玄先生が言ってた。", ""}, true},
+        {{"planted", "鴇羽", "……宗玄、さん。", ""}, true},
+        {{"planted", "鴇羽", "本気だったね、宗玄殿。", ""}, false},
+        {{"planted", "小夜", "このおじいさんが宗玄さん？", ""}, false},  // the rule is 鴇羽's alone
+        {{"planted", "藍", "小夜さんにも、いつか謝りに行きましょうね。", ""}, true},
+        {{"planted", "藍", "小夜ちゃんと、この島を守るためです。", ""}, false},
+        {{"planted", "頼綱", "渡瀬の千鶴婆に聞くとよい。", ""}, true},
+        {{"planted", "頼綱", "わたしからも頼む、千鶴殿。", ""}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(!Drifts(names, {c.said}).empty(), c.drifts) << c.said.speaker << ": " << c.said.text;

@@ -10,16 +10,19 @@
 
 #include "engine/input.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "shell/app.h"
 #include "state/heroine_state.h"
 #include "state/story_state.h"
 #include "story/overlays/inn.h"
 #include "story/overlays/shop.h"
 #include "story/overlays/signboard.h"
+#include "support/call_record.h"
 #include "support/program.h"
 
 namespace {
+
+using testing_support::SleepsOf;
 
 class Overlays : public ::testing::Test {
 protected:
@@ -43,10 +46,6 @@ protected:
     static bool Shown(const std::string& text) {
         const auto& lines = headless::TextLines();
         return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.text == text; });
-    }
-    static int Sleeps(const std::string& ms) {
-        const auto& c = headless::Calls();
-        return static_cast<int>(std::count(c.begin(), c.end(), "Sleep " + ms));
     }
 };
 
@@ -128,6 +127,30 @@ TEST_F(Overlays, TheShopListsEachRowWithItsCountAndNamesTheCursorRow) {
     EXPECT_EQ(g_EventActive, 1);
 }
 
+// The price a row reads is the price its purchase takes, for every kind of goods.
+TEST_F(Overlays, EveryRowChargesThePriceItReads) {
+    for (std::int32_t item = 0; item < kItemKinds; ++item) {
+        SCOPED_TRACE(item);
+        OpenShopRun(0);
+        g_ShopStock[0] = item;
+        g_ShopCursor = 0;
+        g_Money = 100000;
+        g_ItemCount[item] = 0;
+        ShopTick({});
+        const auto& lines = headless::TextLines();
+        const auto row = std::find_if(lines.begin(), lines.end(),
+                                      [](const auto& l) { return l.text.find("持っている数…0") != std::string::npos; });
+        ASSERT_NE(row, lines.end());
+        const std::size_t yen = row->text.find("円");
+        ASSERT_NE(yen, std::string::npos);
+        const std::int32_t shown = std::stoi(row->text.substr(0, yen));
+        ShopTick({vk::kX});
+        EXPECT_EQ(100000 - g_Money, shown) << row->text;
+        EXPECT_EQ(ShopPrice(item), shown);
+        EXPECT_EQ(g_ItemCount[item], 1);
+    }
+}
+
 struct CursorCase {
     const char* what;
     std::int32_t from;
@@ -190,7 +213,7 @@ TEST_F(Overlays, AStayPaysRefillsAndFadesDownAndUpAgain) {
     EXPECT_EQ(g_InnChoice, kInnYes);
     EXPECT_EQ(g_InnPhase, kInnAsking);
     EXPECT_EQ(g_InnFadeAlpha, 0);
-    EXPECT_EQ(Sleeps("1000"), 2);
+    EXPECT_EQ(SleepsOf(1000), 2);
     EXPECT_EQ(g_Money, 0) << "paid once";
 }
 
@@ -221,7 +244,7 @@ TEST_F(Overlays, NoClosesAfterAPauseAndChangesNothing) {
     g_EventActive = 1;
     EXPECT_FALSE(InnTick({vk::kX}, 100));
     EXPECT_EQ(g_EventActive, 0);
-    EXPECT_EQ(Sleeps("1000"), 1);
+    EXPECT_EQ(SleepsOf(1000), 1);
     EXPECT_EQ(g_Money, 1000);
     EXPECT_EQ(g_Hp, 20);
     EXPECT_TRUE(InnTick({vk::kUp}, 100));
@@ -239,7 +262,7 @@ TEST_F(Overlays, ASignboardShowsItsTextUntilTheBackKey) {
     Hold({vk::kC});
     EXPECT_EQ(ShowSignboard(g_Window, 0), 0);
     EXPECT_EQ(g_EventActive, 0);
-    EXPECT_EQ(Sleeps("100"), 1);
+    EXPECT_EQ(SleepsOf(100), 1);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "engine/input.h"
 #include "field/combat.h"
 #include "platform/headless/gfx_control.h"
-#include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "scene/game_scene.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
@@ -392,7 +392,10 @@ protected:
     // Ticks until the talk reaches the step, at most `limit`; how many it took.
     static int TicksUntilStep(int step, int limit) {
         int n = 0;
-        while (g_Map32Talk.step != step && n < limit) Tick(), ++n;
+        while (g_Map32Talk.step != step && n < limit) {
+            Tick();
+            ++n;
+        }
         return n;
     }
 };
@@ -424,7 +427,9 @@ TEST_F(MapSleep, YesFadesToBlackThenToANightBlueSetsTheNightAndFillsTheHerbs) {
 
     // A second night of the same run: from the tint to black, no pause, and back.
     Ask();
-    Press(), Press(), Press();
+    Press();
+    Press();
+    Press();
     ASSERT_EQ(g_Map32Talk.step, 3);
     EXPECT_EQ(TicksUntilStep(4, 400), 105);
     for (int i = 0; i < 3; ++i) Press();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/headless/headless.h"
+#include "platform/headless/text_control.h"
 #include "state/story_texts.h"
 
 // The label line and the lines under it at x 100.

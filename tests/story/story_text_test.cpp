@@ -1,20 +1,26 @@
-// The story texts against the events' step tables: every line step of a written event has its
-// text, nothing is left over, and every text fits the message window in the game's own font.
+// The story texts against the events' step tables (line_steps.txt beside this file): every line step
+// of a written event has its text, nothing is left over, and every text fits the message window in
+// the game's own font.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <SDL.h>
 
+#include "../../tools/datagen/face_moods.h"
 #include "engine/text.h"
 #include "menus/ending.h"
 #include "platform/common/glyph_text.h"
 #include "platform/common/text_layout.h"
+#include "platform/headless/text_control.h"
 #include "state/story_texts.h"
+#include "support/source_text.h"
 
 namespace {
 
@@ -23,7 +29,7 @@ struct Face {
     int cell;
 };
 
-constexpr std::uint32_t kBlack = 0xFF000000;
+constexpr std::uint32_t kBlack = 0xFF000000, kGrey = 0xFF3C3C3C;  // her unspoken thoughts are grey
 
 // kClosing: the bad ending's notice, drawn under its caption on the black screen, not in the window.
 enum Layout { kPlain, kIndent4, kIndent5, kRow3, kClosing };
@@ -37,7 +43,7 @@ struct LineStep {
     std::uint32_t colour = kBlack;
     Layout layout = kPlain;
     int variants = 1;
-    const char* label = nullptr;
+    std::optional<std::string> label;  // when it is not the face's own
 };
 
 // Who speaks with which face (data/story/bible.md).
@@ -67,453 +73,72 @@ const char* LabelOf(Face f) {
     return nullptr;
 }
 
-LineStep Line(int event, int step, int sheet, int cell) { return {event, step, {sheet, cell}}; }
-LineStep Labelled(int event, int step, int sheet, int cell, const char* label) {
-    return {event, step, {sheet, cell}, kBlack, kPlain, 1, label};
-}
-LineStep Choice(int event, int step, int sheet, int cell, int variants) {
-    return {event, step, {sheet, cell}, kBlack, kPlain, variants};
+// One line of the step tables: "EVENT STEP [LAYOUT]: FACE ...", each face "sheet:cell" with *N
+// (N texts to choose from), ! (grey) and =LABEL after it; false when the line is out of form.
+bool ReadStepLine(const std::string& line, std::vector<LineStep>* steps) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos) return false;
+    char layoutName[16] = {};
+    int event = 0, step = 0;
+    const int fields = std::sscanf(line.substr(0, colon).c_str(), "%d %d %15s", &event, &step, layoutName);
+    if (fields < 2) return false;
+    const std::pair<const char*, Layout> layouts[] = {
+        {"", kPlain}, {"indent4", kIndent4}, {"indent5", kIndent5}, {"row3", kRow3}, {"closing", kClosing}};
+    Layout layout = kPlain;
+    bool known = false;
+    for (const auto& [name, l] : layouts)
+        if (std::strcmp(layoutName, name) == 0) {
+            layout = l;
+            known = true;
+        }
+    if (!known) return false;
+    std::size_t at = colon + 1;
+    int faces = 0;
+    while (at < line.size()) {
+        while (at < line.size() && line[at] == ' ') ++at;
+        if (at >= line.size()) break;
+        std::size_t stop = line.find(' ', at);
+        if (stop == std::string::npos) stop = line.size();
+        const std::string token = line.substr(at, stop - at);
+        at = stop;
+        LineStep row{event, step++, {}, kBlack, layout, 1, std::nullopt};
+        char* rest = nullptr;
+        row.face.sheet = static_cast<int>(std::strtol(token.c_str(), &rest, 10));
+        if (*rest != ':') return false;
+        row.face.cell = static_cast<int>(std::strtol(rest + 1, &rest, 10));
+        if (*rest == '*') row.variants = static_cast<int>(std::strtol(rest + 1, &rest, 10));
+        if (*rest == '!') {
+            row.colour = kGrey;
+            ++rest;
+        }
+        if (*rest == '=') {
+            row.label = std::string(rest + 1);
+            rest += std::strlen(rest);
+        }
+        if (*rest != '\0') return false;
+        steps->push_back(row);
+        ++faces;
+    }
+    return faces > 0;
 }
 
-// The step tables of the events written so far.
-std::vector<LineStep> WrittenLineSteps() {
-    std::vector<LineStep> steps;
-    auto lines = [&](int event, int from, std::initializer_list<Face> faces) {
-        int step = from;
-        for (Face f : faces) steps.push_back(Line(event, step++, f.sheet, f.cell));
-    };
-    // The prologue; steps 1 to 6 and 71, 72 are on a black screen.
-    lines(1, 1, {{1, 56}, {0, 48}, {1, 56}, {2, 19}, {2, 19}, {1, 56}, {1, 56}, {0, 2}, {1, 56}, {2, 20}});
-    lines(1, 13, {{1, 56}, {0, 48}, {1, 56}});
-    lines(1, 17, {{0, 48}});
-    lines(1, 19, {{0, 48}});
-    steps.push_back(Labelled(1, 22, 0, 40, "　　"));
-    lines(1, 23, {{0, 10}, {0, 50}});
-    steps.push_back(Labelled(1, 25, 0, 40, "　　"));
-    lines(1, 26, {{0, 2}, {0, 2}, {0, 40}, {0, 49}});
-    lines(1, 31, {{1, 56}, {0, 50}, {1, 56}, {0, 10}, {0, 48}});
-    lines(1, 37, {{0, 2}});
-    lines(1, 41, {{0, 2}});
-    lines(1, 43, {{0, 2}});
-    lines(1, 45, {{1, 56}, {0, 2}, {1, 56}, {0, 10}});
-    lines(1, 50, {{1, 56}, {0, 10}, {1, 56}, {0, 2}});
-    steps.push_back(Choice(1, 54, 0, 41, 3));  // the slow speech, one text after the other
-    lines(1, 56, {{0, 41}, {0, 50}});
-    lines(1, 60, {{0, 50}, {0, 5}, {0, 48}, {0, 48}, {0, 5}});
-    lines(1, 68, {{0, 48}, {1, 56}});
-    lines(1, 71, {{0, 48}, {1, 56}});
-    // Exile: 灰ヶ原 in the dark, 迅 at 風見の里 and on 灰ヶ原, 野分の原, お糸 in 鳴瀬.
-    lines(2, 2, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}});
-    lines(3, 2, {{0, 0}, {0, 35}});
-    lines(3, 5, {{0, 35}, {0, 0}, {0, 35}, {0, 34}, {0, 0}, {0, 34}, {0, 6}, {0, 34}, {0, 6}, {0, 34}});
-    // clang-format off
-    lines(4, 2, {{0, 35}, {0, 0}, {0, 34}, {0, 6}, {0, 35}, {0, 0}, {0, 35}, {0, 0}, {0, 35}, {0, 0}, {0, 35}, {0, 0},
-                 {0, 35}, {0, 35}, {0, 35}, {0, 0}});
-    // clang-format on
-    lines(4, 19, {{0, 35}, {0, 0}});
-    lines(4, 22, {{0, 9}, {0, 35}, {0, 35}, {0, 34}});
-    lines(5, 1, {{0, 0}, {0, 0}});
-    lines(5, 4, {{0, 0}});
-    lines(6, 1, {{2, 21}, {0, 0},  {2, 21}, {0, 0},  {2, 21}, {0, 0},  {0, 0}, {2, 21}, {0, 0}, {2, 21},
-                 {0, 0},  {2, 21}, {0, 0},  {2, 21}, {0, 0},  {2, 21}, {0, 0}, {2, 21}, {0, 0}, {2, 21}});
-    lines(6, 22, {{2, 21}, {0, 7}});
-    // The night of the fire; her unspoken thoughts are grey, 迅's word after the fight one of three.
-    lines(7, 0, {{2, 21}, {0, 6}, {2, 21}, {2, 21}, {0, 6}});
-    lines(7, 6, {{0, 6}});
-    lines(7, 8, {{0, 9}});
-    steps.push_back(Labelled(7, 10, 0, 42, "？？？"));
-    lines(7, 11, {{0, 6}});
-    // clang-format off
-    lines(7, 13, {{0, 42}, {0, 0}, {0, 42}, {0, 42}, {0, 0}, {0, 42}, {0, 0}, {0, 42}, {0, 0}, {0, 42}, {0, 0}, {0, 42},
-                  {0, 42}, {0, 6}, {0, 42}, {0, 9}});
-    lines(7, 32, {{0, 0}, {0, 43}});
-    lines(7, 35, {{0, 0}, {0, 0}, {0, 6}});
-    lines(7, 39, {{0, 9}, {0, 9}});
-    lines(7, 42, {{0, 8}, {0, 35}, {0, 8}, {0, 35}, {0, 56}, {0, 8}, {0, 56}, {0, 35}, {0, 35}, {0, 8}, {0, 35},
-                  {0, 56}, {0, 35}, {0, 8}, {0, 32}, {0, 32}});
-    for (int grey : {42, 44, 47, 51, 55}) steps[steps.size() - 16 + (grey - 42)].colour = 0xFF3C3C3C;
-    lines(7, 59, {{0, 35}});
-    steps.push_back(Choice(7, 60, 0, 35, 3));
-    lines(7, 61, {{0, 58}, {0, 34}, {0, 58}, {0, 32}, {0, 59}, {0, 35}});
-    lines(7, 68, {{0, 58}, {0, 35}, {0, 58}, {0, 35}, {0, 58}, {0, 35}, {0, 58}, {0, 35}});
-    // Awake by the road; 頼綱 and 権六 in 柵の村.
-    lines(8, 0, {{0, 0}, {0, 0}});
-    lines(8, 3, {{0, 0}, {0, 0}});
-    lines(9, 1, {{0, 0}, {2, 9}, {0, 0}, {2, 9}, {0, 8}, {2, 9}, {0, 0}, {2, 8}, {0, 0}, {2, 9}, {0, 0}, {2, 8}, {2, 9},
-                 {0, 0}, {2, 9}, {2, 8}, {2, 9}});
-    lines(9, 19, {{2, 9}, {2, 8}});
-    lines(9, 22, {{0, 0}});
-    // 斑's chapter: 猫ヶ崖 with the orb's two notices, the village's talk, the gorge with the sword's
-    // notice, home.
-    lines(10, 0, {{1, 0}, {0, 6}, {1, 0}, {1, 0}, {1, 0}, {0, 0}, {1, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 0}, {0, 0},
-                  {1, 0}, {0, 0}, {1, 0}, {0, 0}, {1, 2}, {0, 0}});
-    // clang-format on
-    lines(10, 19, {{1, 2}, {0, 0}, {1, 2}});
-    lines(10, 23, {{0, 0}, {0, 0}});
-    for (int step : {25, 26}) steps.push_back({10, step, {2, 2}, kBlack, kIndent4});
-    lines(11, 0,
-          {{2, 9}, {2, 8}, {0, 0}, {2, 8}, {2, 9}, {2, 8}, {2, 9}, {0, 0}, {2, 8}, {0, 0}, {2, 9}, {0, 0}, {2, 8}});
-    lines(11, 14, {{0, 0}, {2, 9}, {2, 8}, {2, 8}, {2, 9},  {0, 0}, {2, 8}, {0, 0},  {2, 9}, {2, 8}, {2, 9}, {2, 8},
-                   {0, 0}, {2, 8}, {0, 0}, {2, 8}, {0, 14}, {2, 9}, {2, 8}, {0, 14}, {2, 9}, {0, 0}, {0, 14}});
-    lines(12, 1, {{0, 8}, {2, 8}, {2, 9}, {0, 8}, {1, 0}, {0, 0}, {1, 0}, {1, 0}, {0, 14}, {1, 0}});
-    lines(12, 14, {{1, 0}, {0, 8}});
-    lines(12, 17, {{1, 1}});
-    lines(12, 20, {{1, 3}, {0, 14}, {1, 3}});
-    lines(12, 25, {{1, 3}});
-    lines(12, 27, {{0, 6}, {0, 14}});
-    steps.push_back({12, 30, {2, 2}, kBlack, kIndent4});
-    lines(12, 32, {{0, 14}});
-    lines(12, 34, {{0, 0}, {2, 9}, {2, 8}, {0, 0}});
-    lines(13, 0, {{2, 8}, {0, 0}, {2, 9}, {0, 0}, {0, 0}, {2, 9}, {0, 0}, {2, 9}, {0, 0}, {0, 0}, {2, 8},
-                  {0, 0}, {2, 8}, {0, 0}, {2, 8}, {0, 0}, {2, 9}, {2, 9}, {0, 0}, {2, 8}, {0, 0}, {2, 8},
-                  {0, 0}, {2, 8}, {0, 0}, {2, 8}, {2, 9}, {2, 8}, {0, 0}, {2, 8}, {2, 9}, {0, 0}, {2, 8}});
-    // 渡瀬's elder, and the gathering with its time-skip caption on the black screen.
-    lines(14, 1, {{2, 0}, {0, 14}, {2, 0}, {2, 0},  {0, 14}, {2, 0},  {0, 14}, {0, 14}, {2, 0}, {0, 14},
-                  {2, 0}, {0, 14}, {2, 0}, {0, 14}, {2, 0},  {0, 14}, {2, 0},  {0, 6},  {2, 0}, {0, 14},
-                  {2, 0}, {0, 8},  {2, 0}, {0, 14}, {2, 0},  {2, 0},  {2, 0},  {0, 14}});
-    // clang-format off
-    lines(15, 0, {{2, 0}, {0, 14}, {2, 0}, {0, 14}, {2, 0}, {0, 14}, {2, 0}, {0, 14}, {2, 0}, {0, 14}, {2, 0}, {0, 14},
-                  {2, 0}, {2, 0}, {0, 8}, {0, 8}, {2, 0}, {0, 14}});
-    // clang-format on
-    lines(15, 20,
-          {{2, 9},  {2, 8},  {0, 14}, {2, 8},  {2, 8},  {2, 0},  {0, 14}, {0, 14}, {0, 14}, {2, 8},  {0, 14}, {2, 9},
-           {0, 14}, {0, 14}, {0, 14}, {2, 8},  {0, 14}, {0, 14}, {2, 0},  {0, 14}, {0, 14}, {0, 14}, {2, 9},  {2, 8},
-           {2, 9},  {0, 14}, {2, 8},  {0, 14}, {2, 9},  {2, 0},  {0, 14}, {0, 14}, {0, 14}, {0, 14}, {2, 9},  {0, 14},
-           {0, 14}, {0, 14}, {0, 14}, {2, 8},  {0, 14}, {0, 14}, {0, 14}, {0, 14}, {2, 0},  {0, 14}, {2, 9},  {2, 0}});
-    lines(15, 70, {{2, 1}, {2, 0}, {2, 0}, {2, 0}, {2, 0}, {2, 0}, {2, 0}, {2, 0}});
-    lines(15, 79, {{2, 8}, {0, 14}, {2, 9}, {2, 8}, {2, 8}, {0, 14}, {2, 0}, {0, 14}, {2, 8}, {0, 14}});
-    lines(15, 90, {{2, 0}, {0, 14}, {2, 0}});
-    // The quay and the deck; the sword's notice in the indented layout.
-    lines(16, 0, {{0, 14}, {0, 7}});
-    lines(16, 3, {{2, 9}, {0, 7}});
-    lines(16, 6, {{0, 9}});
-    lines(16, 8, {{1, 9}, {1, 9}, {0, 9}});
-    lines(16, 13, {{1, 9}});
-    lines(17, 1, {{0, 0}, {2, 8}, {2, 9}, {0, 6}, {2, 9}, {2, 8}, {0, 0}, {0, 0}, {0, 0}, {2, 8}});
-    lines(17, 12, {{0, 0}, {2, 8}});
-    lines(17, 15, {{1, 4}, {2, 8}, {0, 16}, {1, 4}, {0, 16}, {2, 8}, {1, 4}, {0, 7}, {2, 8}});
-    lines(17, 26, {{0, 14}, {0, 14}, {1, 4}, {0, 14}, {0, 14}});
-    lines(17, 33, {{1, 4}, {0, 14}, {1, 4}, {0, 14}});
-    lines(17, 38, {{0, 6}, {0, 14}});
-    steps.push_back({17, 40, {2, 2}, kBlack, kIndent4});
-    lines(17, 41, {{0, 14}});
-    // clang-format off
-    lines(17, 43, {{0, 9}, {0, 8}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8},
-                   {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}});
-    // The island: every line indented, the arrival's first a tab deeper.
-    auto indented = [&](int event, int from, std::initializer_list<Face> faces) {
-        int step = from;
-        for (Face f : faces) steps.push_back({event, step++, f, kBlack, kIndent4});
-    };
-    steps.push_back({18, 0, {0, 14}, kBlack, kIndent5});
-    indented(18, 1, {{2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {2, 8}, {0, 14}, {2, 8}, {0, 14},
-                     {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}});
-    indented(18, 19, {{0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {0, 14}, {2, 8}});
-    indented(19, 0, {{2, 10}, {2, 8},  {0, 14}, {2, 10}, {2, 8},  {0, 6},  {2, 10}, {0, 0},  {2, 10}, {2, 8},  {2, 10},
-                     {0, 0},  {2, 10}, {2, 8},  {0, 9},  {2, 10}, {0, 14}, {2, 10}, {0, 14}, {2, 8},  {2, 10}, {2, 8},
-                     {2, 10}, {2, 10}, {2, 8},  {2, 10}, {2, 8},  {2, 10}, {2, 8},  {0, 14}, {2, 10}, {2, 8},  {0, 14},
-                     {2, 10}, {0, 14}, {2, 8},  {0, 14}, {0, 14}, {2, 8},  {0, 14}, {2, 10}, {2, 8}});
-    indented(20, 0, {{0, 16}, {1, 25}, {1, 25}, {0, 16}, {1, 25}, {0, 14}, {1, 25}});
-    indented(20, 8, {{1, 25}, {0, 14}, {1, 25}});
-    indented(21, 1, {{2, 17}, {2, 18}, {0, 16}, {2, 17}, {2, 18}, {0, 16}, {2, 17}, {2, 18}, {2, 17}, {0, 16}, {2, 18},
-                     {2, 17}, {0, 16}, {2, 16}, {2, 16}});
-    indented(21, 18, {{2, 17}, {2, 18}, {2, 17}, {2, 18}, {2, 17}, {2, 18}, {0, 9},  {2, 18}, {2, 17},
-                      {2, 18}, {0, 8},  {2, 18}, {0, 8},  {2, 17}, {2, 17}, {0, 8},  {2, 17}, {2, 17},
-                      {0, 14}, {2, 18}, {2, 17}, {0, 14}, {2, 18}, {2, 17}, {2, 17}, {0, 9},  {2, 18},
-                      {2, 17}, {0, 14}, {2, 17}, {2, 18}, {2, 17}, {2, 18}, {0, 14}, {2, 16}, {0, 14}});
-    indented(22, 1, {{0, 48}, {0, 0}, {1, 25}, {0, 48}, {1, 25}, {0, 48}, {1, 25}, {0, 0}, {2, 16}, {0, 9}, {1, 25},
-                     {0, 48}, {1, 25}, {0, 48}});
-    // clang-format on
-    indented(22, 16, {{1, 25}, {0, 8}, {1, 25}, {0, 8}, {1, 25}, {0, 17}, {0, 17}});
-    indented(22, 26, {{1, 25}, {0, 17}, {1, 25}, {0, 14}, {1, 25}, {0, 14}, {1, 25}, {0, 14}, {1, 25},
-                      {0, 8},  {1, 25}, {1, 25}, {0, 14}, {1, 25}, {0, 14}, {1, 25}, {0, 14}, {1, 25},
-                      {0, 14}, {1, 25}, {0, 9},  {1, 25}, {0, 9},  {1, 25}, {1, 25}, {1, 25}, {0, 8},
-                      {1, 25}, {0, 8},  {1, 25}, {0, 0},  {1, 25}, {0, 0},  {1, 25}, {1, 25}, {0, 0}});
-    indented(22, 63, {{0, 0}});
-    // The road to the castle town and the checkpoint.
-    indented(23, 1, {{2, 8},  {0, 0}, {2, 10}, {0, 9},  {2, 10}, {0, 0}, {2, 10}, {0, 0}, {2, 10},
-                     {2, 8},  {0, 0}, {2, 10}, {2, 8},  {0, 0},  {2, 8}, {2, 10}, {2, 8}, {0, 0},
-                     {2, 10}, {2, 8}, {0, 0},  {2, 10}, {2, 8},  {0, 0}, {2, 10}, {2, 8}});
-    indented(24, 0, {{0, 35}, {0, 0}, {0, 35}, {0, 32}, {2, 8}, {0, 32}, {0, 16}, {2, 8}, {0, 16}, {0, 32}, {2, 10}});
-    indented(24, 12, {{0, 16}, {1, 40}, {0, 32}, {0, 7}, {0, 32}, {2, 8}, {0, 32}});
-    indented(24, 20, {{2, 8}});
-    indented(24, 22, {{0, 16}});
-    indented(25, 1,
-             {{0, 9}, {1, 32}, {0, 8}, {1, 32}, {0, 8}, {1, 32}, {0, 17}, {1, 32}, {0, 17}, {1, 32}, {0, 17}, {1, 32}});
-    indented(25, 14, {{1, 32}});
-    indented(25, 16, {{2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {2, 8}});
-    indented(25, 24, {{0, 17}, {1, 32}});
-    indented(25, 28, {{1, 32}, {0, 14}, {0, 14}});
-    indented(25, 32, {{0, 9}, {1, 9}, {0, 9}, {1, 9}, {0, 8}, {1, 9}, {0, 8}, {1, 9}});
-    // clang-format off
-    indented(26, 1, {{1, 8}, {0, 14}, {1, 8}, {0, 14}, {1, 8}, {0, 14}, {1, 8}, {1, 8}, {0, 14}, {1, 8}, {1, 8},
-                     {0, 14}, {1, 8}, {0, 14}, {0, 14}, {1, 8}, {0, 17}, {1, 8}});
-    indented(26, 21, {{1, 9}, {0, 17}, {1, 9}, {0, 17}, {1, 9}, {1, 9}, {0, 17}, {1, 9}, {0, 17}, {1, 9}});
-    indented(27, 1, {{2, 8}, {0, 17}, {2, 8}, {0, 14}, {2, 8}, {0, 14}, {0, 14}, {2, 8}, {0, 14}, {2, 8}, {0, 17},
-                     {2, 8}, {0, 14}, {2, 8}, {0, 17}, {2, 8}, {1, 9}});
-    indented(27, 19, {{0, 17}, {1, 9}, {0, 8}, {1, 9}, {1, 9}, {1, 9}, {0, 8}});
-    indented(28, 1, {{0, 35}, {0, 16}, {0, 35}, {0, 16}, {0, 35}, {0, 16}, {0, 35}, {0, 35}, {0, 16}, {0, 35}, {0, 16},
-                     {0, 35}, {0, 35}, {0, 35}, {0, 35}, {0, 9}, {0, 35}});
-    // clang-format on
-    indented(28, 19, {{0, 7}, {0, 35}, {0, 35}, {0, 8}, {0, 35}, {0, 35}, {0, 16}, {0, 35}});
-    // 蛇ヶ淵: the temple (step 40 shows step 28's text again), 蛇骨 further on (step 8 shows step 1's),
-    // 小夜's watch, the general on the road, back for the lord, and 頼綱 waking at 岩屋の関.
-    indented(29, 1, {{2, 10}, {1, 40}, {0, 7}});
-    indented(29, 5, {{2, 8}, {0, 14}, {2, 8}, {1, 40}, {0, 14}, {1, 40}, {1, 40}, {0, 14}, {1, 40}});
-    indented(29, 15, {{0, 9}, {1, 40}, {2, 8}, {2, 12}, {0, 9}, {1, 40}});
-    indented(29, 22, {{2, 10}, {0, 17}, {2, 10}, {0, 17}, {2, 10}});
-    indented(29, 28, {{0, 17}, {2, 10}, {0, 17}, {2, 10}, {2, 8}, {0, 17}, {2, 10}, {0, 17}, {2, 12}, {2, 8}, {0, 17}});
-    indented(29, 41, {{0, 17}});
-    indented(30, 1, {{1, 40}, {0, 17}, {1, 40}, {0, 17}, {0, 17}, {1, 40}});
-    indented(30, 9, {{0, 17}, {1, 40}});
-    indented(30, 13, {{0, 17}, {1, 40}, {0, 17}});
-    indented(30, 18, {{0, 8}});
-    indented(30, 20, {{0, 8}});
-    indented(30, 22, {{2, 12}, {2, 0}});
-    indented(30, 25, {{1, 5}, {2, 12}, {1, 5}, {2, 12}, {1, 5}, {2, 12}});
-    indented(30, 33, {{1, 5}, {2, 10}, {1, 5}, {2, 10}, {1, 5}});
-    indented(30, 39, {{2, 10}});
-    indented(30, 43, {{0, 8}});
-    indented(30, 45, {{0, 8}});
-    steps.push_back({30, 46, {2, 1}, kBlack, kClosing, 1, ""});
-    // clang-format off
-    indented(31, 1, {{2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10},
-                     {2, 8}, {2, 10}});
-    // clang-format on
-    indented(31, 15, {{2, 10}, {2, 8}});
-    indented(31, 18, {{2, 12}, {2, 8}, {2, 10}, {2, 8}, {2, 10}});
-    indented(31, 24, {{2, 0}, {2, 12}, {2, 8}, {2, 10}});
-    indented(32, 1, {{1, 42}, {2, 10}, {1, 42}, {1, 42}, {2, 10}, {1, 42}, {2, 10}, {1, 42}});
-    indented(32, 10, {{0, 3}, {2, 10}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}});
-    indented(32, 22, {{2, 10}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}});
-    lines(33, 1, {{0, 3}, {2, 8}, {2, 10}, {0, 3}, {2, 8}});
-    lines(33, 7, {{0, 3}});
-    indented(34, 1, {{0, 3}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 8}, {2, 12}, {0, 3}, {2, 8},  {0, 3},
-                     {2, 8}, {2, 8}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 12}, {2, 8}, {2, 10}, {0, 3}});
-    // The bout for money on 鳴瀬の外れ, and 宗玄 finding her there; 与市's last word is one of two.
-    lines(35, 1, {{0, 48}, {0, 3}, {0, 48}, {0, 3}, {0, 48}, {0, 3}, {0, 48}, {0, 3}});
-    lines(35, 12, {{0, 48}, {0, 48}, {0, 48}});
-    steps.push_back(Choice(35, 15, 0, 48, 2));
-    lines(36, 1, {{0, 58}, {0, 3}, {0, 56}, {0, 56}});
-    lines(36, 6, {{0, 3}, {0, 19}});
-    // 白砂砦, 霧降峠 and the curse cut out at 岩屋の関.
-    lines(37, 1, {{1, 56}, {0, 3}, {1, 56}, {0, 3}, {1, 56}, {0, 3}, {1, 56}, {0, 3}});
-    lines(37, 11, {{1, 56}, {0, 3}, {1, 56}, {0, 3}, {1, 56}, {0, 3}});
-    lines(37, 18, {{0, 35}, {0, 19}, {1, 56}, {0, 35}, {1, 56}});
-    // clang-format off
-    lines(37, 24, {{0, 32}, {0, 18}, {0, 35}, {0, 3}, {0, 35}, {0, 35}, {0, 3}, {0, 35}, {0, 35}, {0, 35}, {0, 35},
-                   {0, 3}, {0, 35}, {0, 3}, {0, 32}, {0, 32}, {0, 3}});
-    lines(37, 43, {{0, 35}, {0, 32}, {0, 3}, {0, 35}, {0, 3}, {0, 3}});
-    lines(38, 1, {{1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3},
-                  {1, 42}, {1, 42}, {0, 3}});
-    // clang-format on
-    lines(38, 17, {{0, 3}});
-    lines(39, 1, {{2, 8}, {0, 19}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 8}});
-    lines(39, 13, {{2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}});
-    lines(39, 21, {{2, 8}, {2, 10}, {0, 3}, {0, 3}, {2, 8}, {0, 3}, {0, 3}, {2, 12}, {0, 3}, {2, 8}, {0, 3}, {2, 8}});
-    lines(39, 34, {{0, 3}, {2, 8}, {2, 10}, {0, 3}});
-    // 鬼頭 in 鳴瀬, and 疾風's pass at 白砂砦 with 迅's talk after it.
-    lines(40, 1, {{1, 42}, {0, 3}, {1, 42}, {0, 20}, {1, 42}});
-    lines(40, 8, {{0, 3}, {0, 3}});
-    lines(41, 1, {{1, 43}, {0, 3}, {1, 43}, {0, 3}, {1, 43}, {0, 3}, {1, 43}, {0, 20}, {1, 43}, {1, 43}, {0, 20}});
-    lines(41, 16, {{1, 43}, {0, 3}, {0, 3}});
-    lines(41, 20, {{0, 35}, {0, 3}, {0, 35}, {0, 3}, {0, 35}, {0, 3}, {0, 35}, {0, 3}, {0, 35}, {0, 3}, {0, 35}});
-    lines(41, 32, {{0, 3}, {0, 35}, {0, 3}, {0, 35}, {0, 35}, {0, 35}, {0, 3}, {0, 35}, {0, 3}});
-    // The swordsman's test, the companion's return and the chained gate.
-    indented(42, 1, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}});
-    indented(42, 12, {{0, 3}});
-    indented(43, 1, {{2, 8},  {0, 3}, {2, 10}, {0, 3},  {2, 10}, {2, 8}, {0, 3},  {2, 10}, {2, 8},  {0, 3},
-                     {2, 8},  {0, 3}, {0, 3},  {2, 8},  {0, 3},  {2, 8}, {2, 10}, {2, 10}, {2, 8},  {2, 10},
-                     {0, 3},  {2, 8}, {0, 3},  {2, 10}, {2, 10}, {0, 3}, {2, 10}, {0, 3},  {2, 10}, {0, 3},
-                     {2, 10}, {2, 8}, {0, 3},  {0, 3},  {2, 8},  {0, 3}, {2, 10}, {2, 8}});
-    indented(44, 0, {{0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}});
-    indented(45, 1, {{0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}});
-    // clang-format off
-    indented(45, 8, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {2, 10}, {0, 56}, {0, 56}, {2, 10},
-                     {0, 3}, {0, 56}});
-    indented(45, 22, {{0, 3}, {2, 10}, {0, 3}});
-    indented(46, 2, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {0, 56}, {0, 3},
-                     {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {0, 56}, {2, 10}});
-    // clang-format on
-    indented(46, 21, {{0, 56}});
-    indented(46, 24, {{0, 56}, {0, 3}});
-    indented(46, 27, {{2, 10}, {0, 3}});
-    indented(47, 2, {{0, 3}, {0, 48}, {0, 3}, {0, 48}});
-    indented(47, 7, {{2, 12}, {0, 3}, {0, 48}, {2, 12}, {0, 48}, {0, 48}, {0, 3}, {0, 48}});
-    indented(47, 17, {{0, 48}, {0, 3}, {0, 48}, {0, 3}});
-    indented(47, 23, {{0, 48}, {0, 3}, {0, 48}, {0, 18}, {0, 48}, {0, 3}, {0, 48}, {0, 48}, {0, 3}, {0, 19}});
-    indented(47, 34, {{0, 18}});
-    // After the chained gate: 岩屋の関, 宗玄's sword in 鶴舞, 千草 at 蛇ヶ淵.
-    lines(48, 1, {{2, 8}, {0, 3}, {2, 10}, {0, 3}});
-    lines(48, 6, {{1, 42}, {1, 42}});
-    lines(48, 9,
-          {{2, 8}, {0, 3}, {2, 8},  {2, 8}, {0, 3}, {2, 10}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 8},
-           {0, 3}, {0, 3}, {2, 10}, {0, 3}, {2, 8}, {0, 3},  {2, 8},  {2, 8}, {0, 3},  {0, 3}, {2, 8},  {0, 3}});
-    lines(49, 1,
-          {{0, 56}, {0, 3},  {0, 56}, {0, 3},  {0, 56}, {0, 56}, {0, 3},  {0, 56}, {0, 3},  {0, 56}, {0, 3},  {0, 56},
-           {0, 3},  {0, 56}, {0, 3},  {0, 56}, {0, 56}, {0, 3},  {0, 56}, {0, 3},  {0, 56}, {0, 3},  {0, 56}, {0, 3},
-           {0, 56}, {0, 3},  {0, 56}, {0, 56}, {0, 3},  {0, 56}, {2, 2},  {0, 56}, {0, 3},  {0, 56}, {0, 3},  {0, 56}});
-    // clang-format off
-    lines(50, 1, {{1, 14}, {0, 3}, {1, 14}, {0, 3}, {1, 14}, {0, 3}, {1, 14}, {0, 3}, {0, 3}, {1, 14}, {0, 3}, {1, 14},
-                  {1, 14}, {0, 3}, {1, 14}, {1, 14}, {0, 3}, {1, 14}, {1, 14}});
-    // The three side fights, each with the orb notice that only the last one won shows.
-    lines(51, 1, {{1, 25}, {0, 3}, {1, 25}, {0, 3}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25},
-                  {0, 3}, {1, 25}, {0, 3}, {1, 25}});
-    lines(51, 19, {{1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3},
-                   {0, 3}, {1, 25}, {0, 3}, {1, 25}, {2, 1}});
-    // clang-format on
-    lines(52, 1, {{0, 3}, {1, 40}, {1, 40}, {0, 3}, {1, 40}, {1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {0, 3}});
-    lines(52, 14, {{1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {0, 3}});
-    lines(52, 21, {{1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {2, 1}});
-    lines(53, 1, {{1, 14}, {0, 3}, {1, 14}, {1, 14}, {1, 14}, {0, 3}, {1, 14}, {0, 3}});
-    lines(53, 11, {{1, 14}, {0, 3}, {2, 1}});
-    // 迅's last form on 霧降峠; 0:37 is his broken face.
-    lines(54, 1, {{0, 3}, {0, 3}});
-    lines(54, 5, {{0, 35}, {0, 3},  {0, 35}, {0, 35}, {0, 3},  {0, 35}, {0, 3},  {0, 35}, {0, 3},
-                  {0, 35}, {0, 3},  {0, 3},  {0, 3},  {0, 35}, {0, 35}, {0, 35}, {0, 3},  {0, 35},
-                  {0, 3},  {0, 35}, {0, 3},  {0, 37}, {0, 3},  {0, 37}, {0, 37}, {0, 3}});
-    // clang-format off
-    lines(54, 33, {{0, 35}, {0, 3}, {0, 35}, {0, 3}, {0, 35}, {0, 3}, {0, 35}, {0, 35}, {2, 2}, {0, 3}, {0, 35}, {0, 3},
-                   {0, 35}});
-    // clang-format on
-    // Beyond the chained gate: 雷蔵's duel in the shore town, the gate, the first three guardians.
-    lines(55, 1, {{1, 49}, {0, 3}, {1, 49}, {0, 3}, {1, 49}, {0, 3}, {1, 49}, {0, 3}});
-    lines(55, 11, {{0, 3}, {1, 49}, {0, 3}, {1, 49}, {0, 3}, {0, 3}, {0, 3}});
-    lines(56, 1, {{0, 3}});
-    lines(56, 3, {{0, 3}});
-    lines(57, 1, {{0, 3}});
-    lines(57, 3, {{1, 7}, {0, 19}, {1, 7}, {0, 19}, {1, 7}, {1, 7},  {1, 7}, {0, 19}, {1, 7},
-                  {0, 3}, {1, 7},  {0, 3}, {1, 7},  {0, 3}, {1, 7},  {0, 3}, {1, 7},  {1, 7},
-                  {0, 3}, {1, 7},  {0, 3}, {1, 7},  {1, 7}, {0, 19}, {1, 7}, {0, 3},  {1, 7}});
-    lines(57, 32, {{1, 7}, {1, 7}, {0, 3}});
-    // clang-format off
-    lines(58, 1, {{0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16},
-                  {0, 3}, {1, 16}});
-    // clang-format on
-    lines(58, 17, {{0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {0, 3}});
-    lines(59, 1, {{0, 3}, {1, 17}, {1, 17}, {1, 17}, {0, 3}, {1, 17}, {0, 3}});
-    lines(59, 10, {{1, 17}, {0, 3}, {1, 17}, {0, 3}, {1, 17}, {0, 3}, {1, 17}, {0, 3}});
-    // Deep in the castle: 蒼月, the 虚's shard and the fight with his foxes.
-    indented(60, 1, {{0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 19}, {0, 19}, {0, 53}, {0, 3}, {0, 53}, {0, 3}});
-    indented(60, 12, {{1, 13}, {0, 3},  {1, 13}, {0, 53}, {1, 13}, {0, 53}, {0, 18}, {1, 13}, {0, 3},  {0, 53}, {1, 13},
-                      {1, 13}, {0, 18}, {1, 13}, {0, 3},  {0, 53}, {0, 3},  {0, 53}, {0, 3},  {0, 53}, {0, 3}});
-    indented(60, 35, {{0, 3}});
-    indented(60, 37, {{1, 13}, {0, 3},  {1, 13}, {0, 3}, {1, 13}, {0, 3},  {1, 13}, {1, 13}, {0, 3}, {1, 13},
-                      {0, 3},  {1, 13}, {0, 3},  {0, 3}, {0, 3},  {0, 53}, {0, 3},  {0, 53}, {0, 3}, {0, 53}});
-    // The road to the last fight: 黒曜, 蒼月's gift, 迅 come back, the 虚 on 終の原.
-    // clang-format off
-    lines(61, 1, {{1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3},
-                  {1, 18}, {0, 3}, {1, 18}, {0, 3}});
-    lines(61, 19, {{1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}});
-    indented(62, 2, {{0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53},
-                     {0, 3}, {0, 53}, {0, 3}, {0, 53}});
-    // clang-format on
-    lines(62, 17, {{2, 2}});
-    indented(63, 0, {{2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}});
-    indented(63, 11, {{0, 38}, {0, 3},  {0, 38}, {0, 3},  {2, 10}, {0, 38}, {0, 3},  {2, 10}, {0, 38},
-                      {0, 3},  {0, 38}, {0, 3},  {0, 38}, {2, 10}, {0, 3},  {2, 10}, {0, 3},  {0, 38},
-                      {2, 10}, {0, 38}, {0, 3},  {0, 38}, {2, 10}, {0, 3},  {0, 38}, {0, 3},  {0, 38}});
-    indented(63, 39, {{0, 3},  {2, 10}, {0, 3},  {2, 10}, {0, 3},  {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {2, 10},
-                      {2, 10}, {0, 3},  {2, 10}, {0, 3},  {2, 10}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}});
-    indented(64, 2, {{1, 13}, {0, 3},  {1, 13}, {2, 10}, {1, 13}, {0, 3},  {1, 13}, {1, 13}, {1, 13},
-                     {1, 13}, {1, 13}, {0, 3},  {1, 13}, {0, 3},  {1, 13}, {1, 13}, {0, 3},  {1, 13},
-                     {1, 13}, {0, 3},  {1, 13}, {0, 3},  {2, 10}, {1, 13}, {0, 3},  {2, 10}});
-    indented(64, 29, {{1, 13}, {0, 3}, {1, 13}});
-    indented(64, 34, {{0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}});
-    // The epilogue, every line indented.
-    indented(65, 1, {{0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}});
-    indented(66, 1,
-             {{1, 25}, {1, 40}, {1, 25}, {1, 40}, {1, 25}, {1, 40}, {1, 25}, {1, 40}, {1, 25}, {1, 40}, {1, 25}});
-    indented(67, 1, {{1, 14}, {0, 38}, {1, 14}, {0, 38}, {1, 14}, {0, 38}, {1, 14}, {0, 38}, {1, 14}});
-    indented(67, 11, {{0, 38}});
-    indented(68, 1, {{0, 56}, {1, 0}, {0, 56}, {1, 0}, {0, 56}, {1, 0}, {0, 56}});
-    indented(69, 3, {{0, 3}, {2, 8}, {2, 10}, {2, 8}, {2, 10}});
-    // clang-format off
-    indented(69, 9, {{0, 53}, {0, 3}, {0, 53}, {2, 8}, {2, 10}, {0, 3}, {2, 8}, {0, 53}, {0, 3}, {0, 53}, {0, 3},
-                     {2, 10}, {2, 8}, {0, 53}, {0, 3}});
-    // clang-format on
-    // The talks of map 6 (event 506, step 100 * slot + step): the statue's two notices, the
-    // villagers' lines in the village's indented layout.
-    lines(506, 0, {{2, 1}, {2, 1}});
-    for (int slot : {1, 2, 4}) steps.push_back({506, 100 * slot, {2, 0}, kBlack, kIndent5, 1, "村人"});
-    // clang-format off
-    {
-        // The talks on the road from the gate to the island: line by line from a step of a slot, the
-        // face 2:0 speaking as the map's villager, guard or lookout.
-        auto talk = [&](int map, int slot, int from, std::initializer_list<Face> faces, const char* staff = nullptr,
-                        Layout layout = kPlain) {
-            int step = 100 * slot + from;
-            for (Face f : faces)
-                steps.push_back(
-                    {500 + map, step++, f, kBlack, layout, 1, f.sheet == 2 && f.cell == 0 ? staff : nullptr});
-        };
-        auto row3 = [&](int map, int step, Face f) { steps.push_back({500 + map, step, f, kBlack, kRow3}); };
-        const Face her{0, 0}, staff{2, 0}, lord{2, 8}, retainer{2, 9};
-        talk(24, 0, 0, {staff}, "村人");
-        talk(24, 1, 0, {staff, her, staff, her}, "門番");
-        for (int slot : {2, 3}) talk(24, slot, 0, {staff, her, staff, her, staff}, "門番");
-        talk(24, 4, 0, {her});
-        row3(24, 401, {2, 1});
-        talk(30, 0, 0,
-             {her, staff, her, staff, staff, her, staff, her, staff, staff, staff, her, staff, her, staff, {0, 9},
-              staff},
-             "見張り");
-        talk(30, 1, 0, {staff}, "見張り");
-        row3(30, 101, {2, 2});
-        talk(30, 1, 2, {staff, her}, "見張り");
-        talk(30, 2, 0, {staff, {0, 6}, staff, {0, 9}, staff, her, staff, her, staff, her}, "見張り");
-        talk(32, 0, 0, {her, lord}, nullptr, kIndent5);
-        for (int step : {0, 2})
-            talk(32, 1, step, {lord}, nullptr, kIndent5), talk(32, 2, step, {retainer}, nullptr, kIndent5);
-        talk(32, 1, 4, {her, her, her}, nullptr, kIndent5);
-        talk(32, 1, 9, {her, her, {2, 2}}, nullptr, kIndent5);
-        talk(34, 0,
-             0, {lord, retainer, her, lord, retainer, lord, retainer, lord, retainer, lord, retainer, lord, retainer,
-                 lord, retainer, lord, retainer, {0, 6}});
-        talk(34, 1, 0, {lord, retainer});
-        talk(50, 0, 0, {{2, 10}});
-        talk(50, 1, 0, {lord, her, lord});
-        for (int step : {0, 3}) talk(50, 2, step, {her});
-    }
-    // The talks of the later maps, slot by slot; the townsfolk of maps 72 and 108 speak as 村人 in
-    // the towns' indented layout.
-    const Face her{0, 3}, early{0, 0}, folk{2, 0}, notice{2, 1};
-    // clang-format on
-    auto talk = [&](int map, int slot, std::initializer_list<Face> faces) {
-        int step = 100 * slot;
-        for (Face f : faces) steps.push_back(Line(500 + map, step++, f.sheet, f.cell));
-    };
-    auto townTalk = [&](int map, int slot, std::initializer_list<Face> faces) {
-        int step = 100 * slot;
-        for (Face f : faces)
-            steps.push_back({500 + map, step++, f, kBlack, kIndent5, 1, f.sheet == 2 ? "村人" : nullptr});
-    };
-    talk(62, 0, {early, {2, 2}, early});
-    talk(66, 0, {early, notice, early});
-    talk(66, 1, {early});
-    talk(68, 0, {her, notice});
-    talk(72, 7, {notice, notice});
-    townTalk(72, 11, {folk, her});
-    townTalk(72, 12, {folk, her});
-    townTalk(72, 13, {folk});
-    townTalk(72, 14, {folk, her, folk, her, folk, her});
-    townTalk(72, 15, {folk});
-    townTalk(72, 16, {folk, her, folk});
-    townTalk(72, 17, {folk});
-    talk(80, 0, {{2, 10}, notice});
-    talk(80, 1, {{2, 10}});
-    talk(80, 2, {{2, 8}});
-    talk(80, 3, {{2, 10}, her, {2, 12}});
-    talk(80, 4, {{2, 8}, her});
-    talk(84, 0, {notice, notice});
-    talk(84, 1, {notice, notice});
-    talk(108, 0, {notice, notice});
-    for (int slot : {1, 3, 4, 6, 7, 8}) townTalk(108, slot, {folk});
-    for (int slot : {2, 5}) townTalk(108, slot, {folk, her, folk, her});
-    talk(110, 0, {notice});
-    talk(110, 1, {notice});
-    talk(116, 0, {her, notice});
-    talk(120, 0, {notice, notice});
+// The step tables of the events written so far and of the maps' talks, read once.
+const std::vector<LineStep>& WrittenLineSteps() {
+    static const std::vector<LineStep> steps = [] {
+        std::vector<LineStep> read;
+        const std::string text = testing_support::ReadText(QUORRIN_SOURCE_DIR "/tests/story/line_steps.txt");
+        EXPECT_FALSE(text.empty()) << "tests/story/line_steps.txt is missing";
+        std::size_t at = 0;
+        for (int number = 1; at < text.size(); ++number) {
+            std::size_t end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            const std::string line = text.substr(at, end - at);
+            at = end + 1;
+            if (line.empty() || line[0] == '#') continue;
+            if (!ReadStepLine(line, &read)) ADD_FAILURE() << "line_steps.txt:" << number << ": out of form: " << line;
+        }
+        return read;
+    }();
     return steps;
 }
 
@@ -579,11 +204,17 @@ TEST_F(StoryTexts, EveryLineStepHasAFittingTextInItsSpeakersVoice) {
                 continue;
             }
             where = std::string(t->file) + ":" + std::to_string(t->line) + " (" + where + ")";
-            const char* label = row.label ? row.label : LabelOf(row.face);
+            const char* label = row.label ? row.label->c_str() : LabelOf(row.face);
             ASSERT_NE(label, nullptr) << where << ": face " << row.face.sheet << ":" << row.face.cell
                                       << " has no speaker";
             EXPECT_STREQ(t->label, label)
                 << where << ": the face " << row.face.sheet << ":" << row.face.cell << " speaks";
+            datagen::Mood mood;
+            if (*label != '\0') {
+                EXPECT_TRUE(datagen::FaceMoodOf(row.face.sheet, row.face.cell, &mood))
+                    << where << ": the face " << row.face.sheet << ":" << row.face.cell
+                    << " has no mood in the bible's table of faces";
+            }
             std::vector<std::string> lines = SplitLines(t->text);
             ASSERT_FALSE(lines.empty()) << where;
             // A notice on the third row opens with two empty rows where a label would stand.
@@ -652,7 +283,7 @@ TEST_F(StoryTexts, TheEndingsTextsFitTheirColumns) {
 
 // A text that no line step shows is a text in the wrong place.
 TEST_F(StoryTexts, NoTextIsLeftOver) {
-    std::vector<LineStep> steps = WrittenLineSteps();
+    const std::vector<LineStep>& steps = WrittenLineSteps();
     for (int i = 0; i < g_StoryTextCount; ++i) {
         const StoryText& t = g_StoryTexts[i];
         if (t.event == kStaffRollEvent || t.event == kProfileEvent) continue;  // held by TheEndingsTextsFitTheirColumns
@@ -662,6 +293,28 @@ TEST_F(StoryTexts, NoTextIsLeftOver) {
         EXPECT_TRUE(shown) << t.file << ":" << t.line << ": event " << t.event << " step " << t.step << " variant "
                            << int{t.variant} << " is no line step";
     }
+}
+
+// The step tables' form: each kind of face read as written, and a line out of form refused.
+TEST(StoryStepTables, ReadEachFormAndRefuseBrokenLines) {
+    std::vector<LineStep> read;
+    ASSERT_TRUE(ReadStepLine("7 42: 0:8! 0:35", &read));
+    ASSERT_TRUE(ReadStepLine("1 54: 0:41*3", &read));
+    ASSERT_TRUE(ReadStepLine("530 0 indent5: 2:0=見張り 0:0", &read));
+    ASSERT_TRUE(ReadStepLine("30 46 closing: 2:1=", &read));
+    ASSERT_EQ(read.size(), 6u);
+    EXPECT_EQ(read[0].colour, kGrey);
+    EXPECT_EQ(read[1].step, 43);
+    EXPECT_EQ(read[1].colour, kBlack);
+    EXPECT_EQ(read[2].variants, 3);
+    EXPECT_EQ(read[3].layout, kIndent5);
+    EXPECT_EQ(read[3].label, std::optional<std::string>("見張り"));
+    EXPECT_EQ(read[4].label, std::nullopt);
+    EXPECT_EQ(read[4].step, 1);
+    EXPECT_EQ(read[5].layout, kClosing);
+    EXPECT_EQ(read[5].label, std::optional<std::string>(""));
+    for (const char* broken : {"7 42 0:8", "7 42 sideways: 0:8", "7 42: 0:8?", "7 42: 8", "7 42:", "7: 0:8"})
+        EXPECT_FALSE(ReadStepLine(broken, &read)) << broken;
 }
 
 // The table is sorted and looked up by event, step and variant; what is not written is not found.

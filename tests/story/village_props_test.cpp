@@ -11,7 +11,7 @@
 
 #include "engine/input.h"
 #include "platform/headless/gfx_control.h"
-#include "platform/headless/sound_control.h"
+#include "platform/headless/text_control.h"
 #include "scene/game_scene.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
@@ -288,7 +288,10 @@ TEST_F(VillageProps, TheSignboardOfMap16OpensOnceAPressAndTheBackKeyClosesIt) {
 TEST_F(VillageProps, EnteringAgainKeepsOneSheetAndEveryPropItsOwnSize) {
     InitMap6Props(g_Window);
     const int live = headless::LiveTextures();
-    for (int i = 0; i < 5; ++i) InitMap6Props(g_Window), InitMap16Props(g_Window);
+    for (int i = 0; i < 5; ++i) {
+        InitMap6Props(g_Window);
+        InitMap16Props(g_Window);
+    }
     InitMap6Props(g_Window);
     EXPECT_EQ(headless::LiveTextures(), live);
     InitSprite(g_EventActorQuads[0], 64, 64);  // a door of the caves

@@ -63,7 +63,10 @@ std::string CellText(Tick& tick) {
     const Span u = DecodeSpan(a.v[0].u, a.v[1].u, 16, "m");
     // Rows from the top v (corner 0) to the bottom v (corner 3).
     const Span rows = DecodeSpan(a.v[0].v, a.v[3].v, 16, "f");
-    tick.cellFirst = u.first, tick.cellLast = u.last, tick.rowFirst = rows.first, tick.rowLast = rows.last;
+    tick.cellFirst = u.first;
+    tick.cellLast = u.last;
+    tick.rowFirst = rows.first;
+    tick.rowLast = rows.last;
     tick.cellMirror = u.mark;
     tick.cellFlipped = !rows.mark.empty();
     tick.cellSet = a.v[0].u != a.v[1].u;
@@ -78,7 +81,9 @@ std::string PoseText(Tick& tick) {
     const Sprite& h = g_HeroineSprite;
     const Span u = DecodeSpan(h.v[0].u, h.v[1].u, 8, "m");
     const int row = static_cast<int>(std::lround(h.v[0].v * 16));
-    tick.poseCol = u.first, tick.poseRow = row, tick.poseMirrored = !u.mark.empty();
+    tick.poseCol = u.first;
+    tick.poseRow = row;
+    tick.poseMirrored = !u.mark.empty();
     tick.poseSet = h.v[0].u != h.v[1].u;
     return "(" + std::to_string(u.first) + "," + std::to_string(row) + ")" + (u.mark.empty() ? "" : "m");
 }
@@ -173,8 +178,10 @@ std::vector<Tick> Trace(AttackRoutine routine, const Options& options) {
         }
         tick.result = g_AttackKind == kAttackNone ? 1 : 0;
         tick.box = BoxText(l, r, t, b);
-        tick.left = g_AttackSprite.v[0].x - l, tick.right = g_AttackSprite.v[2].x - r;
-        tick.top = g_AttackSprite.v[0].y - t, tick.bottom = g_AttackSprite.v[2].y - b;
+        tick.left = g_AttackSprite.v[0].x - l;
+        tick.right = g_AttackSprite.v[2].x - r;
+        tick.top = g_AttackSprite.v[0].y - t;
+        tick.bottom = g_AttackSprite.v[2].y - b;
         tick.cell = CellText(tick);
         tick.live = g_AttackHitActive;
         tick.pose = PoseText(tick);

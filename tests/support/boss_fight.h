@@ -29,13 +29,12 @@ protected:
         ForgetFightState();
     }
 
-    // The bosses, the boss test and the heroine's running attack as at program start.
+    // The heroine's running attack as at program start; the shell's start has put the bosses and
+    // the boss test back to theirs.
     static void ForgetFightState() {
-        ResetBossState();
-        ResetBossTest();
         RandSeed(1);
         g_AttackKind = g_AttackHitActive = g_AttackTick = g_AttackWindup = 0;
-        g_HurtTimer = 0;
+        g_HurtTimer = -1;  // on her feet
         g_VelocityY = 0;
         g_GravityPause = 0;
         g_ScrollX = -512;
@@ -128,7 +127,14 @@ protected:
         boss_ = boss;
         FindBoss(boss)->setUp(g_Window);
     }
-    void Update() const { FindBoss(boss_)->update(g_Window); }
+    void Update() const {
+        HerStep();
+        FindBoss(boss_)->update(g_Window);
+    }
+    // What her own step, first in a map tick, does to the fight: it counts her reel from a blow down.
+    static void HerStep() {
+        if (g_HurtTimer >= 0) --g_HurtTimer;
+    }
 
     // Her box and hurtbox back where she stands, as a blow that moved her is undone.
     static void AtHerSpot() {

@@ -77,7 +77,10 @@ public:
         }
         if (x < want - 3) return Press(vk::kRight);
         if (x > want + 3) return Press(vk::kLeft);
-        if (frame % 2 == 0) Press(vk::kC), Press(fromLeft ? vk::kRight : vk::kLeft);
+        if (frame % 2 == 0) {
+            Press(vk::kC);
+            Press(fromLeft ? vk::kRight : vk::kLeft);
+        }
     }
 
 private:

@@ -29,8 +29,6 @@ class EnemyTest : public HeroineTest {
 protected:
     void SetUp() override {
         HeroineTest::SetUp();
-        ResetEnemyState();
-        ResetRoamerState();
         RandSeed(1);
         g_Level = 5;
         g_Hp = g_MaxHp = 5000;
@@ -41,6 +39,11 @@ protected:
         g_AttackHitActive = 0;
         g_AttackKind = kAttackNone;
         SetSpriteRect(g_HeroineHurtbox, 312, 320, 320, 352);
+    }
+
+    // What her own step, first in a map tick, does to the fight: it counts her reel from a blow down.
+    static void HerStep() {
+        if (g_HurtTimer >= 0) --g_HurtTimer;
     }
 
     // A screen x for a world x at the fixture's scroll, and back.

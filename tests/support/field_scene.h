@@ -81,10 +81,8 @@ protected:
         const auto& d = Draws();
         return static_cast<int>(std::count_if(d.begin(), d.end(), [&](const auto& f) { return f.texture == texture; }));
     }
-    static int CallsStartingWith(const std::string& prefix) {
-        const auto& c = headless::Calls();
-        return static_cast<int>(
-            std::count_if(c.begin(), c.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
+    static int CallsStartingWith(const std::string& prefix, const std::string& holding = "") {
+        return testing_support::CallsStartingWith(prefix, holding);
     }
 };
 

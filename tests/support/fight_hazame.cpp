@@ -48,7 +48,9 @@ public:
         if (!aloft) leapWay_ = 0;
         if ((cornered && walking) || aloft) {
             if (leapWay_ == 0) leapWay_ = toward;
-            Press(leapWay_), Press(vk::kA), Press(vk::kC);
+            Press(leapWay_);
+            Press(vk::kA);
+            Press(vk::kC);
             return;
         }
         if (!walking) {

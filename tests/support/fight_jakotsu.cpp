@@ -47,8 +47,10 @@ public:
         const Pose pose = PoseOf(body);
         if (pose == Pose::kCrouch)
             ++crouched_;
-        else if (pose != Pose::kReel)
-            crouched_ = 0, leapt_ = false;
+        else if (pose != Pose::kReel) {
+            crouched_ = 0;
+            leapt_ = false;
+        }
         const float gap = Gap(body, g_HeroineSprite);  // below 0 they overlap
         const bool grounded = g_HeroineSprite.v[0].y == lastTop_;
         lastTop_ = g_HeroineSprite.v[0].y;

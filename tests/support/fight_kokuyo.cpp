@@ -33,8 +33,10 @@ public:
         // The frames he has shown the raised gun; a strike freezes him in it, and the count with him.
         if (GunRaised(body))
             ++raised_;
-        else if (playthrough::CellColumn(body) < 3)
-            raised_ = 0, leapt_ = false;
+        else if (playthrough::CellColumn(body) < 3) {
+            raised_ = 0;
+            leapt_ = false;
+        }
         if (g_HurtTimer >= 0) return;
         bool barNear = false;
         for (int i = 0; i < 3; ++i)

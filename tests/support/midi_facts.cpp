@@ -46,7 +46,8 @@ MidiFacts ReadMidi(const std::vector<std::uint8_t>& b) {
                 int vel = kind == 0xC0 || kind == 0xD0 ? 0 : b.at(at + 1);
                 at += kind == 0xC0 || kind == 0xD0 ? 1 : 2;
                 if (kind == 0x90 && vel > 0) {
-                    ++on[key], ++f.notes;
+                    ++on[key];
+                    ++f.notes;
                     f.noteOns.push_back({tick, status & 0x0F, b.at(at - 2), vel});
                 }
                 if (kind == 0xC0) f.programs[status & 0x0F] = b.at(at - 1);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -60,14 +61,25 @@ struct Run {
     std::vector<std::string> pendingShots;  // where the picture of the frame being played goes
     int passedAt = -1;                      // the frame the last milestone was passed
     bool wasOver = false;                   // a game over was showing in the frame before
+    std::uint32_t randomStart = 0;          // the generator's seed at each program start; 0: the game's own
+    // Where the route goes on after the slot it loaded last, and the goals that load it again from
+    // the title after a lost fight (while they are played, they stand in for the route's).
+    std::size_t resumeChapter = 0, resumeGoal = 0;
+    int resumeSlot = -1;
+    std::vector<Goal> retry;
+    std::size_t retryGoal = 0;
+    std::map<std::string, int> tries;  // by chapter and goal: the tries begun
 };
 Run g_run;
 
 const Goal* Current() {
     const Run& r = g_run;
+    if (r.retryGoal < r.retry.size()) return &r.retry[r.retryGoal];
     if (r.chapter >= r.route->size()) return nullptr;
     return &(*r.route)[r.chapter].goals[r.goal];
 }
+
+std::string GoalKey() { return (*g_run.route)[g_run.chapter].name + ": " + Current()->name; }
 
 // ---- The player every goal shares ----
 // A map's tick runs (not a screen of the game scene).
@@ -105,7 +117,13 @@ void OpenChapterNote() {
 void OnGoalStart() {
     g_run.goalSince = g_run.frames;
     const Goal* g = Current();
-    if (g && g->fight) g_run.out.chapters.back().fights.push_back({g->name, g_Level, g_Hp, g_MaxHp, 1});
+    if (!g || !g->fight || g_run.retryGoal < g_run.retry.size()) return;
+    std::vector<FightNote>& fights = g_run.out.chapters.back().fights;
+    const int tries = std::max(1, g_run.tries[GoalKey()]);
+    // A fight tried again is noted once, as it stood when it was last begun.
+    auto same = [g](const FightNote& f) { return f.name == g->name; };
+    if (auto f = std::find_if(fights.begin(), fights.end(), same); f != fights.end()) fights.erase(f);
+    fights.push_back({g->name, g_Level, g_Hp, g_MaxHp, tries});
 }
 
 void CloseChapterNote() {
@@ -139,11 +157,30 @@ void Fail(const std::string& why) {
     headless::ScheduleClose(0);
 }
 
+// The title's load of the slot the route loaded last is through: the route goes on after it, in
+// the chapter it was loaded in.
+void EndRetry() {
+    Run& r = g_run;
+    r.retry.clear();
+    r.retryGoal = 0;
+    while (r.out.chapters.size() > r.resumeChapter + 1) r.out.chapters.pop_back();
+    if (r.chapter != r.resumeChapter) r.chapterSince = r.frames;
+    r.chapter = r.resumeChapter;
+    r.goal = r.resumeGoal;
+}
+
 // Passes every goal that holds now; true when the route is through.
 bool Advance() {
     Run& r = g_run;
     while (const Goal* g = Current()) {
         if (!g->reached()) return false;
+        if (r.retryGoal < r.retry.size()) {
+            std::printf("frame %6d  %s (again)\n", r.frames, g->name.c_str());
+            if (++r.retryGoal == r.retry.size()) EndRetry();
+            OnGoalStart();
+            continue;
+        }
+        const int loaded = g->loadsSlot;
         r.out.lastPassed = (*r.route)[r.chapter].name + ": " + g->name;
         r.passedAt = r.frames;
         std::printf("frame %6d  %s\n", r.frames, r.out.lastPassed.c_str());
@@ -155,8 +192,29 @@ bool Advance() {
             if (++r.chapter == r.route->size()) return true;
             OpenChapterNote();
         }
+        if (loaded >= 0) {
+            r.resumeChapter = r.chapter;
+            r.resumeGoal = r.goal;
+            r.resumeSlot = loaded;
+        }
         OnGoalStart();
     }
+    return true;
+}
+
+bool LostFightTriedAgain() {
+    Run& r = g_run;
+    if (r.resumeSlot < 0 || r.retryGoal < r.retry.size()) return false;
+    int& tries = r.tries[GoalKey()];
+    tries = std::max(tries, 1);
+    if (tries >= kTriesAtMost) return false;
+    ++tries;
+    std::printf("frame %6d  %s lost: try %d from slot %d\n", r.frames, GoalKey().c_str(), tries, r.resumeSlot + 1);
+    // The title comes after the game over: from there the slot is loaded as the route loaded it.
+    const std::vector<Goal> load = QuitAndLoad("where it was saved", r.resumeSlot);
+    r.retry.assign(load.begin() + 1, load.end());
+    r.retryGoal = 0;
+    OnGoalStart();
     return true;
 }
 
@@ -172,9 +230,10 @@ void Hook(int frame) {
         return;
     }
     if (r.failed) return;  // a milestone's own test found the run wrong
-    // A game over the route did not ask for (its milestone passed in that very frame) is a lost fight.
+    // A game over the route did not ask for (its milestone passed in that very frame) is a lost fight:
+    // it is tried again from the slot loaded last, as a player does, up to the tries a fight has.
     const bool over = GameOver();
-    if (over && !r.wasOver && r.passedAt != r.frames) return Fail("a game over");
+    if (over && !r.wasOver && r.passedAt != r.frames && !LostFightTriedAgain()) return Fail("a game over");
     r.wasOver = over;
     const Goal* g = Current();
     const int patience = g->patience > 0 ? g->patience
@@ -192,6 +251,7 @@ void StartProgram() {
     ReleaseTextFont();
     headless::Reset();
     ResetGameState();
+    headless::SetRandomStart(g_run.randomStart);
     headless::SetFrameLimit(kFramesAtMost);
     headless::KeepRecords(false);
     FileSetRoot(g_run.folder);
@@ -226,7 +286,10 @@ const Sprite* NearestFoe(float range) {
     auto consider = [&](const Sprite& body) {
         const float d = std::fabs(Centre(body) - Centre(g_HeroineSprite));
         const bool level = body.v[2].y > g_HeroineSprite.v[0].y && body.v[0].y < g_HeroineSprite.v[2].y;
-        if (d < best && level) best = d, nearest = &body;
+        if (d < best && level) {
+            best = d;
+            nearest = &body;
+        }
     };
     for (const FootSoldier& e : g_FootSoldiers)
         if (e.state == kEnemyAlive) consider(e.body);
@@ -324,7 +387,6 @@ bool FloorUnder(float x) {
     return false;
 }
 bool OnMap(int setUp) { return g_FrameNo == kGameRunScene && g_GameFrameNo == setUp + 1; }
-bool Flag(int n) { return g_EventFlags[n] == 1; }
 bool OnTitle() { return g_FrameNo == kTitleRunScene; }
 bool GameOver() { return g_GameOverTimer > 0; }
 
@@ -348,12 +410,17 @@ Act WalkOn(std::uint8_t way, bool fightFoes) {
     const std::uint8_t back = Opposite(way);
     const float sign = way == vk::kRight ? -1.0f : 1.0f;
     return [walk, best, since, way, back, sign](int frame) {
-        if (*since < 0 || frame - *since > 4 * kHeldLong || g_ScrollX * sign > *best * sign)
-            *best = g_ScrollX, *since = frame;
+        if (*since < 0 || frame - *since > 4 * kHeldLong || g_ScrollX * sign > *best * sign) {
+            *best = g_ScrollX;
+            *since = frame;
+        }
         const int held = frame - *since;
         if (held > kHeldLong && (held - kHeldLong) % kHeldLong < kStepBack) return Press(back);
         (*walk)(frame);
-        if (held > 40) Press(vk::kC), Press(way);
+        if (held > 40) {
+            Press(vk::kC);
+            Press(way);
+        }
     };
 }
 
@@ -516,6 +583,7 @@ std::vector<Goal> QuitAndLoad(const std::string& where, int slot) {
                          if (g_SaveSlotCursor == slot && frame % 30 == 15) Press(vk::kX);
                      },
                      true});
+    goals.back().loadsSlot = slot;
     return goals;
 }
 
@@ -587,8 +655,9 @@ std::string Outcome::Report() const {
     return s.str();
 }
 
-Outcome Play(const std::vector<Chapter>& route, const std::string& folder, int stuckFrames) {
+Outcome Play(const std::vector<Chapter>& route, const std::string& folder, int stuckFrames, std::uint32_t randomStart) {
     g_run = Run{};
+    g_run.randomStart = randomStart;
     g_run.route = &route;
     g_run.stuckFrames = stuckFrames;
     g_run.folder = folder;

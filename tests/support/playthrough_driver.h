@@ -29,6 +29,7 @@
 
 #include "engine/sprite.h"
 #include "platform/input.h"
+#include "state/event_flags.h"  // Flag(): what the story has shown so far
 
 namespace playthrough {
 
@@ -46,6 +47,7 @@ struct Goal {
     bool fight = false;      // counted as a story fight: her level, hit points and tries are noted
     int patience = 0;        // frames the goal may wait for its milestone; 0: the run's own limit
                              // (a fight's at least 40000 frames)
+    int loadsSlot = -1;      // the goal that has loaded this slot: a lost fight is tried again from here
 };
 
 struct Chapter {
@@ -78,7 +80,6 @@ int CellRow(const Sprite& s);
 bool FloorUnder(float x);
 bool FloorAhead(float ahead);
 bool OnMap(int setUp);  // the map whose set-up state is `setUp` is running
-bool Flag(int n);       // what the story has shown so far
 bool OnTitle();
 bool GameOver();
 
@@ -168,8 +169,15 @@ struct Outcome {
     std::string Report() const;  // the failure, or the per-chapter table
 };
 
+// A fight is tried this often at most: lost, it is played again from the slot the route loaded last,
+// as a player loads it from the title after the game over.
+constexpr int kTriesAtMost = 3;
+
 // Plays the route from program start in `folder` (a game folder with DATA beside it). A goal
-// waits at most `stuckFrames` for its milestone.
-Outcome Play(const std::vector<Chapter>& route, const std::string& folder, int stuckFrames = 6000);
+// waits at most `stuckFrames` for its milestone. With `randomStart` the game's generator starts
+// from that seed at each start of the program instead of its own (a setting of the headless
+// backend: the route must not hang on one sequence of random draws).
+Outcome Play(const std::vector<Chapter>& route, const std::string& folder, int stuckFrames = 6000,
+             std::uint32_t randomStart = 0);
 
 }  // namespace playthrough

@@ -57,20 +57,4 @@ bool StartShellIn(const std::string& folder, int frameLimit) {
 
 void EscapeAt(std::uint32_t atMs) { headless::ScheduleKeyDown(atMs, vk::kEscape); }
 
-std::vector<std::string> CallsFrom(const std::string& from) {
-    const auto& calls = headless::Calls();
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        if (calls[i].rfind(from, 0) == 0) return {calls.begin() + static_cast<long>(i), calls.end()};
-    }
-    return calls;
-}
-
-bool InOrder(const std::vector<std::string>& calls, const std::vector<std::string>& wanted) {
-    std::size_t next = 0;
-    for (const std::string& call : calls) {
-        if (next < wanted.size() && call == wanted[next]) ++next;
-    }
-    return next == wanted.size();
-}
-
 }  // namespace testing_support

@@ -2,9 +2,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/headless/headless.h"
+#include "support/call_record.h"
 
 namespace testing_support {
 
@@ -22,11 +22,5 @@ bool StartShellIn(const std::string& folder, int frameLimit);
 
 // Posts Escape once the clock reaches atMs.
 void EscapeAt(std::uint32_t atMs);
-
-// The calls recorded since the first one that starts with `from` (all of them when absent).
-std::vector<std::string> CallsFrom(const std::string& from);
-
-// True when `calls` holds `wanted` in this order (other calls may stand between them).
-bool InOrder(const std::vector<std::string>& calls, const std::vector<std::string>& wanted);
 
 }  // namespace testing_support

@@ -41,7 +41,7 @@ bool HeldKeys::Has(std::uint8_t k) const {
     return false;
 }
 
-ScriptedHeroine::ScriptedHeroine(FightStyle style) : style_(style) {
+ScriptedHeroine::ScriptedHeroine() {
     for (int k = 0; k < kOrbSkillCount; ++k) g_OrbSkillOn[k] = k < g_SpiritOrbLevel ? 1 : 0;
 }
 
@@ -61,9 +61,8 @@ void ScriptedHeroine::ShieldStroke() {
 }
 
 HeldKeys ScriptedHeroine::NextTick(const Sprite& body, bool bossAttacks) {
-    const bool varied = style_ == FightStyle::Varied;
-    if (varied) TakeNextWeaponIfDue();
-    if (varied && tick_ % kBurstTicks == kBurstTicks - 1) backOffUntil_ = tick_ + kBackOffTicks;
+    TakeNextWeaponIfDue();
+    if (tick_ % kBurstTicks == kBurstTicks - 1) backOffUntil_ = tick_ + kBackOffTicks;
 
     HeldKeys keys;
     const float bossLeft = body.v[0].x, bossRight = body.v[2].x;
@@ -75,7 +74,7 @@ HeldKeys ScriptedHeroine::NextTick(const Sprite& body, bool bossAttacks) {
         keys.Add(bossOnRight ? vk::kLeft : vk::kRight);
     } else if (g_AttackKind == kAttackNone && (gap > kReach || !facingBoss)) {
         keys.Add(bossOnRight ? vk::kRight : vk::kLeft);
-    } else if (varied && g_AttackKind == kAttackNone && (tick_ / kBurstTicks) % 2 == 1 && !bossAttacks) {
+    } else if (g_AttackKind == kAttackNone && (tick_ / kBurstTicks) % 2 == 1 && !bossAttacks) {
         // Every other burst she waits within reach for the boss's own attack and strikes into it.
     } else {
         // One press per tick pair: a stroke starts at once and asks for its later presses.
@@ -84,8 +83,7 @@ HeldKeys ScriptedHeroine::NextTick(const Sprite& body, bool bossAttacks) {
     }
     pressedLastTick_ = press;
     // She jumps over the boss's attack as it starts, and now and then anyway.
-    if (varied &&
-        ((bossAttacks && !bossAttacked_) || tick_ % kJumpEvery == 0 || tick_ + kBackOffTicks / 2 == backOffUntil_))
+    if (((bossAttacks && !bossAttacked_) || tick_ % kJumpEvery == 0 || tick_ + kBackOffTicks / 2 == backOffUntil_))
         keys.Add(vk::kC);
     bossAttacked_ = bossAttacks;
     ++tick_;

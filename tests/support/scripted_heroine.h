@@ -19,14 +19,10 @@ struct HeldKeys {
     bool Has(std::uint8_t k) const;
 };
 
-// How she fights: `Varied` as above; `Plain` only walks at the boss and strikes (the special
-// whenever the gauge is full) with the weapon in her hand, never jumping, waiting or backing off.
-enum class FightStyle { Varied, Plain };
-
 class ScriptedHeroine {
 public:
     // Her choices before the fight's first tick: the learned skills on, as the pause menu would.
-    explicit ScriptedHeroine(FightStyle style = FightStyle::Varied);
+    ScriptedHeroine();
     // The keys for this tick of the fight against a boss whose body is `body` (screen pixels) and
     // that is (or is not) running one of its attacks.
     // Between strokes she may also take the next weapon she owns, as the pause menu would give it.
@@ -39,7 +35,6 @@ public:
 
 private:
     void TakeNextWeaponIfDue();
-    FightStyle style_;
     int tick_ = 0;
     int weaponTurn_ = -1;
     int backOffUntil_ = 0;

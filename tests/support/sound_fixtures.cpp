@@ -107,7 +107,8 @@ std::vector<DamagedTune> DamagedTunes(const std::vector<std::uint8_t>& tune) {
     out.push_back({"a meta event longer than its track", MidiOfTrack({0x00, 0xFF, 0x01, 0x7F, 'a', 0xFF, 0x2F, 0x00})});
     out.push_back({"nothing but its end", MidiOfTrack({0x00, 0xFF, 0x2F, 0x00})});
     std::vector<std::uint8_t> smpte = tune;
-    smpte[12] = 0xE7, smpte[13] = 0x28;  // 25 frames a second of 40 ticks
+    smpte[12] = 0xE7;
+    smpte[13] = 0x28;  // 25 frames a second of 40 ticks
     out.push_back({"SMPTE timing", smpte});
     out.push_back({"a tempo of zero", MidiOfTrack({0x00, 0xFF, 0x51, 0x03, 0,  0, 0,    0x00, 0x90, 60,
                                                    100,  0x83, 0x60, 0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00})});

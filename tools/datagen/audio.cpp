@@ -32,7 +32,8 @@ void PutVar(Bytes& b, std::uint32_t v) {
 
 enum class Style { Title, Village, Field, Cave, Ship, Castle, Fight, LastFight, Event, Calm };
 
-// Chord roots of eight bars by scale degree; each ends on the dominant so the loop falls back home.
+// Chord roots of eight bars by scale degree; each ends on the dominant so the next section, or the
+// loop, falls back home.
 enum Progression {
     kMinorHome,
     kMinorPairs,
@@ -43,12 +44,13 @@ enum Progression {
     kMinorPedal,
     kMajorHome,
     kMajorSway,
-    kMajorWalk
+    kMajorWalk,
+    kMajorRise
 };
 const int kProgressions[][8] = {
     {0, 5, 2, 6, 0, 3, 6, 4}, {0, 0, 5, 5, 3, 3, 4, 4}, {0, 6, 5, 6, 0, 6, 5, 4}, {0, 3, 0, 4, 5, 3, 1, 4},
     {0, 2, 3, 4, 0, 2, 5, 4}, {0, 6, 5, 4, 3, 2, 1, 4}, {0, 1, 0, 6, 0, 1, 5, 4}, {0, 4, 5, 3, 0, 3, 1, 4},
-    {0, 3, 4, 0, 5, 3, 4, 4}, {0, 5, 3, 4, 0, 5, 1, 4},
+    {0, 3, 4, 0, 5, 3, 4, 4}, {0, 5, 3, 4, 0, 5, 1, 4}, {0, 1, 3, 4, 5, 3, 1, 4},
 };
 
 // A bar of drums in sixteenths, one line a drum ("x" strikes).
@@ -101,17 +103,28 @@ const std::vector<BassNote> kBassFigures[] = {
 };
 // clang-format on
 
+// How the pad plays each bar's chord: held through the bar, struck on every beat, or broken into
+// eighths one note at a time.
+enum PadFigure { kHeld, kPulse, kBroken };
+
 // How a tune opens before its first phrase: straight in, the drums alone, the chords swelling over
 // the bass, stabs of the whole band, or the bass alone. Two bars each; every loop opens so again.
 enum Intro { kNoIntro, kDrumsIn, kSwell, kStabs, kBassIn };
 constexpr int kIntroBars = 2;
 
-// What a tune plays with and how its bars go.
+// One section of eight bars as the band plays it under the melody.
+struct Section {
+    Progression chords;
+    Drums drums;
+    BassFigure bass;
+    PadFigure pad;
+};
+
+// What a tune plays with and how its bars go: its theme (A) and its second section (B), which
+// takes other chords, another groove and a melody of its own, so the loop never turns on one phrase.
 struct Arrangement {
     int lead, pad, bass;  // General MIDI programs
-    Progression progression;
-    Drums drums;
-    BassFigure bassFigure;
+    Section a, b;
     Intro intro;
     int leadOctave;  // the melody's octave from the key's middle
     float level;     // scales every channel's volume: loud instruments sit lower
@@ -122,139 +135,95 @@ struct StyleDef {
     int bpm;
     int density;  // melody notes a bar, about
     float level;  // the style's mix level
-    Arrangement own;
+    float drums;  // the drums' share of it: the quiet places' far drums sit back
 };
 
 // The levels keep the loudest tune of each style near -3 dBFS at the mixer's output, as the game's
 // synthesiser plays it with its soundfont: the busy choir of the title and the driving fights sit lower.
 const std::map<Style, StyleDef> kStyles = {
-    {Style::Title, {false, 96, 4, 0.7f, {48, 52, 32, kMajorHome, kLight, kQuarters, kNoIntro, 0, 1}}},
-    {Style::Village, {false, 104, 5, 1.0f, {73, 46, 32, kMajorHome, kLight, kQuarters, kNoIntro, 0, 1}}},
-    {Style::Field, {false, 120, 6, 0.85f, {68, 48, 33, kMajorHome, kLight, kQuarters, kNoIntro, 0, 1}}},
-    {Style::Cave, {true, 80, 3, 1.0f, {11, 89, 35, kMinorHome, kNoDrums, kQuarters, kNoIntro, 0, 1}}},
-    {Style::Ship, {false, 112, 6, 1.0f, {21, 24, 32, kMajorHome, kLight, kQuarters, kNoIntro, 0, 1}}},
-    {Style::Castle, {true, 100, 5, 1.0f, {19, 49, 34, kMinorHome, kLight, kQuarters, kNoIntro, 0, 1}}},
-    {Style::Fight, {true, 152, 8, 0.8f, {29, 48, 33, kMinorHome, kRock, kEighths, kNoIntro, 0, 1}}},
-    {Style::LastFight, {true, 168, 8, 1.0f, {61, 52, 38, kMinorHome, kRock, kEighths, kNoIntro, 0, 1}}},
-    {Style::Event, {true, 84, 3, 1.0f, {0, 49, 32, kMinorHome, kNoDrums, kQuarters, kNoIntro, 0, 1}}},
-    {Style::Calm, {false, 76, 3, 1.0f, {0, 49, 32, kMajorHome, kNoDrums, kQuarters, kNoIntro, 0, 1}}},
+    {Style::Title, {false, 96, 4, 0.7f, 1}},   {Style::Village, {false, 104, 5, 1.0f, 1}},
+    {Style::Field, {false, 120, 6, 0.85f, 1}}, {Style::Cave, {true, 80, 3, 1.0f, 0.6f}},
+    {Style::Ship, {false, 112, 6, 1.0f, 1}},   {Style::Castle, {true, 100, 5, 1.0f, 0.8f}},
+    {Style::Fight, {true, 152, 8, 0.8f, 1}},   {Style::LastFight, {true, 168, 8, 1.0f, 1}},
+    {Style::Event, {true, 84, 3, 1.0f, 0.6f}}, {Style::Calm, {false, 76, 3, 1.0f, 1}},
 };
-
-// The fights' arrangements by boss group, and the villages' by village: within a group the lead
-// stays (the group's voice) and the chords, drums, bass and opening change, so that no two fights
-// of the music room sound alike.
-enum Arranged {
-    kStyleOwn = -1,
-    kFortressIntruder,
-    kFortressMaster,  // 影法師, 牙堂: organ and brass
-    kRivalStronghold,
-    kRivalLastForm,
-    kRivalDuels,  // 迅: the distorted guitar
-    kSwordCat,
-    kSwordTeacher,
-    kSwordDuelist,  // 斑, 宗玄, 疾風: the bamboo flute
-    kSeaCaptain,
-    kSeaRaider,  // 鯨波's accordion, 刃鮫's saw lead
-    kIslandHealer,
-    kIslandHealerLost,
-    kHostage,  // 藍's flute, the girl in the monster's choir
-    kOrbSorcerer,
-    kOrbSorcererRisen,
-    kOrbKeeper,  // 蛇骨's koto, 千草's harp
-    kArmyGate,
-    kArmyGeneral,  // 岩鉄, 鬼頭: the trumpet
-    kGuardianFire,
-    kGuardianDew,
-    kGuardianMockery,  // the castle's guardians: the violin
-    kFoxMask,          // 蒼月's shamisen
-    kVillageHill,
-    kVillagePalisade,
-    kVillageCastleTown,
-};
-const Arrangement kArrangements[] = {
-    {19, 52, 38, kMinorPairs, kHalftime, kPedal, kSwell, 0, 1.25f},      // kFortressIntruder
-    {61, 48, 34, kMinorClimb, kMarch, kQuarters, kStabs, 0, 0.93f},      // kFortressMaster
-    {30, 50, 34, kMinorAeolian, kRock, kOctaves, kDrumsIn, -1, 1.22f},   // kRivalStronghold
-    {29, 95, 38, kMinorFall, kDouble, kPedal, kBassIn, 0, 1.04f},        // kRivalLastForm
-    {30, 48, 33, kMinorHome, kGallop, kEighths, kNoIntro, -1, 0.91f},    // kRivalDuels
-    {77, 49, 32, kMinorStep, kBreak, kSyncopated, kNoIntro, 1, 1.24f},   // kSwordCat
-    {77, 89, 32, kMinorPedal, kTaiko, kQuarters, kSwell, 1, 0.95f},      // kSwordTeacher
-    {77, 48, 33, kMinorPairs, kDouble, kOctaves, kDrumsIn, 1, 0.85f},    // kSwordDuelist
-    {21, 48, 32, kMinorAeolian, kGallop, kOctaves, kStabs, 0, 1.01f},    // kSeaCaptain
-    {81, 95, 38, kMinorClimb, kBreak, kPedal, kDrumsIn, 0, 1.04f},       // kSeaRaider
-    {73, 49, 33, kMinorStep, kHalftime, kSyncopated, kSwell, 1, 1.14f},  // kIslandHealer
-    {73, 52, 35, kMinorPedal, kRock, kQuarters, kBassIn, 1, 1.17f},      // kIslandHealerLost
-    {53, 49, 35, kMinorPedal, kHalftime, kQuarters, kSwell, 0, 1.24f},   // kHostage
-    {107, 52, 38, kMinorFall, kTaiko, kSyncopated, kNoIntro, 1, 0.94f},  // kOrbSorcerer
-    {107, 95, 38, kMinorHome, kTaiko, kPedal, kStabs, 1, 0.9f},          // kOrbSorcererRisen
-    {46, 89, 33, kMinorHome, kBreak, kQuarters, kSwell, 1, 0.97f},       // kOrbKeeper
-    {56, 48, 34, kMinorPairs, kMarch, kEighths, kDrumsIn, 0, 1.06f},     // kArmyGate
-    {56, 48, 32, kMinorStep, kMarch, kHalves, kStabs, 0, 0.95f},         // kArmyGeneral
-    {40, 50, 34, kMinorAeolian, kDouble, kPedal, kDrumsIn, 0, 1.03f},    // kGuardianFire
-    {40, 49, 32, kMinorClimb, kHalftime, kHalves, kSwell, 0, 1.16f},     // kGuardianDew
-    {40, 52, 38, kMinorFall, kBreak, kSyncopated, kBassIn, 0, 1.22f},    // kGuardianMockery
-    {106, 89, 33, kMinorClimb, kTaiko, kSyncopated, kStabs, 1, 0.97f},   // kFoxMask
-    {73, 46, 32, kMajorHome, kLight, kQuarters, kNoIntro, 0, 1},         // kVillageHill
-    {107, 49, 35, kMajorSway, kWoodBlocks, kHalves, kSwell, 0, 1.04f},   // kVillagePalisade
-    {79, 24, 32, kMajorWalk, kHandDrums, kQuarters, kBassIn, 0, 0.93f},  // kVillageCastleTown
-};
-static_assert(std::size(kArrangements) == kVillageCastleTown + 1, "one arrangement for each name");
 
 struct TuneDef {
     Style style;
     int root;  // MIDI note of the key's tonic, around middle C
     int bpmShift;
-    Arranged arranged = kStyleOwn;
+    Arrangement arr;
 };
 
+// Every tune has an arrangement of its own. Within a group the lead stays (the group's voice: a
+// boss group's, a place's) and the chords, grooves and opening change, so that no two sound alike.
+// clang-format off
 const std::map<std::string, TuneDef, std::less<>> kTunes = {
-    {"A01", {Style::Fight, 62, 0, kIslandHealer}},
-    {"A02", {Style::Fight, 64, 6, kOrbSorcerer}},
-    {"A03", {Style::Fight, 57, -8, kSwordTeacher}},
-    {"A04", {Style::Fight, 59, 4, kOrbKeeper}},
-    {"A05", {Style::Fight, 65, 10, kOrbSorcererRisen}},
-    {"A06", {Style::Fight, 60, -4, kRivalLastForm}},
-    {"A07", {Style::Fight, 63, 2, kSeaCaptain}},
-    {"A08", {Style::Fight, 58, 8, kFortressMaster}},
-    {"A09", {Style::Fight, 61, -6, kRivalStronghold}},
-    {"A10", {Style::Fight, 55, -12, kFortressIntruder}},
-    {"A11", {Style::Field, 62, 0}},
-    {"A12", {Style::Title, 60, 0}},
-    {"G12", {Style::Event, 57, 0}},
-    {"G20", {Style::Castle, 55, 20}},
-    {"G21", {Style::Ship, 65, -4}},
-    {"G22", {Style::Castle, 58, -10}},
-    {"G23", {Style::Village, 64, 0, kVillageHill}},
-    {"G24", {Style::Event, 60, -6}},
-    {"G25", {Style::Field, 67, 6}},
-    {"G26", {Style::Cave, 57, 0}},
-    {"G27", {Style::Castle, 62, 6}},
-    {"G28", {Style::Cave, 60, 6}},
-    {"G29", {Style::Village, 60, -6, kVillagePalisade}},
-    {"G30", {Style::Fight, 56, 0, kHostage}},
-    {"G31", {Style::Fight, 62, 12, kFoxMask}},
-    {"G32", {Style::Ship, 62, 0}},
-    {"G33", {Style::Village, 67, 8, kVillageCastleTown}},
-    {"G34", {Style::Fight, 64, -10, kGuardianDew}},
-    {"G35", {Style::Fight, 60, 6, kRivalDuels}},
-    {"G36", {Style::Field, 60, -8}},
-    {"G37", {Style::Fight, 59, -2, kGuardianFire}},
-    {"G38", {Style::Event, 62, 20}},
-    {"G39", {Style::Castle, 60, 0}},
-    {"G40", {Style::Fight, 63, 12, kIslandHealerLost}},
-    {"G41", {Style::Cave, 55, -6}},
-    {"G42", {Style::Calm, 60, 0}},
-    {"G43", {Style::Castle, 57, 10}},
-    {"G44", {Style::Fight, 61, 4, kArmyGeneral}},
-    {"G45", {Style::Fight, 58, -6, kGuardianMockery}},
-    {"G46", {Style::Fight, 65, 2, kSwordDuelist}},
-    {"G47", {Style::LastFight, 57, 0}},
-    {"G48", {Style::Fight, 62, -4, kSwordCat}},
-    {"G49", {Style::Fight, 64, 0, kArmyGate}},
-    {"G50", {Style::Fight, 57, 8, kSeaRaider}},
+    // The fights. The fortress: 影法師's organ, 牙堂's brass.
+    {"A10", {Style::Fight, 55, -12, {19, 52, 38, {kMinorPairs, kHalftime, kPedal, kHeld}, {kMinorFall, kRock, kEighths, kPulse}, kSwell, 0, 1.25f}}},
+    {"A08", {Style::Fight, 58, 8, {61, 48, 34, {kMinorClimb, kMarch, kQuarters, kHeld}, {kMinorAeolian, kDouble, kOctaves, kPulse}, kStabs, 0, 0.87f}}},
+    // 迅: the distorted guitar.
+    {"A09", {Style::Fight, 61, -6, {30, 50, 34, {kMinorAeolian, kRock, kOctaves, kHeld}, {kMinorStep, kHalftime, kHalves, kBroken}, kDrumsIn, -1, 1.22f}}},
+    {"A06", {Style::Fight, 60, -4, {29, 95, 38, {kMinorFall, kDouble, kPedal, kHeld}, {kMinorPairs, kBreak, kSyncopated, kPulse}, kBassIn, 0, 1.07f}}},
+    {"G35", {Style::Fight, 60, 6, {30, 48, 33, {kMinorHome, kGallop, kEighths, kHeld}, {kMinorClimb, kRock, kOctaves, kBroken}, kNoIntro, -1, 0.93f}}},
+    // 斑, 宗玄, 疾風: the bamboo flute.
+    {"G48", {Style::Fight, 62, -4, {77, 49, 32, {kMinorStep, kBreak, kSyncopated, kHeld}, {kMinorHome, kGallop, kEighths, kPulse}, kNoIntro, 1, 1.24f}}},
+    {"A03", {Style::Fight, 57, -8, {77, 89, 32, {kMinorPedal, kTaiko, kQuarters, kHeld}, {kMinorFall, kHalftime, kHalves, kBroken}, kSwell, 1, 0.95f}}},
+    {"G46", {Style::Fight, 65, 2, {77, 48, 33, {kMinorPairs, kDouble, kOctaves, kHeld}, {kMinorAeolian, kTaiko, kPedal, kPulse}, kDrumsIn, 1, 0.85f}}},
+    // 鯨波's accordion, 刃鮫's saw lead.
+    {"A07", {Style::Fight, 63, 2, {21, 48, 32, {kMinorAeolian, kGallop, kOctaves, kHeld}, {kMinorClimb, kBreak, kQuarters, kPulse}, kStabs, 0, 1.01f}}},
+    {"G50", {Style::Fight, 57, 8, {81, 95, 38, {kMinorClimb, kBreak, kPedal, kHeld}, {kMinorHome, kDouble, kEighths, kBroken}, kDrumsIn, 0, 0.96f}}},
+    // 藍's flute, and the girl in the monster's choir.
+    {"A01", {Style::Fight, 62, 0, {73, 49, 33, {kMinorStep, kHalftime, kSyncopated, kHeld}, {kMinorPairs, kRock, kEighths, kPulse}, kSwell, 1, 1.17f}}},
+    {"G40", {Style::Fight, 63, 12, {73, 52, 35, {kMinorPedal, kRock, kQuarters, kHeld}, {kMinorFall, kHalftime, kPedal, kBroken}, kBassIn, 1, 1.17f}}},
+    {"G30", {Style::Fight, 56, 0, {53, 49, 35, {kMinorPedal, kHalftime, kQuarters, kHeld}, {kMinorStep, kTaiko, kHalves, kBroken}, kSwell, 0, 1.00f}}},
+    // 蛇骨's koto, 千草's harp.
+    {"A02", {Style::Fight, 64, 6, {107, 52, 38, {kMinorFall, kTaiko, kSyncopated, kHeld}, {kMinorPedal, kDouble, kOctaves, kPulse}, kNoIntro, 1, 0.94f}}},
+    {"A05", {Style::Fight, 65, 10, {107, 95, 38, {kMinorHome, kTaiko, kPedal, kHeld}, {kMinorClimb, kBreak, kSyncopated, kBroken}, kStabs, 1, 0.9f}}},
+    {"A04", {Style::Fight, 59, 4, {46, 89, 33, {kMinorHome, kBreak, kQuarters, kHeld}, {kMinorAeolian, kHalftime, kHalves, kPulse}, kSwell, 1, 0.97f}}},
+    // 岩鉄, 鬼頭: the trumpet.
+    {"G49", {Style::Fight, 64, 0, {56, 48, 34, {kMinorPairs, kMarch, kEighths, kHeld}, {kMinorFall, kRock, kOctaves, kPulse}, kDrumsIn, 0, 1.06f}}},
+    {"G44", {Style::Fight, 61, 4, {56, 48, 32, {kMinorStep, kMarch, kHalves, kHeld}, {kMinorAeolian, kDouble, kEighths, kBroken}, kStabs, 0, 0.89f}}},
+    // The castle's guardians: the violin.
+    {"G37", {Style::Fight, 59, -2, {40, 50, 34, {kMinorAeolian, kDouble, kPedal, kHeld}, {kMinorPairs, kHalftime, kQuarters, kPulse}, kDrumsIn, 0, 1.03f}}},
+    {"G34", {Style::Fight, 64, -10, {40, 49, 32, {kMinorClimb, kHalftime, kHalves, kHeld}, {kMinorPedal, kBreak, kSyncopated, kBroken}, kSwell, 0, 1.19f}}},
+    {"G45", {Style::Fight, 58, -6, {40, 52, 38, {kMinorFall, kBreak, kSyncopated, kHeld}, {kMinorHome, kGallop, kOctaves, kPulse}, kBassIn, 0, 1.22f}}},
+    // 蒼月's shamisen, and the last fight's brass and choir.
+    {"G31", {Style::Fight, 62, 12, {106, 89, 33, {kMinorClimb, kTaiko, kSyncopated, kHeld}, {kMinorStep, kGallop, kEighths, kPulse}, kStabs, 1, 0.97f}}},
+    {"G47", {Style::LastFight, 57, 0, {61, 52, 38, {kMinorHome, kRock, kEighths, kHeld}, {kMinorFall, kDouble, kPedal, kPulse}, kNoIntro, 0, 0.91f}}},
+    // The title's strings and choir, and the calm after the last fight on the piano.
+    {"A12", {Style::Title, 60, 0, {48, 52, 32, {kMajorHome, kLight, kQuarters, kHeld}, {kMajorSway, kLight, kHalves, kBroken}, kNoIntro, 0, 1}}},
+    {"G42", {Style::Calm, 60, 0, {0, 49, 32, {kMajorHome, kNoDrums, kQuarters, kHeld}, {kMajorRise, kNoDrums, kHalves, kBroken}, kNoIntro, 0, 1}}},
+    // The villages: the hill's flute, the palisade's koto, the castle town's ocarina.
+    {"G23", {Style::Village, 64, 0, {73, 46, 32, {kMajorHome, kLight, kQuarters, kHeld}, {kMajorWalk, kHandDrums, kHalves, kBroken}, kNoIntro, 0, 1}}},
+    {"G29", {Style::Village, 60, -6, {107, 49, 35, {kMajorSway, kWoodBlocks, kHalves, kHeld}, {kMajorRise, kHandDrums, kQuarters, kPulse}, kSwell, 0, 0.94f}}},
+    {"G33", {Style::Village, 67, 8, {79, 24, 32, {kMajorWalk, kHandDrums, kQuarters, kHeld}, {kMajorHome, kLight, kSyncopated, kBroken}, kBassIn, 0, 0.93f}}},
+    // The open country: reeds over strings and harp, walking.
+    {"A11", {Style::Field, 62, 0, {68, 48, 33, {kMajorHome, kLight, kQuarters, kHeld}, {kMajorRise, kLight, kEighths, kBroken}, kNoIntro, 0, 1}}},
+    {"G25", {Style::Field, 67, 6, {71, 46, 32, {kMajorWalk, kHandDrums, kSyncopated, kBroken}, {kMajorSway, kLight, kQuarters, kHeld}, kBassIn, 0, 1.15f}}},
+    {"G36", {Style::Field, 60, -8, {69, 49, 43, {kMajorSway, kHalftime, kHalves, kHeld}, {kMajorHome, kLight, kOctaves, kPulse}, kSwell, 0, 1.17f}}},
+    // The caves: mallets and bells over a warm pad, no beat but drips and far drums.
+    {"G26", {Style::Cave, 57, 0, {11, 89, 35, {kMinorHome, kNoDrums, kQuarters, kHeld}, {kMinorPedal, kNoDrums, kHalves, kBroken}, kNoIntro, 0, 1}}},
+    {"G28", {Style::Cave, 60, 6, {12, 95, 33, {kMinorFall, kNoDrums, kHalves, kBroken}, {kMinorStep, kWoodBlocks, kQuarters, kHeld}, kSwell, 0, 1.17f}}},
+    {"G41", {Style::Cave, 55, -6, {14, 91, 38, {kMinorPairs, kNoDrums, kPedal, kHeld}, {kMinorClimb, kTaiko, kHalves, kPulse}, kBassIn, 0, 0.88f}}},
+    // The sea: squeeze-box and guitars.
+    {"G21", {Style::Ship, 65, -4, {22, 25, 32, {kMajorSway, kHandDrums, kSyncopated, kHeld}, {kMajorWalk, kLight, kQuarters, kBroken}, kDrumsIn, 0, 0.96f}}},
+    {"G32", {Style::Ship, 62, 0, {21, 24, 32, {kMajorHome, kGallop, kQuarters, kHeld}, {kMajorRise, kLight, kHalves, kPulse}, kNoIntro, 0, 1}}},
+    // The castles and strongholds: organs, horn and harpsichord over strings, marching.
+    {"G20", {Style::Castle, 55, 20, {19, 48, 34, {kMinorClimb, kMarch, kEighths, kHeld}, {kMinorPairs, kRock, kOctaves, kPulse}, kDrumsIn, 0, 0.86f}}},
+    {"G22", {Style::Castle, 58, -10, {19, 52, 38, {kMinorPedal, kHalftime, kHalves, kHeld}, {kMinorFall, kLight, kQuarters, kBroken}, kSwell, 0, 1.08f}}},
+    {"G27", {Style::Castle, 62, 6, {6, 49, 34, {kMinorStep, kLight, kOctaves, kBroken}, {kMinorAeolian, kHalftime, kQuarters, kHeld}, kBassIn, 0, 1.08f}}},
+    {"G39", {Style::Castle, 60, 0, {60, 49, 34, {kMinorHome, kTaiko, kQuarters, kHeld}, {kMinorClimb, kMarch, kEighths, kPulse}, kStabs, 0, 0.79f}}},
+    {"G43", {Style::Castle, 57, 10, {20, 48, 32, {kMinorAeolian, kLight, kSyncopated, kHeld}, {kMinorStep, kMarch, kHalves, kBroken}, kNoIntro, 0, 0.73f}}},
+    // The story's scenes: the piano over strings or choir, the fire's violin and cello driven by drums.
+    {"G12", {Style::Event, 57, 0, {0, 49, 32, {kMinorHome, kNoDrums, kQuarters, kHeld}, {kMinorAeolian, kNoDrums, kHalves, kPulse}, kNoIntro, 0, 1}}},
+    {"G24", {Style::Event, 60, -6, {0, 52, 32, {kMinorFall, kNoDrums, kHalves, kBroken}, {kMinorPairs, kNoDrums, kQuarters, kHeld}, kSwell, 0, 1.04f}}},
+    {"G38", {Style::Event, 62, 20, {40, 48, 42, {kMinorClimb, kNoDrums, kEighths, kPulse}, {kMinorStep, kTaiko, kOctaves, kHeld}, kBassIn, 0, 0.64f}}},
 };
+// clang-format on
 
 constexpr int kTicksPerQuarter = 480, kBar = kTicksPerQuarter * 4, kStep = kBar / 16;
+constexpr int kPhraseBars = 8;
 const int kMajor[7] = {0, 2, 4, 5, 7, 9, 11}, kMinor[7] = {0, 2, 3, 5, 7, 8, 10};
 constexpr int kLead = 0, kPad = 1, kBass = 2, kDrumChannel = 9, kCrash = 49, kSnare = 38, kKick = 36;
 
@@ -273,7 +242,7 @@ int Degree(const int* scale, int root, int degree) {
 class Score {
 public:
     Score(const StyleDef& style, const Arrangement& arr, int root)
-        : arr_(arr), root_(root), scale_(style.minor ? kMinor : kMajor), prog_(kProgressions[arr.progression]) {}
+        : arr_(arr), root_(root), scale_(style.minor ? kMinor : kMajor) {}
 
     void Note(int ch, int key, int vel, int at, int len) {
         key = std::clamp(key, 0, 127);
@@ -281,35 +250,48 @@ public:
                           static_cast<std::uint8_t>(vel)});
         events.push_back({at + len, 0, static_cast<std::uint8_t>(0x80 | ch), static_cast<std::uint8_t>(key), 0});
     }
-    int Chord(int bar) const { return prog_[bar % 8]; }
     int ScaleKey(int base, int degree) const { return Degree(scale_, base, degree); }
     void Pad(int at, int chord, int len, int vel = 58) {
         for (int k = 0; k < 3; ++k) Note(kPad, ScaleKey(root_ - 12, chord + 2 * k), vel, at, len);
     }
-    void BassBar(int at, int chord) {
+    void PadBar(int at, int chord, PadFigure figure) {
+        switch (figure) {
+        case kHeld: Pad(at, chord, kBar); break;
+        case kPulse:
+            for (int beat = 0; beat < 4; ++beat) Pad(at + beat * kTicksPerQuarter, chord, kTicksPerQuarter - 40, 54);
+            break;
+        case kBroken:  // up and down the chord: root, third, fifth, octave, fifth, third...
+            for (int k = 0; k < 8; ++k) {
+                const int tones[8] = {0, 2, 4, 7, 4, 2, 4, 2};
+                Note(kPad, ScaleKey(root_ - 12, chord + tones[k]), 64, at + k * 2 * kStep, 2 * kStep - 10);
+            }
+            break;
+        }
+    }
+    void BassBar(int at, int chord, BassFigure figure) {
         int key = ScaleKey(root_ - 24, chord);
-        for (const BassNote& n : kBassFigures[arr_.bassFigure])
+        for (const BassNote& n : kBassFigures[figure])
             Note(kBass, key + n.semitones, n.step % 4 == 0 ? 84 : 74, at + n.step * kStep, n.len * kStep - 20);
     }
-    void DrumBar(int at, bool phraseEnd) {
-        if (arr_.drums == kNoDrums) return;
-        for (const DrumLine& line : kDrumPatterns[arr_.drums]) {
+    void DrumBar(int at, Drums drums, bool phraseEnd) {
+        if (drums == kNoDrums) return;
+        for (const DrumLine& line : kDrumPatterns[drums]) {
             if (!line.steps) continue;
             for (int s = 0; s < 16; ++s)
                 if (line.steps[s] == 'x') Note(kDrumChannel, line.key, line.velocity, at + s * kStep, 60);
         }
-        if (phraseEnd && arr_.drums < kHandDrums) Note(kDrumChannel, kCrash, 90, at + kBar - 2 * kStep, 60);
+        if (phraseEnd && drums < kHandDrums) Note(kDrumChannel, kCrash, 90, at + kBar - 2 * kStep, 60);
     }
     // A rising run of snare sixteenths over the bar's last beat, into the first phrase.
     void Fill(int at) {
         for (int s = 12; s < 16; ++s) Note(kDrumChannel, kSnare, 70 + 8 * (s - 12), at + s * kStep, 50);
     }
     void IntroBar(int bar) {
-        int at = bar * kBar, chord = bar == 0 ? 0 : prog_[7];
+        int at = bar * kBar, chord = bar == 0 ? 0 : kProgressions[arr_.a.chords][kPhraseBars - 1];
         switch (arr_.intro) {
         case kNoIntro: break;
         case kDrumsIn:
-            DrumBar(at, false);
+            DrumBar(at, arr_.a.drums, false);
             if (bar == kIntroBars - 1) Fill(at);
             break;
         case kSwell:
@@ -324,7 +306,7 @@ public:
             }
             if (bar == kIntroBars - 1) Fill(at);
             break;
-        case kBassIn: BassBar(at, chord); break;
+        case kBassIn: BassBar(at, chord, arr_.a.bass); break;
         }
     }
 
@@ -334,63 +316,74 @@ private:
     const Arrangement& arr_;
     int root_;
     const int* scale_;
-    const int* prog_;
 };
+
+// Two bars of melody as (step offset from the chord root, length in eighths) pairs.
+struct Motif {
+    int steps[16];
+    int lens[16];
+    int count;
+};
+
+Motif MakeMotif(Rng& rng, int density, int lowest, int highest) {
+    Motif m{};
+    int used = 0, step = lowest + 2 + rng.Below(3) * 2;
+    while (used < 16 && m.count < 16) {
+        int len = density >= 7 ? 1 + rng.Below(2) : density >= 5 ? 1 + rng.Below(3) : 2 + rng.Below(3);
+        len = std::min(len, 16 - used);
+        step += rng.Below(5) - 2;
+        step = std::clamp(step, lowest, highest);
+        m.steps[m.count] = step;
+        m.lens[m.count] = len;
+        ++m.count;
+        used += len;
+    }
+    return m;
+}
 
 }  // namespace
 
 std::vector<std::uint8_t> MakeTune(const Entry& e) {
     std::string name(e.file.substr(0, 3));
-    TuneDef tune = kTunes.at(name);
-    StyleDef st = kStyles.at(tune.style);
-    const Arrangement& arr = tune.arranged == kStyleOwn ? kStyles.at(tune.style).own : kArrangements[tune.arranged];
+    const TuneDef& tune = kTunes.at(name);
+    const StyleDef& st = kStyles.at(tune.style);
+    const Arrangement& arr = tune.arr;
     int bpm = st.bpm + tune.bpmShift;
     int intro = arr.intro == kNoIntro ? 0 : kIntroBars;
-    // Whole eight-bar phrases after the opening, as close to 50 seconds as they come (always within 30 to 90).
-    auto seconds = [&](int phrases) { return (intro + phrases * 8) * 240.0 / bpm; };
-    int phrases = std::max(1, static_cast<int>(std::lround(50.0 * bpm / 240.0 / 8)));
-    while (seconds(phrases) > 88) --phrases;
+    // Whole eight-bar phrases after the opening, A and B by turns, at least one of each, as close
+    // to 50 seconds as they come (always within 30 to 90).
+    auto seconds = [&](int phrases) { return (intro + phrases * kPhraseBars) * 240.0 / bpm; };
+    int phrases = std::max(2, static_cast<int>(std::lround(50.0 * bpm / 240.0 / kPhraseBars)));
+    while (phrases > 2 && seconds(phrases) > 88) --phrases;
     while (seconds(phrases) < 32) ++phrases;
-    int bars = intro + phrases * 8;
+    int bars = intro + phrases * kPhraseBars;
     Rng rng(static_cast<std::uint32_t>(name[0] * 131 + name[1] * 17 + name[2]));
 
     Score score(st, arr, tune.root);
-    // Two motifs of two bars each, as (step offset from the chord root, length in eighths) pairs.
-    struct Motif {
-        int steps[16];
-        int lens[16];
-        int count;
-    };
-    Motif motifs[2];
-    for (Motif& m : motifs) {
-        m.count = 0;
-        int used = 0, step = rng.Below(3) * 2;
-        while (used < 16 && m.count < 16) {
-            int len = st.density >= 7 ? 1 + rng.Below(2) : st.density >= 5 ? 1 + rng.Below(3) : 2 + rng.Below(3);
-            len = std::min(len, 16 - used);
-            step += rng.Below(5) - 2;
-            step = std::clamp(step, -2, 9);
-            m.steps[m.count] = step, m.lens[m.count] = len, ++m.count, used += len;
-        }
-    }
+    // The theme's two motifs, then the second section's two, set a little higher.
+    Motif motifs[4] = {MakeMotif(rng, st.density, -2, 9), MakeMotif(rng, st.density, -2, 9),
+                       MakeMotif(rng, st.density, 0, 11), MakeMotif(rng, st.density, 0, 11)};
     for (int bar = 0; bar < intro; ++bar) score.IntroBar(bar);
-    const int form[4] = {0, 0, 1, 0};  // A A B A over each eight bars
+    // Each section's motifs over its eight bars: A A B A the first time round, A B A B the next.
+    const int forms[2][4] = {{0, 0, 1, 0}, {0, 1, 0, 1}};
     for (int bar = 0; bar < bars - intro; ++bar) {
-        int at = (intro + bar) * kBar, chord = score.Chord(bar);
-        score.Pad(at, chord, kBar);
-        score.BassBar(at, chord);
-        // Melody: the phrase's motif over this chord.
-        const Motif& m = motifs[form[(bar / 2) % 4]];
-        if (bar % 2 == 0) {
+        int phrase = bar / kPhraseBars, inPhrase = bar % kPhraseBars, at = (intro + bar) * kBar;
+        const Section& sec = phrase % 2 ? arr.b : arr.a;
+        const int* chords = kProgressions[sec.chords];
+        score.PadBar(at, chords[inPhrase], sec.pad);
+        score.BassBar(at, chords[inPhrase], sec.bass);
+        // Melody: the section's motif over this chord and the next.
+        const Motif& m = motifs[(phrase % 2) * 2 + forms[phrase / 2 % 2][inPhrase / 2]];
+        if (inPhrase % 2 == 0) {
             int t = at, eighth = kTicksPerQuarter / 2;
             for (int k = 0; k < m.count; ++k) {
-                int chordHere = score.Chord(bar + (t - at) / kBar);
+                int chordHere = chords[(inPhrase + (t - at) / kBar) % kPhraseBars];
                 score.Note(kLead, score.ScaleKey(tune.root + 12 * arr.leadOctave, chordHere + m.steps[k]), 96, t,
                            m.lens[k] * eighth - 30);
                 t += m.lens[k] * eighth;
             }
         }
-        score.DrumBar(at, bar % 8 == 7);
+        score.DrumBar(at, sec.drums, inPhrase == kPhraseBars - 1);
     }
     std::vector<Ev>& ev = score.events;
     int end = bars * kBar;
@@ -410,11 +403,12 @@ std::vector<std::uint8_t> MakeTune(const Entry& e) {
     }
     // Channel volumes: lead over pad and bass, drums under the lead, all scaled by the style's and
     // the arrangement's levels.
-    const int volumes[4][2] = {{kLead, 100}, {kPad, 80}, {kBass, 80}, {kDrumChannel, 100}};
+    const std::pair<int, float> volumes[4] = {{kLead, 100}, {kPad, 80}, {kBass, 80}, {kDrumChannel, 100 * st.drums}};
     for (const auto& [ch, volume] : volumes) {
         PutVar(track, 0);
-        track.insert(track.end(), {static_cast<std::uint8_t>(0xB0 | ch), 7,
-                                   static_cast<std::uint8_t>(std::lround(volume * st.level * arr.level))});
+        track.insert(track.end(),
+                     {static_cast<std::uint8_t>(0xB0 | ch), 7,
+                      static_cast<std::uint8_t>(std::min(127L, std::lround(volume * st.level * arr.level)))});
     }
     int last = 0;
     for (const Ev& x : ev) {
@@ -446,7 +440,13 @@ Bytes Wav(const std::vector<float>& s) {
     Bytes b = {'R', 'I', 'F', 'F'};
     le(b, static_cast<std::uint32_t>(36 + s.size() * 2), 4);
     b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    le(b, 16, 4), le(b, 1, 2), le(b, 1, 2), le(b, kRate, 4), le(b, kRate * 2, 4), le(b, 2, 2), le(b, 16, 2);
+    le(b, 16, 4);
+    le(b, 1, 2);
+    le(b, 1, 2);
+    le(b, kRate, 4);
+    le(b, kRate * 2, 4);
+    le(b, 2, 2);
+    le(b, 16, 2);
     b.insert(b.end(), {'d', 'a', 't', 'a'});
     le(b, static_cast<std::uint32_t>(s.size() * 2), 4);
     for (float v : s)
@@ -541,11 +541,11 @@ const int kBridgeChords[8] = {3, 4, 2, 5, 1, 4, 0, 4};
 
 // The song's sections: what each plays for how many bars, and its key above C.
 enum class Part { Opening, Verse, VerseHome, Chorus, Bridge, Closing };
-struct Section {
+struct SongSection {
     Part part;
     int bars, lift;
 };
-const Section kSections[] = {
+const SongSection kSections[] = {
     {Part::Opening, 4, 0}, {Part::Verse, 8, 0},     {Part::VerseHome, 8, 0}, {Part::Chorus, 8, 0}, {Part::Chorus, 8, 0},
     {Part::Verse, 8, 0},   {Part::VerseHome, 8, 0}, {Part::Bridge, 8, 0},    {Part::Verse, 8, 2},  {Part::Chorus, 8, 2},
     {Part::Chorus, 8, 2},  {Part::VerseHome, 8, 2}, {Part::Closing, 16, 2},
@@ -554,7 +554,7 @@ const Section kSections[] = {
 std::vector<SongNote> WriteSong() {
     std::vector<SongNote> notes;
     double beat = 0;
-    for (const Section& sec : kSections) {
+    for (const SongSection& sec : kSections) {
         const int* chords = sec.part == Part::Chorus   ? kChorusChords
                             : sec.part == Part::Bridge ? kBridgeChords
                                                        : kVerseChords;
@@ -676,7 +676,9 @@ std::vector<std::uint8_t> MakeSong() {
     };
     ogg_packet h0, h1, h2;
     vorbis_analysis_headerout(&vd, &vc, &h0, &h1, &h2);
-    ogg_stream_packetin(&os, &h0), ogg_stream_packetin(&os, &h1), ogg_stream_packetin(&os, &h2);
+    ogg_stream_packetin(&os, &h0);
+    ogg_stream_packetin(&os, &h1);
+    ogg_stream_packetin(&os, &h2);
     flush(true);
     auto drain = [&] {
         while (vorbis_analysis_blockout(&vd, &vb) == 1) {

@@ -14,12 +14,6 @@ using namespace pal;
 
 constexpr float kNoBlade = 999;
 
-Pose With(Pose p, float lean, float armFront, float armBack, float legFront, float legBack, float sword, float crouch) {
-    p.lean = lean, p.armFront = armFront, p.armBack = armBack, p.legFront = legFront, p.legBack = legBack;
-    p.sword = sword, p.crouch = crouch;
-    return p;
-}
-
 // Paints the same picture twice: plain in cell (col, row) and facing left in (leftCol, row).
 template <typename Paint>
 void BothWays(CastSheet& s, int col, int leftCol, int row, Paint paint, Color rim = Ink) {
@@ -93,7 +87,11 @@ void Boss03(CastSheet& s) {
     // Beaten: down on one knee, empty-handed, turned toward her on his left; beside it his sword
     // on the ground, its point to the right.
     Pose beaten;
-    beaten.crouch = 4, beaten.knee = 50, beaten.lean = 20, beaten.sword = kNoBlade, beaten.armFront = 100,
+    beaten.crouch = 4;
+    beaten.knee = 50;
+    beaten.lean = 20;
+    beaten.sword = kNoBlade;
+    beaten.armFront = 100;
     beaten.armBack = 110;
     s.Figure(1, 3, beaten, kCatSword, true);
     s.Effect(
@@ -401,7 +399,8 @@ void Boss12(CastSheet& s) {
     // Creeping in low, the blade trailing.
     Pose creep = With({}, 15, 120, 140, 22, -18, 160, 3);
     s.Figure(2, 4, creep, kRivalHard);
-    creep.legFront = -14, creep.legBack = 20;
+    creep.legFront = -14;
+    creep.legBack = 20;
     s.Figure(2, 3, creep, kRivalHard);
     s.Figure(1, 3, Hurt(-40), kRivalHard);
     s.Figure(3, 3, Down(20), kRivalHard);  // beaten by her at the overseer's fort
@@ -940,7 +939,8 @@ void G18(CastSheet& s) {
     s.Figure(1, 0, Walk(0, kNoBlade), kCompanion);
     s.Figure(2, 0, Walk(2, kNoBlade), kCompanion);
     Pose pray = With({}, 4, 60, 60, 40, -10, kNoBlade, 4);
-    pray.knee = 50, pray.closedEyes = true;
+    pray.knee = 50;
+    pray.closedEyes = true;
     s.Figure(7, 0, pray, kCompanion);
     Beast(s, 0, 1, Walk(0, 20), false);
     Beast(s, 2, 1, Walk(2, 20), false);
@@ -971,7 +971,8 @@ void K02(CastSheet& s) {
     Pose back = Walk(2, 80);
     back.lean = -8;  // she backs away, still facing the heroine
     s.Figure(1, 0, back, kTwinShooter);
-    back = Walk(0, 80), back.lean = -8;
+    back = Walk(0, 80);
+    back.lean = -8;
     s.Figure(2, 0, back, kTwinShooter);
     s.Figure(3, 0, With({}, 4, 25, 35, 14, -12, -4, 0), kTwinShooter);
     s.Figure(5, 0, Hurt(-40), kTwinShooter);

@@ -10,6 +10,8 @@
 #include <fontconfig/fontconfig.h>
 #include <png.h>
 
+#include "platform/files.h"
+
 namespace datagen {
 
 namespace {
@@ -21,11 +23,10 @@ struct Font {
     std::mutex lock;
     FT_Library lib = nullptr;
     FT_Face face = nullptr;
+    std::vector<std::uint8_t> bytes;  // the face's file, read whole: FreeType keeps reading it
     Font() {
         std::string path = kFontPath;
-        if (FILE* f = std::fopen(kFontPath, "rb")) {
-            std::fclose(f);
-        } else if (FcInit()) {
+        if (!FileReadWholeAt(kFontPath, &bytes) && FcInit()) {
             FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("IPAPMincho"));
             FcConfigSubstitute(nullptr, pat, FcMatchPattern);
             FcDefaultSubstitute(pat);
@@ -36,8 +37,13 @@ struct Font {
                 FcPatternDestroy(match);
             }
             FcPatternDestroy(pat);
+            std::string why;
+            if (!FileReadWholeAt(path, &bytes, &why))
+                std::fprintf(stderr, "datagen: font %s cannot be read: %s\n", path.c_str(), why.c_str());
         }
-        if (FT_Init_FreeType(&lib) != 0 || FT_New_Face(lib, path.c_str(), 0, &face) != 0) face = nullptr;
+        if (FT_Init_FreeType(&lib) != 0 || bytes.empty() ||
+            FT_New_Memory_Face(lib, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) != 0)
+            face = nullptr;
     }
     ~Font() {
         if (face) FT_Done_Face(face);
@@ -143,7 +149,10 @@ void Canvas::Line(Pt a, Pt b, float t, Color c) {
 void Canvas::Poly(const std::vector<Pt>& pts, Color c) {
     if (pts.size() < 3) return;
     float ymin = pts[0].y, ymax = pts[0].y;
-    for (const Pt& p : pts) ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+    for (const Pt& p : pts) {
+        ymin = std::min(ymin, p.y);
+        ymax = std::max(ymax, p.y);
+    }
     std::vector<float> xs;
     for (int y = std::max(0, static_cast<int>(ymin)); y <= std::min(h_ - 1, static_cast<int>(ymax)); ++y) {
         float sy = y + 0.5f;
@@ -228,8 +237,14 @@ void Canvas::Outline(int x0, int y0, int x1, int y1, Color c) {
 
 void Canvas::ClearMargin(int x0, int y0, int x1, int y1) {
     Unclip();
-    for (int x = x0; x < x1; ++x) Set(x, y0, kClear), Set(x, y1 - 1, kClear);
-    for (int y = y0; y < y1; ++y) Set(x0, y, kClear), Set(x1 - 1, y, kClear);
+    for (int x = x0; x < x1; ++x) {
+        Set(x, y0, kClear);
+        Set(x, y1 - 1, kClear);
+    }
+    for (int y = y0; y < y1; ++y) {
+        Set(x0, y, kClear);
+        Set(x1 - 1, y, kClear);
+    }
 }
 
 void Canvas::Blit(const Canvas& src, int dx, int dy) {

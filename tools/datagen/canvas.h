@@ -34,7 +34,13 @@ public:
     void Set(int x, int y, Color c) {
         if (x >= 0 && y >= 0 && x < w_ && y < h_ && (!clip_ || InClip(x, y))) px_[y * w_ + x] = c;
     }
-    void Clip(int x0, int y0, int x1, int y1) { clip_ = true, cx0_ = x0, cy0_ = y0, cx1_ = x1, cy1_ = y1; }
+    void Clip(int x0, int y0, int x1, int y1) {
+        clip_ = true;
+        cx0_ = x0;
+        cy0_ = y0;
+        cx1_ = x1;
+        cy1_ = y1;
+    }
     void Unclip() { clip_ = false; }
 
     void Rect(float x0, float y0, float x1, float y1, Color c);  // half-open in pixels
@@ -68,7 +74,9 @@ struct Rng {
     std::uint32_t s;
     explicit Rng(std::uint32_t seed) : s(seed * 2654435761u + 12345u) {}
     std::uint32_t Next() {
-        s ^= s << 13, s ^= s >> 17, s ^= s << 5;
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
         return s;
     }
     int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint32_t>(n)); }

@@ -68,20 +68,23 @@ const Character& Member(Who who) {
         {"鬼頭", {Skin, Ash, Deep, Gold, Iron, Mist, HS::Helmet, kClear, Gear::Spear, 1.2f, Red}, Stone, Deep, 2},
         {"疾風", {Skin, Ash, Night, Sky, Ink, White, HS::Long}, Deep, Sky, 0},
         {"千草", {Skin, Ink, Teal, Paper, Night, Ice, HS::Long, kClear, Gear::Blade, 1, Deep}, Ember, Red, 5},
-        {"青嵐", {Skin, Deep, Sky, Ice, Deep, Sky, HS::Long, kClear, Gear::Spear, 1.1f, Deep}, Ice, Violet, 0},
+        // Pale wind-blue hair cut short and a sky robe with dark trim: not the herbalist's long dark hair.
+        {"青嵐", {Skin, Ice, Sky, Deep, Deep, Sky, HS::Short, kClear, Gear::Spear, 1.1f, Deep}, Teal, Violet, 0},
         {"紅蓮", {Skin, Blood, Ember, Gold, Blood, Gold, HS::Spiky, kClear, Gear::Spear, 1.1f, Blood}, Rose, Violet, 0},
         {"白露", {Skin, White, Paper, Ice, Stone, Ice, HS::Long, kClear, Gear::Spear, 1, Mist}, Rose, Violet, 0},
         {"黒曜", {Ash, Ink, Slate, Violet, Iron, Violet, HS::Hood, kClear, Gear::Spear, 1.1f, Violet}, Rose, Violet, 0},
-        // Pale as ash under a dark mask, so it shows against the last castle's night and the red sky.
-        {"虚", {White, Ash, Ash, Violet, Slate, Violet, HS::Long, kClear, Gear::Blade, 1.15f, Violet, Ink}, Red, Ink,
-         4},
+        // Pale as ash under a dark mask, so it shows against the last castle's night and the red sky; the
+        // horns of its face stand on its figure too.
+        {"虚",
+         {White, Ash, Ash, Violet, Slate, Violet, HS::Long, kClear, Gear::Blade, 1.15f, Violet, Ink, kClear, Paper},
+         Red, Ink, 4},
     }};
     // clang-format on
     return cast[static_cast<std::size_t>(who)];
 }
 
-// The rows of the face sheets, each one person's (a face's mood runs round from the row's first
-// cell), then the cells of a row that show the same person in another look.
+// The rows of the face sheets, each one person's (each cell's mood is the table of faces' own,
+// face_moods.h), then the cells of a row that show the same person in another look.
 struct FaceRow {
     int sheet, first, last;  // inclusive cells
     Who who;
@@ -91,15 +94,15 @@ struct FaceRow {
 constexpr FaceKind F = FaceKind::Face, B = FaceKind::Fighter;
 
 constexpr FaceRow kFaceRows[] = {
-    {0, 0, 31, Who::Heroine, F},     {0, 32, 39, Who::Jin, B},
+    {0, 0, 24, Who::Heroine, F},     {0, 32, 38, Who::Jin, B},
     {0, 40, 41, Who::Kageboushi, B}, {0, 42, 43, Who::Hoozuki, B},
-    {0, 48, 51, Who::Yoichi, B},     {0, 52, 55, Who::Sougetsu, B},
+    {0, 48, 50, Who::Yoichi, B},     {0, 52, 53, Who::Sougetsu, B},
     {0, 56, 59, Who::Sougen, B},     {1, 0, 3, Who::Madara, B},
     {1, 4, 5, Who::Hazame, B},       {1, 6, 7, Who::Seiran, B},
     {1, 8, 10, Who::Geiha, B},       {1, 11, 11, Who::Chigusa, B},
-    {1, 14, 15, Who::Chigusa, B},    {1, 12, 13, Who::Utsuro, B},
+    {1, 14, 14, Who::Chigusa, B},    {1, 12, 13, Who::Utsuro, B},
     {1, 16, 16, Who::Guren, B},      {1, 17, 17, Who::Hakuro, B},
-    {1, 18, 18, Who::Kokuyou, B},    {1, 24, 27, Who::Ai, B},
+    {1, 18, 18, Who::Kokuyou, B},    {1, 24, 26, Who::Ai, B},
     {1, 32, 33, Who::Gantetsu, B},   {1, 40, 41, Who::Jakotsu, B},
     {1, 44, 44, Who::Jakotsu, B},    {1, 42, 42, Who::Kitou, B},
     {1, 43, 43, Who::Hayate, B},     {1, 48, 49, Who::Raizou, B},
@@ -163,11 +166,6 @@ FaceCell FaceCellOf(int sheet, int cell) {
     for (const OtherLook& o : kOtherLooks)
         if (o.sheet == sheet && o.cell == cell) f.who = o.who;
     return f;
-}
-
-int FaceRowFirst(int sheet, int cell) {
-    const FaceRow* row = RowOf(sheet, cell);
-    return row ? row->first : cell;
 }
 
 void DrawBust(Canvas& c, float ox, float oy, float s, Who who, Mood mood, float foot) {

@@ -76,8 +76,6 @@ struct FaceCell {
 };
 // Whose face is in cell `cell` (0 to 63) of face sheet `sheet` (0 A16, 1 A17, 2 A18).
 FaceCell FaceCellOf(int sheet, int cell);
-// The first cell of the row of faces the cell is in: a face's mood runs round from there.
-int FaceRowFirst(int sheet, int cell);
 // Draws the face in that cell into the size-pixel box at (x, y) as the face sheets show it.
 void DrawFaceCell(Canvas& c, int x, int y, int size, int sheet, int cell, Mood mood);
 // A bust of the person: the figure's cloak, weapon and clothes under the face's head, in the face

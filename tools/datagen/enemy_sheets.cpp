@@ -25,12 +25,6 @@ const Look kRoamer{Skin, Ink, Stone, Ash, Slate, Mist, HairStyle::Helmet, kClear
 const Look& kIntruder = LookOf(Who::Kageboushi);
 const Look& kMasked = LookOf(Who::Hoozuki);
 
-Pose With(Pose p, float lean, float armFront, float armBack, float legFront, float legBack, float sword, float crouch) {
-    p.lean = lean, p.armFront = armFront, p.armBack = armBack, p.legFront = legFront, p.legBack = legBack;
-    p.sword = sword, p.crouch = crouch;
-    return p;
-}
-
 // Sword raised behind the head: the tell before a swing.
 const Pose kRaise = With({}, -8, -130, 150, 22, -18, -150, 1.5f);
 // Lunging forward, sword arm straight out.
@@ -124,7 +118,10 @@ void SlowGuards(CastSheet& s) {
         Pose trial = second;
         trial.armFront = a;
         float miss = std::fabs(FrontHand(trial).y - (kCell - 1 - hilt.y));
-        if (miss < best) best = miss, second.armFront = a;
+        if (miss < best) {
+            best = miss;
+            second.armFront = a;
+        }
     }
     s.Figure(3, 4, first, kGuard);
     s.Figure(4, 4, second, kGuard);
@@ -159,7 +156,8 @@ void K10(CastSheet& s) {
     s.Figure(6, 0, Down(20), kGunner);
     // The charger runs with its spear levelled; the point rides in the cell in front.
     Pose run = With({}, 25, 20, 45, 40, -40, 0, 1.5f);
-    run.knee = 10, run.dash = 3;
+    run.knee = 10;
+    run.dash = 3;
     s.Figure(2, 0, run, kCharger);
     const float y = FrontHand(run).y;
     s.Effect(
@@ -181,7 +179,8 @@ void Roamers(CastSheet& s) {
     s.Figure(0, 0, Walk(0, 70), kRoamer);
     s.Figure(1, 0, Walk(2, 70), kRoamer, true);
     Pose lunge = kLunge;
-    lunge.lean = 28, lunge.dash = 3;
+    lunge.lean = 28;
+    lunge.dash = 3;
     s.Figure(2, 0, lunge, kRoamer);
     s.Figure(3, 0, lunge, kRoamer, true);
     const float y = FrontHand(lunge).y;
@@ -206,7 +205,8 @@ void Boss00(CastSheet& s) {
     s.Figure(5, 2, slash, kIntruder, true);
     // Spent after the fight, down on one knee and leaning on the blade.
     Pose knee = With({}, 22, 95, 120, 50, -10, 85, 5);
-    knee.knee = 40, knee.closedEyes = true;
+    knee.knee = 40;
+    knee.closedEyes = true;
     s.Figure(6, 2, knee, kIntruder, true);
     // The slash: drawn from the scabbard over the body, flung ahead as a red crescent, spent over the body.
     for (bool left : {false, true}) {

@@ -155,8 +155,10 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
         break;
     case HairStyle::Hood: disc(Add(head, Dir(-150 + lean, 1.4f)), 4.6f, look.trim); break;
     case HairStyle::Helmet:
-        disc(Add(head, Dir(-90 + lean, 1.2f)), 4.4f, look.trim);
-        line(Add(head, Dir(-20 + lean, 1)), Add(head, Dir(-20 + lean, 4.5f)), 1.2f, pal::Ink);
+        // Over the crown and the back of the head, with a crest: the face shows under it, as the
+        // portraits show it.
+        disc(Add(head, Dir(-90 + lean - 55, 1.8f)), 3.8f, look.trim);
+        line(Add(head, Dir(-100 + lean, 3.8f)), Add(head, Dir(-100 + lean, 6)), 1, Shade(look.trim, 1.35f));
         break;
     case HairStyle::Cat:
         disc(Add(head, Dir(-90 + lean - 55, 1.8f)), 3.7f, look.hair);
@@ -170,6 +172,14 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
         break;
     case HairStyle::Bald: break;
     }
+    if (look.horns != kClear)
+        for (float side : {-35.0f, 25.0f}) {
+            Pt root = Add(head, Dir(-90 + lean + side, 3.6f));
+            c.Poly(
+                {sp(Add(root, Dir(-90 + lean + side - 40, 1.3f))), sp(Add(root, Dir(-90 + lean + side * 1.4f, 4.2f))),
+                 sp(Add(root, Dir(-90 + lean + side + 40, 1.3f)))},
+                look.horns);
+        }
     // The face: forward-looking eye, the one feature that tells which way the figure faces.
     Pt eye = Add(head, Dir(25 + lean, 2.4f));
     if (look.mask != kClear) line(Add(eye, Dir(180 + lean, 5.5f)), Add(eye, Dir(lean, 1.6f)), 2.4f, look.mask);
@@ -186,6 +196,46 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
     c.ClearMargin(0, 0, size, size);
     out.Blit(c, x, y);
 }
+
+namespace {
+
+// What each mood does to the eyes, the brows and the mouth.
+enum class Eyes { Open, Wide, Lidded, Aside, Shut, Arc, Squeeze, Lowered };
+enum class Brows { Level, Down, Up, Raised, OneUp };
+enum class Mouth { Flat, Small, SoftSmile, Smile, Frown, Slant, Oval, Laugh, Shout, Grit };
+
+struct Features {
+    Eyes eyes;
+    Brows brows;
+    Mouth mouth;
+    bool blush = false, tear = false, sweat = false;
+};
+
+Features FeaturesOf(Mood mood) {
+    switch (mood) {
+    case Mood::Calm: return {Eyes::Open, Brows::Level, Mouth::Flat};
+    case Mood::Warm: return {Eyes::Open, Brows::Level, Mouth::SoftSmile};
+    case Mood::Smile: return {Eyes::Open, Brows::Level, Mouth::Smile, true};
+    case Mood::Laugh: return {Eyes::Arc, Brows::Raised, Mouth::Laugh, true};
+    case Mood::Angry: return {Eyes::Open, Brows::Down, Mouth::Slant};
+    case Mood::Shout: return {Eyes::Open, Brows::Down, Mouth::Shout};
+    case Mood::Sad: return {Eyes::Open, Brows::Up, Mouth::Frown};
+    case Mood::Shock: return {Eyes::Wide, Brows::Raised, Mouth::Oval};
+    case Mood::Closed: return {Eyes::Shut, Brows::Level, Mouth::Flat};
+    case Mood::Grim: return {Eyes::Lidded, Brows::Down, Mouth::Frown};
+    case Mood::Cold: return {Eyes::Lidded, Brows::Level, Mouth::Small};
+    case Mood::Stern: return {Eyes::Lidded, Brows::Down, Mouth::Flat};
+    case Mood::Resolute: return {Eyes::Open, Brows::Down, Mouth::Flat};
+    case Mood::Think: return {Eyes::Aside, Brows::OneUp, Mouth::Small};
+    case Mood::Hurt: return {Eyes::Squeeze, Brows::Up, Mouth::Grit};
+    case Mood::Tired: return {Eyes::Lidded, Brows::Up, Mouth::Flat, false, false, true};
+    case Mood::Broken: return {Eyes::Wide, Brows::Up, Mouth::Oval, false, true};
+    case Mood::Peace: return {Eyes::Lowered, Brows::Level, Mouth::SoftSmile};
+    }
+    return {Eyes::Open, Brows::Level, Mouth::Flat};
+}
+
+}  // namespace
 
 void DrawHead(Canvas& c, float x, float y, float s, const FaceLook& f, Mood mood) {
     auto P = [&](float px, float py) { return Pt{x + px * s, y + py * s}; };
@@ -210,8 +260,10 @@ void DrawHead(Canvas& c, float x, float y, float s, const FaceLook& f, Mood mood
         c.Poly({P(24, 44), P(28, 24), P(48, 16), P(68, 24), P(72, 44), P(64, 32), P(52, 36), P(42, 30), P(32, 38)},
                f.hair);
         if (f.style == HairStyle::Ponytail) line(68, 26, 84, 56, 9, f.hair);
-        if (f.style == HairStyle::Cat)
-            c.Poly({P(26, 30), P(24, 6), P(40, 20)}, f.hair), c.Poly({P(70, 30), P(72, 6), P(56, 20)}, f.hair);
+        if (f.style == HairStyle::Cat) {
+            c.Poly({P(26, 30), P(24, 6), P(40, 20)}, f.hair);
+            c.Poly({P(70, 30), P(72, 6), P(56, 20)}, f.hair);
+        }
         break;
     case HairStyle::Spiky:
         for (int k = 0; k < 6; ++k)
@@ -227,45 +279,92 @@ void DrawHead(Canvas& c, float x, float y, float s, const FaceLook& f, Mood mood
         break;
     case HairStyle::Bald: break;
     }
-    // Eyes and brows carry the mood.
-    float eyeY = 48;
+    // Eyes, brows and mouth carry the mood.
+    const Features m = FeaturesOf(mood);
+    const float eyeY = 48;
     for (int side = -1; side <= 1; side += 2) {
-        float ex = 48 + side * 10.5f;
-        bool open = mood != Mood::Closed && mood != Mood::Smile;
-        if (open) {
-            float ry = mood == Mood::Shock ? 6.5f : mood == Mood::Grim ? 3 : 5;
+        const float ex = 48 + side * 10.5f;
+        switch (m.eyes) {
+        case Eyes::Open:
+        case Eyes::Wide:
+        case Eyes::Lidded:
+        case Eyes::Aside: {
+            const bool wide = m.eyes == Eyes::Wide;
+            const float ry = wide ? 6.5f : 5;
+            const float ix = m.eyes == Eyes::Aside ? ex - 1.8f : ex,
+                        iy = m.eyes == Eyes::Aside ? eyeY - 0.5f : eyeY + 0.5f;
             ell(ex, eyeY, 5, ry, pal::White);
-            ell(ex, eyeY + 0.5f, 3, std::min(ry, 4.0f), f.extra == 6 ? pal::Red : f.eyes);
-            ell(ex, eyeY + 0.5f, mood == Mood::Shock ? 1 : 1.6f, mood == Mood::Shock ? 1 : 1.8f, pal::Ink);
-            if (mood == Mood::Grim) rect(ex - 5.5f, eyeY - 6, ex + 5.5f, eyeY - 1, f.skin);
-        } else if (mood == Mood::Smile) {
-            line(ex - 4, eyeY + 1, ex, eyeY - 2, 1.8f, pal::Ink);
-            line(ex, eyeY - 2, ex + 4, eyeY + 1, 1.8f, pal::Ink);
-        } else {
-            line(ex - 4.5f, eyeY + 1, ex + 4.5f, eyeY + 1, 1.8f, pal::Ink);
+            ell(ix, iy, wide ? 2.6f : 3, wide ? 3.2f : 4, f.extra == 6 ? pal::Red : f.eyes);
+            ell(ix, iy, wide ? 1 : 1.6f, wide ? 1 : 1.8f, pal::Ink);
+            if (m.eyes == Eyes::Lidded) {
+                rect(ex - 5.5f, eyeY - 7, ex + 5.5f, eyeY - 1.5f, f.skin);
+                line(ex - 5, eyeY - 1.5f, ex + 5, eyeY - 1.5f, 1.4f, pal::Ink);
+            }
+            break;
         }
-        float inner = 48 + side * 5, outer = 48 + side * 15;
-        float tilt = mood == Mood::Angry || mood == Mood::Grim ? 3.5f : mood == Mood::Sad ? -3.5f : 0;
-        line(inner, eyeY - 9 + tilt, outer, eyeY - 9 - tilt, 2.2f, Shade(f.hair, 0.7f));
+        case Eyes::Shut: line(ex - 4.5f, eyeY + 1, ex + 4.5f, eyeY + 1, 1.8f, pal::Ink); break;
+        case Eyes::Arc:  // the happy curve of a laugh
+            line(ex - 4, eyeY + 1, ex, eyeY - 2, 1.8f, pal::Ink), line(ex, eyeY - 2, ex + 4, eyeY + 1, 1.8f, pal::Ink);
+            break;
+        case Eyes::Squeeze:  // screwed shut, pointing in at the nose
+            line(ex - side * 4, eyeY - 3, ex + side * 3, eyeY, 1.8f, pal::Ink);
+            line(ex + side * 3, eyeY, ex - side * 4, eyeY + 3, 1.8f, pal::Ink);
+            break;
+        case Eyes::Lowered:  // shut and at rest, curving down
+            line(ex - 4.5f, eyeY - 0.5f, ex, eyeY + 2, 1.8f, pal::Ink);
+            line(ex, eyeY + 2, ex + 4.5f, eyeY - 0.5f, 1.8f, pal::Ink);
+            break;
+        }
+        const float inner = 48 + side * 5, outer = 48 + side * 15;
+        float lift = 0, tilt = 0;  // tilt > 0 lowers the inner end (a frown), < 0 raises it
+        switch (m.brows) {
+        case Brows::Level: break;
+        case Brows::Down: tilt = 3.5f; break;
+        case Brows::Up: tilt = -3.5f; break;
+        case Brows::Raised: lift = 3, tilt = -1; break;
+        case Brows::OneUp: lift = side < 0 ? 3.5f : 0, tilt = side < 0 ? -1.5f : 1; break;
+        }
+        line(inner, eyeY - 9 - lift + tilt, outer, eyeY - 9 - lift - tilt, 2.2f, Shade(f.hair, 0.7f));
     }
-    switch (mood) {
-    case Mood::Smile:
-        line(41, 62, 48, 66, 2, pal::Blood), line(48, 66, 55, 62, 2, pal::Blood);
-        ell(35, 58, 4, 2, pal::Blush), ell(61, 58, 4, 2, pal::Blush);
+    switch (m.mouth) {
+    case Mouth::Flat: line(43, 63, 53, 63, 2, pal::Blood); break;
+    case Mouth::Small: line(44.5f, 63, 51.5f, 63, 2, pal::Blood); break;
+    case Mouth::SoftSmile: line(43, 63, 48, 65, 2, pal::Blood), line(48, 65, 53, 63, 2, pal::Blood); break;
+    case Mouth::Smile: line(41, 62, 48, 66, 2, pal::Blood), line(48, 66, 55, 62, 2, pal::Blood); break;
+    case Mouth::Frown: line(42, 65, 48, 62, 2, pal::Blood), line(48, 62, 54, 65, 2, pal::Blood); break;
+    case Mouth::Slant: line(42, 64.5f, 54, 61.5f, 2, pal::Blood); break;
+    case Mouth::Oval: ell(48, 64, 3.5f, 4.5f, pal::Blood); break;
+    case Mouth::Laugh: ell(48, 63, 6.5f, 4.5f, pal::Blood), ell(48, 65.5f, 3, 1.4f, pal::Rose); break;
+    case Mouth::Shout:
+        ell(48, 64, 5.5f, 6, pal::Blood), rect(44, 58.8f, 52, 60, pal::White), ell(48, 67.5f, 3, 1.4f, pal::Rose);
         break;
-    case Mood::Shock: ell(48, 64, 3.5f, 4.5f, pal::Blood); break;
-    case Mood::Sad: line(42, 65, 48, 62, 2, pal::Blood), line(48, 62, 54, 65, 2, pal::Blood); break;
-    case Mood::Angry: line(42, 64, 54, 62, 2, pal::Blood); break;
-    default: line(43, 63, 53, 63, 2, pal::Blood); break;
+    case Mouth::Grit:  // clenched teeth
+        rect(41, 61, 55, 67, pal::Blood), rect(42, 62, 54, 66, pal::White),
+            line(42.5f, 64, 53.5f, 64, 0.8f, pal::Blood);
+        break;
     }
+    if (m.blush) {
+        ell(35, 58, 4, 2, pal::Blush);
+        ell(61, 58, 4, 2, pal::Blush);
+    }
+    if (m.tear) ell(36, 56, 1.3f, 2.4f, pal::Ice);
+    if (m.sweat) c.Poly({P(70, 30), P(67.5f, 36), P(70, 38.5f), P(72.5f, 36)}, pal::Ice);
     switch (f.extra) {
     case 1: line(30, 40, 38, 58, 1.6f, pal::Blood); break;
     case 2: c.Poly({P(30, 58), P(48, 76), P(66, 58), P(60, 70), P(48, 82), P(36, 70)}, f.hair); break;
-    case 3: rect(26, 42, 70, 54, pal::Iron), ell(37.5f, 48, 3, 2, pal::Red), ell(58.5f, 48, 3, 2, pal::Red); break;
-    case 4:
-        c.Poly({P(28, 26), P(18, 4), P(36, 22)}, pal::Paper), c.Poly({P(68, 26), P(78, 4), P(60, 22)}, pal::Paper);
+    case 3:
+        rect(26, 42, 70, 54, pal::Iron);
+        ell(37.5f, 48, 3, 2, pal::Red);
+        ell(58.5f, 48, 3, 2, pal::Red);
         break;
-    case 5: ell(58.5f, 48, 6, 5.5f, pal::Ink), line(44, 36, 72, 44, 1.4f, pal::Ink); break;
+    case 4:
+        c.Poly({P(28, 26), P(18, 4), P(36, 22)}, pal::Paper);
+        c.Poly({P(68, 26), P(78, 4), P(60, 22)}, pal::Paper);
+        break;
+    case 5:
+        ell(58.5f, 48, 6, 5.5f, pal::Ink);
+        line(44, 36, 72, 44, 1.4f, pal::Ink);
+        break;
     default: break;
     }
 }

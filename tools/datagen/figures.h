@@ -1,6 +1,7 @@
 // Posed figures and faces built from a few parameters, so every sheet shares one look.
 #pragma once
 #include "canvas.h"
+#include "face_moods.h"
 
 namespace datagen {
 
@@ -14,10 +15,11 @@ struct Look {
     HairStyle style;
     Color aura = kClear;  // a glow behind the figure (the heroine's full gauge)
     Gear gear = Gear::Blade;
-    float bulk = 1;       // torso and limb breadth: heavy armour above 1
-    Color cape = kClear;  // a cloak hanging from the shoulders
-    Color mask = kClear;  // a band across the eyes
-    Color tail = kClear;  // a cat's tail behind the hips
+    float bulk = 1;        // torso and limb breadth: heavy armour above 1
+    Color cape = kClear;   // a cloak hanging from the shoulders
+    Color mask = kClear;   // a band across the eyes
+    Color tail = kClear;   // a cat's tail behind the hips
+    Color horns = kClear;  // horns over the brow, as the face shows them
 };
 
 // Angles in degrees: 0 points forward (to the right before mirroring), 90 down, -90 up.
@@ -42,8 +44,6 @@ void DrawFigure(Canvas& c, int x, int y, int size, const Pose& pose, const Look&
 // Where the front hand of an upright pose lies in the figure's 32-unit box, facing right: weapons
 // drawn in a neighbouring cell start from it.
 Pt FrontHand(const Pose& pose);
-
-enum class Mood { Calm, Smile, Angry, Sad, Shock, Closed, Grim };
 
 struct FaceLook {
     Color skin, hair, eyes, backdrop;

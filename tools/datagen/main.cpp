@@ -1,6 +1,7 @@
 // Writes the game's DATA folder, or a contact sheet of its pictures for review.
 //   datagen --out DIR                      every file of the manifest into DIR
 //   datagen --contact-sheet OUT.png [NAME...]  the pictures (or the named ones, larger) on one sheet
+//   datagen --faces OUT.png                every face cell with its mood written under it
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -125,6 +126,12 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--out") == 0) return WriteData(argv[2]);
     if (argc >= 3 && std::strcmp(argv[1], "--contact-sheet") == 0)
         return WriteContactSheet(argv[2], std::vector<std::string>(argv + 3, argv + argc));
-    std::fprintf(stderr, "usage: datagen --out DIR | --contact-sheet OUT.png [NAME...]\n");
+    if (argc == 3 && std::strcmp(argv[1], "--faces") == 0) {
+        std::vector<std::uint8_t> png = FaceMontage().Png();
+        std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        return out ? 0 : 1;
+    }
+    std::fprintf(stderr, "usage: datagen --out DIR | --contact-sheet OUT.png [NAME...] | --faces OUT.png\n");
     return 2;
 }

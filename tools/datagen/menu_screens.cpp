@@ -72,7 +72,10 @@ void MenuWindow(Canvas& c) {
     // The heroine resting by the column's foot.
     Look rest{Skin, Hair, Red, Gold, Iron, White, HairStyle::Ponytail};
     Pose calm;
-    calm.sword = 999, calm.closedEyes = true, calm.armFront = 95, calm.armBack = 85;
+    calm.sword = 999;
+    calm.closedEyes = true;
+    calm.armFront = 95;
+    calm.armBack = 85;
     DrawFigure(c, 14, 300, 112, calm, rest, false);
     // The right page: every page's texts are written on it in black.
     Page(c, 146, 42, 628, 468);
@@ -170,7 +173,8 @@ void ItemIcon(Canvas& c, int item, float x, float y) {
     case 3:  // a red turnip
         c.Circle(x + 16, y + 20, 9, Red);
         c.Poly({{x + 13, y + 27}, {x + 19, y + 27}, {x + 16, y + 31}}, Blush);
-        DrawLeaf(c, x + 16, y + 12, -1.9f, 10, Leaf), DrawLeaf(c, x + 16, y + 12, -1.2f, 10, Moss);
+        DrawLeaf(c, x + 16, y + 12, -1.9f, 10, Leaf);
+        DrawLeaf(c, x + 16, y + 12, -1.2f, 10, Moss);
         break;
     case 4:  // a blue fish
         c.Ellipse(x + 14, y + 17, 11, 6, Sky);
@@ -180,7 +184,9 @@ void ItemIcon(Canvas& c, int item, float x, float y) {
         break;
     case 5:  // three dumplings on a skewer
         c.Line({x + 4, y + 28}, {x + 28, y + 4}, 1.5f, Wood);
-        c.Circle(x + 10, y + 22, 5, Blush), c.Circle(x + 16, y + 16, 5, White), c.Circle(x + 22, y + 10, 5, Leaf);
+        c.Circle(x + 10, y + 22, 5, Blush);
+        c.Circle(x + 16, y + 16, 5, White);
+        c.Circle(x + 22, y + 10, 5, Leaf);
         break;
     case 6:  // sugar candy stars in three colours
         for (int k = 0; k < 3; ++k) {
@@ -275,7 +281,11 @@ void SaveScene(Canvas& c) {
     c.Outline(static_cast<int>(cx) - 40, 240, static_cast<int>(cx) + 40, 370, Deep);
     Look her{Skin, Hair, Red, Gold, Iron, White, HairStyle::Ponytail};
     Pose kneel;
-    kneel.crouch = 4, kneel.knee = 50, kneel.sword = 999, kneel.closedEyes = true, kneel.armFront = 40,
+    kneel.crouch = 4;
+    kneel.knee = 50;
+    kneel.sword = 999;
+    kneel.closedEyes = true;
+    kneel.armFront = 40;
     kneel.armBack = 60;
     DrawFigure(c, 150, 302, 108, kneel, her, true);
     Rimmed(c, 24, 24, "記録の石", 28, Paper, Ink);

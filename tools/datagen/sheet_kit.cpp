@@ -29,7 +29,8 @@ void MirrorInPlace(Canvas& c) {
     for (int y = 0; y < c.H(); ++y)
         for (int x = 0; x < c.W() / 2; ++x) {
             Color a = c.Get(x, y), b = c.Get(c.W() - 1 - x, y);
-            c.Set(x, y, b), c.Set(c.W() - 1 - x, y, a);
+            c.Set(x, y, b);
+            c.Set(c.W() - 1 - x, y, a);
         }
 }
 
@@ -142,29 +143,73 @@ void Lance(Canvas& c, Pt from, Pt to, float width, Color col) {
 Pose Walk(int step, float sword) {
     Pose p;
     switch (step) {
-    case 0: p.legFront = 24, p.legBack = -20, p.armFront = 55, p.armBack = 120, p.knee = 8; break;
-    case 1: p.legFront = 3, p.legBack = -3, p.knee = 28, p.armFront = 85, p.armBack = 95, p.crouch = 0.8f; break;
-    default: p.legFront = -20, p.legBack = 24, p.armFront = 110, p.armBack = 65, p.knee = 8; break;
+    case 0:
+        p.legFront = 24;
+        p.legBack = -20;
+        p.armFront = 55;
+        p.armBack = 120;
+        p.knee = 8;
+        break;
+    case 1:
+        p.legFront = 3;
+        p.legBack = -3;
+        p.knee = 28;
+        p.armFront = 85;
+        p.armBack = 95;
+        p.crouch = 0.8f;
+        break;
+    default:
+        p.legFront = -20;
+        p.legBack = 24;
+        p.armFront = 110;
+        p.armBack = 65;
+        p.knee = 8;
+        break;
     }
     p.sword = sword;
     return p;
 }
 
+Pose With(Pose p, float lean, float armFront, float armBack, float legFront, float legBack, float sword, float crouch) {
+    p.lean = lean;
+    p.armFront = armFront;
+    p.armBack = armBack;
+    p.legFront = legFront;
+    p.legBack = legBack;
+    p.sword = sword;
+    p.crouch = crouch;
+    return p;
+}
+
 Pose Stand(float sword) {
     Pose p;
-    p.armFront = 65, p.armBack = 110, p.legFront = 10, p.legBack = -8, p.sword = sword;
+    p.armFront = 65;
+    p.armBack = 110;
+    p.legFront = 10;
+    p.legBack = -8;
+    p.sword = sword;
     return p;
 }
 
 Pose Hurt(float sword) {
     Pose p;
-    p.hurt = true, p.armFront = -35, p.armBack = -150, p.sword = sword, p.legFront = 20, p.legBack = 8, p.knee = 20;
+    p.hurt = true;
+    p.armFront = -35;
+    p.armBack = -150;
+    p.sword = sword;
+    p.legFront = 20;
+    p.legBack = 8;
+    p.knee = 20;
     return p;
 }
 
 Pose Down(float sword) {
     Pose p;
-    p.lying = true, p.closedEyes = true, p.sword = sword, p.armFront = 60, p.armBack = 120;
+    p.lying = true;
+    p.closedEyes = true;
+    p.sword = sword;
+    p.armFront = 60;
+    p.armBack = 120;
     return p;
 }
 

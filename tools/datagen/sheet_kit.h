@@ -71,6 +71,8 @@ void Lance(Canvas& c, Pt from, Pt to, float width, Color col);
 
 // The three steps of a walk (0 front foot out, 1 passing, 2 back foot out), the weapon at sword.
 Pose Walk(int step, float sword);
+// The pose with its lean, arms, legs, sword and crouch set anew.
+Pose With(Pose p, float lean, float armFront, float armBack, float legFront, float legBack, float sword, float crouch);
 Pose Stand(float sword);
 Pose Hurt(float sword);
 Pose Down(float sword);  // lying defeated; 999 leaves the weapon out

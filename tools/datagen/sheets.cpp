@@ -75,47 +75,146 @@ Pose MakePose(PoseId id) {
     Pose p;
     switch (id) {
     case Idle: break;
-    case WalkA: p.legFront = 24, p.legBack = -20, p.armFront = 55, p.armBack = 120, p.knee = 8; break;
-    case WalkB: p.legFront = 3, p.legBack = -3, p.knee = 28, p.armFront = 85, p.armBack = 95, p.crouch = 0.8f; break;
-    case WalkC: p.legFront = -20, p.legBack = 24, p.armFront = 110, p.armBack = 65, p.knee = 8; break;
+    case WalkA: return Walk(0, p.sword);
+    case WalkB: return Walk(1, p.sword);
+    case WalkC: return Walk(2, p.sword);
     case WindUp:
-        p.lean = -8, p.armFront = -130, p.armBack = 150, p.sword = -150, p.legFront = 22, p.legBack = -18,
+        p.lean = -8;
+        p.armFront = -130;
+        p.armBack = 150;
+        p.sword = -150;
+        p.legFront = 22;
+        p.legBack = -18;
         p.crouch = 1.5f;
         break;
     case Strike:
-        p.lean = 18, p.armFront = 2, p.armBack = 165, p.sword = -2, p.legFront = 38, p.legBack = -34, p.crouch = 2.5f;
+        p.lean = 18;
+        p.armFront = 2;
+        p.armBack = 165;
+        p.sword = -2;
+        p.legFront = 38;
+        p.legBack = -34;
+        p.crouch = 2.5f;
         break;
     case Burst:
-        p.armFront = -55, p.armBack = -125, p.sword = -80, p.legFront = 16, p.legBack = -16, p.aura = Gold;
+        p.armFront = -55;
+        p.armBack = -125;
+        p.sword = -80;
+        p.legFront = 16;
+        p.legBack = -16;
+        p.aura = Gold;
         break;
     case Hurt:
-        p.hurt = true, p.armFront = -35, p.armBack = -150, p.sword = -40, p.legFront = 20, p.legBack = 8, p.knee = 20;
+        p.hurt = true;
+        p.armFront = -35;
+        p.armBack = -150;
+        p.sword = -40;
+        p.legFront = 20;
+        p.legBack = 8;
+        p.knee = 20;
         break;
-    case Dead: p.lying = true, p.closedEyes = true, p.sword = 999, p.armFront = 100, p.armBack = 80; break;
-    case Fallen: p.lying = true, p.closedEyes = true, p.sword = 20, p.armFront = 60, p.armBack = 120; break;
-    case HighGuard: p.armFront = -80, p.sword = -90, p.armBack = 120, p.legFront = 12, p.legBack = -12; break;
-    case LowStance: p.lean = 12, p.armFront = 150, p.sword = 165, p.crouch = 3, p.legFront = 32, p.legBack = -30; break;
+    case Dead:
+        p.lying = true;
+        p.closedEyes = true;
+        p.sword = 999;
+        p.armFront = 100;
+        p.armBack = 80;
+        break;
+    case Fallen:
+        p.lying = true;
+        p.closedEyes = true;
+        p.sword = 20;
+        p.armFront = 60;
+        p.armBack = 120;
+        break;
+    case HighGuard:
+        p.armFront = -80;
+        p.sword = -90;
+        p.armBack = 120;
+        p.legFront = 12;
+        p.legBack = -12;
+        break;
+    case LowStance:
+        p.lean = 12;
+        p.armFront = 150;
+        p.sword = 165;
+        p.crouch = 3;
+        p.legFront = 32;
+        p.legBack = -30;
+        break;
     case Spin:
-        p.lean = 24, p.armFront = -18, p.sword = -8, p.armBack = 200, p.crouch = 2, p.legFront = 40, p.legBack = -40,
+        p.lean = 24;
+        p.armFront = -18;
+        p.sword = -8;
+        p.armBack = 200;
+        p.crouch = 2;
+        p.legFront = 40;
+        p.legBack = -40;
         p.dash = 2;
         break;
-    case Blink: p.dash = 5, p.lean = 28, p.armFront = 150, p.sword = 172, p.legFront = 30, p.legBack = -42; break;
-    case Thrust:
-        p.lean = 22, p.armFront = -4, p.armBack = 150, p.sword = -4, p.legFront = 42, p.legBack = -40, p.crouch = 3.5f;
+    case Blink:
+        p.dash = 5;
+        p.lean = 28;
+        p.armFront = 150;
+        p.sword = 172;
+        p.legFront = 30;
+        p.legBack = -42;
         break;
-    case Chop: p.lean = 26, p.armFront = 40, p.sword = 62, p.crouch = 4, p.legFront = 34, p.legBack = -30; break;
-    case TwinA: p = MakePose(Strike), p.twoBlades = true; break;
-    case TwinB: p = MakePose(Spin), p.twoBlades = true; break;
+    case Thrust:
+        p.lean = 22;
+        p.armFront = -4;
+        p.armBack = 150;
+        p.sword = -4;
+        p.legFront = 42;
+        p.legBack = -40;
+        p.crouch = 3.5f;
+        break;
+    case Chop:
+        p.lean = 26;
+        p.armFront = 40;
+        p.sword = 62;
+        p.crouch = 4;
+        p.legFront = 34;
+        p.legBack = -30;
+        break;
+    case TwinA:
+        p = MakePose(Strike);
+        p.twoBlades = true;
+        break;
+    case TwinB:
+        p = MakePose(Spin);
+        p.twoBlades = true;
+        break;
     case TwinStart:
-        p.twoBlades = true, p.armFront = -60, p.sword = -80, p.armBack = -115, p.legFront = 14, p.legBack = -14;
+        p.twoBlades = true;
+        p.armFront = -60;
+        p.sword = -80;
+        p.armBack = -115;
+        p.legFront = 14;
+        p.legBack = -14;
         break;
     case SpecialRise:
-        p.armFront = -90, p.sword = -90, p.armBack = -110, p.legFront = 10, p.legBack = -10, p.crouch = -1;
+        p.armFront = -90;
+        p.sword = -90;
+        p.armBack = -110;
+        p.legFront = 10;
+        p.legBack = -10;
+        p.crouch = -1;
         break;
     case SpecialLow:
-        p.crouch = 4, p.lean = 20, p.armFront = 170, p.sword = 182, p.legFront = 36, p.legBack = -36;
+        p.crouch = 4;
+        p.lean = 20;
+        p.armFront = 170;
+        p.sword = 182;
+        p.legFront = 36;
+        p.legBack = -36;
         break;
-    case Calm: p.sword = 999, p.armFront = 95, p.armBack = 85, p.closedEyes = true; break;
+    case Calm:
+        p.sword = 999;
+        p.armFront = 95;
+        p.armBack = 85;
+        p.closedEyes = true;
+        break;
     case PoseCount: break;
     }
     return p;
@@ -263,7 +362,8 @@ void Recess(Canvas& c, float x0, float y0, float x1, float y1) {
 void Slip(Canvas& c, float x0, float y0, float x1, float y1) {
     c.Rect(x0 - 2, y0 - 2, x1 + 2, y1 + 2, Gold);
     c.VGradient(x0, y0, x1, y1, White, Paper);
-    c.Rect(x0, y0, x1, y0 + 1, Sand), c.Rect(x0, y0, x0 + 1, y1, Sand);
+    c.Rect(x0, y0, x1, y0 + 1, Sand);
+    c.Rect(x0, y0, x0 + 1, y1, Sand);
 }
 
 void HudFrame(Canvas& c) {
@@ -282,8 +382,10 @@ void HudFrame(Canvas& c) {
     // The opponent's portrait: a crest of crossed blades until a face is drawn there.
     Recess(c, 546, 5, 638, 94);
     c.Ring(592, 49.5f, 30, 2, Iron);
-    c.Line({572, 70}, {612, 28}, 3, Slate), c.Line({612, 70}, {572, 28}, 3, Slate);
-    c.Line({576, 59}, {582, 65}, 3, Iron), c.Line({608, 59}, {602, 65}, 3, Iron);
+    c.Line({572, 70}, {612, 28}, 3, Slate);
+    c.Line({612, 70}, {572, 28}, 3, Slate);
+    c.Line({576, 59}, {582, 65}, 3, Iron);
+    c.Line({608, 59}, {602, 65}, 3, Iron);
     c.Text(258, 72, "妖力", 14, Paper);
     c.Text(304, 48, "所持金", 14, Paper);
 }
@@ -403,9 +505,10 @@ void PaintTile(Canvas& c, int x, int y, Tile t, Color base, int seed) {
         break;
     case Tile::Plank:
         c.Rect(x, y, x + 32, y + 32, base);
-        for (int r = 0; r < 4; ++r)
-            c.Rect(x, y + r * 8 + 7, x + 32, y + r * 8 + 8, dark),
-                c.Rect(x + 3 + r * 7, y + r * 8 + 3, x + 5 + r * 7, y + r * 8 + 5, dark);
+        for (int r = 0; r < 4; ++r) {
+            c.Rect(x, y + r * 8 + 7, x + 32, y + r * 8 + 8, dark);
+            c.Rect(x + 3 + r * 7, y + r * 8 + 3, x + 5 + r * 7, y + r * 8 + 5, dark);
+        }
         break;
     case Tile::Rock:
         c.Rect(x, y, x + 32, y + 32, dark);
@@ -415,7 +518,8 @@ void PaintTile(Canvas& c, int x, int y, Tile t, Color base, int seed) {
         break;
     case Tile::Block:
         c.Rect(x, y, x + 32, y + 32, base), c.Rect(x, y, x + 32, y + 3, light), c.Rect(x, y, x + 3, y + 32, light);
-        c.Rect(x, y + 29, x + 32, y + 32, dark), c.Rect(x + 29, y, x + 32, y + 32, dark);
+        c.Rect(x, y + 29, x + 32, y + 32, dark);
+        c.Rect(x + 29, y, x + 32, y + 32, dark);
         break;
     case Tile::Gate:
         c.Rect(x, y, x + 32, y + 32, Shade(base, 0.5f));
@@ -433,8 +537,8 @@ void PaintTile(Canvas& c, int x, int y, Tile t, Color base, int seed) {
         break;
     case Tile::Fence:  // open: a faint fence the heroine passes in front of
         for (int k = 0; k < 4; ++k) c.Rect(x + 2 + k * 8, y + 10, x + 5 + k * 8, y + 32, Mix(base, Mist, 0.4f));
-        c.Rect(x, y + 14, x + 32, y + 16, Mix(base, Mist, 0.4f)),
-            c.Rect(x, y + 24, x + 32, y + 26, Mix(base, Mist, 0.4f));
+        c.Rect(x, y + 14, x + 32, y + 16, Mix(base, Mist, 0.4f));
+        c.Rect(x, y + 24, x + 32, y + 26, Mix(base, Mist, 0.4f));
         break;
     case Tile::Crystal:
         c.Rect(x, y, x + 32, y + 32, Shade(Slate, 0.7f));
@@ -448,8 +552,10 @@ void PaintTile(Canvas& c, int x, int y, Tile t, Color base, int seed) {
         break;
     case Tile::Grate:
         c.Rect(x, y, x + 32, y + 32, Ink);
-        for (int k = 0; k < 4; ++k)
-            c.Rect(x + k * 8, y, x + k * 8 + 3, y + 32, base), c.Rect(x, y + k * 8, x + 32, y + k * 8 + 3, base);
+        for (int k = 0; k < 4; ++k) {
+            c.Rect(x + k * 8, y, x + k * 8 + 3, y + 32, base);
+            c.Rect(x, y + k * 8, x + 32, y + k * 8 + 3, base);
+        }
         break;
     case Tile::Carpet:
         c.Rect(x, y, x + 32, y + 32, Shade(Slate, 0.8f)), c.Rect(x, y, x + 32, y + 10, base),
@@ -458,9 +564,22 @@ void PaintTile(Canvas& c, int x, int y, Tile t, Color base, int seed) {
     }
 }
 
+// Code 31: steps cut down into the grass floor where a way leads below (solid: she stands on them).
+void StepsDown(Canvas& c, int x, int y) {
+    PaintTile(c, x, y, Tile::GrassTop, Leaf, 31);
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    c.Rect(fx + 3, fy, fx + 29, fy + 32, Slate);  // the stone lining of the stair
+    c.Rect(fx + 6, fy + 2, fx + 26, fy + 32, Ink);
+    for (int k = 0; k < 4; ++k) {  // each step further down narrower and darker
+        const float top = fy + 4 + 7.0f * static_cast<float>(k), inset = 2.0f * static_cast<float>(k);
+        c.Rect(fx + 6 + inset, top, fx + 26 - inset, top + 4, Shade(Stone, 1.0f - 0.2f * static_cast<float>(k)));
+    }
+    c.Rect(fx + 1, fy, fx + 31, fy + 3, Shade(Stone, 1.2f));  // the worn lip at the floor's edge
+}
+
 void GroundAtlas(Canvas& c) {
     // Codes 0-3 village, 5 fence (open), 6 ladder and 7 vine (open, climbable), 8-15 cave and walls,
-    // 16-23 ship and shore, 25-30 tower, 32-37 castle. 4, 24, 31 and 38 up are never drawn.
+    // 16-23 ship and shore, 25-30 tower, 31 steps down, 32-37 castle. 4, 24 and 38 up are never drawn.
     const TileDef tiles[] = {
         {0, Tile::GrassTop, Leaf},
         {1, Tile::Earth, Earth},
@@ -499,6 +618,7 @@ void GroundAtlas(Canvas& c) {
         {37, Tile::Grate, Iron},
     };
     for (const TileDef& t : tiles) PaintTile(c, (t.code % 8) * 32, (t.code / 8) * 32, t.style, t.base, t.code + 1);
+    StepsDown(c, (31 % 8) * 32, (31 / 8) * 32);
 }
 
 enum class Prop {
@@ -515,7 +635,6 @@ enum class Prop {
     Banner,
     Torch,
     Chain,
-    Crystal,
     Rail,
     Door,
     Statue,
@@ -525,7 +644,15 @@ enum class Prop {
     RoofRight,
     HouseWall,
     HouseWindow,
-    HouseDoor
+    HouseDoor,
+    TempleRoofLeft,
+    TempleRoof,
+    TempleRoofRight,
+    TemplePillar,
+    TempleLattice,
+    TempleDoor,
+    Smoke,
+    Wisp
 };
 
 void PaintProp(Canvas& c, int x, int y, Prop p, Color col) {
@@ -536,7 +663,8 @@ void PaintProp(Canvas& c, int x, int y, Prop p, Color col) {
         c.Ring(fx + 16, fy + 14, 13, 2, Sky);
         c.Poly({{fx + 16, fy + 2}, {fx + 24, fy + 14}, {fx + 16, fy + 26}, {fx + 8, fy + 14}}, Sky);
         c.Poly({{fx + 16, fy + 5}, {fx + 20, fy + 14}, {fx + 16, fy + 22}}, White);
-        c.Rect(fx + 6, fy + 26, fx + 26, fy + 32, Stone), c.Rect(fx + 6, fy + 26, fx + 26, fy + 27, White);
+        c.Rect(fx + 6, fy + 26, fx + 26, fy + 32, Stone);
+        c.Rect(fx + 6, fy + 26, fx + 26, fy + 27, White);
         for (int k = 0; k < 4; ++k)
             c.Rect(fx + 3 + k * 8.5f, fy + 2 + (k % 2) * 18, fx + 5 + k * 8.5f, fy + 4 + (k % 2) * 18, Gold);
         break;
@@ -582,10 +710,6 @@ void PaintProp(Canvas& c, int x, int y, Prop p, Color col) {
     case Prop::Chain:
         for (int k = 0; k < 4; ++k) c.Ring(fx + 16, fy + 4 + k * 8, 4, 1.5f, col);
         break;
-    case Prop::Crystal:
-        c.Poly({{fx + 6, fy + 32}, {fx + 12, fy + 8}, {fx + 18, fy + 32}}, col),
-            c.Poly({{fx + 15, fy + 32}, {fx + 22, fy + 14}, {fx + 28, fy + 32}}, Shade(col, 1.3f));
-        break;
     case Prop::Rail:
         c.Rect(fx, fy + 10, fx + 32, fy + 14, col);
         for (int k = 0; k < 4; ++k) c.Rect(fx + 2 + k * 8, fy + 10, fx + 5 + k * 8, fy + 32, col);
@@ -616,23 +740,77 @@ void PaintProp(Canvas& c, int x, int y, Prop p, Color col) {
         break;
     case Prop::HouseWall:
         c.Rect(fx, fy, fx + 32, fy + 32, col);
-        c.Rect(fx, fy, fx + 3, fy + 32, Bark), c.Rect(fx, fy + 29, fx + 32, fy + 32, Bark);
+        c.Rect(fx, fy, fx + 3, fy + 32, Bark);
+        c.Rect(fx, fy + 29, fx + 32, fy + 32, Bark);
         break;
     case Prop::HouseWindow:
         c.Rect(fx, fy, fx + 32, fy + 32, col);
-        c.Rect(fx, fy, fx + 3, fy + 32, Bark), c.Rect(fx, fy + 29, fx + 32, fy + 32, Bark);
-        c.Rect(fx + 8, fy + 7, fx + 26, fy + 23, Bark), c.Rect(fx + 10, fy + 9, fx + 24, fy + 21, Gold);
+        c.Rect(fx, fy, fx + 3, fy + 32, Bark);
+        c.Rect(fx, fy + 29, fx + 32, fy + 32, Bark);
+        c.Rect(fx + 8, fy + 7, fx + 26, fy + 23, Bark);
+        c.Rect(fx + 10, fy + 9, fx + 24, fy + 21, Gold);
         c.Rect(fx + 16, fy + 9, fx + 18, fy + 21, Bark);
         break;
     case Prop::HouseDoor:
         c.Rect(fx, fy, fx + 32, fy + 32, col);
         c.Rect(fx, fy, fx + 3, fy + 32, Bark);
-        c.Rect(fx + 6, fy + 4, fx + 26, fy + 32, Bark), c.Rect(fx + 9, fy + 7, fx + 23, fy + 32, Wood);
+        c.Rect(fx + 6, fy + 4, fx + 26, fy + 32, Bark);
+        c.Rect(fx + 9, fy + 7, fx + 23, fy + 32, Wood);
         c.Circle(fx + 20, fy + 20, 1.8f, Gold);
         break;
     case Prop::Pillar:
         c.Rect(fx + 8, fy, fx + 24, fy + 32, col), c.Rect(fx + 11, fy, fx + 13, fy + 32, Shade(col, 1.2f)),
             c.Rect(fx + 20, fy, fx + 22, fy + 32, Shade(col, 0.8f));
+        break;
+    // A temple's heavy tiled roof: the middle fills its cell, so two rows of it stack into one roof
+    // under its ridge; the ends sweep up into the eaves' curl.
+    case Prop::TempleRoof:
+        c.Rect(fx, fy, fx + 32, fy + 32, col);
+        for (int k = 0; k < 4; ++k) c.Rect(fx + 3 + k * 8, fy, fx + 5 + k * 8, fy + 32, Shade(col, 0.7f));
+        c.Rect(fx, fy + 28, fx + 32, fy + 32, Shade(col, 0.55f));
+        break;
+    case Prop::TempleRoofLeft:
+    case Prop::TempleRoofRight: {
+        const bool left = p == Prop::TempleRoofLeft;
+        auto X = [&](float dx) { return left ? fx + dx : fx + 32 - dx; };
+        c.Poly({{X(0), fy + 22}, {X(6), fy + 24}, {X(20), fy + 10}, {X(32), fy}, {X(32), fy + 32}, {X(4), fy + 32}},
+               col);
+        c.Poly({{X(0), fy + 22}, {X(3), fy + 14}, {X(6), fy + 24}}, col);  // the curl at the eave's tip
+        for (int k = 0; k < 2; ++k)
+            c.Rect(std::min(X(19 + k * 8), X(21 + k * 8)), fy + 14 - k * 6, std::max(X(19 + k * 8), X(21 + k * 8)),
+                   fy + 32, Shade(col, 0.7f));
+        c.Rect(std::min(X(4), X(32)), fy + 28, std::max(X(4), X(32)), fy + 32, Shade(col, 0.55f));
+        break;
+    }
+    case Prop::TemplePillar:  // a post of old vermilion on the white wall
+        c.Rect(fx, fy, fx + 32, fy + 32, Paper);
+        c.Rect(fx + 9, fy, fx + 23, fy + 32, col);
+        c.Rect(fx + 11, fy, fx + 13, fy + 32, Shade(col, 1.2f));
+        c.Rect(fx + 9, fy, fx + 23, fy + 3, Shade(col, 0.6f));
+        break;
+    case Prop::TempleLattice:  // wall panels of dark latticed wood over paper
+        c.Rect(fx, fy, fx + 32, fy + 32, col);
+        c.Rect(fx + 3, fy + 3, fx + 29, fy + 29, Mix(Paper, Ash, 0.3f));
+        for (int k = 0; k < 4; ++k) {
+            c.Rect(fx + 3 + k * 7, fy + 3, fx + 4 + k * 7, fy + 29, col);
+            c.Rect(fx + 3, fy + 3 + k * 7, fx + 29, fy + 4 + k * 7, col);
+        }
+        break;
+    case Prop::TempleDoor:  // the hall's doors, shut, with their iron fittings
+        c.Rect(fx, fy, fx + 32, fy + 32, col);
+        c.Rect(fx + 15, fy, fx + 17, fy + 32, Ink);
+        for (float y : {fy + 6, fy + 24}) c.Rect(fx + 2, y, fx + 30, y + 2, Iron);
+        c.Circle(fx + 12, fy + 16, 1.8f, Gold);
+        c.Circle(fx + 20, fy + 16, 1.8f, Gold);
+        break;
+    case Prop::Smoke:  // a billow of smoke: cells of it side by side make one cloud
+        c.Circle(fx + 10, fy + 20, 11, col), c.Circle(fx + 22, fy + 18, 11, col), c.Circle(fx + 16, fy + 10, 9, col);
+        c.Circle(fx + 13, fy + 9, 4, Shade(col, 1.2f));
+        c.Circle(fx + 24, fy + 14, 3, Shade(col, 1.2f));
+        break;
+    case Prop::Wisp:  // a thinner thread of it, curling up out of the cell's bottom
+        for (int k = 0; k < 8; ++k)
+            c.Circle(fx + 16 + 6 * std::sin(k * 0.9f), fy + 28 - k * 3.4f, 6.5f - k * 0.55f, col);
         break;
     }
 }
@@ -644,8 +822,10 @@ void FortressGate(Canvas& c, float x0, float y0) {
     c.Rect(x0, y0 + 10, x0 + w, y0 + h, Slate);
     c.Ellipse(x0 + w / 2, y0 + 22, w / 2, 22, Slate);
     for (float y = y0 + 22; y < y0 + h; y += 12)  // the courses of the jambs
-        for (float x = x0 + ((static_cast<int>((y - y0) / 12)) % 2 ? 0 : 6); x < x0 + w; x += 14)
-            c.Rect(x, y, x + 1, y + 12, Shade(Slate, 0.75f)), c.Rect(x0, y, x0 + w, y + 1, Shade(Slate, 0.75f));
+        for (float x = x0 + ((static_cast<int>((y - y0) / 12)) % 2 ? 0 : 6); x < x0 + w; x += 14) {
+            c.Rect(x, y, x + 1, y + 12, Shade(Slate, 0.75f));
+            c.Rect(x0, y, x0 + w, y + 1, Shade(Slate, 0.75f));
+        }
     c.Ellipse(x0 + w / 2, y0 + 34, 22, 20, Ink);
     c.Rect(x0 + 10, y0 + 34, x0 + w - 10, y0 + h, Ink);
     c.Ellipse(x0 + w / 2, y0 + 36, 20, 18, Bark);
@@ -669,17 +849,41 @@ void ObjectAtlas(Canvas& c) {
         Color col;
     };
     const ObjectDef objects[] = {
-        {1, Prop::Save, Sky},         {2, Prop::Flower, Rose},        {3, Prop::Tuft, Leaf},
-        {4, Prop::Window, Gold},      {5, Prop::Lamp, Gold},          {6, Prop::Barrel, Wood},
-        {7, Prop::Pot, Ochre},        {8, Prop::Crate, Wood},         {9, Prop::Trunk, Bark},
-        {10, Prop::Canopy, Pine},     {11, Prop::Canopy, Leaf},       {14, Prop::RoofLeft, Red},
-        {15, Prop::Banner, Red},      {16, Prop::Torch, Ember},       {17, Prop::Chain, Iron},
-        {18, Prop::Crystal, Ice},     {19, Prop::Crystal, Violet},    {20, Prop::Tuft, Moss},
-        {21, Prop::Rail, Wood},       {22, Prop::HouseWindow, Paper}, {23, Prop::Barrel, Bark},
-        {25, Prop::HouseWall, Paper}, {26, Prop::Torch, Gold},        {27, Prop::Pot, Teal},
-        {28, Prop::Door, Wood},       {29, Prop::Pillar, Stone},      {32, Prop::Pillar, Ash},
-        {36, Prop::Roof, Red},        {37, Prop::HouseDoor, Paper},   {40, Prop::RoofRight, Red},
+        {1, Prop::Save, Sky},
+        {2, Prop::Flower, Rose},
+        {3, Prop::Tuft, Leaf},
+        {4, Prop::Window, Gold},
+        {5, Prop::Lamp, Gold},
+        {6, Prop::Barrel, Wood},
+        {7, Prop::Pot, Ochre},
+        {8, Prop::Crate, Wood},
+        {9, Prop::Trunk, Bark},
+        {10, Prop::Canopy, Pine},
+        {11, Prop::Canopy, Leaf},
+        {12, Prop::TempleRoofLeft, Slate},
+        {13, Prop::TempleRoof, Slate},
+        {14, Prop::RoofLeft, Red},
+        {15, Prop::Banner, Red},
+        {16, Prop::Torch, Ember},
+        {17, Prop::Chain, Iron},
+        {18, Prop::TempleLattice, Bark},
+        {19, Prop::TempleDoor, Bark},
+        {20, Prop::Tuft, Moss},
+        {21, Prop::Rail, Wood},
+        {22, Prop::HouseWindow, Paper},
+        {23, Prop::Barrel, Bark},
+        {24, Prop::TempleRoofRight, Slate},
+        {25, Prop::HouseWall, Paper},
+        {26, Prop::Smoke, Mix(Slate, Ash, 0.45f)},
+        {27, Prop::Wisp, Mix(Slate, Ash, 0.6f)},
+        {28, Prop::Door, Wood},
+        {29, Prop::Pillar, Stone},
+        {32, Prop::Pillar, Ash},
+        {36, Prop::Roof, Red},
+        {37, Prop::HouseDoor, Paper},
+        {40, Prop::RoofRight, Red},
         {44, Prop::Statue, Stone},
+        {45, Prop::TemplePillar, Mix(Red, Bark, 0.45f)},
     };
     // Each cell is outlined on its own, so that no shape's outline leaks into the cell beside it
     // and stacked trunks, pillars and house fronts join without marks.
@@ -710,13 +914,14 @@ void ObjectAtlas(Canvas& c) {
 
 // ---- Scenes -----------------------------------------------------------------------------------
 
-enum class Feature { Houses, Trees, Sea, Ship, Cave, Tower, Castle, Arena, Walls, Gate, Stars, Palisade };
+enum class Feature { Houses, Trees, Sea, Ship, Cave, Tower, Castle, Arena, Walls, Gate, Stars, Palisade, Valley };
 
 struct Scene {
     Color skyTop, skyBottom, far, near;
     Feature feature;
     bool moon;
     std::uint32_t seed;
+    bool smoke = false;  // plumes of smoke rising from beyond the hills
 };
 
 void Hills(Canvas& c, float base, float amp, Color col, std::uint32_t seed, int w, int h) {
@@ -772,12 +977,101 @@ void Palisade(Canvas& c, Rng& rng, int w, int h, float ground) {
     for (float y : {top + h * 0.04f, ground - h * 0.06f}) c.Rect(gate0 + 6, y, gate1 - 6, y + 3, Iron);
 }
 
+// A ridge of peaks across the picture, from `base` up by as much as `amp`, filled down to the bottom.
+void Range(Canvas& c, float base, float amp, Color col, std::uint32_t seed, int w, int h) {
+    Rng rng(seed);
+    std::vector<Pt> pts = {{0, float(h)}};
+    for (float x = -20; x < w + 40; x += 30 + rng.Below(40))
+        pts.push_back({x, base - amp * (0.35f + 0.65f * rng.Unit())});
+    pts.push_back({float(w + 40), float(h)});
+    c.Poly(pts, col);
+}
+
+// A rock wall rising at one side of the picture, from the ground to `top`, with its ledges and
+// a few pines clinging to the rim: the valley's sides, the gorge's and the cliff's.
+void Crag(Canvas& c, Rng& rng, float x0, float x1, float top, float ground, Color rock, bool left) {
+    const float inner = left ? x1 : x0, outer = left ? x0 : x1, dir = left ? 1.0f : -1.0f;
+    std::vector<Pt> pts = {{outer, ground}, {outer, top}};
+    for (int k = 1; k <= 5; ++k)
+        pts.push_back({outer + (inner - outer) * k / 5.0f * (0.6f + 0.4f * rng.Unit()),
+                       top + (ground - top) * (k / 5.0f) * (k / 5.0f) - rng.Below(10)});
+    pts.push_back({inner, ground});
+    c.Poly(pts, rock);
+    for (int k = 0; k < 7; ++k) {  // strata and cracks, short of the face
+        const float t = (k + 0.5f) / 7.0f, y = top + 14 + t * (ground - top - 14);
+        const float len = (inner - outer) * dir * t * (0.3f + 0.3f * rng.Unit());
+        c.Line({outer, y}, {outer + dir * len, y + 4}, 2, Shade(rock, 0.72f));
+    }
+    c.Rect(std::min(outer, outer + dir * 10), top, std::max(outer, outer + dir * 10), ground, Shade(rock, 1.12f));
+    for (int k = 0; k < 3; ++k) {
+        const float x = outer + dir * (5 + k * 7 + rng.Below(3)), t = top - 18 - rng.Below(14);
+        c.Rect(x - 2, t + 12, x + 2, top + 4, Bark);
+        c.Poly({{x - 12, t + 16}, {x, t}, {x + 12, t + 16}}, Shade(Pine, 0.9f));
+    }
+}
+
+// Open country on the highway: the far range, green hills, terraced paddies holding the sky, the
+// road winding off between them and rock walls at both sides. No houses: the villages on the way
+// stand on their maps' own layers, in front of it.
+void Valley(Canvas& c, const Scene& s, Rng& rng, int w, int h, float ground) {
+    Range(c, h * 0.5f, h * 0.24f, Mix(s.skyBottom, Slate, 0.45f), s.seed + 7, w, h);
+    Range(c, h * 0.58f, h * 0.14f, Mix(s.far, Slate, 0.45f), s.seed + 8, w, h);
+    Hills(c, h * 0.64f, h * 0.05f, s.far, s.seed, w, h);
+    // The terraces, each a strip of still water behind its green bank.
+    const Color water = Mix(Mix(s.skyBottom, s.skyTop, 0.3f), White, 0.25f), bank = Mix(s.near, s.far, 0.5f);
+    for (int k = 0; k < 4; ++k) {
+        const float y0 = h * 0.67f + k * (ground - h * 0.67f) / 4.0f, y1 = y0 + (ground - h * 0.67f) / 4.0f;
+        c.Rect(0, y0, w, y1, bank);
+        c.Rect(0, y0 + 2, w, y1 - 1, Mix(water, s.near, 0.1f * k));
+        for (int j = 0; j < 6; ++j) {
+            c.Rect(rng.Below(w), y0 + 5 + rng.Below(4), 0, 0, Mix(water, White, 0.5f));
+            c.Rect(rng.Below(w), y0 + 5, rng.Below(w), 1, Mix(water, White, 0.3f));
+        }
+    }
+    // The road: out of the foreground, round the hill and off into the pass.
+    const Color road = Mix(Sand, s.near, 0.35f);
+    c.Poly({{w * 0.3f, ground},
+            {w * 0.42f, ground},
+            {w * 0.52f, h * 0.72f},
+            {w * 0.5f, h * 0.66f},
+            {w * 0.46f, h * 0.66f},
+            {w * 0.45f, h * 0.72f}},
+           road);
+    c.Poly({{w * 0.46f, h * 0.66f}, {w * 0.5f, h * 0.66f}, {w * 0.6f, h * 0.6f}, {w * 0.58f, h * 0.59f}}, road);
+    // Reeds at the water's edge, pines on the hills.
+    for (int k = 0; k < 30; ++k) {
+        const float x = rng.Below(w), y = h * 0.7f + rng.Below(static_cast<int>(ground - h * 0.7f));
+        c.Line({x, y}, {x + 2 - rng.Below(5), y - 8 - rng.Below(6)}, 1, Shade(s.near, 0.75f));
+    }
+    for (int k = 0; k < 9; ++k) {
+        const float x = w * 0.15f + rng.Below(w * 7 / 10), y = h * 0.64f - rng.Below(12), th = 22 + rng.Below(16);
+        c.Rect(x - 1.5f, y - th * 0.3f, x + 1.5f, y + 2, Bark);
+        c.Poly({{x - 9, y - th * 0.3f}, {x, y - th}, {x + 9, y - th * 0.3f}}, Mix(Pine, s.far, 0.35f));
+    }
+    const Color rock = Mix(Stone, s.far, 0.35f);
+    Crag(c, rng, 0, w * 0.17f, h * 0.22f, ground, rock, true);
+    Crag(c, rng, w * 0.85f, float(w), h * 0.3f, ground, Shade(rock, 0.92f), false);
+}
+
+// Grey plumes climbing from beyond the hills and leaning with the wind.
+void Smoke(Canvas& c, Rng& rng, int w, int h, Color col) {
+    for (int k = 0; k < 2; ++k) {
+        float x = w * (0.18f + 0.36f * k) + rng.Below(30), y = h * 0.64f;
+        for (int j = 0; j < 10; ++j, y -= h * 0.05f, x += 5 + j + rng.Below(5)) {
+            c.Ellipse(x, y, 6 + j * 2.5f, 4 + j * 1.2f, Mix(col, Ash, 0.04f * j));
+            c.Ellipse(x - 2, y - 2, 3 + j * 1.5f, 2 + j * 0.6f, Mix(col, Ash, 0.1f + 0.04f * j));
+        }
+    }
+}
+
 void PaintScene(Canvas& c, const Scene& s, int w, int h) {
     c.VGradient(0, 0, w, h, s.skyTop, s.skyBottom);
     Rng rng(s.seed);
     if (s.feature == Feature::Stars || s.moon)
-        for (int k = 0; k < 60; ++k)
-            c.Rect(rng.Below(w), rng.Below(h / 2), 0, 0, White), c.Rect(rng.Below(w), rng.Below(h / 2), 0, 0, White);
+        for (int k = 0; k < 60; ++k) {
+            c.Rect(rng.Below(w), rng.Below(h / 2), 0, 0, White);
+            c.Rect(rng.Below(w), rng.Below(h / 2), 0, 0, White);
+        }
     if (s.moon) {
         float mx = w * 0.9f, my = h * 0.12f;
         c.Circle(mx, my, h * 0.07f, Paper);
@@ -797,8 +1091,14 @@ void PaintScene(Canvas& c, const Scene& s, int w, int h) {
         for (int k = 0; k < 14; ++k) c.Circle(rng.Below(w), rng.Below(h), 2, Ice);
         return;
     }
-    Hills(c, h * 0.62f, h * 0.08f, s.far, s.seed, w, h);
     float ground = h * 0.8f;
+    if (s.smoke) Smoke(c, rng, w, h, Mix(Slate, s.skyTop, 0.45f));
+    if (s.feature == Feature::Valley) {
+        Valley(c, s, rng, w, h, ground);
+        c.Rect(0, ground, w, h, s.near);
+        return;
+    }
+    Hills(c, h * 0.62f, h * 0.08f, s.far, s.seed, w, h);
     switch (s.feature) {
     case Feature::Houses:
         for (int k = 0; k < 6; ++k) {
@@ -820,9 +1120,10 @@ void PaintScene(Canvas& c, const Scene& s, int w, int h) {
     case Feature::Sea:
     case Feature::Ship:
         c.Rect(0, h * 0.6f, w, h, Mix(Deep, Sky, 0.35f));
-        for (int k = 0; k < 40; ++k)
-            c.Rect(rng.Below(w), h * 0.62f + rng.Below(h / 3), 0, 0, White),
-                c.Rect(rng.Below(w), h * 0.62f + rng.Below(h / 3), rng.Below(w), 0, Mist);
+        for (int k = 0; k < 40; ++k) {
+            c.Rect(rng.Below(w), h * 0.62f + rng.Below(h / 3), 0, 0, White);
+            c.Rect(rng.Below(w), h * 0.62f + rng.Below(h / 3), rng.Below(w), 0, Mist);
+        }
         for (int y = int(h * 0.64f); y < h; y += 14) c.Rect(0, y, w, y + 2, Mix(Sky, White, 0.3f));
         if (s.feature == Feature::Ship) {
             c.Poly({{w * 0.2f, h * 0.7f}, {w * 0.8f, h * 0.7f}, {w * 0.72f, h * 0.86f}, {w * 0.28f, h * 0.86f}}, Bark);
@@ -871,6 +1172,7 @@ void PaintScene(Canvas& c, const Scene& s, int w, int h) {
         break;
     case Feature::Palisade: Palisade(c, rng, w, h, ground); break;
     case Feature::Stars:
+    case Feature::Valley:
     case Feature::Cave: break;
     }
     c.Rect(0, ground, w, h, s.near);
@@ -878,13 +1180,13 @@ void PaintScene(Canvas& c, const Scene& s, int w, int h) {
 
 const std::map<std::string, Scene, std::less<>>& Scenes() {
     static const std::map<std::string, Scene, std::less<>> scenes = {
-        {"B01", {Sky, Mist, Moss, Leaf, Feature::Houses, false, 1}},
-        {"B02", {Violet, Ember, Shade(Moss, 0.6f), Shade(Leaf, 0.6f), Feature::Houses, false, 2}},
+        {"B01", {Sky, Mist, Moss, Leaf, Feature::Valley, false, 1}},
+        {"B02", {Violet, Ember, Shade(Moss, 0.6f), Shade(Leaf, 0.6f), Feature::Valley, true, 2}},
         {"B03", {Sky, Ice, Teal, Sand, Feature::Sea, false, 3}},
         {"B04", {Deep, Sky, Slate, Deep, Feature::Ship, false, 4}},
         {"B05", {Pine, Moss, Shade(Pine, 0.7f), Shade(Moss, 0.7f), Feature::Trees, false, 5}},
         {"B06", {Ink, Slate, Slate, Iron, Feature::Cave, false, 6}},
-        {"B07", {Blood, Ink, Shade(Violet, 0.5f), Shade(Blood, 0.5f), Feature::Trees, true, 7}},
+        {"B07", {Blood, Ink, Shade(Violet, 0.5f), Shade(Blood, 0.5f), Feature::Trees, true, 7, true}},
         {"B08", {Night, Violet, Shade(Violet, 0.5f), Iron, Feature::Castle, true, 8}},
         {"B09", {Sky, Paper, Moss, Shade(Moss, 0.85f), Feature::Palisade, false, 9}},
         {"B10", {Night, Deep, Slate, Shade(Stone, 0.7f), Feature::Arena, true, 10}},
@@ -929,11 +1231,14 @@ void LoadingPicture(Canvas& c, const Scene& s, int index) {
 // ---- Faces ------------------------------------------------------------------------------------
 
 void FaceSheet(Canvas& c, int sheet) {
-    const Mood moods[] = {Mood::Calm, Mood::Smile, Mood::Angry, Mood::Sad, Mood::Shock, Mood::Closed, Mood::Grim};
     for (int cell = 0; cell < 64; ++cell) {
         if (!FaceCellOf(sheet, cell).known) continue;
-        Mood mood = moods[(cell - FaceRowFirst(sheet, cell)) % 7];
-        if (sheet == 2 && cell == 11) mood = Mood::Sad;  // 小夜 caught inside the monster, beside its readout
+        // Each cell shows the mood the story's table of faces gives it; a face without one stops the tool.
+        Mood mood;
+        if (!FaceMoodOf(sheet, cell, &mood)) {
+            std::fprintf(stderr, "datagen: face %d:%d has no mood in the table of faces\n", sheet, cell);
+            std::abort();
+        }
         DrawFaceCell(c, (cell % 8) * 96, (cell / 8) * 96, 96, sheet, cell, mood);
     }
     // The notice and caption cells of sheet 2 are plain plates with a mark.
@@ -944,6 +1249,28 @@ void FaceSheet(Canvas& c, int sheet) {
             c.Frame(x + 1, y + 1, x + 95, y + 95, 3, Ochre);
             CentreText(c, x + 48, y + 26, cell == 1 ? "記" : "！", 44, cell == 1 ? Deep : Red, Paper);
         }
+}
+
+// Every face cell with its place and its mood written under it, to look over against the table of faces.
+Canvas FaceMontageSheet() {
+    constexpr int kCols = 8, kTile = 96, kGap = 12, kLabel = 34;
+    const int rows = (static_cast<int>(std::size(kFaceMoods)) + kCols - 1) / kCols;
+    Canvas sheet(kCols * (kTile + kGap) + kGap, rows * (kTile + kLabel) + kGap, Ink);
+    int k = 0;
+    for (int s = 0; s < 3; ++s)
+        for (int cell = 0; cell < 64; ++cell) {
+            Mood mood;
+            if (!FaceCellOf(s, cell).known || !FaceMoodOf(s, cell, &mood)) continue;
+            const int x = kGap + (k % kCols) * (kTile + kGap), y = kGap + (k / kCols) * (kTile + kLabel);
+            DrawFaceCell(sheet, x, y, kTile, s, cell, mood);
+            const std::string place =
+                std::to_string(s) + ":" + std::to_string(cell) + " " + CastMember(FaceCellOf(s, cell).who).name;
+            sheet.Text(static_cast<float>(x), static_cast<float>(y + kTile + 1), place, 12, Paper);
+            sheet.Text(static_cast<float>(x), static_cast<float>(y + kTile + 15), std::string(MoodNameOf(mood)), 13,
+                       Gold);
+            ++k;
+        }
+    return sheet;
 }
 
 // ---- Windows, start screens -------------------------------------------------------------------
@@ -1003,6 +1330,8 @@ void SparePicture(Canvas& c) {
 void PaintBackdrop(Canvas& c, std::string_view scene, int w, int h) {
     if (auto it = Scenes().find(scene); it != Scenes().end()) PaintScene(c, it->second, w, h);
 }
+
+Canvas FaceMontage() { return FaceMontageSheet(); }
 
 Canvas MakePicture(const Entry& e) {
     Canvas c(e.width, e.height);

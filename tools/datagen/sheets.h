@@ -12,6 +12,8 @@
 namespace datagen {
 
 Canvas MakePicture(const Entry& e);
+// Every face cell of the three face sheets with its place, its person and its mood written under it.
+Canvas FaceMontage();
 
 // Text with a dark rim, readable over any picture; and the same centred on cx.
 void RimText(Canvas& c, float x, float y, const std::string& s, int px, Color fill, Color rim = pal::Ink);

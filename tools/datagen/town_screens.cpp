@@ -139,7 +139,10 @@ const Look kCaptive{Skin, Hair, Stone, Ash, Slate, kClear, HairStyle::Short};
 
 Pose Stooped(float armFront) {
     Pose p = Stand(kEmptyHands);
-    p.lean = 16, p.crouch = 1.5f, p.knee = 10, p.armFront = armFront;
+    p.lean = 16;
+    p.crouch = 1.5f;
+    p.knee = 10;
+    p.armFront = armFront;
     return p;
 }
 
@@ -172,7 +175,13 @@ void Watchman(CastSheet& s) {
 // Kneeling, arms tied behind, a rope round the chest.
 void Captive(CastSheet& s) {
     Pose p = Stand(kEmptyHands);
-    p.crouch = 5, p.knee = 70, p.legFront = 40, p.legBack = -30, p.armFront = 130, p.armBack = 140, p.lean = 8;
+    p.crouch = 5;
+    p.knee = 70;
+    p.legFront = 40;
+    p.legBack = -30;
+    p.armFront = 130;
+    p.armBack = 140;
+    p.lean = 8;
     s.Effect(
         4, 1, 4, 1,
         [&](Canvas& c, float, float) {

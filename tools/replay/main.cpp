@@ -8,16 +8,20 @@
 #include <sstream>
 #include <string>
 
+#include "platform/files.h"
 #include "replay.h"
 
 namespace {
 
+// A FIFO or a device named as a script is refused with the reason, as the game refuses one.
 bool ReadText(const std::string& path, std::string* text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    *text = s.str();
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    if (!FileReadWholeAt(path, &bytes, &why)) {
+        std::fprintf(stderr, "replay: %s: %s\n", path.c_str(), why.c_str());
+        return false;
+    }
+    text->assign(bytes.begin(), bytes.end());
     return true;
 }
 
@@ -76,10 +80,7 @@ int main(int argc, char** argv) {
     }
     std::string text, error;
     ReplayScript script;
-    if (!ReadText(scriptPath, &text)) {
-        std::fprintf(stderr, "replay: cannot read %s\n", scriptPath.c_str());
-        return 2;
-    }
+    if (!ReadText(scriptPath, &text)) return 2;
     if (!ParseReplayScript(text, &script, &error)) {
         std::fprintf(stderr, "replay: %s: %s\n", scriptPath.c_str(), error.c_str());
         return 2;
@@ -87,10 +88,7 @@ int main(int argc, char** argv) {
     StoredRun stored;
     if (!compare.empty()) {
         std::string expected;
-        if (!ReadText(compare, &expected)) {
-            std::fprintf(stderr, "replay: cannot read %s\n", compare.c_str());
-            return 2;
-        }
+        if (!ReadText(compare, &expected)) return 2;
         if (!ReadStoredRun(expected, &stored, &error)) {
             std::fprintf(stderr, "replay: %s: %s\n", compare.c_str(), error.c_str());
             return 2;

@@ -163,7 +163,7 @@ bool ParseReplayScript(const std::string& text, ReplayScript* out, std::string* 
             ok = (in >> out->start.scrollX) && AtEnd(in);
             out->start.setScroll = true;
         } else if (word == "weapon") {
-            ok = (in >> out->start.weapon) && out->start.weapon >= 0 && out->start.weapon <= 8 && AtEnd(in);
+            ok = (in >> out->start.weapon) && out->start.weapon >= 0 && out->start.weapon < kWeaponCount && AtEnd(in);
         } else if (word == "mode") {
             ok = (in >> out->start.controlMode) && out->start.controlMode >= 0 && out->start.controlMode <= 2 &&
                  AtEnd(in);

@@ -1,6 +1,7 @@
 #include "field/attacks/attack_routines.h"
 
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "engine/texture.h"
 #include "field/attacks/attack_script.h"
 #include "field/heroine.h"
@@ -14,7 +15,6 @@ namespace {
 using attack_script::P;
 using attack_script::Pose;
 
-constexpr int kBurstSoundSlot = 1;
 constexpr std::int32_t kBurstRightTicks = 10;  // striking right while the counter is below this
 constexpr std::int32_t kBurstLeftTicks = 20;   // then left while below this; then the end
 constexpr float kBurstReach = 32;              // the strike box beside her, as wide as she is
@@ -64,7 +64,7 @@ void SpiritBurst() {
     SetSpriteRect(g_AttackSprite, l, r, t, b);
     const bool prologue = g_EventFlags[kFlagPrologueDone] == 0;
     if (g_BurstTick < kBurstRightTicks) {
-        PlayEffect(kBurstSoundSlot, g_MusicPath);
+        PlayEffect(kSoundSlotSlash, g_MusicPath);
         g_EventActive = 0;
         g_AttackHitActive = 1;
         attack_script::SetPose(prologue ? kBurstRightProloguePose : kBurstRightPose);

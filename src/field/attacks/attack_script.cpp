@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "engine/sprite.h"
 #include "field/heroine_keys.h"
 #include "field/movement.h"
@@ -14,7 +15,6 @@
 namespace attack_script {
 namespace {
 
-constexpr int kSwingSlot = 1;
 constexpr float kEdgeNudge = 0.001f;  // how far a reversed cell starts inside its far edge
 constexpr int kFlurryChoices = 4;
 constexpr int kDashSteps = 96;
@@ -166,9 +166,18 @@ void SetEffectCells(CellRule cell, int columnShift) {
     const float top = static_cast<float>(cell.r0) / 16.0f;
     const float bottom = static_cast<float>(cell.r1 + 1) / 16.0f;
     float uLeft = left, uRight = right, vTop = top, vBottom = bottom;
-    if (cell.mirror == Mirror::kMirrored) uLeft = right - kEdgeNudge, uRight = left;
-    if (cell.mirror == Mirror::kMirroredPlus) uLeft = right + kEdgeNudge, uRight = left;
-    if (cell.flipped) vTop = bottom - kEdgeNudge, vBottom = top;
+    if (cell.mirror == Mirror::kMirrored) {
+        uLeft = right - kEdgeNudge;
+        uRight = left;
+    }
+    if (cell.mirror == Mirror::kMirroredPlus) {
+        uLeft = right + kEdgeNudge;
+        uRight = left;
+    }
+    if (cell.flipped) {
+        vTop = bottom - kEdgeNudge;
+        vBottom = top;
+    }
     SetSpriteUV(g_AttackSprite, uLeft, uRight, vTop, vBottom);
 }
 
@@ -200,7 +209,7 @@ void PerformRow(const Script& script, const Row& row, std::int32_t t) {
         PlaySounds(script);
     }
     if (row.flags & kStopSwing) {
-        StopSound(kSwingSlot);
+        StopSound(kSoundSlotSlash);
         g_SlashSoundLatch = 0;
     }
     PlaceBox(row.box, Heroine());

@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 
+#include "engine/sound_slots.h"
 #include "platform/sound.h"
 
 namespace attack_script {
@@ -179,7 +180,7 @@ struct Script {
     std::span<const Row> overrides = {};  // a left routine's departures from its twin
     bool left = false;
     Twin twin{};
-    std::int32_t soundSlot = 1;
+    std::int32_t soundSlot = kSoundSlotSlash;
     SoundOn soundOn = SoundOn::kMusicPath;
     std::int32_t soundTimes = 1;  // starts per sounding tick
     ComboState* combo = nullptr;

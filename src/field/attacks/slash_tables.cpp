@@ -1,6 +1,7 @@
 // The normal attacks of weapons 0 to 8, right-facing, as scripts by tick; the left routines run
 // their right twin's rows mirrored, with their departures as override rows.
 #include "engine/reset.h"
+#include "engine/sound_slots.h"
 #include "field/attacks/attack_routines.h"
 #include "field/attacks/attack_script.h"
 #include "state/attack_state.h"
@@ -8,8 +9,6 @@
 using namespace attack_script;
 
 namespace {
-
-constexpr int kHeavyBlade = 21;  // sound slot of weapons 7 and 8; the others swing with slot 1
 
 // Weapon 0: the slash slides away from the heroine; its box keeps the height of tick 1.
 constexpr Row kBasicSlash[] = {
@@ -242,13 +241,13 @@ const Script kWeaponFiveLeftScript{
 const Script kWeaponSixRight{.rows = kWeaponSix, .combo = &g_ComboSixRight};
 const Script kWeaponSixLeftScript{
     .rows = kWeaponSix, .overrides = kWeaponSixLeft, .left = true, .combo = &g_ComboSixLeft};
-const Script kWeaponSevenRight{.rows = kWeaponSeven, .soundSlot = kHeavyBlade, .combo = &g_ComboSevenRight};
+const Script kWeaponSevenRight{.rows = kWeaponSeven, .soundSlot = kSoundSlotHeavyBlade, .combo = &g_ComboSevenRight};
 const Script kWeaponSevenLeftScript{
-    .rows = kWeaponSeven, .left = true, .soundSlot = kHeavyBlade, .combo = &g_ComboSevenLeft};
+    .rows = kWeaponSeven, .left = true, .soundSlot = kSoundSlotHeavyBlade, .combo = &g_ComboSevenLeft};
 const Script kWeaponEightRight{
-    .rows = kWeaponEight, .soundSlot = kHeavyBlade, .soundTimes = 2, .combo = &g_ComboEightRight};
+    .rows = kWeaponEight, .soundSlot = kSoundSlotHeavyBlade, .soundTimes = 2, .combo = &g_ComboEightRight};
 const Script kWeaponEightLeftScript{
-    .rows = kWeaponEight, .left = true, .soundSlot = kHeavyBlade, .soundTimes = 2, .combo = &g_ComboEightLeft};
+    .rows = kWeaponEight, .left = true, .soundSlot = kSoundSlotHeavyBlade, .soundTimes = 2, .combo = &g_ComboEightLeft};
 
 }  // namespace
 

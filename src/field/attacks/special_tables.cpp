@@ -1,6 +1,7 @@
 // The gauge specials of control mode 1 and weapons 1 to 8, right-facing, as scripts; weapons 5
 // to 8 run by their own phase counters, which no use resets.
 #include "engine/reset.h"
+#include "engine/sound_slots.h"
 #include "field/attacks/attack_routines.h"
 #include "field/attacks/attack_script.h"
 #include "state/attack_state.h"
@@ -8,8 +9,6 @@
 using namespace attack_script;
 
 namespace {
-
-constexpr int kHeavyBlade = 21;  // sound slot of weapon 8's special; the others use slot 1
 
 // Control mode 1: a strike to both sides, a breath, the same strike upside down.
 // clang-format off
@@ -132,9 +131,9 @@ const Script kWeaponSevenRight{
     .rows = kWeaponSeven, .phase = &g_PhaseSevenRight, .lastTick = kLongCycleLastTick, .hurtsEveryCall = true};
 const Script kWeaponSevenLeft{.rows = kWeaponSeven, .left = true, .twin = kMirrorTwin, .phase = &g_PhaseSevenLeft,
                               .lastTick = kLongCycleLastTick, .hurtsEveryCall = true};
-const Script kWeaponEightRight{.rows = kWeaponEight, .soundSlot = kHeavyBlade, .soundTimes = 2,
+const Script kWeaponEightRight{.rows = kWeaponEight, .soundSlot = kSoundSlotHeavyBlade, .soundTimes = 2,
                                .phase = &g_PhaseEightRight, .lastTick = kLongCycleLastTick, .hurtsEveryCall = true};
-const Script kWeaponEightLeft{.rows = kWeaponEight, .left = true, .twin = kPoseOnlyTwin, .soundSlot = kHeavyBlade,
+const Script kWeaponEightLeft{.rows = kWeaponEight, .left = true, .twin = kPoseOnlyTwin, .soundSlot = kSoundSlotHeavyBlade,
                               .soundTimes = 2, .phase = &g_PhaseEightLeft, .lastTick = kLongCycleLastTick,
                               .hurtsEveryCall = true};
 // clang-format on

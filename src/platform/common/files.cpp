@@ -64,29 +64,6 @@ std::string ResolveUnder(const std::string& root, const std::string& gamePath) {
     return path;
 }
 
-// Opens a regular file for reading without waiting: a FIFO or a device in the place of a game
-// file would otherwise hold the game up at its open or its first read.
-std::FILE* OpenRegular(const std::string& path, std::string* why) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        *why = errno == ENOENT ? kFileMissing : std::string("cannot be opened: ") + std::strerror(errno);
-        return nullptr;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        *why = S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file";
-        ::close(fd);
-        return nullptr;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::FILE* file = ::fdopen(fd, "rb");
-    if (!file) {
-        *why = std::string("cannot be opened: ") + std::strerror(errno);
-        ::close(fd);
-    }
-    return file;
-}
-
 bool MakeFolders(const std::string& path) {
     // Creates every missing folder on the way to the file at path.
     for (std::size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {
@@ -128,16 +105,37 @@ std::string FileResolve(const std::string& gamePath) {
     return Exists(beside) ? beside : path;
 }
 
-bool FileReadPrefix(const std::string& gamePath, std::size_t maxBytes, std::vector<std::uint8_t>* out,
-                    std::string* why) {
-    out->clear();
-    std::string path = FileResolve(gamePath);
+// A FIFO or a device in the place of a file would hold the game up at its open or its first read:
+// the open does not wait, and what it opened is kept only when it is a regular file.
+std::FILE* FileOpenRegular(const std::string& path, std::string* why) {
     std::string reason;
-    std::FILE* file = OpenRegular(path, &reason);
-    if (!file) {
-        if (why) *why = reason;
-        return false;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0) {
+        reason = errno == ENOENT ? kFileMissing : std::string("cannot be opened: ") + std::strerror(errno);
+    } else if (::fstat(fd, &st) != 0) {
+        reason = std::string("cannot be opened: ") + std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        reason = S_ISDIR(st.st_mode)                          ? "a folder, not a file"
+                 : S_ISFIFO(st.st_mode)                       ? "a FIFO, not a regular file"
+                 : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device, not a regular file"
+                                                              : "not a regular file";
+    } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        reason = std::string("cannot be opened: ") + std::strerror(errno);
+    } else if (std::FILE* file = ::fdopen(fd, "rb")) {
+        return file;
+    } else {
+        reason = std::string("cannot be opened: ") + std::strerror(errno);
     }
+    if (fd >= 0) ::close(fd);
+    if (why) *why = reason;
+    return nullptr;
+}
+
+bool FileReadPrefixAt(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>* out, std::string* why) {
+    out->clear();
+    std::FILE* file = FileOpenRegular(path, why);
+    if (!file) return false;
     std::uint8_t buffer[65536];
     bool ok = true;
     while (out->size() < maxBytes) {
@@ -152,6 +150,20 @@ bool FileReadPrefix(const std::string& gamePath, std::size_t maxBytes, std::vect
     if (!ok && why) *why = std::string("cannot be read: ") + std::strerror(errno);
     std::fclose(file);
     return ok;
+}
+
+bool FileReadPrefix(const std::string& gamePath, std::size_t maxBytes, std::vector<std::uint8_t>* out,
+                    std::string* why) {
+    return FileReadPrefixAt(FileResolve(gamePath), maxBytes, out, why);
+}
+
+bool FileReadIfThere(const std::string& gamePath, std::size_t maxBytes, std::vector<std::uint8_t>* out,
+                     std::string* why) {
+    std::string reason;
+    if (FileReadPrefix(gamePath, maxBytes, out, &reason)) return true;
+    if (reason != kFileMissing) FileReportLoadFailure(gamePath, reason);
+    if (why) *why = reason;
+    return false;
 }
 
 bool FileReadWhole(const std::string& gamePath, std::vector<std::uint8_t>* out, std::string* why) {

@@ -2,6 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+
+#include <fontconfig/fontconfig.h>
+
+#include "platform/files.h"
+#include "platform/font.h"
 
 namespace {
 
@@ -13,6 +19,28 @@ const char* const kFacePaths[] = {
     "/usr/share/fonts/ipa-pmincho/ipamp.ttf",
     "/usr/share/fonts/opentype/ipafont/ipamp.ttf",
 };
+
+// Kana, the long-vowel mark and a kanji: a face without them cannot write the game's texts.
+constexpr char32_t kJapaneseProbe[] = {U'あ', U'ア', U'ー', U'字'};
+
+std::string g_gameFaceFile;  // in place of the usual places, for the tests; empty: those
+bool g_systemFaces = true;
+
+// The face file opened only when it is a regular file, so a FIFO or a device at its path never
+// holds the start up.
+TTF_Font* OpenFaceFile(const char* path, int points, unsigned hdpi, std::string* why) {
+    std::FILE* file = FileOpenRegular(path, why);
+    if (!file) return nullptr;
+    SDL_RWops* source = SDL_RWFromFP(file, SDL_TRUE);
+    if (!source) {
+        std::fclose(file);
+        *why = SDL_GetError();
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFontDPIRW(source, 1, points, hdpi, kBaseDpi);
+    if (!font) *why = std::string("not a font it can read: ") + TTF_GetError();
+    return font;
+}
 
 // The mean advance of the lower-case letters and the blank, the measure of a face's average width.
 double AverageWidth(TTF_Font* font) {
@@ -28,42 +56,112 @@ double AverageWidth(TTF_Font* font) {
     return count ? static_cast<double>(total) / count : 0.0;
 }
 
-const char* FindFace() {
-    for (const char* path : kFacePaths) {
-        if (std::FILE* f = std::fopen(path, "rb")) {
-            std::fclose(f);
-            return path;
+// Sized so that one cell (ascent plus descent) is cellHeight, then widened or narrowed so the
+// Latin letters average averageWidth, as the game's layout was made for.
+TTF_Font* OpenSized(const char* path, int cellHeight, int averageWidth, std::string* why) {
+    TTF_Font* probe = OpenFaceFile(path, cellHeight, kBaseDpi, why);
+    if (!probe) return nullptr;
+    int height = TTF_FontHeight(probe);
+    int points = height > 0 ? static_cast<int>(std::lround(double(cellHeight) * cellHeight / height)) : cellHeight;
+    if (points <= 0) points = cellHeight;
+    TTF_CloseFont(probe);
+    probe = OpenFaceFile(path, points, kBaseDpi, why);
+    if (!probe) return nullptr;
+    double natural = AverageWidth(probe);
+    TTF_CloseFont(probe);
+    unsigned hdpi = natural > 0 ? static_cast<unsigned>(std::lround(kBaseDpi * averageWidth / natural)) : kBaseDpi;
+    return OpenFaceFile(path, points, hdpi > 0 ? hdpi : kBaseDpi, why);
+}
+
+bool WritesJapanese(TTF_Font* font) {
+    for (char32_t c : kJapaneseProbe)
+        if (!TTF_GlyphIsProvided32(font, c)) return false;
+    return true;
+}
+
+// The game's own face from the first of its usual places that has it; the reason it cannot be
+// had from the first place where it is there at all.
+TTF_Font* OpenOwnFace(int cellHeight, int averageWidth, std::string* tried) {
+    std::string firstWhy;
+    bool firstMissing = true;
+    auto attempt = [&](const char* path) -> TTF_Font* {
+        std::string why;
+        TTF_Font* font = OpenSized(path, cellHeight, averageWidth, &why);
+        if (font && !WritesJapanese(font)) {
+            TTF_CloseFont(font);  // some other face in its place, which would draw the texts blank
+            font = nullptr;
+            why = "a face without Japanese letters";
         }
+        const bool missing = why == kFileMissing;
+        if (!font && (firstWhy.empty() || (firstMissing && !missing))) {
+            firstWhy = std::string(path) + ": " + why;
+            firstMissing = missing;
+        }
+        return font;
+    };
+    TTF_Font* font = nullptr;
+    if (!g_gameFaceFile.empty()) {
+        font = attempt(g_gameFaceFile.c_str());
+    } else {
+        for (const char* path : kFacePaths)
+            if ((font = attempt(path))) break;
     }
-    return nullptr;
+    *tried = firstWhy;
+    return font;
+}
+
+// The first face fontconfig offers for Japanese text (or, with japanese false, for any text) that
+// opens and, for Japanese, has the kana and kanji.
+TTF_Font* OpenSystemFace(int cellHeight, int averageWidth, bool japanese, std::string* chosen) {
+    if (!g_systemFaces || !FcInit()) return nullptr;
+    TTF_Font* font = nullptr;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(japanese ? "serif:lang=ja" : "sans"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* faces = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
+    for (int i = 0; faces && i < faces->nfont && !font; ++i) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(faces->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+        const char* path = reinterpret_cast<const char*>(file);
+        std::string why;
+        font = OpenSized(path, cellHeight, averageWidth, &why);  // the cache may name a file that is gone
+        if (font && japanese && !WritesJapanese(font)) {
+            TTF_CloseFont(font);
+            font = nullptr;
+        }
+        if (font) *chosen = path;
+    }
+    if (faces) FcFontSetDestroy(faces);
+    FcPatternDestroy(pattern);
+    return font;
 }
 
 }  // namespace
 
 TTF_Font* OpenGameFace(int cellHeight, int averageWidth) {
-    const char* path = FindFace();
-    if (!path) {
-        std::fprintf(stderr,
-                     "Quorrin: font not found: IPA P Mincho (ipamp.ttf of the package "
-                     "fonts-ipafont-mincho), looked for %s and in the other usual folders\n",
-                     kFacePaths[0]);
-        return nullptr;
+    std::string tried;
+    if (TTF_Font* face = OpenOwnFace(cellHeight, averageWidth, &tried)) return face;
+    std::fprintf(stderr, "Quorrin: font %s (ipamp.ttf of the package %s) cannot be had: %s\n", kFontFace,
+                 kFontFacePackage, tried.c_str());
+    std::string chosen;
+    TTF_Font* face = OpenSystemFace(cellHeight, averageWidth, true, &chosen);
+    if (face) {
+        std::fprintf(stderr, "Quorrin: the text is drawn in %s in place of %s\n", chosen.c_str(), kFontFace);
+    } else {
+        std::fprintf(stderr, "Quorrin: no other Japanese font found either; install the package %s\n",
+                     kFontFacePackage);
     }
-    // Sized so that one cell (ascent plus descent) is cellHeight, then widened or narrowed so the
-    // Latin letters average averageWidth, as the game's layout was made for.
-    TTF_Font* probe = TTF_OpenFontDPI(path, cellHeight, kBaseDpi, kBaseDpi);
-    if (!probe) {
-        std::fprintf(stderr, "Quorrin: font %s cannot be opened: %s\n", path, TTF_GetError());
-        return nullptr;
-    }
-    int height = TTF_FontHeight(probe);
-    int points = height > 0 ? static_cast<int>(std::lround(double(cellHeight) * cellHeight / height)) : cellHeight;
-    TTF_CloseFont(probe);
-    probe = TTF_OpenFontDPI(path, points, kBaseDpi, kBaseDpi);
-    double natural = probe ? AverageWidth(probe) : 0.0;
-    if (probe) TTF_CloseFont(probe);
-    unsigned hdpi = natural > 0 ? static_cast<unsigned>(std::lround(kBaseDpi * averageWidth / natural)) : kBaseDpi;
-    TTF_Font* font = TTF_OpenFontDPI(path, points, hdpi, kBaseDpi);
-    if (!font) std::fprintf(stderr, "Quorrin: font %s cannot be opened: %s\n", path, TTF_GetError());
-    return font;
+    return face;
 }
+
+TTF_Font* OpenAnyFace(int cellHeight, int averageWidth) {
+    if (TTF_Font* face = OpenGameFace(cellHeight, averageWidth)) return face;
+    std::string chosen;
+    TTF_Font* face = OpenSystemFace(cellHeight, averageWidth, false, &chosen);
+    if (face) std::fprintf(stderr, "Quorrin: the boxes are drawn in %s, which has no Japanese\n", chosen.c_str());
+    return face;
+}
+
+void FaceSetGameFile(const std::string& path) { g_gameFaceFile = path; }
+void FaceSetSystemFaces(bool on) { g_systemFaces = on; }

@@ -12,12 +12,19 @@ void DestroyGlyphs(GlyphText* text) {
     text->glyphs.clear();
 }
 
+// How far the pen moves past the character; a tab is not expanded: it advances like one blank.
+int Advance(TTF_Font* face, char32_t c, int* minX = nullptr) {
+    int advance = 0;
+    return TTF_GlyphMetrics32(face, c == U'\t' ? U' ' : c, minX, nullptr, nullptr, nullptr, &advance) == 0 ? advance
+                                                                                                           : 0;
+}
+
 const Glyph& GlyphOf(GlyphText* text, char32_t c) {
     auto found = text->glyphs.find(c);
     if (found != text->glyphs.end()) return found->second;
     Glyph g;
-    int minX = 0, advance = 0;
-    if (TTF_GlyphMetrics32(text->face, c, &minX, nullptr, nullptr, nullptr, &advance) == 0) g.advance = advance;
+    int minX = 0;
+    g.advance = Advance(text->face, c, &minX);
     if (c != U' ') {
         SDL_Surface* s = TTF_RenderGlyph32_Blended(text->face, c, SDL_Color{255, 255, 255, 255});
         if (s) {
@@ -108,4 +115,15 @@ int GlyphTextWidth(GlyphText* text, SDL_Renderer* renderer, const char* utf8) {
         if (width > widest) widest = width;
     });
     return widest;
+}
+
+int GlyphTextMeasure(const GlyphText* text, const char* utf8, std::size_t length) {
+    if (!text->face) return 0;
+    int width = 0;
+    for (std::size_t at = 0; at < length;) {
+        const char32_t c = NextCharacter(utf8, length, &at);
+        if (c != U' ' && c != U'\t' && !TTF_GlyphIsProvided32(text->face, c)) return -1;
+        width += Advance(text->face, c);
+    }
+    return width;
 }

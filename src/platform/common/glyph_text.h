@@ -1,6 +1,7 @@
 // Text drawn with SDL_ttf into a renderer: each character rendered once into a white texture and
 // drawn tinted by the text's colour, so drawing known text allocates nothing.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
@@ -36,5 +37,8 @@ using GlyphSink = void (*)(SDL_Texture* glyph, const SDL_Rect& where, std::uint3
 // line at x, a tab is one blank.
 void GlyphTextDraw(GlyphText* text, SDL_Renderer* renderer, const char* utf8, int x, int y, std::uint32_t argb,
                    GlyphSink sink = nullptr);
+// The width in pixels of the first `length` bytes of the text drawn on one line; -1 when the face
+// has no glyph for one of its characters (blanks and tabs aside).
+int GlyphTextMeasure(const GlyphText* text, const char* utf8, std::size_t length);
 // The width of the widest line in pixels.
 int GlyphTextWidth(GlyphText* text, SDL_Renderer* renderer, const char* utf8);

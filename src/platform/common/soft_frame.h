@@ -12,11 +12,12 @@
 
 struct SoftFrame {
     SDL_Surface* surface = nullptr;
-    SDL_Renderer* text = nullptr;  // null while the frame is closed
+    SDL_Renderer* textRenderer = nullptr;  // SDL's software renderer over the surface, for the text
 };
 
 bool SoftFrameOpen(SoftFrame* frame);
 void SoftFrameClose(SoftFrame* frame);
+inline bool SoftFrameIsOpen(const SoftFrame& frame) { return frame.textRenderer != nullptr; }
 // The pixels ready for direct writes, with the text drawn so far already on them.
 softraster::Target SoftFrameTarget(SoftFrame* frame);
 void SoftFrameClear(SoftFrame* frame, std::uint32_t argb);

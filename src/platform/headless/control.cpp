@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/common/files_fault.h"
+#include "platform/common/font_face.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/sound_control.h"
 #include "platform/headless/state.h"
@@ -28,6 +29,8 @@ void Reset() {
     S() = State{};
     FileSetWriteFault(kFileWriteNoFault);
     FileSetWriteCut(-1);
+    FaceSetGameFile("");
+    FaceSetSystemFaces(true);
     ResetSoundAndText();
     ResetGraphics();
 }
@@ -82,6 +85,7 @@ void Record(const std::string& call) {
 void KeepRecords(bool on) { S().keepRecords = on; }
 bool Recording() { return S().keepRecords; }
 
+void SetRandomStart(std::uint32_t seed) { S().randomStart = seed; }
 void FailWindowSystem(bool fail) { S().failWindowSystem = fail; }
 void FailWindowCreate(bool fail) { S().failWindowCreate = fail; }
 void SetGfxSystemAvailable(bool available) { S().gfxAvailable = available; }
@@ -95,5 +99,7 @@ void FailInputStart(bool fail) { S().failInputStart = fail; }
 void FailWritesBeforeRename(bool fail) { FileSetWriteFault(fail ? kFileWriteFailBeforeRename : kFileWriteNoFault); }
 void FailWritesOpen(bool fail) { FileSetWriteFault(fail ? kFileWriteFailOpen : kFileWriteNoFault); }
 void CutWritesAfter(long bytes) { FileSetWriteCut(bytes); }
+void SetGameFaceFile(const std::string& path) { FaceSetGameFile(path); }
+void UseSystemFaces(bool on) { FaceSetSystemFaces(on); }
 
 }  // namespace headless

@@ -7,15 +7,15 @@
 #include "platform/common/glyph_text.h"
 #include "platform/common/text_layout.h"
 #include "platform/headless/soft_render.h"
-#include "platform/headless/sound_control.h"
 #include "platform/headless/state.h"
+#include "platform/headless/text_control.h"
 
 // Each line of text is kept for the tests with the corner it starts at, and drawn into the
 // software picture of the frame while that is on.
 
 struct PlatformFont {
     int cellHeight = 0;
-    GlyphText text;  // the face, opened when it is to hand
+    GlyphText text;
 };
 
 namespace {
@@ -44,7 +44,10 @@ PlatformFont* FontCreate(int cellHeight, int averageWidth) {
     headless::Record("FontCreate " + std::to_string(cellHeight) + " " + std::to_string(averageWidth));
     auto* font = new PlatformFont;
     font->cellHeight = cellHeight;
-    GlyphTextOpen(&font->text, cellHeight, averageWidth);
+    if (!GlyphTextOpen(&font->text, cellHeight, averageWidth)) {
+        delete font;  // as on a real display: no face, no font
+        return nullptr;
+    }
     g_openFonts.push_back(font);
     return font;
 }
@@ -65,4 +68,8 @@ void FontDraw(PlatformFont* font, const char* utf8, int x, int y, std::uint32_t 
         g_lines.push_back({std::string(line, length), lineX, lineY, argb});
     });
     if (SDL_Renderer* soft = headless::SoftRenderer()) GlyphTextDraw(&font->text, soft, utf8, x, y, argb);
+}
+
+int FontTextWidth(PlatformFont* font, const char* utf8, std::size_t length) {
+    return font ? GlyphTextMeasure(&font->text, utf8, length) : 0;
 }

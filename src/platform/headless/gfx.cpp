@@ -21,7 +21,6 @@ struct TextureEntry {
 struct Graphics {
     std::vector<TextureEntry> textures;  // texture id n is entry n - 1
     GfxBlendMode mode = kGfxBlendOff;
-    int failCreates = 0;
     std::vector<headless::FanRecord> fans;
     std::vector<headless::FanRecord> presentedFans;
     // The software picture, drawn as the game draws its own frames in a window.
@@ -55,7 +54,7 @@ headless::FanRecord& ScratchFan() {
 
 namespace headless {
 
-SDL_Renderer* SoftRenderer() { return G().soft.text; }
+SDL_Renderer* SoftRenderer() { return G().soft.textRenderer; }
 
 const std::vector<FanRecord>& Fans() { return G().fans; }
 const std::vector<FanRecord>& PresentedFans() { return G().presentedFans; }
@@ -71,12 +70,10 @@ const Picture* TexturePicture(GfxTexture texture) {
     return e ? &e->picture : nullptr;
 }
 
-void FailNextTextureCreates(int count) { G().failCreates = count; }
-
 bool EnableSoftRender(bool on) {
     Graphics& g = G();
     if (!on) {
-        if (g.soft.text) headless::FontsDropGlyphs();
+        if (SoftFrameIsOpen(g.soft)) headless::FontsDropGlyphs();
         SoftFrameClose(&g.soft);
         g.presented = Picture{};
         return true;
@@ -88,7 +85,7 @@ Picture CurrentFrame() {
     Picture p;
     SDL_Surface* s = G().soft.surface;
     if (!s) return p;
-    SDL_RenderFlush(G().soft.text);
+    SDL_RenderFlush(G().soft.textRenderer);
     p.width = s->w;
     p.height = s->h;
     p.argb.resize(std::size_t(s->w) * s->h);
@@ -146,11 +143,6 @@ GfxTexture GfxTextureCreate(Picture picture, const char*) {
     if (!S().device || picture.width <= 0 || picture.height <= 0 ||
         picture.argb.size() != std::size_t(picture.width) * std::size_t(picture.height))
         return 0;
-    if (g.failCreates > 0) {
-        --g.failCreates;
-        Record("GfxTextureCreate failed");
-        return 0;
-    }
     std::size_t index = 0;
     while (index < g.textures.size() && g.textures[index].used) ++index;
     if (index == g.textures.size()) g.textures.emplace_back();
@@ -180,18 +172,23 @@ void GfxDrawFan(GfxTexture texture, const SpriteVertex corners[4]) {
     Graphics& g = G();
     TextureEntry* e = Entry(texture);
     const bool keep = headless::Recording();
-    if (!keep && !g.soft.text) return;  // nothing would see it
+    if (!keep && !SoftFrameIsOpen(g.soft)) return;  // nothing would see it
     headless::FanRecord fresh;
     headless::FanRecord& record = keep ? fresh : ScratchFan();
     record.texture = e ? texture : 0;
     record.mode = g.mode;
     for (int i = 0; i < 4; ++i) record.corners[i] = corners[i];
     SplitFan(corners, e != nullptr, KeepPiece, &record);
-    if (g.soft.text)
+    if (SoftFrameIsOpen(g.soft))
         for (const FanPiece& piece : record.pieces)
             SoftFrameDrawPiece(&g.soft, e ? &e->picture : nullptr, g.mode, piece);
     if (keep) g.fans.push_back(std::move(record));
 }
+
+// Every picture the game ships, decoded, is some 70 MiB.
+std::size_t GfxPictureKeepBytes() { return std::size_t{128} << 20; }
+
+bool GfxDrawsSeen() { return S().device && (headless::Recording() || SoftFrameIsOpen(G().soft)); }
 
 void GfxClear(std::uint32_t argb) {
     if (headless::Recording()) {
@@ -199,7 +196,7 @@ void GfxClear(std::uint32_t argb) {
         std::snprintf(text, sizeof text, "GfxClear %08X", argb);
         Record(text);
     }
-    if (G().soft.text) SoftFrameClear(&G().soft, argb);
+    if (SoftFrameIsOpen(G().soft)) SoftFrameClear(&G().soft, argb);
 }
 
 void GfxBeginScene() { Record("GfxBeginScene"); }
@@ -216,7 +213,7 @@ bool GfxPresent() {
     Graphics& g = G();
     g.presentedFans.swap(g.fans);
     g.fans.clear();
-    if (g.soft.text) g.presented = headless::CurrentFrame();
+    if (SoftFrameIsOpen(g.soft)) g.presented = headless::CurrentFrame();
     return true;
 }
 

@@ -23,9 +23,6 @@ const std::vector<FanRecord>& PresentedFans();
 // Textures that exist now, and the picture a texture was made from (null for none).
 int LiveTextures();
 const Picture* TexturePicture(GfxTexture texture);
-// The next `count` texture creations fail as if the device had no room.
-void FailNextTextureCreates(int count);
-
 // Draws every frame into a 640 by 480 software picture too. Off by default (it costs time).
 bool EnableSoftRender(bool on);
 // The frame as the last present showed it, and as it stands now; empty while software drawing is off.

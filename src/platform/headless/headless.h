@@ -64,6 +64,11 @@ void Record(const std::string& call);
 void KeepRecords(bool on);
 bool Recording();
 
+// The seed the game's generator starts from at the program's start (its window system's start),
+// in place of the game's own; 0, as after Reset, keeps the game's own. A run that must not hang on
+// one sequence of random draws is played again from other starts.
+void SetRandomStart(std::uint32_t seed);
+
 // Start-up failures.
 void FailWindowSystem(bool fail);
 void FailWindowCreate(bool fail);
@@ -79,5 +84,10 @@ void FailWritesBeforeRename(bool fail);
 void FailWritesOpen(bool fail);
 // The file writer stops after this many bytes of its temporary file (negative: whole writes).
 void CutWritesAfter(long bytes);
+
+// The game's face read from this file in place of its usual places (empty: those), and whether
+// the system's other faces may stand in for it.
+void SetGameFaceFile(const std::string& path);
+void UseSystemFaces(bool on);
 
 }  // namespace headless

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/headless/sound_control.h"
 #include "platform/headless/state.h"
+#include "platform/headless/text_control.h"
 
 // Sounds are tracked, never heard: which sound is loaded, what plays on which voice and what
 // stops it, recorded call by call. Effects never end by themselves here; an instance sounds

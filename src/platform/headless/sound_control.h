@@ -1,5 +1,5 @@
-// Control of the headless sound, media and text services: what tests read and the failures they
-// inject. Game code never includes this.
+// Control of the headless sound and media services: what tests read and the failures they inject.
+// Game code never includes this.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -29,20 +29,7 @@ std::string PlayingMedia();
 // Sounds still alive: held by a slot or playing.
 int LiveSounds();
 
-// Every line a DrawString drew: its text and the top-left corner of the line.
-struct TextLine {
-    std::string text;
-    int x = 0;
-    int y = 0;
-    std::uint32_t argb = 0;
-};
-const std::vector<TextLine>& TextLines();
-void ClearTextLines();
-// Fonts created and not yet released.
-int LiveFonts();
-
-// Back to a fresh process's sound and text state (part of Reset()).
+// Back to a fresh process's sound state, and the text's with it (part of Reset()).
 void ResetSoundAndText();
-void ResetText();
 
 }  // namespace headless

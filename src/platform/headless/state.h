@@ -43,6 +43,7 @@ struct State {
     std::vector<std::string> calls;
     bool keepRecords = true;
 
+    std::uint32_t randomStart = 0;  // 0: the game's own
     bool failWindowSystem = false;
     bool failWindowCreate = false;
     bool gfxAvailable = true;

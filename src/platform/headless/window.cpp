@@ -1,12 +1,14 @@
 #include "platform/window.h"
 
 #include "platform/headless/state.h"
+#include "platform/random.h"
 
 using headless::Record;
 using headless::S;
 
 bool WindowSystemStart() {
     Record("WindowSystemStart");
+    if (S().randomStart != 0) RandSeed(S().randomStart);
     return !S().failWindowSystem;
 }
 

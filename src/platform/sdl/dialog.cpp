@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/common/dialog_choice.h"
+#include "platform/common/font_face.h"
 #include "platform/common/glyph_text.h"
 #include "platform/gfx.h"
-#include "platform/sdl/box_face.h"
 #include "platform/sdl/dialog_keys.h"
 #include "platform/sdl/sdl_state.h"
 
@@ -69,7 +69,7 @@ bool Open(Surface* s, SDL_Window* window) {
     }
     SDL_RenderSetLogicalSize(s->renderer, kFrameWidth, kFrameHeight);
     SDL_SetRenderDrawBlendMode(s->renderer, SDL_BLENDMODE_NONE);
-    if (TTF_Init() == 0) GlyphTextAdopt(&s->text, OpenBoxFace(kCell, kAverageWidth), kCell);
+    if (TTF_Init() == 0) GlyphTextAdopt(&s->text, OpenAnyFace(kCell, kAverageWidth), kCell);
     s->padSystem = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (s->padSystem) {
         for (int i = 0; i < SDL_NumJoysticks(); ++i) {

@@ -39,3 +39,7 @@ void FontRelease(PlatformFont* font) {
 void FontDraw(PlatformFont* font, const char* utf8, int x, int y, std::uint32_t argb) {
     if (font) GlyphTextDraw(&font->text, SdlTextRenderer(), utf8, x, y, argb, SdlRecordGlyph);
 }
+
+int FontTextWidth(PlatformFont* font, const char* utf8, std::size_t length) {
+    return font ? GlyphTextMeasure(&font->text, utf8, length) : 0;
+}

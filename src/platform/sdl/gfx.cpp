@@ -186,7 +186,7 @@ void ForgetFrames() {
 }
 
 void ShowOwnFrame() {
-    SDL_RenderFlush(g_own.text);
+    SDL_RenderFlush(g_own.textRenderer);
     SDL_UpdateTexture(g_ownShown, nullptr, g_own.surface->pixels, g_own.surface->pitch);
     FollowOutputSize();
     SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 0xFF);
@@ -240,7 +240,10 @@ void SdlRecordGlyph(SDL_Texture* glyph, const SDL_Rect& where, std::uint32_t arg
     d.kind = kDrawGlyph;
     d.texture = glyph;
     d.argb = argb;
-    d.x = where.x, d.y = where.y, d.w = where.w, d.h = where.h;
+    d.x = where.x;
+    d.y = where.y;
+    d.w = where.w;
+    d.h = where.h;
     Record(d);
 }
 
@@ -266,7 +269,7 @@ void SendGlyph(const FrameDraw& d) {
     SDL_SetTextureColorMod(d.texture, (d.argb >> 16) & 0xFF, (d.argb >> 8) & 0xFF, d.argb & 0xFF);
     SDL_SetTextureAlphaMod(d.texture, d.argb >> 24);
     const SDL_Rect where{d.x, d.y, d.w, d.h};
-    SDL_RenderCopy(g_byGame ? g_own.text : g_renderer, d.texture, nullptr, &where);
+    SDL_RenderCopy(g_byGame ? g_own.textRenderer : g_renderer, d.texture, nullptr, &where);
 }
 
 void SendPiece(const FrameDraw& d) {
@@ -322,7 +325,7 @@ void SdlSendFrame() {
     if (g_renderer) SendFrameToWindow();
 }
 
-SDL_Renderer* SdlTextRenderer() { return g_byGame ? g_own.text : g_renderer; }
+SDL_Renderer* SdlTextRenderer() { return g_byGame ? g_own.textRenderer : g_renderer; }
 
 void SdlTexturesChanged() {
     if (g_renderer) SendFrame();  // the renderer still has what it needs of a texture about to go
@@ -411,6 +414,12 @@ void KeepPiece(void* context, const FanPiece& piece) {
 }
 
 }  // namespace
+
+bool GfxDrawsSeen() { return true; }
+
+// The game loads each picture once where it matters (the field's all at its first map): keeping
+// decoded copies too would only add to the memory the program holds.
+std::size_t GfxPictureKeepBytes() { return 0; }
 
 void GfxDrawFan(GfxTexture texture, const SpriteVertex corners[4]) {
     if (!g_renderer) return;

@@ -53,8 +53,15 @@ FrameTiming g_timing;
 double g_intervalSum = 0;
 
 void NoteFrameStart() {
+    static std::uint32_t waitedBefore = 0;
     Uint64 now = SDL_GetPerformanceCounter();
-    if (g_lastFrameStart != 0) {
+    const std::uint32_t waited = SdlLoadTiming().waitedMs;
+    const bool heldAWait = waited != waitedBefore;
+    waitedBefore = waited;
+    if (g_lastFrameStart != 0 && heldAWait) {
+        ++g_timing.intervalsWithWait;
+    } else if (g_lastFrameStart != 0) {
+        ++g_timing.intervals;
         double ms =
             static_cast<double>(now - g_lastFrameStart) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
         g_intervalSum += ms;
@@ -70,7 +77,7 @@ void NoteFrameStart() {
 
 FrameTiming SdlFrameTiming() {
     FrameTiming t = g_timing;
-    if (t.frames > 1) t.meanIntervalMs = g_intervalSum / static_cast<double>(t.frames - 1);
+    if (t.intervals > 0) t.meanIntervalMs = g_intervalSum / static_cast<double>(t.intervals);
     return t;
 }
 

@@ -1,13 +1,18 @@
 #include "platform/sdl/midi_render.h"
 
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 
+#include "platform/debug.h"
+
 // FluidSynth is the library the mixer itself plays MIDI with; it is opened at run time, as the
-// mixer does, so the game needs nothing more than the mixer's own packages.
+// mixer does, so the game needs nothing more than the mixer's own packages. The tune is played by
+// the game rather than the mixer's music stream, which would make a synthesiser and load the
+// soundfont anew for every tune it holds; the music stream is left to the ending song.
 
 namespace {
 
@@ -16,6 +21,9 @@ constexpr int kBlockFrames = 1024;
 constexpr int kMaxSeconds = 60;  // a runaway file is cut here
 constexpr int kReleaseMs = 400;  // the last notes die away
 constexpr int kFluidOk = 0;      // FLUID_OK
+constexpr int kLoopForever = -1;
+constexpr float kTuneGain = 1.0f;  // the mixer's own gain for MIDI at full music volume
+constexpr int kSilenceFrames = 4096;
 
 struct Fluid {
     void* (*newSettings)();
@@ -32,18 +40,117 @@ struct Fluid {
     int (*addMem)(void*, const void*, std::size_t);
     int (*play)(void*);
     int (*status)(void*);
+    int (*setint)(void*, const char*, int);
+    void (*setGain)(void*, float);
+    int (*setLoop)(void*, int);
+    int (*stop)(void*);
 };
 
 void* g_library = nullptr;
 Fluid g_fluid{};
 void* g_settings = nullptr;
 void* g_synth = nullptr;
-std::string g_font;
 
 template <typename F>
 bool Bind(F* slot, const char* name) {
     *slot = reinterpret_cast<F>(SDL_LoadFunction(g_library, name));
     return *slot != nullptr;
+}
+
+// FluidSynth reads a soundfont's samples with a team of OpenMP threads, one per core, which then
+// spin waiting for more work: the game loads one small soundfont and wants its cores for the
+// frame, so a thread that loads one reads it alone, whatever OMP_NUM_THREADS says.
+void OneLoaderThread() {
+    void* omp = SDL_LoadObject("libgomp.so.1");  // already in the process with FluidSynth
+    if (!omp) return;
+    if (auto setThreads = reinterpret_cast<void (*)(int)>(SDL_LoadFunction(omp, "omp_set_num_threads"))) setThreads(1);
+    SDL_UnloadObject(omp);
+}
+
+// A synthesiser at the rate with the soundfont loaded, on one thread; null when it cannot be had.
+void* NewSynth(void** settings, const char* soundfont, int rate) {
+    *settings = g_fluid.newSettings();
+    if (!*settings) return nullptr;
+    g_fluid.setnum(*settings, "synth.sample-rate", rate);
+    g_fluid.setint(*settings, "synth.cpu-cores", 1);
+    // Only the instruments a tune selects are read into memory (a millisecond or so from the file
+    // as the tune starts), not the whole soundfont's samples: some 6 MiB less held all the run.
+    g_fluid.setint(*settings, "synth.dynamic-sample-loading", 1);
+    g_fluid.setstr(*settings, "player.timing-source", "sample");
+    void* synth = g_fluid.newSynth(*settings);
+    if (synth && g_fluid.sfload(synth, soundfont, 1) >= 0) return synth;
+    if (synth) g_fluid.deleteSynth(synth);
+    g_fluid.deleteSettings(*settings);
+    *settings = nullptr;
+    return nullptr;
+}
+
+// The tune's synthesiser, made once, on a thread of its own while the game starts up; its player
+// is touched by the audio thread only while the tune's voice plays (the mixer halts the voice
+// under its lock before the player changes).
+struct Tune {
+    SDL_Thread* loader = nullptr;  // making the synthesiser: settings and synth are its until it ends
+    std::string soundfont;
+    void* settings = nullptr;
+    void* synth = nullptr;
+    void* player = nullptr;
+    Mix_Chunk* silence = nullptr;  // what the voice plays: the render replaces it
+    std::vector<std::uint8_t> silenceBytes;
+    SDL_AudioStream* convert = nullptr;  // when the mixer's output is not 16-bit stereo
+    std::vector<std::int16_t> block;
+    int rate = 0;
+};
+Tune g_tune;
+std::atomic<bool> g_tuneVoiceOn{false};
+
+// Runs on the audio thread for the tune's voice: the synthesiser's samples in place of the silence.
+void RenderTune(int, void* stream, int bytes, void*) {
+    Tune& t = g_tune;
+    if (!t.convert) {
+        g_fluid.writeS16(t.synth, bytes / 4, stream, 0, 2, stream, 1, 2);
+        return;
+    }
+    auto* out = static_cast<std::uint8_t*>(stream);
+    while (bytes > 0) {
+        int got = SDL_AudioStreamGet(t.convert, out, bytes);
+        if (got < 0) break;
+        out += got;
+        bytes -= got;
+        if (bytes == 0) break;
+        const int frames = static_cast<int>(t.block.size() / 2);
+        g_fluid.writeS16(t.synth, frames, t.block.data(), 0, 2, t.block.data(), 1, 2);
+        if (SDL_AudioStreamPut(t.convert, t.block.data(), frames * 4) != 0) break;
+    }
+    if (bytes > 0) std::memset(out, 0, static_cast<std::size_t>(bytes));
+}
+
+void TuneVoiceDone(int, void*) { g_tuneVoiceOn = false; }
+
+int LoadTuneSynth(void*) {
+    Tune& t = g_tune;
+    OneLoaderThread();
+    t.synth = NewSynth(&t.settings, t.soundfont.c_str(), t.rate);
+    if (t.synth) g_fluid.setGain(t.synth, kTuneGain);
+    return 0;
+}
+
+void AwaitTuneSynth() {
+    if (!g_tune.loader) return;
+    SDL_WaitThread(g_tune.loader, nullptr);
+    g_tune.loader = nullptr;
+    if (!g_tune.synth) DebugOut("The MIDI synthesiser could not load its soundfont: tunes play nothing\n");
+}
+
+void ReleaseTune() {
+    AwaitTuneSynth();
+    Tune& t = g_tune;
+    if (t.player) g_fluid.deletePlayer(t.player);
+    if (t.synth) g_fluid.deleteSynth(t.synth);
+    if (t.settings) g_fluid.deleteSettings(t.settings);
+    if (t.silence) Mix_FreeChunk(t.silence);
+    if (t.convert) SDL_FreeAudioStream(t.convert);
+    t = Tune{};
+    g_tuneVoiceOn = false;
 }
 
 bool OpenLibrary() {
@@ -57,29 +164,31 @@ bool OpenLibrary() {
               Bind(&f.sfload, "fluid_synth_sfload") && Bind(&f.systemReset, "fluid_synth_system_reset") &&
               Bind(&f.writeS16, "fluid_synth_write_s16") && Bind(&f.newPlayer, "new_fluid_player") &&
               Bind(&f.deletePlayer, "delete_fluid_player") && Bind(&f.addMem, "fluid_player_add_mem") &&
-              Bind(&f.play, "fluid_player_play") && Bind(&f.status, "fluid_player_get_status");
+              Bind(&f.play, "fluid_player_play") && Bind(&f.status, "fluid_player_get_status") &&
+              Bind(&f.setint, "fluid_settings_setint") && Bind(&f.setGain, "fluid_synth_set_gain") &&
+              Bind(&f.setLoop, "fluid_player_set_loop") && Bind(&f.stop, "fluid_player_stop");
     if (!ok) {
         SDL_UnloadObject(g_library);
         g_library = nullptr;
-    }
-    return ok;
-}
-
-bool Synth(const char* soundfont, int rate) {
-    if (g_synth && g_font == soundfont) return g_fluid.systemReset(g_synth) == kFluidOk;
-    MidiRenderShutdown();
-    if (!OpenLibrary()) return false;
-    g_settings = g_fluid.newSettings();
-    if (!g_settings) return false;
-    g_fluid.setnum(g_settings, "synth.sample-rate", rate);
-    g_fluid.setstr(g_settings, "player.timing-source", "sample");
-    g_synth = g_fluid.newSynth(g_settings);
-    if (!g_synth || g_fluid.sfload(g_synth, soundfont, 1) < 0) {
-        MidiRenderShutdown();
         return false;
     }
-    g_font = soundfont;
+    OneLoaderThread();
     return true;
+}
+
+// The effects' synthesiser, made for a render and let go after it: MIDI effects are few and
+// rendered once, and the soundfont's samples are not kept twice for the rest of the run.
+bool Synth(const char* soundfont, int rate) {
+    if (!OpenLibrary()) return false;
+    g_synth = NewSynth(&g_settings, soundfont, rate);
+    return g_synth != nullptr;
+}
+
+void ReleaseSynth() {
+    if (g_synth) g_fluid.deleteSynth(g_synth);
+    if (g_settings) g_fluid.deleteSettings(g_settings);
+    g_synth = nullptr;
+    g_settings = nullptr;
 }
 
 void PutLE(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value, int bytes) {
@@ -110,6 +219,7 @@ Mix_Chunk* ChunkFromSamples(const std::vector<std::int16_t>& samples, int rate) 
 }  // namespace
 
 Mix_Chunk* RenderMidiToChunk(const std::uint8_t* data, std::size_t size, const char* soundfont, int rate) {
+    AwaitTuneSynth();  // one synthesiser made at a time
     if (!soundfont || !*soundfont || !Synth(soundfont, rate)) return nullptr;
     void* player = g_fluid.newPlayer(g_synth);
     if (!player) return nullptr;
@@ -129,13 +239,62 @@ Mix_Chunk* RenderMidiToChunk(const std::uint8_t* data, std::size_t size, const c
         }
     }
     g_fluid.deletePlayer(player);
+    ReleaseSynth();
     return samples.empty() ? nullptr : ChunkFromSamples(samples, rate);
 }
 
+bool TuneSynthStart(const char* soundfont) {
+    ReleaseTune();
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!soundfont || !*soundfont || !Mix_QuerySpec(&rate, &format, &channels) || !OpenLibrary()) return false;
+    Tune& t = g_tune;
+    if (format != AUDIO_S16SYS || channels != 2) {
+        t.convert = SDL_NewAudioStream(AUDIO_S16SYS, 2, rate, format, static_cast<Uint8>(channels), rate);
+        t.block.resize(std::size_t(kBlockFrames) * 2);
+    }
+    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    t.silenceBytes.assign(std::size_t(kSilenceFrames) * std::size_t(frameBytes), 0);
+    t.silence = Mix_QuickLoad_RAW(t.silenceBytes.data(), static_cast<Uint32>(t.silenceBytes.size()));
+    t.rate = rate;
+    t.soundfont = soundfont;
+    if (!t.silence || (format != AUDIO_S16SYS || channels != 2) != (t.convert != nullptr)) {
+        ReleaseTune();
+        return false;
+    }
+    // The soundfont loads while the game goes on starting: the first tune played waits for it.
+    t.loader = SDL_CreateThread(LoadTuneSynth, "tune synthesiser", nullptr);
+    if (!t.loader) LoadTuneSynth(nullptr);
+    return t.loader || t.synth;
+}
+
+bool TuneSynthReady() { return g_tune.loader || g_tune.synth; }
+
+bool TunePlay(int voice, const std::uint8_t* data, std::size_t size, bool loop) {
+    Tune& t = g_tune;
+    Mix_HaltChannel(voice);  // the render leaves the synthesiser with the voice's effect
+    AwaitTuneSynth();
+    if (!t.synth) return false;
+    if (t.player) g_fluid.deletePlayer(t.player);
+    g_fluid.systemReset(t.synth);  // a tune starts from a fresh synthesiser, as one of its own would
+    if (t.convert) SDL_AudioStreamClear(t.convert);
+    t.player = g_fluid.newPlayer(t.synth);
+    if (!t.player) return false;
+    if (g_fluid.addMem(t.player, data, size) != kFluidOk ||
+        g_fluid.setLoop(t.player, loop ? kLoopForever : 1) != kFluidOk || g_fluid.play(t.player) != kFluidOk) {
+        g_fluid.deletePlayer(t.player);
+        t.player = nullptr;
+        return false;
+    }
+    if (Mix_PlayChannel(voice, t.silence, kLoopForever) < 0) return false;
+    g_tuneVoiceOn = Mix_RegisterEffect(voice, RenderTune, TuneVoiceDone, nullptr) != 0;
+    if (!g_tuneVoiceOn) Mix_HaltChannel(voice);
+    return g_tuneVoiceOn;
+}
+
+bool TunePlaying() { return g_tuneVoiceOn && g_tune.player && g_fluid.status(g_tune.player) == kPlayerPlaying; }
+
 void MidiRenderShutdown() {
-    if (g_synth) g_fluid.deleteSynth(g_synth);
-    if (g_settings) g_fluid.deleteSettings(g_settings);
-    g_synth = nullptr;
-    g_settings = nullptr;
-    g_font.clear();
+    ReleaseSynth();
+    ReleaseTune();
 }

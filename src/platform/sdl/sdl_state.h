@@ -29,9 +29,11 @@ bool WindowEventPending();
 // How evenly frames started: kept by the keyboard read that opens every frame.
 struct FrameTiming {
     long frames = 0;
+    long intervals = 0;  // between frame starts, those holding a wait left out
     double meanIntervalMs = 0;
     double worstDeviationMs = 0;  // largest distance of one interval from 16 ms
     long intervalsOffByMoreThan1Ms = 0;
+    long intervalsWithWait = 0;  // holding one of the game's own waits (a set-up's pause): not counted above
 };
 FrameTiming SdlFrameTiming();
 // Processor time the game spent waiting between frames, in seconds.

@@ -12,10 +12,11 @@
 #include "platform/files.h"
 #include "platform/sdl/midi_render.h"
 
-// Tunes are MIDI through the mixer's music stream (FluidSynth with an explicit General MIDI
-// soundfont) or sampled sounds on the primary voice; effects are sampled sounds on the effect
-// voices; the ending song has a voice of its own. A sound lives while a slot holds it or it still
-// sounds: the mixer stops whatever it frees, and a tune dropped by its slot must play on.
+// Tunes are MIDI through the game's synthesiser (FluidSynth with an explicit General MIDI
+// soundfont) or sampled sounds, both on the primary voice; effects are sampled sounds on the
+// effect voices; the ending song streams through the mixer's music stream, apart from them all. A
+// sound lives while a slot holds it or it still sounds: the mixer stops whatever it frees, and a
+// tune dropped by its slot must play on.
 
 namespace {
 
@@ -23,8 +24,7 @@ constexpr int kRate = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kVoices = 64;
-constexpr int kMediaVoice = 0;
-constexpr int kPrimaryVoice = 1;
+constexpr int kPrimaryVoice = 1;  // voice 0 is reserved and left unused
 constexpr int kFirstEffectVoice = 2;
 constexpr int kEffectVoices = kVoices - kFirstEffectVoice;
 constexpr int kMaxPaths = 8;
@@ -42,8 +42,8 @@ struct Sound {
     std::string file;  // the resolved path
     SoundKind kind = kSoundEffect;
     int holders = 0;
-    std::vector<std::uint8_t> bytes;  // a tune's file, read by the music stream
-    Mix_Music* music = nullptr;
+    std::vector<std::uint8_t> bytes;  // a MIDI file the synthesiser plays
+    bool midi = false;
     Mix_Chunk* chunk = nullptr;
 };
 
@@ -54,8 +54,8 @@ std::string g_soundfont;
 std::vector<Sound> g_sounds;  // id = index + 1
 SoundVoice g_voices[kVoices];
 std::uint32_t g_voiceCounter = 0;
-SoundId g_tune = 0;  // what the music stream plays
-Mix_Chunk* g_media = nullptr;
+Mix_Music* g_media = nullptr;
+std::vector<std::uint8_t> g_mediaBytes;  // the ending song's file, streamed from while it plays
 
 Sound* Find(SoundId id) {
     if (id == 0 || id > g_sounds.size() || !g_sounds[id - 1].live) return nullptr;
@@ -63,15 +63,14 @@ Sound* Find(SoundId id) {
 }
 
 bool Sounding(SoundId id) {
-    if (g_tune == id && Mix_PlayingMusic()) return true;
     for (int v = kPrimaryVoice; v < kVoices; ++v) {
-        if (g_voices[v].sound == id && Mix_Playing(v)) return true;
+        if (g_voices[v].sound != id || !Mix_Playing(v)) continue;
+        if (v != kPrimaryVoice || !g_sounds[id - 1].midi || TunePlaying()) return true;
     }
     return false;
 }
 
 void Free(Sound& s) {
-    if (s.music) Mix_FreeMusic(s.music);
     if (s.chunk) Mix_FreeChunk(s.chunk);
     s = Sound{};
 }
@@ -81,10 +80,7 @@ void Collect() {
     for (std::size_t i = 0; i < g_sounds.size(); ++i) {
         Sound& s = g_sounds[i];
         SoundId id = static_cast<SoundId>(i + 1);
-        if (s.live && s.holders == 0 && !Sounding(id)) {
-            if (g_tune == id) g_tune = 0;
-            Free(s);
-        }
+        if (s.live && s.holders == 0 && !Sounding(id)) Free(s);
     }
 }
 
@@ -100,7 +96,19 @@ void StartVoice(int voice, const Sound& s, SoundId id) {
 }
 
 void StartTune(const Sound& s, SoundId id) {
-    if (Mix_PlayMusic(s.music, s.kind == kSoundMusic ? kLoopForever : 1) == 0) g_tune = id;
+    if (TunePlay(kPrimaryVoice, s.bytes.data(), s.bytes.size(), s.kind == kSoundMusic))
+        g_voices[kPrimaryVoice] = SoundVoice{id, ++g_voiceCounter, true};
+}
+
+// A MIDI file the synthesiser plays from its bytes; false when there is no synthesiser.
+bool KeepMidi(Sound& s) {
+    if (!TuneSynthReady()) {
+        Mix_SetError("no MIDI synthesiser");
+        return false;
+    }
+    s.midi = true;
+    s.bytes.shrink_to_fit();
+    return true;
 }
 
 bool Decode(Sound& s, SoundContent content) {
@@ -112,20 +120,16 @@ bool Decode(Sound& s, SoundContent content) {
             s.bytes.erase(s.bytes.begin(), s.bytes.begin() + static_cast<std::ptrdiff_t>(inner.start));
         }
     }
-    if (content == kContentMidi && s.kind == kSoundMusic) {
-        s.music = Mix_LoadMUS_RW(SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size())), 1);
-        return s.music != nullptr;
-    }
+    if (content == kContentMidi && s.kind == kSoundMusic) return KeepMidi(s);
     if (content == kContentMidi) {
         // An effect plays over the tune, so a MIDI effect is rendered to samples once; failing
-        // that it plays once on the music stream.
+        // that it plays once in the tune's place.
         s.chunk = RenderMidiToChunk(s.bytes.data(), s.bytes.size(), g_soundfont.c_str(), kRate);
         if (s.chunk) {
             s.bytes.clear();
             return true;
         }
-        s.music = Mix_LoadMUS_RW(SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size())), 1);
-        return s.music != nullptr;
+        return KeepMidi(s);
     }
     s.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size())), 1);
     s.bytes.clear();
@@ -164,10 +168,11 @@ SoundPath SoundCreatePath() {
 
 bool SoundLoaderStart() {
     for (const char* path : kSoundfonts) {
-        if (SDL_RWops* f = SDL_RWFromFile(path, "rb")) {
-            SDL_RWclose(f);
+        if (std::FILE* f = FileOpenRegular(path)) {
+            std::fclose(f);
             g_soundfont = path;
-            if (g_output) Mix_SetSoundFonts(path);
+            if (g_output && !TuneSynthStart(path))
+                DebugOut("The MIDI synthesiser cannot be started: tunes will not load\n");
             return true;
         }
     }
@@ -186,9 +191,7 @@ void SoundShutdown() {
     }
     for (Sound& s : g_sounds) Free(s);
     g_sounds.clear();
-    if (g_media) Mix_FreeChunk(g_media);
-    g_media = nullptr;
-    g_tune = 0;
+    MediaStop();
     MidiRenderShutdown();
     for (SoundVoice& v : g_voices) v = SoundVoice{};
     if (g_output) Mix_CloseAudio();
@@ -230,7 +233,10 @@ SoundId SoundLoad(const char* gamePath, SoundKind kind, int) {
         Free(s);
         return 0;
     }
-    if (!g_output) s.bytes.clear();
+    if (!g_output || !s.midi) {
+        s.bytes.clear();
+        s.bytes.shrink_to_fit();
+    }
     std::size_t index = 0;
     while (index < g_sounds.size() && g_sounds[index].live) ++index;
     if (index == g_sounds.size()) g_sounds.emplace_back();
@@ -248,9 +254,8 @@ void SoundDrop(SoundId id, int) {
 void SoundPlayPrimary(SoundId id, int) {
     const Sound* s = Find(id);
     if (!s || !g_output) return;
-    Mix_HaltMusic();
     Mix_HaltChannel(kPrimaryVoice);
-    if (s->music) StartTune(*s, id);
+    if (s->midi) StartTune(*s, id);
     if (s->chunk) StartVoice(kPrimaryVoice, *s, id);
     Collect();
 }
@@ -258,8 +263,8 @@ void SoundPlayPrimary(SoundId id, int) {
 void SoundPlaySecondary(SoundId id, SoundPath, int) {
     const Sound* s = Find(id);
     if (!s || !g_output) return;
-    if (s->music) {
-        // The mixer has one music stream: a tune played as an effect takes the tune's place.
+    if (s->midi) {
+        // The synthesiser plays one tune: a tune played as an effect takes the tune's place.
         StartTune(*s, id);
     } else if (s->chunk) {
         SoundVoice* effects = g_voices + kFirstEffectVoice;
@@ -272,14 +277,12 @@ void SoundPlaySecondary(SoundId id, SoundPath, int) {
 
 void SoundStopAll() {
     if (!g_output) return;
-    Mix_HaltMusic();
     for (int v = kPrimaryVoice; v < kVoices; ++v) Mix_HaltChannel(v);
     Collect();
 }
 
 void SoundStop(SoundId id, int) {
     if (!Find(id) || !g_output) return;
-    if (g_tune == id) Mix_HaltMusic();
     HaltVoicesOf(id);
     Collect();
 }
@@ -287,23 +290,26 @@ void SoundStop(SoundId id, int) {
 void MediaPlay(const char* gamePath) {
     MediaStop();
     if (!g_output) return;
-    std::vector<std::uint8_t> bytes;
     std::string why;
-    if (!FileReadWhole(gamePath, &bytes, &why)) {
+    if (!FileReadWhole(gamePath, &g_mediaBytes, &why)) {
         FileReportLoadFailure(gamePath, why);
         return;
     }
-    if (SniffSound(bytes.data(), bytes.size()) != kContentSampled) {
+    if (SniffSound(g_mediaBytes.data(), g_mediaBytes.size()) != kContentSampled) {
         FileReportLoadFailure(gamePath, "not a sampled sound");
         return;
     }
-    g_media = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (g_media && Mix_PlayChannel(kMediaVoice, g_media, 0) < 0) MediaStop();
+    // Decoded as it plays: six minutes of song decoded whole would be some 60 MiB.
+    g_media = Mix_LoadMUS_RW(SDL_RWFromConstMem(g_mediaBytes.data(), static_cast<int>(g_mediaBytes.size())), 1);
+    if (g_media && Mix_PlayMusic(g_media, 1) != 0) MediaStop();
 }
 
 void MediaStop() {
-    if (!g_media) return;
-    Mix_HaltChannel(kMediaVoice);
-    Mix_FreeChunk(g_media);
+    if (g_media) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(g_media);
+    }
     g_media = nullptr;
+    g_mediaBytes.clear();
+    g_mediaBytes.shrink_to_fit();
 }

@@ -129,10 +129,11 @@ const char* MapTalkText(int map, int slot, int step) {
 }
 
 bool RunLineTalk(PlatformWindow* window, int map, const MapTalkState& talk, std::int32_t slot, LineTalk lines) {
+    constexpr std::int32_t kFirstLine = 0;  // the talk takes the scene on its first line
     const std::int32_t step = talk.step;
     if (step == lines.count) return true;
-    if (step < 0 || step > lines.count) return false;
-    if (step == 0) StartTalk();
+    if (step < kFirstLine || step > lines.count) return false;
+    if (step == kFirstLine) StartTalk();
     const TalkLine& line = lines.lines[step];
     const char* text = line.text >= 0 ? StoryTextOf(kMapTalkTextBase + map, line.text) : MapTalkText(map, slot, step);
     DrawDialogue(window, text ? text : "", line.sheet, line.cell);

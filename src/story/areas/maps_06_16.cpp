@@ -16,8 +16,6 @@ SignSpot g_Map16Sign;
 
 namespace {
 
-bool Flag(int n) { return g_EventFlags[n] != 0; }
-
 // ---- map 6 ---------------------------------------------------------------------------------------
 
 struct PropCell {
@@ -38,11 +36,15 @@ const std::int32_t kMap6Stock[kShopRows] = {
 constexpr int kSharedVillagerSlot = 1;
 int VillagerTextSlot(std::int32_t slot) { return slot == 2 || slot == 4 ? slot : kSharedVillagerSlot; }
 
+// The statue's steps: found, her orb's level up, the end; a villager's: the line, the end.
+constexpr std::int32_t kStatueFound = 0, kOrbLevelUp = 1, kStatueEnd = 2;
+constexpr std::int32_t kVillagerSpeaks = 0, kVillagerEnd = 1;
+
 void RunStatue(PlatformWindow* window) {
     switch (g_Map6Talk.step) {
-    case 0: StartTalk(); [[fallthrough]];
-    case 1: DrawDialogue(window, MapTalkText(6, kMap6StatueSlot, g_Map6Talk.step), 2, 1); break;
-    case 2:
+    case kStatueFound: StartTalk(); [[fallthrough]];
+    case kOrbLevelUp: DrawDialogue(window, MapTalkText(6, kMap6StatueSlot, g_Map6Talk.step), 2, 1); break;
+    case kStatueEnd:
         ++g_SpiritOrbLevel;
         g_EventFlags[kFlagMap6Statue] = 1;
         EndTalk(g_Map6Talk, kMap6StatueSlot);
@@ -53,11 +55,11 @@ void RunStatue(PlatformWindow* window) {
 
 void RunVillager(PlatformWindow* window, std::int32_t slot) {
     switch (g_Map6Talk.step) {
-    case 0:
+    case kVillagerSpeaks:
         StartTalk();
-        DrawDialogue(window, MapTalkText(6, VillagerTextSlot(slot), 0), 2, 0);
+        DrawDialogue(window, MapTalkText(6, VillagerTextSlot(slot), kVillagerSpeaks), 2, 0);
         break;
-    case 1: EndTalk(g_Map6Talk, slot); break;
+    case kVillagerEnd: EndTalk(g_Map6Talk, slot); break;
     default: break;
     }
 }

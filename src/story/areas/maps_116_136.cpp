@@ -17,17 +17,15 @@ MapTalkState g_Map120Talk;
 
 namespace {
 
-bool Flag(int n) { return g_EventFlags[n] != 0; }
-
 constexpr const char* kPropSheet = "DATA/K11.html";
 
 // ---- map 116 -------------------------------------------------------------------------------------
 constexpr float kBladeX = 7648, kBladeY = 320;
-bool BladeOwned() { return g_WeaponOwned[kBloodBladeWeapon] != 0; }
+bool BladeOwned() { return g_WeaponOwned[kWeaponBloodDrinker] != 0; }
 bool BladeLies() { return Flag(kFlagShoreDuelWon) && !BladeOwned(); }
 constexpr int kMap116 = 116, kMap120 = 120;
 const TalkLine kBladeLines[] = {{0, 3}, {2, 1}};
-const GivingTalk kBladeTalk{LinesOf(kBladeLines), [] { g_WeaponOwned[kBloodBladeWeapon] = 1; }};
+const GivingTalk kBladeTalk{LinesOf(kBladeLines), [] { g_WeaponOwned[kWeaponBloodDrinker] = 1; }};
 
 // ---- map 120 -------------------------------------------------------------------------------------
 void WakeStatue() {

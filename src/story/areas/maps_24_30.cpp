@@ -20,7 +20,6 @@ SignSpot g_Map30Sign;
 
 namespace {
 
-bool Flag(int n) { return g_EventFlags[n] != 0; }
 bool StandingTop() { return g_HeroineSprite.v[0].y == kHeroineStandingTop; }
 
 // She steps through the gate into 柵の村, on its lowest floor.

@@ -17,8 +17,6 @@ MapTalkState g_Map34Talk;
 
 namespace {
 
-bool Flag(int n) { return g_EventFlags[n] != 0; }
-
 // ---- map 32 --------------------------------------------------------------------------------------
 
 struct PropCell {
@@ -83,11 +81,17 @@ void AskRetainer() {
 
 constexpr TalkLine kMeetingLines[] = {{0, 0}, {2, kLordFace}};
 
+// The sleep talk's steps: the asker's question and her answer, the dark and her lines in it, the
+// night she wakes to.
+constexpr std::int32_t kAsksHerToRest = 0, kYesOrNo = 1, kPromisesToWakeHer = 2, kIntoTheDark = 3, kQuiet = 4,
+                       kTheFortressDream = 5, kSomeoneCalls = 6, kHoursPass = 7, kUpIntoTheNight = 8, kNightAlready = 9,
+                       kNoOneThere = 10, kHerbsGathered = 11, kSleepEnd = 12;
+
 // The sleep question: its question and his promise are the asker's own; her lines in the dark and
 // the night after are written once, under the lord's slot.
 void SleepLine(PlatformWindow* window, std::int32_t slot, int sheet, int cell) {
     const std::int32_t step = g_Map32Talk.step;
-    const bool askers = step == 0 || step == 2;
+    const bool askers = step == kAsksHerToRest || step == kPromisesToWakeHer;
     DrawDialogue(window, MapTalkText(32, askers ? slot : kMap32SleepLord, step), sheet, cell);
 }
 
@@ -98,35 +102,35 @@ void RunSleep(PlatformWindow* window, std::int32_t slot) {
     std::int32_t& step = g_Map32Talk.step;
     const int asker = slot == kMap32SleepLord ? kLordFace : kRetainerFace;
     switch (step) {
-    case 0:
+    case kAsksHerToRest:
         StartTalk();
         SleepLine(window, slot, 2, asker);
         break;
-    case 1:
+    case kYesOrNo:
         DrawInnChoiceWindow(window);
         AskYesNo(s.choice);
         break;
-    case 2:
+    case kPromisesToWakeHer:
         if (s.choice == kInnNo)
             EndTalkKeyOpen(g_Map32Talk, slot);
         else
             SleepLine(window, slot, 2, asker);
         break;
-    case 3:  // down into the dark
+    case kIntoTheDark:
         g_AdvanceLock = 1;
         DrawFadeOverlay(window);
         SetFadeAlpha(++s.fadeAlpha);
         if (s.fadeAlpha >= kFullBlack) ++step;
         break;
-    case 4:
-    case 5:
-    case 6:
+    case kQuiet:
+    case kTheFortressDream:
+    case kSomeoneCalls:
         DrawFadeOverlay(window);
-        if (step == 4) g_AdvanceLock = 0;
+        if (step == kQuiet) g_AdvanceLock = 0;
         SleepLine(window, slot, 0, 0);
-        if (step == 6) g_EventFlags[kFlagNightFallen] = 1;
+        if (step == kSomeoneCalls) g_EventFlags[kFlagNightFallen] = 1;
         break;
-    case 7:  // the hours pass; a later night finds them passed already
+    case kHoursPass:  // the hours pass; a later night finds them passed already
         DrawFadeOverlay(window);
         g_AdvanceLock = 1;
         if (s.waitTicks > kNightPauseTicks)
@@ -134,28 +138,28 @@ void RunSleep(PlatformWindow* window, std::int32_t slot) {
         else
             ++s.waitTicks;
         break;
-    case 8:  // up into the blue of night
+    case kUpIntoTheNight:  // up into the blue of night
         DrawFadeOverlay(window);
         DrawFadeOverlay(window);
         NightTint(--s.fadeAlpha);
         if (s.fadeAlpha <= kNightAlpha) ++step;
         break;
-    case 9:
+    case kNightAlready:
         g_AdvanceLock = 0;
         NightTint(s.fadeAlpha);
         DrawFadeOverlay(window);
         SleepLine(window, slot, 0, 0);
         break;
-    case 10:
+    case kNoOneThere:
         DrawFadeOverlay(window);
         SleepLine(window, slot, 0, 0);
         break;
-    case 11:
+    case kHerbsGathered:
         DrawFadeOverlay(window);
         SleepLine(window, slot, 2, 2);
         g_ItemCount[0] = kHerbsAfterSleep;
         break;
-    case 12:
+    case kSleepEnd:
         DrawFadeOverlay(window);
         EndTalkKeyOpen(g_Map32Talk, slot);
         g_EventFlags[kFlagNightFallen] = 1;

@@ -18,8 +18,6 @@ std::int32_t g_Map50KidTick = 0;
 
 namespace {
 
-bool Flag(int n) { return g_EventFlags[n] != 0; }
-
 constexpr int kFlickerFrames = 2, kFlickerTicks = 5;
 
 // ---- map 42 --------------------------------------------------------------------------------------
@@ -88,28 +86,31 @@ constexpr TalkLine kLordLines[] = {{2, 8}, {0, 0}, {2, 8}};
 // Her face as the form she plays in shows it.
 int HeroineFace() { return g_ControlMode == 0 ? 0 : 3; }
 
+// The rest's steps: her line, the dark and back, her line after, the end.
+constexpr std::int32_t kSheRests = 0, kIntoTheDark = 1, kBackFromTheDark = 2, kRested = 3, kRestEnd = 4;
+
 void RunRest(PlatformWindow* window) {
     std::int32_t& step = g_Map50Talk.step;
     switch (step) {
-    case 0:
+    case kSheRests:
         StartTalk();
         DrawDialogue(window, MapTalkText(50, kMap50Rest, step), 0, HeroineFace());
         break;
-    case 1:  // down into the dark
+    case kIntoTheDark:
         g_AdvanceLock = 1;
         SetFadeAlpha(++g_Map50RestFade);
         if (g_Map50RestFade >= kFullBlack) ++step;
         break;
-    case 2:  // rested through the dark, and back
+    case kBackFromTheDark:  // rested through the dark, and back
         g_Hp = g_MaxHp;
         SetFadeAlpha(--g_Map50RestFade);
         if (g_Map50RestFade <= 0) ++step;
         break;
-    case 3:
+    case kRested:
         g_AdvanceLock = 0;
         DrawDialogue(window, MapTalkText(50, kMap50Rest, step), 0, HeroineFace());
         break;
-    case 4: EndTalk(g_Map50Talk, kMap50Rest); break;
+    case kRestEnd: EndTalk(g_Map50Talk, kMap50Rest); break;
     default: break;
     }
 }

@@ -22,7 +22,6 @@ void UpdateMap60Props(PlatformWindow* window);
 void DrawMap60Props(PlatformWindow* window);
 
 // ---- maps 62, 66, 68: the sword, the strange orb, the statue ------------------------------------
-constexpr int kSwordWeapon = 3;  // 鍔無刃, on map 62 or from the orb of map 66
 extern MapTalkState g_Map62Talk;
 extern MapTalkState g_Map66Talk;
 extern MapTalkState g_Map68Talk;
@@ -57,7 +56,6 @@ void UpdateMap74Props(PlatformWindow* window);
 void DrawMap74Props(PlatformWindow* window);
 
 // ---- maps 80, 82, 84: 岩屋の関, the cove, the forest statues -------------------------------------
-constexpr int kBladeOfTheGateWeapon = 4;  // 紫牙烈刀
 extern MapTalkState g_Map80Talk;
 extern MapTalkState g_Map84Talk;
 void InitMap80Props(PlatformWindow* window);
@@ -97,7 +95,6 @@ void DrawMap110Props(PlatformWindow* window);
 void RunMap110Talk(PlatformWindow* window, std::int32_t slot);
 
 // ---- maps 116 to 136: the shrine's blade, the high statue, the market doors, the burnt plain -----
-constexpr int kBloodBladeWeapon = 7;  // 血吸刀
 extern MapTalkState g_Map116Talk;
 extern MapTalkState g_Map120Talk;
 void InitMap116Props(PlatformWindow* window);

@@ -17,8 +17,6 @@ MapTalkState g_Map68Talk;
 
 namespace {
 
-bool Flag(int n) { return g_EventFlags[n] != 0; }
-
 constexpr const char* kDoorSheet = "DATA/K12.html";
 constexpr const char* kSwordSheet = "DATA/G14.html";
 constexpr const char* kPropSheet = "DATA/K11.html";
@@ -46,9 +44,9 @@ void UpdateDoors(const int (&slots)[2]) {
 constexpr int kMap62 = 62, kMap66 = 66, kMap68 = 68;
 constexpr TalkLine kEarlyFace{0, 0}, kLaterFace{0, 3};
 const TalkLine kSwordLines[] = {kEarlyFace, {2, 2}, kEarlyFace};
-void GiveSword() { g_WeaponOwned[kSwordWeapon] = 1; }
+void GiveSword() { g_WeaponOwned[kWeaponGuardless] = 1; }
 const GivingTalk kSwordTalk{LinesOf(kSwordLines), GiveSword};
-bool SwordOwned() { return g_WeaponOwned[kSwordWeapon] != 0; }
+bool SwordOwned() { return g_WeaponOwned[kWeaponGuardless] != 0; }
 
 // ---- map 66 --------------------------------------------------------------------------------------
 constexpr int kOrbQuad = 2;

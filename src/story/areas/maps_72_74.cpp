@@ -19,8 +19,6 @@ SignSpot g_Map72Sign;
 
 namespace {
 
-bool Flag(int n) { return g_EventFlags[n] != 0; }
-
 constexpr const char* kPropSheet = "DATA/K11.html";
 constexpr int kMap72Props = 8;         // the statue and the seven townsfolk
 constexpr int kMap72PlacedQuads = 19;  // the props and the quads the town's events move

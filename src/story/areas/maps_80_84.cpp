@@ -22,8 +22,6 @@ namespace {
 // before the lord is carried back nothing places them and their quads hold whatever was left.
 bool g_Map80FigureSetUp[2] = {};
 
-bool Flag(int n) { return g_EventFlags[n] != 0; }
-
 constexpr const char* kPropSheet = "DATA/K11.html";
 
 // ---- map 80 --------------------------------------------------------------------------------------
@@ -48,7 +46,7 @@ const Standing kStandings[] = {
 constexpr int kMap80 = 80, kMap84 = 84;
 enum Map80Slot { kBladeGiven, kBladeHeld, kLordEarly, kDaughterLater, kLordLater };
 constexpr TalkLine kDaughter{2, 10}, kDaughterHard{2, 12}, kLord{2, 8}, kHer{0, 3};
-void GiveBlade() { g_WeaponOwned[kBladeOfTheGateWeapon] = 1; }
+void GiveBlade() { g_WeaponOwned[kWeaponVioletFang] = 1; }
 const TalkLine kBladeGivenLines[] = {kDaughter, {2, 1}};
 const TalkLine kBladeHeldLines[] = {kDaughter};
 const TalkLine kLordEarlyLines[] = {kLord};
@@ -63,7 +61,7 @@ const GivingTalk kMap80Talks[] =
 // Which talk Up at one of them asks for; -1 for none.
 int DaughterTalk() {
     if (Flag(kFlagDaughterJoined)) return -1;
-    const bool blade = g_WeaponOwned[kBladeOfTheGateWeapon] != 0;
+    const bool blade = g_WeaponOwned[kWeaponVioletFang] != 0;
     if (!Flag(kFlagGeneralOnThePass)) return blade ? kBladeHeld : kBladeGiven;
     return Flag(kFlagDuelistFallen) ? -1 : kDaughterLater;
 }

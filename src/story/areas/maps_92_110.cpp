@@ -24,8 +24,6 @@ MapTalkState g_Map110Talk;
 
 namespace {
 
-bool Flag(int n) { return g_EventFlags[n] != 0; }
-
 constexpr const char* kPropSheet = "DATA/K11.html";
 constexpr const char* kSwitchSheet = "DATA/K12.html";
 bool InScroll(float from, float to) { return g_ScrollX >= from && g_ScrollX <= to; }

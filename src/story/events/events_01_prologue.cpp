@@ -6,6 +6,7 @@
 #include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "enemies/roamers.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "engine/text.h"
 #include "field/attacks/attack_routines.h"
 #include "field/heroine.h"
@@ -19,7 +20,9 @@
 #include "state/tile_layers.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
+#include "story/mechanism/heroine_cells.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
 
@@ -28,10 +31,20 @@ char g_PrologueText[kPrologueTextSize] = {};
 namespace {
 
 constexpr int kEvent = 1;
-constexpr int kFirstLine = 1;
-constexpr int kPlayTune = 11;
-constexpr int kGuardFight = 12;
-constexpr int kEndStep = 73;
+// Its steps: the opening lines, the guards, the intruder, her going.
+constexpr std::int32_t kBegin = 0, kFirstLine = 1, kPlayTune = 11, kGuardFight = 12, kBothGuardsDown = 13,
+                       kToTheCentre = 15, kWalkToCentre = 16, kRetainerWalksIn = 18, kNextOpponent = 19,
+                       kExplosions = 20, kPanToIntruder = 21, kFoundYou = 22, kViewComesBack = 23, kWallBlownIn = 24,
+                       kIntruderWalksIn = 25, kRetainerHides = 29, kQuietThenStop = 30, kOverseerOrders = 31,
+                       kRetainerSlipsOut = 35, kRetainerFlees = 36, kComeOn = 37, kIntruderFightStart = 38,
+                       kIntruderFight = 39, kAfterFight = 40, kIntruderDown = 41, kTuneAfterTheFight = 42,
+                       kNothingToCut = 43, kApproachIntruder = 44, kOverseerPraises = 45, kNotForYou = 46,
+                       kNoGoingBack = 48, kHerLeavingTune = 49, kOverseerWarns = 52, kSheSensesIt = 53,
+                       kSlowSpeech = 54, kStrike = 55, kStruck = 56, kIntruderSinks = 57, kRetainerReturns = 58,
+                       kRetainerComesUp = 59, kRetainerBindsHer = 60, kSheTurns = 61, kRetainerInsists = 62,
+                       kCounterStrike = 63, kNextTimeSheCuts = 64, kTrembles = 65, kStandsStill = 66, kWalksOut = 67,
+                       kSheIsGone = 68, kLetHerGo = 69, kGoesDark = 70, kThatSound = 71, kFortressFalls = 72,
+                       kEndStep = 73;
 constexpr std::int32_t kGuards = 2;
 constexpr float kStartTop = 256;
 constexpr float kStartScroll = -52;
@@ -44,20 +57,17 @@ constexpr float kLeaveScroll = -128;  // where the village road shows her
 constexpr float kArrivalTop = 300;
 constexpr float kGaugeAfter = 109;             // the spirit gauge she arrives with
 constexpr std::int32_t kVillageRoadSetUp = 4;  // map 4's set-up state
-constexpr int kExplosionSlot = 26, kStrikeSlot = 6;
 constexpr const char* kFightTune = "DATA/A10.html";
 constexpr const char* kAfterFightTune = "DATA/G20.html";
 constexpr const char* kLeavingTune = "DATA/G24.html";
 
-// Its private counters: [14] the general counter, [15] the retainer's walk, [13] the strike sound's
-// latch, [12] and [11] the ticks of her trembling and her stillness before she leaves.
-std::int32_t& Counter() { return g_EventScratch[14]; }
-std::int32_t& ActorWalk() { return g_EventScratch[15]; }
-std::int32_t& StrikeSoundPlayed() { return g_EventScratch[13]; }
-std::int32_t& TrembleTicks() { return g_EventScratch[12]; }
-std::int32_t& StillTicks() { return g_EventScratch[11]; }
+// Its private counters (story/mechanism/event_scratch.h).
+std::int32_t& Counter() { return g_EventScratch[kScratchPrologueCounter]; }
+std::int32_t& ActorWalk() { return g_EventScratch[kScratchPrologueRetainerWalk]; }
+std::int32_t& StrikeSoundPlayed() { return g_EventScratch[kScratchPrologueStrikeSound]; }
+std::int32_t& TrembleTicks() { return g_EventScratch[kScratchPrologueTrembleTicks]; }
+std::int32_t& StillTicks() { return g_EventScratch[kScratchPrologueStillTicks]; }
 
-Sprite& Heroine() { return g_HeroineSprite; }
 Sprite& Actor() { return g_PrologueActorQuad; }
 Sprite& Body() { return g_Boss00Body; }
 
@@ -98,7 +108,7 @@ void ShowOpeningLine(PlatformWindow* window, int step) {
 
 // She wakes in the dark in the fortress's hall; the first voice is heard at once.
 void Begin(PlatformWindow* window, std::int32_t& step) {
-    Pose(Heroine(), 0.125f, 0.25f, 0.125f, 0.1875f);
+    Pose(g_HeroineSprite, pose::kFortressStrideRight);
     SetFadeAlpha(255);
     step += 1;
     g_EventActive = 1;
@@ -146,46 +156,55 @@ const PlainLine* FindPlainLine(int step) {
 // What a line step does besides its line, every tick it shows.
 void LineStepSetUp(int step) {
     switch (step) {
-    case 13:
+    case kBothGuardsDown:
         g_AdvanceLock = 0;
         g_AttackKind = 0;
         g_EventActive = 1;
         PlaceHeroine(kFloorTop);
         break;
-    case 15: g_AttackTick = 0; break;
-    case 19: g_AdvanceLock = 0, Counter() = 0; break;
-    case 22:
+    case kToTheCentre: g_AttackTick = 0; break;
+    case kNextOpponent:
+        g_AdvanceLock = 0;
+        Counter() = 0;
+        break;
+    case kFoundYou:
         StopEventMusic();  // the music breaks off as the intruder lands
         g_AdvanceLock = 0;
         Counter() = 0;
         break;
-    case 24: SetSpriteRect(Body(), -64, -32, 320, 352); break;  // he walks in from the left
-    case 29: Counter() = 0; break;
-    case 31: g_AdvanceLock = 0; break;
-    case 35: Counter() = 0; break;
-    case 37: g_AdvanceLock = 0, PlaceHeroine(kFloorTop); break;
-    case 43: g_AdvanceLock = 0; break;
-    case 45: g_AdvanceLock = 0; break;
-    case 46: Pose(Heroine(), 0.5f, 0.625f, 0.125f, 0.1875f); break;
-    case 48: StopEventMusic(); break;
-    case 52: BodyColumn(0.125f, 0.25f); break;
-    case 53: Counter() = 0; break;
-    case 60: g_AdvanceLock = 0, Counter() = 0; break;
-    case 62:
+    case kWallBlownIn: SetSpriteRect(Body(), -64, -32, 320, 352); break;  // he walks in from the left
+    case kRetainerHides: Counter() = 0; break;
+    case kOverseerOrders: g_AdvanceLock = 0; break;
+    case kRetainerSlipsOut: Counter() = 0; break;
+    case kComeOn:
+        g_AdvanceLock = 0;
+        PlaceHeroine(kFloorTop);
+        break;
+    case kNothingToCut: g_AdvanceLock = 0; break;
+    case kOverseerPraises: g_AdvanceLock = 0; break;
+    case kNotForYou: Pose(g_HeroineSprite, pose::kFortressStrideLeft); break;
+    case kNoGoingBack: StopEventMusic(); break;
+    case kOverseerWarns: BodyColumn(0.125f, 0.25f); break;
+    case kSheSensesIt: Counter() = 0; break;
+    case kRetainerBindsHer:
+        g_AdvanceLock = 0;
+        Counter() = 0;
+        break;
+    case kRetainerInsists:
         Counter() = 0;
         g_AttackKind = 0;
         g_AttackTick = 0;
         break;
-    case 64: Counter() = 0; break;
-    case 68:
+    case kNextTimeSheCuts: Counter() = 0; break;
+    case kSheIsGone:
         // The retainer edges back toward the intruder; the key opens after two seconds.
         if (BoxLeft(Actor()) <= BoxLeft(Body())) MoveSprite(Actor(), 5, 0);
         if (Counter() > 120) g_AdvanceLock = 0;
         Counter() += 1;
         break;
-    case 69: Counter() = 0; break;
-    case 71: g_AdvanceLock = 0; break;
-    case 72: Counter() = 0; break;
+    case kLetHerGo: Counter() = 0; break;
+    case kThatSound: g_AdvanceLock = 0; break;
+    case kFortressFalls: Counter() = 0; break;
     default: break;
     }
 }
@@ -201,8 +220,8 @@ void ShowPlainLine(PlatformWindow* window, const PlainLine& line) {
 // the last step is cut short so that any scroll ends on the middle.
 void WalkToCentre(std::int32_t& step) {
     g_AdvanceLock = 1;
-    if (BoxTop(Heroine()) < kFloorTop)
-        MoveSprite(Heroine(), 0, 4);
+    if (BoxTop(g_HeroineSprite) < kFloorTop)
+        MoveSprite(g_HeroineSprite, 0, 4);
     else
         PlaceHeroine(kFloorTop);
     if (g_ScrollX == kCentreScroll) {
@@ -226,7 +245,7 @@ void ActorStride(float dx) {
 
 void RetainerWalksIn(PlatformWindow* window, std::int32_t& step) {
     g_AdvanceLock = 1;
-    Pose(Heroine(), 0.875f, 1.0f, 0.125f, 0.1875f);
+    Pose(g_HeroineSprite, pose::kFortressStandingLeft);
     if (BoxLeft(Actor()) > 260)
         step += 1;
     else
@@ -237,7 +256,7 @@ void RetainerWalksIn(PlatformWindow* window, std::int32_t& step) {
 // The fortress shakes: the explosions go on for a second, then the retainer looks up.
 void Explosions(PlatformWindow* window, std::int32_t& step) {
     g_AdvanceLock = 1;
-    if (Counter() > 10) PlayEffect(kExplosionSlot, g_SoundPath);
+    if (Counter() > 10) PlayEffect(kSoundSlotBlast, g_SoundPath);
     Counter() += 1;
     if (Counter() > 60) {
         Pose(Actor(), 0.625f, 0.75f, 0.0f, 0.125f);
@@ -264,10 +283,10 @@ void ViewComesBack(PlatformWindow* window) {
         return;
     }
     PlaceHeroine(kFloorTop);
-    Pose(Heroine(), 0.875f, 1.0f, 0.125f, 0.1875f);
+    Pose(g_HeroineSprite, pose::kFortressStandingLeft);
     g_EventActive = 1;
     DrawScene(window, kActor);
-    ShowLine(window, kEvent, 23, 0, 10);
+    ShowLine(window, kEvent, kViewComesBack, 0, 10);
 }
 
 void IntruderWalksIn(PlatformWindow* window) {
@@ -277,7 +296,7 @@ void IntruderWalksIn(PlatformWindow* window) {
         MoveSprite(Body(), 2, 0);
     } else {
         g_AdvanceLock = 0;
-        ShowLine(window, kEvent, 25, 0, 40);
+        ShowLine(window, kEvent, kIntruderWalksIn, 0, 40);
     }
 }
 
@@ -316,8 +335,8 @@ void IntruderFightStart(PlatformWindow* window, std::int32_t& step) {
     g_BossMaxHpEarly = g_Boss00Stats.hp;
     InitBoss00(window);
     step += 1;
-    LoadSoundSegment(0, kFightTune, true);
-    PlayMusic(0);
+    LoadSoundSegment(kSoundSlotTune, kFightTune, true);
+    PlayMusic(kSoundSlotTune);
     g_BgmId = kEventTune;
     PlaceHeroine(kFloorTop);
     Counter() = 0;
@@ -332,6 +351,8 @@ void IntruderFight(PlatformWindow* window) {
     }
     UpdateBoss00(window);
     DrawBoss00(window);
+    // She is drawn again over him: his body covers hers whole where he stands on her.
+    DrawSprite(window, g_HeroineBodyTexture, g_HeroineSprite);
     g_EventActive = 0;
     DrawFightReadout(g_Boss00Stats.hp, g_BossMaxHpEarly, Readout::kColumns);
     DrawOpponentFace(window, 0, 40);
@@ -342,13 +363,13 @@ void IntruderFight(PlatformWindow* window) {
 void AfterFight(std::int32_t& step) {
     g_BossBattle = 0;
     if (Counter() != 0) {
-        LoadSoundSegment(0, kAfterFightTune, false);
+        LoadSoundSegment(kSoundSlotTune, kAfterFightTune, false);
         g_BgmId = kEventTune;
     }
-    if (BoxLeft(Heroine()) == kHomeX) {
+    if (BoxLeft(g_HeroineSprite) == kHomeX) {
         step += 1;
         g_EventActive = 1;
-        Pose(Heroine(), 0.5f, 0.625f, 0.125f, 0.1875f);
+        Pose(g_HeroineSprite, pose::kFortressStrideLeft);
     } else {
         PlaceHeroine(kFloorTop);
     }
@@ -357,10 +378,10 @@ void AfterFight(std::int32_t& step) {
 }
 
 void FaceIntruder() {
-    if (BoxRight(Body()) < BoxLeft(Heroine()))
-        Pose(Heroine(), 0.5f, 0.625f, 0.125f, 0.1875f);
-    else if (BoxRight(Heroine()) < BoxLeft(Body()))
-        Pose(Heroine(), 0.0f, 0.125f, 0.125f, 0.1875f);
+    if (BoxRight(Body()) < BoxLeft(g_HeroineSprite))
+        Pose(g_HeroineSprite, pose::kFortressStrideLeft);
+    else if (BoxRight(g_HeroineSprite) < BoxLeft(Body()))
+        Pose(g_HeroineSprite, pose::kFortressStandingRight);
 }
 
 void IntruderDown(PlatformWindow* window) {
@@ -373,7 +394,7 @@ void IntruderDown(PlatformWindow* window) {
     BodyColumn(0.75f, 0.875f);
     FaceIntruder();
     DrawBoss00(window);
-    ShowLine(window, kEvent, 41, 0, 2);
+    ShowLine(window, kEvent, kIntruderDown, 0, 2);
 }
 
 // She walks up to him on screen, to stand 64 px left of him.
@@ -381,19 +402,19 @@ void ApproachIntruder(PlatformWindow* window, std::int32_t& step) {
     DrawBoss00(window);
     g_AdvanceLock = 1;
     const float point = BoxLeft(Body()) - 64;
-    if (BoxLeft(Heroine()) > point) {
-        MoveSprite(Heroine(), -4, 0);
-    } else if (BoxRight(Heroine()) < point) {
-        MoveSprite(Heroine(), 4, 0);
+    if (BoxLeft(g_HeroineSprite) > point) {
+        MoveSprite(g_HeroineSprite, -4, 0);
+    } else if (BoxRight(g_HeroineSprite) < point) {
+        MoveSprite(g_HeroineSprite, 4, 0);
     } else {
-        Pose(Heroine(), 0.0f, 0.125f, 0.125f, 0.1875f);
+        Pose(g_HeroineSprite, pose::kFortressStandingRight);
         step += 1;
         Counter() = 0;
     }
 }
 
 void PlayLoadedTune(std::int32_t& step) {
-    PlayMusic(0);
+    PlayMusic(kSoundSlotTune);
     step += 1;
 }
 
@@ -409,7 +430,7 @@ void SlowSpeech(PlatformWindow* window, std::int32_t& step) {
     if (Counter() < 60) {
         DrawScene(window, kBody);
         DrawMessageWindow(window);
-        CopyStoryText(g_PrologueText, sizeof g_PrologueText, StoryTextOf(kEvent, 54, Counter() / 20));
+        CopyStoryText(g_PrologueText, sizeof g_PrologueText, StoryTextOf(kEvent, kSlowSpeech, Counter() / 20));
         DrawDialogueFace(window, 0, 41);
         Counter() += 1;
     } else {
@@ -421,7 +442,7 @@ void SlowSpeech(PlatformWindow* window, std::int32_t& step) {
 
 void Strike(PlatformWindow* window, std::int32_t& step) {
     if (StrikeSoundPlayed() < 1) {
-        PlayEffect(kStrikeSlot, g_SoundPath);
+        PlayEffect(kSoundSlotHit, g_SoundPath);
         StrikeSoundPlayed() += 1;
     }
     if (Counter() < 60) {
@@ -437,9 +458,9 @@ void Strike(PlatformWindow* window, std::int32_t& step) {
 void Struck(PlatformWindow* window) {
     g_AdvanceLock = 0;
     Pose(Body(), 0.125f, 0.25f, 0.5f, 0.625f);
-    Pose(Heroine(), 0.0f, 0.125f, 0.1875f, 0.25f);
+    Pose(g_HeroineSprite, pose::kFortressDead);
     DrawScene(window, kBody);
-    ShowLine(window, kEvent, 56, 0, 41);
+    ShowLine(window, kEvent, kStruck, 0, 41);
     Counter() = 0;
 }
 
@@ -471,7 +492,7 @@ void RetainerReturns(PlatformWindow* window, std::int32_t& step) {
 
 void RetainerComesUp(PlatformWindow* window, std::int32_t& step) {
     DrawScene(window, kBody | kActor);
-    if (BoxRight(Actor()) >= BoxLeft(Heroine()) - 5) {
+    if (BoxRight(Actor()) >= BoxLeft(g_HeroineSprite) - 5) {
         step += 1;
         g_AdvanceTimer = 0;
     } else {
@@ -481,7 +502,7 @@ void RetainerComesUp(PlatformWindow* window, std::int32_t& step) {
 
 void SheTurns(PlatformWindow* window) {
     DrawScene(window, kBody | kActor);
-    if (Counter() >= 60) Pose(Heroine(), 0.5f, 0.625f, 0.125f, 0.1875f);
+    if (Counter() >= 60) Pose(g_HeroineSprite, pose::kFortressStrideLeft);
     PauseThenLine(window, 61, 60, 0, 5);
 }
 
@@ -490,7 +511,7 @@ void CounterStrike(PlatformWindow* window) {
     DrawScene(window, kBody | kActor);
     if (Counter() < 10) {
         g_AdvanceLock = 1;
-        Pose(Heroine(), 0.875f, 1.0f, 0.0625f, 0.125f);
+        Pose(g_HeroineSprite, pose::kFortressStrikeLeft);
         SlideBasicSlashLeft();
         DrawSprite(window, g_AttackEffectTexture, g_AttackSprite);
         MoveSprite(Actor(), -5, 0);
@@ -500,7 +521,7 @@ void CounterStrike(PlatformWindow* window) {
         return;
     }
     g_AdvanceLock = 0;
-    ShowLine(window, kEvent, 63, 0, 48);
+    ShowLine(window, kEvent, kCounterStrike, 0, 48);
     Counter() += 1;
     g_AttackKind = 0;
     g_AttackTick = 0;
@@ -511,10 +532,10 @@ void Trembles(PlatformWindow* window, std::int32_t& step) {
     DrawScene(window, kBody | kActor);
     g_AdvanceLock = 1;
     if (Counter() == 0) {
-        Pose(Heroine(), 0.5f, 0.625f, 0.125f, 0.1875f);
+        Pose(g_HeroineSprite, pose::kFortressStrideLeft);
         Counter() = 1;
     } else {
-        Pose(Heroine(), 0.5f, 0.625f, 0.0f, 0.0625f);
+        Pose(g_HeroineSprite, pose::kStrideLeft);
         Counter() = 0;
     }
     if (TrembleTicks() == 60) {
@@ -526,7 +547,7 @@ void Trembles(PlatformWindow* window, std::int32_t& step) {
 
 void StandsStill(PlatformWindow* window, std::int32_t& step) {
     DrawScene(window, kBody | kActor);
-    Pose(Heroine(), 0.5f, 0.625f, 0.0f, 0.0625f);
+    Pose(g_HeroineSprite, pose::kStrideLeft);
     if (StillTicks() == 30) step += 1;
     StillTicks() += 1;
 }
@@ -534,8 +555,8 @@ void StandsStill(PlatformWindow* window, std::int32_t& step) {
 void WalksOut(PlatformWindow* window, std::int32_t& step) {
     g_AdvanceLock = 1;
     DrawScene(window, kBody | kActor);
-    MoveSprite(Heroine(), 8, 0);
-    if (BoxLeft(Heroine()) >= 800) {
+    MoveSprite(g_HeroineSprite, 8, 0);
+    if (BoxLeft(g_HeroineSprite) >= 800) {
         step += 1;
     } else if (g_WalkTick > 15) {
         g_WalkTick = 0;  // the walk starts again, uncounted this tick
@@ -550,7 +571,7 @@ void GoesDark(PlatformWindow* window, std::int32_t& step) {
     DrawFadeOverlay(window);
     g_AdvanceLock = 1;
     if (CountPast(Counter(), 30)) {
-        PlayEffect(kStrikeSlot, g_SoundPath);
+        PlayEffect(kSoundSlotHit, g_SoundPath);
         step += 1;
     }
 }
@@ -580,42 +601,42 @@ void RunStep(PlatformWindow* window, std::int32_t& step) {
         return;
     }
     switch (step) {
-    case 16: WalkToCentre(step); break;
-    case 18: RetainerWalksIn(window, step); break;
-    case 20: Explosions(window, step); break;
-    case 21: PanToIntruder(window, step); break;
-    case 23: ViewComesBack(window); break;
-    case 25: IntruderWalksIn(window); break;
-    case 30: QuietThenStop(window, step, 60); break;
-    case 36: RetainerFlees(window, step); break;
-    case 38: IntruderFightStart(window, step); break;
-    case 39: IntruderFight(window); break;
-    case 40: AfterFight(step); break;
-    case 41: IntruderDown(window); break;
-    case 42:
+    case kWalkToCentre: WalkToCentre(step); break;
+    case kRetainerWalksIn: RetainerWalksIn(window, step); break;
+    case kExplosions: Explosions(window, step); break;
+    case kPanToIntruder: PanToIntruder(window, step); break;
+    case kViewComesBack: ViewComesBack(window); break;
+    case kIntruderWalksIn: IntruderWalksIn(window); break;
+    case kQuietThenStop: QuietThenStop(window, step, 60); break;
+    case kRetainerFlees: RetainerFlees(window, step); break;
+    case kIntruderFightStart: IntruderFightStart(window, step); break;
+    case kIntruderFight: IntruderFight(window); break;
+    case kAfterFight: AfterFight(step); break;
+    case kIntruderDown: IntruderDown(window); break;
+    case kTuneAfterTheFight:
         g_AdvanceLock = 1;
         PlayLoadedTune(step);
         RunStep(window, step);
         break;
-    case 44: ApproachIntruder(window, step); break;
-    case 49:
-        LoadSoundSegment(0, kLeavingTune, false);
+    case kApproachIntruder: ApproachIntruder(window, step); break;
+    case kHerLeavingTune:
+        LoadSoundSegment(kSoundSlotTune, kLeavingTune, false);
         g_BgmId = kEventTune;
         PlayLoadedTune(step);
         g_AdvanceLock = 0;
         break;
-    case 54: SlowSpeech(window, step); break;
-    case 55: Strike(window, step); break;
-    case 56: Struck(window); break;
-    case 57: IntruderSinks(window); break;
-    case 58: RetainerReturns(window, step); break;
-    case 59: RetainerComesUp(window, step); break;
-    case 61: SheTurns(window); break;
-    case 63: CounterStrike(window); break;
-    case 65: Trembles(window, step); break;
-    case 66: StandsStill(window, step); break;
-    case 67: WalksOut(window, step); break;
-    case 70: GoesDark(window, step); break;
+    case kSlowSpeech: SlowSpeech(window, step); break;
+    case kStrike: Strike(window, step); break;
+    case kStruck: Struck(window); break;
+    case kIntruderSinks: IntruderSinks(window); break;
+    case kRetainerReturns: RetainerReturns(window, step); break;
+    case kRetainerComesUp: RetainerComesUp(window, step); break;
+    case kSheTurns: SheTurns(window); break;
+    case kCounterStrike: CounterStrike(window); break;
+    case kTrembles: Trembles(window, step); break;
+    case kStandsStill: StandsStill(window, step); break;
+    case kWalksOut: WalksOut(window, step); break;
+    case kGoesDark: GoesDark(window, step); break;
     case kEndStep: End(window, step); break;
     default: break;
     }
@@ -625,12 +646,12 @@ void RunStep(PlatformWindow* window, std::int32_t& step) {
 
 void StoryEvent01(PlatformWindow* window) {
     std::int32_t& step = g_EventStep[kEvent];
-    if (step == 0) {
+    if (step == kBegin) {
         Begin(window, step);
     } else if (step >= kFirstLine && step < kFirstLine + kOpeningCount) {
         ShowOpeningLine(window, step);
     } else if (step == kPlayTune) {
-        PlayMusic(0);
+        PlayMusic(kSoundSlotTune);
         step += 1;
         GuardFight(step);
     } else if (step == kGuardFight) {

@@ -5,13 +5,16 @@
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses02_12_jin.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "field/heroine.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
+#include "story/mechanism/heroine_cells.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
 
@@ -24,9 +27,8 @@ constexpr float kFloorTop = 320;  // standing on the lowest floor
 constexpr std::int32_t kVillageRoadSetUp = 4;
 constexpr std::int32_t kOpenFieldsSetUp = 14;
 
-Sprite& Heroine() { return g_HeroineSprite; }
 void Pose(Sprite& s, float u0, float u1, float v0, float v1) { SetSpriteUV(s, u0, u1, v0, v1); }
-void StandAt(float top) { SetSpritePos(Heroine(), kHomeX, top); }
+void StandAt(float top) { SetSpritePos(g_HeroineSprite, kHomeX, top); }
 
 // 迅 stands where the map put him, drawn as the scene's figure.
 void DrawCompanion(W w) {
@@ -36,8 +38,9 @@ void DrawCompanion(W w) {
 
 // ---- event 2: awake in the dark on 灰ヶ原 --------------------------------------------------------
 constexpr int kDark = 2;
+constexpr std::int32_t kFallenInTheDark = 0, kHeldInTheDark = 1, kDarkEnd = 7;
 constexpr EventLine kDarkLines[] = {{2, 0, 0, true}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}};
-std::int32_t& DarkWait() { return g_EventScratch[0]; }
+std::int32_t& DarkWait() { return g_EventScratch[kScratchExileDarkWait]; }
 
 void DarkStep(W w, std::int32_t& step) {
     if (const EventLine* line = FindEventLine(kDarkLines, step)) {
@@ -46,23 +49,23 @@ void DarkStep(W w, std::int32_t& step) {
         return;
     }
     switch (step) {
-    case 0:
+    case kFallenInTheDark:
         // Her box set straight where the view follows her, on the row she fell to.
-        StandAt(BoxTop(Heroine()));
+        StandAt(BoxTop(g_HeroineSprite));
         step += 1;
         break;
-    case 1:
+    case kHeldInTheDark:
         SetFadeAlpha(255);
         g_AdvanceLock = 1;
         g_EventActive = 1;
         if (CountPast(DarkWait(), 120)) step += 1;
         break;
-    case 7:
+    case kDarkEnd:
         SetFadeAlpha(0);
         step += 1;
         g_EventActive = 0;
         g_EventFlags[kFlagAwakeInTheDark] = 1;
-        PlayMusic(0);  // the road's tune, loaded by its set-up
+        PlayMusic(kSoundSlotTune);  // the road's tune, loaded by its set-up
         break;
     default: break;
     }
@@ -76,13 +79,14 @@ void RunDark(W w, std::int32_t& step) {
 
 // ---- event 3: 迅 at 風見の里 ----------------------------------------------------------------------
 constexpr int kTurnedAway = 3;
+constexpr std::int32_t kTurnedAwayStart = 0, kFirstLook = 1, kSheAsksWho = 2, kHeTurnsToHer = 4, kPushedOut = 15;
 constexpr EventLine kTurnedAwayLines[] = {
     {2, 0, 0, true}, {3, 0, 35},  {5, 0, 35, true}, {6, 0, 0},   {7, 0, 35}, {8, 0, 34},
     {9, 0, 0},       {10, 0, 34}, {11, 0, 6},       {12, 0, 34}, {13, 0, 6}, {14, 0, 34},
 };
 constexpr float kPushedOutScroll = -100;  // past this she is out of the hamlet
 constexpr float kPushSpeed = 3, kCompanionStride = 2;
-std::int32_t& TurnedAwayWait() { return g_EventScratch[1]; }
+std::int32_t& TurnedAwayWait() { return g_EventScratch[kScratchExileTurnedAwayWait]; }
 
 // He walks at her, and shoves her back while he touches her; out of the hamlet, the road.
 void PushedOut(W w) {
@@ -92,7 +96,7 @@ void PushedOut(W w) {
         SetFadeAlpha(255);
         DrawFadeOverlay(w);
         g_EventFlags[kFlagTurnedOutOfTheHamlet] = 1;
-    } else if (SpritesOverlap(Heroine(), g_BossRec02.body)) {
+    } else if (SpritesOverlap(g_HeroineSprite, g_BossRec02.body)) {
         g_ScrollX += kPushSpeed;
     }
     g_BossRec02.worldX -= kCompanionStride;
@@ -102,29 +106,29 @@ void PushedOut(W w) {
 
 void TurnedAwayStep(W w, std::int32_t& step) {
     if (const EventLine* line = FindEventLine(kTurnedAwayLines, step)) {
-        if (step == 2) TurnedAwayWait() = 0;
+        if (step == kSheAsksWho) TurnedAwayWait() = 0;
         ShowEventLine(w, kTurnedAway, *line, kTextBlack);
         return;
     }
     switch (step) {
-    case 0:
+    case kTurnedAwayStart:
         ReloadEventResources(w);
         step += 1;
         g_EventActive = 1;
         g_AdvanceLock = 1;
         StandAt(kFloorTop);
         break;
-    case 1:
+    case kFirstLook:
         if (CountPast(TurnedAwayWait(), 60)) step += 1;
         break;
-    case 4:
+    case kHeTurnsToHer:
         g_AdvanceLock = 1;
         if (CountPast(TurnedAwayWait(), 60)) {
             Pose(g_BossRec02.body, 0.124f, 0, 0, 0.125f);  // he turns to her
             step += 1;
         }
         break;
-    case 15: PushedOut(w); break;
+    case kPushedOut: PushedOut(w); break;
     default: break;
     }
 }
@@ -133,11 +137,14 @@ void TurnedAwayStep(W w, std::int32_t& step) {
 void RunTurnedAway(W w, std::int32_t& step) {
     TurnedAwayStep(w, step);
     DrawCompanion(w);
-    if (step == 15) DrawFadeOverlay(w);
+    if (step == kPushedOut) DrawFadeOverlay(w);
 }
 
 // ---- event 4: 迅 on 灰ヶ原 ------------------------------------------------------------------------
 constexpr int kThrownAway = 4;
+constexpr std::int32_t kThrownAwayBegins = 0, kPanBackToHer = 1, kHeCallsHer = 2, kSheRefuses = 17, kHeWaitsForHer = 18,
+                       kSheSeesTheLight = 20, kPowerGathers = 21, kSheCannotMove = 22, kHeWillThrowHer = 23,
+                       kHisLastWords = 24, kFarewellInTheDark = 25;
 constexpr EventLine kThrownAwayLines[] = {
     {3, 0, 0},   {4, 0, 34},  {5, 0, 6},  {6, 0, 35},        {7, 0, 0},  {8, 0, 35},
     {9, 0, 0},   {10, 0, 35}, {11, 0, 0}, {12, 0, 35},       {13, 0, 0}, {14, 0, 35},
@@ -147,8 +154,8 @@ constexpr float kMeetingScroll = -150;
 constexpr float kPanStart = -300, kPanSpeed = 10;
 constexpr SheetCell kPowerCell{0.625f, 0.75f, 0.75f, 0.875f};  // the light of his orb, on his sheet
 constexpr std::int32_t kBlackTicks = 181;
-std::int32_t& FarewellTicks() { return g_EventScratch[2]; }
-std::int32_t& ThrownAwayCounter() { return g_EventScratch[3]; }
+std::int32_t& FarewellTicks() { return g_EventScratch[kScratchExileFarewellTicks]; }
+std::int32_t& ThrownAwayCounter() { return g_EventScratch[kScratchExileThrownAway]; }
 
 void SetPowerCell() { Pose(g_EventEffectQuad, kPowerCell.u0, kPowerCell.u1, kPowerCell.v0, kPowerCell.v1); }
 void DrawPower(W w) { DrawSprite(w, g_BossRec02.texture, g_EventEffectQuad); }
@@ -165,7 +172,7 @@ void ThrownAwayBegins(W w, std::int32_t& step) {
 
 // The view swings back from him to her; the first line follows a full timed wait.
 void PanBackToHer(std::int32_t& step) {
-    Pose(Heroine(), 0.5f, 0.625f, 0, 0.0625f);
+    Pose(g_HeroineSprite, pose::kStrideLeft);
     g_EventActive = 1;
     if (StepCameraPan(0, kPanSpeed)) {
         step += 1;
@@ -179,16 +186,16 @@ void PanBackToHer(std::int32_t& step) {
 void InTheDark(W w, std::int32_t& step) {
     SetFadeAlpha(255);
     DrawFadeOverlay(w);
-    if (step == 24) {
+    if (step == kHisLastWords) {
         if (ThrownAwayCounter() <= 60)
             ThrownAwayCounter() += 1;
         else
-            ShowLine(w, kThrownAway, 24, 0, 35);
+            ShowLine(w, kThrownAway, kHisLastWords, 0, 35);
         return;
     }
     g_AdvanceLock = 1;
     if (FarewellTicks() < kBlackTicks) {
-        ShowLine(w, kThrownAway, 25, 0, 34);
+        ShowLine(w, kThrownAway, kFarewellInTheDark, 0, 34);
         FarewellTicks() += 1;
         return;
     }
@@ -200,40 +207,40 @@ void InTheDark(W w, std::int32_t& step) {
 
 void ThrownAwayStep(W w, std::int32_t& step) {
     if (const EventLine* line = FindEventLine(kThrownAwayLines, step)) {
-        if (step == 17 || step == 20 || step == 23) ThrownAwayCounter() = 0;
+        if (step == kSheRefuses || step == kSheSeesTheLight || step == kHeWillThrowHer) ThrownAwayCounter() = 0;
         ShowEventLine(w, kThrownAway, *line, kTextBlack);
-        if (step == 23) DrawPower(w);
+        if (step == kHeWillThrowHer) DrawPower(w);
         return;
     }
     switch (step) {
-    case 0: ThrownAwayBegins(w, step); break;
-    case 1: PanBackToHer(step); break;
-    case 2:
+    case kThrownAwayBegins: ThrownAwayBegins(w, step); break;
+    case kPanBackToHer: PanBackToHer(step); break;
+    case kHeCallsHer:
         StandAt(kFloorTop);
-        ShowLine(w, kThrownAway, 2, 0, 35);
+        ShowLine(w, kThrownAway, kHeCallsHer, 0, 35);
         break;
-    case 18:
+    case kHeWaitsForHer:
         g_AdvanceLock = 1;
         if (ThrownAwayCounter() < 11)
             ThrownAwayCounter() += 1;
         else
             step += 1;
         break;
-    case 21:
+    case kPowerGathers:
         g_AdvanceLock = 1;
         if (CountPast(ThrownAwayCounter(), 30)) {
-            SetSpritePos(g_EventEffectQuad, BoxLeft(Heroine()), BoxTop(Heroine()));
+            SetSpritePos(g_EventEffectQuad, BoxLeft(g_HeroineSprite), BoxTop(g_HeroineSprite));
             step += 1;
         }
         break;
-    case 22:
+    case kSheCannotMove:
         g_AdvanceLock = 0;
-        ShowLine(w, kThrownAway, 22, 0, 9);
+        ShowLine(w, kThrownAway, kSheCannotMove, 0, 9);
         SetPowerCell();
         DrawPower(w);
         break;
-    case 24:
-    case 25: InTheDark(w, step); break;
+    case kHisLastWords:
+    case kFarewellInTheDark: InTheDark(w, step); break;
     default: break;
     }
 }
@@ -241,15 +248,16 @@ void ThrownAwayStep(W w, std::int32_t& step) {
 // He stays in view until the dark of his power.
 void RunThrownAway(W w, std::int32_t& step) {
     ThrownAwayStep(w, step);
-    if (step < 24) DrawCompanion(w);
+    if (step < kHisLastWords) DrawCompanion(w);
 }
 
 // ---- event 5: awake on 野分の原 -------------------------------------------------------------------
 constexpr int kStrangeFields = 5;
+constexpr std::int32_t kWakingStart = 0, kSheWakes = 1, kLooksAbout = 3, kStrangeFieldsEnd = 5;
 constexpr EventLine kStrangeFieldsLines[] = {{2, 0, 0}, {4, 0, 0, true}};
 constexpr float kWakingScroll = -156;
 constexpr std::int32_t kLookTicks = 10;
-std::int32_t& LookAbout() { return g_EventScratch[4]; }
+std::int32_t& LookAbout() { return g_EventScratch[kScratchExileLookAbout]; }
 
 // She looks right, left and right again, ten ticks each; the line after waits a full timed wait.
 void LooksAbout(std::int32_t& step) {
@@ -258,9 +266,9 @@ void LooksAbout(std::int32_t& step) {
     if (t >= 3 * kLookTicks)
         step += 1;
     else if (t / kLookTicks == 1)
-        Pose(Heroine(), 0.5f, 0.625f, 0, 0.0625f);
+        Pose(g_HeroineSprite, pose::kStrideLeft);
     else
-        Pose(Heroine(), 0.125f, 0.25f, 0, 0.0625f);
+        Pose(g_HeroineSprite, pose::kStrideRight);
     LookAbout() += 1;
     g_AdvanceTimer = 0;
 }
@@ -271,23 +279,23 @@ void RunStrangeFields(W w, std::int32_t& step) {
         return;
     }
     switch (step) {
-    case 0:
+    case kWakingStart:
         ReloadEventResources(w);
         DrawFadeOverlay(w);
         g_ScrollX = kWakingScroll;
         step += 1;
         g_EventActive = 1;
         break;
-    case 1:
+    case kSheWakes:
         g_AdvanceLock = 0;
         DrawFadeOverlay(w);
-        ShowLine(w, kStrangeFields, 1, 0, 0);
+        ShowLine(w, kStrangeFields, kSheWakes, 0, 0);
         break;
-    case 3: LooksAbout(step); break;
-    case 5:
+    case kLooksAbout: LooksAbout(step); break;
+    case kStrangeFieldsEnd:
         g_EventFlags[kFlagAwakeInStrangeFields] = 1;
         g_EventActive = 0;
-        PlayMusic(0);  // what the event's pictures brought into slot 0
+        PlayMusic(kSoundSlotTune);  // what the event's pictures brought into slot 0
         break;
     default: break;
     }
@@ -295,6 +303,7 @@ void RunStrangeFields(W w, std::int32_t& step) {
 
 // ---- event 6: お糸 in 鳴瀬 -----------------------------------------------------------------------
 constexpr int kPlea = 6;
+constexpr std::int32_t kPleaStart = 0, kRunsAhead = 21, kPleaEnd = 24;
 constexpr EventLine kPleaLines[] = {
     {1, 2, 21}, {2, 0, 0},   {3, 2, 21}, {4, 0, 0},   {5, 2, 21},        {6, 0, 0},   {7, 0, 0},  {8, 2, 21},
     {9, 0, 0},  {10, 2, 21}, {11, 0, 0}, {12, 2, 21}, {13, 0, 0},        {14, 2, 21}, {15, 0, 0}, {16, 2, 21},
@@ -303,8 +312,8 @@ constexpr EventLine kPleaLines[] = {
 constexpr float kOffScreenRight = 640;
 constexpr float kRunSpeed = 4;
 constexpr std::int32_t kGoneTicks = 60;
-std::int32_t& GoneTicks() { return g_EventScratch[5]; }
-std::int32_t& RunCounter() { return g_EventScratch[6]; }
+std::int32_t& GoneTicks() { return g_EventScratch[kScratchExileGoneTicks]; }
+std::int32_t& RunCounter() { return g_EventScratch[kScratchExileRun]; }
 Sprite& Villager() { return g_EventActorQuads[0]; }
 
 // She runs off to the right, two frames a stride; a second after she is gone, her call.
@@ -329,7 +338,7 @@ void RunsAhead(std::int32_t& step) {
 }
 
 void RunPlea(W w, std::int32_t& step) {
-    if (step == 0) {
+    if (step == kPleaStart) {
         g_EventActive = 1;
         g_AdvanceTimer = 0;
         g_AdvanceLock = 0;
@@ -339,8 +348,8 @@ void RunPlea(W w, std::int32_t& step) {
         ShowEventLine(w, kPlea, *line, kTextBlack);
         return;
     }
-    if (step == 21) RunsAhead(step);
-    if (step == 24) {
+    if (step == kRunsAhead) RunsAhead(step);
+    if (step == kPleaEnd) {
         g_EventFlags[kFlagPleaHeard] = 1;  // the road to her farmhouse opens
         g_EventActive = 0;
     }

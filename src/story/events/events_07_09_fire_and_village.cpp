@@ -6,6 +6,7 @@
 #include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "bosses/bosses02_12_jin.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "field/status_hud.h"
 #include "platform/clock.h"
 #include "state/attack_state.h"
@@ -14,7 +15,9 @@
 #include "state/scene_state.h"
 #include "state/story_state.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
+#include "story/mechanism/heroine_cells.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
 
@@ -23,15 +26,19 @@ namespace {
 using W = PlatformWindow*;
 
 constexpr float kFloorTop = 320;
-constexpr int kExplosionSlot = 26;
-constexpr int kStrikeSlot = 6;
 
-Sprite& Heroine() { return g_HeroineSprite; }
 void Pose(Sprite& s, float u0, float u1, float v0, float v1) { SetSpriteUV(s, u0, u1, v0, v1); }
-bool Standing() { return BoxTop(Heroine()) >= kFloorTop; }
+bool Standing() { return BoxTop(g_HeroineSprite) >= kFloorTop; }
 
 // ---- event 7: the night of the fire -------------------------------------------------------------
 constexpr int kFire = 7;
+constexpr std::int32_t kArrival = 0, kVillagerRunsIn = 5, kHouseBlazes = 7, kSparksFly = 8, kMaskedAppears = 9,
+                       kVoiceInTheFire = 10, kSheAsksWho = 11, kMaskedWalksIn = 12, kMaskedFightStart = 29,
+                       kMaskedFight = 30, kAfterMaskedFight = 31, kFaceEachOther = 32, kMaskedLaughs = 33,
+                       kLastStrike = 34, kMaskedFalls = 36, kHisMasterNamed = 37, kWalkToWhereHeFell = 38,
+                       kWoundOpens = 39, kSomeoneAhead = 40, kWalkFurtherOn = 41, kNeverBeatenHim = 55,
+                       kCompanionFight = 58, kStruckDown = 59, kCompanionSpeaks = 60, kSogenWarns = 61, kGoesBlack = 67,
+                       kFirstBlackLine = 68, kCarriedAway = 76;
 constexpr const char* kFightTune = "DATA/G35.html";
 constexpr std::int32_t kRoadSetUp = 22;  // 裂け谷, where 宗玄 carries her
 constexpr float kRoadScroll = -768;
@@ -41,9 +48,9 @@ constexpr float kWalkSpeed = 4;
 constexpr float kMaskedStops = 544;  // where 鬼灯 stops walking in
 constexpr std::int32_t kHeroineRevived = 10;
 
-std::int32_t& SecondFightBegun() { return g_EventScratch[7]; }
-std::int32_t& FireCounter() { return g_EventScratch[8]; }
-std::int32_t& RunToHouse() { return g_EventScratch[9]; }
+std::int32_t& SecondFightBegun() { return g_EventScratch[kScratchFireSecondFightBegun]; }
+std::int32_t& FireCounter() { return g_EventScratch[kScratchFireCounter]; }
+std::int32_t& RunToHouse() { return g_EventScratch[kScratchFireRunToHouse]; }
 Sprite& Masked() { return g_Boss01Body; }
 Sprite& Villager() { return g_EventActorQuads[0]; }
 Sprite& House() { return g_EventActorQuads[1]; }
@@ -116,7 +123,6 @@ constexpr FireLine kFireLines[] = {
     {{74, 0, 58}},
     {{75, 0, 35}},
 };
-constexpr int kFirstBlackLine = 68;
 
 const FireLine* FindFireLine(std::int32_t step) {
     for (const FireLine& l : kFireLines)
@@ -127,18 +133,18 @@ const FireLine* FindFireLine(std::int32_t step) {
 // What a line step does besides its line, every tick it shows.
 void FireLineSetUp(W w, std::int32_t step) {
     switch (step) {
-    case 8: FireCounter() = 0; break;
-    case 10:
-    case 11:
-    case 37:
-    case 61: StopEventMusic(); break;
-    case 39: Pose(Heroine(), 0.125f, 0.25f, 0, 0.0625f); break;
-    case 40: Pose(Heroine(), 0, 0.125f, 0, 0.0625f); break;
-    case 33: FireCounter() = 0; break;
-    case 55: Pose(Heroine(), 0.5f, 0.625f, 0, 0.0625f); break;
-    case 59:
+    case kSparksFly: FireCounter() = 0; break;
+    case kVoiceInTheFire:
+    case kSheAsksWho:
+    case kHisMasterNamed:
+    case kSogenWarns: StopEventMusic(); break;
+    case kWoundOpens: Pose(g_HeroineSprite, pose::kStrideRight); break;
+    case kSomeoneAhead: Pose(g_HeroineSprite, pose::kStandingRight); break;
+    case kMaskedLaughs: FireCounter() = 0; break;
+    case kNeverBeatenHim: Pose(g_HeroineSprite, pose::kStrideLeft); break;
+    case kStruckDown:
         g_BossBattle = 0;
-        Pose(Heroine(), 0.125f, 0.25f, 0.1875f, 0.25f);  // she lies where he struck her down
+        Pose(g_HeroineSprite, pose::kFallen);  // she lies where he struck her down
         break;
     default: break;
     }
@@ -156,7 +162,7 @@ void Arrival(W w) {
     if (!Standing()) return;
     g_EventActive = 1;
     g_AdvanceLock = 0;
-    ShowLine(w, kFire, 0, 2, 21);
+    ShowLine(w, kFire, kArrival, 2, 21);
 }
 
 // お糸 runs to her burning house; a second later the fire roars.
@@ -172,7 +178,7 @@ void VillagerRunsIn(std::int32_t& step) {
 
 void HouseBlazes(std::int32_t& step) {
     g_AdvanceLock = 1;
-    PlayEffect(kExplosionSlot, g_SoundPath);
+    PlayEffect(kSoundSlotBlast, g_SoundPath);
     if (CountPast(FireCounter(), 60)) step += 1;
 }
 
@@ -222,34 +228,34 @@ void AfterMaskedFight(W w, std::int32_t& step) {
     g_EventActive = 1;
     if (Standing()) {
         step += 1;
-        SetSpritePos(Heroine(), BoxLeft(Heroine()), kFloorTop);
+        SetSpritePos(g_HeroineSprite, BoxLeft(g_HeroineSprite), kFloorTop);
     } else {
-        MoveSprite(Heroine(), 0, 4);
+        MoveSprite(g_HeroineSprite, 0, 4);
     }
     DrawBoss01(w);
 }
 
-bool MaskedLeftOfHer() { return BoxRight(Masked()) <= BoxLeft(Heroine()); }
+bool MaskedLeftOfHer() { return BoxRight(Masked()) <= BoxLeft(g_HeroineSprite); }
 void FaceMasked() {
     if (MaskedLeftOfHer())
-        Pose(Heroine(), 0.5f, 0.625f, 0, 0.0625f);
+        Pose(g_HeroineSprite, pose::kStrideLeft);
     else
-        Pose(Heroine(), 0, 0.125f, 0, 0.0625f);
+        Pose(g_HeroineSprite, pose::kStandingRight);
 }
 
 void FaceEachOther(W w) {
     const float v0 = Masked().v[0].v, v1 = Masked().v[2].v;
-    if (BoxRight(Masked()) - 16 <= BoxLeft(Heroine()) + 16) {
-        Pose(Heroine(), 0.5f, 0.625f, 0, 0.0625f);
+    if (BoxRight(Masked()) - 16 <= BoxLeft(g_HeroineSprite) + 16) {
+        Pose(g_HeroineSprite, pose::kStrideLeft);
         Pose(Masked(), 0, 0.125f, v0, v1);
     } else {
-        Pose(Heroine(), 0, 0.125f, 0, 0.0625f);
+        Pose(g_HeroineSprite, pose::kStandingRight);
         Pose(Masked(), 0.25f, 0.375f, v0, v1);
     }
     Pose(g_Boss01Attack, 0.001f, 0.002f, 0.001f, 0.002f);
     g_AdvanceLock = 0;
     DrawBoss01(w);
-    ShowLine(w, kFire, 32, 0, 0);
+    ShowLine(w, kFire, kFaceEachOther, 0, 0);
     FireCounter() = 0;
 }
 
@@ -257,22 +263,22 @@ void FaceEachOther(W w) {
 void LastStrike(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
     Sprite& a = g_Boss01Attack;
-    const float top = BoxTop(Masked()), bottom = BoxBottom(Masked()), herTop = BoxTop(Heroine());
+    const float top = BoxTop(Masked()), bottom = BoxBottom(Masked()), herTop = BoxTop(g_HeroineSprite);
     const float v0 = Masked().v[0].v, v1 = Masked().v[2].v;
     if (MaskedLeftOfHer()) {
         SetSpriteRect(a, BoxLeft(Masked()) + 32, BoxRight(Masked()) + 64, top, bottom);
         Pose(a, 0, 0.25f, 0.75f, 0.875f);
         Pose(Masked(), 0.75f, 0.875f, v0, v1);
-        SetSpritePos(Heroine(), BoxLeft(Masked()) - 32, herTop);
-        Pose(Heroine(), 0.125f, 0.25f, 0.0625f, 0.125f);
+        SetSpritePos(g_HeroineSprite, BoxLeft(Masked()) - 32, herTop);
+        Pose(g_HeroineSprite, pose::kStrikeRight);
     } else {
         SetSpriteRect(a, BoxLeft(Masked()) - 64, BoxRight(Masked()) - 32, top, bottom);
         Pose(a, 0.249f, 0, 0.75f, 0.875f);
         Pose(Masked(), 0.875f, 1.0f, v0, v1);
-        SetSpritePos(Heroine(), BoxRight(Masked()), herTop);
-        Pose(Heroine(), 0.375f, 0.5f, 0.0625f, 0.125f);
+        SetSpritePos(g_HeroineSprite, BoxRight(Masked()), herTop);
+        Pose(g_HeroineSprite, pose::kStrikeLeft);
     }
-    PlayEffect(kStrikeSlot, g_SoundPath);
+    PlayEffect(kSoundSlotHit, g_SoundPath);
     // His body and the blade stay in view through the pause.
     DrawBoss01(w);
     DrawSprite(w, g_Boss01Texture, a);
@@ -288,7 +294,7 @@ void MaskedFalls(W w) {
     FaceMasked();
     Pose(Masked(), 0.125f, 0.25f, 0.875f, 1.0f);
     DrawBoss01(w);
-    ShowLine(w, kFire, 36, 0, 0);
+    ShowLine(w, kFire, kMaskedFalls, 0, 0);
 }
 
 // Her walks after the fight: the fallen man keeps his place in the world as the view follows her.
@@ -329,9 +335,9 @@ void CompanionFight(W w, std::int32_t& step) {
         g_BossMaxHpEarly = r.stats.hp;
         g_BossBattle = 1;
         SecondFightBegun() = 1;
-        PlayMusic(0);
+        PlayMusic(kSoundSlotTune);
         StopAllSound();
-        PlayMusic(0);
+        PlayMusic(kSoundSlotTune);
     }
     DrawOpponentFace(w, 0, 32);
     DrawFightReadout(r.stats.hp, g_BossMaxHpEarly, Readout::kColumns);
@@ -348,22 +354,22 @@ void CompanionFight(W w, std::int32_t& step) {
 
 // She sinks to the floor; 迅 lowers his sword and says what her fight was worth to him.
 void CompanionSpeaks(W w) {
-    if (BoxTop(Heroine()) < kFloorTop) {
+    if (BoxTop(g_HeroineSprite) < kFloorTop) {
         g_AdvanceLock = 1;
-        MoveSprite(Heroine(), 0, 2);
-        if (BoxTop(Heroine()) >= kFloorTop) SetSpritePos(Heroine(), BoxLeft(Heroine()), kFloorTop);
+        MoveSprite(g_HeroineSprite, 0, 2);
+        if (BoxTop(g_HeroineSprite) >= kFloorTop) SetSpritePos(g_HeroineSprite, BoxLeft(g_HeroineSprite), kFloorTop);
         return;
     }
     Boss02Record& r = g_BossRec02;
     g_AdvanceLock = 0;
     r.state = 0;
-    if (BoxRight(r.body) < BoxLeft(Heroine()))
+    if (BoxRight(r.body) < BoxLeft(g_HeroineSprite))
         Pose(r.body, 0, 0.125f, 0, 0.125f);
     else
         Pose(r.body, 0.375f, 0.5f, 0, 0.125f);
     const std::int32_t hp = r.stats.hp;
     const int variant = hp >= 30000 ? 0 : hp >= 20000 ? 1 : 2;
-    ShowLine(w, kFire, 60, 0, variant == 2 ? 34 : 35, variant);
+    ShowLine(w, kFire, kCompanionSpeaks, 0, variant == 2 ? 34 : 35, variant);
 }
 
 void GoesBlack(W w, std::int32_t& step) {
@@ -390,57 +396,58 @@ void RunFire(W w, std::int32_t& step) {
         return;
     }
     switch (step) {
-    case 0: Arrival(w); break;
-    case 5: VillagerRunsIn(step); break;
-    case 7: HouseBlazes(step); break;
-    case 9: MaskedAppears(w, step); break;
-    case 12: MaskedWalksIn(w, step); break;
-    case 29: MaskedFightStart(step); break;
-    case 30: MaskedFight(w, step); break;
-    case 31: AfterMaskedFight(w, step); break;
-    case 32: FaceEachOther(w); break;
-    case 34: LastStrike(w, step); break;
-    case 36: MaskedFalls(w); break;
-    case 38: WalkToWhereHeFell(w, step); break;
-    case 41: WalkFurtherOn(w, step); break;
-    case 58: CompanionFight(w, step); break;
-    case 60: CompanionSpeaks(w); break;
-    case 67: GoesBlack(w, step); break;
-    case 76: CarriedAway(w); break;
+    case kArrival: Arrival(w); break;
+    case kVillagerRunsIn: VillagerRunsIn(step); break;
+    case kHouseBlazes: HouseBlazes(step); break;
+    case kMaskedAppears: MaskedAppears(w, step); break;
+    case kMaskedWalksIn: MaskedWalksIn(w, step); break;
+    case kMaskedFightStart: MaskedFightStart(step); break;
+    case kMaskedFight: MaskedFight(w, step); break;
+    case kAfterMaskedFight: AfterMaskedFight(w, step); break;
+    case kFaceEachOther: FaceEachOther(w); break;
+    case kLastStrike: LastStrike(w, step); break;
+    case kMaskedFalls: MaskedFalls(w); break;
+    case kWalkToWhereHeFell: WalkToWhereHeFell(w, step); break;
+    case kWalkFurtherOn: WalkFurtherOn(w, step); break;
+    case kCompanionFight: CompanionFight(w, step); break;
+    case kCompanionSpeaks: CompanionSpeaks(w); break;
+    case kGoesBlack: GoesBlack(w, step); break;
+    case kCarriedAway: CarriedAway(w); break;
     default: break;
     }
 }
 
 // ---- event 8: by the road to 中洲村 ---------------------------------------------------------------
 constexpr int kWaking = 8;
+constexpr std::int32_t kWakesByTheRoad = 0, kRemembersTheFight = 1, kLiesStill = 2, kSitsUp = 3, kWakingEnd = 5;
 constexpr EventLine kWakingLines[] = {{3, 0, 0}, {4, 0, 0}};
 constexpr std::uint32_t kWakingPauseMs = 2000;
-std::int32_t& WakingLatch() { return g_EventScratch[10]; }
+std::int32_t& WakingLatch() { return g_EventScratch[kScratchVillageWakingLatch]; }
 
 void RunWaking(W w, std::int32_t& step) {
     switch (step) {
-    case 0:
+    case kWakesByTheRoad:
         if (WakingLatch() == 0) {
             g_AdvanceTimer = 0;
             WakingLatch() = 1;
         }
         g_EventActive = 1;
         g_AdvanceLock = 0;
-        ShowLine(w, kWaking, 0, 0, 0);
+        ShowLine(w, kWaking, kWakesByTheRoad, 0, 0);
         return;
-    case 1:
-        ShowLine(w, kWaking, 1, 0, 0);
+    case kRemembersTheFight:
+        ShowLine(w, kWaking, kRemembersTheFight, 0, 0);
         WakingLatch() = 0;
         return;
-    case 2:
+    case kLiesStill:
         // She lies still a moment before she sits up.
         if (WakingLatch() == 0) {
             ClockSleepMs(kWakingPauseMs);
             WakingLatch() = 1;
         }
-        step = 3;
+        step = kSitsUp;
         break;
-    case 5:
+    case kWakingEnd:
         g_EventActive = 0;
         g_EventFlags[kFlagAwakeByTheRoad] = 1;
         return;
@@ -451,6 +458,7 @@ void RunWaking(W w, std::int32_t& step) {
 
 // ---- event 9: 柵の村 -----------------------------------------------------------------------------
 constexpr int kGatedVillage = 9;
+constexpr std::int32_t kVillageStart = 0, kExplosion = 18, kVillagersLeave = 21, kSheFollows = 22, kVillageEnd = 23;
 constexpr EventLine kGatedVillageLines[] = {
     {1, 0, 0, true}, {2, 2, 9},  {3, 0, 0},  {4, 2, 9},        {5, 0, 8},  {6, 2, 9},        {7, 0, 0},
     {8, 2, 8},       {9, 0, 0},  {10, 2, 9}, {11, 0, 0},       {12, 2, 8}, {13, 2, 9},       {14, 0, 0},
@@ -464,7 +472,7 @@ void VillagersLeave(std::int32_t& step) {
     g_AdvanceTimer = 0;
     for (int i = 0; i < 2; ++i)
         if (BoxRight(g_EventActorQuads[i]) >= 0) MoveSprite(g_EventActorQuads[i], -kLeaveSpeed, 0);
-    if (BoxRight(g_EventActorQuads[0]) < 0 && BoxRight(g_EventActorQuads[1]) < 0) step = 22;
+    if (BoxRight(g_EventActorQuads[0]) < 0 && BoxRight(g_EventActorQuads[1]) < 0) step = kSheFollows;
 }
 
 void RunGatedVillage(W w, std::int32_t& step) {
@@ -473,17 +481,17 @@ void RunGatedVillage(W w, std::int32_t& step) {
         return;
     }
     switch (step) {
-    case 0:
+    case kVillageStart:
         step += 1;
         g_EventActive = 1;
         break;
-    case 18:
+    case kExplosion:
         g_AdvanceLock = 1;
-        PlayEffect(kExplosionSlot, g_SoundPath);
+        PlayEffect(kSoundSlotBlast, g_SoundPath);
         step += 1;
         break;
-    case 21: VillagersLeave(step); break;
-    case 23:
+    case kVillagersLeave: VillagersLeave(step); break;
+    case kVillageEnd:
         g_EventActive = 0;
         g_EventFlags[kFlagRoadOverrun] = 1;
         break;

@@ -6,6 +6,7 @@
 #include "bosses/boss03_madara.h"
 #include "bosses/boss_protocol.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "field/combat.h"
 #include "field/heroine.h"
 #include "field/status_hud.h"
@@ -20,7 +21,9 @@
 #include "story/areas/map22.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
+#include "story/mechanism/heroine_cells.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
 
@@ -30,17 +33,17 @@ using W = PlatformWindow*;
 
 constexpr float kFloorTop = 320;
 constexpr float kWalkSpeed = 4;
-constexpr int kStrikeSlot = 6;
 
-Sprite& Heroine() { return g_HeroineSprite; }
 Boss03Record& Cat() { return g_BossRec03; }
 void Pose(Sprite& s, float u0, float u1, float v0, float v1) { SetSpriteUV(s, u0, u1, v0, v1); }
 // She looks right, standing.
-void FaceRight() { Pose(Heroine(), 0.125f, 0.25f, 0, 0.0625f); }
+void FaceRight() { Pose(g_HeroineSprite, pose::kStrideRight); }
 void PlaceCat() { SetSpritePos(Cat().body, Cat().worldX + g_ScrollX, Cat().worldY); }
 
 // ---- event 10: 猫ヶ崖 -------------------------------------------------------------------------------
 constexpr int kCliff = 10;
+constexpr std::int32_t kCatWakes = 0, kOrbStirs = 15, kSheAsksTheCat = 17, kCatWalksPastHer = 18, kCatStrollsOff = 22,
+                       kOrbLevelUp = 25, kCliffEnd = 27;
 constexpr float kCatLedgeX = 6736, kCatLedgeY = 224;
 constexpr float kCatStroll = 2;
 constexpr float kCatDrop = 4;
@@ -62,7 +65,7 @@ void CatStrides() { WalkActor(Cat().body, Cat().animCounter, kCatStand, kCatStri
 void CatWalksPastHer(std::int32_t& step) {
     g_AdvanceLock = 1;
     PlaceCat();
-    if (BoxRight(Heroine()) > BoxLeft(Cat().body)) {
+    if (BoxRight(g_HeroineSprite) > BoxLeft(Cat().body)) {
         Cat().worldX += kCatStroll;
         PlaceCat();
         if (!SpriteHitsWall(Cat().body)) {
@@ -91,13 +94,16 @@ void CatStrollsOff(std::int32_t& step) {
 
 void RunCliff(W w, std::int32_t& step) {
     switch (step) {
-    case 0: g_EventActive = 1; break;
-    case 15: FaceRight(); break;
-    case 17: Cat().worldX = kCatLedgeX, Cat().worldY = kCatLedgeY; break;
-    case 18: CatWalksPastHer(step); return;
-    case 22: CatStrollsOff(step); return;
-    case 25: g_SpiritOrbLevel = kFirstOrbLevel; break;
-    case 27:
+    case kCatWakes: g_EventActive = 1; break;
+    case kOrbStirs: FaceRight(); break;
+    case kSheAsksTheCat:
+        Cat().worldX = kCatLedgeX;
+        Cat().worldY = kCatLedgeY;
+        break;
+    case kCatWalksPastHer: CatWalksPastHer(step); return;
+    case kCatStrollsOff: CatStrollsOff(step); return;
+    case kOrbLevelUp: g_SpiritOrbLevel = kFirstOrbLevel; break;
+    case kCliffEnd:
         // Her orb is awake; the lock stays as the last line left it.
         g_EventFlags[kFlagCatSpiritMet] = 1;
         g_EventActive = 0;
@@ -109,7 +115,7 @@ void RunCliff(W w, std::int32_t& step) {
 
 // ---- event 11: 柵の村 trusts her ----------------------------------------------------------------------
 constexpr int kVillage = 11;
-constexpr int kVillagePause = 13;
+constexpr std::int32_t kVillagePause = 13, kVillageEnd = 37;
 constexpr std::uint32_t kVillagePauseMs = 1000;
 
 constexpr EventLine kVillageLines[] = {
@@ -127,7 +133,7 @@ void RunVillage(W w, std::int32_t& step) {
         ClockSleepMs(kVillagePauseMs);
     }
     if (ShowEventTableLine(w, kVillage, kVillageLines, step)) return;
-    if (step == 37) {
+    if (step == kVillageEnd) {
         g_EventActive = 0;
         g_EventFlags[kFlagVillageTalked] = 1;
     }
@@ -154,11 +160,17 @@ constexpr float kHomeSideScroll = -848;  // back over the pit, on the near side
 constexpr std::int32_t kFullBlack = 255;
 constexpr std::int32_t kHomeVillage = 32;
 constexpr const char* kGorgeFightTune = "DATA/G48.html";
-constexpr int kGorgeFight = 19;
+constexpr std::int32_t kWalkUpToThePit = 0, kSheCallsTheCaptives = 1, kRunUpToTheEdge = 11, kLeapThePit = 12,
+                       kPanOverThePit = 13, kAcrossTheGorge = 15, kCrossThePit = 16, kWayBackShut = 17,
+                       kGorgeFightStart = 18, kGorgeFight = 19, kCatBeaten = 20, kNotOverYet = 21, kLastCut = 22,
+                       kDashThroughHim = 23, kAfterTheDash = 24, kCatOwnsDefeat = 25, kSwordDrops = 26,
+                       kSwordLeftBehind = 27, kWalkToTheSword = 29, kSwordGiven = 30, kWalkBackToTheEdge = 31,
+                       kSheWillBeBack = 32, kBringThemBack = 33, kRopesCut = 34, kFadeToBlack = 38,
+                       kHomeToTheVillage = 39;
 
-std::int32_t& GorgeFade() { return g_EventScratch[16]; }
-float SwordOffset() { return std::bit_cast<float>(g_EventScratch[17]); }
-void SetSwordOffset(float offset) { g_EventScratch[17] = std::bit_cast<std::int32_t>(offset); }
+std::int32_t& GorgeFade() { return g_EventScratch[kScratchGorgeFade]; }
+float SwordOffset() { return std::bit_cast<float>(g_EventScratch[kScratchGorgeSwordOffset]); }
+void SetSwordOffset(float offset) { g_EventScratch[kScratchGorgeSwordOffset] = std::bit_cast<std::int32_t>(offset); }
 Sprite& Sword() { return g_EventActorQuads[kSword]; }
 
 constexpr EventLine kGorgeLines[] = {
@@ -217,13 +229,13 @@ void LeapThePit(std::int32_t& step) {
 // where he landed: a set-up of the gorge in between (she may walk out and back) put him back at
 // the near edge, where the wall would later shut him off from her.
 void CrossThePit(std::int32_t& step) {
-    SetSpritePos(Heroine(), 300, kFloorTop);
+    SetSpritePos(g_HeroineSprite, 300, kFloorTop);
     g_VelocityY = -g_Gravity;
     g_AdvanceLock = 1;
     g_EventActive = 0;
     Cat().worldX = kLandsX;
     Cat().worldY = kFloorTop;
-    if (g_ScrollX <= kAcrossScroll && BoxTop(Heroine()) == kFloorTop) step += 1;
+    if (g_ScrollX <= kAcrossScroll && BoxTop(g_HeroineSprite) == kFloorTop) step += 1;
 }
 
 void StartGorgeFight(std::int32_t& step) {
@@ -237,8 +249,8 @@ void GorgeFight(W w, std::int32_t& step) {
     UpdateBoss03(w);
     const bool beaten = FightTick(w, Cat().stats.hp, g_BossMaxHp, Readout::kPlain, 1, 1);
     DrawBoss03(Cat(), w);
-    if (!beaten || BoxTop(Heroine()) != kFloorTop) return;
-    step = kGorgeFight + 1;
+    if (!beaten || BoxTop(g_HeroineSprite) != kFloorTop) return;
+    step = kCatBeaten;
     g_AttackKind = kAttackNone;
     g_WalkTick = 0;
     g_HurtTimer = 0;
@@ -249,7 +261,7 @@ void GorgeFight(W w, std::int32_t& step) {
 void DashThroughHim(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
     Sprite& trail = Cat().attackBox;
-    const bool fromLeft = BoxRight(Heroine()) < BoxLeft(Cat().body) + 16;
+    const bool fromLeft = BoxRight(g_HeroineSprite) < BoxLeft(Cat().body) + 16;
     const float dash = fromLeft ? -kDash : kDash;
     if (fromLeft) {
         Pose(Cat().body, 0.625f, 0.5f, 0, 0.125f);
@@ -268,10 +280,10 @@ void DashThroughHim(W w, std::int32_t& step) {
         SetSpriteRect(trail, BoxLeft(b) - kTrail, BoxLeft(b), BoxTop(b), BoxBottom(b));
     g_ScrollX += dash;
     if (fromLeft)
-        Pose(Heroine(), 0.125f, 0.25f, 0.0625f, 0.125f);
+        Pose(g_HeroineSprite, pose::kStrikeRight);
     else
-        Pose(Heroine(), 0.375f, 0.5f, 0.0625f, 0.125f);
-    PlayEffect(kStrikeSlot, g_SoundPath);
+        Pose(g_HeroineSprite, pose::kStrikeLeft);
+    PlayEffect(kSoundSlotHit, g_SoundPath);
     DrawBoss03(Cat(), w);
     DrawSprite(w, Cat().texture, trail);
     step += 1;
@@ -292,7 +304,7 @@ void SwordDrops(W w, std::int32_t& step) {
     g_AttackHitActive = 0;
     PlaceCat();
     const Sprite& b = Cat().body;
-    if (BoxRight(Heroine()) - 16 < BoxLeft(b) + 16) {
+    if (BoxRight(g_HeroineSprite) - 16 < BoxLeft(b) + 16) {
         SetSpritePos(Sword(), BoxLeft(b) + kSwordSide, BoxTop(b));
         Pose(Cat().body, 0.125f, 0.25f, 0.375f, 0.5f);
         FaceRight();
@@ -300,7 +312,7 @@ void SwordDrops(W w, std::int32_t& step) {
     } else {
         SetSpritePos(Sword(), BoxLeft(b) - kSwordSide, BoxTop(b));
         Pose(Cat().body, 0.251f, 0.125f, 0.375f, 0.5f);
-        Pose(Heroine(), 0.5f, 0.625f, 0, 0.0625f);
+        Pose(g_HeroineSprite, pose::kStrideLeft);
         SetSwordOffset(-kSwordSide);
     }
     Pose(Sword(), 0.25f, 0.375f, 0.375f, 0.5f);
@@ -313,14 +325,14 @@ void WalkToTheSword(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
     PlaceCat();
     SetSpritePos(Sword(), Cat().worldX + g_ScrollX + SwordOffset(), Cat().worldY);
-    if (BoxRight(Sword()) > BoxLeft(Heroine())) {
+    if (BoxRight(Sword()) > BoxLeft(g_HeroineSprite)) {
         g_ScrollX -= kWalkSpeed;
         WalkEarlyHeroine(kFacingRight);
     } else {
         g_ScrollX += kWalkSpeed;
         WalkEarlyHeroine(kFacingLeft);
     }
-    if (RectsTouch(Heroine(), Sword())) {
+    if (RectsTouch(g_HeroineSprite, Sword())) {
         step += 1;
         g_AdvanceTimer = 0;  // the notice waits its full time
     }
@@ -347,7 +359,7 @@ void BringThemBack(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
     PlaceCat();
     DrawSprite(w, Cat().texture, Cat().body);
-    if (g_ScrollX >= kHomeSideScroll && BoxTop(Heroine()) == kFloorTop) step += 1;
+    if (g_ScrollX >= kHomeSideScroll && BoxTop(g_HeroineSprite) == kFloorTop) step += 1;
 }
 
 void FadeToBlack(W w, std::int32_t& step) {
@@ -370,28 +382,28 @@ void HomeToTheVillage(W w) {
 // What a line step of the gorge does besides its line.
 void GorgeLineSetUp(W w, std::int32_t step) {
     switch (step) {
-    case 1:
-    case 21: FaceRight(); break;
-    case 15: g_CameraPanX = 0; break;
-    case 17:
-    case 27:
-    case 34: g_EventActive = 1; break;
-    case 20:
+    case kSheCallsTheCaptives:
+    case kNotOverYet: FaceRight(); break;
+    case kAcrossTheGorge: g_CameraPanX = 0; break;
+    case kWayBackShut:
+    case kSwordLeftBehind:
+    case kRopesCut: g_EventActive = 1; break;
+    case kCatBeaten:
         g_BossBattle = 0;
         g_EventActive = 1;
         break;
-    case 22: PlaceHeroine(kFloorTop); break;
-    case 25: CopySpritePos(Sword(), Cat().body); break;
-    case 30: g_WeaponOwned[1] = 1; break;
-    case 32: PlaceCat(); break;
+    case kLastCut: PlaceHeroine(kFloorTop); break;
+    case kCatOwnsDefeat: CopySpritePos(Sword(), Cat().body); break;
+    case kSwordGiven: g_WeaponOwned[kWeaponBlueCrane] = 1; break;
+    case kSheWillBeBack: PlaceCat(); break;
     default: break;
     }
-    if (step == 17) SetWallColumn(kGroundGate);
-    if (step == 32) RestoreGorgeColumn(kWallColumn);
-    if (step >= 20 && step <= 22) DrawBoss03(Cat(), w);
-    if (step == 25) DrawCatAndTrail(w);
-    if (step >= 27 && step <= 30) DrawCatAndSword(w);
-    if (step == 32) DrawSprite(w, Cat().texture, Cat().body);
+    if (step == kWayBackShut) SetWallColumn(kGroundGate);
+    if (step == kSheWillBeBack) RestoreGorgeColumn(kWallColumn);
+    if (step >= kCatBeaten && step <= kLastCut) DrawBoss03(Cat(), w);
+    if (step == kCatOwnsDefeat) DrawCatAndTrail(w);
+    if (step >= kSwordLeftBehind && step <= kSwordGiven) DrawCatAndSword(w);
+    if (step == kSheWillBeBack) DrawSprite(w, Cat().texture, Cat().body);
 }
 
 void RunGorge(W w, std::int32_t& step) {
@@ -401,26 +413,26 @@ void RunGorge(W w, std::int32_t& step) {
         return;
     }
     switch (step) {
-    case 0: WalkUpToThePit(step); break;
-    case 11: RunUpToTheEdge(step); break;
-    case 12: LeapThePit(step); break;
-    case 13:
+    case kWalkUpToThePit: WalkUpToThePit(step); break;
+    case kRunUpToTheEdge: RunUpToTheEdge(step); break;
+    case kLeapThePit: LeapThePit(step); break;
+    case kPanOverThePit:
         if (StepCameraPan(kPanTo, kPanSpeed)) step += 1;
         break;
-    case 16: CrossThePit(step); break;
-    case 18:
+    case kCrossThePit: CrossThePit(step); break;
+    case kGorgeFightStart:
         StartGorgeFight(step);
         GorgeFight(w, step);
         break;
     case kGorgeFight: GorgeFight(w, step); break;
-    case 23: DashThroughHim(w, step); break;
-    case 24: step += 1; break;
-    case 26: SwordDrops(w, step); break;
-    case 29: WalkToTheSword(w, step); break;
-    case 31: WalkBackToTheEdge(w, step); break;
-    case 33: BringThemBack(w, step); break;
-    case 38: FadeToBlack(w, step); break;
-    case 39: HomeToTheVillage(w); break;
+    case kDashThroughHim: DashThroughHim(w, step); break;
+    case kAfterTheDash: step += 1; break;
+    case kSwordDrops: SwordDrops(w, step); break;
+    case kWalkToTheSword: WalkToTheSword(w, step); break;
+    case kWalkBackToTheEdge: WalkBackToTheEdge(w, step); break;
+    case kBringThemBack: BringThemBack(w, step); break;
+    case kFadeToBlack: FadeToBlack(w, step); break;
+    case kHomeToTheVillage: HomeToTheVillage(w); break;
     default: break;
     }
 }
@@ -432,6 +444,7 @@ void PlaceGorgeFigures() {
 
 // ---- event 13: home in 柵の村 -------------------------------------------------------------------------
 constexpr int kHome = 13;
+constexpr std::int32_t kHomeStart = 0, kHomeEnd = 33;
 
 constexpr EventLine kHomeLines[] = {
     {0, 2, 8, true}, {1, 0, 0},  {2, 2, 9},  {3, 0, 0},  {4, 0, 0},  {5, 2, 9},  {6, 0, 0},  {7, 2, 9},  {8, 0, 0},
@@ -443,14 +456,14 @@ constexpr EventLine kHomeLines[] = {
 // The gorge's end held the scene over the map change; a key still held from it moves the first
 // line on at once.
 void RunHome(W w, std::int32_t& step) {
-    if (step == 0) {
+    if (step == kHomeStart) {
         g_AdvanceTimer = 1;
         FaceRight();
         PlaceActor(0);
         PlaceActor(1);
     }
     if (ShowEventTableLine(w, kHome, kHomeLines, step)) return;
-    if (step == 33) EndEvent(kFlagLordRevealed);
+    if (step == kHomeEnd) EndEvent(kFlagLordRevealed);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "state/tile_layers.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
@@ -24,11 +25,13 @@ void Pose(Sprite& s, float u0, float u1, float v0, float v1) { SetSpriteUV(s, u0
 
 // ---- event 14: 渡瀬 ------------------------------------------------------------------------------------
 constexpr int kElder = 14;
+constexpr std::int32_t kWaitOnArrival = 0, kElderAsksWhence = 1, kElderSendsThemOut = 4, kElderAsksHerName = 6,
+                       kElderEnd = 29;
 constexpr std::int32_t kElderWaitTicks = 60;  // she stands a moment before 千鶴 speaks
 constexpr std::int32_t kFlickerTicks = 5;
 
-std::int32_t& ElderWait() { return g_EventScratch[18]; }
-std::int32_t& FlickerTick() { return g_EventScratch[19]; }
+std::int32_t& ElderWait() { return g_EventScratch[kScratchElderWait]; }
+std::int32_t& FlickerTick() { return g_EventScratch[kScratchElderFlicker]; }
 Sprite& Flickering() { return g_EventActorQuads[0]; }
 Sprite& Elder() { return g_EventActorQuads[1]; }
 
@@ -57,24 +60,24 @@ void WaitOnArrival(std::int32_t& step) {
     g_AdvanceLock = 1;
     g_EventActive = 1;
     if (ElderWait() > kElderWaitTicks)
-        step = 1;
+        step = kElderAsksWhence;
     else
         ElderWait() += 1;
 }
 
 // 千鶴 turns from one to the other as she asks.
 void ElderLooks(std::int32_t step) {
-    if (step == 1 || step == 6) Pose(Elder(), 0, 0.125f, 0, 0.125f);
-    if (step == 4) Pose(Elder(), 0.124f, 0, 0, 0.125f);
+    if (step == kElderAsksWhence || step == kElderAsksHerName) Pose(Elder(), 0, 0.125f, 0, 0.125f);
+    if (step == kElderSendsThemOut) Pose(Elder(), 0.124f, 0, 0, 0.125f);
 }
 
 void RunElder(W w, std::int32_t& step) {
     if (const EventLine* line = FindEventLine(kElderLines, step)) {
         ElderLooks(step);
         ShowEventLine(w, kElder, *line, kTextBlack);
-    } else if (step == 0) {
+    } else if (step == kWaitOnArrival) {
         WaitOnArrival(step);
-    } else if (step == 29) {
+    } else if (step == kElderEnd) {
         g_EventFlags[kFlagElderMet] = 1;
         g_EventActive = 0;
     }
@@ -84,6 +87,9 @@ void RunElder(W w, std::int32_t& step) {
 constexpr int kGathering = 15;
 constexpr int kGatheringActors = 9;
 constexpr int kNewcomer = 8;
+constexpr std::int32_t kGatheringStart = 0, kSilence = 18, kPairComesOver = 19, kFadeToBlack = 68, kTimePasses = 69,
+                       kHalfAYearPasses = 70, kElderTeaches = 71, kTrainingDone = 78, kNewcomerArrives = 89,
+                       kWalkToTheNewcomer = 93;
 constexpr std::int32_t kGatheringEnd = 94;
 constexpr std::int32_t kFullBlack = 255;
 constexpr float kTurnBackTo = -1268;  // she walks left until the scroll is here or beyond
@@ -91,7 +97,7 @@ constexpr float kWalkSpeed = 4;
 constexpr float kStepCloser = 32;
 constexpr std::uint32_t kSilenceMs = 3000, kBlackMs = 3000, kTimePassesMs = 5000, kNewcomerMs = 1000;
 
-std::int32_t& GatheringFade() { return g_EventScratch[20]; }
+std::int32_t& GatheringFade() { return g_EventScratch[kScratchGatheringFade]; }
 
 constexpr EventLine kGatheringLines[] = {
     {0, 2, 0, true}, {1, 0, 14},  {2, 2, 0},        {3, 0, 14},  {4, 2, 0},   {5, 0, 14},  {6, 2, 0},   {7, 0, 14},
@@ -154,9 +160,9 @@ void WalkToTheNewcomer(std::int32_t& step) {
 
 // What a line step of the gathering does besides its line.
 void GatheringLineSetUp(W w, std::int32_t step) {
-    if (step == 0) g_EventActive = 1;
-    if (step == 70) DrawFadeOverlay(w);  // the caption stands on the black screen
-    if (step == 71) SetFadeAlpha(0);
+    if (step == kGatheringStart) g_EventActive = 1;
+    if (step == kHalfAYearPasses) DrawFadeOverlay(w);  // the caption stands on the black screen
+    if (step == kElderTeaches) SetFadeAlpha(0);
 }
 
 void RunGathering(W w, std::int32_t& step) {
@@ -166,23 +172,23 @@ void RunGathering(W w, std::int32_t& step) {
         return;
     }
     switch (step) {
-    case 18:
+    case kSilence:
         g_AdvanceLock = 1;
         ClockSleepMs(kSilenceMs);
         step += 1;
         break;
-    case 19:
+    case kPairComesOver:
         PairComesOver();
         step += 1;
         break;
-    case 68: FadeToBlack(w, step); break;
-    case 69: TimePasses(w, step); break;
-    case 78:
+    case kFadeToBlack: FadeToBlack(w, step); break;
+    case kTimePasses: TimePasses(w, step); break;
+    case kTrainingDone:
         ClockSleepMs(kTimePassesMs);
         step += 1;
         break;
-    case 89: NewcomerArrives(step); break;
-    case 93: WalkToTheNewcomer(step); break;
+    case kNewcomerArrives: NewcomerArrives(step); break;
+    case kWalkToTheNewcomer: WalkToTheNewcomer(step); break;
     default: break;
     }
 }

@@ -7,6 +7,7 @@
 #include "bosses/bosses05_17_hazame.h"
 #include "enemies/sets/sets_14_to_58.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "engine/texture.h"
 #include "field/combat.h"
 #include "field/heroine.h"
@@ -21,7 +22,9 @@
 #include "story/events/walk_frames.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
+#include "story/mechanism/heroine_cells.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
 
@@ -30,10 +33,13 @@ namespace {
 constexpr float kFloorTop = 320;
 constexpr float kJumpSpeed = -14;
 constexpr float kScreenRight = 640;
-constexpr int kStrikeSlot = 6;
 
 // ==== the quay (map 46) ============================================================================
 constexpr int kQuay = 16;
+constexpr std::int32_t kHoldingTheQuay = 0, kNoneShallPass = 1, kHoldTheQuay = 2, kBoatReady = 3, kSheRunsForIt = 4,
+                       kRunForTheGangway = 5, kShakenOff = 6, kPanToTheCaptain = 7, kCaptainWatches = 8,
+                       kCaptainAmused = 9, kSheFeelsWatched = 10, kRunOffTheScreen = 11, kCaptainStepsIn = 12,
+                       kCaptainBidsFarewell = 13, kLeaveTheQuay = 14;
 constexpr std::uint32_t kHoldOutMs = 120000;  // two minutes on the clock, pauses included
 constexpr int kQuayWallColumn = 36;
 constexpr int kQuayWallRows = 10;
@@ -46,9 +52,9 @@ constexpr float kStepInSpeed = 2, kStepInEnd = -64;
 constexpr float kDeckScroll = -638, kDeckTop = 192;
 constexpr std::int32_t kDeckSetUp = 48;
 
-// Its private counters: [21] the one jump of her run off the screen, [22] when the defence began.
-std::int32_t& RunOffJumped() { return g_EventScratch[21]; }
-std::int32_t& DefenceStart() { return g_EventScratch[22]; }
+// Its private counters: the one jump of her run off the screen, when the defence began.
+std::int32_t& RunOffJumped() { return g_EventScratch[kScratchShipRunOffJumped]; }
+std::int32_t& DefenceStart() { return g_EventScratch[kScratchShipDefenceStart]; }
 
 constexpr EventLine kQuayLines[] = {
     {0, 0, 14}, {1, 0, 7}, {3, 2, 9}, {4, 0, 7}, {6, 0, 9}, {8, 1, 9}, {9, 1, 9}, {10, 0, 9}, {13, 1, 9},
@@ -131,24 +137,30 @@ void LeaveTheQuay(PlatformWindow* window) {
 // What a quay line step does besides its line.
 void QuayLineSetUp(PlatformWindow* window, int step) {
     switch (step) {
-    case 0:
-    case 3:
+    case kHoldingTheQuay:
+    case kBoatReady:
         g_EventActive = 1;
         g_AdvanceLock = 0;
         break;
-    case 1: DefenceStart() = static_cast<std::int32_t>(ClockNowMs()); break;
-    case 4: PlaceHeroine(BoxTop(g_HeroineSprite)); break;
-    case 6:
+    case kNoneShallPass: DefenceStart() = static_cast<std::int32_t>(ClockNowMs()); break;
+    case kSheRunsForIt: PlaceHeroine(BoxTop(g_HeroineSprite)); break;
+    case kShakenOff:
         g_AdvanceLock = 0;
-        SetSpriteUV(g_HeroineSprite, 0.0f, 0.125f, 0.0f, 0.0625f);
+        Pose(g_HeroineSprite, pose::kStandingRight);
         break;
-    case 8: g_AdvanceLock = 0, DrawCaptain(window); break;
-    case 9: DrawCaptain(window); break;
-    case 10:
+    case kCaptainWatches:
+        g_AdvanceLock = 0;
+        DrawCaptain(window);
+        break;
+    case kCaptainAmused: DrawCaptain(window); break;
+    case kSheFeelsWatched:
         g_CameraPanX = 0;
-        SetSpriteUV(g_HeroineSprite, 0.875f, 1.0f, 0.0f, 0.0625f);
+        Pose(g_HeroineSprite, pose::kStandingLeft);
         break;
-    case 13: g_AdvanceLock = 0, DrawCaptain(window); break;
+    case kCaptainBidsFarewell:
+        g_AdvanceLock = 0;
+        DrawCaptain(window);
+        break;
     default: break;
     }
 }
@@ -161,33 +173,38 @@ constexpr float kSpearAbove = 96, kSpearStruck = 128;
 constexpr std::int32_t kRaiderWalkIn = 64;  // [25] counted by 2: 33 ticks of his walk
 constexpr float kRailX = 1312, kSeaY = 384, kFallSpeed = 8;
 constexpr float kWalkBackScroll = -340, kPushScroll = -308, kPushSpeed = 8;
-constexpr int kSwordWeapon = 2;
 constexpr std::int32_t kIslandSetUp = 50;
 constexpr int kFadeOpaque = 255;
 
 enum DeckActor : int { kLord = 0, kRetainer = 1, kSword = 2, kSpare = 3 };
 enum DeckStep : int {
     kBoarding = 0,
+    kAtSea = 1,
     kStrike = 11,
+    kLordsManStruck = 12,
+    kLordStruck = 13,
     kRaiderWalksIn = 14,
+    kRaiderMisses = 15,
     kRetainerBacksOff = 24,
     kLordBacksOff = 25,
     kDeckFightStart = 31,
     kDeckFight = 32,
     kRaiderStands = 34,
     kRaiderFalls = 35,
+    kRaiderDives = 36,
     kToTheSword = 37,
     kSwordNotice = 40,
     kWalkBack = 42,
     kPushedBack = 43,
+    kLordBack = 44,
     kDeckFade = 60,
 };
 
-// Its private counters: [23] the closing fade, [24] the lord's walk, [25] the strike's two ticks,
+// Its private counters: the closing fade, the lord's walk, the strike's two ticks,
 // the raider's walk in and his walk off.
-std::int32_t& FadeCounter() { return g_EventScratch[23]; }
-std::int32_t& LordWalk() { return g_EventScratch[24]; }
-std::int32_t& RaiderCounter() { return g_EventScratch[25]; }
+std::int32_t& FadeCounter() { return g_EventScratch[kScratchShipFade]; }
+std::int32_t& LordWalk() { return g_EventScratch[kScratchShipLordWalk]; }
+std::int32_t& RaiderCounter() { return g_EventScratch[kScratchShipRaider]; }
 
 constexpr EventLine kDeckLines[] = {
     {1, 0, 0},   {2, 2, 8},   {3, 2, 9},  {4, 0, 6},   {5, 2, 9},   {6, 2, 8},   {7, 0, 0},   {8, 0, 0},   {9, 0, 0},
@@ -210,7 +227,7 @@ void RaiseSpear(float top) {
 
 void Boarding(PlatformWindow* window, std::int32_t& step) {
     ClockSleepMs(kBoardingPauseMs);
-    step = 1;
+    step = kAtSea;
     g_AdvanceLock = 0;
     g_EventActive = 1;
     LoadTexture(window, &g_EventActorTexture, "DATA/K11.html");
@@ -228,13 +245,13 @@ void Boarding(PlatformWindow* window, std::int32_t& step) {
     SetSpriteARGB(g_FadeOverlay, 0, 0, 0, 0);
     for (int i = kLord; i <= kSword; ++i) PlaceActor(i);
     StopAllSound();
-    ShowLine(window, kDeck, 1, 0, 0);
+    ShowLine(window, kDeck, kAtSea, 0, 0);
 }
 
 // Unseen, his spear comes down on the lord's party: two ticks, a strike sound on each (one tick
 // when the counter was left over from an earlier run).
 void Strike(PlatformWindow* window, std::int32_t& step) {
-    PlayEffect(kStrikeSlot, g_SoundPath);
+    PlayEffect(kSoundSlotHit, g_SoundPath);
     PlaceRaider();
     RaiseSpear(kSpearStruck);
     DrawSprite(window, g_BossRec05.texture, Spear());
@@ -282,9 +299,9 @@ void LordBacksOff(std::int32_t& step) {
 void DeckFightStart(std::int32_t& step) {
     g_EventActive = 0;
     g_AdvanceLock = 1;
-    PlayMusic(0);
+    PlayMusic(kSoundSlotTune);
     StopAllSound();
-    PlayMusic(0);
+    PlayMusic(kSoundSlotTune);
     step += 1;
     g_BossMaxHp = g_BossRec05.stats.hp;
     ClockSleepMs(kFightStartPauseMs);
@@ -302,7 +319,7 @@ void DeckFight(PlatformWindow* window, std::int32_t& step) {
 // She turns to keep him in sight.
 void FaceRaider() {
     const bool hePassed = BoxRight(g_HeroineSprite) - 16 > BoxLeft(Raider()) + 16;
-    SetSpriteUV(g_HeroineSprite, hePassed ? 0.5f : 0.0f, hePassed ? 0.625f : 0.125f, 0.0f, 0.0625f);
+    Pose(g_HeroineSprite, hePassed ? pose::kStrideLeft : pose::kStandingRight);
 }
 
 // Beaten, he backs along the rail past the deck's end and drops into the sea.
@@ -362,17 +379,17 @@ void DeckFade(PlatformWindow* window) {
 // What a deck line step does besides its line.
 void DeckLineSetUp(int step) {
     switch (step) {
-    case 12: SetSpriteUV(Actor(kRetainer), 0.875f, 1.0f, 0.125f, 0.25f); break;
-    case 13: SetSpriteUV(Actor(kLord), 0.25f, 0.375f, 0.125f, 0.25f); break;
-    case 15:
-    case 36: g_AdvanceLock = 0; break;
+    case kLordsManStruck: SetSpriteUV(Actor(kRetainer), 0.875f, 1.0f, 0.125f, 0.25f); break;
+    case kLordStruck: SetSpriteUV(Actor(kLord), 0.25f, 0.375f, 0.125f, 0.25f); break;
+    case kRaiderMisses:
+    case kRaiderDives: g_AdvanceLock = 0; break;
     case kRaiderStands:
         g_BossRec05.state = kSpearWalk;
         g_AttackTick = 0;
         g_EventActorPos[kSword] = {g_BossRec05.worldX, g_BossRec05.worldY};
         RaiderCounter() = 0;
         break;
-    case kSwordNotice: g_WeaponOwned[kSwordWeapon] = 1; break;
+    case kSwordNotice: g_WeaponOwned[kWeaponGreenYellow] = 1; break;
     default: break;
     }
 }
@@ -405,7 +422,7 @@ void DrawDeck(PlatformWindow* window, int step) {
     for (int i = kLord; i <= kSpare; ++i) {
         SetSpritePos(Actor(i), g_EventActorPos[i].x + g_ScrollX + g_CameraPanX, g_EventActorPos[i].y);
     }
-    if (step <= kLordBacksOff || step >= 44) DrawActor(window, kLord);
+    if (step <= kLordBacksOff || step >= kLordBack) DrawActor(window, kLord);
     if (step < kLordBacksOff) DrawActor(window, kRetainer);
     if (step >= kRaiderFalls && step <= kToTheSword) DrawSprite(window, g_BossRec05.texture, Actor(kSword));
     if (step >= kRaiderWalksIn) DrawBoss05(window);
@@ -421,12 +438,12 @@ void StoryEvent16(PlatformWindow* window) {
         ShowLine(window, kQuay, step, line->sheet, line->cell);
     } else {
         switch (step) {
-        case 2: HoldTheQuay(step); break;
-        case 5: RunForTheGangway(step); break;
-        case 7: PanToTheCaptain(window, step); break;
-        case 11: RunOffTheScreen(step); break;
-        case 12: CaptainStepsIn(window, step); break;
-        case 14: LeaveTheQuay(window); break;
+        case kHoldTheQuay: HoldTheQuay(step); break;
+        case kRunForTheGangway: RunForTheGangway(step); break;
+        case kPanToTheCaptain: PanToTheCaptain(window, step); break;
+        case kRunOffTheScreen: RunOffTheScreen(step); break;
+        case kCaptainStepsIn: CaptainStepsIn(window, step); break;
+        case kLeaveTheQuay: LeaveTheQuay(window); break;
         default: break;
         }
     }

@@ -4,6 +4,7 @@
 
 #include "bosses/bosses06_21_ai.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "platform/clock.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
@@ -11,7 +12,9 @@
 #include "story/events/walk_frames.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
+#include "story/mechanism/heroine_cells.h"
 #include "story/mechanism/steps.h"
 
 namespace {
@@ -46,16 +49,16 @@ void FadeIn(PlatformWindow* window) {
 void EndArrival() {
     g_EventFlags[kFlagIslandReached] = 1;
     g_EventActive = 0;
-    PlayMusic(0);  // the island's tune, which its set-up left waiting
+    PlayMusic(kSoundSlotTune);  // the island's tune, which its set-up left waiting
 }
 
 // ==== the daughter (map 50) ========================================================================
 constexpr int kDaughter = 19;
-constexpr int kDaughterEnd = 42;
+constexpr int kDaughterRunsIn = 0, kDaughterEnd = 42;
 constexpr int kDaughterActor = 1;
 constexpr float kDaughterStops = 868;
 
-std::int32_t& DaughterWalk() { return g_EventScratch[26]; }
+std::int32_t& DaughterWalk() { return g_EventScratch[kScratchIslandDaughterWalk]; }
 
 constexpr EventLine kDaughterLines[] = {
     {1, 2, 8},   {2, 0, 14},  {3, 2, 10},  {4, 2, 8},   {5, 0, 6},   {6, 2, 10},  {7, 0, 0},   {8, 2, 10},  {9, 2, 8},
@@ -70,7 +73,7 @@ constexpr EventLine kDaughterLines[] = {
 void DaughterRunsIn(PlatformWindow* window) {
     g_EventActive = 1;
     g_AdvanceLock = 1;
-    ShowLine(window, kDaughter, 0, 2, 10);
+    ShowLine(window, kDaughter, kDaughterRunsIn, 2, 10);
     ActorPos& at = g_EventActorPos[kDaughterActor];
     if (at.x >= kDaughterStops) {
         g_AdvanceLock = 0;
@@ -83,7 +86,7 @@ void DaughterRunsIn(PlatformWindow* window) {
 
 // ==== the herbalist (map 60) =======================================================================
 constexpr int kHerbalist = 20;
-constexpr int kHerbalistLeaves = 7, kHerbalistEnd = 11;
+constexpr int kHerbalistGreets = 0, kHerbalistLeaves = 7, kHerbalistEnd = 11;
 constexpr float kHerbalistGone = 2304;
 constexpr int kHerbs = 0;
 constexpr std::int32_t kHerbsGiven = 20;
@@ -131,7 +134,7 @@ void StoryEvent19(PlatformWindow* window) {
     std::int32_t& step = g_EventStep[kDaughter];
     if (const EventLine* line = FindEventLine(kDaughterLines, step)) {
         ShowLine(window, kDaughter, step, line->sheet, line->cell);
-    } else if (step == 0) {
+    } else if (step == kDaughterRunsIn) {
         DaughterRunsIn(window);
     } else if (step == kDaughterEnd) {
         EndEvent(kFlagDaughterMet);
@@ -142,8 +145,8 @@ void StoryEvent19(PlatformWindow* window) {
 void StoryEvent20(PlatformWindow* window) {
     std::int32_t& step = g_EventStep[kHerbalist];
     if (const EventLine* line = FindEventLine(kHerbalistLines, step)) {
-        if (step == 0) {
-            SetSpriteUV(g_HeroineSprite, 0.5f, 0.625f, 0.0f, 0.0625f);
+        if (step == kHerbalistGreets) {
+            Pose(g_HeroineSprite, pose::kStrideLeft);
             g_EventActive = 1;
             g_AdvanceLock = 0;
         }

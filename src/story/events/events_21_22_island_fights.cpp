@@ -17,7 +17,9 @@
 #include "story/events/walk_frames.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
+#include "story/mechanism/heroine_cells.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
 
@@ -27,7 +29,8 @@ namespace {
 
 // ==== the twins (map 60) ===========================================================================
 constexpr int kTwins = 21;
-constexpr int kWalkIn = 0, kFightStart = 16, kFight = 17, kAfterFight = 18, kWalkUp = 54, kTwinsEnd = 55;
+constexpr int kWalkIn = 0, kGunnerGreets = 1, kBrawlerGreets = 2, kFightStart = 16, kFight = 17, kAfterFight = 18,
+              kWalkUp = 54, kTwinsEnd = 55;
 constexpr float kArenaScroll = -564;  // where she stops before them
 constexpr float kWalkSpeed = 4, kTwinSpeed = 2;
 constexpr float kGunnerX = 1056, kBrawlerX = 1024, kTwinsY = 320;
@@ -38,7 +41,7 @@ constexpr std::int32_t kRiceBallsGiven = 5;
 constexpr const char* kFightTune = "DATA/G35.html";
 
 // Its private counter: [27] which twin's readout shows, 0 the first, 1 the second.
-std::int32_t& ReadoutTwin() { return g_EventScratch[27]; }
+std::int32_t& ReadoutTwin() { return g_EventScratch[kScratchIslandTwinReadout]; }
 
 constexpr EventLine kTwinsLines[] = {
     {1, 2, 17},  {2, 2, 18},  {3, 0, 16},  {4, 2, 17},  {5, 2, 18},  {6, 0, 16},  {7, 2, 17},  {8, 2, 18},  {9, 2, 17},
@@ -78,8 +81,10 @@ void FaceLeft(Twin t) { SetSpriteUV(t.body, 0.124f, 0.0f, t.rowV, t.rowV + 0.125
 // She walks up to them from wherever she came in; a scroll already past the spot ends it at once.
 void WalkIn(std::int32_t& step) {
     g_EventActive = 1;
-    Gunner().x = kGunnerX, Gunner().y = kTwinsY;
-    Brawler().x = kBrawlerX, Brawler().y = kTwinsY;
+    Gunner().x = kGunnerX;
+    Gunner().y = kTwinsY;
+    Brawler().x = kBrawlerX;
+    Brawler().y = kTwinsY;
     if (g_ScrollX > kArenaScroll) {
         g_ScrollX -= kWalkSpeed;
         WalkEarlyHeroine(kFacingRight);
@@ -168,11 +173,11 @@ void TwinsEnd() {
 
 void TwinsLineSetUp(int step) {
     switch (step) {
-    case 1:
+    case kGunnerGreets:
         FaceLeft(Gunner());
-        SetSpriteUV(g_HeroineSprite, 0.0f, 0.125f, 0.0f, 0.0625f);
+        Pose(g_HeroineSprite, pose::kStandingRight);
         break;
-    case 2: FaceLeft(Brawler()); break;
+    case kBrawlerGreets: FaceLeft(Brawler()); break;
     case kAfterFight: g_BossBattle = 0; break;
     default: break;
     }
@@ -196,15 +201,16 @@ void RunTwinsStep(PlatformWindow* window, std::int32_t& step) {
 
 // ==== the herbalist's fight (map 50) ===============================================================
 constexpr int kReturn = 22;
-constexpr int kTwinsSentOff = 8, kTwinsLeave = 9, kRetainerLeaves = 15, kHerFightStart = 23, kHerFight = 24,
-              kBladeSpins = 25, kFaceToFace = 26, kSilence = 30, kSheLeaves = 62, kLastLine = 63, kReturnEnd = 64;
+constexpr int kWalkToTheTalk = 0, kTwinsSentOff = 8, kTwinsLeave = 9, kSheFacesAi = 10, kRetainerLeaves = 15,
+              kAiWillFight = 16, kHerFightStart = 23, kHerFight = 24, kBladeSpins = 25, kFaceToFace = 26, kSilence = 30,
+              kSheLeaves = 62, kLastLine = 63, kReturnEnd = 64;
 constexpr float kTalkScroll = -1872;
 constexpr float kScreenRight = 640, kFloorTop = 320, kBladeGone = -32, kBladeRise = 16, kActorSpeed = 4;
 constexpr const char* kHerFightTune = "DATA/A01.html";
 enum IslandActor : int { kRetainerActor = 0, kFirstTwin = 1, kSecondTwin = 2, kBlade = 3 };
 
 // Its private counter: [28] the frame of her blade's spin.
-std::int32_t& SpinFrame() { return g_EventScratch[28]; }
+std::int32_t& SpinFrame() { return g_EventScratch[kScratchIslandSpinFrame]; }
 
 constexpr EventLine kReturnLines[] = {
     {1, 0, 48},  {2, 0, 0},   {3, 1, 25},  {4, 0, 48},  {5, 1, 25},  {6, 0, 48},  {7, 1, 25},  {8, 0, 0},   {10, 0, 9},
@@ -299,7 +305,7 @@ void FaceToFace() {
     PlaceHeroine(kFloorTop);
     if (HeroineHitsWall()) PlaceHeroine(standing);
     const bool herbalistRight = BoxRight(Herbalist().body) - 16 > BoxLeft(g_HeroineSprite) + 16;
-    SetSpriteUV(g_HeroineSprite, herbalistRight ? 0.125f : 0.5f, herbalistRight ? 0.25f : 0.625f, 0.0f, 0.0625f);
+    Pose(g_HeroineSprite, herbalistRight ? pose::kStrideRight : pose::kStrideLeft);
     if (herbalistRight)
         SetSpriteUV(Herbalist().body, 0.374f, 0.25f, 0.0f, 0.125f);
     else
@@ -323,8 +329,8 @@ void ReturnLineSetUp(int step) {
         g_EventActorPos[kFirstTwin].x = 300 - g_ScrollX;
         g_EventActorPos[kSecondTwin].x = g_EventActorPos[kFirstTwin].x + kTileSize;
         break;
-    case 10:
-    case 16: g_AdvanceLock = 0; break;
+    case kSheFacesAi:
+    case kAiWillFight: g_AdvanceLock = 0; break;
     case kFaceToFace: FaceToFace(); break;
     case kSilence: StopEventMusic(); break;  // no music for the rest of the talk
     case kLastLine:
@@ -342,7 +348,7 @@ void RunReturnStep(PlatformWindow* window, std::int32_t& step) {
         return;
     }
     switch (step) {
-    case 0:
+    case kWalkToTheTalk:
         if (g_ScrollX < kTalkScroll) return;
         step += 1;
         g_AdvanceLock = 0;

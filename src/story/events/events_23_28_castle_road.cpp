@@ -8,6 +8,7 @@
 #include "bosses/bosses07_11_gantetsu_sayo.h"
 #include "bosses/bosses08_22_jakotsu.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "engine/texture.h"
 #include "field/combat.h"
 #include "field/heroine.h"
@@ -17,9 +18,12 @@
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
+#include "story/events/later_steps.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
+#include "story/mechanism/heroine_cells.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
 
@@ -28,12 +32,9 @@ namespace {
 using W = PlatformWindow*;
 
 constexpr float kFloorTop = 320;
-constexpr int kStrikeSlot = 6;
 
-Sprite& Heroine() { return g_HeroineSprite; }
 void Pose(Sprite& s, float u0, float u1, float v0, float v1) { SetSpriteUV(s, u0, u1, v0, v1); }
-void PoseStanding() { Pose(Heroine(), 0, 0.125f, 0, 0.0625f); }
-void Place(Sprite& body, float worldX, float worldY) { SetSpritePos(body, worldX + g_ScrollX, worldY); }
+void PoseStanding() { Pose(g_HeroineSprite, pose::kStandingRight); }
 
 // A won fight gives the scene back to the story; the key stays locked this tick, so the blow that
 // won it cannot also pass the beaten one's word (whose step gives the key back).
@@ -44,6 +45,7 @@ void EndFightKeyLocked(std::int32_t& step) {
 
 // ---- event 23: on 霧降峠 ----------------------------------------------------------------------------
 constexpr int kPass = 23;
+constexpr std::int32_t kPassStart = 0, kLordCaughtUp = 1, kLordJoinsHer = 27, kPassEnd = 28;
 constexpr EventLine kPassLines[] = {
     {1, 2, 8},   {2, 0, 0},  {3, 2, 10},  {4, 0, 9},   {5, 2, 10}, {6, 0, 0},  {7, 2, 10},  {8, 0, 0},  {9, 2, 10},
     {10, 2, 8},  {11, 0, 0}, {12, 2, 10}, {13, 2, 8},  {14, 0, 0}, {15, 2, 8}, {16, 2, 10}, {17, 2, 8}, {18, 0, 0},
@@ -59,27 +61,31 @@ void JoinHer(std::int32_t& step) {
     PlaceActor(1);
     for (int i = 0; i < 2; ++i) {
         const Sprite& a = g_EventActorQuads[i];
-        if (BoxRight(Heroine()) > BoxLeft(a)) g_EventActorPos[i].x += kJoinSpeed;
-        if (BoxLeft(Heroine()) < BoxRight(a)) g_EventActorPos[i].x -= kJoinSpeed;
+        if (BoxRight(g_HeroineSprite) > BoxLeft(a)) g_EventActorPos[i].x += kJoinSpeed;
+        if (BoxLeft(g_HeroineSprite) < BoxRight(a)) g_EventActorPos[i].x -= kJoinSpeed;
     }
-    if (RectsTouch(Heroine(), g_EventActorQuads[0]) && RectsTouch(Heroine(), g_EventActorQuads[1])) step += 1;
+    if (RectsTouch(g_HeroineSprite, g_EventActorQuads[0]) && RectsTouch(g_HeroineSprite, g_EventActorQuads[1]))
+        step += 1;
 }
 
 void RunPass(W w, std::int32_t& step) {
-    if (step == 0) step = 1;
-    if (step == 1) {
+    if (step == kPassStart) step = kLordCaughtUp;
+    if (step == kLordCaughtUp) {
         g_EventActive = 1;
         g_AdvanceLock = 0;
     }
     if (ShowEventTableLine(w, kPass, kPassLines, step)) return;
-    if (step == 27)
+    if (step == kLordJoinsHer)
         JoinHer(step);
-    else if (step == 28)
+    else if (step == kPassEnd)
         EndEvent(kFlagPassJoined);
 }
 
 // ---- event 24: the ambush in the house --------------------------------------------------------------
 constexpr int kAmbush = 24;
+constexpr std::int32_t kStoppedInTheHouse = 0, kRivalWaiting = 1, kSnakeAppears = 9, kSnakeStrikes = 10,
+                       kSayoTaken = 11, kSayoCalled = 12, kSnakeSpeaks = 13, kWhereSheWent = 18, kRivalFlickers = 19,
+                       kLordRunsOff = 21, kAmbushEnd = 23;
 constexpr EventLine kAmbushLines[] = {
     {1, 0, 0},  {2, 0, 35},  {3, 0, 32}, {4, 2, 8},         {5, 0, 32},       {6, 0, 16},
     {7, 2, 8},  {8, 0, 16},  {9, 0, 32}, {12, 0, 16, true}, {13, 1, 40},      {14, 0, 32},
@@ -95,7 +101,7 @@ constexpr std::uint32_t kStrikePauseMs = 2000;
 constexpr int kLastLordStep = 21;       // 頼綱 is drawn through his run
 constexpr int kLastCompanionStep = 13;  // 小夜 is drawn until she is carried off
 
-std::int32_t& AmbushCounter() { return g_EventScratch[29]; }
+std::int32_t& AmbushCounter() { return g_EventScratch[kScratchCastleRoadAmbush]; }
 Sprite& Lord() { return g_EventActorQuads[1]; }
 BossRecord& Snake() { return g_BossRec08; }
 
@@ -109,11 +115,11 @@ void StoppedInTheHouse(W w) {
         g_EventActive = 1;
         AmbushCounter() = 1;
     }
-    ShowLine(w, kAmbush, 0, 0, 35);
+    ShowLine(w, kAmbush, kStoppedInTheHouse, 0, 35);
 }
 
 void DrawSnake(W w, bool withBlade) {
-    Place(Snake().body, Snake().worldX, Snake().worldY);
+    PlaceFigure(Snake().body, Snake().worldX, Snake().worldY);
     DrawBoss08(Snake(), w);
     if (withBlade) DrawSprite(w, Snake().texture, Snake().attackBox);
 }
@@ -121,7 +127,7 @@ void DrawSnake(W w, bool withBlade) {
 // 蛇骨 steps out of the dark beside 小夜.
 void SnakeAppears(W w) {
     Snake().worldX = g_EventActorPos[0].x - 32;
-    Snake().worldY = BoxTop(Heroine());
+    Snake().worldY = BoxTop(g_HeroineSprite);
     DrawSnake(w, false);
 }
 
@@ -129,14 +135,14 @@ void SnakeStrikes(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
     Pose(Snake().body, 0, 0.125f, 0.25f, 0.375f);
     Pose(Snake().attackBox, 0, 0.125f, 0.375f, 0.5f);
-    Place(Snake().body, Snake().worldX, Snake().worldY);
+    PlaceFigure(Snake().body, Snake().worldX, Snake().worldY);
     CopySpritePos(Snake().attackBox, Snake().body);
     MoveSprite(Snake().attackBox, 32, 0);
     DrawBoss08(Snake(), w);
     DrawSprite(w, Snake().texture, Snake().attackBox);
-    PlayEffect(kStrikeSlot, g_SoundPath);
+    PlayEffect(kSoundSlotHit, g_SoundPath);
     step += 1;
-    ShowLine(w, kAmbush, 10, 2, 10);  // her cry, for this one tick
+    ShowLine(w, kAmbush, kSnakeStrikes, 2, 10);  // her cry, for this one tick
 }
 
 // 迅 flickers between three pictures and is gone.
@@ -162,21 +168,21 @@ void LordRunsOff(std::int32_t& step) {
 }
 
 void RunAmbush(W w, std::int32_t& step) {
-    if (step == 1 || step == 18) AmbushCounter() = 0;
+    if (step == kRivalWaiting || step == kWhereSheWent) AmbushCounter() = 0;
     switch (step) {
-    case 0: StoppedInTheHouse(w); return;
-    case 9: SnakeAppears(w); break;
-    case 10: SnakeStrikes(w, step); return;
-    case 11:
+    case kStoppedInTheHouse: StoppedInTheHouse(w); return;
+    case kSnakeAppears: SnakeAppears(w); break;
+    case kSnakeStrikes: SnakeStrikes(w, step); return;
+    case kSayoTaken:
         DrawSnake(w, true);
         ClockSleepMs(kStrikePauseMs);
         step += 1;
         return;
-    case 12: DrawSnake(w, true); break;
-    case 13: DrawSnake(w, false); break;
-    case 19: RivalFlickers(step); return;
-    case 21: LordRunsOff(step); return;
-    case 23: EndEvent(kFlagAmbushFought); return;
+    case kSayoCalled: DrawSnake(w, true); break;
+    case kSnakeSpeaks: DrawSnake(w, false); break;
+    case kRivalFlickers: RivalFlickers(step); return;
+    case kLordRunsOff: LordRunsOff(step); return;
+    case kAmbushEnd: EndEvent(kFlagAmbushFought); return;
     default: break;
     }
     ShowEventTableLine(w, kAmbush, kAmbushLines, step);
@@ -210,13 +216,14 @@ constexpr float kPirateLeavesAt = 1376;
 constexpr std::int32_t kPirateFrameTicks = 5;
 constexpr std::uint32_t kGatePauseMs = 2000;
 constexpr const char* kGateFightTune = "DATA/G49.html";
-constexpr int kFirstLordStep = 15, kLastLordStepAtGate = 23;
-constexpr int kFirstPirateStep = 30;
-constexpr int kGateFight = 27;
+constexpr std::int32_t kWalkUpToTheGate = 0, kGatekeeperSilent = 13, kFirstLordStep = 15, kSheGreetsTheLord = 17,
+                       kLastLordStepAtGate = 23, kSheTurnsToFight = 24, kGateFightStart = 26, kGateFight = 27,
+                       kGatekeeperBeaten = 28, kGatekeeperDown = 29, kFirstPirateStep = 30, kPirateStrollsIn = 31,
+                       kLaughter = 32, kPirateLeaves = 40, kGateEnd = 41;
 
 Sprite& LordAtGate() { return g_EventActorQuads[0]; }
 Boss04Record& Pirate() { return g_BossRec04; }
-std::int32_t& PirateWalk() { return g_EventScratch[30]; }
+std::int32_t& PirateWalk() { return g_EventScratch[kScratchCastleRoadPirateWalk]; }
 
 // 鯨波's stroll: three pictures of his sheet's first row, five ticks each, mirrored walking left;
 // as the count turns over he keeps his picture a tick.
@@ -278,16 +285,16 @@ void GateFight(W w, std::int32_t& step) {
     UpdateBoss07(w);
     DrawBoss07(w);
     const bool beaten = FightTick(w, g_BossRec07.stats.hp, g_BossMaxHp, Readout::kPlain, 1, 33);
-    if (beaten && BoxTop(Heroine()) == kFloorTop) EndFightKeyLocked(step);
+    if (beaten && BoxTop(g_HeroineSprite) == kFloorTop) EndFightKeyLocked(step);
 }
 
 // 鯨波 strolls in laughing; his line stays up while he comes.
 void PirateStrollsIn(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
-    Place(Pirate().body, Pirate().worldX, Pirate().worldY);
+    PlaceFigure(Pirate().body, Pirate().worldX, Pirate().worldY);
     if (BoxLeft(Pirate().body) < kPirateStopsAt) {
         Pirate().worldX += kPirateSpeed;
-        ShowLine(w, kGate, 32, 0, 9);
+        ShowLine(w, kGate, kLaughter, 0, 9);
         return;
     }
     ClockSleepMs(kGatePauseMs);
@@ -305,40 +312,43 @@ void PirateLeaves(std::int32_t& step) {
 }
 
 void RunGate(W w, std::int32_t& step) {
-    if (step == 0) {
+    if (step == kWalkUpToTheGate) {
         WalkUpToTheGate(step);
         return;
     }
-    if (step == 13) GatekeeperSilent(w, step);
-    if (step == 17) Pose(Heroine(), 0.875f, 1, 0, 0.0625f);
-    if (step == 24) PoseStanding();
-    if (step == 28) g_BossBattle = 0, g_EventActive = 1;
-    if (step == 29) Pose(g_BossRec07.body, 0.625f, 0.75f, 0.5f, 0.625f);
-    if (step == 31) PirateStrollsIn(w, step);
+    if (step == kGatekeeperSilent) GatekeeperSilent(w, step);
+    if (step == kSheGreetsTheLord) Pose(g_HeroineSprite, pose::kStandingLeft);
+    if (step == kSheTurnsToFight) PoseStanding();
+    if (step == kGatekeeperBeaten) {
+        g_BossBattle = 0;
+        g_EventActive = 1;
+    }
+    if (step == kGatekeeperDown) Pose(g_BossRec07.body, 0.625f, 0.75f, 0.5f, 0.625f);
+    if (step == kPirateStrollsIn) PirateStrollsIn(w, step);
     if (ShowEventTableLine(w, kGate, kGateLines, step)) return;
     switch (step) {
-    case 15: LordComesIn(step); break;
-    case 23: LordGoesOut(step); break;
-    case 26:
+    case kFirstLordStep: LordComesIn(step); break;
+    case kLastLordStepAtGate: LordGoesOut(step); break;
+    case kGateFightStart:
         FightStart(step, kGateFightTune, g_BossRec07.stats.hp, g_BossMaxHp);
         GateFight(w, step);
         break;
     case kGateFight: GateFight(w, step); break;
-    case 40: PirateLeaves(step); break;
-    case 41: EndEvent(kFlagGatekeeperBeaten); break;
+    case kPirateLeaves: PirateLeaves(step); break;
+    case kGateEnd: EndEvent(kFlagGatekeeperBeaten); break;
     default: break;
     }
 }
 
 void GateFigures(W w, std::int32_t step) {
-    Place(g_BossRec07.body, g_BossRec07.worldX, g_BossRec07.worldY);
+    PlaceFigure(g_BossRec07.body, g_BossRec07.worldX, g_BossRec07.worldY);
     DrawBoss07(w);
     if (step >= kFirstLordStep && step <= kLastLordStepAtGate) {
         PlaceActor(0);
         DrawActor(w, 0);
     }
     if (step >= kFirstPirateStep) {
-        Place(Pirate().body, Pirate().worldX, Pirate().worldY);
+        PlaceFigure(Pirate().body, Pirate().worldX, Pirate().worldY);
         DrawBoss04(Pirate(), w);
     }
 }
@@ -355,7 +365,7 @@ constexpr float kCoveWalkTo = -1076;  // she walks while the scroll is at or rig
 constexpr float kDeckTop = 288;       // the ship's deck is a tile higher than the usual floor
 constexpr const char* kCoveFightTune = "DATA/A07.html";
 constexpr std::int32_t kCoveFightTuneId = 130;
-constexpr int kCoveFight = 20;
+constexpr std::int32_t kWalkAlongTheDeck = 0, kCoveFightStart = 19, kCoveFight = 20, kPirateBeaten = 21, kCoveEnd = 31;
 
 void WalkAlongTheDeck(std::int32_t& step) {
     g_EventActive = 1;
@@ -374,20 +384,20 @@ void CoveFight(W w, std::int32_t& step) {
     UpdateBoss04(w);
     DrawBoss04(Pirate(), w);
     const bool beaten = FightTick(w, Pirate().stats.hp, g_BossMaxHp, Readout::kPlain, 1, 10);
-    if (beaten && BoxTop(Heroine()) <= kDeckTop) EndFightKeyLocked(step);
+    if (beaten && BoxTop(g_HeroineSprite) <= kDeckTop) EndFightKeyLocked(step);
 }
 
 void RunCove(W w, std::int32_t& step) {
-    if (step == 21) g_BossBattle = 0;
+    if (step == kPirateBeaten) g_BossBattle = 0;
     if (ShowEventTableLine(w, kCove, kCoveLines, step)) return;
     switch (step) {
-    case 0: WalkAlongTheDeck(step); break;
-    case 19:
+    case kWalkAlongTheDeck: WalkAlongTheDeck(step); break;
+    case kCoveFightStart:
         FightStart(step, kCoveFightTune, Pirate().stats.hp, g_BossMaxHp, kCoveFightTuneId);
         CoveFight(w, step);
         break;
     case kCoveFight: CoveFight(w, step); break;
-    case 31: EndEvent(kFlagCoveFought); break;
+    case kCoveEnd: EndEvent(kFlagCoveFought); break;
     default: break;
     }
 }
@@ -407,7 +417,7 @@ constexpr float kPirateHandsOverAt = 320;
 constexpr std::int32_t kRiceBalls = 1;
 constexpr std::int32_t kRiceBallsGiven = 20;
 constexpr std::uint32_t kGiftPauseMs = 1000;
-constexpr int kFirstGiftPirateStep = 18;
+constexpr std::int32_t kBackAtTheCheckpoint = 0, kFirstGiftPirateStep = 18, kWalkAwayLeft = 26, kGiftEnd = 27;
 
 void BackAtTheCheckpoint(W w, std::int32_t& step) {
     Pirate().worldX = 1224;
@@ -425,7 +435,7 @@ void BackAtTheCheckpoint(W w, std::int32_t& step) {
 
 void PirateWalksUp(std::int32_t& step) {
     g_AdvanceLock = 1;
-    Place(Pirate().body, Pirate().worldX, Pirate().worldY);
+    PlaceFigure(Pirate().body, Pirate().worldX, Pirate().worldY);
     if (BoxLeft(Pirate().body) >= kPirateHandsOverAt) {
         Pirate().worldX -= kPirateSpeed;
         StridePirate(Pirate().animCounter, true);
@@ -448,10 +458,10 @@ void WalkAwayLeft(std::int32_t& step) {
 void RunGift(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kGift, kGiftLines, step)) return;
     switch (step) {
-    case 0: BackAtTheCheckpoint(w, step); break;
-    case 18: PirateWalksUp(step); break;
-    case 26: WalkAwayLeft(step); break;
-    case 27:
+    case kBackAtTheCheckpoint: BackAtTheCheckpoint(w, step); break;
+    case kFirstGiftPirateStep: PirateWalksUp(step); break;
+    case kWalkAwayLeft: WalkAwayLeft(step); break;
+    case kGiftEnd:
         GiveItems(kRiceBalls, kRiceBallsGiven);
         EndEvent(kFlagBackFromTheCove);
         break;
@@ -463,13 +473,15 @@ void GiftFigures(W w, std::int32_t step) {
     PlaceActor(0);
     DrawActor(w, 0);
     if (step >= kFirstGiftPirateStep) {
-        Place(Pirate().body, Pirate().worldX, Pirate().worldY);
+        PlaceFigure(Pirate().body, Pirate().worldX, Pirate().worldY);
         DrawBoss04(Pirate(), w);
     }
 }
 
 // ---- event 28: 迅 on the road at 蛇ヶ淵 ----------------------------------------------------------------
 constexpr int kRoad = 28;
+constexpr std::int32_t kWalkUpTheRoad = 0, kRivalPassesHer = 18, kSheCallsHimBack = 19, kRivalWalksOn = 27,
+                       kRoadEnd = 28;
 constexpr EventLine kRoadLines[] = {
     {1, 0, 35},  {2, 0, 16},  {3, 0, 35},  {4, 0, 16},       {5, 0, 35},  {6, 0, 16},  {7, 0, 35},
     {8, 0, 35},  {9, 0, 16},  {10, 0, 35}, {11, 0, 16},      {12, 0, 35}, {13, 0, 35}, {14, 0, 35},
@@ -511,13 +523,13 @@ void RivalWalksOn(std::int32_t& step) {
 }
 
 void RunRoad(W w, std::int32_t& step) {
-    if (step == 19) Pose(Heroine(), 0.875f, 1, 0, 0.0625f);
+    if (step == kSheCallsHimBack) Pose(g_HeroineSprite, pose::kStandingLeft);
     if (ShowEventTableLine(w, kRoad, kRoadLines, step)) return;
     switch (step) {
-    case 0: WalkUpTheRoad(step); break;
-    case 18: RivalPassesHer(step); break;
-    case 27: RivalWalksOn(step); break;
-    case 28: EndEvent(kFlagRivalOnTheRoad); break;
+    case kWalkUpTheRoad: WalkUpTheRoad(step); break;
+    case kRivalPassesHer: RivalPassesHer(step); break;
+    case kRivalWalksOn: RivalWalksOn(step); break;
+    case kRoadEnd: EndEvent(kFlagRivalOnTheRoad); break;
     default: break;
     }
 }
@@ -547,7 +559,7 @@ void StoryEvent25(PlatformWindow* window) {
 void StoryEvent26(PlatformWindow* window) {
     std::int32_t& step = g_EventStep[kCove];
     RunCove(window, step);
-    Place(Pirate().body, Pirate().worldX, Pirate().worldY);
+    PlaceFigure(Pirate().body, Pirate().worldX, Pirate().worldY);
     DrawBoss04(Pirate(), window);
     AdvanceStrict(step);
 }
@@ -562,7 +574,7 @@ void StoryEvent27(PlatformWindow* window) {
 void StoryEvent28(PlatformWindow* window) {
     std::int32_t& step = g_EventStep[kRoad];
     RunRoad(window, step);
-    Place(Rival().body, Rival().worldX, Rival().worldY);
+    PlaceFigure(Rival().body, Rival().worldX, Rival().worldY);
     DrawBoss02(window);
     AdvanceStrict(step);
 }

@@ -8,6 +8,7 @@
 #include "bosses/bosses07_11_gantetsu_sayo.h"
 #include "bosses/bosses08_22_jakotsu.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "engine/text.h"
 #include "field/heroine.h"
 #include "field/movement.h"
@@ -23,7 +24,9 @@
 #include "story/events/walk_frames.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
+#include "story/mechanism/heroine_cells.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
 
@@ -32,10 +35,7 @@ namespace {
 using W = PlatformWindow*;
 
 constexpr float kFloorTop = 320;
-constexpr int kStrikeSlot = 6;
 
-Sprite& Heroine() { return g_HeroineSprite; }
-void Pose(Sprite& s, SheetCell c) { SetSpriteUV(s, c.u0, c.u1, c.v0, c.v1); }
 BossRecord& Sorcerer() { return g_BossRec08; }
 Boss11Record& Monster() { return g_BossRec11; }
 Boss05Record& Raider() { return g_BossRec05; }
@@ -73,15 +73,17 @@ constexpr float kMonsterSize = 64;
 constexpr float kMonsterTop = 288;
 constexpr float kMonsterGrows = 32;  // it grows to the left
 constexpr float kMonsterReach = 96;  // its blow falls on the one who came close
-constexpr int kLastSorcererStep = 21;
-constexpr int kLordWalksIn = 4;
+constexpr std::int32_t kWalkIntoTheTemple = 0, kLordWalksIn = 4, kSorcererStrikes = 14, kSheCallsSayo = 15,
+                       kLordRunsToHer = 17, kMonsterCries = 18, kSheCallsTheLord = 19, kLastSorcererStep = 21,
+                       kMonsterRises = 26, kMonsterFight = 27, kSheCatchesHerBreath = 28, kSheGoesOnAlone = 38,
+                       kWalkOutWithHer = 39, kBreathAfterTheLoss = 40, kSheSwearsVengeance = 41,
+                       kWalkOutWithoutHer = 42, kPastTheWalkOut = 43;
 
-constexpr SheetCell kHeroineStanding{0, 0.125f, 0, 0.0625f};
 constexpr SheetCell kLordLying{0, 0.125f, 0.375f, 0.5f};
 constexpr SheetCell kSorcererStanding{0.375f, 0.5f, 0.125f, 0.25f};
 
-std::int32_t& TempleTicks() { return g_EventScratch[31]; }
-std::int32_t& TempleOnce() { return g_EventScratch[32]; }
+std::int32_t& TempleTicks() { return g_EventScratch[kScratchTempleTicks]; }
+std::int32_t& TempleOnce() { return g_EventScratch[kScratchTempleFightBegun]; }
 
 // She walks in; the fight's tune waits in slot 0 from the walk's first tick (loaded once).
 void WalkIntoTheTemple(std::int32_t& step) {
@@ -95,7 +97,7 @@ void WalkIntoTheTemple(std::int32_t& step) {
         g_ScrollX -= 4;
         WalkEarlyHeroine(kFacingRight);
     } else {
-        Pose(Heroine(), kHeroineStanding);
+        Pose(g_HeroineSprite, pose::kStandingRight);
         step += 1;
     }
 }
@@ -119,7 +121,7 @@ void SorcererStrikes(std::int32_t& step) {
     SetSpriteRect(r.attackBox, BoxLeft(r.body) - 64, BoxLeft(r.body), BoxTop(r.body), BoxBottom(r.body));
     if (TempleOnce() == 0) {
         StopAllSound();
-        PlayEffect(kStrikeSlot, g_SoundPath);
+        PlayEffect(kSoundSlotHit, g_SoundPath);
         TempleOnce() = 1;
     }
     g_AdvanceLock = 0;
@@ -134,7 +136,7 @@ void SorcererStrikes(std::int32_t& step) {
 void LordRunsToHer(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
     Pose(Sorcerer().body, kSorcererStanding);
-    ShowLine(w, kTemple, 17, 2, 8);
+    ShowLine(w, kTemple, kLordRunsToHer, 2, 8);
     g_EventActorPos[0].x += kLordRunSpeed;
     WalkFrames(Lord(), TempleTicks(), {{0, 0.125f, 0.125f, 0.25f}, {0.125f, 0.25f, 0.125f, 0.25f}}, 5);
     PlaceActor(0);
@@ -148,7 +150,7 @@ void LordRunsToHer(W w, std::int32_t& step) {
     PlaceFigure(m.body, m.worldX, m.worldY);
     SetSpriteRect(m.attack, BoxLeft(m.body) - kMonsterReach, BoxLeft(m.body), BoxTop(m.body), BoxTop(m.body) + 32);
     Pose(m.attack, {0.374f, 0, 0.375f, 0.5f});
-    PlayEffect(kStrikeSlot, g_SoundPath);
+    PlayEffect(kSoundSlotHit, g_SoundPath);
     TempleTicks() = 0;
     step += 1;
 }
@@ -156,7 +158,7 @@ void LordRunsToHer(W w, std::int32_t& step) {
 // The monster's cry holds a second unless the key moves it on sooner.
 void MonsterCries(W w, std::int32_t& step) {
     g_AdvanceLock = 0;
-    ShowLine(w, kTemple, 18, 2, 12);
+    ShowLine(w, kTemple, kMonsterCries, 2, 12);
     if (CountPast(TempleTicks(), kCryTicks)) {
         TempleTicks() = 0;
         step += 1;
@@ -189,9 +191,9 @@ void SorcererLeaves(std::int32_t& step) {
 // the girl inside comes back to herself only if her own hit points held.
 void MonsterFight(W w, std::int32_t& step) {
     if (TempleOnce() == 0) {
-        PlayMusic(kTuneSlot);
+        PlayMusic(kSoundSlotTune);
         StopAllSound();
-        PlayMusic(kTuneSlot);
+        PlayMusic(kSoundSlotTune);
         TempleOnce() = 1;
         ClockSleepMs(kFightStartPauseMs);
         g_BossBattle = 1;
@@ -200,42 +202,42 @@ void MonsterFight(W w, std::int32_t& step) {
     Boss11Record& m = Monster();
     UpdateBoss11(w);
     const bool beaten = FightTick(w, m.stats.hp, m.hostageStats.hp, Readout::kDot, 2, 11);
-    if (!beaten || BoxTop(Heroine()) > kFloorTop) return;
+    if (!beaten || BoxTop(g_HeroineSprite) > kFloorTop) return;
     GiveSceneBack();
     m.state = kBoss11Walk;
     m.attackActive = 0;
     g_BossBattle = 0;
-    step = Boss11HostageSaved() ? 28 : 40;
+    step = Boss11HostageSaved() ? kSheCatchesHerBreath : kBreathAfterTheLoss;
 }
 
 void RunTemple(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kTemple, kTempleLines, step)) {
-        if (step == 15) TempleOnce() = 0;
-        if (step == 19) Pose(Lord(), kLordLying);
-        if (step == 26) g_BossMaxHp = Sorcerer().stats.hp;  // the denominator of the fight further on
-        if (step == 38 || step == 41) PlaceHeroine(kFloorTop);
+        if (step == kSheCallsSayo) TempleOnce() = 0;
+        if (step == kSheCallsTheLord) Pose(Lord(), kLordLying);
+        if (step == kMonsterRises) g_BossMaxHp = Sorcerer().stats.hp;  // the denominator of the fight further on
+        if (step == kSheGoesOnAlone || step == kSheSwearsVengeance) PlaceHeroine(kFloorTop);
         return;
     }
     switch (step) {
-    case 0: WalkIntoTheTemple(step); break;
+    case kWalkIntoTheTemple: WalkIntoTheTemple(step); break;
     case kLordWalksIn: LordComesIn(step); break;
-    case 14: SorcererStrikes(step); break;
-    case 17: LordRunsToHer(w, step); break;
-    case 18: MonsterCries(w, step); break;
+    case kSorcererStrikes: SorcererStrikes(step); break;
+    case kLordRunsToHer: LordRunsToHer(w, step); break;
+    case kMonsterCries: MonsterCries(w, step); break;
     case kLastSorcererStep: SorcererLeaves(step); break;
-    case 27: MonsterFight(w, step); break;
-    case 39:
+    case kMonsterFight: MonsterFight(w, step); break;
+    case kWalkOutWithHer:
         g_EventFlags[kFlagHostageLived] = 1;
         if (WalkOutOfTheTemple()) EndEvent(kFlagTempleFought);
         break;
-    case 40:
+    case kBreathAfterTheLoss:
         g_AdvanceLock = 0;
-        ShowLine(w, kTemple, 28, 0, 17);  // the same breath as when the girl lives
+        ShowLine(w, kTemple, kSheCatchesHerBreath, 0, 17);  // the same breath as when the girl lives
         break;
-    case 42:
+    case kWalkOutWithoutHer:
         if (WalkOutOfTheTemple()) EndEvent(kFlagTempleFought);
         break;
-    case 43: step = 42; break;
+    case kPastTheWalkOut: step = kWalkOutWithoutHer; break;
     default: break;
     }
 }
@@ -251,8 +253,8 @@ void TempleFigures(W w, std::int32_t step) {
         PlaceFigure(s.body, s.worldX, s.worldY);
         DrawBoss08(s, w);
     }
-    if (step == 14) DrawSprite(w, s.texture, s.attackBox);
-    if (step == 18) DrawSprite(w, m.texture, m.attack);
+    if (step == kSorcererStrikes) DrawSprite(w, s.texture, s.attackBox);
+    if (step == kMonsterCries) DrawSprite(w, m.texture, m.attack);
     if (g_EventActive != 0) UpdateHeroineGravity();
 }
 
@@ -267,8 +269,14 @@ constexpr const char* kSorcererTune = "DATA/A02.html";
 constexpr std::int32_t kSorcererTuneId = 125;
 constexpr const char* kRaiderTune = "DATA/G50.html";
 constexpr std::int32_t kRaiderTuneId = 123;
-constexpr std::int32_t kSorcererFight = 12;
-constexpr std::int32_t kRaiderFight = 32;
+constexpr std::int32_t kMarshStart = 0, kHeAsksAfterHer = 1, kSorcererChallenges = 6, kSorcererFightStart = 7,
+                       kHeGreetsHerAlone = 8, kSorcererFightStartAlone = 11, kSorcererFight = 12, kSheEndsHim = 13,
+                       kSorcererDying = 14, kCursePath = 16, kCurseStrikes = 17, kCurseStrikesAlone = 19,
+                       kSheFalls = 20, kSayoTakesUpTheSword = 21, kSayoStandsOverHer = 22, kRaiderWalksUp = 24,
+                       kRaiderFightStart = 31, kRaiderFight = 32, kRaiderWithdraws = 38, kSayoCallsForHelp = 39,
+                       kCarriedToTheTemple = 40, kOnToTheTemple = 41, kStruckAlone = 42, kSheFallsAlone = 43,
+                       kStruckThrice = 44, kLastWords = 45, kTheEnd = 46;
+
 constexpr std::int32_t kRaiderWithdrawsAt = 15000;  // 刃鮫 does not fight to the end
 constexpr float kRaiderSpeed = 2;
 constexpr float kRaiderStopsShortOf = 96;
@@ -288,13 +296,10 @@ constexpr int kEndCaptionX = 150, kEndCaptionY = 200, kEndNoticeY = 220;
 constexpr std::uint32_t kEndNoticeColour = 0xFFC8FF64;
 constexpr const char* kEndCaption = "・・・終劇・・・";
 
-constexpr SheetCell kHeroineStruck{0.5f, 0.625f, 0.1875f, 0.25f};
-constexpr SheetCell kHeroineFallen{0.125f, 0.25f, 0.1875f, 0.25f};
-constexpr SheetCell kSecondFormLeft{0.124f, 0, 0.3125f, 0.375f};
 constexpr SheetCell kSorcererBeaten{0.875f, 1, 0.125f, 0.25f};
 
-std::int32_t& MarshTicks() { return g_EventScratch[34]; }
-std::int32_t& MarshFade() { return g_EventScratch[33]; }
+std::int32_t& MarshTicks() { return g_EventScratch[kScratchMarshTicks]; }
+std::int32_t& MarshFade() { return g_EventScratch[kScratchMarshFade]; }
 bool HostageLived() { return g_EventFlags[kFlagHostageLived] == 1; }
 
 // The fight's start on either path: the sorcerer's tune from its beginning and his hit points as
@@ -311,7 +316,7 @@ void SorcererFight(W w, std::int32_t& step) {
     UpdateBoss08(w);
     DrawBoss08(r, w);
     const bool beaten = FightTick(w, r.stats.hp, g_BossMaxHp, Readout::kDot, 1, 41);
-    if (!beaten || BoxTop(Heroine()) > kFloorTop) return;
+    if (!beaten || BoxTop(g_HeroineSprite) > kFloorTop) return;
     step += 1;
     GiveSceneBack();
     g_BossBattle = 0;
@@ -320,16 +325,16 @@ void SorcererFight(W w, std::int32_t& step) {
 
 // His curse strikes her: the blow's sound, her struck picture and a second's pause.
 void CurseStrikes(std::int32_t& step) {
-    PlayEffect(kStrikeSlot, g_SoundPath);
-    Pose(Heroine(), kHeroineStruck);
+    PlayEffect(kSoundSlotHit, g_SoundPath);
+    Pose(g_HeroineSprite, pose::kStruckLeft);
     ClockSleepMs(kStruckPauseMs);
     step += 1;
 }
 
 void SheFalls(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
-    ShowLine(w, kMarsh, 20, 0, 8);
-    Pose(Heroine(), kHeroineFallen);
+    ShowLine(w, kMarsh, kSheFalls, 0, 8);
+    Pose(g_HeroineSprite, pose::kFallen);
     if (CountPast(MarshTicks(), kFallTicks)) {
         MarshTicks() = 0;
         SetFadeAlpha(255);
@@ -340,7 +345,7 @@ void SheFalls(W w, std::int32_t& step) {
 // In the dark 小夜 takes up the sword beside her: the player is the second form from here.
 void SayoTakesUpTheSword(W w, std::int32_t& step) {
     UpdateHeroine(w);
-    Pose(Heroine(), kSecondFormLeft);
+    Pose(g_HeroineSprite, pose::kSecondFormLeft);
     SetSpriteCell8x8(g_PortraitSprite, kSecondFormFace);
     g_ControlMode = 1;
     g_EventActorPos[0] = {300 - g_ScrollX, kFloorTop};
@@ -361,7 +366,7 @@ void RaiderWalksUp(std::int32_t& step) {
     g_AdvanceLock = 1;
     Boss05Record& r = Raider();
     PlaceFigure(r.body, r.worldX, r.worldY);
-    if (BoxRight(r.body) > BoxLeft(Heroine()) - kRaiderStopsShortOf) {
+    if (BoxRight(r.body) > BoxLeft(g_HeroineSprite) - kRaiderStopsShortOf) {
         g_AdvanceLock = 0;
         step += 1;
         return;
@@ -388,7 +393,7 @@ void RaiderFight(W w, std::int32_t& step) {
     UpdateBoss17(w);
     DrawBoss17(w);
     FightTick(w, r.stats.hp, g_BossMaxHp, Readout::kPlain, 1, 5);
-    if (r.stats.hp > kRaiderWithdrawsAt || BoxTop(Heroine()) != kFloorTop) return;
+    if (r.stats.hp > kRaiderWithdrawsAt || BoxTop(g_HeroineSprite) != kFloorTop) return;
     step += 1;
     GiveSceneBack();
     g_BossBattle = 0;
@@ -418,9 +423,9 @@ void CarriedToTheTemple(std::int32_t& step) {
 
 // Without 小夜 nobody comes: the curse strikes again and again, and her last words fade to black.
 void StruckThrice(std::int32_t& step) {
-    Pose(Heroine(), kHeroineStruck);
+    Pose(g_HeroineSprite, pose::kStruckLeft);
     for (int i = 0; i < 3; ++i) {
-        PlayEffect(kStrikeSlot, g_SoundPath);
+        PlayEffect(kSoundSlotHit, g_SoundPath);
         ClockSleepMs(kStruckPauseMs);
     }
     MarshTicks() = 0;
@@ -430,8 +435,8 @@ void StruckThrice(std::int32_t& step) {
 
 void LastWords(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
-    ShowLine(w, kMarsh, 45, 0, 8);
-    Pose(Heroine(), kHeroineFallen);
+    ShowLine(w, kMarsh, kLastWords, 0, 8);
+    Pose(g_HeroineSprite, pose::kFallen);
     if (CountPast(MarshTicks(), kLastWordTicks)) {
         MarshTicks() = 0;
         SetFadeAlpha(255);
@@ -458,92 +463,94 @@ void TheEnd(W w) {
         return;
     }
     DrawString(kEndCaption, kEndCaptionX, kEndCaptionY, 0xFFFFFFFFu);
-    DrawString(BelowTheLabel(StoryTextOf(kMarsh, 46)), kEndCaptionX, kEndNoticeY, kEndNoticeColour);
+    DrawString(BelowTheLabel(StoryTextOf(kMarsh, kTheEnd)), kEndCaptionX, kEndNoticeY, kEndNoticeColour);
 }
 
 void RunMarsh(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kMarsh, kMarshLines, step)) {
-        if (step == 6) g_BossMaxHp = Sorcerer().stats.hp;
-        if (step == 14) {
+        if (step == kSorcererChallenges) g_BossMaxHp = Sorcerer().stats.hp;
+        if (step == kSorcererDying) {
             PlaceHeroine(kFloorTop);
             Pose(Sorcerer().body, kSorcererBeaten);
         }
         return;
     }
     switch (step) {
-    case 0:
+    case kMarshStart:
         SetFadeAlpha(0);
         g_EventActive = 1;
         g_AdvanceLock = 0;
         Pose(Sorcerer().body, {0, 0.125f, 0.125f, 0.25f});
-        step = HostageLived() ? 1 : 8;
+        step = HostageLived() ? kHeAsksAfterHer : kHeGreetsHerAlone;
         break;
-    case 7:
-    case 11: SorcererFightStart(step); break;
-    case 8: ShowLine(w, kMarsh, 1, 1, 40); break;  // his greeting is the same on either path
+    case kSorcererFightStart:
+    case kSorcererFightStartAlone: SorcererFightStart(step); break;
+    case kHeGreetsHerAlone:
+        ShowLine(w, kMarsh, kHeAsksAfterHer, 1, 40);
+        break;  // his greeting is the same on either path
     case kSorcererFight: SorcererFight(w, step); break;
-    case 16: step = HostageLived() ? 17 : 42; break;
-    case 17:
-    case 19: CurseStrikes(step); break;
-    case 20: SheFalls(w, step); break;
-    case 21: SayoTakesUpTheSword(w, step); break;
-    case 22:
+    case kCursePath: step = HostageLived() ? kCurseStrikes : kStruckAlone; break;
+    case kCurseStrikes:
+    case kCurseStrikesAlone: CurseStrikes(step); break;
+    case kSheFalls: SheFalls(w, step); break;
+    case kSayoTakesUpTheSword: SayoTakesUpTheSword(w, step); break;
+    case kSayoStandsOverHer:
         PlaceHeroine(kFloorTop);
         SetFadeAlpha(0);
         g_AdvanceLock = 0;
-        ShowLine(w, kMarsh, 22, 2, 12);
+        ShowLine(w, kMarsh, kSayoStandsOverHer, 2, 12);
         break;
-    case 24: RaiderWalksUp(step); break;
-    case 31: RaiderFightStart(step); break;
+    case kRaiderWalksUp: RaiderWalksUp(step); break;
+    case kRaiderFightStart: RaiderFightStart(step); break;
     case kRaiderFight: RaiderFight(w, step); break;
-    case 38: RaiderWithdraws(step); break;
-    case 39:
-        Pose(Heroine(), kSecondFormLeft);
-        ShowLine(w, kMarsh, 39, 2, 10);
+    case kRaiderWithdraws: RaiderWithdraws(step); break;
+    case kSayoCallsForHelp:
+        Pose(g_HeroineSprite, pose::kSecondFormLeft);
+        ShowLine(w, kMarsh, kSayoCallsForHelp, 2, 10);
         break;
-    case 40: CarriedToTheTemple(step); break;
-    case 41:
+    case kCarriedToTheTemple: CarriedToTheTemple(step); break;
+    case kOnToTheTemple:
         // 小夜 plays on in the temple: the scene stays held and the key locked for her watch there.
         g_EventFlags[kFlagMarshFought] = 1;
         g_ScrollX = kTempleArrivalScroll;
         g_GameFrameNo = kTemple92;
         break;
-    case 42:
-        PlayEffect(kStrikeSlot, g_SoundPath);
-        Pose(Heroine(), kHeroineStruck);
+    case kStruckAlone:
+        PlayEffect(kSoundSlotHit, g_SoundPath);
+        Pose(g_HeroineSprite, pose::kStruckLeft);
         MarshTicks() = 0;
         step += 1;
         break;
-    case 43:
+    case kSheFallsAlone:
         if (MarshTicks() == 0) {
             ClockSleepMs(kFallenPauseMs);
             MarshTicks() = 1;
         }
-        ShowLine(w, kMarsh, 43, 0, 8);
+        ShowLine(w, kMarsh, kSheFallsAlone, 0, 8);
         break;
-    case 44: StruckThrice(step); break;
-    case 45: LastWords(w, step); break;
-    case 46: TheEnd(w); break;
+    case kStruckThrice: StruckThrice(step); break;
+    case kLastWords: LastWords(w, step); break;
+    case kTheEnd: TheEnd(w); break;
     default: break;
     }
 }
 
 void MarshFigures(W w, std::int32_t step) {
     BossRecord& s = Sorcerer();
-    if (step <= 11 || (step >= 13 && step <= 45)) {
+    if (step <= kSorcererFightStartAlone || (step >= kSheEndsHim && step <= kLastWords)) {
         PlaceFigure(s.body, s.worldX, s.worldY);
         DrawBoss08(s, w);
     }
-    if (step >= 21 && step <= 42) {
+    if (step >= kSayoTakesUpTheSword && step <= kStruckAlone) {
         PlaceActor(0);
         DrawActor(w, 0);
     }
-    if (step >= 24 && step <= 42 && step != kRaiderFight) {
+    if (step >= kRaiderWalksUp && step <= kStruckAlone && step != kRaiderFight) {
         Boss05Record& r = Raider();
         PlaceFigure(r.body, r.worldX, r.worldY);
         DrawBoss05(w);
     }
-    if (step <= 45) DrawFadeOverlay(w);
+    if (step <= kLastWords) DrawFadeOverlay(w);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "bosses/boss18_kito.h"
 #include "bosses/boss_protocol.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "field/heroine.h"
 #include "field/movement.h"
 #include "platform/clock.h"
@@ -17,6 +18,7 @@
 #include "story/events/walk_frames.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/heroine_cells.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
 
@@ -29,14 +31,10 @@ constexpr std::int32_t kSecondForm = 1;
 constexpr std::int32_t kLaterHeroine = 2;
 
 // Rows of her sheet: 小夜 with a sword (the second playable form) and 鴇羽 as she is from now on.
-constexpr float kSecondFormTop = 0.3125f, kSecondFormBottom = 0.375f;
-constexpr float kLaterTop = 0.375f, kLaterBottom = 0.4375f;
-constexpr SheetCell kSecondFormRight{0, 0.125f, kSecondFormTop, kSecondFormBottom};
-constexpr SheetCell kSecondFormLeft{0.124f, 0, kSecondFormTop, kSecondFormBottom};
-constexpr SheetCell kLaterStandingLeft{0.124f, 0, kLaterTop, kLaterBottom};
+constexpr float kSecondFormTop = pose::kSecondFormRight.v0, kSecondFormBottom = pose::kSecondFormRight.v1;
+constexpr float kLaterTop = pose::kLaterStandingRight.v0, kLaterBottom = pose::kLaterStandingRight.v1;
 
 Sprite& Player() { return g_HeroineSprite; }
-void Pose(Sprite& s, SheetCell c) { SetSpriteUV(s, c.u0, c.u1, c.v0, c.v1); }
 
 // 小夜's stride as the player, her four pictures on g_WalkTick like the heroine's.
 void WalkSecondForm(std::int32_t facing) {
@@ -46,12 +44,13 @@ void WalkSecondForm(std::int32_t facing) {
 
 // ---- event 31: the watch in the temple ------------------------------------------------------------
 constexpr int kWatch = 31;
+constexpr std::int32_t kWatchStart = 0, kFirstShake = 14, kRunsToHer = 17, kSayoWakesHer = 18, kSecondShake = 23,
+                       kWalkOutOfTheRuins = 28;
 constexpr EventLine kWatchLines[] = {
     {1, 2, 10, true}, {2, 2, 8},   {3, 2, 10},  {4, 2, 8},   {5, 2, 10},  {6, 2, 8},   {7, 2, 10}, {8, 2, 8},
     {9, 2, 10},       {10, 2, 8},  {11, 2, 10}, {12, 2, 8},  {13, 2, 10}, {15, 2, 10}, {16, 2, 8}, {18, 2, 12},
     {19, 2, 8},       {20, 2, 10}, {21, 2, 8},  {22, 2, 10}, {24, 2, 0},  {25, 2, 12}, {26, 2, 8}, {27, 2, 10},
 };
-constexpr int kExplosionSlot = 26;
 constexpr int kExplosionsAtOnce = 6;
 constexpr std::uint32_t kQuakePauseMs = 2000;
 constexpr float kRunSpeed = 8;
@@ -60,7 +59,7 @@ Sprite& FallenHeroine() { return g_EventActorQuads[1]; }
 
 // The ruins shake: six blasts at once, then two seconds of nothing.
 void RuinsShake(std::int32_t& step) {
-    for (int i = 0; i < kExplosionsAtOnce; ++i) PlayEffect(kExplosionSlot, g_SoundPath);
+    for (int i = 0; i < kExplosionsAtOnce; ++i) PlayEffect(kSoundSlotBlast, g_SoundPath);
     ClockSleepMs(kQuakePauseMs);
     step += 1;
 }
@@ -77,18 +76,18 @@ void RunsToHer(std::int32_t& step) {
 }
 
 void RunWatch(W w, std::int32_t& step) {
-    if (step == 18) Pose(Player(), kSecondFormRight);
+    if (step == kSayoWakesHer) Pose(Player(), pose::kSecondFormRight);
     if (ShowEventTableLine(w, kWatch, kWatchLines, step)) return;
     switch (step) {
-    case 0:
-        Pose(Player(), kSecondFormRight);
+    case kWatchStart:
+        Pose(Player(), pose::kSecondFormRight);
         SetFadeAlpha(0);
         step += 1;
         break;
-    case 14:
-    case 23: RuinsShake(step); break;
-    case 17: RunsToHer(step); break;
-    case 28:
+    case kFirstShake:
+    case kSecondShake: RuinsShake(step); break;
+    case kRunsToHer: RunsToHer(step); break;
+    case kWalkOutOfTheRuins:
         if (temple_way_out::WalkOut(WalkSecondForm)) EndEvent(kFlagWatchKept);
         break;
     default: break;
@@ -112,7 +111,8 @@ constexpr EventLine kRoadLines[] = {
 };
 constexpr float kRoadWalkTo = -1104;  // she walks left while the scroll is at or right of this
 constexpr float kRoadSpeed = 2;
-constexpr int kHeroineComes = 9;
+constexpr std::int32_t kWalkDownTheRoad = 0, kGeneralStopsHer = 1, kHeroineComes = 9, kSayoTurnsToHer = 11,
+                       kGeneralLeaves = 21, kSayoStepsUp = 32;
 
 Sprite& HeroineComing() { return g_EventActorQuads[0]; }
 BossRecord& General() { return g_BossRec18; }
@@ -135,7 +135,7 @@ void HeroineWalksUp(std::int32_t& step) {
     g_AdvanceLock = 1;
     Sprite& her = HeroineComing();
     // Until her first stride gives her a picture she stands (the set-up gave her the whole sheet).
-    if (her.v[1].u - her.v[0].u == 1) Pose(her, kLaterStandingLeft);
+    if (her.v[1].u - her.v[0].u == 1) Pose(her, pose::kLaterStandingLeft);
     g_EventActorPos[0].x -= kRoadSpeed;
     WalkHeroineFrames(her, kFacingLeft, kLaterTop, kLaterBottom);
     PlaceActor(0);
@@ -174,14 +174,14 @@ void SayoStepsUp() {
 }
 
 void RunRoad(W w, std::int32_t& step) {
-    if (step == 1) Pose(Player(), kSecondFormLeft);
-    if (step == 11) Pose(Player(), kSecondFormRight);
+    if (step == kGeneralStopsHer) Pose(Player(), pose::kSecondFormLeft);
+    if (step == kSayoTurnsToHer) Pose(Player(), pose::kSecondFormRight);
     if (ShowEventTableLine(w, kRoad, kRoadLines, step)) return;
     switch (step) {
-    case 0: WalkDownTheRoad(step); break;
+    case kWalkDownTheRoad: WalkDownTheRoad(step); break;
     case kHeroineComes: HeroineWalksUp(step); break;
-    case 21: GeneralLeaves(step); break;
-    case 32: SayoStepsUp(); break;
+    case kGeneralLeaves: GeneralLeaves(step); break;
+    case kSayoStepsUp: SayoStepsUp(); break;
     default: break;
     }
 }
@@ -203,8 +203,7 @@ constexpr EventLine kReturnLines[] = {
 };
 constexpr float kReturnScroll = -628;
 constexpr float kReturnSpeed = 2;
-constexpr int kLastLordStep = 7;  // from then on she carries him
-constexpr int kLastSayoStep = 8;
+constexpr std::int32_t kBackAtTheGate = 0, kGoesToTheLord = 6, kLastLordStep = 7, kLastSayoStep = 8, kReturnEnd = 9;
 
 Sprite& LyingLord() { return g_EventActorQuads[0]; }
 Sprite& Sayo() { return g_EventActorQuads[1]; }
@@ -230,16 +229,16 @@ void SayoFollows(std::int32_t& step) {
 void RunReturn(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kReturn, kReturnLines, step)) return;
     switch (step) {
-    case 0:
+    case kBackAtTheGate:
         g_EventActive = 1;
         g_AdvanceLock = 0;
         PlaceHeroine(kFloorTop);
         g_ScrollX = kReturnScroll;
         step += 1;
         break;
-    case 6: GoesToTheLord(step); break;
-    case 8: SayoFollows(step); break;
-    case 9: EndEvent(kFlagLordCarriedBack); break;
+    case kGoesToTheLord: GoesToTheLord(step); break;
+    case kLastSayoStep: SayoFollows(step); break;
+    case kReturnEnd: EndEvent(kFlagLordCarriedBack); break;
     default: break;
     }
 }
@@ -257,6 +256,7 @@ void ReturnFigures(W w, std::int32_t step) {
 
 // ---- event 34: 頼綱 wakes at 岩屋の関 ---------------------------------------------------------------------
 constexpr int kHideout = 34;
+constexpr std::int32_t kHideoutStart = 0, kHideoutEnd = 21;
 constexpr EventLine kHideoutLines[] = {
     {1, 0, 3},  {2, 2, 8},  {3, 0, 3},   {4, 2, 8},  {5, 0, 3},   {6, 2, 8},  {7, 2, 12},
     {8, 0, 3},  {9, 2, 8},  {10, 0, 3},  {11, 2, 8}, {12, 2, 8},  {13, 2, 8}, {14, 0, 3},
@@ -265,7 +265,7 @@ constexpr EventLine kHideoutLines[] = {
 constexpr float kHideoutScroll = -800;
 
 void RunHideout(W w, std::int32_t& step) {
-    if (step == 0) {
+    if (step == kHideoutStart) {
         g_ScrollX = kHideoutScroll;
         g_EventActive = 1;
         g_AdvanceLock = 0;
@@ -273,7 +273,7 @@ void RunHideout(W w, std::int32_t& step) {
         step += 1;  // its line shows at once
     }
     if (ShowEventTableLine(w, kHideout, kHideoutLines, step)) return;
-    if (step == 21) EndEvent(kFlagLordWoken);
+    if (step == kHideoutEnd) EndEvent(kFlagLordWoken);
 }
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include "story/events/walk_frames.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
+#include "story/mechanism/heroine_cells.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
 
@@ -26,7 +28,7 @@ namespace {
 
 using W = PlatformWindow*;
 
-void PoseLying() { SetSpriteUV(g_HeroineSprite, 0.125f, 0.25f, 0.5625f, 0.625f); }
+void PoseLying() { Pose(g_HeroineSprite, pose::kLaterLying); }
 
 // ---- event 35: the bout for money -----------------------------------------------------------------
 constexpr int kBout = 35;
@@ -45,10 +47,11 @@ constexpr double kWornDown = 0.1;             // the bout ends at a tenth of her
 constexpr std::int32_t kGoodShowing = 50000;  // left to him at most: the big purse
 constexpr std::int32_t kBigPurse = 50000, kSmallPurse = 10000;
 constexpr std::uint32_t kDarkPauseMs = 1000, kAgainPauseMs = 3000;
-constexpr int kBoutStart = 9, kBoutFight = 10, kSheDrops = 11, kPurse = 15, kFadeOut = 16, kAgain = 17;
+constexpr int kWalkUpToHim = 0, kBoutStart = 9, kBoutFight = 10, kSheDrops = 11, kPurse = 15, kFadeOut = 16,
+              kAgain = 17;
 
-std::int32_t& PursePaid() { return g_EventScratch[36]; }
-std::int32_t& DarkAlpha() { return g_EventScratch[35]; }
+std::int32_t& PursePaid() { return g_EventScratch[kScratchBoutPursePaid]; }
+std::int32_t& DarkAlpha() { return g_EventScratch[kScratchBoutDarkAlpha]; }
 BossRecord& Sellsword() { return g_BossRec13; }
 
 void WalkUpToHim(std::int32_t& step) {
@@ -116,7 +119,7 @@ void Purse(W w, std::int32_t& step) {
 void RunBout(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kBout, kBoutLines, step)) return;
     switch (step) {
-    case 0: WalkUpToHim(step); break;
+    case kWalkUpToHim: WalkUpToHim(step); break;
     case kBoutStart: FightStart(step, kBoutTune, Sellsword().stats.hp, g_BossMaxHp, kBoutTuneId); break;
     case kBoutFight: Bout(w, step); break;
     case kSheDrops: SheDrops(step); break;

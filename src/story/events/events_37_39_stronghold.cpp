@@ -7,6 +7,7 @@
 #include "bosses/bosses02_12_jin.h"
 #include "bosses/bosses09_14_raizo_gado.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "platform/clock.h"
 #include "state/attack_state.h"
 #include "state/event_flags.h"
@@ -17,17 +18,18 @@
 #include "story/events/later_steps.h"
 #include "story/events/walk_frames.h"
 #include "story/mechanism/advance.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
+#include "story/mechanism/heroine_cells.h"
 #include "story/mechanism/walk_cycles.h"
 
 namespace {
 
 using W = PlatformWindow*;
 
-constexpr int kStrikeSlot = 6;
 constexpr std::int32_t kFightTuneId = 129;
 
-void FaceLeft() { SetSpriteUV(g_HeroineSprite, 0.124f, 0, 0.375f, 0.4375f); }
+void FaceLeft() { Pose(g_HeroineSprite, pose::kLaterStandingLeft); }
 
 // ---- event 37: 白砂砦 ----------------------------------------------------------------------------------
 constexpr int kFort = 37;
@@ -48,9 +50,9 @@ constexpr int kRivalPlateColumn = 0, kRivalPlateRow = 13;
 constexpr float kRivalStopsAt = 32;  // screen x his left edge walks up to
 constexpr float kRivalSpeed = 4, kRivalCloseSpeed = 2;
 constexpr std::uint32_t kStrikePauseMs = 1000;
-constexpr int kOverseerStart = 9, kOverseerFight = 10, kRivalWalksIn = 17, kRivalStrikes = 22, kStrike = 23,
-              kOverseerDown = 24, kRivalStands = 25, kRivalStart = 41, kRivalFight = 42, kRivalBeaten = 43,
-              kRivalDown = 45, kToTheGate = 49;
+constexpr int kWalkUpToTheFort = 0, kOverseerStart = 9, kOverseerFight = 10, kRivalWalksIn = 17, kRivalStrikes = 22,
+              kStrike = 23, kOverseerDown = 24, kRivalStands = 25, kRivalStart = 41, kRivalFight = 42,
+              kRivalBeaten = 43, kRivalDown = 45, kToTheGate = 49;
 constexpr int kFirstRivalPlaced = 16, kFirstRivalDrawn = 17;
 
 BossRecord& Overseer() { return g_BossRec09; }
@@ -79,7 +81,7 @@ void RivalWalksIn(std::int32_t& step) {
     SettleHeroine();
     const bool herOnHisLeft = Overseer().facing == kBossFacingLeft;
     if (herOnHisLeft)
-        SetSpriteUV(g_HeroineSprite, 0, 0.125f, 0.375f, 0.4375f);
+        Pose(g_HeroineSprite, pose::kLaterStandingRight);
     else
         FaceLeft();
     g_AdvanceLock = 1;
@@ -148,13 +150,13 @@ void RunFort(W w, std::int32_t& step) {
     if (step == kRivalDown) SetSpriteUV(Rival().body, 0.375f, 0.5f, 0.375f, 0.5f);
     if (ShowEventTableLine(w, kFort, kFortLines, step)) return;
     switch (step) {
-    case 0: WalkRightUpTo(kFortWalkTo, step); break;
+    case kWalkUpToTheFort: WalkRightUpTo(kFortWalkTo, step); break;
     case kOverseerStart: FightStart(step, kOverseerTune, Overseer().stats.hp, g_BossMaxHp, kFightTuneId); break;
     case kOverseerFight: OverseerFight(w, step); break;
     case kRivalWalksIn: RivalWalksIn(step); break;
     case kRivalStrikes: RivalStrikes(w, step); break;
     case kStrike:
-        PlayEffect(kStrikeSlot, g_SoundPath);
+        PlayEffect(kSoundSlotHit, g_SoundPath);
         ClockSleepMs(kStrikePauseMs);
         step += 1;
         break;
@@ -189,7 +191,7 @@ constexpr EventLine kPassLines[] = {
 constexpr float kPassWalkTo = -548;
 constexpr float kGeneralLeavesPast = 320;  // world x he walks left past
 constexpr float kGeneralSpeed = 2;
-constexpr int kGeneralLeaves = 16, kPassEnd = 18;
+constexpr int kWalkUpToTheGeneral = 0, kGeneralLeaves = 16, kPassEnd = 18;
 
 BossRecord& General() { return g_BossRec18; }
 
@@ -214,7 +216,7 @@ void GeneralLeaves(std::int32_t& step) {
 void RunPass(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kPass, kPassLines, step)) return;
     switch (step) {
-    case 0: WalkUpToTheGeneral(step); break;
+    case kWalkUpToTheGeneral: WalkUpToTheGeneral(step); break;
     case kGeneralLeaves: GeneralLeaves(step); break;
     case kPassEnd: EndEvent(kFlagGeneralOnThePass); break;
     default: break;
@@ -232,22 +234,23 @@ constexpr EventLine kCureLines[] = {
 };
 constexpr float kCureWalkTo = -892;
 constexpr std::int32_t kSlashTicks = 30;
-constexpr int kBlastSlot = 26, kBlasts = 6;
+constexpr int kBlasts = 6;
 constexpr std::uint32_t kDarkPauseMs = 3000, kBlastPauseMs = 2000;
-constexpr int kSlash = 12, kFacesTheGirl = 14, kDarkens = 19, kLightens = 20, kBlastsStep = 33, kCureEnd = 38;
+constexpr int kWalkUpToTheLord = 0, kSlash = 12, kFacesTheGirl = 14, kDarkens = 19, kLightens = 20, kBlastsStep = 33,
+              kCureEnd = 38;
 constexpr int kLord = 0;  // the checkpoint's first prop
 
-std::int32_t& SlashTicks() { return g_EventScratch[38]; }
-std::int32_t& Dark() { return g_EventScratch[37]; }
+std::int32_t& SlashTicks() { return g_EventScratch[kScratchCureSlashTicks]; }
+std::int32_t& Dark() { return g_EventScratch[kScratchCureDark]; }
 
 // One cut, from her left edge to 32 px past her right; he falls.
 void Slash(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
     Sprite& her = g_HeroineSprite;
-    SetSpriteUV(her, 0, 0.125f, 0.5f, 0.5625f);
+    Pose(her, pose::kLaterStrikeRight);
     SetSpriteUV(g_AttackSprite, 0, 0.125f, 0.25f, 0.3125f);
     SetSpriteRect(g_AttackSprite, BoxLeft(her), BoxRight(her) + 32, BoxTop(her), BoxBottom(her));
-    if (SlashTicks() == 0) PlayEffect(kStrikeSlot, g_SoundPath);
+    if (SlashTicks() == 0) PlayEffect(kSoundSlotHit, g_SoundPath);
     if (SlashTicks() < kSlashTicks) {
         DrawSprite(w, g_AttackEffectTexture, g_AttackSprite);
         SlashTicks() += 1;
@@ -282,7 +285,7 @@ void Lightens(std::int32_t& step) {
 }
 
 void Blasts(std::int32_t& step) {
-    for (int i = 0; i < kBlasts; ++i) PlayEffect(kBlastSlot, g_SoundPath);
+    for (int i = 0; i < kBlasts; ++i) PlayEffect(kSoundSlotBlast, g_SoundPath);
     ClockSleepMs(kBlastPauseMs);
     step += 1;
 }
@@ -291,7 +294,7 @@ void RunCure(W w, std::int32_t& step) {
     if (step == kFacesTheGirl) FaceLeft();
     if (ShowEventTableLine(w, kCure, kCureLines, step)) return;
     switch (step) {
-    case 0: WalkRightUpTo(kCureWalkTo, step); break;
+    case kWalkUpToTheLord: WalkRightUpTo(kCureWalkTo, step); break;
     case kSlash: Slash(w, step); break;
     case kDarkens: Darkens(step); break;
     case kLightens: Lightens(step); break;

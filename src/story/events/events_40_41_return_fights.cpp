@@ -7,6 +7,7 @@
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses02_12_jin.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "platform/clock.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
@@ -16,7 +17,9 @@
 #include "story/events/assault_steps.h"
 #include "story/events/later_steps.h"
 #include "story/mechanism/advance.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
+#include "story/mechanism/heroine_cells.h"
 #include "story/mechanism/walk_cycles.h"
 
 namespace {
@@ -25,11 +28,9 @@ using W = PlatformWindow*;
 
 constexpr std::int32_t kFightTuneId = 129;
 constexpr float kWalkInTo = -804;  // both walk her in while the scroll is right of this
-constexpr int kStrikeSlot = 6;
 
-void HerUV(float u0, float u1, float v0, float v1) { SetSpriteUV(g_HeroineSprite, u0, u1, v0, v1); }
-void FacingLeft() { HerUV(0.124f, 0, 0.375f, 0.4375f); }
-void FacingRight() { HerUV(0, 0.125f, 0.375f, 0.4375f); }
+void FacingLeft() { Pose(g_HeroineSprite, pose::kLaterStandingLeft); }
+void FacingRight() { Pose(g_HeroineSprite, pose::kLaterStandingRight); }
 
 // ---- event 40: 鬼頭 in the street of 鳴瀬 --------------------------------------------------------------
 constexpr int kStreet = 40;
@@ -39,7 +40,7 @@ constexpr EventLine kStreetLines[] = {
 constexpr const char* kGeneralTune = "DATA/G44.html";
 constexpr float kStreetLeftEnd = -52, kStreetRightEnd = -2580;  // the street's two ends
 constexpr std::uint32_t kQuietPauseMs = 1000;
-constexpr int kGeneralStart = 6, kGeneralFight = 7, kQuiet = 10, kFree = 11;
+constexpr int kWalkIntoTheStreet = 0, kGeneralStart = 6, kGeneralFight = 7, kQuiet = 10, kFree = 11;
 
 BossRecord& General() { return g_BossRec18; }
 
@@ -67,7 +68,7 @@ void FreeInTheStreet() {
 void RunStreet(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kStreet, kStreetLines, step)) return;
     switch (step) {
-    case 0: WalkRightUpTo(kWalkInTo, step); break;
+    case kWalkIntoTheStreet: WalkRightUpTo(kWalkInTo, step); break;
     case kGeneralStart: FightStart(step, kGeneralTune, General().stats.hp, g_BossMaxHp, kFightTuneId); break;
     case kGeneralFight: GeneralFight(w, step); break;
     case kQuiet:
@@ -98,13 +99,14 @@ constexpr int kTower = 102;
 constexpr std::int32_t kLastPass = 2;
 constexpr std::uint32_t kLandedPauseMs = 1000, kPassPauseMs = 1000, kAfterClashPauseMs = 2000, kTurnPauseMs = 3000,
                         kLeavePauseMs = 1000;
-constexpr int kDuelStart = 12, kDuelFight = 13, kLanding = 14, kClash = 15, kDuelistDown = 16, kRivalFaced = 18,
-              kRivalComes = 19, kDuelistStands = 29, kTurnWait = 30, kTurns = 31, kBackToHim = 34, kOutToTheTower = 41;
+constexpr int kWalkUpToTheDuel = 0, kDuelStart = 12, kDuelFight = 13, kLanding = 14, kClash = 15, kDuelistDown = 16,
+              kRivalFaced = 18, kRivalComes = 19, kDuelistStands = 29, kTurnWait = 30, kTurns = 31, kBackToHim = 34,
+              kOutToTheTower = 41;
 constexpr int kFirstRivalPlaced = 18, kFirstRivalDrawn = 19;
 
 Boss19Record& Duelist() { return g_BossRec19; }
 Boss02Record& Rival() { return g_BossRec02; }
-std::int32_t& DuelTicks() { return g_EventScratch[39]; }
+std::int32_t& DuelTicks() { return g_EventScratch[kScratchDuelTicks]; }
 
 // Where the two stand to each other in the landing and the clash.
 bool HerLeftOfHim() { return BoxRight(g_HeroineSprite) - 16 < BoxLeft(Duelist().body) + 16; }
@@ -146,15 +148,15 @@ void Landing(std::int32_t& step) {
 void Clash(std::int32_t& step) {
     ClockSleepMs(kPassPauseMs);
     if (HerLeftOfHim()) {
-        HerUV(0, 0.125f, 0.5f, 0.5625f);
+        Pose(g_HeroineSprite, pose::kLaterStrikeRight);
         SetSpriteUV(Duelist().body, 0.624f, 0.5f, 0.25f, 0.375f);
         g_ScrollX = kClashAt - Duelist().worldX;
     } else {
-        HerUV(0.124f, 0, 0.5f, 0.5625f);
+        Pose(g_HeroineSprite, pose::kLaterStrikeLeft);
         SetSpriteUV(Duelist().body, 0.5f, 0.625f, 0.25f, 0.375f);
         Duelist().worldX = kClashAt - g_ScrollX;
     }
-    if (DuelTicks() == 0) PlayEffect(kStrikeSlot, g_SoundPath);
+    if (DuelTicks() == 0) PlayEffect(kSoundSlotHit, g_SoundPath);
     if (DuelTicks() == kLastPass) {
         ClockSleepMs(kAfterClashPauseMs);
         step += 1;
@@ -201,13 +203,16 @@ void OutAgain() {
 
 void RunDuel(W w, std::int32_t& step) {
     if (step == kDuelistDown) SetSpriteUV(Duelist().body, 0, 0.125f, 0.5f, 0.625f);
-    if (step == kRivalFaced) FacingLeft(), SetSpriteUV(Rival().body, 0, 0.125f, 0, 0.125f);
+    if (step == kRivalFaced) {
+        FacingLeft();
+        SetSpriteUV(Rival().body, 0, 0.125f, 0, 0.125f);
+    }
     if (step == kDuelistStands) SetSpriteUV(Duelist().body, 0.124f, 0, 0.25f, 0.375f);
     if (step == kTurnWait) DuelTicks() = 0;
     if (step == kBackToHim) FacingLeft();
     if (ShowEventTableLine(w, kDuel, kDuelLines, step)) return;
     switch (step) {
-    case 0: WalkRightUpTo(kWalkInTo, step); break;
+    case kWalkUpToTheDuel: WalkRightUpTo(kWalkInTo, step); break;
     case kDuelStart: FightStart(step, kDuelistTune, Duelist().stats.hp, g_BossMaxHp, kFightTuneId); break;
     case kDuelFight: DuelFight(w, step); break;
     case kLanding: Landing(step); break;

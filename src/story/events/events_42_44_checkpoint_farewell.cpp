@@ -16,6 +16,7 @@
 #include "story/events/later_steps.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
@@ -41,6 +42,7 @@ void CloseTalk(int flag) {
 
 // ---- event 42: 宗玄 waiting at the checkpoint -----------------------------------------------------
 constexpr int kMaster = 42;
+constexpr std::int32_t kWalkUpToTheMaster = 0, kMasterWalksOff = 11, kMasterEnd = 13;
 constexpr float kMasterWalkTo = -804;
 constexpr float kMasterGoesTo = 320;  // world x he walks to, far off the view's left
 constexpr float kMasterSpeed = 4;
@@ -80,9 +82,9 @@ void MasterWalksOff(std::int32_t& step) {
 void RunMaster(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kMaster, kMasterLines, step)) return;
     switch (step) {
-    case 0: WalkUpToTheMaster(step); break;
-    case 11: MasterWalksOff(step); break;
-    case 13: CloseTalk(kFlagMasterWaited); break;  // the step stays here
+    case kWalkUpToTheMaster: WalkUpToTheMaster(step); break;
+    case kMasterWalksOff: MasterWalksOff(step); break;
+    case kMasterEnd: CloseTalk(kFlagMasterWaited); break;  // the step stays here
     default: break;
     }
 }
@@ -99,7 +101,7 @@ constexpr int kJoining = 43;
 constexpr float kJoiningWalkTo = -2188;
 constexpr float kDaughterSpeed = 2;
 constexpr int kDaughterActor = 1;  // map 80's props stand her there and draw her until she has joined
-constexpr int kDaughterComes = 39;
+constexpr std::int32_t kWalkUpToThem = 0, kDaughterComes = 39, kJoiningEnd = 40;
 constexpr EventLine kJoiningLines[] = {
     {1, 2, 8},   {2, 0, 3},   {3, 2, 10},  {4, 0, 3},   {5, 2, 10},  {6, 2, 8},  {7, 0, 3},   {8, 2, 10},
     {9, 2, 8},   {10, 0, 3},  {11, 2, 8},  {12, 0, 3},  {13, 0, 3},  {14, 2, 8}, {15, 0, 3},  {16, 2, 8},
@@ -109,7 +111,7 @@ constexpr EventLine kJoiningLines[] = {
 };
 constexpr FigureWalk kDaughterWalk{{0, 0.125f, 0.25f}, 0.25f, 0.375f};
 
-std::int32_t& DaughterWalkCount() { return g_EventScratch[40]; }
+std::int32_t& DaughterWalkCount() { return g_EventScratch[kScratchCheckpointDaughterWalk]; }
 
 void WalkUpToThem(std::int32_t& step) {
     g_EventActive = 1;
@@ -137,28 +139,29 @@ void RunJoining(W w, std::int32_t& step) {
     if (step == kDaughterComes - 1) DaughterWalkCount() = 0;
     if (ShowEventTableLine(w, kJoining, kJoiningLines, step)) return;
     switch (step) {
-    case 0: WalkUpToThem(step); break;
+    case kWalkUpToThem: WalkUpToThem(step); break;
     case kDaughterComes: DaughterComesOver(step); break;
-    case 40: CloseTalk(kFlagDaughterJoined); break;  // the step stays here
+    case kJoiningEnd: CloseTalk(kFlagDaughterJoined); break;  // the step stays here
     default: break;
     }
 }
 
 // ---- event 44: at the foot of the tower -------------------------------------------------------------
 constexpr int kSettingOff = 44;
+constexpr std::int32_t kSettingOffStart = 0, kSettingOffEnd = 5;
 constexpr EventLine kSettingOffLines[] = {
     {0, 0, 3}, {1, 2, 10}, {2, 0, 3}, {3, 2, 10}, {4, 0, 3},
 };
 
 // The tower's lowest floor lets her out above the road; she comes down onto it while they talk.
 void RunSettingOff(W w, std::int32_t& step) {
-    if (step == 0) {
+    if (step == kSettingOffStart) {
         g_EventActive = 1;
         g_AdvanceLock = 0;
     }
     if (g_EventActive != 0) UpdateHeroineGravity();
     if (ShowEventTableLine(w, kSettingOff, kSettingOffLines, step)) return;
-    if (step == 5) CloseTalk(kFlagSetOffSouth);  // the step stays here
+    if (step == kSettingOffEnd) CloseTalk(kFlagSetOffSouth);  // the step stays here
 }
 
 }  // namespace

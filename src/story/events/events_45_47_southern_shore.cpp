@@ -8,6 +8,7 @@
 #include "bosses/bosses07_11_gantetsu_sayo.h"
 #include "bosses/bosses13_yoichi.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "engine/sprite.h"
 #include "field/heroine.h"
 #include "field/movement.h"
@@ -22,7 +23,9 @@
 #include "story/events/later_steps.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
+#include "story/mechanism/heroine_cells.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
 
@@ -35,7 +38,6 @@ constexpr float kHeroineScreenX = 300;
 constexpr float kStepAsideGap = 16;  // how far beside the heroine 小夜 stops
 constexpr std::uint32_t kClosingPauseMs = 1000;
 
-Sprite& Heroine() { return g_HeroineSprite; }
 BossRecord& Master() { return g_BossRec10; }
 Boss11Record& Companion() { return g_BossRec11; }
 BossRecord& Retainer() { return g_BossRec13; }
@@ -46,7 +48,7 @@ constexpr FigureWalk kMasterWalk{{0, 0.125f, 0.25f}, 0.5f, 0.625f};
 
 void Pose(Sprite& s, float u0, float u1, float v0, float v1) { SetSpriteUV(s, u0, u1, v0, v1); }
 void PoseCompanionRight() { Pose(Companion().body, 0, 0.125f, 0, 0.125f); }
-void PoseHeroineRight() { Pose(Heroine(), 0, 0.125f, 0.375f, 0.4375f); }
+void PoseHeroineRight() { Pose(g_HeroineSprite, pose::kLaterStandingRight); }
 
 void PlaceCompanion() { PlaceBossBody(Companion().body, Companion().worldX, Companion().worldY); }
 void DrawCompanion(W w) {
@@ -71,7 +73,7 @@ bool WalkedRightTo(float scroll) {
 // 小夜, standing on the heroine, steps back to her left until a gap is between them.
 bool CompanionSteppedBack() {
     PlaceCompanion();
-    if (BoxRight(Companion().body) > BoxLeft(Heroine()) - kStepAsideGap) {
+    if (BoxRight(Companion().body) > BoxLeft(g_HeroineSprite) - kStepAsideGap) {
         CompanionStride(-kFigureSpeed);
         return false;
     }
@@ -83,7 +85,7 @@ bool CompanionSteppedBack() {
 void CompanionRejoins(std::int32_t& step) {
     g_AdvanceLock = 1;
     PlaceCompanion();
-    if (SpritesOverlap(Companion().body, Heroine()))
+    if (SpritesOverlap(Companion().body, g_HeroineSprite))
         step += 1;
     else
         CompanionStride(kFigureSpeed);
@@ -99,7 +101,7 @@ void CloseScene(int flag) {
 // two blades is left in the air over the talk.
 void FightWon(BossRecord& r, std::int32_t& step) {
     g_EventActive = 1;
-    PlaceHeroine(BoxTop(Heroine()));
+    PlaceHeroine(BoxTop(g_HeroineSprite));
     r.partLive[0] = r.partLive[1] = 0;
     g_BossBattle = 0;
     step += 1;
@@ -110,14 +112,15 @@ constexpr int kShore = 45;
 constexpr float kShoreWalkTo = -7208;
 constexpr float kMasterWaitsOff = 32;  // one figure's width beyond the view's left edge
 constexpr float kMasterStopsAt = 32;   // he walks in until his left edge is here
-constexpr int kMasterPlaced = 6, kMasterShown = 7, kMasterComes = 7, kTurnToHim = 9, kMasterGoes = 21;
+constexpr std::int32_t kWalkIntoTown = 0, kMasterPlaced = 6, kMasterShown = 7, kMasterComes = 7, kTurnToHim = 9,
+                       kMasterGoes = 21, kShoreEnd = 25;
 constexpr EventLine kShoreLines[] = {
     {1, 0, 3},   {2, 2, 10}, {3, 0, 3},   {4, 2, 10},       {5, 0, 3},   {6, 2, 10},  {8, 0, 56, true}, {9, 0, 3},
     {10, 0, 56}, {11, 0, 3}, {12, 0, 56}, {13, 0, 56},      {14, 0, 3},  {15, 2, 10}, {16, 0, 56},      {17, 0, 56},
     {18, 2, 10}, {19, 0, 3}, {20, 0, 56}, {22, 0, 3, true}, {23, 2, 10}, {24, 0, 3},
 };
 
-std::int32_t& CompanionShownOnShore() { return g_EventScratch[41]; }
+std::int32_t& CompanionShownOnShore() { return g_EventScratch[kScratchShoreCompanionShown]; }
 
 // She walks on with 小夜 behind her and 宗玄 unseen at their backs; then 小夜 steps out ahead.
 void WalkIntoTown(std::int32_t& step) {
@@ -130,7 +133,7 @@ void WalkIntoTown(std::int32_t& step) {
         return;
     }
     PlaceCompanion();
-    if (BoxLeft(Companion().body) < BoxRight(Heroine()) + kStepAsideGap) {
+    if (BoxLeft(Companion().body) < BoxRight(g_HeroineSprite) + kStepAsideGap) {
         CompanionShownOnShore() = 1;
         CompanionStride(kFigureSpeed);
     } else {
@@ -171,15 +174,15 @@ void MasterWalksOut(std::int32_t& step) {
 void RunShore(W w, std::int32_t& step) {
     if (step == kMasterPlaced) PlaceRecord(Master());
     if (step == kTurnToHim) {
-        Pose(Heroine(), 0.124f, 0, 0.375f, 0.4375f);
+        Pose(g_HeroineSprite, pose::kLaterStandingLeft);
         Pose(Companion().body, 0.124f, 0, 0, 0.125f);
     }
     if (ShowEventTableLine(w, kShore, kShoreLines, step)) return;
     switch (step) {
-    case 0: WalkIntoTown(step); break;
+    case kWalkIntoTown: WalkIntoTown(step); break;
     case kMasterComes: MasterWalksIn(step); break;
     case kMasterGoes: MasterWalksOut(step); break;
-    case 25: CloseScene(kFlagMasterOnTheShore); break;  // the step stays here
+    case kShoreEnd: CloseScene(kFlagMasterOnTheShore); break;  // the step stays here
     default: break;
     }
 }
@@ -199,8 +202,10 @@ constexpr float kWithdrawTo = 3040;  // world x: 小夜 waits by the tower's wal
 constexpr float kFloorTop = 320;
 constexpr const char* kTestTune = "DATA/A03.html";
 constexpr std::int32_t kTestTuneId = 126;
-constexpr int kTestFightStart = 22, kTestFight = 23, kTestLanding = 24;
-constexpr int kLastCompanionStepBefore = 20, kFirstCompanionStepAfter = 25;
+constexpr std::int32_t kWalkIntoTheHall = 0, kCompanionStandsBack = 1, kMasterGreetsThem = 2, kCompanionWithdraws = 20,
+                       kLastCompanionStepBefore = 20, kTestFightStart = 22, kTestFight = 23, kTestLanding = 24,
+                       kFirstCompanionStepAfter = 25, kCompanionWaits = 26, kCompanionRejoins = 29, kTestEnd = 30;
+
 constexpr EventLine kTestLines[] = {
     {3, 0, 3},  {4, 0, 56},  {5, 0, 3},   {6, 0, 56},        {7, 0, 3},  {8, 0, 56},  {9, 0, 56},
     {10, 0, 3}, {11, 0, 56}, {12, 0, 3},  {13, 0, 56},       {14, 0, 3}, {15, 0, 56}, {16, 0, 56},
@@ -249,29 +254,29 @@ void TestLanding(W w) {
 }
 
 void RunTest(W w, std::int32_t& step) {
-    if (step == 2) {
+    if (step == kMasterGreetsThem) {
         PoseCompanionRight();
         g_AdvanceLock = 0;
-        ShowLine(w, kTest, 2, 0, 56);
+        ShowLine(w, kTest, kMasterGreetsThem, 0, 56);
         return;
     }
     if (ShowEventTableLine(w, kTest, kTestLines, step)) return;
     switch (step) {
-    case 0: WalkIntoTheHall(step); break;
-    case 1: CompanionStandsBack(step); break;
-    case 20: CompanionWithdraws(step); break;
+    case kWalkIntoTheHall: WalkIntoTheHall(step); break;
+    case kCompanionStandsBack: CompanionStandsBack(step); break;
+    case kCompanionWithdraws: CompanionWithdraws(step); break;
     case kTestFightStart: FightStart(step, kTestTune, Master().stats.hp, g_BossMaxHp, kTestTuneId); break;
     case kTestFight: TestFight(w, step); break;
     case kTestLanding: TestLanding(w); break;
-    case 26:
+    case kCompanionWaits:
         // She waits by the wall at world x 3040 while the heroine stands at least as far right; a
         // fight that ends with the heroine close by leaves her beside the heroine already, and
         // the rejoining walk closes what is left between them.
         g_AdvanceLock = 0;
         step += 1;
         break;
-    case 29: CompanionRejoins(step); break;
-    case 30: CloseScene(kFlagMasterTested); break;  // the step stays here
+    case kCompanionRejoins: CompanionRejoins(step); break;
+    case kTestEnd: CloseScene(kFlagMasterTested); break;  // the step stays here
     default: break;
     }
 }
@@ -281,7 +286,8 @@ void TestFigures(W w, std::int32_t step) {
         PlaceRecord(Master());
         DrawBoss10(Master(), w);
     }
-    const bool companionShown = (step >= 1 && step <= kLastCompanionStepBefore) || step >= kFirstCompanionStepAfter;
+    const bool companionShown =
+        (step >= kCompanionStandsBack && step <= kLastCompanionStepBefore) || step >= kFirstCompanionStepAfter;
     if (companionShown) DrawCompanion(w);
 }
 
@@ -295,7 +301,6 @@ constexpr float kReturnSlideSpeed = 8;
 constexpr float kReturnReach = 8;    // she slides until her left edge + 8 ...
 constexpr float kReturnInside = 16;  // ... is 16 px inside the heroine's right edge
 constexpr float kViewSlideEnd = 36;
-constexpr int kBlastSlot = 26;
 constexpr int kGateBlasts = 10;
 constexpr std::uint32_t kSmokePauseMs = 5000;
 constexpr std::int32_t kFadeStep = 2, kFadeBlack = 255;
@@ -304,7 +309,10 @@ constexpr std::int32_t kGateTuneId = 129;
 constexpr std::int32_t kNextMap = 80;  // 岩屋の関, where they wake
 constexpr float kNextScroll = -856;
 constexpr float kNextTop = 320;
-constexpr int kLastRetainerStep = 31;
+constexpr std::int32_t kWalkUpToTheGate = 0, kCompanionStepsAside = 1, kRetainerExplains = 5, kCompanionRunsAtHim = 6,
+                       kGateFightStart = 15, kGateFight = 16, kTheChargesGoOff = 21, kCompanionSweptAway = 22,
+                       kSmokeHangs = 23, kSheCallsSayo = 24, kRetainerHoldsHerBack = 29, kLastRetainerStep = 31,
+                       kCompanionThrownBack = 33, kFadeOnTheRoad = 34, kGateEnd = 35;
 constexpr std::int32_t kRetainerFrameTicks = 10;
 constexpr float kRetainerWalkTop = 0.125f, kRetainerWalkBottom = 0.25f;
 constexpr EventLine kGateLines[] = {
@@ -313,9 +321,9 @@ constexpr EventLine kGateLines[] = {
     {20, 0, 3},  {25, 0, 48}, {26, 0, 18}, {27, 0, 48}, {28, 0, 3},        {30, 0, 48}, {32, 0, 19},
 };
 
-std::int32_t& GateFade() { return g_EventScratch[43]; }
-std::int32_t& SmokePaused() { return g_EventScratch[44]; }
-std::int32_t& CompanionShownAtGate() { return g_EventScratch[45]; }
+std::int32_t& GateFade() { return g_EventScratch[kScratchGateFade]; }
+std::int32_t& SmokePaused() { return g_EventScratch[kScratchGateSmokePaused]; }
+std::int32_t& CompanionShownAtGate() { return g_EventScratch[kScratchGateCompanionShown]; }
 
 void WalkUpToTheGate(std::int32_t& step) {
     g_EventActive = 1;
@@ -359,7 +367,7 @@ void GateFight(W w, std::int32_t& step) {
 }
 
 void TheChargesGoOff(std::int32_t& step) {
-    for (int i = 0; i < kGateBlasts; ++i) PlayEffect(kBlastSlot, g_SoundPath);
+    for (int i = 0; i < kGateBlasts; ++i) PlayEffect(kSoundSlotBlast, g_SoundPath);
     step += 1;
 }
 
@@ -382,7 +390,7 @@ void SmokeHangs(W w) {
         ClockSleepMs(kSmokePauseMs);
         SmokePaused() = 1;
     }
-    ShowLine(w, kGate, 23, 0, 48);
+    ShowLine(w, kGate, kSmokeHangs, 0, 48);
 }
 
 // He runs back into the smoke where she vanished, while the heroine calls after him.
@@ -403,8 +411,8 @@ void RetainerRunsIn(W w, std::int32_t& step) {
 }
 
 void HeroineFallsToHerKnees(W w) {
-    ShowLine(w, kGate, 34, 0, 18);
-    Pose(Heroine(), 0, 0.125f, 0.5625f, 0.625f);
+    ShowLine(w, kGate, kFadeOnTheRoad, 0, 18);
+    Pose(g_HeroineSprite, pose::kLaterStruck);
 }
 
 // 小夜 comes flying back out of the smoke into the heroine; the last charge goes off behind her.
@@ -413,11 +421,11 @@ void CompanionThrownBack(W w, std::int32_t& step) {
     Pose(Companion().body, 0.875f, 1, 0, 0.125f);
     PlaceCompanion();
     g_AdvanceLock = 1;
-    if (BoxLeft(Companion().body) + kReturnReach > BoxRight(Heroine()) - kReturnInside) {
+    if (BoxLeft(Companion().body) + kReturnReach > BoxRight(g_HeroineSprite) - kReturnInside) {
         Companion().worldX -= kReturnSlideSpeed;
         return;
     }
-    PlayEffect(kBlastSlot, g_SoundPath);
+    PlayEffect(kSoundSlotBlast, g_SoundPath);
     step += 1;
     HeroineFallsToHerKnees(w);
 }
@@ -431,7 +439,7 @@ void FadeOnTheRoad(W w, std::int32_t& step) {
     } else {
         step += 1;
     }
-    ShowLine(w, kGate, 34, 0, 18);
+    ShowLine(w, kGate, kFadeOnTheRoad, 0, 18);
     SetFadeAlpha(GateFade());
 }
 
@@ -446,36 +454,36 @@ void OnToTheCheckpoint() {
 }
 
 void RunGate(W w, std::int32_t& step) {
-    if (step == 5) {
+    if (step == kRetainerExplains) {
         Pose(Retainer().body, 0.375f, 0.5f, 0, 0.125f);
-        ShowLine(w, kGate, 5, 0, 48);
+        ShowLine(w, kGate, kRetainerExplains, 0, 48);
         return;
     }
-    if (step == 24) {
+    if (step == kSheCallsSayo) {
         SmokePaused() = 0;
         PoseHeroineRight();
-        ShowLine(w, kGate, 24, 0, 3);
+        ShowLine(w, kGate, kSheCallsSayo, 0, 3);
         return;
     }
-    if (step == 29) {
+    if (step == kRetainerHoldsHerBack) {
         Pose(Retainer().body, 0.625f, 0.75f, 0.125f, 0.25f);
-        ShowLine(w, kGate, 29, 0, 48);
+        ShowLine(w, kGate, kRetainerHoldsHerBack, 0, 48);
         return;
     }
     if (ShowEventTableLine(w, kGate, kGateLines, step)) return;
     switch (step) {
-    case 0: WalkUpToTheGate(step); break;
-    case 1: CompanionStepsAside(step); break;
-    case 6: CompanionRunsAtHim(step); break;
-    case 15: FightStart(step, kGateTune, Retainer().stats.hp, g_BossMaxHp, kGateTuneId); break;
-    case 16: GateFight(w, step); break;
-    case 21: TheChargesGoOff(step); break;
-    case 22: CompanionSweptAway(step); break;
-    case 23: SmokeHangs(w); break;
+    case kWalkUpToTheGate: WalkUpToTheGate(step); break;
+    case kCompanionStepsAside: CompanionStepsAside(step); break;
+    case kCompanionRunsAtHim: CompanionRunsAtHim(step); break;
+    case kGateFightStart: FightStart(step, kGateTune, Retainer().stats.hp, g_BossMaxHp, kGateTuneId); break;
+    case kGateFight: GateFight(w, step); break;
+    case kTheChargesGoOff: TheChargesGoOff(step); break;
+    case kCompanionSweptAway: CompanionSweptAway(step); break;
+    case kSmokeHangs: SmokeHangs(w); break;
     case kLastRetainerStep: RetainerRunsIn(w, step); break;
-    case 33: CompanionThrownBack(w, step); break;
-    case 34: FadeOnTheRoad(w, step); break;
-    case 35: OnToTheCheckpoint(); break;  // the step stays here
+    case kCompanionThrownBack: CompanionThrownBack(w, step); break;
+    case kFadeOnTheRoad: FadeOnTheRoad(w, step); break;
+    case kGateEnd: OnToTheCheckpoint(); break;  // the step stays here
     default: break;
     }
 }

@@ -17,6 +17,7 @@
 #include "story/events/walk_frames.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
@@ -47,9 +48,10 @@ constexpr float kGeneralGoneBelow = 320;   // and back out until it is below thi
 constexpr float kGeneralSpeed = 2;
 constexpr float kHallLeaveTo = -20;  // she walks left until the view is here
 constexpr float kHallLeaveSpeed = 2;
-constexpr int kGeneralInStep = 5, kGeneralOutStep = 8, kLastGeneralStep = 8, kHallWalkOut = 34, kHallEnd = 35;
+constexpr int kWakeUp = 0, kWhoCarriedHer = 2, kGeneralInStep = 5, kGeneralOutStep = 8, kLastGeneralStep = 8,
+              kHallWalkOut = 34, kHallEnd = 35;
 
-std::int32_t& WakePaused() { return g_EventScratch[46]; }
+std::int32_t& WakePaused() { return g_EventScratch[kScratchAfterGateWakePaused]; }
 std::int32_t& WakeFade() { return g_EventFadeCountdown[2]; }
 BossRecord& General() { return g_BossRec18; }
 
@@ -106,10 +108,10 @@ void HallWalkOut(std::int32_t& step) {
 }
 
 void RunHall(W w, std::int32_t& step) {
-    if (step == 2) StandFacingRight();
+    if (step == kWhoCarriedHer) StandFacingRight();
     if (ShowEventTableLine(w, kHall, kHallLines, step)) return;
     switch (step) {
-    case 0: WakeUp(step); break;
+    case kWakeUp: WakeUp(step); break;
     case kGeneralInStep: GeneralWalksIn(step); break;
     case kGeneralOutStep: GeneralWalksOut(step); break;
     case kHallWalkOut: HallWalkOut(step); break;
@@ -138,8 +140,7 @@ constexpr EventLine kSwordLines[] = {
     {28, 0, 56}, {29, 0, 3}, {30, 0, 56}, {31, 2, 2}, {32, 0, 56}, {33, 0, 3}, {34, 0, 56}, {35, 0, 3},  {36, 0, 56},
 };
 constexpr float kSwordWalkTo = -3484;  // she walks left while the view is at or left of this
-constexpr int kSwordGiven = 31, kSwordsmanLeaves = 37;
-constexpr int kDemonSlayer = 5;
+constexpr int kWalkUpToTheSwordsman = 0, kSwordGiven = 31, kSwordsmanLeaves = 37;
 constexpr float kScreenRight = 640;
 constexpr float kSwordsmanSpeed = 2;
 constexpr std::int32_t kSwordsmanFrameTicks = 5;
@@ -174,10 +175,10 @@ void SwordsmanLeaves() {
 }
 
 void RunSword(W w, std::int32_t& step) {
-    if (step == kSwordGiven) g_WeaponOwned[kDemonSlayer] = 1;
+    if (step == kSwordGiven) g_WeaponOwned[kWeaponDemonSlayer] = 1;
     if (ShowEventTableLine(w, kSword, kSwordLines, step)) return;
     switch (step) {
-    case 0: WalkUpToTheSwordsman(step); break;
+    case kWalkUpToTheSwordsman: WalkUpToTheSwordsman(step); break;
     case kSwordsmanLeaves: SwordsmanLeaves(); break;
     default: break;
     }
@@ -194,7 +195,7 @@ constexpr float kMarshWalkTo = -436;  // she walks right while the view is right
 constexpr float kKeeperGoneLeftOf = -32;
 constexpr float kKeeperSpeed = 4;
 constexpr std::int32_t kKeeperFrameTicks = 5;
-constexpr int kKeeperLeaves = 20, kMarshEnd = 21;
+constexpr int kWalkUpToTheKeeper = 0, kKeeperGreets = 1, kKeeperLeaves = 20, kMarshEnd = 21;
 
 Boss04Record& Keeper() { return g_BossRec04; }
 
@@ -209,10 +210,10 @@ void KeeperLeaves(std::int32_t& step) {
 }
 
 void RunMarsh(W w, std::int32_t& step) {
-    if (step == 1) StandFacingRight();
+    if (step == kKeeperGreets) StandFacingRight();
     if (ShowEventTableLine(w, kMarsh, kMarshLines, step)) return;
     switch (step) {
-    case 0: WalkRightUpTo(kMarshWalkTo, step); break;
+    case kWalkUpToTheKeeper: WalkRightUpTo(kMarshWalkTo, step); break;
     case kKeeperLeaves: KeeperLeaves(step); break;
     case kMarshEnd:
         g_EventFlags[kFlagSideFightsSet] = 1;

@@ -47,7 +47,8 @@ constexpr EventLine kFortressLines[] = {
 constexpr float kFortressWalkTo = -372;
 constexpr const char* kFortressTune = "DATA/G40.html";
 constexpr std::int32_t kFortressTuneId = 23;
-constexpr int kFortressFightStart = 17, kFortressFight = 18, kFortressNotice = 35, kFortressEnd = 36;
+constexpr int kWalkUpToTheFortress = 0, kFortressFightStart = 17, kFortressFight = 18, kFortressNotice = 35,
+              kFortressEnd = 36;
 
 BossRecord& Healer() { return g_BossRec06; }
 bool FortressLast() { return OtherSideFightsWon(kFlagCaveSideFightWon, kFlagMarshSideFightWon); }
@@ -55,7 +56,7 @@ bool FortressLast() { return OtherSideFightsWon(kFlagCaveSideFightWon, kFlagMars
 void RunFortress(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kFortress, kFortressLines, step)) return;
     switch (step) {
-    case 0: WalkRightUpTo(kFortressWalkTo, step); break;
+    case kWalkUpToTheFortress: WalkRightUpTo(kFortressWalkTo, step); break;
     case kFortressFightStart: FightStart(step, kFortressTune, Healer().stats.hp, g_BossMaxHp, kFortressTuneId); break;
     case kFortressFight: SideFight(w, step, Healer(), UpdateBoss21, DrawWithBoss06, 1, 26); break;
     case kFortressNotice: OrbNoticeStep(w, kFortress, step, FortressLast()); break;
@@ -77,7 +78,8 @@ constexpr EventLine kCaveLines[] = {
 constexpr float kCaveWalkTo = -500;
 constexpr const char* kCaveTune = "DATA/A05.html";
 constexpr std::int32_t kCaveTuneId = 128;
-constexpr int kCaveFightStart = 12, kCaveFight = 13, kCavePause = 20, kCaveNotice = 28, kCaveOpens = 29, kCaveFree = 30;
+constexpr int kWalkIntoTheCave = 0, kSorcererGreets = 2, kCaveFightStart = 12, kCaveFight = 13, kCavePause = 20,
+              kCaveNotice = 28, kCaveOpens = 29, kCaveFree = 30;
 // Where the passage opens: the wall's column and the lid on her row beside its step; she is
 // through once the view stands at the lid's column with her on its floor.
 constexpr int kWallColumn = 34, kWallRows = 10, kLidColumn = 35, kLidRow = 10;
@@ -93,10 +95,10 @@ void OpenThePassage() {
 }
 
 void RunCave(W w, std::int32_t& step) {
-    if (step == 2) SetSpriteUV(Sorcerer().body, 0.375f, 0.5f, 0.125f, 0.25f);
+    if (step == kSorcererGreets) SetSpriteUV(Sorcerer().body, 0.375f, 0.5f, 0.125f, 0.25f);
     if (ShowEventTableLine(w, kCave, kCaveLines, step)) return;
     switch (step) {
-    case 0: WalkRightUpTo(kCaveWalkTo, step); break;
+    case kWalkIntoTheCave: WalkRightUpTo(kCaveWalkTo, step); break;
     case kCaveFightStart: FightStart(step, kCaveTune, Sorcerer().stats.hp, g_BossMaxHp, kCaveTuneId); break;
     case kCaveFight: SideFight(w, step, Sorcerer(), UpdateBoss22, DrawWithBoss08, 1, 44); break;
     case kCavePause: step += 1; break;
@@ -124,7 +126,8 @@ constexpr EventLine kMarshLines[] = {
 constexpr float kMarshWalkTo = -520;
 constexpr const char* kMarshTune = "DATA/A04.html";
 constexpr std::int32_t kMarshTuneId = 127;
-constexpr int kMarshFightStart = 9, kMarshFight = 10, kMarshNotice = 13, kMarshRaise = 14, kMarshFree = 15;
+constexpr int kWalkUpToTheMarsh = 0, kMarshFightStart = 9, kMarshFight = 10, kMarshNotice = 13, kMarshRaise = 14,
+              kMarshFree = 15;
 // The windows of the marsh's two ways out, left and right.
 constexpr float kLeftWayFrom = -36, kLeftWayTo = -20, kRightWayFrom = -1556, kRightWayTo = -1540;
 
@@ -138,7 +141,7 @@ bool AtAWayOut() {
 void RunMarsh(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kMarsh, kMarshLines, step)) return;
     switch (step) {
-    case 0: WalkRightUpTo(kMarshWalkTo, step); break;
+    case kWalkUpToTheMarsh: WalkRightUpTo(kMarshWalkTo, step); break;
     case kMarshFightStart: FightStart(step, kMarshTune, Keeper().stats.hp, g_BossMaxHp, kMarshTuneId); break;
     case kMarshFight: SideFight(w, step, Keeper(), UpdateBoss23, DrawWithBoss19, 1, 11); break;
     case kMarshNotice: OrbNoticeStep(w, kMarsh, step, MarshLast()); break;

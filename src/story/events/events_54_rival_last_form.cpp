@@ -14,6 +14,7 @@
 #include "story/events/walk_frames.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
@@ -36,14 +37,14 @@ constexpr std::int32_t kAppearTicks = 60;  // he shows once the counter is past 
 constexpr std::int32_t kFlickerTicks = 2;
 constexpr const char* kFightTune = "DATA/A06.html";
 constexpr std::int32_t kFightTuneId = 129;
-constexpr int kRedBlade = 6;
 constexpr float kNextMapScroll = -2340;
 constexpr std::int32_t kNextMap = 70;
-constexpr int kWalkBack = 3, kAppears = 4, kStands = 5, kFightStart = 31, kFight = 32, kBladeGiven = 41, kPassEnd = 46;
+constexpr int kWalkPastTheSpot = 0, kWalkBack = 3, kAppears = 4, kStands = 5, kFightStart = 31, kFight = 32,
+              kBladeGiven = 41, kPassEnd = 46;
 
 Boss20Record& Rival() { return g_BossRec20; }
-std::int32_t& AppearTicks() { return g_EventScratch[50]; }
-std::int32_t& Flicker() { return g_EventScratch[51]; }
+std::int32_t& AppearTicks() { return g_EventScratch[kScratchRivalAppearTicks]; }
+std::int32_t& Flicker() { return g_EventScratch[kScratchRivalFlicker]; }
 
 // She turns back; the key stays locked into his appearance.
 void WalkBack(std::int32_t& step) {
@@ -85,10 +86,10 @@ void LeaveThePass() {
 
 void RunPass(W w, std::int32_t& step) {
     if (step == kStands) SetSpriteUV(Rival().body, 0, 0.125f, 0, 0.125f);
-    if (step == kBladeGiven) g_WeaponOwned[kRedBlade] = 1;
+    if (step == kBladeGiven) g_WeaponOwned[kWeaponRedEdge] = 1;
     if (ShowEventTableLine(w, kPass, kPassLines, step)) return;
     switch (step) {
-    case 0: WalkRightUpTo(kPastTheSpot, step); break;
+    case kWalkPastTheSpot: WalkRightUpTo(kPastTheSpot, step); break;
     case kWalkBack: WalkBack(step); break;
     case kAppears: Appear(step); break;
     case kFightStart: FightStart(step, kFightTune, Rival().stats.hp, g_BossMaxHp, kFightTuneId); break;

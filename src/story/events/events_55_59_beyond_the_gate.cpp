@@ -8,6 +8,7 @@
 #include "bosses/bosses20_24_jin_seiran.h"
 #include "bosses/bosses25_27_guren_hakuro_kokuyo.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "field/movement.h"
@@ -20,7 +21,9 @@
 #include "story/events/later_steps.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
+#include "story/mechanism/heroine_cells.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
 
@@ -29,8 +32,6 @@ namespace {
 using W = PlatformWindow*;
 
 constexpr int kGuardianFaces = 1;  // the face sheet of 雷蔵 and the castle's guardians
-
-Sprite& Heroine() { return g_HeroineSprite; }
 
 const EventLine* LineOf(std::span<const EventLine> lines, std::int32_t step) {
     for (const EventLine& l : lines)
@@ -59,7 +60,7 @@ constexpr float kChallengerTurnsUntil = -780;  // while she is farther off than 
 constexpr float kShoreWalkTo = -7292;          // the town's far end, where the castle road begins
 constexpr const char* kDuelTune = "DATA/G35.html";
 constexpr std::int32_t kDuelTuneId = 17;
-constexpr int kDuelFightStart = 9, kDuelFight = 10, kDuelWalkOn = 18;
+constexpr int kWalkUpToTheChallenger = 0, kDuelFightStart = 9, kDuelFight = 10, kDuelWalkOn = 18;
 constexpr int kChallengerFaceInFight = 48;
 constexpr EventLine kDuelLines[] = {
     {1, 1, 49}, {2, 0, 3},   {3, 1, 49}, {4, 0, 3},   {5, 1, 49}, {6, 0, 3},  {7, 1, 49}, {8, 0, 3},
@@ -70,7 +71,8 @@ Boss09Record& Challenger() { return g_BossRec09; }
 
 void WalkUpToTheChallenger(std::int32_t& step) {
     WalkRightUpTo(kDuelWalkTo, step);
-    if (step == 0 && g_ScrollX > kChallengerTurnsUntil) SetSpriteUV(Challenger().body, 0.124f, 0, 0.25f, 0.375f);
+    if (step == kWalkUpToTheChallenger && g_ScrollX > kChallengerTurnsUntil)
+        SetSpriteUV(Challenger().body, 0.124f, 0, 0.25f, 0.375f);
 }
 
 void Duel(W w, std::int32_t& step) {
@@ -95,7 +97,7 @@ void WalkOnAlongTheShore() {
 void RunDuel(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kDuel, kDuelLines, step)) return;
     switch (step) {
-    case 0: WalkUpToTheChallenger(step); break;
+    case kWalkUpToTheChallenger: WalkUpToTheChallenger(step); break;
     case kDuelFightStart: FightStart(step, kDuelTune, Challenger().stats.hp, g_BossMaxHp, kDuelTuneId); break;
     case kDuelFight: Duel(w, step); break;
     case kDuelWalkOn: WalkOnAlongTheShore(); break;  // the step stays here
@@ -108,29 +110,28 @@ constexpr int kGate = 56;
 constexpr float kGateWalkTo = -4020;
 constexpr float kRunThroughTo = -4052;
 constexpr float kRunSpeed = 16;
-constexpr int kSwingSlot = 1;
 constexpr std::int32_t kSwingLastTick = 61;  // the swing stands on its ticks 0 to 61
 constexpr float kSwingReach = 32;            // the cut reaches this far past her right edge
 constexpr std::int32_t kBlack = 255;
 constexpr std::uint32_t kGatePauseMs = 2000;
 constexpr std::int32_t kCastleMap = 126;
 constexpr float kCastleArrival = -84;
-constexpr int kFirstLine = 1, kSwing = 2, kAfterTheCut = 3, kRun = 4, kIntoTheCastle = 5;
+constexpr int kWalkUpToTheChains = 0, kFirstLine = 1, kSwing = 2, kAfterTheCut = 3, kRun = 4, kIntoTheCastle = 5;
 // The line after the cut gives the key back itself, so that a press as the swing ends cannot
 // pass it unseen.
 constexpr EventLine kGateLines[] = {{kFirstLine, 0, 3}, {kAfterTheCut, 0, 3, true}};
 
-std::int32_t& SwingTick() { return g_EventScratch[42]; }
+std::int32_t& SwingTick() { return g_EventScratch[kScratchBeyondGateSwingTick]; }
 
 // One long swing at the chains: the cut's sound once, the swing pose and the cut beside her.
 void CutTheChains(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
     std::int32_t& tick = SwingTick();
-    if (tick == 0) PlayEffect(kSwingSlot, g_MusicPath);
-    SetSpriteUV(Heroine(), 0, 0.125f, 0.5f, 0.5625f);
+    if (tick == 0) PlayEffect(kSoundSlotSlash, g_MusicPath);
+    Pose(g_HeroineSprite, pose::kLaterStrikeRight);
     SetSpriteUV(g_AttackSprite, 0, 0.125f, 0.4375f, 0.5f);
-    SetSpriteRect(g_AttackSprite, BoxLeft(Heroine()), BoxRight(Heroine()) + kSwingReach, BoxTop(Heroine()),
-                  BoxBottom(Heroine()));
+    SetSpriteRect(g_AttackSprite, BoxLeft(g_HeroineSprite), BoxRight(g_HeroineSprite) + kSwingReach,
+                  BoxTop(g_HeroineSprite), BoxBottom(g_HeroineSprite));
     DrawSprite(w, g_AttackEffectTexture, g_AttackSprite);
     if (tick >= kSwingLastTick) {
         tick = 0;
@@ -164,7 +165,7 @@ void IntoTheCastle() {
 void RunGate(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kGate, kGateLines, step)) return;
     switch (step) {
-    case 0: WalkUpAndStand(kGateWalkTo, step); break;
+    case kWalkUpToTheChains: WalkUpAndStand(kGateWalkTo, step); break;
     case kSwing: CutTheChains(w, step); break;
     case kRun: RunThrough(step); break;
     case kIntoTheCastle: IntoTheCastle(); break;  // the step stays here
@@ -267,7 +268,7 @@ constexpr EventLine kFirstGuardianLines[] = {
     {18, 0, 3},  {19, 1, 7}, {20, 1, 7}, {21, 0, 3}, {22, 1, 7}, {23, 0, 3},       {24, 1, 7}, {25, 1, 7},
     {26, 0, 19}, {27, 1, 7}, {28, 0, 3}, {29, 1, 7}, {32, 1, 7}, {34, 0, 3, true},
 };
-constexpr int kFirstGuardianLastWord = 32;
+constexpr int kFadeIntoTheCastle = 0, kFirstGuardianLastWord = 32;
 const Guardian kFirstGuardian{
     .event = 57,
     .flag = kFlagFirstGuardianBeaten,
@@ -306,7 +307,7 @@ void FadeIntoTheCastle(std::int32_t& step) {
 }
 
 void RunFirstGuardian(W w, std::int32_t& step) {
-    if (step == 0) {
+    if (step == kFadeIntoTheCastle) {
         FadeIntoTheCastle(step);
         return;
     }

@@ -6,6 +6,7 @@
 #include "bosses/boss28_utsuro.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "engine/sprite.h"
 #include "field/heroine.h"
 #include "state/event_flags.h"
@@ -37,7 +38,6 @@ constexpr std::int32_t kTurnTicks = 30;
 constexpr float kShardSpeed = 10;
 constexpr float kShardReach = 64;  // she leaps once the shard is this close to her
 constexpr float kLeapSpeed = -10;
-constexpr int kShardSlot = 6;
 constexpr std::int32_t kDriftPerPx = 10;  // the familiars drift 1 px apart and up per 10 of alpha
 constexpr float kHollowScreenX = 64;      // where the 虚 stands after the fight
 constexpr const char* kFightTune = "DATA/G31.html";
@@ -87,8 +87,6 @@ Sprite& Shard() { return Hollow().part[kBoss28Beam]; }
 float& ShardX() { return Hollow().partX[kBoss28Beam]; }
 float& ShardY() { return Hollow().partY[kBoss28Beam]; }
 std::int32_t& ShardSpin() { return Hollow().partAnimCounter[kBoss28Beam]; }
-
-void StandFacingLeft() { SetSpriteUV(g_HeroineSprite, 0.124f, 0, 0.375f, 0.4375f); }
 
 // The 虚's figure shows only on ticks where the alpha is a multiple of ten.
 void ShowFlicker() {
@@ -155,7 +153,7 @@ void SpinShard() {
 // quads are where the last tick put them.
 void TheThrow(std::int32_t& step) {
     if (SpritesOverlap(Shard(), Fox().body)) {
-        PlayEffect(kShardSlot, g_SoundPath);
+        PlayEffect(kSoundSlotHit, g_SoundPath);
         g_FoxMaskAlpha = kOpaque;
         SetSpriteUV(Fox().body, 0.874f, 0.75f, 0, 0.125f);
         step += 1;

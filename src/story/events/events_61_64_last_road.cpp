@@ -10,6 +10,7 @@
 #include "bosses/bosses25_27_guren_hakuro_kokuyo.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "engine/sprite.h"
 #include "platform/clock.h"
 #include "state/event_flags.h"
@@ -36,8 +37,6 @@ constexpr float kFloorTop = 320;
 constexpr float kHeroineScreenX = 300;
 constexpr float kFigureSpeed = 2;
 
-void StandFacingLeft() { SetSpriteUV(g_HeroineSprite, 0.124f, 0, 0.375f, 0.4375f); }
-
 // Her walk toward a scroll: true once the view has come to it.
 bool WalkedLeftTo(float scroll) {
     if (g_ScrollX >= scroll) return true;
@@ -56,7 +55,7 @@ bool WalkedRightTo(float scroll) {
 // ---- event 61: 黒曜 in the entrance hall ------------------------------------------------------------
 constexpr int kGuardian = 61;
 constexpr float kGuardianWalkTo = -6000;
-constexpr int kGuardianFightStart = 17, kGuardianFight = 18, kGuardianFade = 23, kGuardianEnd = 25;
+constexpr int kGuardianWalkUp = 0, kGuardianFightStart = 17, kGuardianFight = 18, kGuardianFade = 23, kGuardianEnd = 25;
 constexpr const char* kGuardianTune = "DATA/G45.html";
 constexpr std::int32_t kGuardianTuneId = 30;
 constexpr EventLine kGuardianLines[] = {
@@ -95,7 +94,7 @@ void GuardianFades(W w, std::int32_t& step) {
 void RunGuardian(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kGuardian, kGuardianLines, step)) return;
     switch (step) {
-    case 0: GuardianWalkUp(step); break;
+    case kGuardianWalkUp: GuardianWalkUp(step); break;
     case kGuardianFightStart: FightStart(step, kGuardianTune, Guardian().stats.hp, g_BossMaxHp, kGuardianTuneId); break;
     case kGuardianFight: GuardianFight(w, step); break;
     case kGuardianFade: GuardianFades(w, step); break;
@@ -111,8 +110,7 @@ constexpr float kGiftWalkTo = -196;
 constexpr float kFoxStartX = 1012;
 constexpr float kFoxStopsShort = 64;  // he stops this far right of her
 constexpr float kFoxLeavesAt = 320;
-constexpr int kFoxComes = 1, kSheFacesFox = 3, kFoxLeaves = 18, kGiftEnd = 19;
-constexpr int kGiftWeapon = 8;
+constexpr int kGiftWalkBack = 0, kFoxComes = 1, kSheFacesFox = 3, kFoxLeaves = 18, kGiftEnd = 19;
 constexpr EventLine kGiftLines[] = {
     {2, 0, 53, true}, {3, 0, 3},  {4, 0, 53},  {5, 0, 3},  {6, 0, 53},  {7, 0, 3},  {8, 0, 53},  {9, 0, 3},
     {10, 0, 53},      {11, 0, 3}, {12, 0, 53}, {13, 0, 3}, {14, 0, 53}, {15, 0, 3}, {16, 0, 53}, {17, 2, 2},
@@ -157,7 +155,7 @@ void FoxLeaves(std::int32_t& step) {
         FoxStride();
         return;
     }
-    g_WeaponOwned[kGiftWeapon] = 1;
+    g_WeaponOwned[kWeaponTwinBloodDrinkers] = 1;
     FoxStands();
     g_AdvanceLock = 0;
     step += 1;
@@ -167,7 +165,7 @@ void RunGift(W w, std::int32_t& step) {
     if (step == kSheFacesFox) StandFacingRight();
     if (ShowEventTableLine(w, kGift, kGiftLines, step)) return;
     switch (step) {
-    case 0: GiftWalkBack(w, step); break;
+    case kGiftWalkBack: GiftWalkBack(w, step); break;
     case kFoxComes: FoxComes(step); break;
     case kFoxLeaves: FoxLeaves(step); break;
     default:
@@ -178,7 +176,7 @@ void RunGift(W w, std::int32_t& step) {
 
 // ---- event 63: 迅 in the shore town ----------------------------------------------------------------
 constexpr int kPeace = 63;
-constexpr int kRivalComes = 10, kRivalGoes = 38, kCompanionComes = 60, kPeaceEnd = 61;
+constexpr int kCompanionGreets = 0, kRivalComes = 10, kRivalGoes = 38, kCompanionComes = 60, kPeaceEnd = 61;
 constexpr float kRivalStopsShort = 32;  // he stops this far left of 小夜
 constexpr float kRivalOffScreen = -64;
 constexpr EventLine kPeaceLines[] = {
@@ -241,11 +239,11 @@ void CompanionComes(std::int32_t& step) {
 }
 
 void RunPeace(W w, std::int32_t& step) {
-    if (step == 0) {
+    if (step == kCompanionGreets) {
         g_EventActive = 1;
         g_AdvanceLock = 0;
         SetSpriteUV(Companion().body, 0.125f, 0, 0, 0.125f);
-        ShowLine(w, kPeace, 0, 2, 10, 0, kTextBlack);
+        ShowLine(w, kPeace, kCompanionGreets, 2, 10, 0, kTextBlack);
         return;
     }
     if (ShowEventTableLine(w, kPeace, kPeaceLines, step)) return;
@@ -264,12 +262,11 @@ constexpr int kLast = 64;
 constexpr float kLastWalkTo = -5240;
 constexpr float kCompanionStandsBack = 32;  // 小夜 steps back until this far left of her
 constexpr float kCompanionOffScreen = -96;
-constexpr int kCompanionStepsBack = 1, kHollowTurns = 2, kCompanionLeaves = 28, kLastFightStart = 32, kLastFight = 33,
-              kSheFacesIt = 36, kSilence = 45, kLastEnd = 46;
+constexpr int kLastWalkUp = 0, kCompanionStepsBack = 1, kHollowTurns = 2, kCompanionLeaves = 28, kLastFightStart = 32,
+              kLastFight = 33, kSheFacesIt = 36, kSilence = 45, kLastEnd = 46;
 constexpr const char* kLastTune = "DATA/G47.html";
 constexpr std::int32_t kLastTuneId = 33;
 constexpr std::int32_t kSilenceTicks = 60;
-constexpr int kLastStrokeSlot = 6;
 constexpr std::uint32_t kSilencePauseMs = 3000;
 constexpr float kWakingScroll = -2292;
 constexpr std::int32_t kPlainSetUp = 136;
@@ -336,7 +333,7 @@ void Silence(std::int32_t& step) {
     StopEventMusic();
     SetFadeAlpha(255);
     if (g_LastSilenceTicks > kSilenceTicks) {
-        PlayEffect(kLastStrokeSlot, g_SoundPath);
+        PlayEffect(kSoundSlotHit, g_SoundPath);
         step += 1;
         ClockSleepMs(kSilencePauseMs);
         return;
@@ -352,12 +349,12 @@ void LastEnd() {
 }
 
 void RunLast(W w, std::int32_t& step) {
-    if (step == 0) SetSpriteUV(Hollow().body, 0.125f, 0, 0, 0.125f);
+    if (step == kLastWalkUp) SetSpriteUV(Hollow().body, 0.125f, 0, 0, 0.125f);
     if (step == kHollowTurns) SetSpriteUV(Hollow().body, 0.124f, 0, 0, 0.125f);
     if (step == kSheFacesIt) StandFacingRight();
     if (ShowEventTableLine(w, kLast, kLastLines, step)) return;
     switch (step) {
-    case 0: LastWalkUp(step); break;
+    case kLastWalkUp: LastWalkUp(step); break;
     case kCompanionStepsBack: CompanionWalksBack(step, false); break;
     case kCompanionLeaves: CompanionWalksBack(step, true); break;
     case kLastFightStart: LastFightStarts(step); break;

@@ -24,6 +24,7 @@
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
+#include "story/mechanism/heroine_cells.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
 
@@ -41,7 +42,7 @@ constexpr float kFloorTop = 320;
 std::int32_t& Fade(int event) { return g_EventFadeAlpha[event - kFirstEpilogueEvent + 1]; }
 
 // Her picture through the epilogue: standing quietly, seen from the side.
-void EpiloguePose() { SetSpriteUV(g_HeroineSprite, 0.25f, 0.375f, 0.5625f, 0.625f); }
+void EpiloguePose() { Pose(g_HeroineSprite, pose::kLaterAtPeace); }
 
 // Out of the black one step of alpha a tick; at clear, a pause and the next step.
 void FadeIn(int event, std::int32_t& step) {
@@ -86,7 +87,7 @@ constexpr EventLine kWakingLines[] = {
     {7, 0, 3}, {8, 2, 10}, {9, 0, 3}, {10, 2, 10}, {11, 0, 3},
 };
 constexpr float kWakingWalkTo = -1652;  // she walks left while the view is short of this
-constexpr int kWakingFadeOut = 12, kWakingEnd = 13;
+constexpr int kWalkToTheCompanion = 0, kWakingFadeOut = 12, kWakingEnd = 13;
 constexpr float kPostTownScroll = -862;
 constexpr std::int32_t kPostTownSetUp = 16;
 
@@ -104,14 +105,14 @@ void WalkToTheCompanion(std::int32_t& step) {
         g_Facing = kFacingRight;  // this walk leaves her facing flag at 0 though she walks left
         return;
     }
-    SetSpriteUV(g_HeroineSprite, 0.124f, 0, 0.375f, 0.4375f);
+    Pose(g_HeroineSprite, pose::kLaterStandingLeft);
     step += 1;
     g_AdvanceLock = 0;
     SetFadeAlpha(0);
 }
 
 void RunWaking(W w, std::int32_t& step) {
-    if (step == 0) {
+    if (step == kWalkToTheCompanion) {
         WalkToTheCompanion(step);
         return;
     }
@@ -247,7 +248,7 @@ constexpr EventLine kHomeLines[] = {
     {11, 0, 53}, {12, 2, 8}, {13, 2, 10}, {14, 0, 3}, {15, 2, 8},  {16, 0, 53}, {17, 0, 3},
     {18, 0, 53}, {19, 0, 3}, {20, 2, 10}, {21, 2, 8}, {22, 0, 53}, {23, 0, 3},
 };
-constexpr int kHomeWalk = 1, kCompanionSteps = 2, kSorcererComes = 8, kHomeFadeOut = 24, kHomeEnd = 25;
+constexpr int kHomeFadeIn = 0, kHomeWalk = 1, kCompanionSteps = 2, kSorcererComes = 8, kHomeFadeOut = 24, kHomeEnd = 25;
 constexpr int kFirstCompanionStep = 2, kFirstSorcererStep = 8;
 constexpr float kHomeWalkTo = -416;  // she walks right while the view is past this
 constexpr float kHeroineScreenX = 300;
@@ -305,7 +306,7 @@ void ToTheEnding() {
 void RunHome(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kHome, kHomeLines, step)) return;
     switch (step) {
-    case 0: FadeIn(kHome, step); break;
+    case kHomeFadeIn: FadeIn(kHome, step); break;
     case kHomeWalk: WalkHome(step); break;
     case kCompanionSteps: CompanionStepsAside(step); break;
     case kSorcererComes: SorcererComes(step); break;

@@ -7,6 +7,7 @@
 #include "state/story_state.h"
 #include "state/tile_layers.h"
 #include "story/mechanism/dialogue.h"
+#include "story/mechanism/heroine_cells.h"
 #include "story/mechanism/walk_cycles.h"
 
 namespace {
@@ -32,7 +33,8 @@ void WalkRightUpTo(float scroll, std::int32_t& step) {
     step += 1;
 }
 
-void StandFacingRight() { SetSpriteUV(g_HeroineSprite, 0, 0.125f, 0.375f, 0.4375f); }
+void StandFacingRight() { Pose(g_HeroineSprite, pose::kLaterStandingRight); }
+void StandFacingLeft() { Pose(g_HeroineSprite, pose::kLaterStandingLeft); }
 
 void PlaceFigure(Sprite& body, float worldX, float worldY) { SetSpritePos(body, worldX + g_ScrollX, worldY); }
 

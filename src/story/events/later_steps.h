@@ -20,8 +20,9 @@ bool WalkingRightTo(float scroll);
 // A walk-in step: she walks right, the key locked, until the view is at `scroll` or left of it
 // (at once if it already is); then the key is given back and the step goes on.
 void WalkRightUpTo(float scroll, std::int32_t& step);
-// Her standing picture, facing right.
+// Her standing picture, facing right or left.
 void StandFacingRight();
+void StandFacingLeft();
 // A figure's body at its world place as the view stands this tick.
 void PlaceFigure(Sprite& body, float worldX, float worldY);
 

@@ -9,7 +9,7 @@ namespace {
 constexpr std::uint32_t kPadAdvance = 0x20;
 
 void Advance(std::int32_t& step) {
-    PlayEffect(kAdvanceSoundSlot, g_SoundPath);
+    PlayEffect(kSoundSlotAdvance, g_SoundPath);
     step += 1;
 }
 

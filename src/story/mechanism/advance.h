@@ -3,7 +3,8 @@
 #pragma once
 #include <cstdint>
 
-constexpr int kAdvanceSoundSlot = 11;
+#include "engine/sound_slots.h"
+
 constexpr std::int32_t kTimedAdvanceTicks = 20;  // a timed advance needs the timer above this
 
 bool AdvanceKeyDown();

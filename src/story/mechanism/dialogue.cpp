@@ -3,6 +3,7 @@
 #include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "engine/text.h"
 #include "engine/texture.h"
 #include "state/story_state.h"
@@ -49,7 +50,7 @@ void LoadEventResources(PlatformWindow* window) {
     for (int i = 0; i < kEventTextureCount; ++i)
         if (kEventPictureFiles[i]) LoadTexture(window, &g_EventTextures[i], kEventPictureFiles[i]);
     LoadTexture(window, &g_Boss00BodyTexture, kBoss00Picture);
-    LoadSoundSegment(0, kPrologueTune, true);
+    LoadSoundSegment(kSoundSlotTune, kPrologueTune, true);
 }
 
 void DrawMessageWindow(PlatformWindow* window) {

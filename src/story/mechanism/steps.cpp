@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/sound.h"
+#include "engine/sound_slots.h"
 #include "engine/text.h"
 #include "field/status_hud.h"
 #include "platform/clock.h"
@@ -75,10 +76,10 @@ void StopEventMusic() {
 }
 
 void RestartEventTune(const char* file) {
-    LoadSoundSegment(0, file, true);
-    PlayMusic(0);
+    LoadSoundSegment(kSoundSlotTune, file, true);
+    PlayMusic(kSoundSlotTune);
     StopAllSound();
-    PlayMusic(0);
+    PlayMusic(kSoundSlotTune);
 }
 
 void FightStart(std::int32_t& step, const char* tune, std::int32_t bossHp, std::int32_t& maxHp, std::int32_t bgmId) {
@@ -99,7 +100,10 @@ void DrawReadoutText(const char* text) {
     for (const char* c = text; *c;) {
         char one[5] = {*c};
         int n = 1;
-        while (n < 4 && (static_cast<unsigned char>(c[n]) & 0xC0) == 0x80) one[n] = c[n], ++n;
+        while (n < 4 && (static_cast<unsigned char>(c[n]) & 0xC0) == 0x80) {
+            one[n] = c[n];
+            ++n;
+        }
         DrawString(one, x, kReadoutY, kTextBlack);
         x += CondensedAdvance(*c);
         c += n;

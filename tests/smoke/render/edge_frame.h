@@ -87,12 +87,18 @@ inline void Draw(const Textures& t) {
     // A quad turned about its centre, and a thin sliver.
     Sprite turned = Quad(0, 0, 0, 0);
     const float xs[4] = {400.0f, 470.7f, 420.3f, 349.6f}, ys[4] = {260.2f, 300.0f, 380.6f, 340.9f};
-    for (int i = 0; i < 4; ++i) turned.v[i].x = xs[i], turned.v[i].y = ys[i];
+    for (int i = 0; i < 4; ++i) {
+        turned.v[i].x = xs[i];
+        turned.v[i].y = ys[i];
+    }
     SetSpriteARGB(turned, 255, 255, 255, 200);
     GfxDrawFan(t.grid, turned.v);
     Sprite sliver = Quad(0, 0, 0, 0);  // half a pixel thick, slanting across pixel centres
     const float sx[4] = {500.0f, 600.5f, 600.5f, 500.0f}, sy[4] = {260.2f, 272.6f, 273.1f, 260.7f};
-    for (int i = 0; i < 4; ++i) sliver.v[i].x = sx[i], sliver.v[i].y = sy[i];
+    for (int i = 0; i < 4; ++i) {
+        sliver.v[i].x = sx[i];
+        sliver.v[i].y = sy[i];
+    }
     SetSpriteARGB(sliver, 250, 240, 60, 255);
     GfxDrawFan(0, sliver.v);
 }

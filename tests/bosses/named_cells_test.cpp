@@ -1,0 +1,67 @@
+// The bosses give their pictures by the named cells of their sheets: `SetBossCells(r.attackBox, 3,
+// 1, 4, 1, m)` says nothing of the frame it shows, `kBoss03DashTrail` does. A cell computed from a
+// stage table or a choice keeps its computation, with its constant parts named.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/source_text.h"
+#include "support/std_regex.h"
+
+namespace {
+
+using testing_support::ForEachSourceFile;
+
+// A boss picture call with a bare number among its cells, also as a choice's arm; the indexes of
+// a named table do not count.
+std::vector<std::string> RawCells(const std::string& file, const std::string& text) {
+    static const std::regex call(R"(\bSetBossCells?\([^,]*,(.*))");
+    static const std::regex bareNumber(R"((^|[,?:(])\s*\d)");
+    static const std::regex index(R"(\[[^\[\]]*\])");
+    std::vector<std::string> found;
+    std::istringstream lines(text);
+    std::string line;
+    std::smatch m;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        const std::string code = line.substr(0, line.find("//"));
+        if (!std::regex_search(code, m, call)) continue;
+        const std::string cells = std::regex_replace(m[1].str(), index, "[]");
+        if (std::regex_search(cells, bareNumber)) found.push_back(file + ":" + std::to_string(number) + ": " + line);
+    }
+    return found;
+}
+
+TEST(NamedBossCells, TheCheckFindsARawCell) {
+    struct Case {
+        const char* text;
+        bool found;
+    };
+    const Case cases[] = {
+        {"    SetBossCells(r.attackBox, 3, 1, 4, 1, MirrorFor(r.facing, Mirror::Exact));\n", true},
+        {"    SetBossCell(r.body, 6, 0, MirrorFor(r.facing));\n", true},
+        {"    SetBossCell(r.body, shout ? 0 : 5, 2, m);\n", true},
+        {"    SetBossCells(r.attackBox, 6, jab ? 1 : 0, 6, 1, M(r));\n", true},
+        {"    SetBossCells(r.part[1], 2, 2);\n", true},
+        {"    SetBossCells(r.attackBox, kBoss03DashTrail, MirrorFor(r.facing, Mirror::Exact));\n", false},
+        {"    SetBossCells(r.body, shout ? kBoss04ShoutPose : kBoss04BlastPose, m);\n", false},
+        {"    SetBossCell(r.body, kFrames[r.walkCounter / 10], kBoss03WalkRow, MirrorFor(r.facing));\n", false},
+        {"    SetBossCells(r.part[1], kSetUpOrb);\n", false},
+        {"    SetBossCells(r.attackBox, sweep[opening ? 0 : 1], m);\n", false},
+        {"    SetBossCells(r.body, kStand);  // once SetBossCell(r.body, 0, 0)\n", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(!RawCells("planted.cpp", c.text).empty(), c.found) << c.text;
+}
+
+TEST(NamedBossCells, EveryBossGivesItsPicturesByNamedCells) {
+    std::vector<std::string> found;
+    ForEachSourceFile({"src/bosses"}, [&](const std::string& file, const std::string& text) {
+        for (const std::string& hit : RawCells(file, text)) found.push_back(hit);
+    });
+    std::string listed;
+    for (const std::string& hit : found) listed += hit + "\n";
+    EXPECT_TRUE(found.empty()) << found.size() << " raw:\n" << listed;
+}
+
+}  // namespace

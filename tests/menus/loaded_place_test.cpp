@@ -1,0 +1,126 @@
+// A loaded game puts her where she can stand: a damaged scroll or top that would have her in a
+// wall, off the map, over a pit or inside a window that carries her on is moved to a save spot or
+// an arrival of the saved map, on every map a record may resume on.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "field/movement.h"
+#include "menus/save_record.h"
+#include "new_game.h"
+#include "scene/map_table.h"
+#include "shell/scene.h"
+#include "state/event_flags.h"
+#include "state/heroine_state.h"
+#include "state/scene_state.h"
+#include "support/field_scene.h"
+
+namespace testing_support {
+namespace {
+
+using namespace save_index;
+
+// A game well into the story: every flag of it set but the ones of the last scenes, and the port's
+// call, which carries her off the hamlet's map wherever she stands.
+SaveRecord GameOnMap(int map, std::int32_t scroll, std::int32_t top) {
+    SaveRecord r;
+    r.v[kLevel] = 40;
+    r.v[kWeaponOwned] = 1;
+    for (int f = 0; f < kFlagLastFightWon; ++f) r.v[kEventFlags + f] = f != kFlagLeftForPort;
+    r.v[kResumeFrame] = map;
+    r.v[kScrollX] = scroll;
+    r.v[kHeroineTop] = top;
+    r.v[kHp] = 2000;
+    r.v[kHpFilled] = 1;
+    return r;
+}
+
+class LoadedPlace : public FieldScene {
+protected:
+    void TearDown() override {
+        NewGameHeroine();
+        std::memset(g_EventFlags, 0, sizeof g_EventFlags);
+    }
+
+    // The record checked and loaded as the load screen does, then ticks without a key: she stays
+    // on the map, alive, out of every wall.
+    static std::string Loads(SaveRecord r) {
+        ForgetGameState();
+        const int map = r.v[kResumeFrame];
+        if (CheckSaveRecord(r) == SaveCheck::kRefused) return "refused";
+        RestoreFromSaveRecord(r);
+        g_FrameNo = kGameScene;
+        for (int tick = 0; tick < 40; ++tick) {
+            Tick();
+            if (g_FrameNo != kGameRunScene || g_GameFrameNo != map + 1)
+                return "left the map at tick " + std::to_string(tick) + " for state " + std::to_string(g_GameFrameNo);
+            if (HeroineHitsWall()) return "inside a wall at tick " + std::to_string(tick);
+        }
+        return "";
+    }
+};
+
+struct Damage {
+    const char* what;
+    std::int32_t scroll, top;
+};
+constexpr Damage kDamages[] = {
+    {"the int maximum", INT_MAX, 320},
+    {"the int minimum", INT_MIN, 320},
+    {"the map's left edge", 300, 320},
+    {"just inside the left edge", 150, 320},
+    {"32 px in", 32, 320},
+    {"the map's right edge", 300 - 7968, 320},
+    {"near the right edge", -7700, 320},
+    {"the top the int maximum", -1500, INT_MAX},
+    {"the top the int minimum", -1500, INT_MIN},
+    {"the top of the view", -1500, 0},
+    {"high in the air", -1500, 100},
+    {"both zero", 0, 0},
+};
+
+TEST_F(LoadedPlace, EveryMapTakesADamagedScrollOrTopToWhereSheCanStand) {
+    int loads = 0;
+    for (int map = kNewGameState + 2; map <= 136; map += 2) {
+        if (!IsResumeState(map) || !FindMapEntry(map)) continue;
+        for (const Damage& d : kDamages) {
+            SCOPED_TRACE("map " + std::to_string(map) + ", " + d.what);
+            EXPECT_EQ(Loads(GameOnMap(map, d.scroll, d.top)), "");
+            ++loads;
+        }
+    }
+    EXPECT_GT(loads, 50 * 12);
+}
+
+// A place the game itself saves at is kept as it is: each map's save spots.
+TEST_F(LoadedPlace, ASaveSpotIsKeptAsSaved) {
+    struct Spot {
+        int map;
+        std::int32_t scroll, top;
+    };
+    const Spot spots[] = {{4, -340, 320}, {4, -5044, 320}, {22, -244, 320}, {84, -6516, 96}, {122, -7028, 256}};
+    for (const Spot& s : spots) {
+        SCOPED_TRACE("map " + std::to_string(s.map) + " at " + std::to_string(s.scroll));
+        SaveRecord r = GameOnMap(s.map, s.scroll, s.top);
+        EXPECT_EQ(CheckSaveRecord(r), SaveCheck::kSound);
+        EXPECT_EQ(r.v[kScrollX], s.scroll);
+        EXPECT_EQ(r.v[kHeroineTop], s.top);
+    }
+}
+
+// Map 4's left wall and right exit: the two places a damaged scroll used to send her.
+TEST_F(LoadedPlace, MapFoursWallAndExitSendHerToTheNearestSaveSpot) {
+    for (std::int32_t scroll : {32, 300, INT_MAX}) {
+        SaveRecord r = GameOnMap(4, scroll, 320);
+        EXPECT_EQ(CheckSaveRecord(r), SaveCheck::kRepaired) << scroll;
+        EXPECT_EQ(r.v[kScrollX], -340) << "the save spot by the left end";
+    }
+    SaveRecord r = GameOnMap(4, INT_MIN, 320);
+    EXPECT_EQ(CheckSaveRecord(r), SaveCheck::kRepaired);
+    EXPECT_EQ(r.v[kScrollX], -5044) << "the save spot by the right end";
+    EXPECT_EQ(r.v[kHeroineTop], 320);
+}
+
+}  // namespace
+}  // namespace testing_support

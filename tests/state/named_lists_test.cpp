@@ -1,0 +1,172 @@
+// The numbers the pieces share have one list of names each: the story's flags (state/event_flags.h),
+// the weapons (state/weapons.h), the events' private counters (story/mechanism/event_scratch.h) and
+// the sound slots (engine/sound_slots.h).
+// Each number has one name and one meaning there, and no other file of the game, its tests or its
+// tools names one again or reads one by its bare number.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+// GCC 12 with the sanitizers warns of an uninitialised function object inside the library's own regex
+// automaton, a false alarm of the header's code.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <regex>
+#pragma GCC diagnostic pop
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "state/event_flags.h"
+#include "state/weapons.h"
+#include "support/source_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testing_support::ReadText;
+
+// One list: where it stands, a number named again outside it, and a number read or set bare.
+struct NamedList {
+    const char* what;
+    const char* file;
+    std::regex named, bare;
+};
+
+const NamedList& Flags() {
+    static const NamedList list{
+        "flag", "src/state/event_flags.h",
+        std::regex(R"(constexpr (int|std::int32_t) (k\w*Flag = \d+|kFlag\w* = \d+))"),
+        // A flag read, set or gated by a number or by a constant of another name than the list's.
+        std::regex(R"((g_EventFlags\[|\b(Flag|FlagSet|FlagsBelow|FlagsUpTo|StoryTo|EndEvent)\()"
+                   R"(|\.(set|clear|flag|endFlag|lastFlag) = )(\d|k(?!Flag|EventCount|SavedFlags)))")};
+    return list;
+}
+const NamedList& Weapons() {
+    static const NamedList list{"weapon", "src/state/weapons.h",
+                                std::regex(R"(constexpr (int|std::int32_t) k\w+Weapon = \d)"),
+                                std::regex(R"((g_WeaponOwned\[|\bg_Weapon\s*(==|!=|=)\s*)\d)")};
+    return list;
+}
+const NamedList& ScratchSlots() {
+    static const NamedList list{"scratch slot", "src/story/mechanism/event_scratch.h",
+                                std::regex(R"(constexpr (int|std::int32_t) kScratch\w* = \d)"),
+                                std::regex(R"(g_EventScratch\[\d)")};
+    return list;
+}
+const NamedList& SoundSlots() {
+    static const NamedList list{
+        "sound slot", "src/engine/sound_slots.h",
+        std::regex(
+            R"(constexpr (int|std::int32_t) (kSound(?!Slots )\w+|k\w*SoundSlot|k\w*(Strike|Hit|Swing|Struck|Lunge)Sound) = \d)"),
+        // A slot played or loaded by a number or a constant of another name than the list's (a
+        // variable, lower case, may hold one).
+        std::regex(R"(\b(PlayEffect|PlayMusic|StopSound|LoadSoundSegment)\((?!kSoundSlot|[a-jl-z]|k[^A-Z]))")};
+    return list;
+}
+const NamedList* const kLists[] = {&Flags(), &Weapons(), &ScratchSlots(), &SoundSlots()};
+
+// Where a file names one of the list's numbers again or uses one bare: the file, the line.
+std::vector<std::string> NamedAgain(const NamedList& list, const std::string& file, const std::string& text) {
+    std::vector<std::string> found;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number)
+        if (std::regex_search(line, list.named) || std::regex_search(line, list.bare))
+            found.push_back(file + ":" + std::to_string(number) + ": " + line);
+    return found;
+}
+std::vector<std::string> FlagsNamedAgain(const std::string& file, const std::string& text) {
+    return NamedAgain(Flags(), file, text);
+}
+
+TEST(StoryFlags, TheCheckFindsAFlagNamedAgainOrReadByNumber) {
+    struct Case {
+        const char* text;
+        bool found;
+    };
+    const Case cases[] = {
+        {"constexpr int kMap16StockFlag = 45;\n", true},
+        {"constexpr int kFlagLordWoken = 45;\n", true},
+        {"    if (g_EventFlags[45] == 1) Open();\n", true},
+        {"bool Open() { return Flag(45) && !Flag(kFlagChainsCut); }\n", true},
+        {"    {.flags = {.set = 40, .clear = 41}, .run = Farewell},\n", true},
+        {"    EndEvent(kHideoutDone);\n", true},
+        {"    Walk(kRight, FlagSet(45)),\n", true},
+        {"    s.lastFlag = 72;\n", true},
+        {"    if (g_EventFlags[kFlagLordWoken] == 1) Open();\n", false},
+        {"constexpr int kMap6Props = 8;\n", false},
+        {"constexpr int kSavedFlags = 100;\n", false},
+        {"bool Flag(int n) { return g_EventFlags[n] != 0; }\n", false},
+        {"    g_EventFlags[kSavedFlags - 1] = 1;\n", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(!FlagsNamedAgain("planted.cpp", c.text).empty(), c.found) << c.text;
+}
+
+TEST(StoryFlags, EachNumberHasOneNameAndOneMeaningInTheList) {
+    const std::string list = ReadText(fs::path(QUORRIN_SOURCE_DIR) / "src" / "state" / "event_flags.h");
+    const std::regex row(R"(constexpr int (kFlag\w+) = (\d+);\s*// (.+))");
+    std::map<int, std::string> byNumber;
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), row); it != std::sregex_iterator(); ++it) {
+        const int number = std::stoi((*it)[2]);
+        EXPECT_TRUE(byNumber.emplace(number, (*it)[1]).second) << "flag " << number << " is named twice";
+        EXPECT_LT(number, kEventCount);
+    }
+    ASSERT_GT(byNumber.size(), 80u) << "the list was found";
+    EXPECT_EQ(kFlagPrologueDone, 0);
+    EXPECT_EQ(kFlagLordWoken, 45);  // the saved numbers stay as they are
+}
+
+TEST(NamedLists, TheCheckFindsAWeaponAScratchSlotOrASoundSlotByNumber) {
+    struct Case {
+        const NamedList& list;
+        const char* text;
+        bool found;
+    };
+    const Case cases[] = {
+        {Weapons(), "    g_WeaponOwned[7] = 1;\n", true},
+        {Weapons(), "    if (g_Weapon == 2) Swing();\n", true},
+        {Weapons(), "constexpr int kSwordWeapon = 3;\n", true},
+        {Weapons(), "    g_WeaponOwned[kWeaponBloodDrinker] = 1;\n", false},
+        {Weapons(), "    for (int w = 0; w < kWeaponCount; ++w) g_WeaponOwned[w] = 0;\n", false},
+        {ScratchSlots(), "std::int32_t& Dark() { return g_EventScratch[37]; }\n", true},
+        {ScratchSlots(), "constexpr int kScratchDark = 37;\n", true},
+        {ScratchSlots(), "std::int32_t& Dark() { return g_EventScratch[kScratchCureDark]; }\n", false},
+        {SoundSlots(), "        PlayEffect(21, g_MusicPath);\n", true},
+        {SoundSlots(), "    PlayEffect(kSoundBlade, g_MusicPath);\n", true},
+        {SoundSlots(), "constexpr int kSoundBlade = 21;  // the strike\n", true},
+        {SoundSlots(), "constexpr int kStrikeSound = 6;\n", true},
+        {SoundSlots(), "    PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);\n", false},
+        {SoundSlots(), "    PlayEffect(script.soundSlot, path);\n", false},
+        {SoundSlots(), "constexpr int kSoundSlots = 32;\n", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(!NamedAgain(c.list, "planted.cpp", c.text).empty(), c.found) << c.text;
+}
+
+TEST(NamedLists, NoOtherFileNamesANumberOfAListOrUsesOneBare) {
+    const fs::path root(QUORRIN_SOURCE_DIR);
+    std::vector<std::string> found;
+    for (const char* folder : {"src", "tests", "tools"})
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string ext = entry.path().extension().string();
+            const std::string file = fs::relative(entry.path(), root).generic_string();
+            // This file holds the planted cases.
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h") ||
+                file == "tests/state/named_lists_test.cpp")
+                continue;
+            const std::string text = ReadText(entry.path());
+            for (const NamedList* list : kLists) {
+                if (file == list->file) continue;
+                const std::vector<std::string> here = NamedAgain(*list, file, text);
+                found.insert(found.end(), here.begin(), here.end());
+            }
+        }
+    std::string all;
+    for (const std::string& f : found) all += f + "\n";
+    EXPECT_TRUE(found.empty()) << found.size() << " lines:\n" << all;
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+// Reading the headless backend's record of calls ("Sleep 3000", "SoundLoad slot=0 DATA/G12.html
+// music", ...) the way the tests ask about it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// How many recorded calls read exactly `call`.
+int CountCalls(const std::string& call);
+// How many recorded calls start with `prefix` (and hold `holding` somewhere, when it is given).
+int CallsStartingWith(const std::string& prefix, const std::string& holding = "");
+// The recorded calls that start with `prefix`, in their order.
+std::vector<std::string> RecordedCalls(const std::string& prefix);
+// The pauses of `ms` milliseconds the game took.
+int SleepsOf(std::uint32_t ms);
+// Where the first call that reads exactly `call` stands in the record, -1 when none does.
+int FirstCallAt(const std::string& call);
+// Where the last call that starts with `prefix` stands in the record, -1 when none does.
+int LastCallStartingWithAt(const std::string& prefix);
+
+// The calls recorded since the first one that starts with `from` (all of them when absent).
+std::vector<std::string> CallsFrom(const std::string& from);
+
+// True when `calls` holds `wanted` in this order (other calls may stand between them).
+bool InOrder(const std::vector<std::string>& calls, const std::vector<std::string>& wanted);
+
+}  // namespace testing_support

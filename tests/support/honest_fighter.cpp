@@ -1,0 +1,317 @@
+#include "support/honest_fighter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/input.h"
+#include "platform/headless/gfx_control.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/text_control.h"
+
+namespace honest {
+
+namespace {
+
+// The screen as the game lays it out: the field view above the HUD strip, her box at x 300.
+constexpr float kFieldBottom = 384;
+constexpr float kHerLeft = 300, kHerWidth = 32;
+constexpr Box kHudFrame{0, 384, 640, 480};
+constexpr Box kWholeScreen{0, 0, 640, 480};
+constexpr Box kFoePortrait{544, 384, 640, 480};
+constexpr float kGaugeLeft = 106, kGaugeTop = 458, kGaugeFull = 250;
+constexpr Box kWeaponStrip{100, 392, 250, 422};
+constexpr float kStripFirstBand = 0.1f, kStripBandStep = 0.1f;
+constexpr int kHpTextX = 324, kHpTextY = 403;
+constexpr int kFoeHpX = 365, kFoeHpY = 455;  // the foe's hit points, in the boss test
+// The pause menu: the top list's cursor, its caption, the item page's grid and the weapon page's rows.
+constexpr float kMenuCursorX = 30, kMenuCursorTop = 87, kMenuCursorStep = 33;
+constexpr int kMenuCaptionX = 200, kMenuCaptionY = 120;
+constexpr int kItemHpX = 150, kItemHpY = 48;
+constexpr float kItemLeft = 150, kItemStepX = 90, kItemCursorTop = 140, kItemStepY = 80;
+constexpr int kItemCountX = 180, kItemCountY = 190;
+constexpr int kItemsPerRow = 5;
+constexpr float kPlateLeft = 170, kPlateTop = 115, kPlateStep = 35;
+constexpr float kRowMarkerX = 145, kRowMarkerTop = 120;
+constexpr float kEquippedMarkX = 330;
+constexpr int kTopListItems = 0, kTopListWeapons = 2;
+
+// Her hands: how near she strikes from, how long she keeps at it, when she feels hurt.
+constexpr float kReach = 20;
+constexpr float kWidestBody = 64;  // bodies are one or two cells of 32 wide
+constexpr float kSideSlack = 8;    // a foe inside her box this near its middle is struck where she faces
+constexpr int kStrikeSpell = 40, kBackOffSpell = 24;
+constexpr float kDanger = 72;  // a drawn weapon or shot this near her is jumped
+constexpr int kHurtTenths = 4, kHealedTenths = 8;
+constexpr int kMenuWait = 45;  // frames between a pause key and the next
+// The healing items by what the item page says they heal, most first (the others fill the gauge).
+constexpr int kMedicineByStrength[] = {9, 4, 8, 3, 7, 2, 6, 1, 5, 0};
+
+bool Near(float a, float b, float slack = 0.5f) { return std::fabs(a - b) <= slack; }
+
+Box BoxOf(const headless::FanRecord& f) {
+    Box b{f.corners[0].x, f.corners[0].y, f.corners[0].x, f.corners[0].y};
+    for (const SpriteVertex& c : f.corners) {
+        b.left = std::min(b.left, c.x);
+        b.right = std::max(b.right, c.x);
+        b.top = std::min(b.top, c.y);
+        b.bottom = std::max(b.bottom, c.y);
+    }
+    return b;
+}
+bool Is(const Box& b, const Box& want) {
+    return Near(b.left, want.left) && Near(b.top, want.top) && Near(b.right, want.right) && Near(b.bottom, want.bottom);
+}
+int RowOf(float at, float first, float step) { return static_cast<int>(std::lround((at - first) / step)); }
+
+void ReadText(Sight* s) {
+    for (const headless::TextLine& l : headless::TextLines()) {
+        if (l.x == kHpTextX && l.y == kHpTextY) std::sscanf(l.text.c_str(), "%d / %d", &s->hp, &s->maxHp);
+        if (l.x == kFoeHpX && l.y == kFoeHpY) std::sscanf(l.text.c_str(), "%d", &s->foeHp);
+        if (l.x == kMenuCaptionX && l.y == kMenuCaptionY) s->menuEntry = 0;  // the top list: its cursor below
+        if (l.x == kItemHpX && l.y == kItemHpY) {
+            s->itemPage = true;
+            std::sscanf(l.text.c_str(), "ＨＰ：%d/%d", &s->hp, &s->maxHp);
+        }
+        const int col = (l.x - kItemCountX) / static_cast<int>(kItemStepX);
+        const int row = (l.y - kItemCountY) / static_cast<int>(kItemStepY);
+        if (l.x >= kItemCountX && l.y >= kItemCountY && (l.x - kItemCountX) % static_cast<int>(kItemStepX) == 0 &&
+            (l.y - kItemCountY) % static_cast<int>(kItemStepY) == 0 && col < kItemsPerRow && row < 3) {
+            int count = 0;
+            if (std::sscanf(l.text.c_str(), "×%d", &count) == 1)
+                s->itemCounts[static_cast<std::size_t>(row * kItemsPerRow + col)] = count;
+        }
+    }
+}
+
+void ReadMenu(const std::vector<headless::FanRecord>& fans, Sight* s) {
+    bool topList = s->menuEntry == 0;
+    s->menuEntry = -1;
+    for (const headless::FanRecord& f : fans) {
+        const Box b = BoxOf(f);
+        if (Near(b.left, kMenuCursorX) && Near(b.Width(), 16) && topList)
+            s->menuEntry = RowOf(b.top, kMenuCursorTop, kMenuCursorStep);
+        if (s->itemPage && Near(b.Width(), 32) && b.top >= kItemCursorTop &&
+            Near(std::fmod(b.top - kItemCursorTop, kItemStepY), 0))
+            s->itemCursor =
+                RowOf(b.left, kItemLeft, kItemStepX) + kItemsPerRow * RowOf(b.top, kItemCursorTop, kItemStepY);
+        if (Near(b.left, kPlateLeft) && Near(b.Width(), 150)) {
+            s->weaponPage = true;
+            const int row = RowOf(b.top, kPlateTop, kPlateStep);
+            if (row >= 0 && row < 9)
+                s->weaponOwned[static_cast<std::size_t>(row)] = std::fmin(f.corners[0].v, f.corners[2].v) > 0.05f;
+        }
+        if (Near(b.left, kRowMarkerX) && Near(b.Width(), 16)) s->weaponCursor = RowOf(b.top, kRowMarkerTop, kPlateStep);
+        if (Near(b.left, kEquippedMarkX) && Near(b.Width(), 30))
+            s->weaponEquipped = RowOf(b.top, kPlateTop, kPlateStep);
+    }
+    if (!s->weaponPage) s->weaponCursor = s->weaponEquipped = -1;
+}
+
+void ReadField(const std::vector<headless::FanRecord>& fans, std::size_t hud, Sight* s) {
+    GfxTexture hers = 0;
+    for (std::size_t i = hud + 1; i < fans.size(); ++i) {
+        const headless::FanRecord& f = fans[i];
+        const Box b = BoxOf(f);
+        if (Is(b, kFoePortrait)) break;  // what follows is her own blow's light
+        if (Near(b.left, kGaugeLeft) && Near(b.top, kGaugeTop)) s->gauge = b.right;
+        if (Is(b, kWeaponStrip))
+            s->weaponInHand = static_cast<int>(
+                std::lround((std::fmin(f.corners[0].v, f.corners[2].v) - kStripFirstBand) / kStripBandStep - 0.05f));
+        if (b.top >= kFieldBottom) continue;
+        if (hers == 0) {
+            if (Near(b.left, kHerLeft, 4) && Near(b.Width(), kHerWidth)) {
+                hers = f.texture;
+                s->her = b;
+                s->field = true;
+            }
+            continue;
+        }
+        if (f.texture != hers) s->foes.push_back({b, f.texture});
+    }
+}
+
+}  // namespace
+
+const char* TacticName(Tactic t) {
+    switch (t) {
+    case Tactic::kCloseIn: return "close in and strike";
+    case Tactic::kStrikeAndBackOff: return "strike and back off";
+    case Tactic::kJumpWhatFlies: return "jump what flies";
+    }
+    return "?";
+}
+
+void ForgetDrawnText() { headless::ClearTextLines(); }
+
+Sight Look() {
+    Sight s;
+    s.seen = true;
+    ReadText(&s);
+    const std::vector<headless::FanRecord>& fans = headless::PresentedFans();
+    for (std::size_t i = 0; i < fans.size(); ++i) {
+        const Box b = BoxOf(fans[i]);
+        if (Is(b, kWholeScreen)) s.menu = true;
+        if (!s.menu && Is(b, kHudFrame)) {
+            ReadField(fans, i, &s);
+            break;
+        }
+    }
+    if (s.menu) ReadMenu(fans, &s);
+    return s;
+}
+
+void Fighter::Press(std::uint8_t key) { headless::SetKey(key, true); }
+
+bool Fighter::MenuPress(std::uint8_t key) {
+    if (frame_ < nextMenuPress_) return false;
+    Press(key);
+    nextMenuPress_ = frame_ + kReactionFrames + 2;
+    return true;
+}
+
+void Fighter::Walk(bool right) {
+    Press(right ? vk::kRight : vk::kLeft);
+    facingRight_ = right;
+}
+
+void Fighter::Frame() {
+    const std::size_t depth = seen_.size();
+    seen_[static_cast<std::size_t>(frame_) % depth] = Look();
+    const Sight& s = seen_[static_cast<std::size_t>(frame_ + 1) % depth];  // twelve frames ago
+    if (s.seen) {
+        if (s.menu)
+            Menu(s);
+        else if (s.field)
+            Fight(s);
+    }
+    ++frame_;
+}
+
+int Fighter::BestMedicine(const Sight& s) const {
+    for (int item : kMedicineByStrength)
+        if (s.itemCounts[static_cast<std::size_t>(item)] > 0) return item;
+    return -1;
+}
+
+void Fighter::Menu(const Sight& s) {
+    if (menuClosedAt_ > menuOpenedAt_) return;  // closing: she waits to see the field again
+    if (s.menuEntry >= 0) {
+        const int want = errand_ == Errand::kWeapon ? kTopListWeapons : kTopListItems;
+        if (errand_ == Errand::kNone) {
+            if (frame_ - menuOpenedAt_ > kMenuWait) {
+                Press(vk::kSpace);
+                menuClosedAt_ = frame_;
+            }
+        } else if (s.menuEntry != want) {
+            MenuPress(s.menuEntry < want ? vk::kDown : vk::kUp);
+        } else {
+            MenuPress(vk::kX);
+        }
+        return;
+    }
+    if (s.itemPage) {
+        const int medicine = BestMedicine(s);
+        if (errand_ != Errand::kMedicine || medicine < 0 || s.hp * 10 >= s.maxHp * kHealedTenths) {
+            if (errand_ == Errand::kMedicine && medicine < 0) outOfMedicine_ = true;
+            errand_ = Errand::kNone;
+            MenuPress(vk::kC);
+            return;
+        }
+        if (s.itemCursor != medicine) {
+            MenuPress(s.itemCursor < medicine ? vk::kRight : vk::kLeft);
+            return;
+        }
+        if (MenuPress(vk::kX)) ++medicineTaken_;
+        return;
+    }
+    if (s.weaponPage) {
+        const int want = plan_.weapon;
+        if (errand_ != Errand::kWeapon || want < 0 || s.weaponEquipped == want ||
+            !s.weaponOwned[static_cast<std::size_t>(want)]) {
+            if (errand_ == Errand::kWeapon) weaponChosen_ = true;
+            errand_ = Errand::kNone;
+            MenuPress(vk::kC);
+            return;
+        }
+        if (s.weaponCursor != want) {
+            MenuPress(s.weaponCursor < want ? vk::kDown : vk::kUp);
+            return;
+        }
+        MenuPress(vk::kX);
+        return;
+    }
+    MenuPress(vk::kC);  // another page: back to the list
+}
+
+void Fighter::Fight(const Sight& s) {
+    if (menuOpenedAt_ > menuClosedAt_) {
+        // She has pressed the pause key and waits to see the menu; then again, if it never came.
+        if (frame_ - menuOpenedAt_ > kMenuWait) menuOpenedAt_ = menuClosedAt_ - 1;
+        return;
+    }
+    const auto openMenu = [&](Errand errand) {
+        if (frame_ - menuClosedAt_ <= kMenuWait) return false;
+        errand_ = errand;
+        Press(vk::kSpace);
+        menuOpenedAt_ = frame_;
+        return true;
+    };
+    if (!weaponChosen_ && plan_.weapon >= 0 && s.weaponInHand >= 0) {
+        if (s.weaponInHand == plan_.weapon) {
+            weaponChosen_ = true;
+        } else if (openMenu(Errand::kWeapon)) {
+            return;
+        }
+    }
+    if (!outOfMedicine_ && s.maxHp > 0 && s.hp * 10 < s.maxHp * kHurtTenths && openMenu(Errand::kMedicine)) return;
+
+    // Her footing: the lowest her box has stood is the floor.
+    floorTop_ = std::max(floorTop_, s.her.top);
+    const bool down = s.her.top >= floorTop_;
+    // The foe is the first figure drawn that is no wider than a body stands (a body is drawn before
+    // what it wields and throws); the rest are its weapons and shots. With none in sight she goes the
+    // way she last saw it.
+    const Figure* body = nullptr;
+    for (const Figure& f : s.foes)
+        if (f.box.Width() <= kWidestBody) {
+            body = &f;
+            break;
+        }
+    if (body) foeRight_ = body->box.Centre() > s.her.Centre();
+    if (!body) return Walk(foeRight_);
+    const Box& foe = body->box;
+    const float dx = foe.Centre() - s.her.Centre();
+    const bool right = dx > 0;
+    const float gap = right ? foe.left - s.her.right : s.her.left - foe.right;
+    const bool overlapping = gap < 0;
+
+    if (plan_.tactic == Tactic::kJumpWhatFlies && down) {
+        for (const Figure& f : s.foes) {
+            if (&f == body) continue;
+            const Box& w = f.box;
+            const float wGap = std::max(w.left - s.her.right, s.her.left - w.right);
+            const bool level = w.bottom > s.her.top && w.top < s.her.bottom;
+            if (level && wGap < kDanger) return Press(vk::kC);
+        }
+    }
+    if (plan_.tactic == Tactic::kStrikeAndBackOff) {
+        if (frame_ < backOffUntil_) return Walk(!right);
+        if (strikingSince_ >= 0 && frame_ - strikingSince_ > kStrikeSpell) {
+            strikingSince_ = -1;
+            backOffUntil_ = frame_ + kBackOffSpell;
+            return Walk(!right);
+        }
+    }
+    const bool faces = (overlapping && std::fabs(dx) < kSideSlack) || facingRight_ == right;
+    if (gap > kReach || !faces) {
+        strikingSince_ = -1;
+        return Walk(right);
+    }
+    if (strikingSince_ < 0) strikingSince_ = frame_;
+    strikeKey_ = !strikeKey_;
+    if (strikeKey_) Press(s.gauge >= kGaugeFull ? vk::kX : vk::kZ);  // the special once the gauge is full
+}
+
+}  // namespace honest

@@ -1,0 +1,105 @@
+// A player for fights who knows only what the screen shows and plays by keys alone. Every frame she
+// looks at the frame just shown (the figures on the field, her hit points and gauge as the HUD
+// writes them, the pause menu's cursors) and keeps what she saw; she acts on what she saw twelve
+// frames before, as a person's hands follow the eyes. She knows no foe: one routine meets every
+// fight, in one of a few plain ways chosen before it, with a weapon chosen on the pause menu's
+// weapon page as the fight begins and medicine from the item page while she is hurt.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gfx.h"
+
+namespace honest {
+
+// How she meets a fight.
+enum class Tactic {
+    kCloseIn,           // walks up to the foe and strikes, and strikes again
+    kStrikeAndBackOff,  // strikes, then steps back out of reach for a moment, and comes again
+    kJumpWhatFlies,     // closes in and strikes, and jumps whatever drawn weapon or shot comes at her
+};
+const char* TacticName(Tactic t);
+
+// A box on the screen (pixels of the 640 by 480 frame).
+struct Box {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    float Centre() const { return (left + right) / 2; }
+    float Width() const { return right - left; }
+};
+
+// A figure of the field: its box and the picture sheet it is drawn from.
+struct Figure {
+    Box box;
+    GfxTexture sheet = 0;
+};
+
+// What one shown frame told her.
+struct Sight {
+    bool seen = false;
+    // The field with her on it.
+    bool field = false;
+    Box her;
+    std::vector<Figure> foes;  // in their drawing order: a foe's body is drawn before its weapons
+    int hp = -1, maxHp = -1;   // as the HUD writes them
+    int foeHp = -1;            // as the boss test writes them beside the HUD
+    float gauge = 0;           // the gauge's right end: 106 empty to 250 full
+    int weaponInHand = -1;     // the band the HUD's weapon strip shows
+    // The pause menu.
+    bool menu = false;
+    int menuEntry = -1;  // the top list's cursor, 0 to 4; -1 when a page is open
+    bool itemPage = false, weaponPage = false;
+    int itemCursor = -1;                         // the item page's cursor, 0 to 14
+    std::array<int, 15> itemCounts{};            // as the item page writes them
+    int weaponCursor = -1, weaponEquipped = -1;  // the weapon page's row marker and equipped mark
+    std::array<bool, 9> weaponOwned{};           // the weapon page's plates that show a weapon
+};
+
+// Reads the frame the headless backend last presented, with the text lines drawn since the last
+// call of ForgetDrawnText (the caller clears them at every frame's start).
+Sight Look();
+void ForgetDrawnText();
+
+struct Plan {
+    Tactic tactic = Tactic::kCloseIn;
+    int weapon = -1;  // the weapon she takes on the weapon page as the fight starts; -1: the one in hand
+};
+
+class Fighter {
+public:
+    static constexpr int kReactionFrames = 12;
+    explicit Fighter(Plan plan) : plan_(plan) {}
+
+    // One frame: looks at the frame just shown and holds this frame's keys (through the headless
+    // backend's key state; the caller lets go of every key first).
+    void Frame();
+    int MedicineTaken() const { return medicineTaken_; }
+
+private:
+    enum class Errand { kNone, kWeapon, kMedicine };
+    void Fight(const Sight& s);
+    void Menu(const Sight& s);
+    void Press(std::uint8_t key);
+    // A menu key once, then a look before the next (the cursor moves one step a press).
+    bool MenuPress(std::uint8_t key);
+    void Walk(bool right);
+    int BestMedicine(const Sight& s) const;
+
+    Plan plan_;
+    std::array<Sight, kReactionFrames + 1> seen_{};
+    int frame_ = 0;
+    Errand errand_ = Errand::kNone;
+    bool weaponChosen_ = false;
+    bool facingRight_ = true;  // the way she last walked
+    bool foeRight_ = true;     // the way she last saw the foe
+    bool strikeKey_ = false;   // the attack key pressed afresh every other frame
+    int nextMenuPress_ = 0;
+    int menuOpenedAt_ = -1000, menuClosedAt_ = -1000;
+    int strikingSince_ = -1, backOffUntil_ = 0;
+    int medicineTaken_ = 0;
+    bool outOfMedicine_ = false;
+    float floorTop_ = -1;
+};
+
+}  // namespace honest
