@@ -206,8 +206,7 @@ constexpr EventLine kGateLines[] = {
     {37, 1, 9},        {38, 0, 8},       {39, 1, 9},
 };
 constexpr float kGateWalkTo = -436;  // she walks while the scroll is at or right of this
-constexpr float kWalkSpeed = 4;
-constexpr float kLordStopsAt = 64;  // 頼綱 comes in until his left edge is here
+constexpr float kLordStopsAt = 64;   // 頼綱 comes in until his left edge is here
 constexpr float kLordLeavesAt = -32;
 constexpr float kLordSpeed = 2;
 constexpr float kPirateStopsAt = 64;
@@ -240,17 +239,11 @@ void StridePirate(std::int32_t& n, bool left) {
     n += 1;
 }
 
+// She is set on the floor each tick of it, and his first line comes with the key still locked.
 void WalkUpToTheGate(std::int32_t& step) {
     UpdateHeroineGravity();
     PlaceHeroine(kFloorTop);
-    g_EventActive = 1;
-    g_AdvanceLock = 1;
-    if (g_ScrollX >= kGateWalkTo) {
-        g_ScrollX -= kWalkSpeed;
-        WalkEarlyHeroine(kFacingRight);
-    } else {
-        step += 1;
-    }
+    WalkUpTo({.mark = kGateWalkTo, .look = WalkToMark::kEarly, .walksOnTheMark = true, .keepsKeyLocked = true}, step);
 }
 
 // 岩鉄 says nothing for two seconds; then his next line.
@@ -368,16 +361,7 @@ constexpr std::int32_t kCoveFightTuneId = 130;
 constexpr std::int32_t kWalkAlongTheDeck = 0, kCoveFightStart = 19, kCoveFight = 20, kPirateBeaten = 21, kCoveEnd = 31;
 
 void WalkAlongTheDeck(std::int32_t& step) {
-    g_EventActive = 1;
-    g_AdvanceLock = 1;
-    if (g_ScrollX >= kCoveWalkTo) {
-        g_ScrollX -= kWalkSpeed;
-        UpdateHeroineGravity();
-        WalkEarlyHeroine(kFacingRight);
-    } else {
-        step += 1;
-        g_AdvanceLock = 0;
-    }
+    WalkUpTo({.mark = kCoveWalkTo, .look = WalkToMark::kEarly, .walksOnTheMark = true, .falls = true}, step);
 }
 
 void CoveFight(W w, std::int32_t& step) {
@@ -446,13 +430,12 @@ void PirateWalksUp(std::int32_t& step) {
 }
 
 void WalkAwayLeft(std::int32_t& step) {
-    g_AdvanceLock = 1;
-    if (g_ScrollX < kGiftLeaveTo) {
-        g_ScrollX += kGiftWalkSpeed;
-        WalkEarlyHeroine(kFacingLeft);
-    } else {
-        step += 1;
-    }
+    WalkUpTo({.mark = kGiftLeaveTo,
+              .facing = kFacingLeft,
+              .speed = kGiftWalkSpeed,
+              .look = WalkToMark::kEarly,
+              .keepsKeyLocked = true},
+             step);
 }
 
 void RunGift(W w, std::int32_t& step) {
@@ -495,16 +478,7 @@ constexpr float kRivalSpeed = 2;
 Boss02Record& Rival() { return g_BossRec02; }
 
 void WalkUpTheRoad(std::int32_t& step) {
-    g_EventActive = 1;
-    g_AdvanceLock = 1;
-    if (g_ScrollX > kRoadWalkTo) {
-        g_ScrollX -= kWalkSpeed;
-        WalkEarlyHeroine(kFacingRight);
-    } else {
-        step += 1;
-        g_AdvanceLock = 0;
-        PoseStanding();
-    }
+    if (WalkUpTo({.mark = kRoadWalkTo, .look = WalkToMark::kEarly}, step)) PoseStanding();
 }
 
 void RivalPassesHer(std::int32_t& step) {

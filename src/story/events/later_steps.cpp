@@ -1,6 +1,7 @@
 #include "story/events/later_steps.h"
 
 #include "field/heroine.h"
+#include "field/movement.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
@@ -19,19 +20,37 @@ void WalkHer(std::int32_t facing, float speed) {
     WalkHeroine(facing);
 }
 
-bool WalkingRightTo(float scroll) {
+namespace {
+// Walking right the view moves left toward the mark, walking left it moves right.
+bool ShortOfTheMark(const WalkToMark& w) {
+    const float ahead = w.facing == kFacingLeft ? w.mark - g_ScrollX : g_ScrollX - w.mark;
+    return w.walksOnTheMark ? ahead >= 0 : ahead > 0;
+}
+}  // namespace
+
+bool WalkingTo(const WalkToMark& w) {
     g_AdvanceLock = 1;
     g_EventActive = 1;
-    if (g_ScrollX <= scroll) return false;
-    WalkHer(kFacingRight);
+    if (!ShortOfTheMark(w)) return false;
+    if (w.look == WalkToMark::kEarly) {
+        g_ScrollX += w.facing == kFacingLeft ? w.speed : -w.speed;
+        WalkEarlyHeroine(w.facing);
+    } else {
+        WalkHer(w.facing, w.speed);
+    }
+    if (w.falls) UpdateHeroineGravity();
     return true;
 }
 
-void WalkRightUpTo(float scroll, std::int32_t& step) {
-    if (WalkingRightTo(scroll)) return;
-    g_AdvanceLock = 0;
+bool WalkUpTo(const WalkToMark& w, std::int32_t& step) {
+    if (WalkingTo(w)) return false;
+    if (!w.keepsKeyLocked) g_AdvanceLock = 0;
     step += 1;
+    return true;
 }
+
+bool WalkingRightTo(float scroll) { return WalkingTo({scroll}); }
+void WalkRightUpTo(float scroll, std::int32_t& step) { WalkUpTo({scroll}, step); }
 
 void StandFacingRight() { Pose(g_HeroineSprite, pose::kLaterStandingRight); }
 void StandFacingLeft() { Pose(g_HeroineSprite, pose::kLaterStandingLeft); }

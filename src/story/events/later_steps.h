@@ -7,6 +7,7 @@
 #include "engine/sprite.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/steps.h"
+#include "story/mechanism/walk_cycles.h"
 
 struct PlatformWindow;
 
@@ -14,11 +15,28 @@ constexpr float kLaterWalkSpeed = 4;  // px a tick her walk moves the view
 
 // One tick of her walk: the view moves `speed` px the other way and her walk picture turns over.
 void WalkHer(std::int32_t facing, float speed = kLaterWalkSpeed);
-// A tick of a walk-in: the scene held and the key locked, she walks right while the view is right of
-// `scroll`; true while she walks, false once she is there (the key still locked).
+// A walk up to a mark on the scroll. By default she walks right on the later heroine's row at the
+// later pace until the view stands on `mark`, then the key is given back; a walk of the first
+// chapters strides on her first look, some walk a tick more with the view on the mark, fall as
+// they go, or keep the key locked for the line that follows.
+struct WalkToMark {
+    enum Look : std::uint8_t { kLater, kEarly };
+    float mark;
+    std::int32_t facing = kFacingRight;
+    float speed = kLaterWalkSpeed;
+    Look look = kLater;
+    bool walksOnTheMark = false;
+    bool falls = false;
+    bool keepsKeyLocked = false;
+};
+// A tick of the walk: the scene held and the key locked, she walks while the view has not reached
+// the mark; true while she walks, false once she is there (the key still locked).
+bool WalkingTo(const WalkToMark& walk);
+// A walk step: she walks until she is there (at once if she already is); then the key is given back
+// unless the walk keeps it, and the step goes on. True on the tick she gets there.
+bool WalkUpTo(const WalkToMark& walk, std::int32_t& step);
+// The later chapters' walk-in right up to `scroll`, as a tick and as a step.
 bool WalkingRightTo(float scroll);
-// A walk-in step: she walks right, the key locked, until the view is at `scroll` or left of it
-// (at once if it already is); then the key is given back and the step goes on.
 void WalkRightUpTo(float scroll, std::int32_t& step);
 // Her standing picture, facing right or left.
 void StandFacingRight();
