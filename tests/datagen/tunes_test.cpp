@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -121,6 +122,17 @@ TEST(Tunes, NoTwoShareOneArrangement) {
     }
     std::vector<Tune> tunes;
     for (const std::string& f : files) tunes.push_back(TuneOf(f));
+    // The table a composer reads: each tune's phrases past its opening and what its arrangement is.
+    std::printf("%-6s %7s %8s  %-20s %6s %5s %4s\n", "tune", "opening", "phrases", "programs (ch:prog)", "drums",
+                "bass", "pad");
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::string programs;
+        for (const auto& [channel, program] : tunes[i].programs)
+            programs += std::to_string(channel) + ":" + std::to_string(program) + " ";
+        std::printf("%-6s %7d %8zu  %-20s %6zu %5zu %4zu\n", files[i].substr(0, files[i].find('.')).c_str(),
+                    tunes[i].openingBars, tunes[i].phrases.size(), programs.c_str(), tunes[i].drumBars.size(),
+                    tunes[i].bassRhythms.size(), tunes[i].padRhythms.size());
+    }
     for (std::size_t i = 0; i < files.size(); ++i)
         for (std::size_t j = i + 1; j < files.size(); ++j)
             EXPECT_GE(Differences(tunes[i], tunes[j]), 2) << files[i] << " and " << files[j] << " sound alike";
