@@ -179,6 +179,9 @@ void RestoreFromSaveRecord(const SaveRecord& r) {
     RecomputeLevelStats();
     const float top = static_cast<float>(v[kHeroineTop]);
     SetSpritePos(g_HeroineSprite, kHeroineLeft, top);
+    // She comes in at rest: a top saved in a hop goes to the row her feet were over, the row the
+    // load's place check passed, not the one above as a fall left over from a screen before would have it.
+    g_VelocityY = 0;
     PlaceHeroine(top);
 }
 

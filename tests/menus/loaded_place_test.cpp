@@ -93,20 +93,44 @@ TEST_F(LoadedPlace, EveryMapTakesADamagedScrollOrTopToWhereSheCanStand) {
     EXPECT_GT(loads, 50 * 12);
 }
 
+// Save spots of the maps, with the top she stands at on each.
+struct Spot {
+    int map;
+    std::int32_t scroll, top;
+};
+constexpr Spot kSpots[] = {{4, -340, 320}, {4, -5044, 320}, {22, -244, 320}, {84, -6516, 96}, {122, -7028, 256}};
+
 // A place the game itself saves at is kept as it is: each map's save spots.
 TEST_F(LoadedPlace, ASaveSpotIsKeptAsSaved) {
-    struct Spot {
-        int map;
-        std::int32_t scroll, top;
-    };
-    const Spot spots[] = {{4, -340, 320}, {4, -5044, 320}, {22, -244, 320}, {84, -6516, 96}, {122, -7028, 256}};
-    for (const Spot& s : spots) {
+    for (const Spot& s : kSpots) {
         SCOPED_TRACE("map " + std::to_string(s.map) + " at " + std::to_string(s.scroll));
         SaveRecord r = GameOnMap(s.map, s.scroll, s.top);
         EXPECT_EQ(CheckSaveRecord(r), SaveCheck::kSound);
         EXPECT_EQ(r.v[kScrollX], s.scroll);
         EXPECT_EQ(r.v[kHeroineTop], s.top);
     }
+}
+
+// Up pressed in a hop over a save spot saves her top to the pixel, a little above the floor; the
+// load stands her on the spot's floor, whatever vertical speed she had before it (a boss-test fight
+// left in the middle of a jump): she is never put on the row above, in the air or in its wall.
+TEST_F(LoadedPlace, ATopSavedInAHopLoadsOnTheSpotsFloorWhateverSpeedCameBefore) {
+    for (const Spot& s : kSpots)
+        for (std::int32_t above : {4, 25})
+            for (float speedBefore : {0.0f, 8.0f, -8.0f}) {
+                SCOPED_TRACE("map " + std::to_string(s.map) + " at " + std::to_string(s.scroll) + ", " +
+                             std::to_string(above) + " px up, speed " + std::to_string(speedBefore));
+                ForgetGameState();
+                SaveRecord r = GameOnMap(s.map, s.scroll, s.top - above);
+                ASSERT_EQ(CheckSaveRecord(r), SaveCheck::kSound);
+                g_VelocityY = speedBefore;
+                RestoreFromSaveRecord(r);
+                g_FrameNo = kGameScene;
+                Tick();
+                EXPECT_EQ(g_HeroineSprite.v[0].y, s.top);
+                EXPECT_EQ(g_ScrollX, s.scroll);
+                EXPECT_FALSE(HeroineHitsWall());
+            }
 }
 
 // Map 4's left wall and right exit: the two places a damaged scroll used to send her.

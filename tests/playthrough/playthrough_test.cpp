@@ -703,7 +703,7 @@ TEST_P(PlaythroughFromOtherStarts, GoesThroughWithTheGeneratorStartedElsewhere) 
     EXPECT_TRUE(out.done) << "seed " << GetParam() << ": " << out.Report();
     EXPECT_EQ(out.lastPassed, late_chain::TheLastChapters().back().name + ": the new game with what was kept");
 }
-INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughFromOtherStarts, ::testing::Values(2u, 3u, 4u),
+INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughFromOtherStarts, ::testing::Values(2u, 3u, 4u, 7u),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 // A route that cannot be passed stops once its goal has waited too long, and says where it stood:
@@ -736,6 +736,37 @@ TEST_F(Playthrough, ASlotSavedEarlierLoadsBackToWhereAndAsItWasSaved) {
     road.push_back(G("back at the save spot", [] { return OnMap(kMap4SetUp) && std::fabs(g_ScrollX - kSpot) <= 5; }));
     const Outcome out = Play({{"the village road", road}}, folder_, 6000);
     EXPECT_TRUE(out.done) << out.Report();
+}
+
+// Up pressed in a hop over the save spot saves her in the air; the load stands her at the spot on
+// the row her feet were over, and the run's comparison of what was saved takes that as the place saved.
+TEST_F(Playthrough, ASaveMadeInAHopLoadsHerStandingAtTheSpot) {
+    constexpr float kSpot = SaveSpot(20);
+    constexpr float kFloorTop = 320;
+    std::vector<Goal> road = {G("the start-up question answered", [] { return !headless::Dialogs().empty(); })};
+    road = Then(road, Prologue(false));
+    std::vector<Goal> save = SaveQuitAndLoad(Name(4), kSpot, 2);
+    auto savedTop = std::make_shared<float>(0.0f);
+    const auto onScreen = save.front().reached;
+    save.front().reached = [onScreen, savedTop] {
+        if (!onScreen()) return false;
+        *savedTop = Top(g_HeroineSprite);
+        return true;
+    };
+    const Act walk = save.front().act;
+    save.front().act = [walk](int frame) {
+        if (std::fabs(g_ScrollX - kSpot) > 5) return walk(frame);
+        if (Top(g_HeroineSprite) == kFloorTop && frame % 20 == 0) Press(vk::kC);
+        if (Top(g_HeroineSprite) < kFloorTop) Press(vk::kUp);
+    };
+    road = Then(road, save);
+    road.push_back(G("standing at the save spot", [] {
+        return OnMap(kMap4SetUp) && std::fabs(g_ScrollX - kSpot) <= 5 && Top(g_HeroineSprite) == kFloorTop;
+    }));
+    const Outcome out = Play({{"the village road", road}}, folder_, 6000);
+    EXPECT_TRUE(out.done) << out.Report();
+    EXPECT_GT(*savedTop, kFloorTop - 32) << "saved over the floor's row";
+    EXPECT_LT(*savedTop, kFloorTop) << "saved in the air";
 }
 
 // A fight lost is tried again from the slot the route loaded last, as a player loads it from the

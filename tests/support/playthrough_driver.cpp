@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "enemies/field_enemies.h"
 #include "enemies/roamers.h"
@@ -324,9 +325,16 @@ std::vector<double> SavedState() {
     return v;
 }
 
+constexpr std::size_t kSavedTop = 8;
+static_assert(std::string_view(kSavedValues[kSavedTop]) == "top");
+
+// The top a load stands her at for a saved one: a save made in a hop keeps her top to the pixel,
+// and the load puts her on the 32-pixel row her feet were over, at the same spot.
+double LoadedTop(double saved) { return std::ceil(saved / 32) * 32; }
+
 std::string FirstDifference(const std::vector<double>& a, const std::vector<double>& b) {
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] == b[i]) continue;
+        if (a[i] == b[i] || (i == kSavedTop && LoadedTop(a[i]) == b[i])) continue;
         std::ostringstream s;
         s << "saved value " << i << (i < std::size(kSavedValues) ? std::string(" (") + kSavedValues[i] + ")" : "")
           << " was " << a[i] << " on the save screen and " << b[i] << " after the load";
