@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/data_files.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
 #include "field/combat.h"
@@ -200,7 +201,7 @@ void DrawWith(Patroller& e, PlatformWindow* window, Texture texture) {
 
 }  // namespace
 
-void LoadPatrollerSwingSound() { LoadSoundSegment(kSoundSlotPatrollerSwing, "DATA/A27.html", false); }
+void LoadPatrollerSwingSound() { LoadSoundSegment(kSoundSlotPatrollerSwing, kEffectSwing, false); }
 
 void InitPatroller(Patroller& e, PlatformWindow*) {
     InitCommon(e);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
@@ -61,8 +62,8 @@ void ReleaseRoamerTextures() {
 const bool kListed = ListGraphicsRelease(kReleaseRoamers, 0, ReleaseRoamerTextures);
 
 void LoadRoamerTextures(PlatformWindow* window, Roamer& r) {
-    LoadTexture(window, &r.bodyTexture, "DATA/G17.html");
-    LoadTexture(window, &r.attackTexture, "DATA/G17.html");
+    LoadTexture(window, &r.bodyTexture, kPictureRoamersBosses00_01);
+    LoadTexture(window, &r.attackTexture, kPictureRoamersBosses00_01);
 }
 
 // A roamer of the prologue starts a new game where it first stood, its pictures kept.
@@ -302,7 +303,7 @@ void LoadRoamerA(PlatformWindow* window) {
 
 void LoadRoamerB(PlatformWindow* window) {
     LoadRoamerTextures(window, g_Roamers[1]);
-    LoadSoundSegment(kSoundSlotHit, "DATA/A29.html", false);
+    LoadSoundSegment(kSoundSlotHit, kEffectHit, false);
     if (g_EventFlags[kFlagPrologueDone] == 0) StartAfresh(g_Roamers[1]);
 }
 

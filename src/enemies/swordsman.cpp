@@ -1,5 +1,6 @@
 #include "enemies/swordsman.h"
 
+#include "engine/data_files.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
 #include "field/combat.h"
@@ -191,7 +192,7 @@ void InitFootSoldier(FootSoldier& e, PlatformWindow*) {
 }
 
 void InitFootSoldierK09(FootSoldier& e, PlatformWindow* window) {
-    if (e.bodyTexture == 0) LoadTexture(window, &e.bodyTexture, "DATA/K09.html");
+    if (e.bodyTexture == 0) LoadTexture(window, &e.bodyTexture, kPictureFootSoldiers);
     InitSprites(e);
     e.stats = StatsForLevel(kFootSoldierK09Stats);
     e.state = kEnemyAbsent;

@@ -1,5 +1,6 @@
 #include "engine/sound.h"
 
+#include "engine/data_files.h"
 #include "engine/fatal.h"
 #include "engine/reset.h"
 #include "engine/sound_slots.h"
@@ -45,11 +46,11 @@ struct StartLoad {
     bool isMusic;
 };
 constexpr StartLoad kStartLoads[] = {
-    {kSoundSlotSlash, "DATA/A26.html", false},          {kSoundSlotHit, "DATA/A29.html", false},
-    {kSoundSlotSwordsmanSwing, "DATA/A26.html", false}, {kSoundSlotAdvance, "DATA/A28.html", false},
-    {kSoundSlotHeavyBlade, "DATA/A25.html", false},     {kSoundSlotSwing, "DATA/A27.html", false},
-    {kSoundSlotBossBlade, "DATA/A26.html", false},      {kSoundSlotBlast, "DATA/A24.html", false},
-    {kSoundSlotTitleTune, "DATA/A12.html", true},
+    {kSoundSlotSlash, kEffectSlash, false},           {kSoundSlotHit, kEffectHit, false},
+    {kSoundSlotSwordsmanSwing, kEffectSlash, false},  {kSoundSlotAdvance, kEffectAdvance, false},
+    {kSoundSlotHeavyBlade, kEffectHeavySlash, false}, {kSoundSlotSwing, kEffectSwing, false},
+    {kSoundSlotBossBlade, kEffectSlash, false},       {kSoundSlotBlast, kEffectExplosion, false},
+    {kSoundSlotTitleTune, kMusicTitle, true},
 };
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < kSoundSlots; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "field/control_modes.h"
 #include "field/heroine_keys.h"
@@ -166,15 +167,15 @@ void LoadHeroineTextures(PlatformWindow* window) {
         Texture* slot;
         const char* path;
     };
-    const OnceLoad loads[] = {{&g_HeroineBodyTexture, "DATA/A19.html"},
-                              {&g_HeroineFaceTexture, "DATA/A16.html"},
-                              {&g_SecondFormFaceTexture, "DATA/A18.html"},
-                              {&g_AttackEffectTexture, "DATA/A30.html"}};
+    const OnceLoad loads[] = {{&g_HeroineBodyTexture, kPictureHeroine},
+                              {&g_HeroineFaceTexture, kPictureFacesHeroine},
+                              {&g_SecondFormFaceTexture, kPictureFacesCompanions},
+                              {&g_AttackEffectTexture, kPictureAttackEffects}};
     for (const OnceLoad& l : loads) {
         if (*l.slot == 0) LoadTexture(window, l.slot, l.path);
     }
     ReleaseTexture(&g_PlateTexture);
-    LoadTexture(window, &g_PlateTexture, "DATA/G02.html");
+    LoadTexture(window, &g_PlateTexture, kPicturePlates);
     g_SlashSoundLatch = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/text.h"
 #include "field/heroine_keys.h"
@@ -159,8 +160,8 @@ void ShowFieldNotice(const char* text) {
 }
 
 void LoadHudTextures(PlatformWindow* window) {
-    LoadTexture(window, &g_WeaponStripTexture, "DATA/G06.html");
-    LoadTexture(window, &g_GaugeTexture, "DATA/G07.html");
+    LoadTexture(window, &g_WeaponStripTexture, kPictureWeaponPlates);
+    LoadTexture(window, &g_GaugeTexture, kPictureSpiritGauge);
 }
 
 void DrawWeaponPanelAndGauge(PlatformWindow* window) {

@@ -8,10 +8,10 @@
 struct PlatformWindow;
 
 extern Sprite g_WeaponStripSprite;    // (100,392)-(250,422)
-extern Texture g_WeaponStripTexture;  // "DATA/G06.html"
-extern Texture g_GaugeTexture;        // "DATA/G07.html"
+extern Texture g_WeaponStripTexture;  // kPictureWeaponPlates
+extern Texture g_GaugeTexture;        // kPictureSpiritGauge
 extern Sprite g_HudFrameQuad;         // (0,384)-(640,480)
-extern Texture g_HudFrameTexture;     // "DATA/G01.html", loaded with the field's pictures
+extern Texture g_HudFrameTexture;     // kPictureHudFrame, loaded with the field's pictures
 extern Sprite g_BossNamePlate;        // drawn over the frame during boss fights (defined here)
 
 // The values a level brings.

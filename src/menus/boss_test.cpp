@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "bosses/bosses.h"
+#include "engine/data_files.h"
 #include "engine/menu_keys.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
@@ -51,28 +52,42 @@ constexpr std::int32_t kHiddenHpFrom = 100000;
 constexpr int kPresetItems = 10;
 constexpr std::int32_t kPresetItemCount = 30;
 
-const char* const kPortraitSheetFiles[3] = {"DATA/A16.html", "DATA/A17.html", "DATA/A18.html"};
+const char* const kPortraitSheetFiles[3] = {kPictureFacesHeroine, kPictureFacesBosses, kPictureFacesCompanions};
 
 // 迅 at 白砂砦 (12) and 鬼頭 (18) stand at level 41: at 40 her best blow with weapons 0 to 4 is still
 // below their defence and takes 1 hit point of their tens of thousands. 藍 (6) and 蛇骨 (8) come at
 // her again before the wind-up of her heavier blades is through: the test gives her weapon 4 as
 // well (with 3 for 藍), whose early stroke comes quicker.
 constexpr BossTestPreset kPresets[kBossTestBosses] = {
-    {"DATA/A10.html", 5, 0, 0, 0, 0, 40, 0, 40},   {"DATA/G35.html", 9, 0, 0, 0, 0, 42, 0, 42},
-    {"DATA/G35.html", 20, 0, 1, 0, 0, 32, 0, 32},  {"DATA/G48.html", 20, 5, 1, 0, 1, 1, 1, 1},
-    {"DATA/A07.html", 35, 3, 1, 0, 1, 8, 1, 10},   {"DATA/G50.html", 25, 0, 1, 0, 1, 4, 1, 4},
-    {"DATA/A01.html", 30, 4, 1, 0, 1, 24, 1, 24},  {"DATA/G49.html", 35, 3, 3, 0, 1, 32, 1, 32},
-    {"DATA/A02.html", 40, 4, 5, 0, 1, 40, 1, 41},  {"DATA/G35.html", 70, 6, 7, 2, 1, 48, 1, 11},
-    {"DATA/A03.html", 55, 4, 6, 2, 0, 57, 0, 57},  {"DATA/G30.html", 40, 3, 5, 0, 2, 11, 1, 32},
-    {"DATA/A09.html", 41, 4, 6, 2, 0, 33, 0, 33},  {"DATA/A06.html", 65, 4, 6, 2, 0, 49, 0, 49},
-    {"DATA/A08.html", 45, 4, 5, 2, 1, 57, 1, 57},  {"DATA/G31.html", 85, 7, 7, 2, 0, 52, 0, 52},
-    {"DATA/G35.html", 25, 2, 1, 0, 2, 16, 2, 16},  {"DATA/G35.html", 25, 3, 5, 1, 1, 5, 1, 5},
-    {"DATA/G44.html", 41, 4, 6, 2, 1, 42, 1, 42},  {"DATA/G46.html", 48, 4, 6, 2, 1, 43, 1, 43},
-    {"DATA/A06.html", 75, 5, 7, 2, 0, 36, 0, 36},  {"DATA/G40.html", 65, 5, 6, 2, 1, 26, 1, 26},
-    {"DATA/A05.html", 65, 5, 6, 2, 1, 44, 1, 44},  {"DATA/A04.html", 65, 5, 6, 2, 1, 11, 1, 11},
-    {"DATA/G30.html", 80, 7, 8, 2, 1, 6, 1, 6},    {"DATA/G37.html", 80, 7, 7, 2, 1, 16, 1, 16},
-    {"DATA/G34.html", 80, 7, 7, 2, 1, 17, 1, 17},  {"DATA/G45.html", 80, 7, 7, 2, 1, 18, 1, 18},
-    {"DATA/G47.html", 90, 8, 10, 2, 1, 12, 1, 12},
+    {kMusicFightKageboshi, 5, 0, 0, 0, 0, 40, 0, 40},
+    {kMusicFightRival, 9, 0, 0, 0, 0, 42, 0, 42},
+    {kMusicFightRival, 20, 0, 1, 0, 0, 32, 0, 32},
+    {kMusicFightMadara, 20, 5, 1, 0, 1, 1, 1, 1},
+    {kMusicFightGeiha, 35, 3, 1, 0, 1, 8, 1, 10},
+    {kMusicFightHazame, 25, 0, 1, 0, 1, 4, 1, 4},
+    {kMusicFightAi, 30, 4, 1, 0, 1, 24, 1, 24},
+    {kMusicFightGantetsu, 35, 3, 3, 0, 1, 32, 1, 32},
+    {kMusicFightJakotsu, 40, 4, 5, 0, 1, 40, 1, 41},
+    {kMusicFightRival, 70, 6, 7, 2, 1, 48, 1, 11},
+    {kMusicFightSogen, 55, 4, 6, 2, 0, 57, 0, 57},
+    {kMusicFightHostage, 40, 3, 5, 0, 2, 11, 1, 32},
+    {kMusicFightJin, 41, 4, 6, 2, 0, 33, 0, 33},
+    {kMusicFightJinLast, 65, 4, 6, 2, 0, 49, 0, 49},
+    {kMusicFightGado, 45, 4, 5, 2, 1, 57, 1, 57},
+    {kMusicFightSogetsu, 85, 7, 7, 2, 0, 52, 0, 52},
+    {kMusicFightRival, 25, 2, 1, 0, 2, 16, 2, 16},
+    {kMusicFightRival, 25, 3, 5, 1, 1, 5, 1, 5},
+    {kMusicFightKito, 41, 4, 6, 2, 1, 42, 1, 42},
+    {kMusicFightHayate, 48, 4, 6, 2, 1, 43, 1, 43},
+    {kMusicFightJinLast, 75, 5, 7, 2, 0, 36, 0, 36},
+    {kMusicFightAiAgain, 65, 5, 6, 2, 1, 26, 1, 26},
+    {kMusicFightJakotsuRevived, 65, 5, 6, 2, 1, 44, 1, 44},
+    {kMusicFightChigusa, 65, 5, 6, 2, 1, 11, 1, 11},
+    {kMusicFightHostage, 80, 7, 8, 2, 1, 6, 1, 6},
+    {kMusicFightGuren, 80, 7, 7, 2, 1, 16, 1, 16},
+    {kMusicFightHakuro, 80, 7, 7, 2, 1, 17, 1, 17},
+    {kMusicFightKokuyo, 80, 7, 7, 2, 1, 18, 1, 18},
+    {kMusicFightLast, 90, 8, 10, 2, 1, 12, 1, 12},
 };
 constexpr int kLeaveSheet = 0, kLeaveCell = 22;  // the heroine, on the grid's last cell
 

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/text.h"
@@ -23,11 +24,8 @@ constexpr std::uint32_t kCaptionColour = 0xFF00FF00;
 constexpr std::uint32_t kProfileRgb = 0x00FF9B9B;  // the profile's colour; its alpha is the picture's opposite
 constexpr int kCaptionX = 350;
 constexpr int kProfileX = 0, kProfileY = 100;
-constexpr const char* kEndingSong = "DATA/A13.html";
-constexpr const char* kFaceSheet = "DATA/A16.html";
 // The player's own picture in the save folder; the game's own stands in for it when there is none.
 constexpr const char* kPlayerPicture = "Save/Player.png";
-constexpr const char* kDefaultPlayerPicture = "DATA/Player.png";
 constexpr float kPictureWidth = 340, kPictureHeight = 480;
 constexpr float kFaceSize = 96, kPlayerSize = 256;
 constexpr float kPlayerX = 350, kPlayerY = 210;
@@ -235,19 +233,16 @@ void StartEnding(EndingScreen* s, PlatformWindow*) {
     // The marker first: a player who has seen the game through keeps that, whatever else fails.
     WriteClearedMarker();
     for (Texture& t : s->textures) ReleaseTexture(&t);
-    char path[32];
-    for (int k = 0; k < kEndingPictures; ++k) {
-        std::snprintf(path, sizeof path, "DATA/E%02d.html", k + 1);
-        LoadPicture(&s->textures[k], path);
-    }
-    LoadPicture(&s->textures[kEndingFaceSheet], kFaceSheet);
-    LoadPicture(&s->textures[kEndingPlayerPicture], PlayerHasOwnPicture() ? kPlayerPicture : kDefaultPlayerPicture);
+    static_assert(std::size(kStaffRollPictures) == kEndingPictures);
+    for (int k = 0; k < kEndingPictures; ++k) LoadPicture(&s->textures[k], kStaffRollPictures[k]);
+    LoadPicture(&s->textures[kEndingFaceSheet], kPictureFacesHeroine);
+    LoadPicture(&s->textures[kEndingPlayerPicture], PlayerHasOwnPicture() ? kPlayerPicture : kPictureDefaultPlayer);
     GfxSetBlendMode(kGfxBlendAlpha);  // the drawing state a picture load sets: the fades need it
     s->pictureQuad = PictureBox(0, 0, kPictureWidth, kPictureHeight);
     SetSpriteARGB(s->pictureQuad, 255, 255, 255, 0);
     s->smallQuad = PictureBox(0, 0, kFaceSize, kFaceSize);
     g_BossBattle = 1;
-    PlayMediaFile(kEndingSong);
+    PlayMediaFile(kSongEnding);
     s->picture = 0;
     s->startMs = ClockNowMs();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/data_files.h"
 #include "engine/menu_keys.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
@@ -22,8 +23,18 @@ const bool kListed = ListTextureSlots(kReleaseMusicRoomSaveBossTest, 0, g_MusicR
 
 constexpr int kRoomPicture = 0, kListStrip = 2, kMarks = 3;
 constexpr const char* kPictureFiles[kMusicRoomPictures] = {
-    "DATA/A14.html", nullptr,         "DATA/K14.html", "DATA/A15.html", nullptr,         "DATA/L09.html",
-    "DATA/L12.html", "DATA/L04.html", "DATA/L05.html", "DATA/L02.html", "DATA/L10.html", "DATA/L14.html",
+    kPictureMusicRoom,
+    nullptr,
+    kPictureMusicList,
+    kPictureMusicRoomMarks,
+    nullptr,
+    kPictureLoadingCastle,
+    kPictureLoadingGate,
+    kPictureLoadingPrologue,
+    kPictureLoadingShip,
+    kPictureLoadingIsland,
+    kPictureLoadingSea,
+    kPictureLoadingNight,
 };
 constexpr float kBand = 0.05f;  // one entry's share of the list strip and of the marks
 constexpr int kTitleX = 120, kTitleY = 15;
@@ -36,19 +47,19 @@ constexpr std::uint32_t kPadStop = 0x80;
 constexpr const char* kComposer = "作曲：汐見 遥";
 
 constexpr MusicRoomEntry kEntries[kMusicRoomEntries] = {
-    {"DATA/A10.html", 0.0f, 0.1f, 0.2f, 0.25f, 0.0f, 7, "影、砦を破る", "黒鉄砦　影法師との一戦"},
-    {"DATA/G48.html", 0.1f, 0.2f, 0.25f, 0.3f, 0.55f, 6, "猫又は日向に眠る", "裂け谷　斑との一戦"},
-    {"DATA/A07.html", 0.0f, 0.1f, 0.7f, 0.75f, 0.6f, 0, "海賊船長の高笑い", "隠れ入り江　鯨波との一戦"},
-    {"DATA/A02.html", 0.0f, 0.1f, 0.5f, 0.55f, 0.05f, 10, "蛇ヶ淵の妖し火", "蛇ヶ淵　蛇骨との一戦"},
-    {"DATA/A01.html", 0.0f, 0.1f, 0.6f, 0.65f, 0.35f, 9, "島の薬師", "潮見島　藍との一戦"},
-    {"DATA/G49.html", 0.0f, 0.1f, 0.55f, 0.6f, 0.1f, 0, "通さぬ関", "岩屋の関　岩鉄との一戦"},
-    {"DATA/G50.html", 0.0f, 0.1f, 0.45f, 0.5f, 0.3f, 0, "甲板の鮫", "潮切丸の甲板　刃鮫との一戦"},
-    {"DATA/A04.html", 0.0f, 0.1f, 0.65f, 0.7f, 0.45f, 0, "三つの戦いの主", "蛇ヶ淵　千草との一戦"},
-    {"DATA/A03.html", 0.0f, 0.1f, 0.35f, 0.4f, 0.4f, 8, "老剣士の二刀", "潮鳴りの塔　宗玄との一戦"},
-    {"DATA/A05.html", 0.0f, 0.1f, 0.85f, 0.9f, 0.5f, 0, "甦る妖玉", "鳴き洞　甦った蛇骨との一戦"},
-    {"DATA/A09.html", 0.0f, 0.1f, 0.4f, 0.45f, 0.2f, 5, "白砂の宿敵", "白砂砦　迅との一戦"},
-    {"DATA/A08.html", 0.1f, 0.2f, 0.15f, 0.2f, 0.25f, 0, "黒鉄砦の主", "白砂砦　牙堂との一戦"},
-    {"DATA/A06.html", 0.6f, 0.7f, 0.1f, 0.15f, 0.15f, 11, "変わり果てた宿敵", "霧降峠　迅との最後の一戦"},
+    {kMusicFightKageboshi, 0.0f, 0.1f, 0.2f, 0.25f, 0.0f, 7, "影、砦を破る", "黒鉄砦　影法師との一戦"},
+    {kMusicFightMadara, 0.1f, 0.2f, 0.25f, 0.3f, 0.55f, 6, "猫又は日向に眠る", "裂け谷　斑との一戦"},
+    {kMusicFightGeiha, 0.0f, 0.1f, 0.7f, 0.75f, 0.6f, 0, "海賊船長の高笑い", "隠れ入り江　鯨波との一戦"},
+    {kMusicFightJakotsu, 0.0f, 0.1f, 0.5f, 0.55f, 0.05f, 10, "蛇ヶ淵の妖し火", "蛇ヶ淵　蛇骨との一戦"},
+    {kMusicFightAi, 0.0f, 0.1f, 0.6f, 0.65f, 0.35f, 9, "島の薬師", "潮見島　藍との一戦"},
+    {kMusicFightGantetsu, 0.0f, 0.1f, 0.55f, 0.6f, 0.1f, 0, "通さぬ関", "岩屋の関　岩鉄との一戦"},
+    {kMusicFightHazame, 0.0f, 0.1f, 0.45f, 0.5f, 0.3f, 0, "甲板の鮫", "潮切丸の甲板　刃鮫との一戦"},
+    {kMusicFightChigusa, 0.0f, 0.1f, 0.65f, 0.7f, 0.45f, 0, "三つの戦いの主", "蛇ヶ淵　千草との一戦"},
+    {kMusicFightSogen, 0.0f, 0.1f, 0.35f, 0.4f, 0.4f, 8, "老剣士の二刀", "潮鳴りの塔　宗玄との一戦"},
+    {kMusicFightJakotsuRevived, 0.0f, 0.1f, 0.85f, 0.9f, 0.5f, 0, "甦る妖玉", "鳴き洞　甦った蛇骨との一戦"},
+    {kMusicFightJin, 0.0f, 0.1f, 0.4f, 0.45f, 0.2f, 5, "白砂の宿敵", "白砂砦　迅との一戦"},
+    {kMusicFightGado, 0.1f, 0.2f, 0.15f, 0.2f, 0.25f, 0, "黒鉄砦の主", "白砂砦　牙堂との一戦"},
+    {kMusicFightJinLast, 0.6f, 0.7f, 0.1f, 0.15f, 0.15f, 11, "変わり果てた宿敵", "霧降峠　迅との最後の一戦"},
 };
 
 using namespace menu_keys;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/data_files.h"
 #include "engine/menu_keys.h"
 #include "engine/reset.h"
 #include "engine/text.h"
@@ -57,9 +58,10 @@ struct MenuFile {
 };
 // In the order they are loaded.
 constexpr MenuFile kMenuFiles[kMenuTextureCount] = {
-    {kMenuWindowPic, "DATA/G10.html"},   {kMenuCursorPic, "DATA/G11.html"}, {kWeaponPlatesPic, "DATA/G06.html"},
-    {kEquippedMarkPic, "DATA/G09.html"}, {kRowMarkerPic, "DATA/G08.html"},  {kItemIconsPic, "DATA/A21.html"},
-    {kItemCursorPic, "DATA/A22.html"},
+    {kMenuWindowPic, kPicturePauseMenu},      {kMenuCursorPic, kPictureMenuCursor},
+    {kWeaponPlatesPic, kPictureWeaponPlates}, {kEquippedMarkPic, kPictureEquippedMark},
+    {kRowMarkerPic, kPictureMenuRowMarker},   {kItemIconsPic, kPictureItemIcons},
+    {kItemCursorPic, kPictureItemCursor},
 };
 
 constexpr std::int32_t kPauseCloseDelay = 30;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/data_files.h"
 #include "engine/menu_keys.h"
 #include "engine/reset.h"
 #include "engine/text.h"
@@ -21,7 +22,7 @@ std::int32_t g_LoadNoticeTimer = 0;
 namespace {
 
 const bool kListed = ListTextureSlots(kReleaseMusicRoomSaveBossTest, 1, g_SaveScreenTextures, 2);
-constexpr const char* kScreenFiles[2] = {"DATA/G05.html", "DATA/G04.html"};
+constexpr const char* kScreenFiles[2] = {kPictureSaveLoadScreen, kPictureShopCursor};
 enum { kScreenPicture, kCursorPicture };
 
 constexpr int kNameX = 470;

@@ -5,6 +5,7 @@
 
 #include "bosses/bosses.h"
 #include "enemies/field_enemies.h"
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/text.h"
 #include "field/background.h"
@@ -41,10 +42,26 @@ constexpr int kBossPlateAlpha = 100;
 constexpr float kActorSize = 32;
 
 const char* const kLoadingPictureFiles[kLoadingPictureSlots] = {
-    "DATA/L04.html", "DATA/L11.html", "DATA/L08.html", "DATA/L12.html", "DATA/L10.html",
-    "DATA/L01.html", "DATA/L02.html", "DATA/L03.html", "DATA/L06.html", "DATA/L13.html",
-    "DATA/L07.html", "DATA/L17.html", "DATA/L05.html", "DATA/L09.html", "DATA/L14.html",
-    "DATA/L18.html", "DATA/L15.html", "DATA/L19.html", nullptr,         nullptr,
+    kPictureLoadingPrologue,
+    kPictureLoadingWakingInTheDark,
+    kPictureLoadingVillage,
+    kPictureLoadingGate,
+    kPictureLoadingSea,
+    kPictureLoadingRoad,
+    kPictureLoadingIsland,
+    kPictureLoadingCave,
+    kPictureLoadingForest,
+    kPictureLoadingMountains,
+    kPictureLoadingTower,
+    kPictureLoadingRuins,
+    kPictureLoadingShip,
+    kPictureLoadingCastle,
+    kPictureLoadingNight,
+    kPictureLoadingBridge,
+    kPictureLoadingStronghold,
+    kPictureLoadingLastRoad,
+    nullptr,
+    nullptr,
 };
 constexpr int kClearedPictureCount = 17;
 
@@ -63,10 +80,12 @@ constexpr UnlockStep kUnlockSteps[] = {
 };
 
 const char* const kBackgroundFiles[kBackgroundCount] = {
-    "DATA/B10.html", "DATA/B15.html", "DATA/B14.html", "DATA/B01.html", "DATA/B07.html", "DATA/B01.html",
-    "DATA/B02.html", "DATA/B01.html", "DATA/B07.html", "DATA/B03.html", "DATA/B09.html", "DATA/B04.html",
-    "DATA/B07.html", "DATA/B03.html", "DATA/B07.html", "DATA/B05.html", "DATA/B07.html", "DATA/B06.html",
-    "DATA/B02.html", "DATA/B07.html", "DATA/B03.html", "DATA/B02.html", "DATA/B07.html", "DATA/B08.html",
+    kPictureBackdropArena,   kPictureBackdropStronghold,  kPictureBackdropWildHills,    kPictureBackdropHighwayDay,
+    kPictureBackdropDarkSky, kPictureBackdropHighwayDay,  kPictureBackdropHighwayDusk,  kPictureBackdropHighwayDay,
+    kPictureBackdropDarkSky, kPictureBackdropIsland,      kPictureBackdropGatedVillage, kPictureBackdropShip,
+    kPictureBackdropDarkSky, kPictureBackdropIsland,      kPictureBackdropDarkSky,      kPictureBackdropForest,
+    kPictureBackdropDarkSky, kPictureBackdropCaves,       kPictureBackdropHighwayDusk,  kPictureBackdropDarkSky,
+    kPictureBackdropIsland,  kPictureBackdropHighwayDusk, kPictureBackdropDarkSky,      kPictureBackdropLastCastle,
 };
 
 struct BossSheet {
@@ -75,27 +94,39 @@ struct BossSheet {
 };
 // In the order the field loader fills them.
 const BossSheet kBossSheets[] = {
-    {&g_Boss00BodyTexture, "DATA/G17.html"},  {&g_Boss00SlashTexture, "DATA/G17.html"},
-    {&g_Boss01Texture, "DATA/G17.html"},      {&g_BossRec02.texture, "DATA/G16.html"},
-    {&g_BossRec03.texture, "DATA/G15.html"},  {&g_BossRec04.texture, "DATA/G13.html"},
-    {&g_BossRec16.texture, "DATA/K02.html"},  {&g_BossRec05.texture, "DATA/K08.html"},
-    {&g_BossRec06.texture, "DATA/G14.html"},  {&g_BossRec07.texture, "DATA/G13.html"},
-    {&g_BossRec11.texture, "DATA/G18.html"},  {&g_BossRec08.texture, "DATA/K01.html"},
-    {&g_BossRec18.texture, "DATA/K03.html"},  {&g_BossRec19.texture, "DATA/K03.html"},
-    {&g_BossRec10.texture, "DATA/G15.html"},  {&g_BossRec13.texture, "DATA/K05.html"},
-    {&g_BossRec09.texture, "DATA/K07.html"},  {&g_BossRec20.texture, "DATA/K06.html"},
-    {&g_BossRec20.texture2, "DATA/K13.html"}, {&g_BossRec25.texture, "DATA/K13.html"},
-    {&g_BossRec25.texture2, "DATA/K13.html"}, {&g_BossRec25.texture3, "DATA/K13.html"},
-    {&g_BossRec15.texture, "DATA/K04.html"},  {&g_BossRec28.texture, "DATA/K16.html"},
+    {&g_Boss00BodyTexture, kPictureRoamersBosses00_01},
+    {&g_Boss00SlashTexture, kPictureRoamersBosses00_01},
+    {&g_Boss01Texture, kPictureRoamersBosses00_01},
+    {&g_BossRec02.texture, kPictureBosses02_12Jin},
+    {&g_BossRec03.texture, kPictureBosses03_10MadaraSogen},
+    {&g_BossRec04.texture, kPictureBosses04_07_23GeihaGantetsuChigusa},
+    {&g_BossRec16.texture, kPictureBoss16Twins},
+    {&g_BossRec05.texture, kPictureBosses05_17Hazame},
+    {&g_BossRec06.texture, kPictureBosses06_21Ai},
+    {&g_BossRec07.texture, kPictureBosses04_07_23GeihaGantetsuChigusa},
+    {&g_BossRec11.texture, kPictureBoss11SayoAndCompanion},
+    {&g_BossRec08.texture, kPictureBosses08_22Jakotsu},
+    {&g_BossRec18.texture, kPictureBosses18_19KitoHayate},
+    {&g_BossRec19.texture, kPictureBosses18_19KitoHayate},
+    {&g_BossRec10.texture, kPictureBosses03_10MadaraSogen},
+    {&g_BossRec13.texture, kPictureBoss13Yoichi},
+    {&g_BossRec09.texture, kPictureBosses09_14RaizoGado},
+    {&g_BossRec20.texture, kPictureBoss20Jin},
+    {&g_BossRec20.texture2, kPictureBosses24To27},
+    {&g_BossRec25.texture, kPictureBosses24To27},
+    {&g_BossRec25.texture2, kPictureBosses24To27},
+    {&g_BossRec25.texture3, kPictureBosses24To27},
+    {&g_BossRec15.texture, kPictureBoss15Sogetsu},
+    {&g_BossRec28.texture, kPictureBoss28Utsuro},
 };
 
 void LoadEnemyTextures(PlatformWindow* window) {
-    for (FootSoldier& e : g_FootSoldiers) LoadTexture(window, &e.bodyTexture, "DATA/K09.html");
-    for (FootSoldier& e : g_FootSoldiers) LoadTexture(window, &e.altTexture, "DATA/K10.html");
-    for (FootSoldier& e : g_FootSoldiers) LoadTexture(window, &e.weaponTexture, "DATA/K09.html");
-    for (Patroller& e : g_Patrollers) LoadTexture(window, &e.bodyTexture, "DATA/K09.html");
-    for (Patroller& e : g_Patrollers) LoadTexture(window, &e.altTexture, "DATA/K10.html");
-    for (SlowGuard& e : g_SlowGuards) LoadTexture(window, &e.texture, "DATA/K09.html");
+    for (FootSoldier& e : g_FootSoldiers) LoadTexture(window, &e.bodyTexture, kPictureFootSoldiers);
+    for (FootSoldier& e : g_FootSoldiers) LoadTexture(window, &e.altTexture, kPictureGunnerAndCharger);
+    for (FootSoldier& e : g_FootSoldiers) LoadTexture(window, &e.weaponTexture, kPictureFootSoldiers);
+    for (Patroller& e : g_Patrollers) LoadTexture(window, &e.bodyTexture, kPictureFootSoldiers);
+    for (Patroller& e : g_Patrollers) LoadTexture(window, &e.altTexture, kPictureGunnerAndCharger);
+    for (SlowGuard& e : g_SlowGuards) LoadTexture(window, &e.texture, kPictureFootSoldiers);
 }
 
 void InitActorQuads() {
@@ -104,7 +135,7 @@ void InitActorQuads() {
 
 // Everything the field game shows, loaded in one go so that map changes only wait.
 void LoadFieldPictures(PlatformWindow* window) {
-    if (g_HudFrameTexture == 0) LoadTexture(window, &g_HudFrameTexture, "DATA/G01.html");
+    if (g_HudFrameTexture == 0) LoadTexture(window, &g_HudFrameTexture, kPictureHudFrame);
     LoadPictureA20Once(window);
     LoadEventResources(window);
     LoadSignboardTexture(window);
@@ -115,8 +146,8 @@ void LoadFieldPictures(PlatformWindow* window) {
     g_NextLevelExp = LevelBandOf(g_Level).nextLevelExp;
     LoadEnemyTextures(window);
     for (const BossSheet& b : kBossSheets) LoadTexture(window, b.slot, b.file);
-    LoadTexture(window, &g_GroundAtlas, "DATA/B12.html");
-    LoadTexture(window, &g_ObjectAtlas, "DATA/B13.html");
+    LoadTexture(window, &g_GroundAtlas, kPictureGroundTiles);
+    LoadTexture(window, &g_ObjectAtlas, kPictureObjectTiles);
     for (int i = 0; i < kBackgroundCount; ++i) LoadTexture(window, &g_BackgroundTextures[i], kBackgroundFiles[i]);
     InitActorQuads();
     std::fill(std::begin(g_EventStep), std::end(g_EventStep), 0);
@@ -162,7 +193,7 @@ void DrawLoadingScreen(PlatformWindow* window, const void*) {
 }
 
 void LoadPictureA20Once(PlatformWindow* window) {
-    if (g_PictureA20 == 0) LoadTexture(window, &g_PictureA20, "DATA/A20.html");
+    if (g_PictureA20 == 0) LoadTexture(window, &g_PictureA20, kPictureSpare);
 }
 
 void FieldMapHook(PlatformWindow*) {}

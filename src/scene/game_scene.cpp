@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/data_files.h"
 #include "engine/input.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
@@ -143,7 +144,7 @@ bool RunScreenState(PlatformWindow* window, std::int32_t state) {
         KeepGameForBossTest();
         g_GameFrameNo = kBossSelectState;
         ClockSleepMs(kBossTestEntryWaitMs);
-        LoadTune("DATA/G31.html");
+        LoadTune(kMusicFightSogetsu);
         PlayMusic(kSoundSlotTune);
         [[fallthrough]];
     case kBossSelectState: RunBossSelection(window); return true;

@@ -8,6 +8,7 @@
 #include "enemies/roamers.h"
 #include "enemies/sets/sets_14_to_58.h"
 #include "enemies/sets/sets_62_to_112.h"
+#include "engine/data_files.h"
 #include "engine/input.h"
 #include "engine/sprite.h"
 #include "field/background.h"
@@ -447,7 +448,7 @@ void SetUpMap48(W w) {
     InitSprite(g_BossRec05.body, kSmallFigure, kSmallFigure);
     InitSprite(g_BossRec05.part, kSmallFigure, kSmallFigure);
     // The deck's tune waits in slot 0 for the fight to start it.
-    LoadTune("DATA/G50.html");
+    LoadTune(kMusicFightHazame);
 }
 const MapEvent kMap48Events[] = {{.flags = {.clear = kFlagDeckFought}, .run = StoryEvent17}};
 

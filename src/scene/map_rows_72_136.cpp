@@ -22,6 +22,7 @@
 #include "bosses/bosses25_27_guren_hakuro_kokuyo.h"
 #include "enemies/sets/sets_114_to_130.h"
 #include "enemies/sets/sets_62_to_112.h"
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/sprite.h"
@@ -66,7 +67,6 @@ std::int32_t Step(int n) { return g_EventStep[n]; }
 
 constexpr std::int32_t kInnPrice = 500;  // every inn from the town below the tower on
 using namespace map_figures;
-constexpr const char* kActorSheet = "DATA/K11.html";
 
 void MapTune(const Tune& t) { ApplyMusicRule(t.id, t.file); }
 
@@ -80,7 +80,7 @@ void Actor(int i, float u0, float u1, float v0, float v1, float x, float y) {
     SetSpriteUV(g_EventActorQuads[i], u0, u1, v0, v1);
     g_EventActorPos[i] = {x, y};
 }
-void LoadActorSheet(W w) { LoadTexture(w, &g_EventActorTexture, kActorSheet); }
+void LoadActorSheet(W w) { LoadTexture(w, &g_EventActorTexture, kPictureVillagers); }
 
 // ---- the tower's tune: the climb's tune until the tower is taken, then the hall's ---------------
 // Before the tower is taken its tune is reloaded at every set-up and starts only once the story
@@ -366,7 +366,7 @@ void SetUpMap86(W w) {
         Place(g_BossRec05, 320, 320);
         InitBoss08(w);
         Place(g_BossRec08, 1604, 320);
-        LoadTexture(w, &g_EventActorTexture, "DATA/A19.html");
+        LoadTexture(w, &g_EventActorTexture, kPictureHeroine);
         SetSpriteUV(g_EventActorQuads[0], 0.125f, 0.25f, 0.1875f, 0.25f);
     }
     if (Flag(kFlagSideFightsSet) && !Flag(kFlagMarshSideFightWon)) {

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/data_files.h"
 #include "state/story_state.h"
 
 struct PlatformWindow;
@@ -125,23 +126,23 @@ struct Tune {
     std::int32_t id;
     const char* file;
 };
-inline constexpr Tune kTuneA11{0, "DATA/A11.html"};
-inline constexpr Tune kTuneG12{1, "DATA/G12.html"};
-inline constexpr Tune kTuneG21{3, "DATA/G21.html"};
-inline constexpr Tune kTuneG22{4, "DATA/G22.html"};
-inline constexpr Tune kTuneG23{5, "DATA/G23.html"};
-inline constexpr Tune kTuneG25{7, "DATA/G25.html"};
-inline constexpr Tune kTuneG26{8, "DATA/G26.html"};
-inline constexpr Tune kTuneG29{11, "DATA/G29.html"};
-inline constexpr Tune kTuneG32{14, "DATA/G32.html"};
-inline constexpr Tune kTuneG33{15, "DATA/G33.html"};
-inline constexpr Tune kTuneG28{18, "DATA/G28.html"};
+inline constexpr Tune kTuneA11{0, kMusicWilds};
+inline constexpr Tune kTuneG12{1, kMusicEvent};
+inline constexpr Tune kTuneG21{3, kMusicIsland};
+inline constexpr Tune kTuneG22{4, kMusicLastHall};
+inline constexpr Tune kTuneG23{5, kMusicVillage};
+inline constexpr Tune kTuneG25{7, kMusicForestRoad};
+inline constexpr Tune kTuneG26{8, kMusicCave};
+inline constexpr Tune kTuneG29{11, kMusicGatedVillage};
+inline constexpr Tune kTuneG32{14, kMusicShip};
+inline constexpr Tune kTuneG33{15, kMusicCastleTown};
+inline constexpr Tune kTuneG28{18, kMusicCaverns};
 // The deep forest's tune has a number of its own, so that a set-up never takes the cave's tune,
 // which once shared 18 with it, for its own.
-inline constexpr Tune kTuneG36{19, "DATA/G36.html"};
-inline constexpr Tune kTuneG38{20, "DATA/G38.html"};
-inline constexpr Tune kTuneG39{21, "DATA/G39.html"};
-inline constexpr Tune kTuneG41{24, "DATA/G41.html"};
-inline constexpr Tune kTuneG42{26, "DATA/G42.html"};
-inline constexpr Tune kTuneG43{27, "DATA/G43.html"};
-inline constexpr Tune kTuneG27{120, "DATA/G27.html"};
+inline constexpr Tune kTuneG36{19, kMusicMountainPass};
+inline constexpr Tune kTuneG38{20, kMusicBurningHouse};
+inline constexpr Tune kTuneG39{21, kMusicStronghold};
+inline constexpr Tune kTuneG41{24, kMusicBeforeTheLastFight};
+inline constexpr Tune kTuneG42{26, kMusicAfterTheLastFight};
+inline constexpr Tune kTuneG43{27, kMusicCastle};
+inline constexpr Tune kTuneG27{120, kMusicTower};

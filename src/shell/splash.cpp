@@ -1,5 +1,6 @@
 #include "shell/splash.h"
 
+#include "engine/data_files.h"
 #include "engine/fatal.h"
 #include "engine/reset.h"
 #include "shell/scene.h"
@@ -7,7 +8,6 @@
 namespace {
 
 constexpr std::int32_t kSplashLastStep = 255;
-constexpr const char* kSplashPicture = "DATA/B18.html";
 
 // The splash starts black.
 Sprite BlackFullScreenQuad() {
@@ -27,7 +27,7 @@ const bool kSplashSlotListed = ListTextureSlots(kReleaseDeviceAndTitle, 5, &g_Sp
 }  // namespace
 
 void LoadSplashTexture(PlatformWindow* window) {
-    if (!CreateTextureFromFile(&g_SplashTexture, kSplashPicture))
+    if (!CreateTextureFromFile(&g_SplashTexture, kPictureSplash))
         FatalError(window, "sample2.png をテクスチャとして読み込めませんでした");
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data_files.h"
 #include "engine/fatal.h"
 #include "engine/input.h"
 #include "engine/reset.h"
@@ -16,8 +17,6 @@
 #include "story/mechanism/story_reset.h"
 
 namespace {
-
-constexpr const char* kTitleMusic = "DATA/A12.html";
 constexpr std::size_t kClearDataBytes = sizeof g_ClearData;
 
 constexpr float kCursorStep = 32;
@@ -62,16 +61,16 @@ void ReadClearedMarker() {
 
 void LoadTitlePictures(PlatformWindow* window) {
     const TitlePictureLoad loads[] = {
-        {"DATA/B21.html", &g_TitleCursorTexture, "sample2.png をテクスチャとして読み込めませんでした"},
-        {"DATA/B20.html", &g_TitleNewGameTexture, "テクスチャとして読み込めませんでした"},
-        {"DATA/B19.html", &g_TitleLoadTexture, "テクスチャとして読み込めませんでした"},
+        {kPictureTitleCursor, &g_TitleCursorTexture, "sample2.png をテクスチャとして読み込めませんでした"},
+        {kPictureTitleNewGame, &g_TitleNewGameTexture, "テクスチャとして読み込めませんでした"},
+        {kPictureTitleContinue, &g_TitleLoadTexture, "テクスチャとして読み込めませんでした"},
     };
     for (const TitlePictureLoad& load : loads) {
         if (!CreateTextureFromFile(load.slot, load.path)) FatalError(window, "%s", load.failure);
     }
     if (GameCleared()) {
-        LoadTexture(window, &g_TitlePicture, "DATA/B17.html");
-    } else if (!CreateTextureFromFile(&g_TitlePicture, "DATA/B16.html")) {
+        LoadTexture(window, &g_TitlePicture, kPictureTitleCleared);
+    } else if (!CreateTextureFromFile(&g_TitlePicture, kPictureTitle)) {
         FatalError(window, "テクスチャとして読み込めませんでした");
     }
 }
@@ -127,7 +126,7 @@ const bool kTitleSlotsListed = ListTextureSlots(kReleaseDeviceAndTitle, 1, &g_Ti
 bool GameCleared() { return g_ClearData[0] == GameClearedMarker; }
 
 void startinit(PlatformWindow* window) {
-    LoadSoundSegment(kSoundSlotTitleTune, kTitleMusic, true);
+    LoadSoundSegment(kSoundSlotTitleTune, kMusicTitle, true);
     PlayMusic(kSoundSlotTitleTune);
     ReadClearedMarker();
     g_Hp = 1;

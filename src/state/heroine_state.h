@@ -88,8 +88,8 @@ extern std::int32_t g_DamageDealtTimer;
 extern float g_DamageDealtPos[2];
 
 // Her pictures.
-extern Texture g_HeroineBodyTexture;     // "DATA/A19.html", cells 1/8 wide, 1/16 high
-extern Texture g_HeroineFaceTexture;     // "DATA/A16.html", faces of modes 0 and 2
-extern Texture g_SecondFormFaceTexture;  // "DATA/A18.html", faces of mode 1
-extern Texture g_AttackEffectTexture;    // "DATA/A30.html"
-extern Texture g_PlateTexture;           // "DATA/G02.html", HP plate and boss name plates
+extern Texture g_HeroineBodyTexture;     // kPictureHeroine, cells 1/8 wide, 1/16 high
+extern Texture g_HeroineFaceTexture;     // kPictureFacesHeroine, faces of modes 0 and 2
+extern Texture g_SecondFormFaceTexture;  // kPictureFacesCompanions, faces of mode 1
+extern Texture g_AttackEffectTexture;    // kPictureAttackEffects
+extern Texture g_PlateTexture;           // kPicturePlates, HP plate and boss name plates

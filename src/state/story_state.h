@@ -40,7 +40,7 @@ extern Texture g_EventActorTexture;
 extern Texture g_EventActorTexture2;  // the second prop sheet beside it
 
 constexpr int kEventTextureCount = 9;
-constexpr int kEventTextureMap4Overlay = 8;  // "DATA/L11.html", drawn once by map 4's set-up
+constexpr int kEventTextureMap4Overlay = 8;  // kPictureLoadingWakingInTheDark, drawn once by map 4's set-up
 extern Texture g_EventTextures[kEventTextureCount];
 extern Texture g_ShopTextures[3];
 extern Texture g_SignboardTexture;
