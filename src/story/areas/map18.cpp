@@ -3,6 +3,7 @@
 #include "bosses/boss10_sogen.h"
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses02_12_jin.h"
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"
@@ -46,8 +47,8 @@ void FirePicture() {
 
 void InitMap18Props(PlatformWindow* window) {
     if (!Later()) {
-        LoadTexture(window, &g_EventActorTexture, "DATA/G17.html");
-        LoadTexture(window, &g_EventActorTexture2, "DATA/B11.html");
+        LoadTexture(window, &g_EventActorTexture, kPictureRoamersBosses00_01);
+        LoadTexture(window, &g_EventActorTexture2, kPictureFarmhouseFire);
         InitBoss02(window);
         InitBoss10(window);
         InitSprite(Villager(), kPropSize, kPropSize);  // another map may have left it larger
@@ -57,7 +58,7 @@ void InitMap18Props(PlatformWindow* window) {
         SetSpriteUV(g_BossRec02.body, 0.375f, 0.5f, 0, 0.125f);
         SetSpriteUV(g_BossRec10.body, 0.124f, 0, 0.5f, 0.625f);
     } else {
-        LoadTexture(window, &g_EventActorTexture2, "DATA/B13.html");
+        LoadTexture(window, &g_EventActorTexture2, kPictureObjectTiles);
         RemainsPicture();
     }
     SetSpriteRect(House(), 800, 800 + kHouseWidth, kHouseTop, kHouseBottom);

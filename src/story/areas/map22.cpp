@@ -1,6 +1,7 @@
 #include "story/areas/map22.h"
 
 #include "bosses/boss03_madara.h"
+#include "engine/data_files.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"
 #include "state/map_layers.h"
@@ -28,20 +29,20 @@ void PlaceCaptive(int i) {
 void InitMap22Props(PlatformWindow* window) {
     if (!Night()) return;
     InitBoss03(window);
-    LoadTexture(window, &g_EventActorTexture, "DATA/K11.html");
+    LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
     for (int i = 0; i < kCaptives; ++i) {
         // Their own size: a map visited before may have left the quads larger.
         SetUpProp(i, kCaptiveX[i], kHeroineStandingTop, 0.5f, 0.625f, 0.125f, 0.25f);
         PlaceProp(i);
     }
     Boss03Record& figure = g_BossRec03;
-    if (figure.texture == 0) LoadTexture(window, &figure.texture, "DATA/G15.html");
+    if (figure.texture == 0) LoadTexture(window, &figure.texture, kPictureBosses03_10MadaraSogen);
     figure.worldX = kFigureX;
     figure.worldY = kHeroineStandingTop;
     SetSpritePos(figure.body, figure.worldX + g_ScrollX, figure.worldY);
     SetSpriteUV(figure.body, 0.125f, 0, 0.125f, 0.25f);
     Texture& faces = g_EventTextures[kEventTextureMap22];
-    if (faces == 0) LoadTexture(window, &faces, "DATA/A17.html");
+    if (faces == 0) LoadTexture(window, &faces, kPictureFacesBosses);
 }
 
 void UpdateMap22Props(PlatformWindow*) {

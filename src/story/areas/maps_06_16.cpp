@@ -1,5 +1,6 @@
 #include "story/areas/maps_06_16.h"
 
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/texture.h"
 #include "field/combat.h"
@@ -127,7 +128,7 @@ void InitMap6Props(PlatformWindow* window) {
         const PropCell& c = kMap6Cells[i];
         SetUpProp(i, c.x, c.y, c.u0, c.u1, c.v0, c.v1);
     }
-    LoadTexture(window, &g_EventActorTexture, "DATA/K11.html");
+    LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
 }
 
 void UpdateMap6Props(PlatformWindow*) {
@@ -154,7 +155,7 @@ void RunMap6Talk(PlatformWindow* window, std::int32_t slot) {
 }
 
 void InitMap16Props(PlatformWindow* window) {
-    LoadTexture(window, &g_EventActorTexture, "DATA/G17.html");
+    LoadTexture(window, &g_EventActorTexture, kPictureRoamersBosses00_01);
     // Its own size: a map visited before may have left the quad larger.
     InitSprite(WalkerQuad(), kPropSize, kPropSize);
     SetSpritePos(WalkerQuad(), 1650, 320);

@@ -3,6 +3,7 @@
 // (map 128) and the dead tree of the burnt plain (map 136).
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses08_22_jakotsu.h"
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"
@@ -16,8 +17,6 @@ MapTalkState g_Map116Talk;
 MapTalkState g_Map120Talk;
 
 namespace {
-
-constexpr const char* kPropSheet = "DATA/K11.html";
 
 // ---- map 116 -------------------------------------------------------------------------------------
 constexpr float kBladeX = 7648, kBladeY = 320;
@@ -74,7 +73,7 @@ void RunMap116Talk(PlatformWindow* window, std::int32_t slot) {
 
 void InitMap120Props(PlatformWindow* window) {
     SetUpProp(0, 7648, 64, 0.875f, 1, 0.25f, 0.375f);
-    LoadTexture(window, &g_EventActorTexture, kPropSheet);
+    LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
 }
 
 void UpdateMap120Props(PlatformWindow*) {
@@ -99,7 +98,7 @@ void UpdateMap128Doors(PlatformWindow*) {
 }
 
 void InitMap136Props(PlatformWindow* window) {
-    LoadTexture(window, &g_EventActorTexture, kPropSheet);
+    LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
     SetUpPropSized(0, kTreeWidth, kTreeHeight, 5656, 224, 0, 0.375f, 0.5f, 1);
 }
 

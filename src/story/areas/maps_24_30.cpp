@@ -1,5 +1,6 @@
 #include "story/areas/maps_24_30.h"
 
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"
@@ -147,7 +148,7 @@ Sprite& Lookout() { return g_EventActorQuads[0]; }
 }  // namespace
 
 void InitMap24Props(PlatformWindow* window) {
-    LoadTexture(window, &g_EventActorTexture, "DATA/K11.html");
+    LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
     for (int i = 0; i < 10; ++i) InitSprite(g_EventActorQuads[i], kPropSize, kPropSize);
     SetSpriteUV(Villager(), kRightStrides[0][0], kRightStrides[0][1], kCellV0, kCellV1);
 }
@@ -175,7 +176,7 @@ void RunMap24Talk(PlatformWindow* window, std::int32_t slot) {
 }
 
 void InitMap30Props(PlatformWindow* window) {
-    LoadTexture(window, &g_EventActorTexture, "DATA/K11.html");
+    LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
     // Its own size: a map visited before may have left the quad larger.
     InitSprite(Lookout(), kPropSize, kPropSize);
 }

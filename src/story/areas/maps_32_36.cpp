@@ -1,6 +1,7 @@
 #include "story/areas/maps_32_36.h"
 
 #include "bosses/boss03_madara.h"
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"
@@ -198,7 +199,7 @@ constexpr float kCatSpiritX = 6736, kCatSpiritY = 224;
 }  // namespace
 
 void InitMap32Props(PlatformWindow* window) {
-    LoadTexture(window, &g_EventActorTexture, "DATA/K11.html");
+    LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
     for (int i = 0; i < kMap32Props; ++i) {
         const PropCell& c = kMap32Cells[i];
         SetUpProp(i, c.x, kHeroineStandingTop, c.u0, c.u1, c.v0, c.v1);
@@ -234,7 +235,7 @@ void RunMap32Talk(PlatformWindow* window, std::int32_t slot) {
 }
 
 void InitMap34Props(PlatformWindow* window) {
-    LoadTexture(window, &g_EventActorTexture, "DATA/K11.html");
+    LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
     // Their own size: a map visited before may have left the quads larger.
     SetUpProp(0, 672, kHeroineStandingTop, 0, 0.125f, 0.125f, 0.25f);
     SetUpProp(1, 736, kHeroineStandingTop, 0.876f, 0.75f, 0, 0.125f);

@@ -1,6 +1,7 @@
 #include "story/areas/maps_42_52.h"
 
 #include "bosses/bosses06_21_ai.h"
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"
@@ -122,7 +123,7 @@ void InitMap42Props(PlatformWindow* window) {
         const PropCell& c = kMap42Cells[i];
         SetUpProp(i, c.x, kHeroineStandingTop, c.u0, c.u1, c.v0, c.v1);
     }
-    LoadTexture(window, &g_EventActorTexture, "DATA/K11.html");
+    LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
 }
 
 void UpdateMap42Props(PlatformWindow*) {
@@ -143,15 +144,15 @@ void DrawMap42Props(PlatformWindow* window) {
 void InitMap50Props(PlatformWindow* window) {
     for (int i = 0; i < 4; ++i) InitSprite(g_EventActorQuads[i], kPropSize, kPropSize);
     if (!Flag(kFlagTwinsFought)) {
-        LoadTexture(window, &g_EventActorTexture, "DATA/K11.html");
+        LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
         g_EventActorPos[0] = {1140, kHeroineStandingTop};
         SetSpriteUV(Kid(), 0.124f, 0, 0.25f, 0.375f);
         g_EventActorPos[1] = {548, kHeroineStandingTop};
         SetSpriteUV(Companion(), 0, 0.125f, kCompanionV0, kCompanionV1);
     } else if (HerbalistWaits()) {
         // The twins of the caves on their own sheet, 与市 on the second.
-        LoadTexture(window, &g_EventActorTexture, "DATA/K02.html");
-        LoadTexture(window, &g_EventActorTexture2, "DATA/K05.html");
+        LoadTexture(window, &g_EventActorTexture, kPictureBoss16Twins);
+        LoadTexture(window, &g_EventActorTexture2, kPictureBoss13Yoichi);
         g_BossRec06.worldX = kFigureX;
         g_BossRec06.worldY = kHeroineStandingTop;
         SetSpriteUV(g_BossRec06.body, 0, 0.125f, 0, 0.125f);

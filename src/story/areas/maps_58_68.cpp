@@ -2,6 +2,7 @@
 // and the mountain road: the sword in the shrine (map 62), the strange orb (map 66), the statue
 // that waits for the rival's last place (map 68).
 #include "bosses/bosses06_21_ai.h"
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"
@@ -16,10 +17,6 @@ MapTalkState g_Map66Talk;
 MapTalkState g_Map68Talk;
 
 namespace {
-
-constexpr const char* kDoorSheet = "DATA/K12.html";
-constexpr const char* kSwordSheet = "DATA/G14.html";
-constexpr const char* kPropSheet = "DATA/K11.html";
 constexpr float kDoorSize = 64;
 constexpr float kDoorTop = 288;
 constexpr float kDoorU1 = 0.25f, kDoorV1 = 0.25f;
@@ -29,7 +26,7 @@ constexpr float kMap60GuardianX = 2092, kMap60GuardianY = 320;
 
 void SetUpDoors(PlatformWindow* window, const float (&worldX)[2]) {
     for (int i = 0; i < 2; ++i) SetUpPropSized(i, kDoorSize, kDoorSize, worldX[i], kDoorTop, 0, kDoorU1, 0, kDoorV1);
-    LoadTexture(window, &g_EventActorTexture, kDoorSheet);
+    LoadTexture(window, &g_EventActorTexture, kPictureDoors);
 }
 
 // Up at a door (tested on last tick's placement), then the doors placed. A door needs the scene
@@ -108,7 +105,7 @@ void DrawMap60Props(PlatformWindow* window) {
 void InitMap62Props(PlatformWindow* window) {
     SetUpProp(0, 736, 256, 0.375f, 0.5f, 0.375f, 0.5f);
     InitSprite(g_EventActorQuads[1], kPropSize, kPropSize);  // placed where the map's events leave it
-    LoadTexture(window, &g_EventActorTexture, kSwordSheet);
+    LoadTexture(window, &g_EventActorTexture, kPictureBosses06_21Ai);
 }
 
 void UpdateMap62Props(PlatformWindow*) {
@@ -127,7 +124,7 @@ void RunMap62Talk(PlatformWindow* window, std::int32_t slot) {
 }
 
 void InitMap66Props(PlatformWindow* window) {
-    LoadTexture(window, &g_EventActorTexture, kPropSheet);
+    LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
     for (int i = 0; i < 3; ++i) {
         const PropCell& c = kMap66Cells[i];
         SetUpProp(i, c.x, c.y, c.u0, c.u1, c.v0, c.v1);
@@ -153,7 +150,7 @@ void RunMap66Talk(PlatformWindow* window, std::int32_t slot) {
 }
 
 void InitMap68Props(PlatformWindow* window) {
-    LoadTexture(window, &g_EventActorTexture, kPropSheet);
+    LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
     SetUpProp(0, 6976, 320, 0.875f, 1, 0.25f, 0.375f);
 }
 

@@ -3,6 +3,7 @@
 // shop and signboard 4; and the rooms, where the rival's figure waits for the ambush.
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses02_12_jin.h"
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"
@@ -18,8 +19,6 @@ std::int32_t g_Map72WalkTimers[kMap72Villagers] = {};
 SignSpot g_Map72Sign;
 
 namespace {
-
-constexpr const char* kPropSheet = "DATA/K11.html";
 constexpr int kMap72Props = 8;         // the statue and the seven townsfolk
 constexpr int kMap72PlacedQuads = 19;  // the props and the quads the town's events move
 constexpr int kSpareQuad = 8;
@@ -102,7 +101,7 @@ void InitMap72Props(PlatformWindow* window) {
         const PropCell& c = kMap72Cells[i];
         SetUpProp(i, c.x, c.y, c.u0, c.u1, c.v0, c.v1);
     }
-    LoadTexture(window, &g_EventActorTexture, kPropSheet);
+    LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
     const PropCell& spare = kMap72Cells[1];
     SetSpriteUV(g_EventActorQuads[kSpareQuad], spare.u0, spare.u1, spare.v0, spare.v1);
 }
@@ -142,7 +141,7 @@ void RunMap72Talk(PlatformWindow* window, std::int32_t slot) {
 void InitMap74Props(PlatformWindow* window) {
     SetUpProp(0, 640, 320, 0, 0.125f, 0.25f, 0.375f);  // the lord's daughter
     SetUpProp(1, 640, 320, 0, 0.125f, 0.125f, 0.25f);  // the lord
-    LoadTexture(window, &g_EventActorTexture, kPropSheet);
+    LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
     g_BossRec02.worldX = kRivalX;
     g_BossRec02.worldY = kRivalY;
     SetSpriteUV(g_BossRec02.body, 0.124f, 0, 0, 0.125f);

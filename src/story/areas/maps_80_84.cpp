@@ -5,6 +5,7 @@
 
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses04_23_geiha_chigusa.h"
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"
@@ -21,8 +22,6 @@ namespace {
 // Which of the two figures this visit's set-up stood in their places: only those are drawn, since
 // before the lord is carried back nothing places them and their quads hold whatever was left.
 bool g_Map80FigureSetUp[2] = {};
-
-constexpr const char* kPropSheet = "DATA/K11.html";
 
 // ---- map 80 --------------------------------------------------------------------------------------
 constexpr int kLordQuad = 0, kDaughterQuad = 1;
@@ -95,7 +94,7 @@ void InitMap80Props(PlatformWindow* window) {
     g_Map80FigureSetUp[kLordQuad] = g_Map80FigureSetUp[kDaughterQuad] = false;
     for (const Standing& s : kStandings) {
         if (!s.holds()) continue;
-        LoadTexture(window, &g_EventActorTexture, kPropSheet);
+        LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
         SetUpProp(kLordQuad, s.lordX, 320, kLordU0, kLordU1, kLordV0, kLordV1);
         g_Map80FigureSetUp[kLordQuad] = true;
         if (s.daughterShown)
@@ -139,7 +138,7 @@ void DrawMap82Props(PlatformWindow* window) {
 
 void InitMap84Props(PlatformWindow* window) {
     for (int k = 0; k < 2; ++k) SetUpProp(k, kMap84Statues[k][0], kMap84Statues[k][1], 0.875f, 1, 0.25f, 0.375f);
-    LoadTexture(window, &g_EventActorTexture, kPropSheet);
+    LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
 }
 
 void UpdateMap84Props(PlatformWindow*) {

@@ -4,6 +4,7 @@
 #include "bosses/boss10_sogen.h"
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses06_21_ai.h"
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/texture.h"
 #include "state/event_flags.h"
@@ -23,9 +24,6 @@ SignSpot g_Map108Sign;
 MapTalkState g_Map110Talk;
 
 namespace {
-
-constexpr const char* kPropSheet = "DATA/K11.html";
-constexpr const char* kSwitchSheet = "DATA/K12.html";
 bool InScroll(float from, float to) { return g_ScrollX >= from && g_ScrollX <= to; }
 
 // ---- maps 96, 104, 106 ---------------------------------------------------------------------------
@@ -127,7 +125,7 @@ void DrawMap106Props(PlatformWindow* window) {
 
 void InitMap108Props(PlatformWindow* window) {
     for (int i = 0; i < kMap108Quads; ++i) InitSprite(g_EventActorQuads[i], kPropSize, kPropSize);
-    LoadTexture(window, &g_EventActorTexture, kPropSheet);
+    LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
     for (int i = 0; i < kMap108Props; ++i) {
         const PropCell& c = kMap108Cells[i];
         SetUpProp(i, c.x, c.y, c.u0, c.u1, c.v0, c.v1);
@@ -164,7 +162,7 @@ void InitMap110Props(PlatformWindow* window) {
     g_BossRec10.worldX = kMasterX;
     g_BossRec10.worldY = kMasterY;
     SetUpProp(0, 4448, 320, 0.875f, 1, 0.25f, 0.375f);
-    LoadTexture(window, &g_EventActorTexture, kSwitchSheet);
+    LoadTexture(window, &g_EventActorTexture, kPictureDoors);
 }
 
 void UpdateMap110Props(PlatformWindow*) {

@@ -5,6 +5,7 @@
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "enemies/roamers.h"
+#include "engine/data_files.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
 #include "engine/text.h"
@@ -57,9 +58,6 @@ constexpr float kLeaveScroll = -128;  // where the village road shows her
 constexpr float kArrivalTop = 300;
 constexpr float kGaugeAfter = 109;             // the spirit gauge she arrives with
 constexpr std::int32_t kVillageRoadSetUp = 4;  // map 4's set-up state
-constexpr const char* kFightTune = "DATA/A10.html";
-constexpr const char* kAfterFightTune = "DATA/G20.html";
-constexpr const char* kLeavingTune = "DATA/G24.html";
 
 // Its private counters (story/mechanism/event_scratch.h).
 std::int32_t& Counter() { return g_EventScratch[kScratchPrologueCounter]; }
@@ -335,7 +333,7 @@ void IntruderFightStart(PlatformWindow* window, std::int32_t& step) {
     g_BossMaxHpEarly = g_Boss00Stats.hp;
     InitBoss00(window);
     step += 1;
-    LoadSoundSegment(kSoundSlotTune, kFightTune, true);
+    LoadSoundSegment(kSoundSlotTune, kMusicFightKageboshi, true);
     PlayMusic(kSoundSlotTune);
     g_BgmId = kEventTune;
     PlaceHeroine(kFloorTop);
@@ -363,7 +361,7 @@ void IntruderFight(PlatformWindow* window) {
 void AfterFight(std::int32_t& step) {
     g_BossBattle = 0;
     if (Counter() != 0) {
-        LoadSoundSegment(kSoundSlotTune, kAfterFightTune, false);
+        LoadSoundSegment(kSoundSlotTune, kMusicPrologueAlarm, false);
         g_BgmId = kEventTune;
     }
     if (BoxLeft(g_HeroineSprite) == kHomeX) {
@@ -620,7 +618,7 @@ void RunStep(PlatformWindow* window, std::int32_t& step) {
         break;
     case kApproachIntruder: ApproachIntruder(window, step); break;
     case kHerLeavingTune:
-        LoadSoundSegment(kSoundSlotTune, kLeavingTune, false);
+        LoadSoundSegment(kSoundSlotTune, kMusicPrologueAftermath, false);
         g_BgmId = kEventTune;
         PlayLoadedTune(step);
         g_AdvanceLock = 0;

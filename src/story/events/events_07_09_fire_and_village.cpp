@@ -5,6 +5,7 @@
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "bosses/bosses02_12_jin.h"
+#include "engine/data_files.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
 #include "field/status_hud.h"
@@ -39,7 +40,6 @@ constexpr std::int32_t kArrival = 0, kVillagerRunsIn = 5, kHouseBlazes = 7, kSpa
                        kWoundOpens = 39, kSomeoneAhead = 40, kWalkFurtherOn = 41, kNeverBeatenHim = 55,
                        kCompanionFight = 58, kStruckDown = 59, kCompanionSpeaks = 60, kSogenWarns = 61, kGoesBlack = 67,
                        kFirstBlackLine = 68, kCarriedAway = 76;
-constexpr const char* kFightTune = "DATA/G35.html";
 constexpr std::int32_t kRoadSetUp = 22;  // 裂け谷, where 宗玄 carries her
 constexpr float kRoadScroll = -768;
 constexpr float kAfterFightScroll = -656;  // she steps up to where he fell
@@ -209,7 +209,7 @@ void MaskedFightStart(std::int32_t& step) {
     SetSpriteUV(g_BossNamePlate, 0, 0.5f, 0.3125f, 0.375f);
     g_EventActive = 0;
     g_AdvanceLock = 1;
-    FightStart(step, kFightTune, g_Boss01Stats.hp, g_BossMaxHpEarly);
+    FightStart(step, kMusicFightRival, g_Boss01Stats.hp, g_BossMaxHpEarly);
 }
 
 void MaskedFight(W w, std::int32_t& step) {

@@ -5,6 +5,7 @@
 
 #include "bosses/boss03_madara.h"
 #include "bosses/boss_protocol.h"
+#include "engine/data_files.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
 #include "field/combat.h"
@@ -159,7 +160,6 @@ constexpr float kBackToScroll = -1104;   // where she stands after picking the s
 constexpr float kHomeSideScroll = -848;  // back over the pit, on the near side
 constexpr std::int32_t kFullBlack = 255;
 constexpr std::int32_t kHomeVillage = 32;
-constexpr const char* kGorgeFightTune = "DATA/G48.html";
 constexpr std::int32_t kWalkUpToThePit = 0, kSheCallsTheCaptives = 1, kRunUpToTheEdge = 11, kLeapThePit = 12,
                        kPanOverThePit = 13, kAcrossTheGorge = 15, kCrossThePit = 16, kWayBackShut = 17,
                        kGorgeFightStart = 18, kGorgeFight = 19, kCatBeaten = 20, kNotOverYet = 21, kLastCut = 22,
@@ -240,7 +240,7 @@ void CrossThePit(std::int32_t& step) {
 
 void StartGorgeFight(std::int32_t& step) {
     SetSpriteUV(g_BossNamePlate, 0, 0.5f, 0.375f, 0.4375f);
-    FightStart(step, kGorgeFightTune, Cat().stats.hp, g_BossMaxHp);
+    FightStart(step, kMusicFightMadara, Cat().stats.hp, g_BossMaxHp);
 }
 
 // The fight ends once he is down and she stands on the floor. The timer starts again, so that the

@@ -6,6 +6,7 @@
 #include "bosses/bosses04_23_geiha_chigusa.h"
 #include "bosses/bosses05_17_hazame.h"
 #include "enemies/sets/sets_14_to_58.h"
+#include "engine/data_files.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
 #include "engine/texture.h"
@@ -230,7 +231,7 @@ void Boarding(PlatformWindow* window, std::int32_t& step) {
     step = kAtSea;
     g_AdvanceLock = 0;
     g_EventActive = 1;
-    LoadTexture(window, &g_EventActorTexture, "DATA/K11.html");
+    LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
     SetSpriteUV(Actor(kLord), 0.0f, 0.125f, 0.125f, 0.25f);
     g_EventActorPos[kLord] = {kLordX, kDeckY};
     SetSpriteUV(Actor(kRetainer), 0.75f, 0.875f, 0.0f, 0.125f);

@@ -3,6 +3,7 @@
 #include "bosses/boss16_asagiri_yugiri.h"
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses06_21_ai.h"
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "field/combat.h"
@@ -38,7 +39,6 @@ constexpr float kHerLeft = 300, kHerRight = 332;  // her box on screen
 constexpr int kWallColumn = 34, kWallRows = 10, kLidColumn = 35, kLidRow = 10;
 constexpr int kRiceBalls = 1;
 constexpr std::int32_t kRiceBallsGiven = 5;
-constexpr const char* kFightTune = "DATA/G35.html";
 
 // Its private counter: [27] which twin's readout shows, 0 the first, 1 the second.
 std::int32_t& ReadoutTwin() { return g_EventScratch[kScratchIslandTwinReadout]; }
@@ -98,7 +98,7 @@ void WalkIn(std::int32_t& step) {
 
 void TwinsFightStart(std::int32_t& step) {
     g_AdvanceLock = 1;
-    FightStart(step, kFightTune, Gunner().hp, g_BossMaxHp);
+    FightStart(step, kMusicFightRival, Gunner().hp, g_BossMaxHp);
     g_BossMaxHp2 = Brawler().hp;
     g_EventActive = 0;
 }
@@ -206,7 +206,6 @@ constexpr int kWalkToTheTalk = 0, kTwinsSentOff = 8, kTwinsLeave = 9, kSheFacesA
               kSheLeaves = 62, kLastLine = 63, kReturnEnd = 64;
 constexpr float kTalkScroll = -1872;
 constexpr float kScreenRight = 640, kFloorTop = 320, kBladeGone = -32, kBladeRise = 16, kActorSpeed = 4;
-constexpr const char* kHerFightTune = "DATA/A01.html";
 enum IslandActor : int { kRetainerActor = 0, kFirstTwin = 1, kSecondTwin = 2, kBlade = 3 };
 
 // Its private counter: [28] the frame of her blade's spin.
@@ -263,7 +262,7 @@ void HerFightStart(PlatformWindow* window, std::int32_t& step) {
     g_EventActive = 0;
     g_AdvanceLock = 1;
     g_EventActorPos[kBlade].y = kFloorTop;
-    FightStart(step, kHerFightTune, Herbalist().stats.hp, g_BossMaxHp);
+    FightStart(step, kMusicFightAi, Herbalist().stats.hp, g_BossMaxHp);
     HerFight(window, step);
 }
 

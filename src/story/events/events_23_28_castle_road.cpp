@@ -7,6 +7,7 @@
 #include "bosses/bosses04_23_geiha_chigusa.h"
 #include "bosses/bosses07_11_gantetsu_sayo.h"
 #include "bosses/bosses08_22_jakotsu.h"
+#include "engine/data_files.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
 #include "engine/texture.h"
@@ -214,7 +215,6 @@ constexpr float kPirateSpeed = 4;
 constexpr float kPirateLeavesAt = 1376;
 constexpr std::int32_t kPirateFrameTicks = 5;
 constexpr std::uint32_t kGatePauseMs = 2000;
-constexpr const char* kGateFightTune = "DATA/G49.html";
 constexpr std::int32_t kWalkUpToTheGate = 0, kGatekeeperSilent = 13, kFirstLordStep = 15, kSheGreetsTheLord = 17,
                        kLastLordStepAtGate = 23, kSheTurnsToFight = 24, kGateFightStart = 26, kGateFight = 27,
                        kGatekeeperBeaten = 28, kGatekeeperDown = 29, kFirstPirateStep = 30, kPirateStrollsIn = 31,
@@ -323,7 +323,7 @@ void RunGate(W w, std::int32_t& step) {
     case kFirstLordStep: LordComesIn(step); break;
     case kLastLordStepAtGate: LordGoesOut(step); break;
     case kGateFightStart:
-        FightStart(step, kGateFightTune, g_BossRec07.stats.hp, g_BossMaxHp);
+        FightStart(step, kMusicFightGantetsu, g_BossRec07.stats.hp, g_BossMaxHp);
         GateFight(w, step);
         break;
     case kGateFight: GateFight(w, step); break;
@@ -356,7 +356,6 @@ constexpr EventLine kCoveLines[] = {
 };
 constexpr float kCoveWalkTo = -1076;  // she walks while the scroll is at or right of this
 constexpr float kDeckTop = 288;       // the ship's deck is a tile higher than the usual floor
-constexpr const char* kCoveFightTune = "DATA/A07.html";
 constexpr std::int32_t kCoveFightTuneId = 130;
 constexpr std::int32_t kWalkAlongTheDeck = 0, kCoveFightStart = 19, kCoveFight = 20, kPirateBeaten = 21, kCoveEnd = 31;
 
@@ -377,7 +376,7 @@ void RunCove(W w, std::int32_t& step) {
     switch (step) {
     case kWalkAlongTheDeck: WalkAlongTheDeck(step); break;
     case kCoveFightStart:
-        FightStart(step, kCoveFightTune, Pirate().stats.hp, g_BossMaxHp, kCoveFightTuneId);
+        FightStart(step, kMusicFightGeiha, Pirate().stats.hp, g_BossMaxHp, kCoveFightTuneId);
         CoveFight(w, step);
         break;
     case kCoveFight: CoveFight(w, step); break;
@@ -393,7 +392,6 @@ constexpr EventLine kGiftLines[] = {
     {9, 0, 14},      {10, 2, 8},  {11, 0, 17}, {12, 2, 8}, {13, 0, 14}, {14, 2, 8}, {15, 0, 17}, {16, 2, 8},
     {17, 1, 9},      {19, 0, 17}, {20, 1, 9},  {21, 0, 8}, {22, 1, 9},  {23, 1, 9}, {24, 1, 9},  {25, 0, 8},
 };
-constexpr const char* kGiftActorSheet = "DATA/K11.html";
 constexpr float kGiftScroll = -584;
 constexpr float kGiftLeaveTo = -20;  // she walks left until the scroll is here or beyond
 constexpr float kGiftWalkSpeed = 2;
@@ -408,7 +406,7 @@ void BackAtTheCheckpoint(W w, std::int32_t& step) {
     Pirate().worldY = kFloorTop;
     Pose(Pirate().body, 0.124f, 0, 0, 0.125f);
     Pose(LordAtGate(), 0, 0.125f, 0.125f, 0.25f);
-    LoadTexture(w, &g_EventActorTexture, kGiftActorSheet);
+    LoadTexture(w, &g_EventActorTexture, kPictureVillagers);
     PlaceHeroine(kFloorTop);
     g_ScrollX = kGiftScroll;
     g_EventActive = 1;

@@ -7,6 +7,7 @@
 #include "bosses/bosses05_17_hazame.h"
 #include "bosses/bosses07_11_gantetsu_sayo.h"
 #include "bosses/bosses08_22_jakotsu.h"
+#include "engine/data_files.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
 #include "engine/text.h"
@@ -68,7 +69,6 @@ constexpr float kSorcererSpeed = 3;
 constexpr std::int32_t kSorcererFrameTicks = 5;
 constexpr std::int32_t kSorcererWalkTicks = 20;
 constexpr std::int32_t kTempleTuneId = 12;
-constexpr const char* kTempleTune = "DATA/G30.html";
 constexpr float kMonsterSize = 64;
 constexpr float kMonsterTop = 288;
 constexpr float kMonsterGrows = 32;  // it grows to the left
@@ -90,7 +90,7 @@ void WalkIntoTheTemple(std::int32_t& step) {
     g_EventActive = 1;
     g_AdvanceLock = 1;
     if (g_BgmId != kTempleTuneId) {
-        LoadTune(kTempleTune);
+        LoadTune(kMusicFightHostage);
         g_BgmId = kTempleTuneId;
     }
     if (g_ScrollX > kTempleWalkTo) {
@@ -265,9 +265,7 @@ constexpr EventLine kMarshLines[] = {
     {13, 0, 17, true}, {14, 1, 40}, {15, 0, 17}, {18, 0, 8},       {23, 2, 0},  {25, 1, 5}, {26, 2, 12}, {27, 1, 5},
     {28, 2, 12},       {29, 1, 5},  {30, 2, 12}, {33, 1, 5, true}, {34, 2, 10}, {35, 1, 5}, {36, 2, 10}, {37, 1, 5},
 };
-constexpr const char* kSorcererTune = "DATA/A02.html";
 constexpr std::int32_t kSorcererTuneId = 125;
-constexpr const char* kRaiderTune = "DATA/G50.html";
 constexpr std::int32_t kRaiderTuneId = 123;
 constexpr std::int32_t kMarshStart = 0, kHeAsksAfterHer = 1, kSorcererChallenges = 6, kSorcererFightStart = 7,
                        kHeGreetsHerAlone = 8, kSorcererFightStartAlone = 11, kSorcererFight = 12, kSheEndsHim = 13,
@@ -305,7 +303,7 @@ bool HostageLived() { return g_EventFlags[kFlagHostageLived] == 1; }
 // The fight's start on either path: the sorcerer's tune from its beginning and his hit points as
 // the readout's denominator, which a game loaded since the temple would not hold otherwise.
 void SorcererFightStart(std::int32_t& step) {
-    FightStart(step, kSorcererTune, Sorcerer().stats.hp, g_BossMaxHp, kSorcererTuneId);
+    FightStart(step, kMusicFightJakotsu, Sorcerer().stats.hp, g_BossMaxHp, kSorcererTuneId);
     step = kSorcererFight;
 }
 
@@ -379,7 +377,7 @@ void RaiderWalksUp(std::int32_t& step) {
 void RaiderFightStart(std::int32_t& step) {
     SelectNamePlate(1, 4);
     g_BossBattle = 1;
-    LoadTune(kRaiderTune);
+    LoadTune(kMusicFightHazame);
     StartTune(kRaiderTuneId);
     g_BossMaxHp = Raider().stats.hp;
     step += 1;

@@ -5,6 +5,7 @@
 #include "bosses/boss10_sogen.h"
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses13_yoichi.h"
+#include "engine/data_files.h"
 #include "engine/text.h"
 #include "field/heroine.h"
 #include "field/movement.h"
@@ -37,7 +38,6 @@ constexpr EventLine kBoutLines[] = {
     {7, 0, 48}, {8, 0, 3}, {12, 0, 48}, {13, 0, 48}, {14, 0, 48},
 };
 constexpr float kBoutWalkTo = -724;  // she walks while the scroll is right of this
-constexpr const char* kBoutTune = "DATA/A06.html";
 constexpr std::int32_t kBoutTuneId = 129;
 // The readout hides how much the sell-sword has left: a fixed text, never a format.
 constexpr const char* kHiddenReadout = "…/…";
@@ -120,7 +120,7 @@ void RunBout(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kBout, kBoutLines, step)) return;
     switch (step) {
     case kWalkUpToHim: WalkUpToHim(step); break;
-    case kBoutStart: FightStart(step, kBoutTune, Sellsword().stats.hp, g_BossMaxHp, kBoutTuneId); break;
+    case kBoutStart: FightStart(step, kMusicFightJinLast, Sellsword().stats.hp, g_BossMaxHp, kBoutTuneId); break;
     case kBoutFight: Bout(w, step); break;
     case kSheDrops: SheDrops(step); break;
     case kPurse: Purse(w, step); break;

@@ -6,6 +6,7 @@
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses02_12_jin.h"
 #include "bosses/bosses09_14_raizo_gado.h"
+#include "engine/data_files.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
 #include "platform/clock.h"
@@ -44,8 +45,6 @@ constexpr float kFortWalkTo = -1472;  // she walks while the scroll is right of 
 constexpr float kFortLeaveTo = -12;   // and back left until it is here, the fort's gate
 constexpr float kTowerScroll = -7284, kTowerTop = 32;
 constexpr int kTower = 102;
-constexpr const char* kOverseerTune = "DATA/A08.html";
-constexpr const char* kRivalTune = "DATA/A09.html";
 constexpr int kRivalPlateColumn = 0, kRivalPlateRow = 13;
 constexpr float kRivalStopsAt = 32;  // screen x his left edge walks up to
 constexpr float kRivalSpeed = 4, kRivalCloseSpeed = 2;
@@ -151,7 +150,7 @@ void RunFort(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kFort, kFortLines, step)) return;
     switch (step) {
     case kWalkUpToTheFort: WalkRightUpTo(kFortWalkTo, step); break;
-    case kOverseerStart: FightStart(step, kOverseerTune, Overseer().stats.hp, g_BossMaxHp, kFightTuneId); break;
+    case kOverseerStart: FightStart(step, kMusicFightGado, Overseer().stats.hp, g_BossMaxHp, kFightTuneId); break;
     case kOverseerFight: OverseerFight(w, step); break;
     case kRivalWalksIn: RivalWalksIn(step); break;
     case kRivalStrikes: RivalStrikes(w, step); break;
@@ -162,7 +161,7 @@ void RunFort(W w, std::int32_t& step) {
         break;
     case kRivalStart:
         SelectNamePlate(kRivalPlateColumn, kRivalPlateRow);
-        FightStart(step, kRivalTune, Rival().stats.hp, g_BossMaxHp, kFightTuneId);
+        FightStart(step, kMusicFightJin, Rival().stats.hp, g_BossMaxHp, kFightTuneId);
         break;
     case kRivalFight: RivalFight(w, step); break;
     case kRivalBeaten: RivalBeaten(w); break;

@@ -6,6 +6,7 @@
 #include "bosses/boss19_hayate.h"
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses02_12_jin.h"
+#include "engine/data_files.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
 #include "platform/clock.h"
@@ -37,7 +38,6 @@ constexpr int kStreet = 40;
 constexpr EventLine kStreetLines[] = {
     {1, 1, 42}, {2, 0, 3}, {3, 1, 42}, {4, 0, 20}, {5, 1, 42}, {8, 0, 3, true}, {9, 0, 3},
 };
-constexpr const char* kGeneralTune = "DATA/G44.html";
 constexpr float kStreetLeftEnd = -52, kStreetRightEnd = -2580;  // the street's two ends
 constexpr std::uint32_t kQuietPauseMs = 1000;
 constexpr int kWalkIntoTheStreet = 0, kGeneralStart = 6, kGeneralFight = 7, kQuiet = 10, kFree = 11;
@@ -69,7 +69,7 @@ void RunStreet(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kStreet, kStreetLines, step)) return;
     switch (step) {
     case kWalkIntoTheStreet: WalkRightUpTo(kWalkInTo, step); break;
-    case kGeneralStart: FightStart(step, kGeneralTune, General().stats.hp, g_BossMaxHp, kFightTuneId); break;
+    case kGeneralStart: FightStart(step, kMusicFightKito, General().stats.hp, g_BossMaxHp, kFightTuneId); break;
     case kGeneralFight: GeneralFight(w, step); break;
     case kQuiet:
         ClockSleepMs(kQuietPauseMs);
@@ -89,7 +89,6 @@ constexpr EventLine kDuelLines[] = {
     {27, 0, 3},  {28, 0, 35}, {29, 0, 3},  {30, 0, 35}, {32, 0, 3},        {33, 0, 35}, {34, 0, 3},
     {35, 0, 35}, {36, 0, 35}, {37, 0, 35}, {38, 0, 3},  {39, 0, 35},       {40, 0, 3},
 };
-constexpr const char* kDuelistTune = "DATA/G46.html";
 constexpr float kClashAt = 332;  // screen x where the duelist stands as they cross
 constexpr float kRivalOnScreen = 0;
 constexpr float kRivalSpeed = 4;
@@ -213,7 +212,7 @@ void RunDuel(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kDuel, kDuelLines, step)) return;
     switch (step) {
     case kWalkUpToTheDuel: WalkRightUpTo(kWalkInTo, step); break;
-    case kDuelStart: FightStart(step, kDuelistTune, Duelist().stats.hp, g_BossMaxHp, kFightTuneId); break;
+    case kDuelStart: FightStart(step, kMusicFightHayate, Duelist().stats.hp, g_BossMaxHp, kFightTuneId); break;
     case kDuelFight: DuelFight(w, step); break;
     case kLanding: Landing(step); break;
     case kClash: Clash(step); break;

@@ -7,6 +7,7 @@
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses07_11_gantetsu_sayo.h"
 #include "bosses/bosses13_yoichi.h"
+#include "engine/data_files.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
 #include "engine/sprite.h"
@@ -200,7 +201,6 @@ constexpr int kTest = 46;
 constexpr float kTestWalkTo = -3732;
 constexpr float kWithdrawTo = 3040;  // world x: 小夜 waits by the tower's wall, out of the fight
 constexpr float kFloorTop = 320;
-constexpr const char* kTestTune = "DATA/A03.html";
 constexpr std::int32_t kTestTuneId = 126;
 constexpr std::int32_t kWalkIntoTheHall = 0, kCompanionStandsBack = 1, kMasterGreetsThem = 2, kCompanionWithdraws = 20,
                        kLastCompanionStepBefore = 20, kTestFightStart = 22, kTestFight = 23, kTestLanding = 24,
@@ -265,7 +265,7 @@ void RunTest(W w, std::int32_t& step) {
     case kWalkIntoTheHall: WalkIntoTheHall(step); break;
     case kCompanionStandsBack: CompanionStandsBack(step); break;
     case kCompanionWithdraws: CompanionWithdraws(step); break;
-    case kTestFightStart: FightStart(step, kTestTune, Master().stats.hp, g_BossMaxHp, kTestTuneId); break;
+    case kTestFightStart: FightStart(step, kMusicFightSogen, Master().stats.hp, g_BossMaxHp, kTestTuneId); break;
     case kTestFight: TestFight(w, step); break;
     case kTestLanding: TestLanding(w); break;
     case kCompanionWaits:
@@ -304,7 +304,6 @@ constexpr float kViewSlideEnd = 36;
 constexpr int kGateBlasts = 10;
 constexpr std::uint32_t kSmokePauseMs = 5000;
 constexpr std::int32_t kFadeStep = 2, kFadeBlack = 255;
-constexpr const char* kGateTune = "DATA/A06.html";
 constexpr std::int32_t kGateTuneId = 129;
 constexpr std::int32_t kNextMap = 80;  // 岩屋の関, where they wake
 constexpr float kNextScroll = -856;
@@ -475,7 +474,7 @@ void RunGate(W w, std::int32_t& step) {
     case kWalkUpToTheGate: WalkUpToTheGate(step); break;
     case kCompanionStepsAside: CompanionStepsAside(step); break;
     case kCompanionRunsAtHim: CompanionRunsAtHim(step); break;
-    case kGateFightStart: FightStart(step, kGateTune, Retainer().stats.hp, g_BossMaxHp, kGateTuneId); break;
+    case kGateFightStart: FightStart(step, kMusicFightJinLast, Retainer().stats.hp, g_BossMaxHp, kGateTuneId); break;
     case kGateFight: GateFight(w, step); break;
     case kTheChargesGoOff: TheChargesGoOff(step); break;
     case kCompanionSweptAway: CompanionSweptAway(step); break;

@@ -6,6 +6,7 @@
 #include "bosses/bosses04_23_geiha_chigusa.h"
 #include "bosses/bosses06_21_ai.h"
 #include "bosses/bosses08_22_jakotsu.h"
+#include "engine/data_files.h"
 #include "field/movement.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
@@ -45,7 +46,6 @@ constexpr EventLine kFortressLines[] = {
     {27, 1, 25}, {28, 0, 3},  {29, 1, 25}, {30, 0, 3},  {31, 0, 3},  {32, 1, 25}, {33, 0, 3},  {34, 1, 25},
 };
 constexpr float kFortressWalkTo = -372;
-constexpr const char* kFortressTune = "DATA/G40.html";
 constexpr std::int32_t kFortressTuneId = 23;
 constexpr int kWalkUpToTheFortress = 0, kFortressFightStart = 17, kFortressFight = 18, kFortressNotice = 35,
               kFortressEnd = 36;
@@ -57,7 +57,9 @@ void RunFortress(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kFortress, kFortressLines, step)) return;
     switch (step) {
     case kWalkUpToTheFortress: WalkRightUpTo(kFortressWalkTo, step); break;
-    case kFortressFightStart: FightStart(step, kFortressTune, Healer().stats.hp, g_BossMaxHp, kFortressTuneId); break;
+    case kFortressFightStart:
+        FightStart(step, kMusicFightAiAgain, Healer().stats.hp, g_BossMaxHp, kFortressTuneId);
+        break;
     case kFortressFight: SideFight(w, step, Healer(), UpdateBoss21, DrawWithBoss06, 1, 26); break;
     case kFortressNotice: OrbNoticeStep(w, kFortress, step, FortressLast()); break;
     case kFortressEnd:
@@ -76,7 +78,6 @@ constexpr EventLine kCaveLines[] = {
     {19, 0, 3}, {21, 1, 40}, {22, 0, 3}, {23, 1, 40}, {24, 0, 3}, {25, 1, 40}, {26, 0, 3}, {27, 1, 40},
 };
 constexpr float kCaveWalkTo = -500;
-constexpr const char* kCaveTune = "DATA/A05.html";
 constexpr std::int32_t kCaveTuneId = 128;
 constexpr int kWalkIntoTheCave = 0, kSorcererGreets = 2, kCaveFightStart = 12, kCaveFight = 13, kCavePause = 20,
               kCaveNotice = 28, kCaveOpens = 29, kCaveFree = 30;
@@ -99,7 +100,9 @@ void RunCave(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kCave, kCaveLines, step)) return;
     switch (step) {
     case kWalkIntoTheCave: WalkRightUpTo(kCaveWalkTo, step); break;
-    case kCaveFightStart: FightStart(step, kCaveTune, Sorcerer().stats.hp, g_BossMaxHp, kCaveTuneId); break;
+    case kCaveFightStart:
+        FightStart(step, kMusicFightJakotsuRevived, Sorcerer().stats.hp, g_BossMaxHp, kCaveTuneId);
+        break;
     case kCaveFight: SideFight(w, step, Sorcerer(), UpdateBoss22, DrawWithBoss08, 1, 44); break;
     case kCavePause: step += 1; break;
     case kCaveNotice: OrbNoticeStep(w, kCave, step, CaveLast()); break;
@@ -124,7 +127,6 @@ constexpr EventLine kMarshLines[] = {
     {6, 0, 3},  {7, 1, 14}, {8, 0, 3},  {11, 1, 14}, {12, 0, 3},
 };
 constexpr float kMarshWalkTo = -520;
-constexpr const char* kMarshTune = "DATA/A04.html";
 constexpr std::int32_t kMarshTuneId = 127;
 constexpr int kWalkUpToTheMarsh = 0, kMarshFightStart = 9, kMarshFight = 10, kMarshNotice = 13, kMarshRaise = 14,
               kMarshFree = 15;
@@ -142,7 +144,7 @@ void RunMarsh(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kMarsh, kMarshLines, step)) return;
     switch (step) {
     case kWalkUpToTheMarsh: WalkRightUpTo(kMarshWalkTo, step); break;
-    case kMarshFightStart: FightStart(step, kMarshTune, Keeper().stats.hp, g_BossMaxHp, kMarshTuneId); break;
+    case kMarshFightStart: FightStart(step, kMusicFightChigusa, Keeper().stats.hp, g_BossMaxHp, kMarshTuneId); break;
     case kMarshFight: SideFight(w, step, Keeper(), UpdateBoss23, DrawWithBoss19, 1, 11); break;
     case kMarshNotice: OrbNoticeStep(w, kMarsh, step, MarshLast()); break;
     case kMarshRaise:

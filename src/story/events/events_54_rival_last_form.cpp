@@ -4,6 +4,7 @@
 
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses20_24_jin_seiran.h"
+#include "engine/data_files.h"
 #include "field/movement.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
@@ -35,7 +36,6 @@ constexpr float kPastTheSpot = -7048;      // she walks right while the view is 
 constexpr float kTurnedBack = -6812;       // then back left until the view is here
 constexpr std::int32_t kAppearTicks = 60;  // he shows once the counter is past this
 constexpr std::int32_t kFlickerTicks = 2;
-constexpr const char* kFightTune = "DATA/A06.html";
 constexpr std::int32_t kFightTuneId = 129;
 constexpr float kNextMapScroll = -2340;
 constexpr std::int32_t kNextMap = 70;
@@ -92,7 +92,7 @@ void RunPass(W w, std::int32_t& step) {
     case kWalkPastTheSpot: WalkRightUpTo(kPastTheSpot, step); break;
     case kWalkBack: WalkBack(step); break;
     case kAppears: Appear(step); break;
-    case kFightStart: FightStart(step, kFightTune, Rival().stats.hp, g_BossMaxHp, kFightTuneId); break;
+    case kFightStart: FightStart(step, kMusicFightJinLast, Rival().stats.hp, g_BossMaxHp, kFightTuneId); break;
     case kFight: Fight(w, step); break;
     case kPassEnd: LeaveThePass(); break;
     default: break;

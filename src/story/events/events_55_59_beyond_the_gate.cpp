@@ -7,6 +7,7 @@
 #include "bosses/bosses09_14_raizo_gado.h"
 #include "bosses/bosses20_24_jin_seiran.h"
 #include "bosses/bosses25_27_guren_hakuro_kokuyo.h"
+#include "engine/data_files.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
 #include "engine/sprite.h"
@@ -58,7 +59,6 @@ constexpr int kDuel = 55;
 constexpr float kDuelWalkTo = -816;
 constexpr float kChallengerTurnsUntil = -780;  // while she is farther off than this he turns to her
 constexpr float kShoreWalkTo = -7292;          // the town's far end, where the castle road begins
-constexpr const char* kDuelTune = "DATA/G35.html";
 constexpr std::int32_t kDuelTuneId = 17;
 constexpr int kWalkUpToTheChallenger = 0, kDuelFightStart = 9, kDuelFight = 10, kDuelWalkOn = 18;
 constexpr int kChallengerFaceInFight = 48;
@@ -98,7 +98,7 @@ void RunDuel(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kDuel, kDuelLines, step)) return;
     switch (step) {
     case kWalkUpToTheChallenger: WalkUpToTheChallenger(step); break;
-    case kDuelFightStart: FightStart(step, kDuelTune, Challenger().stats.hp, g_BossMaxHp, kDuelTuneId); break;
+    case kDuelFightStart: FightStart(step, kMusicFightRival, Challenger().stats.hp, g_BossMaxHp, kDuelTuneId); break;
     case kDuelFight: Duel(w, step); break;
     case kDuelWalkOn: WalkOnAlongTheShore(); break;  // the step stays here
     default: break;
@@ -276,7 +276,7 @@ const Guardian kFirstGuardian{
     .standsAfterWalk = false,
     .walkTo = -648,
     .fightStart = 30,
-    .tune = "DATA/G30.html",
+    .tune = kMusicFightHostage,
     .tuneId = 12,
     .fightFace = 6,
     .fadeStep = 33,
@@ -329,7 +329,7 @@ const Guardian kSecondGuardian{
     .standsAfterWalk = true,
     .walkTo = -460,
     .fightStart = 15,
-    .tune = "DATA/G37.html",
+    .tune = kMusicFightGuren,
     .tuneId = 19,
     .fightFace = 16,
     .fadeStep = 25,
@@ -356,7 +356,7 @@ const Guardian kThirdGuardian{
     .standsAfterWalk = true,
     .walkTo = -3700,
     .fightStart = 8,
-    .tune = "DATA/G34.html",
+    .tune = kMusicFightHakuro,
     .tuneId = 16,
     .fightFace = 17,
     .fadeStep = 16,

@@ -4,6 +4,7 @@
 
 #include "bosses/boss15_sogetsu.h"
 #include "bosses/boss28_utsuro.h"
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
@@ -40,7 +41,6 @@ constexpr float kShardReach = 64;  // she leaps once the shard is this close to 
 constexpr float kLeapSpeed = -10;
 constexpr std::int32_t kDriftPerPx = 10;  // the familiars drift 1 px apart and up per 10 of alpha
 constexpr float kHollowScreenX = 64;      // where the 虚 stands after the fight
-constexpr const char* kFightTune = "DATA/G31.html";
 constexpr std::int32_t kFightTuneId = 13;
 constexpr int kFoxFace = 52;
 
@@ -238,7 +238,7 @@ void RunStep(W w, std::int32_t& step) {
     case kThrow: TheThrow(step); break;
     case kHollowGoes: FlickerOut(step); break;
     case kFamiliarsCome: FamiliarsCome(step); break;
-    case kFightStart: FightStart(step, kFightTune, Fox().stats.hp, g_BossMaxHp, kFightTuneId); break;
+    case kFightStart: FightStart(step, kMusicFightSogetsu, Fox().stats.hp, g_BossMaxHp, kFightTuneId); break;
     case kFight: Fight(w, step); break;
     case kHollowComesBack: FlickerIn(step); break;
     case kHollowLeaves: FlickerOut(step); break;

@@ -8,6 +8,7 @@
 #include "bosses/bosses07_11_gantetsu_sayo.h"
 #include "bosses/bosses20_24_jin_seiran.h"
 #include "bosses/bosses25_27_guren_hakuro_kokuyo.h"
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
@@ -56,7 +57,6 @@ bool WalkedRightTo(float scroll) {
 constexpr int kGuardian = 61;
 constexpr float kGuardianWalkTo = -6000;
 constexpr int kGuardianWalkUp = 0, kGuardianFightStart = 17, kGuardianFight = 18, kGuardianFade = 23, kGuardianEnd = 25;
-constexpr const char* kGuardianTune = "DATA/G45.html";
 constexpr std::int32_t kGuardianTuneId = 30;
 constexpr EventLine kGuardianLines[] = {
     {1, 1, 18, true}, {2, 0, 3},  {3, 1, 18},        {4, 0, 3},   {5, 1, 18},  {6, 0, 3},   {7, 1, 18},
@@ -95,7 +95,9 @@ void RunGuardian(W w, std::int32_t& step) {
     if (ShowEventTableLine(w, kGuardian, kGuardianLines, step)) return;
     switch (step) {
     case kGuardianWalkUp: GuardianWalkUp(step); break;
-    case kGuardianFightStart: FightStart(step, kGuardianTune, Guardian().stats.hp, g_BossMaxHp, kGuardianTuneId); break;
+    case kGuardianFightStart:
+        FightStart(step, kMusicFightKokuyo, Guardian().stats.hp, g_BossMaxHp, kGuardianTuneId);
+        break;
     case kGuardianFight: GuardianFight(w, step); break;
     case kGuardianFade: GuardianFades(w, step); break;
     default:
@@ -264,7 +266,6 @@ constexpr float kCompanionStandsBack = 32;  // 小夜 steps back until this far 
 constexpr float kCompanionOffScreen = -96;
 constexpr int kLastWalkUp = 0, kCompanionStepsBack = 1, kHollowTurns = 2, kCompanionLeaves = 28, kLastFightStart = 32,
               kLastFight = 33, kSheFacesIt = 36, kSilence = 45, kLastEnd = 46;
-constexpr const char* kLastTune = "DATA/G47.html";
 constexpr std::int32_t kLastTuneId = 33;
 constexpr std::int32_t kSilenceTicks = 60;
 constexpr std::uint32_t kSilencePauseMs = 3000;
@@ -312,7 +313,7 @@ void CompanionWalksBack(std::int32_t& step, bool offScreen) {
 }
 
 void LastFightStarts(std::int32_t& step) {
-    FightStart(step, kLastTune, Hollow().stats.hp, g_BossMaxHp, kLastTuneId);
+    FightStart(step, kMusicFightLast, Hollow().stats.hp, g_BossMaxHp, kLastTuneId);
     g_EventActive = 0;
     g_AdvanceLock = 1;
 }

@@ -1,6 +1,7 @@
 #include "story/mechanism/dialogue.h"
 
 #include "bosses/bosses00_01_kageboshi_hozuki.h"
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
@@ -26,11 +27,16 @@ Sprite EffectStart() { return PictureBox(2, 388, 91, 478); }
 
 // Where each event picture comes from; map 22's slot is its props' own, slot 6 is free.
 const char* const kEventPictureFiles[kEventTextureCount] = {
-    "DATA/L16.html", "DATA/G00.html", "DATA/A16.html", "DATA/A17.html", "DATA/A18.html",
-    "DATA/K05.html", nullptr,         nullptr,         "DATA/L11.html",
+    kPictureFadeBlack,
+    kPictureMessageWindow,
+    kPictureFacesHeroine,
+    kPictureFacesBosses,
+    kPictureFacesCompanions,
+    kPictureBoss13Yoichi,
+    nullptr,
+    nullptr,
+    kPictureLoadingWakingInTheDark,
 };
-constexpr const char* kBoss00Picture = "DATA/G17.html";
-constexpr const char* kPrologueTune = "DATA/G12.html";
 
 void DrawFace(PlatformWindow* window, Sprite& box, int sheet, int cell) {
     SetSpriteCell8x8(box, cell);
@@ -49,8 +55,8 @@ Sprite g_PrologueActorQuad = PrologueActorStart();
 void LoadEventResources(PlatformWindow* window) {
     for (int i = 0; i < kEventTextureCount; ++i)
         if (kEventPictureFiles[i]) LoadTexture(window, &g_EventTextures[i], kEventPictureFiles[i]);
-    LoadTexture(window, &g_Boss00BodyTexture, kBoss00Picture);
-    LoadSoundSegment(kSoundSlotTune, kPrologueTune, true);
+    LoadTexture(window, &g_Boss00BodyTexture, kPictureRoamersBosses00_01);
+    LoadSoundSegment(kSoundSlotTune, kMusicEvent, true);
 }
 
 void DrawMessageWindow(PlatformWindow* window) {

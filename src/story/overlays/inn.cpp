@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/data_files.h"
 #include "engine/menu_keys.h"
 #include "engine/reset.h"
 #include "engine/text.h"
@@ -39,7 +40,7 @@ void ShowFade(PlatformWindow* window) {
 }  // namespace
 
 void LoadInnTextures(PlatformWindow* window) {
-    const char* const files[] = {"DATA/K15.html", "DATA/A23.html"};
+    const char* const files[] = {kPictureInnkeeper, kPictureShopWindow};
     for (int i = 0; i < 2; ++i)
         if (g_InnTextures[i] == 0) LoadTexture(window, &g_InnTextures[i], files[i]);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/data_files.h"
 #include "engine/menu_keys.h"
 #include "engine/reset.h"
 #include "engine/text.h"
@@ -121,7 +122,7 @@ void OpenShop(const std::int32_t (&rows)[kShopRows]) {
 }
 
 void LoadShopTextures(PlatformWindow* window) {
-    const char* const files[] = {"DATA/A23.html", "DATA/A21.html", "DATA/G04.html"};
+    const char* const files[] = {kPictureShopWindow, kPictureItemIcons, kPictureShopCursor};
     for (int i = 0; i < 3; ++i)
         if (g_ShopTextures[i] == 0) LoadTexture(window, &g_ShopTextures[i], files[i]);
 }

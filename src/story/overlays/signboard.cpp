@@ -1,5 +1,6 @@
 #include "story/overlays/signboard.h"
 
+#include "engine/data_files.h"
 #include "engine/menu_keys.h"
 #include "engine/reset.h"
 #include "engine/text.h"
@@ -21,7 +22,7 @@ const char* const g_SignboardTexts[kSignboardTexts] = {
 };
 
 void LoadSignboardTexture(PlatformWindow* window) {
-    if (g_SignboardTexture == 0) LoadTexture(window, &g_SignboardTexture, "DATA/G03.html");
+    if (g_SignboardTexture == 0) LoadTexture(window, &g_SignboardTexture, kPictureSignboard);
 }
 
 std::int32_t ShowSignboard(PlatformWindow* window, std::int32_t number) {
