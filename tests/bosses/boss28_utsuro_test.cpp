@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data_files.h"
 #include "field/status_hud.h"
 #include "platform/common/picture.h"
 #include "support/boss_fight.h"
@@ -322,7 +323,7 @@ TEST_F(Boss28, AWindUpFiresAShortOrLongBeamThatStaysWhereItWasFired) {
 // from one end of the box to the other: where the box reaches her, so does the beam she sees, and no
 // farther.
 TEST(Boss28Picture, EachBeamIsDrawnToBothEndsOfItsBox) {
-    std::ifstream file(std::string(QUORRIN_BINARY_DIR) + "/DATA/K16.html", std::ios::binary);
+    std::ifstream file(std::string(QUORRIN_BINARY_DIR) + "/" + kPictureBoss28Utsuro, std::ios::binary);
     ASSERT_TRUE(file) << "the build writes the boss sheets";
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     Picture sheet;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data_files.h"
 #include "field/combat.h"
 #include "field/status_hud.h"
 #include "support/boss_fight.h"
@@ -355,8 +356,8 @@ TEST_F(Bosses20And24, TheDrawsUseTheirOwnSheet) {
         void (*draw)();
         int sheet;
     };
-    LoadTexture(g_Window, &R().texture, "DATA/K06.html");
-    LoadTexture(g_Window, &R().texture2, "DATA/K13.html");
+    LoadTexture(g_Window, &R().texture, kPictureBoss20Jin);
+    LoadTexture(g_Window, &R().texture2, kPictureBosses24To27);
     const GfxTexture sheets[2] = {R().texture, R().texture2};
     ASSERT_NE(sheets[0], sheets[1]);
     R().worldX = 5000;  // far off screen

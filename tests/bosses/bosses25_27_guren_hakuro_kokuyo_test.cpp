@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/data_files.h"
 #include "field/combat.h"
 #include "field/status_hud.h"
 #include "support/boss_fight.h"
@@ -289,9 +290,9 @@ TEST_F(Gunners, AStrikeFreezesItWhileItsShotsFlyOn) {
 
 // Boss 26 by the first sheet, 27 by the second, 25 by the third; the body wherever it stands.
 TEST_F(Gunners, TheDrawsUseTheirSheets) {
-    LoadTexture(g_Window, &R().texture, "DATA/K06.html");
-    LoadTexture(g_Window, &R().texture2, "DATA/K13.html");
-    LoadTexture(g_Window, &R().texture3, "DATA/K16.html");
+    LoadTexture(g_Window, &R().texture, kPictureBoss20Jin);
+    LoadTexture(g_Window, &R().texture2, kPictureBosses24To27);
+    LoadTexture(g_Window, &R().texture3, kPictureBoss28Utsuro);
     const GfxTexture sheets[3] = {R().texture, R().texture2, R().texture3};
     R().worldX = -4000;
     PlaceBossBody(R().body, R().worldX, R().worldY);

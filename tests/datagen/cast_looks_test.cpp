@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../../tools/datagen/face_moods.h"
+#include "engine/data_files.h"
 #include "menus/boss_test.h"
 #include "menus/ending.h"
 #include "platform/common/picture.h"
@@ -22,14 +23,15 @@
 
 namespace {
 
-const std::filesystem::path kData = std::filesystem::path(QUORRIN_BINARY_DIR) / "DATA";
+// The folder the game runs in, where its paths (engine/data_files.h) lead.
+const std::filesystem::path kGame = QUORRIN_BINARY_DIR;
 
 // The pictures as painted (no cut to the game's texture colours), each read once.
 const Picture& Painted(const std::string& name) {
     static std::map<std::string, Picture> read;
     auto it = read.find(name);
     if (it != read.end()) return it->second;
-    std::ifstream in(kData / (name + ".html"), std::ios::binary);
+    std::ifstream in(kGame / name, std::ios::binary);
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     Picture p;
     EXPECT_TRUE(DecodePicture(bytes.data(), bytes.size(), &p)) << name;
@@ -66,7 +68,7 @@ Head Bust(int slot) {
     return {slot == 1 ? -4.0f : 162.0f, 150, 1.9f};
 }
 
-const char* const kFaceSheets[] = {"A16", "A17", "A18"};
+const char* const kFaceSheets[] = {kPictureFacesHeroine, kPictureFacesBosses, kPictureFacesCompanions};
 
 struct Appearance {
     const char* who;
@@ -78,41 +80,41 @@ struct Appearance {
 };
 
 const Appearance kCast[] = {
-    {"鴇羽 in the fortress", 0, 2, "A19", 0, 2, nullptr, 0},
-    {"鴇羽", 0, 0, "A19", 0, 0, nullptr, 0},
-    {"鴇羽 risen again", 0, 19, "A19", 0, 6, "E18", 1},
-    {"小夜", 2, 10, "G18", 0, 0, "E11", 0},
-    {"小夜 on the way home", 2, 12, "A19", 0, 5, "E18", 2},
-    {"頼綱", 2, 8, "K11", 0, 1, nullptr, 0},
-    {"権六", 2, 9, "K11", 6, 0, nullptr, 0},
-    {"お糸", 2, 21, "G17", 3, 4, nullptr, 0},
-    {"影法師", 0, 40, "G17", 0, 2, "E01", 0},
-    {"鬼灯", 0, 42, "G17", 0, 5, "E02", 0},
-    {"迅", 0, 35, "G16", 0, 0, "E03", 0},
-    {"迅 at the fort", 0, 33, "G16", 0, 4, nullptr, 0},
-    {"迅 lost", 0, 37, "K06", 0, 0, nullptr, 0},
-    {"斑", 1, 1, "G15", 0, 1, "E04", 0},
-    {"鯨波", 1, 8, "G13", 0, 0, "E09", 0},
-    {"刃鮫", 1, 4, "K08", 0, 0, "E05", 0},
-    {"刃鮫 back from the sea", 1, 5, "K08", 0, 4, nullptr, 0},
-    {"藍", 1, 24, "G14", 0, 0, "E07", 0},
-    {"岩鉄", 1, 32, "G13", 0, 4, "E08", 0},
-    {"蛇骨", 1, 40, "K01", 0, 0, "E10", 0},
-    {"雷蔵", 1, 48, "K07", 1, 2, nullptr, 0},
-    {"宗玄", 0, 56, "G15", 0, 4, "E15", 0},
-    {"与市", 0, 48, "K05", 1, 0, "E12", 0},
-    {"牙堂", 1, 56, "K07", 0, 1, "E13", 0},
-    {"蒼月", 0, 53, "K04", 0, 0, "E17", 0},
-    {"朝霧", 2, 17, "K02", 0, 0, "E06", 1},
-    {"夕霧", 2, 18, "K02", 0, 1, "E06", 2},
-    {"鬼頭", 1, 42, "K03", 0, 0, "E14", 0},
-    {"疾風", 1, 43, "K03", 0, 2, nullptr, 0},
-    {"千草", 1, 14, "G13", 0, 3, "E16", 0},
-    {"青嵐", 1, 7, "K13", 0, 0, nullptr, 0},
-    {"紅蓮", 1, 16, "K13", 0, 1, nullptr, 0},
-    {"白露", 1, 17, "K13", 0, 2, nullptr, 0},
-    {"黒曜", 1, 18, "K13", 0, 3, nullptr, 0},
-    {"虚", 1, 13, "K16", 0, 0, nullptr, 0},
+    {"鴇羽 in the fortress", 0, 2, kPictureHeroine, 0, 2, nullptr, 0},
+    {"鴇羽", 0, 0, kPictureHeroine, 0, 0, nullptr, 0},
+    {"鴇羽 risen again", 0, 19, kPictureHeroine, 0, 6, kPictureStaffRollWayHome, 1},
+    {"小夜", 2, 10, kPictureBoss11SayoAndCompanion, 0, 0, kPictureStaffRollSayo, 0},
+    {"小夜 on the way home", 2, 12, kPictureHeroine, 0, 5, kPictureStaffRollWayHome, 2},
+    {"頼綱", 2, 8, kPictureVillagers, 0, 1, nullptr, 0},
+    {"権六", 2, 9, kPictureVillagers, 6, 0, nullptr, 0},
+    {"お糸", 2, 21, kPictureRoamersBosses00_01, 3, 4, nullptr, 0},
+    {"影法師", 0, 40, kPictureRoamersBosses00_01, 0, 2, kPictureStaffRollKageboshi, 0},
+    {"鬼灯", 0, 42, kPictureRoamersBosses00_01, 0, 5, kPictureStaffRollHozuki, 0},
+    {"迅", 0, 35, kPictureBosses02_12Jin, 0, 0, kPictureStaffRollJin, 0},
+    {"迅 at the fort", 0, 33, kPictureBosses02_12Jin, 0, 4, nullptr, 0},
+    {"迅 lost", 0, 37, kPictureBoss20Jin, 0, 0, nullptr, 0},
+    {"斑", 1, 1, kPictureBosses03_10MadaraSogen, 0, 1, kPictureStaffRollMadara, 0},
+    {"鯨波", 1, 8, kPictureBosses04_07_23GeihaGantetsuChigusa, 0, 0, kPictureStaffRollGeiha, 0},
+    {"刃鮫", 1, 4, kPictureBosses05_17Hazame, 0, 0, kPictureStaffRollHazame, 0},
+    {"刃鮫 back from the sea", 1, 5, kPictureBosses05_17Hazame, 0, 4, nullptr, 0},
+    {"藍", 1, 24, kPictureBosses06_21Ai, 0, 0, kPictureStaffRollAi, 0},
+    {"岩鉄", 1, 32, kPictureBosses04_07_23GeihaGantetsuChigusa, 0, 4, kPictureStaffRollGantetsu, 0},
+    {"蛇骨", 1, 40, kPictureBosses08_22Jakotsu, 0, 0, kPictureStaffRollJakotsu, 0},
+    {"雷蔵", 1, 48, kPictureBosses09_14RaizoGado, 1, 2, nullptr, 0},
+    {"宗玄", 0, 56, kPictureBosses03_10MadaraSogen, 0, 4, kPictureStaffRollSogen, 0},
+    {"与市", 0, 48, kPictureBoss13Yoichi, 1, 0, kPictureStaffRollYoichi, 0},
+    {"牙堂", 1, 56, kPictureBosses09_14RaizoGado, 0, 1, kPictureStaffRollGado, 0},
+    {"蒼月", 0, 53, kPictureBoss15Sogetsu, 0, 0, kPictureStaffRollSogetsu, 0},
+    {"朝霧", 2, 17, kPictureBoss16Twins, 0, 0, kPictureStaffRollTwins, 1},
+    {"夕霧", 2, 18, kPictureBoss16Twins, 0, 1, kPictureStaffRollTwins, 2},
+    {"鬼頭", 1, 42, kPictureBosses18_19KitoHayate, 0, 0, kPictureStaffRollKito, 0},
+    {"疾風", 1, 43, kPictureBosses18_19KitoHayate, 0, 2, nullptr, 0},
+    {"千草", 1, 14, kPictureBosses04_07_23GeihaGantetsuChigusa, 0, 3, kPictureStaffRollChigusa, 0},
+    {"青嵐", 1, 7, kPictureBosses24To27, 0, 0, nullptr, 0},
+    {"紅蓮", 1, 16, kPictureBosses24To27, 0, 1, nullptr, 0},
+    {"白露", 1, 17, kPictureBosses24To27, 0, 2, nullptr, 0},
+    {"黒曜", 1, 18, kPictureBosses24To27, 0, 3, nullptr, 0},
+    {"虚", 1, 13, kPictureBoss28Utsuro, 0, 0, nullptr, 0},
 };
 
 std::string Hex(std::uint32_t c) {
@@ -186,7 +188,7 @@ TEST(CastLooks, LookalikesDifferInHair) {
 // her story, on the same ground. The prologue's pair, the pairs of her journey and of her later
 // story.
 TEST(CastLooks, HudFacesOfOneTimeShareTheirGround) {
-    const Picture& faces = Painted("A16");
+    const Picture& faces = Painted(kPictureFacesHeroine);
     const std::vector<std::vector<int>> times = {{2, 24}, {0, 1, 14, 15, 11, 12, 13}, {3, 4, 21, 22}};
     auto ground = [&](int cell) { return At(faces, (cell % 8) * 96 + 6, (cell / 8) * 96 + 50); };
     for (const std::vector<int>& cells : times)

@@ -18,13 +18,16 @@
 #include <vorbis/vorbisfile.h>
 
 #include "../../tools/datagen/manifest.h"
+#include "engine/data_files.h"
 #include "platform/common/picture.h"
+#include "support/data_file_list.h"
 #include "support/midi_facts.h"
 
 namespace {
 
 using datagen::Cells;
 using datagen::Entry;
+using datagen::InData;
 using datagen::Kind;
 using datagen::kManifest;
 using datagen::kSpans;
@@ -33,6 +36,8 @@ using fixtures::MidiFacts;
 using fixtures::ReadMidi;
 
 const std::filesystem::path kData = std::filesystem::path(QUORRIN_BINARY_DIR) / "DATA";
+// The folder the game runs in, where its paths (engine/data_files.h) lead.
+const std::filesystem::path kGame = QUORRIN_BINARY_DIR;
 
 std::vector<std::uint8_t> ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -99,6 +104,23 @@ const Entry* FindEntry(std::string_view file) {
         if (m.file == file) return &m;
     }
     return nullptr;
+}
+
+// The game and the tool share one list of the files (engine/data_files.h): each of its names is
+// written, as the kind its name says, and the tool writes nothing the list does not name.
+TEST(GameData, EveryFileTheListNamesIsWrittenAsTheKindItsNameSays) {
+    const std::pair<std::string_view, Kind> kinds[] = {
+        {"kMusic", Kind::Tune}, {"kEffect", Kind::Effect}, {"kSong", Kind::Song}, {"kPicture", Kind::Picture}};
+    const auto rows = testing_support::DataFileRows();
+    for (const auto& [name, path] : rows) {
+        const Entry* e = FindEntry(InData(path));
+        ASSERT_NE(e, nullptr) << name << " (" << path << ") is not written";
+        const auto kind =
+            std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return name.starts_with(k.first); });
+        ASSERT_NE(kind, std::end(kinds)) << name << " says no kind";
+        EXPECT_EQ(e->kind, kind->second) << name;
+    }
+    EXPECT_EQ(rows.size(), kManifest.size());
 }
 
 bool Transparent(const Picture& p, int x, int y) { return (p.argb[y * p.width + x] >> 24) == 0; }
@@ -169,7 +191,7 @@ TEST(GameData, EveryFileDecodesAsTheGameLoadsIt) {
             double ms = WavMilliseconds(bytes);
             EXPECT_GT(ms, 20.0);
             // Slashes, hits and the advance sound start many times over: they stay short.
-            EXPECT_LT(ms, e.file == "A24.html" ? 2000.0 : 150.0);
+            EXPECT_LT(ms, e.file == InData(kEffectExplosion) ? 2000.0 : 150.0);
             break;
         }
         case Kind::Song: {
@@ -193,14 +215,14 @@ TEST(GameData, SheetsThatJoinEdgeToEdgeHaveNoGaps) {
         std::vector<int> cells;
     };
     // The house fronts' and the temple's walls and roofs stack into one face.
-    const Case cases[] = {{"B12.html", {0, 1, 2, 3, 8, 9, 16, 21, 25, 32, 33}},
-                          {"B13.html", {13, 18, 19, 22, 25, 37, 45}},
-                          {"L16.html", {0}},
-                          {"G07.html", {0}}};
+    const Case cases[] = {{kPictureGroundTiles, {0, 1, 2, 3, 8, 9, 16, 21, 25, 32, 33}},
+                          {kPictureObjectTiles, {13, 18, 19, 22, 25, 37, 45}},
+                          {kPictureFadeBlack, {0}},
+                          {kPictureSpiritGauge, {0}}};
     for (const Case& c : cases) {
-        const Entry* e = FindEntry(c.file);
+        const Entry* e = FindEntry(InData(c.file));
         ASSERT_NE(e, nullptr);
-        std::vector<std::uint8_t> bytes = ReadAll(kData / c.file);
+        std::vector<std::uint8_t> bytes = ReadAll(kGame / c.file);
         Picture p;
         ASSERT_TRUE(DecodePicture(bytes.data(), bytes.size(), &p)) << c.file;
         ApplyTextureRules(&p);
@@ -217,7 +239,7 @@ TEST(GameData, SheetsThatJoinEdgeToEdgeHaveNoGaps) {
 // under the dusk one: each sky is darker than the one before it.
 TEST(GameData, TheNightSkyIsDarkerThanDuskAndDuskThanDay) {
     auto skyLight = [](const char* file) {
-        std::vector<std::uint8_t> bytes = ReadAll(kData / file);
+        std::vector<std::uint8_t> bytes = ReadAll(kGame / file);
         Picture p;
         EXPECT_TRUE(DecodePicture(bytes.data(), bytes.size(), &p)) << file;
         double sum = 0;
@@ -228,7 +250,8 @@ TEST(GameData, TheNightSkyIsDarkerThanDuskAndDuskThanDay) {
             }
         return sum / (p.width * (p.height / 3));
     };
-    const double day = skyLight("B01.html"), dusk = skyLight("B02.html"), night = skyLight("B07.html");
+    const double day = skyLight(kPictureBackdropHighwayDay), dusk = skyLight(kPictureBackdropHighwayDusk),
+                 night = skyLight(kPictureBackdropDarkSky);
     EXPECT_GT(day, dusk + 20);
     EXPECT_GT(dusk, night + 20);
     EXPECT_LT(night, 80);
@@ -245,54 +268,54 @@ struct CastSheetCase {
 TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) {
     // clang-format off
     const CastSheetCase cases[] = {
-        {"K09.html", {"########", "#...#...", "########", "########", "########"}, {}},
-        {"K10.html", {"####.##."}, {}},
+        {kPictureFootSoldiers, {"########", "#...#...", "########", "########", "########"}, {}},
+        {kPictureGunnerAndCharger, {"####.##."}, {}},
         // Boss 1's strike waits in the corner of (7, 0); an event hides it at the sheet's top-left.
-        {"G17.html", {"####....", "..#####.", "#######.", "######..", ".####...", "########", "##......", ".#......"},
+        {kPictureRoamersBosses00_01, {"####....", "..#####.", "#######.", "######..", ".####...", "########", "##......", ".#......"},
          {{0.95f, 0.96f, 0.045f, 0.055f}, {0.001f, 0.002f, 0.001f, 0.002f}}},
-        {"G15.html", {"########", "########", "#####...", "###.....", "########", "#####...", "########", "########"},
+        {kPictureBosses03_10MadaraSogen, {"########", "########", "#####...", "###.....", "########", "#####...", "########", "########"},
          {}},
-        {"G16.html", {"########", "########", "#.##.###", "###.....", "########", "########", "########"}, {}},
+        {kPictureBosses02_12Jin, {"########", "########", "#.##.###", "###.....", "########", "########", "########"}, {}},
         // Boss 21's blow is a crescent round an open middle.
         // Boss 22's slam leaves its body's own cell, (6, 4), to the body.
         // The shrine's blood blade stands in (6, 3).
-        {"K01.html", {"#..#..##", "########", "########", "#######.", "######.#", "########"}, {}},
-        {"K03.html", {"########", "########", "########", "########", "......##"}, {}},
-        {"K07.html", {"...###..", "#######.", "########", "########", "###.....", "###....."}, {}},
+        {kPictureBosses08_22Jakotsu, {"#..#..##", "########", "########", "#######.", "######.#", "########"}, {}},
+        {kPictureBosses18_19KitoHayate, {"########", "########", "########", "########", "......##"}, {}},
+        {kPictureBosses09_14RaizoGado, {"...###..", "#######.", "########", "########", "###.....", "###....."}, {}},
         // Boss 13's first slash rises ahead of him, clear of the air over his head (0, 2); the second
         // leaves its body's own cell, (4, 3), to the body.
-        {"K05.html", {"####.###", "########", ".#######", "####.#.."}, {}},
+        {kPictureBoss13Yoichi, {"####.###", "########", ".#######", "####.#.."}, {}},
         // Boss 23's high sweep is an arch: open over its two ends and under its middle.
-        {"G13.html", {"########", "...#####", "######..", "#######.", "#####...", "########", ".######.", "###..###"},
+        {kPictureBosses04_07_23GeihaGantetsuChigusa, {"########", "...#####", "######..", "#######.", "#####...", "########", ".######.", "###..###"},
          {}},
-        {"G18.html", {"###....#", "########", "########", "#######.", "#######."}, {}},
-        {"K02.html", {"####.#.#", "########", ".#......"}, {}},
-        {"K08.html", {"########", "###.#...", "###.....", "###.....", "########", "##......"}, {}},
-        {"K06.html", {"########", "########", "#####...", "########", "###.....", "........", "##......"}, {}},
-        {"K13.html", {"######..", "######.#", "#######.", "####.#..", "#......."}, {}},
+        {kPictureBoss11SayoAndCompanion, {"###....#", "########", "########", "#######.", "#######."}, {}},
+        {kPictureBoss16Twins, {"####.#.#", "########", ".#......"}, {}},
+        {kPictureBosses05_17Hazame, {"########", "###.#...", "###.....", "###.....", "########", "##......"}, {}},
+        {kPictureBoss20Jin, {"########", "########", "#####...", "########", "###.....", "........", "##......"}, {}},
+        {kPictureBosses24To27, {"######..", "######.#", "#######.", "####.#..", "#......."}, {}},
         // Boss 15's sweep and overhead cut are arches, open at their far top corners and under the cut.
-        {"K04.html", {"########", "##.####.", "#######.", "#######.", "####....", "#####...", "#...#..."}, {}},
-        {"K16.html", {"########", "########", "########"}, {}},
+        {kPictureBoss15Sogetsu, {"########", "##.####.", "#######.", "#######.", "####....", "#####...", "#...#..."}, {}},
+        {kPictureBoss28Utsuro, {"########", "########", "########"}, {}},
         // The villages' people: the farmer's two steps, the watchman, a woman and the retainer each way;
         // the lord's four, the captive, the elder's two, the retainer struck; the daughter's three and the
         // statue; the lord struck down; the dead tree of the last plain over (0, 4)-(2, 7).
-        {"K11.html", {"###.#.##", "########", "###....#", "#.......", "###.....", "###.....", "###.....", "###....."},
+        {kPictureVillagers, {"###.#.##", "########", "###....#", "#.......", "###.....", "###.....", "###.....", "###....."},
          {}},
         // The cave door over (0, 0)-(1, 1); the gate switch shut and open, and shut again before it can be used.
-        {"K12.html", {"####....", "##......", ".......#"}, {}},
+        {kPictureDoors, {"####....", "##......", ".......#"}, {}},
         // The mountain road's sword stands in (3, 3).
-        {"G14.html", {"#.######", "###.#.##", "########", "########", "........", "########", "#####..#", "#####..#"},
+        {kPictureBosses06_21Ai, {"#.######", "###.#.##", "########", "########", "........", "########", "#####..#", "#####..#"},
          {}},
         // Map 18's farmhouse on fire: both frames of its flames.
-        {"B11.html", {"##"}, {}},
+        {kPictureFarmhouseFire, {"##"}, {}},
     };
     // clang-format on
     for (const CastSheetCase& c : cases) {
-        std::vector<std::uint8_t> bytes = ReadAll(kData / c.file);
+        std::vector<std::uint8_t> bytes = ReadAll(kGame / c.file);
         Picture p;
         ASSERT_TRUE(DecodePicture(bytes.data(), bytes.size(), &p)) << c.file;
         ApplyTextureRules(&p);
-        const Entry* e = FindEntry(c.file);
+        const Entry* e = FindEntry(InData(c.file));
         ASSERT_NE(e, nullptr) << c.file;
         const int cw = p.width / e->cols, ch = p.height / e->rows;
         for (std::size_t row = 0; row < c.rows.size(); ++row)
@@ -311,7 +334,7 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
 }
 
 Picture TextureOf(const char* file) {
-    std::vector<std::uint8_t> bytes = ReadAll(kData / file);
+    std::vector<std::uint8_t> bytes = ReadAll(kGame / file);
     Picture p;
     EXPECT_TRUE(DecodePicture(bytes.data(), bytes.size(), &p)) << file;
     ApplyTextureRules(&p);
@@ -330,7 +353,7 @@ double Luminance(std::uint32_t argb) {
 // colours): the frame, with the translucent plate laid over it where there is one, must be light
 // under every one of those texts.
 TEST(GameData, HudTextsInBlackSitOnALightGround) {
-    const Picture frame = TextureOf("G01.html"), plates = TextureOf("G02.html");
+    const Picture frame = TextureOf(kPictureHudFrame), plates = TextureOf(kPicturePlates);
     ASSERT_EQ(frame.width, 640);
     constexpr double kPlateAlpha = 100 / 255.0;  // the plates are drawn translucent
     constexpr double kMinContrast = 7;           // black text on it reads easily, and no plate ink runs into it
@@ -378,7 +401,7 @@ TEST(GameData, HudTextsInBlackSitOnALightGround) {
 // choice box and writes its yes and no on it. Under every one of those texts the window must be one
 // even, light paper: light enough for the ink, and nothing drawn through the letters.
 TEST(GameData, ShopWindowIsPlainLightPaperUnderEveryTextOnIt) {
-    const Picture window = TextureOf("A23.html");
+    const Picture window = TextureOf(kPictureShopWindow);
     ASSERT_EQ(window.width, 640);
     ASSERT_EQ(window.height, 384);
     // The inn's choice box, (260, 310)-(380, 370) on screen, shows the whole window: its yes and no
@@ -421,7 +444,7 @@ TEST(GameData, ShopWindowIsPlainLightPaperUnderEveryTextOnIt) {
 // a face would go the window is the same page as under the text, so no empty box stands beside it.
 // The faces bring their own frame.
 TEST(GameData, MessageWindowLeavesNoEmptyFaceBox) {
-    const Picture window = TextureOf("G00.html");
+    const Picture window = TextureOf(kPictureMessageWindow);
     ASSERT_EQ(window.width, 640);
     ASSERT_EQ(window.height, 96);
     constexpr int kSide = 3, kTop = 4, kFaceRight = 100, kUnderText = 300;  // inside the window's own frame

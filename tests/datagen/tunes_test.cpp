@@ -17,6 +17,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include "../../tools/datagen/manifest.h"
+#include "engine/data_files.h"
 #include "menus/music_room.h"
 #include "support/midi_facts.h"
 
@@ -158,7 +159,7 @@ TEST(Tunes, EachPlaysTwoSectionsOfItsOwn) {
 std::vector<double> SongLoudness(double windowSeconds) {
     OggVorbis_File vf;
     std::vector<double> loudness;
-    if (ov_fopen((kData / "A13.html").c_str(), &vf) != 0) return loudness;
+    if (ov_fopen((kData / std::string(datagen::InData(kSongEnding))).c_str(), &vf) != 0) return loudness;
     const int window = static_cast<int>(windowSeconds * ov_info(&vf, -1)->rate);
     double sum = 0;
     int count = 0, section = 0;

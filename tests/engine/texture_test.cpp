@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/data_files.h"
 #include "engine/fatal.h"
 #include "menus/boss_test.h"
 #include "menus/music_room.h"
@@ -48,10 +49,10 @@ protected:
 };
 
 TEST_F(TextureTest, ALoadAppliesTheTextureRulesAndSetsAlphaBlending) {
-    WriteArgb("DATA/G01.html", 2, 1, {0xFFFF00FF, 0xFFFE00FF});
+    WriteArgb(kPictureHudFrame, 2, 1, {0xFFFF00FF, 0xFFFE00FF});
     EXPECT_EQ(GfxGetBlendMode(), kGfxBlendOff);
     Texture slot = 0;
-    LoadTexture(window_, &slot, "DATA/G01.html");
+    LoadTexture(window_, &slot, kPictureHudFrame);
     ASSERT_NE(slot, 0u);
     const Picture* p = headless::TexturePicture(slot);
     ASSERT_NE(p, nullptr);
@@ -61,13 +62,13 @@ TEST_F(TextureTest, ALoadAppliesTheTextureRulesAndSetsAlphaBlending) {
 }
 
 TEST_F(TextureTest, ALoadReplacesAndReleasesWhatTheSlotHeld) {
-    WriteArgb("DATA/G01.html", 1, 1, {0xFF000000});
-    WriteArgb("DATA/G02.html", 2, 2, std::vector<std::uint32_t>(4, 0xFFFFFFFF));
+    WriteArgb(kPictureHudFrame, 1, 1, {0xFF000000});
+    WriteArgb(kPicturePlates, 2, 2, std::vector<std::uint32_t>(4, 0xFFFFFFFF));
     Texture slot = 0;
-    LoadTexture(window_, &slot, "DATA/G01.html");
+    LoadTexture(window_, &slot, kPictureHudFrame);
     const Texture first = slot;
     const int before = headless::LiveTextures();
-    LoadTexture(window_, &slot, "DATA/G02.html");
+    LoadTexture(window_, &slot, kPicturePlates);
     EXPECT_EQ(headless::LiveTextures(), before) << "the old texture is released";
     ASSERT_NE(headless::TexturePicture(slot), nullptr);
     EXPECT_EQ(headless::TexturePicture(slot)->width, 2);
@@ -79,10 +80,10 @@ TEST_F(TextureTest, ALoadReplacesAndReleasesWhatTheSlotHeld) {
 // Every enemy of a kind loads one sheet into its own slot: one texture serves them all, and it
 // stays until the last slot lets it go.
 TEST_F(TextureTest, SlotsOfOneFileShareOneTextureUntilTheLastIsReleased) {
-    WriteArgb("DATA/K09.html", 2, 1, {0xFF000000, 0xFFFFFFFF});
+    WriteArgb(kPictureFootSoldiers, 2, 1, {0xFF000000, 0xFFFFFFFF});
     const int before = headless::LiveTextures();
     Texture slots[3] = {};
-    for (Texture& slot : slots) LoadTexture(window_, &slot, "DATA/K09.html");
+    for (Texture& slot : slots) LoadTexture(window_, &slot, kPictureFootSoldiers);
     EXPECT_EQ(slots[0], slots[1]);
     EXPECT_EQ(slots[0], slots[2]);
     EXPECT_EQ(headless::LiveTextures(), before + 1);
@@ -95,47 +96,47 @@ TEST_F(TextureTest, SlotsOfOneFileShareOneTextureUntilTheLastIsReleased) {
     EXPECT_EQ(headless::TexturePicture(slots[2])->argb[1], 0xFFFFFFFFu);
     ReleaseTexture(&slots[2]);
     EXPECT_EQ(headless::LiveTextures(), before);
-    LoadTexture(window_, &slots[0], "DATA/K09.html");
+    LoadTexture(window_, &slots[0], kPictureFootSoldiers);
     EXPECT_NE(headless::TexturePicture(slots[0]), nullptr) << "loaded anew after its last release";
 }
 
 TEST_F(TextureTest, AFileChangedOnDiskShowsItsNewPictureWhereReloaded) {
-    WriteArgb("DATA/G17.html", 1, 1, {0xFF000000});
+    WriteArgb(kPictureRoamersBosses00_01, 1, 1, {0xFF000000});
     Texture kept = 0, reloaded = 0;
-    LoadTexture(window_, &kept, "DATA/G17.html");
-    LoadTexture(window_, &reloaded, "DATA/G17.html");
-    WriteArgb("DATA/G17.html", 1, 1, {0xFFFFFFFF});
-    LoadTexture(window_, &reloaded, "DATA/G17.html");
+    LoadTexture(window_, &kept, kPictureRoamersBosses00_01);
+    LoadTexture(window_, &reloaded, kPictureRoamersBosses00_01);
+    WriteArgb(kPictureRoamersBosses00_01, 1, 1, {0xFFFFFFFF});
+    LoadTexture(window_, &reloaded, kPictureRoamersBosses00_01);
     EXPECT_NE(reloaded, kept);
     EXPECT_EQ(headless::TexturePicture(reloaded)->argb[0], 0xFFFFFFFFu);
     EXPECT_EQ(headless::TexturePicture(kept)->argb[0], 0xFF000000u) << "a slot not reloaded keeps what it showed";
     Texture again = 0;
-    LoadTexture(window_, &again, "DATA/G17.html");
+    LoadTexture(window_, &again, kPictureRoamersBosses00_01);
     EXPECT_EQ(again, reloaded);
 }
 
 // Textures of an earlier device are never handed out again.
 TEST_F(TextureTest, ANewDeviceLoadsAfresh) {
-    WriteArgb("DATA/G01.html", 1, 1, {0xFF00FF00});
+    WriteArgb(kPictureHudFrame, 1, 1, {0xFF00FF00});
     Texture slot = 0;
-    LoadTexture(window_, &slot, "DATA/G01.html");
+    LoadTexture(window_, &slot, kPictureHudFrame);
     GfxReleaseDevice();
     headless::ResetGraphics();
     ASSERT_TRUE(GfxCreateDevice(window_, kGfxTierAccelerated));
     Texture fresh = 0;
-    LoadTexture(window_, &fresh, "DATA/G01.html");
+    LoadTexture(window_, &fresh, kPictureHudFrame);
     ASSERT_NE(headless::TexturePicture(fresh), nullptr);
     EXPECT_EQ(headless::LiveTextures(), 1);
 }
 
 TEST_F(TextureTest, DrawSpriteWithAndWithoutATexture) {
-    WriteArgb("DATA/G01.html", 1, 1, {0xFF00FF00});
+    WriteArgb(kPictureHudFrame, 1, 1, {0xFF00FF00});
     Texture slot = 0;
     Sprite quad = StartingSprite();
     SetSpriteRect(quad, 10, 42, 20, 52);
     SetSpriteARGB(quad, 255, 0, 0, 128);
     DrawSprite(window_, slot, quad);
-    LoadTexture(window_, &slot, "DATA/G01.html");
+    LoadTexture(window_, &slot, kPictureHudFrame);
     DrawSprite(window_, slot, quad);
     const auto& fans = headless::Fans();
     ASSERT_EQ(fans.size(), 2u);
@@ -149,12 +150,12 @@ TEST_F(TextureTest, DrawSpriteWithAndWithoutATexture) {
 }
 
 TEST_F(TextureTest, AMissingPictureShowsOneErrorBoxAndEverythingAfterDoesNothing) {
-    WriteArgb("DATA/G01.html", 1, 1, {0xFF000000});
+    WriteArgb(kPictureHudFrame, 1, 1, {0xFF000000});
     Texture held = 0;
-    LoadTexture(window_, &held, "DATA/G01.html");
+    LoadTexture(window_, &held, kPictureHudFrame);
     static Texture s_Listed[1];
     ListTextureSlots(kReleaseMenu, 0, s_Listed, 1);
-    LoadTexture(window_, &s_Listed[0], "DATA/G01.html");
+    LoadTexture(window_, &s_Listed[0], kPictureHudFrame);
 
     Texture slot = 0;
     LoadTexture(window_, &slot, "DATA/Z02.html");
@@ -172,7 +173,7 @@ TEST_F(TextureTest, AMissingPictureShowsOneErrorBoxAndEverythingAfterDoesNothing
 
     // A second failing load, a good load and a draw of the same frame: no box, no texture, no draw.
     LoadTexture(window_, &slot, "DATA/Z03.html");
-    LoadTexture(window_, &slot, "DATA/G01.html");
+    LoadTexture(window_, &slot, kPictureHudFrame);
     DrawSprite(window_, held, StartingSprite());
     FatalError(window_, "again");
     EXPECT_EQ(ErrorBoxes(), 1);
@@ -184,18 +185,18 @@ TEST_F(TextureTest, AMissingPictureShowsOneErrorBoxAndEverythingAfterDoesNothing
 
 TEST_F(TextureTest, UndecodableAndEmptyFilesFailLikeMissingOnes) {
     const char junk[] = "<html>not a picture</html>";
-    ASSERT_TRUE(FileWriteWhole("DATA/G05.html", junk, sizeof junk));
-    ASSERT_TRUE(FileWriteWhole("DATA/G06.html", "", 0));
-    for (const char* path : {"DATA/G05.html", "DATA/G06.html"}) {
+    ASSERT_TRUE(FileWriteWhole(kPictureSaveLoadScreen, junk, sizeof junk));
+    ASSERT_TRUE(FileWriteWhole(kPictureWeaponPlates, "", 0));
+    for (const char* path : {kPictureSaveLoadScreen, kPictureWeaponPlates}) {
         SCOPED_TRACE(path);
         Texture none = 0;
         EXPECT_FALSE(CreateTextureFromFile(&none, path));
         EXPECT_EQ(none, 0u);
     }
     Texture slot = 0;
-    LoadTexture(window_, &slot, "DATA/G05.html");
+    LoadTexture(window_, &slot, kPictureSaveLoadScreen);
     ASSERT_EQ(ErrorBoxes(), 1);
-    EXPECT_EQ(headless::Dialogs()[0].text, "DATA/G05.htmlが読み込めませんでした");
+    EXPECT_EQ(headless::Dialogs()[0].text, std::string(kPictureSaveLoadScreen) + "が読み込めませんでした");
 }
 
 TEST_F(TextureTest, TheMessageIsCutAtACharacterBoundary) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data_files.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
 #include "field/attacks/attack_routines.h"
@@ -31,7 +32,7 @@ std::vector<std::string> Lines(const std::vector<Tick>& ticks) {
 
 int PlayingSwings() {
     int n = 0;
-    for (const auto& s : headless::PlayingSounds()) n += s.file == "DATA/A26.html" ? 1 : 0;
+    for (const auto& s : headless::PlayingSounds()) n += s.file == kEffectSlash ? 1 : 0;
     return n;
 }
 

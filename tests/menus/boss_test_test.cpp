@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bosses/bosses.h"
+#include "engine/data_files.h"
 #include "field/status_hud.h"
 #include "platform/headless/sound_control.h"
 #include "platform/headless/text_control.h"
@@ -204,7 +205,7 @@ TEST_F(BossTestScreen, AFightChosenOnTheGridStartsWithItsHeroineAndComesBack) {
     EXPECT_EQ(g_ControlMode, 0);
     EXPECT_EQ(g_EventFlags[kFlagPrologueDone], 1);
     EXPECT_EQ(g_EventFlags[kFlagVillageTalked], 1);
-    EXPECT_EQ(PrimaryTune(), "DATA/A07.html");
+    EXPECT_EQ(PrimaryTune(), kMusicFightGeiha);
     // The fight shows the boss's other picture in the corner and its hit points.
     const auto& d = Draws();
     auto portrait = std::find_if(d.begin(), d.end(),
@@ -223,7 +224,7 @@ TEST_F(BossTestScreen, AFightChosenOnTheGridStartsWithItsHeroineAndComesBack) {
     EXPECT_EQ(g_Hp, hp) << "a won fight leaves her hit points";
     for (int i = 0; i < 20; ++i) Tick({vk::kX});
     EXPECT_EQ(g_GameFrameNo, kGrid) << "confirm held on from the fight starts no other";
-    EXPECT_EQ(PrimaryTune(), "DATA/A07.html") << "the last fight's tune plays on in the grid";
+    EXPECT_EQ(PrimaryTune(), kMusicFightGeiha) << "the last fight's tune plays on in the grid";
     Tick();
     Tick({vk::kX});
     EXPECT_EQ(g_GameFrameNo, kFightSetUp);

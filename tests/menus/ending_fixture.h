@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data_files.h"
 #include "menus/carry_over.h"
 #include "menus/ending.h"
 #include "platform/files.h"
@@ -34,7 +35,7 @@ protected:
             std::snprintf(path, sizeof path, "%s/DATA/E%02d.html", FileRoot().c_str(), k + 1);
             WritePicture(path, 0xFF000000u | static_cast<std::uint32_t>(0x100 * (k + 1)));
         }
-        WritePicture(FileRoot() + "/DATA/Player.png", 0xFF102030);
+        WritePicture(FileRoot() + "/" + kPictureDefaultPlayer, 0xFF102030);
     }
     static void RemoveEndingPictures() {
         char path[64];
@@ -42,7 +43,7 @@ protected:
             std::snprintf(path, sizeof path, "%s/DATA/E%02d.html", FileRoot().c_str(), k + 1);
             std::filesystem::remove(path);
         }
-        std::filesystem::remove(FileRoot() + "/DATA/Player.png");
+        std::filesystem::remove(FileRoot() + "/" + kPictureDefaultPlayer);
     }
     static void WritePicture(const std::string& path, std::uint32_t argb) {
         fixtures::WriteFile(path, fixtures::MakeArgbPng(4, 4, std::vector<std::uint32_t>(16, argb)));

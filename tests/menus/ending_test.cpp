@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ending_fixture.h"
+#include "engine/data_files.h"
 #include "engine/fatal.h"
 #include "platform/common/picture.h"
 #include "platform/headless/gfx_control.h"
@@ -35,7 +36,7 @@ TEST_F(EndingScene, StartingWritesTheMarkerAndStartsTheSong) {
     StartTheEnding();
     EXPECT_EQ(g_FrameNo, 33);
     EXPECT_EQ(FileBytes(kClearedMarkerFile), (std::vector<std::uint8_t>{0x43, 0x4C, 0x52, 0x31}));
-    EXPECT_EQ(headless::PlayingMedia(), "DATA/A13.html");
+    EXPECT_EQ(headless::PlayingMedia(), kSongEnding);
     EXPECT_EQ(g_BossBattle, 1);
     for (int k = 0; k < kEndingTextures; ++k) EXPECT_NE(g_EndingScreen.textures[k], 0) << "picture " << k;
 }
@@ -64,7 +65,7 @@ TEST_F(EndingScene, PlayedThroughThePicturesFadeWithTheirProfilesThenTheOptionsF
         ASSERT_EQ(picture[0].corners[2].y, 480.0f);
         ASSERT_EQ(picture[0].corners[0].diffuse >> 24, static_cast<std::uint32_t>(alpha)) << "t " << t;
         ASSERT_EQ(picture[0].mode, kGfxBlendAlpha) << "t " << t;
-        ASSERT_EQ(headless::PlayingMedia(), "DATA/A13.html") << "t " << t;
+        ASSERT_EQ(headless::PlayingMedia(), kSongEnding) << "t " << t;
     }
     TickAt(t);
     EXPECT_EQ(g_FrameNo, 34) << "on to the carry-over options";
@@ -193,7 +194,7 @@ TEST_F(EndingScene, AReplayWritesTheMarkerAgainAndReloadsThePictures) {
     EXPECT_EQ(headless::LiveTextures(), live);
     EXPECT_EQ(g_EndingScreen.pictureAlpha, 1);
     EXPECT_EQ(g_EndingScreen.picture, 0);
-    EXPECT_EQ(headless::PlayingMedia(), "DATA/A13.html");
+    EXPECT_EQ(headless::PlayingMedia(), kSongEnding);
     ReleaseEndingPictures();
     for (Texture t : g_EndingScreen.textures) EXPECT_EQ(t, 0);
 }

@@ -6,6 +6,7 @@
 #include <climits>
 #include <string>
 
+#include "engine/data_files.h"
 #include "engine/sound.h"
 #include "menus/save_record.h"
 #include "platform/headless/sound_control.h"
@@ -124,7 +125,7 @@ TEST_F(MusicRoom, ConfirmPlaysTheEntrysTuneOnceThirtyOneTicksHavePassedSinceAMov
     Hold({vk::kX}, 30);
     EXPECT_EQ(CallsStartingWith("SoundPlay primary"), 0);
     Tick({vk::kX});
-    EXPECT_EQ(PrimaryTune(), "DATA/A02.html slot 3");
+    EXPECT_EQ(PrimaryTune(), std::string(kMusicFightJakotsu) + " slot 3");
     Hold({vk::kX}, 4);
     EXPECT_EQ(CallsStartingWith("SoundPlay primary"), 5) << "held on, it is started again every tick";
     Tick({vk::kZ});
@@ -171,7 +172,7 @@ TEST_F(MusicRoom, SpaceLeavesForTheTitleWithTheGamesOwnSoundsBack) {
     EXPECT_EQ(g_GameFrameNo, kRoom) << "the pause menu does not open over the room";
     // The strike and the advance sound play what they played before the room.
     const std::pair<int, const char*> effects[] = {
-        {1, "DATA/A26.html"}, {6, "DATA/A29.html"}, {7, "DATA/A26.html"}, {11, "DATA/A28.html"}};
+        {1, kEffectSlash}, {6, kEffectHit}, {7, kEffectSlash}, {11, kEffectAdvance}};
     for (const auto& [slot, file] : effects) {
         PlayEffect(slot, g_SoundPath);
         const auto playing = headless::PlayingSounds();

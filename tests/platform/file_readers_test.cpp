@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include "engine/data_files.h"
 #include "engine/fatal.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
@@ -64,16 +65,16 @@ TEST(FileReaders, NoneWaitsOnAFifoAFolderOrADeviceAndEachSaysWhy) {
     const std::string folder = testing_support::MakeGameFolder();
     const std::string face = folder + "/fonts/ipamp.ttf";
     const Reader readers[] = {
-        {"a picture", "DATA/G02.html", false,
+        {"a picture", kPicturePlates, false,
          [] {
              Texture slot = 0;
-             EXPECT_FALSE(CreateTextureFromFile(&slot, "DATA/G02.html"));
+             EXPECT_FALSE(CreateTextureFromFile(&slot, kPicturePlates));
          }},
         {"a tune", "DATA/A40.html", true,
          [] { EXPECT_FALSE(LoadSoundSegment(kSoundSlotTune, "DATA/A40.html", true)); }},
         {"an effect", "DATA/A41.html", true,
          [] { EXPECT_FALSE(LoadSoundSegment(kSoundSlotHit, "DATA/A41.html", false)); }},
-        {"the song", "DATA/A13.html", false, [] { PlayMediaFile("DATA/A13.html"); }},
+        {"the song", kSongEnding, false, [] { PlayMediaFile(kSongEnding); }},
         {"a save slot", "Save/save2.dat", false,
          [] {
              SaveRecord r;

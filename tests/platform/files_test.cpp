@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "engine/data_files.h"
 #include "platform/headless/headless.h"
 
 namespace fs = std::filesystem;
@@ -68,26 +69,26 @@ TEST_F(FilesTest, AnInterruptedWriteLeavesTheOldFileWhole) {
 }
 
 TEST_F(FilesTest, OnlyRegularFilesAreReadAndEachFailureSaysWhy) {
-    fs::create_directories(root_ + "/DATA/B18.html");
+    fs::create_directories(root_ + "/" + kPictureSplash);
     fs::create_directories(root_ + "/Save");
     // A FIFO would block the open (and a read) for as long as nobody writes into it, a device
     // would be read for ever.
     ASSERT_EQ(::mkfifo((root_ + "/Save/NowData.dat").c_str(), 0644), 0);
     fs::create_symlink("/dev/zero", root_ + "/Save/save1.dat");
-    fs::create_symlink("/dev/null", root_ + "/DATA/A12.html");
-    std::ofstream(root_ + "/DATA/G02.html") << "picture";
-    fs::create_symlink(root_ + "/DATA/G02.html", root_ + "/DATA/G03.html");
+    fs::create_symlink("/dev/null", root_ + "/" + kMusicTitle);
+    std::ofstream(root_ + "/" + kPicturePlates) << "picture";
+    fs::create_symlink(root_ + "/" + kPicturePlates, root_ + "/" + kPictureSignboard);
     struct Case {
         const char* gamePath;
         const char* why;  // empty: read
     };
     const Case cases[] = {
-        {"DATA/G01.html", "missing"},
-        {"DATA/B18.html", "a folder, not a file"},
+        {kPictureHudFrame, "missing"},
+        {kPictureSplash, "a folder, not a file"},
         {"Save/NowData.dat", "a FIFO, not a regular file"},
         {"Save/save1.dat", "a device, not a regular file"},
-        {"DATA/A12.html", "a device, not a regular file"},
-        {"DATA/G03.html", ""},  // a link to a regular file is that file
+        {kMusicTitle, "a device, not a regular file"},
+        {kPictureSignboard, ""},  // a link to a regular file is that file
     };
     for (const Case& c : cases) {
         std::vector<std::uint8_t> bytes{1, 2};
@@ -113,25 +114,25 @@ TEST_F(FilesTest, OnlyRegularFilesAreReadAndEachFailureSaysWhy) {
 TEST_F(FilesTest, AFailedLoadIsOneLineWithTheResolvedPathAndTheReason) {
     fs::create_directories(root_ + "/data");
     ::testing::internal::CaptureStderr();
-    FileReportLoadFailure("DATA/G02.html", "missing");
+    FileReportLoadFailure(kPicturePlates, "missing");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Quorrin: cannot load " + root_ + "/data/G02.html: missing\n");
 }
 
 TEST_F(FilesTest, DataIsFoundBesideTheProgramWhenTheGameFolderHasNone) {
     const std::string program = root_ + "/program";
     fs::create_directories(program + "/DATA");
-    std::ofstream(program + "/DATA/A12.html") << "tune";
+    std::ofstream(program + "/" + kMusicTitle) << "tune";
     std::vector<std::uint8_t> bytes;
-    EXPECT_FALSE(FileReadWhole("DATA/A12.html", &bytes)) << "no fallback set";
+    EXPECT_FALSE(FileReadWhole(kMusicTitle, &bytes)) << "no fallback set";
     FileSetDataFallback(program);
-    EXPECT_EQ(FileResolve("DATA/A12.html"), program + "/DATA/A12.html");
-    EXPECT_EQ(ReadText("DATA/A12.html"), "tune");
+    EXPECT_EQ(FileResolve(kMusicTitle), program + "/" + kMusicTitle);
+    EXPECT_EQ(ReadText(kMusicTitle), "tune");
     EXPECT_EQ(FileResolve("Save/save1.dat"), root_ + "/Save/save1.dat") << "saves stay in the game folder";
     fs::create_directories(root_ + "/DATA");
-    std::ofstream(root_ + "/DATA/A12.html") << "own";
-    EXPECT_EQ(ReadText("DATA/A12.html"), "own") << "the game folder's DATA comes first";
+    std::ofstream(root_ + "/" + kMusicTitle) << "own";
+    EXPECT_EQ(ReadText(kMusicTitle), "own") << "the game folder's DATA comes first";
     ::testing::internal::CaptureStderr();
-    FileReportLoadFailure("DATA/G02.html", "missing");
+    FileReportLoadFailure(kPicturePlates, "missing");
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("(nor in " + program + "/DATA)"), std::string::npos);
 }
 

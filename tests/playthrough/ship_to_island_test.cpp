@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "bosses/bosses05_17_hazame.h"
+#include "engine/data_files.h"
 #include "platform/headless/headless.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
@@ -58,8 +59,8 @@ TEST_F(ShipToIsland, TheQuayTheDeckAndTheArrivalFollowEachOther) {
         << "the island, step " << g_EventStep[18];
     EXPECT_EQ(g_EventActive, 0) << "the player walks the island";
     auto playing = headless::PlayingSounds();
-    EXPECT_TRUE(std::any_of(playing.begin(), playing.end(),
-                            [](const auto& s) { return s.primary && s.file == "DATA/G21.html"; }));
+    EXPECT_TRUE(
+        std::any_of(playing.begin(), playing.end(), [](const auto& s) { return s.primary && s.file == kMusicIsland; }));
     EXPECT_EQ(g_HeroineSprite.v[0].y, 320.0f);
 }
 

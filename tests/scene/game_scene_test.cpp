@@ -7,6 +7,7 @@
 
 #include "bosses/bosses.h"
 #include "enemies/roamers.h"
+#include "engine/data_files.h"
 #include "engine/sound.h"
 #include "field/background.h"
 #include "field/layers.h"
@@ -173,19 +174,19 @@ TEST_F(FieldScene, TheMusicRuleLoadsAndStartsATuneOnlyWhenSlotZeroHoldsAnother) 
     Enter(Map4());
     g_BgmId = 5;
     headless::ClearCalls();
-    ApplyMusicRule(5, "DATA/A11.html");
+    ApplyMusicRule(5, kMusicWilds);
     EXPECT_EQ(CallsStartingWith("SoundLoad slot=0"), 0) << "the same tune plays on";
 
     g_BgmId = 3;
-    ApplyMusicRule(5, "DATA/G12.html");
+    ApplyMusicRule(5, kMusicEvent);
     EXPECT_EQ(CallsStartingWith("SoundDrop slot=0"), 1);
     EXPECT_EQ(CallsStartingWith("SoundLoad slot=0"), 1);
-    EXPECT_TRUE(PrimaryPlays("DATA/G12.html"));
+    EXPECT_TRUE(PrimaryPlays(kMusicEvent));
     EXPECT_EQ(g_BgmId, 5);
 
     // Slot 0 reloaded without a start: the tune that plays keeps playing.
-    LoadTune("DATA/A11.html");
-    EXPECT_TRUE(PrimaryPlays("DATA/G12.html"));
+    LoadTune(kMusicWilds);
+    EXPECT_TRUE(PrimaryPlays(kMusicEvent));
     EXPECT_EQ(g_BgmId, 5);
 }
 
@@ -195,7 +196,7 @@ TEST_P(Map4Tune, Map4ReloadsItsTuneAtEverySetUpAndPlaysItOnlyOnceTheStoryBegins)
     const bool begun = GetParam();
     Enter(Map4(begun ? std::initializer_list<int>{kFlagPrologueDone, kFlagAwakeInTheDark}
                      : std::initializer_list<int>{kFlagPrologueDone}));
-    EXPECT_EQ(PrimaryPlays("DATA/A11.html"), begun);
+    EXPECT_EQ(PrimaryPlays(kMusicWilds), begun);
     g_BgmId = 7;
     headless::ClearCalls();
     g_GameFrameNo = 4;

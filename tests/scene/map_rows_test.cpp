@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "enemies/field_enemies.h"
+#include "engine/data_files.h"
 #include "engine/input.h"
 #include "field/movement.h"
 #include "platform/headless/headless.h"
@@ -500,16 +501,16 @@ TEST_F(MapRows, TheCavesAndTheDeepForestKeepTheirOwnTunes) {
     g_GameFrameNo = 62;
     Frame();
     EXPECT_EQ(g_BgmId, kTuneG36.id);
-    EXPECT_EQ(loads("G36"), 1);
+    EXPECT_EQ(loads(kMusicMountainPass), 1);
     for (int map : {64, 66, 70, 62}) {
         g_GameFrameNo = map;
         Frame();
     }
-    EXPECT_EQ(loads("G36"), 1) << "the forest's tune plays on through the forest";
+    EXPECT_EQ(loads(kMusicMountainPass), 1) << "the forest's tune plays on through the forest";
     g_GameFrameNo = 56;
     Frame();
     EXPECT_EQ(g_BgmId, kTuneG28.id);
-    EXPECT_EQ(loads("G28"), 2);
+    EXPECT_EQ(loads(kMusicCaverns), 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "enemies/field_enemies.h"
+#include "engine/data_files.h"
 #include "engine/input.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/text_control.h"
@@ -275,18 +276,18 @@ TEST_F(Towers, TheHallDrawsItsOwnFadeEveryTick) {
 TEST_F(Towers, TheOuterWorksRestartTheirMarchAtEveryMapUntilTheCastleFalls) {
     const auto loads = [](const char* file) { return CallsStartingWith("SoundLoad slot=0 ", file); };
     EnterAt(112, {}, -7340, 320);
-    const auto first = loads("G12");
+    const auto first = loads(kMusicEvent);
     EXPECT_GE(first, 1);
     Arrive();
     EXPECT_EQ(g_GameFrameNo, 115);
-    EXPECT_EQ(loads("G12"), first + 1);
+    EXPECT_EQ(loads(kMusicEvent), first + 1);
     EXPECT_EQ(g_BgmId, kTuneG12.id);
 
     ForgetGameState();
     EnterAt(112, {kFlagMastersSwordGiven}, -7340, 320);
-    const auto before = loads("G43");
+    const auto before = loads(kMusicCastle);
     Arrive();
-    EXPECT_EQ(loads("G43"), before) << "after the fall the tune plays on across the maps";
+    EXPECT_EQ(loads(kMusicCastle), before) << "after the fall the tune plays on across the maps";
     EXPECT_EQ(g_BgmId, kTuneG43.id);
 }
 

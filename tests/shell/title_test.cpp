@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data_files.h"
 #include "engine/input.h"
 #include "engine/sound.h"
 #include "engine/text.h"
@@ -120,7 +121,7 @@ TEST_F(ShellTest, TheTitleLoadPlaysItsMusicAndResetsHitPoints) {
     ASSERT_EQ(playing.size(), 1u);
     EXPECT_TRUE(playing[0].primary);
     EXPECT_EQ(playing[0].slot, kSoundSlotTitleTune);
-    EXPECT_EQ(playing[0].file, "DATA/A12.html");
+    EXPECT_EQ(playing[0].file, kMusicTitle);
     const auto& lines = headless::DebugLines();
     EXPECT_TRUE(InOrder(lines, {"startinit関数通過。\n", "InitSelect OK!\n", "InitSelect OK!\n", "InitSelect OK!\n",
                                 "startframe関数通過\n"}));

@@ -1,6 +1,6 @@
 // The numbers the pieces share have one list of names each: the story's flags (state/event_flags.h),
-// the weapons (state/weapons.h), the events' private counters (story/mechanism/event_scratch.h) and
-// the sound slots (engine/sound_slots.h).
+// the weapons (state/weapons.h), the events' private counters (story/mechanism/event_scratch.h), the
+// sound slots (engine/sound_slots.h) and the DATA folder's files (engine/data_files.h).
 // Each number has one name and one meaning there, and no other file of the game, its tests or its
 // tools names one again or reads one by its bare number.
 #include <gtest/gtest.h>
@@ -21,12 +21,14 @@
 
 #include "state/event_flags.h"
 #include "state/weapons.h"
+#include "support/data_file_list.h"
 #include "support/source_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using testing_support::DataFileRows;
 using testing_support::ReadText;
 
 // One list: where it stands, a number named again outside it, and a number read or set bare.
@@ -67,7 +69,22 @@ const NamedList& SoundSlots() {
         std::regex(R"(\b(PlayEffect|PlayMusic|StopSound|LoadSoundSegment)\((?!kSoundSlot|[a-jl-z]|k[^A-Z]))")};
     return list;
 }
-const NamedList* const kLists[] = {&Flags(), &Weapons(), &ScratchSlots(), &SoundSlots()};
+const NamedList& DataFiles() {
+    static const NamedList list = [] {
+        // A file of the list written out, with or without its folder ("DATA/A19.html", "A19.html"), at
+        // the start of any literal. A bare "A19" is left alone: the maps' exits are called "L11" and the like.
+        std::string files;
+        for (const auto& [name, path] : DataFileRows()) {
+            const std::string file = path.substr(path.find('/') + 1);
+            const std::string stem = file.substr(0, file.find('.'));
+            if (file.ends_with(".html")) files += (files.empty() ? "" : "|") + stem;
+        }
+        return NamedList{"data file", "src/engine/data_files.h", std::regex(R"(= "DATA/\w+\.\w+")"),
+                         std::regex(R"("(/?DATA/)?()" + files + R"()\.html|"/?DATA/Player\.png)")};
+    }();
+    return list;
+}
+const NamedList* const kLists[] = {&Flags(), &Weapons(), &ScratchSlots(), &SoundSlots(), &DataFiles()};
 
 // Where a file names one of the list's numbers again or uses one bare: the file, the line.
 std::vector<std::string> NamedAgain(const NamedList& list, const std::string& file, const std::string& text) {
@@ -120,7 +137,7 @@ TEST(StoryFlags, EachNumberHasOneNameAndOneMeaningInTheList) {
     EXPECT_EQ(kFlagLordWoken, 45);  // the saved numbers stay as they are
 }
 
-TEST(NamedLists, TheCheckFindsAWeaponAScratchSlotOrASoundSlotByNumber) {
+TEST(NamedLists, TheCheckFindsAWeaponAScratchSlotASoundSlotOrADataFileByNumber) {
     struct Case {
         const NamedList& list;
         const char* text;
@@ -142,8 +159,26 @@ TEST(NamedLists, TheCheckFindsAWeaponAScratchSlotOrASoundSlotByNumber) {
         {SoundSlots(), "    PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);\n", false},
         {SoundSlots(), "    PlayEffect(script.soundSlot, path);\n", false},
         {SoundSlots(), "constexpr int kSoundSlots = 32;\n", false},
+        {DataFiles(), "    LoadTexture(window, &g_PlateTexture, \"DATA/G02.html\");\n", true},
+        {DataFiles(), "constexpr const char* kFightTune = \"DATA/A10.html\";\n", true},
+        {DataFiles(), "constexpr const char* kNewTune = \"DATA/G51.html\";\n", true},
+        {DataFiles(), "    EXPECT_EQ(text, \"DATA/G05.htmlが読み込めませんでした\");\n", true},
+        {DataFiles(), "    Span{\"K09.html\", 5, 4, 6, 4},\n", true},
+        {DataFiles(), "    WriteFile(root + \"/DATA/A12.html\", tune);\n", true},
+        {DataFiles(), "    LoadPicture(&t, \"DATA/Player.png\");\n", true},
+        {DataFiles(), "    LoadTexture(window, &g_PlateTexture, kPicturePlates);\n", false},
+        {DataFiles(), "    LoadTexture(window_, &slot, \"DATA/Z02.html\");  // no such file\n", false},
+        {DataFiles(), "    {6, {kFlagTurnedOutOfTheHamlet}, -128, 320, \"L11\", false, 4, -5104},\n", false},
     };
     for (const Case& c : cases) EXPECT_EQ(!NamedAgain(c.list, "planted.cpp", c.text).empty(), c.found) << c.text;
+}
+
+TEST(NamedLists, EachDataFileHasOneNameInTheList) {
+    std::map<std::string, std::string> byPath;
+    for (const auto& [name, path] : DataFileRows())
+        EXPECT_TRUE(byPath.emplace(path, name).second) << path << " is named " << byPath[path] << " and " << name;
+    ASSERT_GT(byPath.size(), 150u) << "the list was found";
+    EXPECT_EQ(byPath.at("DATA/A19.html"), "kPictureHeroine");
 }
 
 TEST(NamedLists, NoOtherFileNamesANumberOfAListOrUsesOneBare) {

@@ -9,6 +9,7 @@
 
 #include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "enemies/roamers.h"
+#include "engine/data_files.h"
 #include "field/combat.h"
 #include "platform/headless/sound_control.h"
 #include "platform/headless/text_control.h"
@@ -83,8 +84,8 @@ TEST_F(Prologue, AHeldKeyMovesOneLineEvery21TicksFromBlackIntoTheHall) {
     EXPECT_EQ(g_EventActive, 0) << "the player fights";
     EXPECT_EQ(g_AdvanceLock, 1);
     auto playing = headless::PlayingSounds();
-    EXPECT_TRUE(std::any_of(playing.begin(), playing.end(),
-                            [](const auto& s) { return s.primary && s.file == "DATA/G12.html"; }));
+    EXPECT_TRUE(
+        std::any_of(playing.begin(), playing.end(), [](const auto& s) { return s.primary && s.file == kMusicEvent; }));
 }
 
 TEST_F(Prologue, TheGuardFightEndsOnceThisGamesTwoGuardsAreDown) {

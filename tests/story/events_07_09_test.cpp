@@ -3,6 +3,7 @@
 // the heroine, the flags and the map it leaves for; then the steps a player's choices or timing change.
 #include <gtest/gtest.h>
 
+#include "engine/data_files.h"
 #include "platform/headless/text_control.h"
 #include "state/event_flags.h"
 #include "story/first_chapter_play.h"
@@ -142,7 +143,7 @@ TEST_F(FirstChapterSteps, TheRoadAfterTheFireHasItsTuneAgain) {
     EXPECT_EQ(g_GameFrameNo, 23);
     auto playing = headless::PlayingSounds();
     EXPECT_TRUE(std::any_of(playing.begin(), playing.end(),
-                            [](const auto& s) { return s.primary && s.file == "DATA/G38.html"; }));
+                            [](const auto& s) { return s.primary && s.file == kMusicBurningHouse; }));
 }
 
 // On the road to the sandbar village she lies still two seconds once, between her second and third line.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "bosses/bosses06_21_ai.h"
+#include "engine/data_files.h"
 #include "event_play.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/text_control.h"
@@ -34,7 +35,7 @@ protected:
     static bool TunePlaying() {
         auto playing = headless::PlayingSounds();
         return std::any_of(playing.begin(), playing.end(),
-                           [](const auto& s) { return s.primary && s.file == "DATA/G21.html"; });
+                           [](const auto& s) { return s.primary && s.file == kMusicIsland; });
     }
 };
 

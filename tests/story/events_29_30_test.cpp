@@ -12,6 +12,7 @@
 #include "bosses/bosses05_17_hazame.h"
 #include "bosses/bosses07_11_gantetsu_sayo.h"
 #include "bosses/bosses08_22_jakotsu.h"
+#include "engine/data_files.h"
 #include "event_play.h"
 #include "platform/headless/text_control.h"
 #include "state/event_flags.h"
@@ -122,7 +123,7 @@ TEST_F(HostageEvents, TheTempleTuneIsLoadedOnceAsSheWalksIn) {
         ++ticks;
     }
     EXPECT_EQ(ticks, 81) << "80 strides of 4 px from -84 to -404, then the tick she stands";
-    EXPECT_EQ(CallsStartingWith("SoundLoad slot=0", "G30"), 1);
+    EXPECT_EQ(CallsStartingWith("SoundLoad slot=0", kMusicFightHostage), 1);
     EXPECT_EQ(g_BgmId, 12);
     EXPECT_EQ(g_HeroineSprite.v[0].u, 0.0f) << "she stands";
 }

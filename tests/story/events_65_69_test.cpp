@@ -11,6 +11,7 @@
 #include "bosses/bosses04_23_geiha_chigusa.h"
 #include "bosses/bosses07_11_gantetsu_sayo.h"
 #include "bosses/bosses20_24_jin_seiran.h"
+#include "engine/data_files.h"
 #include "engine/sound.h"
 #include "event_play.h"
 #include "platform/headless/text_control.h"
@@ -106,7 +107,7 @@ TEST_F(Epilogue, TheFiveScenesPlayAsOneChainIntoTheEnding) {
     EXPECT_EQ(g_BgmId, 26) << "the epilogue's tune, from 終の原 on";
     Frame();
     EXPECT_EQ(g_FrameNo, kEndingRunScene) << "the ending begins";
-    EXPECT_EQ(headless::PlayingMedia(), "DATA/A13.html");
+    EXPECT_EQ(headless::PlayingMedia(), kSongEnding);
 }
 
 // 終の原: the fade starts lifting in the very first tick as she walks to 小夜; where she stops it is

@@ -9,6 +9,7 @@
 
 #include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "enemies/roamers.h"
+#include "engine/data_files.h"
 #include "engine/input.h"
 #include "engine/sound.h"
 #include "field/status_hud.h"
@@ -387,7 +388,7 @@ TEST_F(StoryMechanism, AFightStartRestartsItsTunePausesThreeSecondsAndForgetsThe
     std::int32_t step = 38, maxHp = 0;
     g_BgmId = 7;
     headless::ClearCalls();
-    FightStart(step, "DATA/G12.html", 2000, maxHp);
+    FightStart(step, kMusicEvent, 2000, maxHp);
     EXPECT_EQ(step, 39);
     EXPECT_EQ(maxHp, 2000);
     EXPECT_EQ(g_BossBattle, 1);
@@ -395,7 +396,7 @@ TEST_F(StoryMechanism, AFightStartRestartsItsTunePausesThreeSecondsAndForgetsThe
     EXPECT_TRUE(testing_support::InOrder(
         headless::Calls(), {"SoundLoad slot=0 DATA/G12.html music", "SoundPlay primary slot=0 DATA/G12.html music",
                             "SoundStopAll", "SoundPlay primary slot=0 DATA/G12.html music", "Sleep 3000"}));
-    FightStart(step, "DATA/G12.html", 2000, maxHp, 129);
+    FightStart(step, kMusicEvent, 2000, maxHp, 129);
     EXPECT_EQ(g_BgmId, 129);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data_files.h"
 #include "platform/files.h"
 #include "shell/scene.h"
 #include "support/picture_fixtures.h"
@@ -24,36 +25,95 @@ std::string MakeGameFolder() {
     std::string root = fixtures::MakeTempFolder("game");
     std::filesystem::create_directories(root + "/DATA");
     struct PictureFile {
-        const char* name;
+        const char* path;
         int size;
         std::uint32_t argb;
     };
     const PictureFile pictures[] = {
-        {"B16", 8, 0xFF3060A0}, {"B17", 16, 0xFFA06030}, {"B18", 4, 0xFFFFFFFF},
-        {"B19", 4, 0xFF20A020}, {"B20", 4, 0xFFA02020},  {"B21", 4, 0xFFFFFF00},
+        {kPictureTitle, 8, 0xFF3060A0},        {kPictureTitleCleared, 16, 0xFFA06030},
+        {kPictureSplash, 4, 0xFFFFFFFF},       {kPictureTitleContinue, 4, 0xFF20A020},
+        {kPictureTitleNewGame, 4, 0xFFA02020}, {kPictureTitleCursor, 4, 0xFFFFFF00},
     };
-    for (const PictureFile& p : pictures) WritePicture(root + "/DATA/" + p.name + ".html", p.size, p.argb);
+    for (const PictureFile& p : pictures) WritePicture(root + "/" + p.path, p.size, p.argb);
     // The field game's pictures, all loaded on the first entry into the game scene or a map.
-    for (const char* name : {"A16", "A17", "A18", "A19", "A20", "A21", "A23", "A30", "G00", "G01", "G02", "G03", "G04",
-                             "G06", "G07", "G13", "G14", "G15", "G16", "G17", "G18", "K01", "K02", "K03", "K04", "K05",
-                             "K06", "K07", "K08", "K09", "K10", "K11", "K12", "K13", "K15", "K16", "L16",
-                             // the pause menu's and the save and load screens'
-                             "G05", "G08", "G09", "G10", "G11", "A22",
-                             // the music room's
-                             "A14", "A15", "K14"})
-        WritePicture(root + "/DATA/" + name + ".html", 8, 0xFF808080);
-    for (int n = 1; n <= 15; ++n)
-        WritePicture(root + "/DATA/B" + (n < 10 ? "0" : "") + std::to_string(n) + ".html", 8, 0xFF8080C0);
-    for (int n = 1; n <= 19; ++n)
-        WritePicture(root + "/DATA/L" + (n < 10 ? "0" : "") + std::to_string(n) + ".html", 8, 0xFFC08080);
+    for (const char* path :
+         {kPictureFacesHeroine, kPictureFacesBosses, kPictureFacesCompanions, kPictureHeroine, kPictureSpare,
+          kPictureItemIcons, kPictureShopWindow, kPictureAttackEffects, kPictureMessageWindow, kPictureHudFrame,
+          kPicturePlates, kPictureSignboard, kPictureShopCursor, kPictureWeaponPlates, kPictureSpiritGauge,
+          kPictureBosses04_07_23GeihaGantetsuChigusa, kPictureBosses06_21Ai, kPictureBosses03_10MadaraSogen,
+          kPictureBosses02_12Jin, kPictureRoamersBosses00_01, kPictureBoss11SayoAndCompanion,
+          kPictureBosses08_22Jakotsu, kPictureBoss16Twins, kPictureBosses18_19KitoHayate, kPictureBoss15Sogetsu,
+          kPictureBoss13Yoichi, kPictureBoss20Jin, kPictureBosses09_14RaizoGado, kPictureBosses05_17Hazame,
+          kPictureFootSoldiers, kPictureGunnerAndCharger, kPictureVillagers, kPictureDoors, kPictureBosses24To27,
+          kPictureInnkeeper, kPictureBoss28Utsuro, kPictureFadeBlack,
+          // the pause menu's and the save and load screens'
+          kPictureSaveLoadScreen, kPictureMenuRowMarker, kPictureEquippedMark, kPicturePauseMenu, kPictureMenuCursor,
+          kPictureItemCursor,
+          // the music room's
+          kPictureMusicRoom, kPictureMusicRoomMarks, kPictureMusicList})
+        WritePicture(root + "/" + path, 8, 0xFF808080);
+    for (const char* path :
+         {kPictureBackdropHighwayDay, kPictureBackdropHighwayDusk, kPictureBackdropIsland, kPictureBackdropShip,
+          kPictureBackdropForest, kPictureBackdropCaves, kPictureBackdropDarkSky, kPictureBackdropLastCastle,
+          kPictureBackdropGatedVillage, kPictureBackdropArena, kPictureFarmhouseFire, kPictureGroundTiles,
+          kPictureObjectTiles, kPictureBackdropWildHills, kPictureBackdropStronghold})
+        WritePicture(root + "/" + path, 8, 0xFF8080C0);
+    for (const char* path :
+         {kPictureLoadingRoad, kPictureLoadingIsland, kPictureLoadingCave, kPictureLoadingPrologue, kPictureLoadingShip,
+          kPictureLoadingForest, kPictureLoadingTower, kPictureLoadingVillage, kPictureLoadingCastle,
+          kPictureLoadingSea, kPictureLoadingWakingInTheDark, kPictureLoadingGate, kPictureLoadingMountains,
+          kPictureLoadingNight, kPictureLoadingStronghold, kPictureFadeBlack, kPictureLoadingRuins,
+          kPictureLoadingBridge, kPictureLoadingLastRoad})
+        WritePicture(root + "/" + path, 8, 0xFFC08080);
     // The title's, the field maps' and the fights' tunes, and the prologue's two after the fight.
-    for (const char* tune :
-         {"A11", "A12", "G12", "G31", "A01", "A02", "A03", "A04", "A05", "A06", "A07", "A08", "A09", "A10", "G21",
-          "G22", "G23", "G25", "G26", "G27", "G28", "G29", "G30", "G32", "G33", "G34", "G35", "G36", "G37", "G38",
-          "G39", "G40", "G41", "G42", "G43", "G44", "G45", "G46", "G47", "G48", "G49", "G50", "G20", "G24"})
-        fixtures::WriteFile(root + "/DATA/" + tune + ".html", fixtures::MakeMidi({60}, 250));
-    for (const char* effect : {"A24", "A25", "A26", "A27", "A28", "A29", "A13"})
-        fixtures::WriteFile(root + "/DATA/" + effect + ".html", fixtures::MakeWav(440, 10));
+    for (const char* tune : {kMusicWilds,
+                             kMusicTitle,
+                             kMusicEvent,
+                             kMusicFightSogetsu,
+                             kMusicFightAi,
+                             kMusicFightJakotsu,
+                             kMusicFightSogen,
+                             kMusicFightChigusa,
+                             kMusicFightJakotsuRevived,
+                             kMusicFightJinLast,
+                             kMusicFightGeiha,
+                             kMusicFightGado,
+                             kMusicFightJin,
+                             kMusicFightKageboshi,
+                             kMusicIsland,
+                             kMusicLastHall,
+                             kMusicVillage,
+                             kMusicForestRoad,
+                             kMusicCave,
+                             kMusicTower,
+                             kMusicCaverns,
+                             kMusicGatedVillage,
+                             kMusicFightHostage,
+                             kMusicShip,
+                             kMusicCastleTown,
+                             kMusicFightHakuro,
+                             kMusicFightRival,
+                             kMusicMountainPass,
+                             kMusicFightGuren,
+                             kMusicBurningHouse,
+                             kMusicStronghold,
+                             kMusicFightAiAgain,
+                             kMusicBeforeTheLastFight,
+                             kMusicAfterTheLastFight,
+                             kMusicCastle,
+                             kMusicFightKito,
+                             kMusicFightKokuyo,
+                             kMusicFightHayate,
+                             kMusicFightLast,
+                             kMusicFightMadara,
+                             kMusicFightGantetsu,
+                             kMusicFightHazame,
+                             kMusicPrologueAlarm,
+                             kMusicPrologueAftermath})
+        fixtures::WriteFile(root + "/" + tune, fixtures::MakeMidi({60}, 250));
+    for (const char* effect :
+         {kEffectExplosion, kEffectHeavySlash, kEffectSlash, kEffectSwing, kEffectAdvance, kEffectHit, kSongEnding})
+        fixtures::WriteFile(root + "/" + effect, fixtures::MakeWav(440, 10));
     FileSetRoot(root);
     return root;
 }

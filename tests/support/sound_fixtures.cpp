@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include "engine/data_files.h"
+
 namespace fixtures {
 
 namespace {
@@ -158,10 +160,11 @@ const std::string& StartUpDataFolder() {
         ::mkdir((root + "/DATA").c_str(), 0755);
         const int tones[] = {440, 523, 659, 784, 880, 988};
         int i = 0;
-        for (const char* effect : {"A24", "A25", "A26", "A27", "A28", "A29"}) {
-            WriteFile(root + "/DATA/" + effect + ".html", MakeWav(tones[i++], 120));
+        for (const char* effect :
+             {kEffectExplosion, kEffectHeavySlash, kEffectSlash, kEffectSwing, kEffectAdvance, kEffectHit}) {
+            WriteFile(root + "/" + effect, MakeWav(tones[i++], 120));
         }
-        WriteFile(root + "/DATA/A12.html", MakeMidi({60, 64, 67, 72}, 250));
+        WriteFile(root + "/" + kMusicTitle, MakeMidi({60, 64, 67, 72}, 250));
         return root;
     }();
     return folder;

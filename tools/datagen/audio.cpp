@@ -158,67 +158,67 @@ struct TuneDef {
 // Every tune has an arrangement of its own. Within a group the lead stays (the group's voice: a
 // boss group's, a place's) and the chords, grooves and opening change, so that no two sound alike.
 // clang-format off
-const std::map<std::string, TuneDef, std::less<>> kTunes = {
+const std::map<std::string_view, TuneDef, std::less<>> kTunes = {
     // The fights. The fortress: 影法師's organ, 牙堂's brass.
-    {"A10", {Style::Fight, 55, -12, {19, 52, 38, {kMinorPairs, kHalftime, kPedal, kHeld}, {kMinorFall, kRock, kEighths, kPulse}, kSwell, 0, 1.25f}}},
-    {"A08", {Style::Fight, 58, 8, {61, 48, 34, {kMinorClimb, kMarch, kQuarters, kHeld}, {kMinorAeolian, kDouble, kOctaves, kPulse}, kStabs, 0, 0.87f}}},
+    {Code(kMusicFightKageboshi), {Style::Fight, 55, -12, {19, 52, 38, {kMinorPairs, kHalftime, kPedal, kHeld}, {kMinorFall, kRock, kEighths, kPulse}, kSwell, 0, 1.25f}}},
+    {Code(kMusicFightGado), {Style::Fight, 58, 8, {61, 48, 34, {kMinorClimb, kMarch, kQuarters, kHeld}, {kMinorAeolian, kDouble, kOctaves, kPulse}, kStabs, 0, 0.87f}}},
     // 迅: the distorted guitar.
-    {"A09", {Style::Fight, 61, -6, {30, 50, 34, {kMinorAeolian, kRock, kOctaves, kHeld}, {kMinorStep, kHalftime, kHalves, kBroken}, kDrumsIn, -1, 1.22f}}},
-    {"A06", {Style::Fight, 60, -4, {29, 95, 38, {kMinorFall, kDouble, kPedal, kHeld}, {kMinorPairs, kBreak, kSyncopated, kPulse}, kBassIn, 0, 1.07f}}},
-    {"G35", {Style::Fight, 60, 6, {30, 48, 33, {kMinorHome, kGallop, kEighths, kHeld}, {kMinorClimb, kRock, kOctaves, kBroken}, kNoIntro, -1, 0.93f}}},
+    {Code(kMusicFightJin), {Style::Fight, 61, -6, {30, 50, 34, {kMinorAeolian, kRock, kOctaves, kHeld}, {kMinorStep, kHalftime, kHalves, kBroken}, kDrumsIn, -1, 1.22f}}},
+    {Code(kMusicFightJinLast), {Style::Fight, 60, -4, {29, 95, 38, {kMinorFall, kDouble, kPedal, kHeld}, {kMinorPairs, kBreak, kSyncopated, kPulse}, kBassIn, 0, 1.07f}}},
+    {Code(kMusicFightRival), {Style::Fight, 60, 6, {30, 48, 33, {kMinorHome, kGallop, kEighths, kHeld}, {kMinorClimb, kRock, kOctaves, kBroken}, kNoIntro, -1, 0.93f}}},
     // 斑, 宗玄, 疾風: the bamboo flute.
-    {"G48", {Style::Fight, 62, -4, {77, 49, 32, {kMinorStep, kBreak, kSyncopated, kHeld}, {kMinorHome, kGallop, kEighths, kPulse}, kNoIntro, 1, 1.24f}}},
-    {"A03", {Style::Fight, 57, -8, {77, 89, 32, {kMinorPedal, kTaiko, kQuarters, kHeld}, {kMinorFall, kHalftime, kHalves, kBroken}, kSwell, 1, 0.95f}}},
-    {"G46", {Style::Fight, 65, 2, {77, 48, 33, {kMinorPairs, kDouble, kOctaves, kHeld}, {kMinorAeolian, kTaiko, kPedal, kPulse}, kDrumsIn, 1, 0.85f}}},
+    {Code(kMusicFightMadara), {Style::Fight, 62, -4, {77, 49, 32, {kMinorStep, kBreak, kSyncopated, kHeld}, {kMinorHome, kGallop, kEighths, kPulse}, kNoIntro, 1, 1.24f}}},
+    {Code(kMusicFightSogen), {Style::Fight, 57, -8, {77, 89, 32, {kMinorPedal, kTaiko, kQuarters, kHeld}, {kMinorFall, kHalftime, kHalves, kBroken}, kSwell, 1, 0.95f}}},
+    {Code(kMusicFightHayate), {Style::Fight, 65, 2, {77, 48, 33, {kMinorPairs, kDouble, kOctaves, kHeld}, {kMinorAeolian, kTaiko, kPedal, kPulse}, kDrumsIn, 1, 0.85f}}},
     // 鯨波's accordion, 刃鮫's saw lead.
-    {"A07", {Style::Fight, 63, 2, {21, 48, 32, {kMinorAeolian, kGallop, kOctaves, kHeld}, {kMinorClimb, kBreak, kQuarters, kPulse}, kStabs, 0, 1.01f}}},
-    {"G50", {Style::Fight, 57, 8, {81, 95, 38, {kMinorClimb, kBreak, kPedal, kHeld}, {kMinorHome, kDouble, kEighths, kBroken}, kDrumsIn, 0, 0.96f}}},
+    {Code(kMusicFightGeiha), {Style::Fight, 63, 2, {21, 48, 32, {kMinorAeolian, kGallop, kOctaves, kHeld}, {kMinorClimb, kBreak, kQuarters, kPulse}, kStabs, 0, 1.01f}}},
+    {Code(kMusicFightHazame), {Style::Fight, 57, 8, {81, 95, 38, {kMinorClimb, kBreak, kPedal, kHeld}, {kMinorHome, kDouble, kEighths, kBroken}, kDrumsIn, 0, 0.96f}}},
     // 藍's flute, and the girl in the monster's choir.
-    {"A01", {Style::Fight, 62, 0, {73, 49, 33, {kMinorStep, kHalftime, kSyncopated, kHeld}, {kMinorPairs, kRock, kEighths, kPulse}, kSwell, 1, 1.17f}}},
-    {"G40", {Style::Fight, 63, 12, {73, 52, 35, {kMinorPedal, kRock, kQuarters, kHeld}, {kMinorFall, kHalftime, kPedal, kBroken}, kBassIn, 1, 1.17f}}},
-    {"G30", {Style::Fight, 56, 0, {53, 49, 35, {kMinorPedal, kHalftime, kQuarters, kHeld}, {kMinorStep, kTaiko, kHalves, kBroken}, kSwell, 0, 1.00f}}},
+    {Code(kMusicFightAi), {Style::Fight, 62, 0, {73, 49, 33, {kMinorStep, kHalftime, kSyncopated, kHeld}, {kMinorPairs, kRock, kEighths, kPulse}, kSwell, 1, 1.17f}}},
+    {Code(kMusicFightAiAgain), {Style::Fight, 63, 12, {73, 52, 35, {kMinorPedal, kRock, kQuarters, kHeld}, {kMinorFall, kHalftime, kPedal, kBroken}, kBassIn, 1, 1.17f}}},
+    {Code(kMusicFightHostage), {Style::Fight, 56, 0, {53, 49, 35, {kMinorPedal, kHalftime, kQuarters, kHeld}, {kMinorStep, kTaiko, kHalves, kBroken}, kSwell, 0, 1.00f}}},
     // 蛇骨's koto, 千草's harp.
-    {"A02", {Style::Fight, 64, 6, {107, 52, 38, {kMinorFall, kTaiko, kSyncopated, kHeld}, {kMinorPedal, kDouble, kOctaves, kPulse}, kNoIntro, 1, 0.94f}}},
-    {"A05", {Style::Fight, 65, 10, {107, 95, 38, {kMinorHome, kTaiko, kPedal, kHeld}, {kMinorClimb, kBreak, kSyncopated, kBroken}, kStabs, 1, 0.9f}}},
-    {"A04", {Style::Fight, 59, 4, {46, 89, 33, {kMinorHome, kBreak, kQuarters, kHeld}, {kMinorAeolian, kHalftime, kHalves, kPulse}, kSwell, 1, 0.97f}}},
+    {Code(kMusicFightJakotsu), {Style::Fight, 64, 6, {107, 52, 38, {kMinorFall, kTaiko, kSyncopated, kHeld}, {kMinorPedal, kDouble, kOctaves, kPulse}, kNoIntro, 1, 0.94f}}},
+    {Code(kMusicFightJakotsuRevived), {Style::Fight, 65, 10, {107, 95, 38, {kMinorHome, kTaiko, kPedal, kHeld}, {kMinorClimb, kBreak, kSyncopated, kBroken}, kStabs, 1, 0.9f}}},
+    {Code(kMusicFightChigusa), {Style::Fight, 59, 4, {46, 89, 33, {kMinorHome, kBreak, kQuarters, kHeld}, {kMinorAeolian, kHalftime, kHalves, kPulse}, kSwell, 1, 0.97f}}},
     // 岩鉄, 鬼頭: the trumpet.
-    {"G49", {Style::Fight, 64, 0, {56, 48, 34, {kMinorPairs, kMarch, kEighths, kHeld}, {kMinorFall, kRock, kOctaves, kPulse}, kDrumsIn, 0, 1.06f}}},
-    {"G44", {Style::Fight, 61, 4, {56, 48, 32, {kMinorStep, kMarch, kHalves, kHeld}, {kMinorAeolian, kDouble, kEighths, kBroken}, kStabs, 0, 0.89f}}},
+    {Code(kMusicFightGantetsu), {Style::Fight, 64, 0, {56, 48, 34, {kMinorPairs, kMarch, kEighths, kHeld}, {kMinorFall, kRock, kOctaves, kPulse}, kDrumsIn, 0, 1.06f}}},
+    {Code(kMusicFightKito), {Style::Fight, 61, 4, {56, 48, 32, {kMinorStep, kMarch, kHalves, kHeld}, {kMinorAeolian, kDouble, kEighths, kBroken}, kStabs, 0, 0.89f}}},
     // The castle's guardians: the violin.
-    {"G37", {Style::Fight, 59, -2, {40, 50, 34, {kMinorAeolian, kDouble, kPedal, kHeld}, {kMinorPairs, kHalftime, kQuarters, kPulse}, kDrumsIn, 0, 1.03f}}},
-    {"G34", {Style::Fight, 64, -10, {40, 49, 32, {kMinorClimb, kHalftime, kHalves, kHeld}, {kMinorPedal, kBreak, kSyncopated, kBroken}, kSwell, 0, 1.19f}}},
-    {"G45", {Style::Fight, 58, -6, {40, 52, 38, {kMinorFall, kBreak, kSyncopated, kHeld}, {kMinorHome, kGallop, kOctaves, kPulse}, kBassIn, 0, 1.22f}}},
+    {Code(kMusicFightGuren), {Style::Fight, 59, -2, {40, 50, 34, {kMinorAeolian, kDouble, kPedal, kHeld}, {kMinorPairs, kHalftime, kQuarters, kPulse}, kDrumsIn, 0, 1.03f}}},
+    {Code(kMusicFightHakuro), {Style::Fight, 64, -10, {40, 49, 32, {kMinorClimb, kHalftime, kHalves, kHeld}, {kMinorPedal, kBreak, kSyncopated, kBroken}, kSwell, 0, 1.19f}}},
+    {Code(kMusicFightKokuyo), {Style::Fight, 58, -6, {40, 52, 38, {kMinorFall, kBreak, kSyncopated, kHeld}, {kMinorHome, kGallop, kOctaves, kPulse}, kBassIn, 0, 1.22f}}},
     // 蒼月's shamisen, and the last fight's brass and choir.
-    {"G31", {Style::Fight, 62, 12, {106, 89, 33, {kMinorClimb, kTaiko, kSyncopated, kHeld}, {kMinorStep, kGallop, kEighths, kPulse}, kStabs, 1, 0.97f}}},
-    {"G47", {Style::LastFight, 57, 0, {61, 52, 38, {kMinorHome, kRock, kEighths, kHeld}, {kMinorFall, kDouble, kPedal, kPulse}, kNoIntro, 0, 0.91f}}},
+    {Code(kMusicFightSogetsu), {Style::Fight, 62, 12, {106, 89, 33, {kMinorClimb, kTaiko, kSyncopated, kHeld}, {kMinorStep, kGallop, kEighths, kPulse}, kStabs, 1, 0.97f}}},
+    {Code(kMusicFightLast), {Style::LastFight, 57, 0, {61, 52, 38, {kMinorHome, kRock, kEighths, kHeld}, {kMinorFall, kDouble, kPedal, kPulse}, kNoIntro, 0, 0.91f}}},
     // The title's strings and choir, and the calm after the last fight on the piano.
-    {"A12", {Style::Title, 60, 0, {48, 52, 32, {kMajorHome, kLight, kQuarters, kHeld}, {kMajorSway, kLight, kHalves, kBroken}, kNoIntro, 0, 1}}},
-    {"G42", {Style::Calm, 60, 0, {0, 49, 32, {kMajorHome, kNoDrums, kQuarters, kHeld}, {kMajorRise, kNoDrums, kHalves, kBroken}, kNoIntro, 0, 1}}},
+    {Code(kMusicTitle), {Style::Title, 60, 0, {48, 52, 32, {kMajorHome, kLight, kQuarters, kHeld}, {kMajorSway, kLight, kHalves, kBroken}, kNoIntro, 0, 1}}},
+    {Code(kMusicAfterTheLastFight), {Style::Calm, 60, 0, {0, 49, 32, {kMajorHome, kNoDrums, kQuarters, kHeld}, {kMajorRise, kNoDrums, kHalves, kBroken}, kNoIntro, 0, 1}}},
     // The villages: the hill's flute, the palisade's koto, the castle town's ocarina.
-    {"G23", {Style::Village, 64, 0, {73, 46, 32, {kMajorHome, kLight, kQuarters, kHeld}, {kMajorWalk, kHandDrums, kHalves, kBroken}, kNoIntro, 0, 1}}},
-    {"G29", {Style::Village, 60, -6, {107, 49, 35, {kMajorSway, kWoodBlocks, kHalves, kHeld}, {kMajorRise, kHandDrums, kQuarters, kPulse}, kSwell, 0, 0.94f}}},
-    {"G33", {Style::Village, 67, 8, {79, 24, 32, {kMajorWalk, kHandDrums, kQuarters, kHeld}, {kMajorHome, kLight, kSyncopated, kBroken}, kBassIn, 0, 0.93f}}},
+    {Code(kMusicVillage), {Style::Village, 64, 0, {73, 46, 32, {kMajorHome, kLight, kQuarters, kHeld}, {kMajorWalk, kHandDrums, kHalves, kBroken}, kNoIntro, 0, 1}}},
+    {Code(kMusicGatedVillage), {Style::Village, 60, -6, {107, 49, 35, {kMajorSway, kWoodBlocks, kHalves, kHeld}, {kMajorRise, kHandDrums, kQuarters, kPulse}, kSwell, 0, 0.94f}}},
+    {Code(kMusicCastleTown), {Style::Village, 67, 8, {79, 24, 32, {kMajorWalk, kHandDrums, kQuarters, kHeld}, {kMajorHome, kLight, kSyncopated, kBroken}, kBassIn, 0, 0.93f}}},
     // The open country: reeds over strings and harp, walking.
-    {"A11", {Style::Field, 62, 0, {68, 48, 33, {kMajorHome, kLight, kQuarters, kHeld}, {kMajorRise, kLight, kEighths, kBroken}, kNoIntro, 0, 1}}},
-    {"G25", {Style::Field, 67, 6, {71, 46, 32, {kMajorWalk, kHandDrums, kSyncopated, kBroken}, {kMajorSway, kLight, kQuarters, kHeld}, kBassIn, 0, 1.15f}}},
-    {"G36", {Style::Field, 60, -8, {69, 49, 43, {kMajorSway, kHalftime, kHalves, kHeld}, {kMajorHome, kLight, kOctaves, kPulse}, kSwell, 0, 1.17f}}},
+    {Code(kMusicWilds), {Style::Field, 62, 0, {68, 48, 33, {kMajorHome, kLight, kQuarters, kHeld}, {kMajorRise, kLight, kEighths, kBroken}, kNoIntro, 0, 1}}},
+    {Code(kMusicForestRoad), {Style::Field, 67, 6, {71, 46, 32, {kMajorWalk, kHandDrums, kSyncopated, kBroken}, {kMajorSway, kLight, kQuarters, kHeld}, kBassIn, 0, 1.15f}}},
+    {Code(kMusicMountainPass), {Style::Field, 60, -8, {69, 49, 43, {kMajorSway, kHalftime, kHalves, kHeld}, {kMajorHome, kLight, kOctaves, kPulse}, kSwell, 0, 1.17f}}},
     // The caves: mallets and bells over a warm pad, no beat but drips and far drums.
-    {"G26", {Style::Cave, 57, 0, {11, 89, 35, {kMinorHome, kNoDrums, kQuarters, kHeld}, {kMinorPedal, kNoDrums, kHalves, kBroken}, kNoIntro, 0, 1}}},
-    {"G28", {Style::Cave, 60, 6, {12, 95, 33, {kMinorFall, kNoDrums, kHalves, kBroken}, {kMinorStep, kWoodBlocks, kQuarters, kHeld}, kSwell, 0, 1.17f}}},
-    {"G41", {Style::Cave, 55, -6, {14, 91, 38, {kMinorPairs, kNoDrums, kPedal, kHeld}, {kMinorClimb, kTaiko, kHalves, kPulse}, kBassIn, 0, 0.88f}}},
+    {Code(kMusicCave), {Style::Cave, 57, 0, {11, 89, 35, {kMinorHome, kNoDrums, kQuarters, kHeld}, {kMinorPedal, kNoDrums, kHalves, kBroken}, kNoIntro, 0, 1}}},
+    {Code(kMusicCaverns), {Style::Cave, 60, 6, {12, 95, 33, {kMinorFall, kNoDrums, kHalves, kBroken}, {kMinorStep, kWoodBlocks, kQuarters, kHeld}, kSwell, 0, 1.17f}}},
+    {Code(kMusicBeforeTheLastFight), {Style::Cave, 55, -6, {14, 91, 38, {kMinorPairs, kNoDrums, kPedal, kHeld}, {kMinorClimb, kTaiko, kHalves, kPulse}, kBassIn, 0, 0.88f}}},
     // The sea: squeeze-box and guitars.
-    {"G21", {Style::Ship, 65, -4, {22, 25, 32, {kMajorSway, kHandDrums, kSyncopated, kHeld}, {kMajorWalk, kLight, kQuarters, kBroken}, kDrumsIn, 0, 0.96f}}},
-    {"G32", {Style::Ship, 62, 0, {21, 24, 32, {kMajorHome, kGallop, kQuarters, kHeld}, {kMajorRise, kLight, kHalves, kPulse}, kNoIntro, 0, 1}}},
+    {Code(kMusicIsland), {Style::Ship, 65, -4, {22, 25, 32, {kMajorSway, kHandDrums, kSyncopated, kHeld}, {kMajorWalk, kLight, kQuarters, kBroken}, kDrumsIn, 0, 0.96f}}},
+    {Code(kMusicShip), {Style::Ship, 62, 0, {21, 24, 32, {kMajorHome, kGallop, kQuarters, kHeld}, {kMajorRise, kLight, kHalves, kPulse}, kNoIntro, 0, 1}}},
     // The castles and strongholds: organs, horn and harpsichord over strings, marching.
-    {"G20", {Style::Castle, 55, 20, {19, 48, 34, {kMinorClimb, kMarch, kEighths, kHeld}, {kMinorPairs, kRock, kOctaves, kPulse}, kDrumsIn, 0, 0.86f}}},
-    {"G22", {Style::Castle, 58, -10, {19, 52, 38, {kMinorPedal, kHalftime, kHalves, kHeld}, {kMinorFall, kLight, kQuarters, kBroken}, kSwell, 0, 1.08f}}},
-    {"G27", {Style::Castle, 62, 6, {6, 49, 34, {kMinorStep, kLight, kOctaves, kBroken}, {kMinorAeolian, kHalftime, kQuarters, kHeld}, kBassIn, 0, 1.08f}}},
-    {"G39", {Style::Castle, 60, 0, {60, 49, 34, {kMinorHome, kTaiko, kQuarters, kHeld}, {kMinorClimb, kMarch, kEighths, kPulse}, kStabs, 0, 0.79f}}},
-    {"G43", {Style::Castle, 57, 10, {20, 48, 32, {kMinorAeolian, kLight, kSyncopated, kHeld}, {kMinorStep, kMarch, kHalves, kBroken}, kNoIntro, 0, 0.73f}}},
+    {Code(kMusicPrologueAlarm), {Style::Castle, 55, 20, {19, 48, 34, {kMinorClimb, kMarch, kEighths, kHeld}, {kMinorPairs, kRock, kOctaves, kPulse}, kDrumsIn, 0, 0.86f}}},
+    {Code(kMusicLastHall), {Style::Castle, 58, -10, {19, 52, 38, {kMinorPedal, kHalftime, kHalves, kHeld}, {kMinorFall, kLight, kQuarters, kBroken}, kSwell, 0, 1.08f}}},
+    {Code(kMusicTower), {Style::Castle, 62, 6, {6, 49, 34, {kMinorStep, kLight, kOctaves, kBroken}, {kMinorAeolian, kHalftime, kQuarters, kHeld}, kBassIn, 0, 1.08f}}},
+    {Code(kMusicStronghold), {Style::Castle, 60, 0, {60, 49, 34, {kMinorHome, kTaiko, kQuarters, kHeld}, {kMinorClimb, kMarch, kEighths, kPulse}, kStabs, 0, 0.79f}}},
+    {Code(kMusicCastle), {Style::Castle, 57, 10, {20, 48, 32, {kMinorAeolian, kLight, kSyncopated, kHeld}, {kMinorStep, kMarch, kHalves, kBroken}, kNoIntro, 0, 0.73f}}},
     // The story's scenes: the piano over strings or choir, the fire's violin and cello driven by drums.
-    {"G12", {Style::Event, 57, 0, {0, 49, 32, {kMinorHome, kNoDrums, kQuarters, kHeld}, {kMinorAeolian, kNoDrums, kHalves, kPulse}, kNoIntro, 0, 1}}},
-    {"G24", {Style::Event, 60, -6, {0, 52, 32, {kMinorFall, kNoDrums, kHalves, kBroken}, {kMinorPairs, kNoDrums, kQuarters, kHeld}, kSwell, 0, 1.04f}}},
-    {"G38", {Style::Event, 62, 20, {40, 48, 42, {kMinorClimb, kNoDrums, kEighths, kPulse}, {kMinorStep, kTaiko, kOctaves, kHeld}, kBassIn, 0, 0.64f}}},
+    {Code(kMusicEvent), {Style::Event, 57, 0, {0, 49, 32, {kMinorHome, kNoDrums, kQuarters, kHeld}, {kMinorAeolian, kNoDrums, kHalves, kPulse}, kNoIntro, 0, 1}}},
+    {Code(kMusicPrologueAftermath), {Style::Event, 60, -6, {0, 52, 32, {kMinorFall, kNoDrums, kHalves, kBroken}, {kMinorPairs, kNoDrums, kQuarters, kHeld}, kSwell, 0, 1.04f}}},
+    {Code(kMusicBurningHouse), {Style::Event, 62, 20, {40, 48, 42, {kMinorClimb, kNoDrums, kEighths, kPulse}, {kMinorStep, kTaiko, kOctaves, kHeld}, kBassIn, 0, 0.64f}}},
 };
 // clang-format on
 
@@ -464,13 +464,13 @@ struct EffectDef {
     float gain;
 };
 
-const std::map<std::string, EffectDef, std::less<>> kEffects = {
-    {"A26", {90, 0.9f, 0.2f, 1400, 500, 0.9f, 0.2f, 0.05f, 0.45f}},  // slash
-    {"A25", {130, 0.8f, 0.4f, 700, 200, 0.7f, 0.1f, 0.04f, 0.5f}},   // heavy slash
-    {"A27", {110, 1.0f, 0.0f, 0, 0, 0.2f, 0.6f, 0.45f, 0.4f}},       // swing
-    {"A28", {60, 0.0f, 0.5f, 880, 1320, 0, 0, 0.02f, 0.3f}},         // advance blip
-    {"A29", {80, 0.5f, 0.9f, 180, 55, 0.5f, 0.05f, 0.01f, 0.55f}},   // hit
-    {"A24", {800, 1.0f, 0.6f, 90, 30, 0.35f, 0.02f, 0.01f, 0.6f}},   // explosion
+const std::map<std::string_view, EffectDef, std::less<>> kEffects = {
+    {Code(kEffectSlash), {90, 0.9f, 0.2f, 1400, 500, 0.9f, 0.2f, 0.05f, 0.45f}},      // slash
+    {Code(kEffectHeavySlash), {130, 0.8f, 0.4f, 700, 200, 0.7f, 0.1f, 0.04f, 0.5f}},  // heavy slash
+    {Code(kEffectSwing), {110, 1.0f, 0.0f, 0, 0, 0.2f, 0.6f, 0.45f, 0.4f}},           // swing
+    {Code(kEffectAdvance), {60, 0.0f, 0.5f, 880, 1320, 0, 0, 0.02f, 0.3f}},           // advance blip
+    {Code(kEffectHit), {80, 0.5f, 0.9f, 180, 55, 0.5f, 0.05f, 0.01f, 0.55f}},         // hit
+    {Code(kEffectExplosion), {800, 1.0f, 0.6f, 90, 30, 0.35f, 0.02f, 0.01f, 0.6f}},   // explosion
 };
 
 }  // namespace
@@ -489,7 +489,7 @@ std::vector<std::uint8_t> MakeEffect(const Entry& e) {
         low += (rng.Unit() * 2 - 1 - low) * std::max(0.01f, cutoff);
         float f = d.f0 + (d.f1 - d.f0) * t;
         phase += 2 * 3.14159265f * f / kRate;
-        float tone = name == "A28" ? (std::sin(phase) > 0 ? 1.0f : -1.0f) : std::sin(phase);
+        float tone = name == Code(kEffectAdvance) ? (std::sin(phase) > 0 ? 1.0f : -1.0f) : std::sin(phase);
         s[i] = d.gain * env * (d.noise * low * 2 + d.tone * tone);
     }
     // Headroom: a loud effect is turned down whole (never cut off at full scale), so that it

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cast.h"
+#include "manifest.h"
 #include "sheet_kit.h"
 
 namespace datagen {
@@ -1371,35 +1372,35 @@ void K16(CastSheet& s) {
 
 bool PaintBossSheet(Canvas& c, std::string_view name) {
     CastSheet sheet(c, std::string(name) + ".html");
-    if (name == "G13")
+    if (name == Code(kPictureBosses04_07_23GeihaGantetsuChigusa))
         G13(sheet);
-    else if (name == "G14")
+    else if (name == Code(kPictureBosses06_21Ai))
         G14(sheet);
-    else if (name == "K01")
+    else if (name == Code(kPictureBosses08_22Jakotsu))
         K01(sheet);
-    else if (name == "K02")
+    else if (name == Code(kPictureBoss16Twins))
         K02(sheet);
-    else if (name == "K03")
+    else if (name == Code(kPictureBosses18_19KitoHayate))
         K03(sheet);
-    else if (name == "K04")
+    else if (name == Code(kPictureBoss15Sogetsu))
         K04(sheet);
-    else if (name == "K05")
+    else if (name == Code(kPictureBoss13Yoichi))
         K05(sheet);
-    else if (name == "K06")
+    else if (name == Code(kPictureBoss20Jin))
         K06(sheet);
-    else if (name == "K07")
+    else if (name == Code(kPictureBosses09_14RaizoGado))
         K07(sheet);
-    else if (name == "K08")
+    else if (name == Code(kPictureBosses05_17Hazame))
         K08(sheet);
-    else if (name == "K13")
+    else if (name == Code(kPictureBosses24To27))
         K13(sheet);
-    else if (name == "K16")
+    else if (name == Code(kPictureBoss28Utsuro))
         K16(sheet);
-    else if (name == "G15")
+    else if (name == Code(kPictureBosses03_10MadaraSogen))
         G15(sheet);
-    else if (name == "G16")
+    else if (name == Code(kPictureBosses02_12Jin))
         G16(sheet);
-    else if (name == "G18")
+    else if (name == Code(kPictureBoss11SayoAndCompanion))
         G18(sheet);
     else
         return false;

@@ -23,8 +23,8 @@ struct Bust {
 // One picture: where the fight was, who stood there (one bust, or two side by side), and the name
 // plate.
 struct Portrait {
-    const char* file;
-    const char* scene;
+    std::string_view file;
+    std::string_view scene;
     Bust first;
     Bust second;  // sheet -1: none
     const char* name;
@@ -35,24 +35,44 @@ constexpr Bust kNone{-1, 0, Mood::Calm};
 
 // In the order of the profiles that announce them.
 const Portrait kPortraits[] = {
-    {"E01", "B15", {0, 40, Mood::Grim}, kNone, "影法師", "砦を破る者"},
-    {"E02", "B02", {0, 42, Mood::Smile}, kNone, "鬼灯", "仮面の男"},
-    {"E03", "B14", {0, 35, Mood::Calm}, kNone, "迅", "宿敵"},
-    {"E04", "B01", {1, 1, Mood::Smile}, kNone, "斑", "猫又の剣士"},
-    {"E05", "B04", {1, 4, Mood::Grim}, kNone, "刃鮫", "甲板の鮫"},
-    {"E06", "B06", {2, 17, Mood::Smile}, {2, 18, Mood::Smile}, "朝霧・夕霧", "洞の双子"},
-    {"E07", "B03", {1, 24, Mood::Sad}, kNone, "藍", "島の薬師"},
-    {"E08", "B06", {1, 32, Mood::Calm}, kNone, "岩鉄", "関の門番"},
-    {"E09", "L10", {1, 8, Mood::Smile}, kNone, "鯨波", "海賊船長"},
-    {"E10", "B07", {1, 40, Mood::Grim}, kNone, "蛇骨", "妖玉使い"},
-    {"E11", "B07", {2, 10, Mood::Smile}, kNone, "小夜", "頼綱の娘"},
-    {"E12", "L12", {0, 48, Mood::Smile}, kNone, "与市", "流れの用心棒"},
-    {"E13", "B03", {1, 56, Mood::Angry}, kNone, "牙堂", "黒鉄砦の主"},
-    {"E14", "B01", {1, 42, Mood::Calm}, kNone, "鬼頭", "将軍"},
-    {"E15", "L07", {0, 56, Mood::Smile}, kNone, "宗玄", "老剣士"},
-    {"E16", "B05", {1, 14, Mood::Calm}, kNone, "千草", "三戦の主"},
-    {"E17", "B08", {0, 53, Mood::Calm}, kNone, "蒼月", "狐面の術師"},
-    {"E18", "L01", {0, 19, Mood::Smile}, {2, 10, Mood::Smile}, "鴇羽と小夜", "帰り道"},
+    {Code(kPictureStaffRollKageboshi),
+     Code(kPictureBackdropStronghold),
+     {0, 40, Mood::Grim},
+     kNone,
+     "影法師",
+     "砦を破る者"},
+    {Code(kPictureStaffRollHozuki), Code(kPictureBackdropHighwayDusk), {0, 42, Mood::Smile}, kNone, "鬼灯", "仮面の男"},
+    {Code(kPictureStaffRollJin), Code(kPictureBackdropWildHills), {0, 35, Mood::Calm}, kNone, "迅", "宿敵"},
+    {Code(kPictureStaffRollMadara), Code(kPictureBackdropHighwayDay), {1, 1, Mood::Smile}, kNone, "斑", "猫又の剣士"},
+    {Code(kPictureStaffRollHazame), Code(kPictureBackdropShip), {1, 4, Mood::Grim}, kNone, "刃鮫", "甲板の鮫"},
+    {Code(kPictureStaffRollTwins),
+     Code(kPictureBackdropCaves),
+     {2, 17, Mood::Smile},
+     {2, 18, Mood::Smile},
+     "朝霧・夕霧",
+     "洞の双子"},
+    {Code(kPictureStaffRollAi), Code(kPictureBackdropIsland), {1, 24, Mood::Sad}, kNone, "藍", "島の薬師"},
+    {Code(kPictureStaffRollGantetsu), Code(kPictureBackdropCaves), {1, 32, Mood::Calm}, kNone, "岩鉄", "関の門番"},
+    {Code(kPictureStaffRollGeiha), Code(kPictureLoadingSea), {1, 8, Mood::Smile}, kNone, "鯨波", "海賊船長"},
+    {Code(kPictureStaffRollJakotsu), Code(kPictureBackdropDarkSky), {1, 40, Mood::Grim}, kNone, "蛇骨", "妖玉使い"},
+    {Code(kPictureStaffRollSayo), Code(kPictureBackdropDarkSky), {2, 10, Mood::Smile}, kNone, "小夜", "頼綱の娘"},
+    {Code(kPictureStaffRollYoichi), Code(kPictureLoadingGate), {0, 48, Mood::Smile}, kNone, "与市", "流れの用心棒"},
+    {Code(kPictureStaffRollGado), Code(kPictureBackdropIsland), {1, 56, Mood::Angry}, kNone, "牙堂", "黒鉄砦の主"},
+    {Code(kPictureStaffRollKito), Code(kPictureBackdropHighwayDay), {1, 42, Mood::Calm}, kNone, "鬼頭", "将軍"},
+    {Code(kPictureStaffRollSogen), Code(kPictureLoadingTower), {0, 56, Mood::Smile}, kNone, "宗玄", "老剣士"},
+    {Code(kPictureStaffRollChigusa), Code(kPictureBackdropForest), {1, 14, Mood::Calm}, kNone, "千草", "三戦の主"},
+    {Code(kPictureStaffRollSogetsu),
+     Code(kPictureBackdropLastCastle),
+     {0, 53, Mood::Calm},
+     kNone,
+     "蒼月",
+     "狐面の術師"},
+    {Code(kPictureStaffRollWayHome),
+     Code(kPictureLoadingRoad),
+     {0, 19, Mood::Smile},
+     {2, 10, Mood::Smile},
+     "鴇羽と小夜",
+     "帰り道"},
 };
 
 // Head and shoulders of whoever's face is in the bust's cell, as the face sheets and the fights show

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "cast.h"
+#include "manifest.h"
 #include "sheet_kit.h"
 
 namespace datagen {
@@ -282,11 +283,11 @@ void G17(CastSheet& s) {
 
 bool PaintEnemySheet(Canvas& c, std::string_view name) {
     CastSheet sheet(c, std::string(name) + ".html");
-    if (name == "K09")
+    if (name == Code(kPictureFootSoldiers))
         K09(sheet);
-    else if (name == "K10")
+    else if (name == Code(kPictureGunnerAndCharger))
         K10(sheet);
-    else if (name == "G17")
+    else if (name == Code(kPictureRoamersBosses00_01))
         G17(sheet);
     else
         return false;

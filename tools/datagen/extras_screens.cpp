@@ -6,6 +6,7 @@
 
 #include "cast.h"
 #include "figures.h"
+#include "manifest.h"
 #include "sheet_kit.h"
 
 namespace datagen {
@@ -126,11 +127,11 @@ void Room(Canvas& c) {
 }  // namespace
 
 bool PaintExtrasPicture(Canvas& c, std::string_view name) {
-    if (name == "A14")
+    if (name == Code(kPictureMusicRoom))
         Room(c);
-    else if (name == "A15")
+    else if (name == Code(kPictureMusicRoomMarks))
         Marks(c);
-    else if (name == "K14")
+    else if (name == Code(kPictureMusicList))
         ListStrip(c);
     else
         return false;

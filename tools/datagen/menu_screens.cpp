@@ -8,6 +8,7 @@
 #include <string>
 
 #include "figures.h"
+#include "manifest.h"
 
 namespace datagen {
 
@@ -317,23 +318,23 @@ void Signboard(Canvas& c) {
 }  // namespace
 
 bool PaintMenuPicture(Canvas& c, std::string_view name) {
-    if (name == "G10")
+    if (name == Code(kPicturePauseMenu))
         MenuWindow(c);
-    else if (name == "G11")
+    else if (name == Code(kPictureMenuCursor))
         MenuCursor(c);
-    else if (name == "G08")
+    else if (name == Code(kPictureMenuRowMarker))
         RowMarker(c);
-    else if (name == "G09")
+    else if (name == Code(kPictureEquippedMark))
         EquippedMark(c);
-    else if (name == "A22")
+    else if (name == Code(kPictureItemCursor))
         ItemCursor(c);
-    else if (name == "A21")
+    else if (name == Code(kPictureItemIcons))
         ItemIcons(c);
-    else if (name == "G05")
+    else if (name == Code(kPictureSaveLoadScreen))
         SaveScreen(c);
-    else if (name == "G04")
+    else if (name == Code(kPictureShopCursor))
         SlotCursor(c);
-    else if (name == "G03")
+    else if (name == Code(kPictureSignboard))
         Signboard(c);
     else
         return false;

@@ -1178,38 +1178,40 @@ void PaintScene(Canvas& c, const Scene& s, int w, int h) {
     c.Rect(0, ground, w, h, s.near);
 }
 
-const std::map<std::string, Scene, std::less<>>& Scenes() {
-    static const std::map<std::string, Scene, std::less<>> scenes = {
-        {"B01", {Sky, Mist, Moss, Leaf, Feature::Valley, false, 1}},
-        {"B02", {Violet, Ember, Shade(Moss, 0.6f), Shade(Leaf, 0.6f), Feature::Valley, true, 2}},
-        {"B03", {Sky, Ice, Teal, Sand, Feature::Sea, false, 3}},
-        {"B04", {Deep, Sky, Slate, Deep, Feature::Ship, false, 4}},
-        {"B05", {Pine, Moss, Shade(Pine, 0.7f), Shade(Moss, 0.7f), Feature::Trees, false, 5}},
-        {"B06", {Ink, Slate, Slate, Iron, Feature::Cave, false, 6}},
-        {"B07", {Blood, Ink, Shade(Violet, 0.5f), Shade(Blood, 0.5f), Feature::Trees, true, 7, true}},
-        {"B08", {Night, Violet, Shade(Violet, 0.5f), Iron, Feature::Castle, true, 8}},
-        {"B09", {Sky, Paper, Moss, Shade(Moss, 0.85f), Feature::Palisade, false, 9}},
-        {"B10", {Night, Deep, Slate, Shade(Stone, 0.7f), Feature::Arena, true, 10}},
-        {"B14", {Sky, Mist, Moss, Pine, Feature::Trees, false, 14}},
-        {"B15", {Ink, Night, Iron, Shade(Slate, 0.6f), Feature::Walls, true, 15}},
-        {"L01", {Sky, Paper, Moss, Leaf, Feature::Trees, false, 21}},
-        {"L02", {Sky, Ice, Teal, Sand, Feature::Sea, false, 22}},
-        {"L03", {Ink, Slate, Slate, Iron, Feature::Cave, false, 23}},
-        {"L04", {Ink, Night, Iron, Slate, Feature::Walls, true, 24}},
-        {"L05", {Deep, Sky, Slate, Deep, Feature::Ship, false, 25}},
-        {"L06", {Pine, Leaf, Shade(Pine, 0.7f), Moss, Feature::Trees, false, 26}},
-        {"L07", {Night, Deep, Slate, Iron, Feature::Tower, true, 27}},
-        {"L08", {Sky, Mist, Moss, Leaf, Feature::Houses, false, 28}},
-        {"L09", {Night, Violet, Shade(Violet, 0.5f), Iron, Feature::Castle, true, 29}},
-        {"L10", {Night, Deep, Slate, Deep, Feature::Sea, true, 30}},
-        {"L11", {Ink, Ink, Shade(Night, 0.7f), Night, Feature::Stars, false, 31}},
-        {"L12", {Ember, Paper, Slate, Stone, Feature::Gate, false, 32}},
-        {"L13", {Ice, White, Stone, Slate, Feature::Trees, false, 33}},
-        {"L14", {Ink, Night, Deep, Shade(Night, 0.7f), Feature::Stars, true, 34}},
-        {"L15", {Blood, Ember, Iron, Shade(Iron, 0.7f), Feature::Walls, false, 35}},
-        {"L17", {Ochre, Sand, Earth, Bark, Feature::Arena, false, 37}},
-        {"L18", {Sky, White, Slate, Deep, Feature::Sea, false, 38}},
-        {"L19", {Violet, Rose, Shade(Violet, 0.6f), Night, Feature::Castle, false, 39}},
+const std::map<std::string_view, Scene, std::less<>>& Scenes() {
+    static const std::map<std::string_view, Scene, std::less<>> scenes = {
+        {Code(kPictureBackdropHighwayDay), {Sky, Mist, Moss, Leaf, Feature::Valley, false, 1}},
+        {Code(kPictureBackdropHighwayDusk),
+         {Violet, Ember, Shade(Moss, 0.6f), Shade(Leaf, 0.6f), Feature::Valley, true, 2}},
+        {Code(kPictureBackdropIsland), {Sky, Ice, Teal, Sand, Feature::Sea, false, 3}},
+        {Code(kPictureBackdropShip), {Deep, Sky, Slate, Deep, Feature::Ship, false, 4}},
+        {Code(kPictureBackdropForest), {Pine, Moss, Shade(Pine, 0.7f), Shade(Moss, 0.7f), Feature::Trees, false, 5}},
+        {Code(kPictureBackdropCaves), {Ink, Slate, Slate, Iron, Feature::Cave, false, 6}},
+        {Code(kPictureBackdropDarkSky),
+         {Blood, Ink, Shade(Violet, 0.5f), Shade(Blood, 0.5f), Feature::Trees, true, 7, true}},
+        {Code(kPictureBackdropLastCastle), {Night, Violet, Shade(Violet, 0.5f), Iron, Feature::Castle, true, 8}},
+        {Code(kPictureBackdropGatedVillage), {Sky, Paper, Moss, Shade(Moss, 0.85f), Feature::Palisade, false, 9}},
+        {Code(kPictureBackdropArena), {Night, Deep, Slate, Shade(Stone, 0.7f), Feature::Arena, true, 10}},
+        {Code(kPictureBackdropWildHills), {Sky, Mist, Moss, Pine, Feature::Trees, false, 14}},
+        {Code(kPictureBackdropStronghold), {Ink, Night, Iron, Shade(Slate, 0.6f), Feature::Walls, true, 15}},
+        {Code(kPictureLoadingRoad), {Sky, Paper, Moss, Leaf, Feature::Trees, false, 21}},
+        {Code(kPictureLoadingIsland), {Sky, Ice, Teal, Sand, Feature::Sea, false, 22}},
+        {Code(kPictureLoadingCave), {Ink, Slate, Slate, Iron, Feature::Cave, false, 23}},
+        {Code(kPictureLoadingPrologue), {Ink, Night, Iron, Slate, Feature::Walls, true, 24}},
+        {Code(kPictureLoadingShip), {Deep, Sky, Slate, Deep, Feature::Ship, false, 25}},
+        {Code(kPictureLoadingForest), {Pine, Leaf, Shade(Pine, 0.7f), Moss, Feature::Trees, false, 26}},
+        {Code(kPictureLoadingTower), {Night, Deep, Slate, Iron, Feature::Tower, true, 27}},
+        {Code(kPictureLoadingVillage), {Sky, Mist, Moss, Leaf, Feature::Houses, false, 28}},
+        {Code(kPictureLoadingCastle), {Night, Violet, Shade(Violet, 0.5f), Iron, Feature::Castle, true, 29}},
+        {Code(kPictureLoadingSea), {Night, Deep, Slate, Deep, Feature::Sea, true, 30}},
+        {Code(kPictureLoadingWakingInTheDark), {Ink, Ink, Shade(Night, 0.7f), Night, Feature::Stars, false, 31}},
+        {Code(kPictureLoadingGate), {Ember, Paper, Slate, Stone, Feature::Gate, false, 32}},
+        {Code(kPictureLoadingMountains), {Ice, White, Stone, Slate, Feature::Trees, false, 33}},
+        {Code(kPictureLoadingNight), {Ink, Night, Deep, Shade(Night, 0.7f), Feature::Stars, true, 34}},
+        {Code(kPictureLoadingStronghold), {Blood, Ember, Iron, Shade(Iron, 0.7f), Feature::Walls, false, 35}},
+        {Code(kPictureLoadingRuins), {Ochre, Sand, Earth, Bark, Feature::Arena, false, 37}},
+        {Code(kPictureLoadingBridge), {Sky, White, Slate, Deep, Feature::Sea, false, 38}},
+        {Code(kPictureLoadingLastRoad), {Violet, Rose, Shade(Violet, 0.6f), Night, Feature::Castle, false, 39}},
     };
     return scenes;
 }
@@ -1336,41 +1338,42 @@ Canvas FaceMontage() { return FaceMontageSheet(); }
 Canvas MakePicture(const Entry& e) {
     Canvas c(e.width, e.height);
     std::string name(e.file.substr(0, 3));
-    if (name == "A19")
+    if (name == Code(kPictureHeroine))
         HeroineSheet(c);
-    else if (name == "A30")
+    else if (name == Code(kPictureAttackEffects))
         AttackSheet(c);
-    else if (name == "G01")
+    else if (name == Code(kPictureHudFrame))
         HudFrame(c);
-    else if (name == "G02")
+    else if (name == Code(kPicturePlates))
         PlateSheet(c);
-    else if (name == "G06")
+    else if (name == Code(kPictureWeaponPlates))
         WeaponPlates(c);
-    else if (name == "G07")
+    else if (name == Code(kPictureSpiritGauge))
         Gauge(c);
-    else if (name == "B12")
+    else if (name == Code(kPictureGroundTiles))
         GroundAtlas(c);
-    else if (name == "B13")
+    else if (name == Code(kPictureObjectTiles))
         ObjectAtlas(c);
-    else if (name == "A16" || name == "A17" || name == "A18")
+    else if (name == Code(kPictureFacesHeroine) || name == Code(kPictureFacesBosses) ||
+             name == Code(kPictureFacesCompanions))
         FaceSheet(c, name[2] - '6');
-    else if (name == "G00")
+    else if (name == Code(kPictureMessageWindow))
         MessageWindow(c);
-    else if (name == "L16")
+    else if (name == Code(kPictureFadeBlack))
         c.Rect(0, 0, e.width, e.height, 0x000000);
-    else if (name == "B16" || name == "B17")
-        TitleScene(c, name == "B17");
-    else if (name == "B18")
+    else if (name == Code(kPictureTitle) || name == Code(kPictureTitleCleared))
+        TitleScene(c, name == Code(kPictureTitleCleared));
+    else if (name == Code(kPictureSplash))
         Splash(c);
-    else if (name == "B20")
+    else if (name == Code(kPictureTitleNewGame))
         MenuItem(c, "はじめから");
-    else if (name == "B19")
+    else if (name == Code(kPictureTitleContinue))
         MenuItem(c, "つづきから");
-    else if (name == "B21")
+    else if (name == Code(kPictureTitleCursor))
         TitleCursor(c);
-    else if (name == "A20")
+    else if (name == Code(kPictureSpare))
         SparePicture(c);
-    else if (e.file == "Player.png")
+    else if (e.file == InData(kPictureDefaultPlayer))
         PlayerPicture(c);
     else if (auto it = Scenes().find(name); it != Scenes().end()) {
         if (name[0] == 'L')

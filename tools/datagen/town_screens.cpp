@@ -9,6 +9,7 @@
 
 #include "cast.h"
 #include "figures.h"
+#include "manifest.h"
 #include "sheet_kit.h"
 
 namespace datagen {
@@ -387,17 +388,17 @@ void FarmhouseOnFire(Canvas& c) {
 }  // namespace
 
 bool PaintTownPicture(Canvas& c, std::string_view name) {
-    if (name == "A23")
+    if (name == Code(kPictureShopWindow))
         ShopWindow(c);
-    else if (name == "K15")
+    else if (name == Code(kPictureInnkeeper))
         Innkeeper(c);
-    else if (name == "K11") {
-        CastSheet sheet(c, "K11.html");
+    else if (name == Code(kPictureVillagers)) {
+        CastSheet sheet(c, std::string(InData(kPictureVillagers)));
         PropSheet(sheet);
-    } else if (name == "K12") {
-        CastSheet sheet(c, "K12.html");
+    } else if (name == Code(kPictureDoors)) {
+        CastSheet sheet(c, std::string(InData(kPictureDoors)));
         DoorSheet(sheet);
-    } else if (name == "B11")
+    } else if (name == Code(kPictureFarmhouseFire))
         FarmhouseOnFire(c);
     else
         return false;

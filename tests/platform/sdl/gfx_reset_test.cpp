@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "engine/data_files.h"
 #include "engine/reset.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
@@ -70,9 +71,9 @@ protected:
 
 TEST_P(SdlDeviceReset, PicturesAndGlyphsAreMadeAgain) {
     std::system(("mkdir -p '" + folder_ + "/DATA'").c_str());
-    WritePicture("DATA/G01.html", 0xFF00FF00);
+    WritePicture(kPictureHudFrame, 0xFF00FF00);
     Texture slot = 0;
-    LoadTexture(window_, &slot, "DATA/G01.html");
+    LoadTexture(window_, &slot, kPictureHudFrame);
     ASSERT_NE(slot, 0u);
     const Sprite quad = PictureBox(0, 0, 32, 32);
     PlatformFont* font = FontCreate(18, 10);
