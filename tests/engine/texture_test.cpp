@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/data_files.h"
 #include "engine/fatal.h"
@@ -224,9 +225,27 @@ TEST_F(TextureTest, TheMessageIsCutAtACharacterBoundary) {
     EXPECT_STREQ(exact, "abcdefg");
 }
 
-TEST(ReleaseAllGraphics, WalksTheRowsInOrderOnceAndTheDeviceBeforeTheTitle) {
+// A fresh device whose every listed slot is empty. The game's own slots may still name textures of
+// an earlier test's device, whose numbers the new device hands out again; one release over a device
+// that holds nothing empties them, so every release after it is the test's own.
+void FreshDeviceWithEmptySlots() {
     testing_support::FreshPlatform();
     ASSERT_TRUE(GfxCreateDevice(nullptr, kGfxTierAccelerated));
+    ReleaseAllGraphics(1);
+    headless::ResetGraphics();
+    ASSERT_TRUE(GfxCreateDevice(nullptr, kGfxTierAccelerated));
+    headless::ClearCalls();
+}
+
+std::vector<std::string> ReleaseCalls() {
+    std::vector<std::string> calls;
+    for (const std::string& call : headless::Calls())
+        if (call.starts_with("GfxTextureRelease ") || call == "GfxReleaseDevice") calls.push_back(call);
+    return calls;
+}
+
+TEST(ReleaseAllGraphics, WalksTheRowsInOrderOnceAndTheDeviceBeforeTheTitle) {
+    FreshDeviceWithEmptySlots();
     static Texture s_Title[2], s_Menu[3], s_Shop[1], s_Boss[1];
     static int s_EndingReleases = 0;
     // Listed out of order, as separate owners would, and once per process as they do: the rows
@@ -251,23 +270,12 @@ TEST(ReleaseAllGraphics, WalksTheRowsInOrderOnceAndTheDeviceBeforeTheTitle) {
     const Texture shop = s_Shop[0], menu = s_Menu[1], boss = s_Boss[0], title0 = s_Title[0], title1 = s_Title[1];
     headless::ClearCalls();
     ReleaseAllGraphics(1);
-    // The game's own slots may still name textures of an earlier test's device: only this test's
-    // textures and the device count here.
-    auto isOurs = [&](const std::string& call) {
-        if (call == "GfxReleaseDevice") return true;
-        for (Texture t : {shop, menu, boss, title0, title1})
-            if (call == "GfxTextureRelease " + std::to_string(t)) return true;
-        return false;
-    };
-    std::vector<std::string> ours;
-    for (const std::string& call : headless::Calls())
-        if (isOurs(call)) ours.push_back(call);
     const std::vector<std::string> expected = {
         "GfxTextureRelease " + std::to_string(shop),   "GfxTextureRelease " + std::to_string(menu),
         "GfxTextureRelease " + std::to_string(boss),   "GfxReleaseDevice",
         "GfxTextureRelease " + std::to_string(title0), "GfxTextureRelease " + std::to_string(title1),
     };
-    EXPECT_EQ(ours, expected);
+    EXPECT_EQ(ReleaseCalls(), expected);
     EXPECT_EQ(headless::LiveTextures(), 0);
 
     headless::ClearCalls();
@@ -278,8 +286,7 @@ TEST(ReleaseAllGraphics, WalksTheRowsInOrderOnceAndTheDeviceBeforeTheTitle) {
 // One release row holds three screens' pictures: the music room's go first, then the save
 // screen's, then the boss test's portraits.
 TEST(ReleaseAllGraphics, FreesTheMusicRoomThenTheSaveScreenThenTheBossPortraits) {
-    testing_support::FreshPlatform();
-    ASSERT_TRUE(GfxCreateDevice(nullptr, kGfxTierAccelerated));
+    FreshDeviceWithEmptySlots();
     Picture one{1, 1, {0xFFFFFFFF}};
     Texture* const order[] = {&g_MusicRoomTextures[0],  &g_MusicRoomTextures[11], &g_SaveScreenTextures[0],
                               &g_SaveScreenTextures[1], &g_BossPortraitSheets[0], &g_BossPortraitSheets[2]};
@@ -290,7 +297,7 @@ TEST(ReleaseAllGraphics, FreesTheMusicRoomThenTheSaveScreenThenTheBossPortraits)
     }
     headless::ClearCalls();
     ReleaseAllGraphics(0);
-    EXPECT_EQ(testing_support::RecordedCalls("GfxTextureRelease"), expected);
+    EXPECT_EQ(ReleaseCalls(), expected);
     for (Texture* t : order) EXPECT_EQ(*t, 0u);
 }
 
