@@ -21,6 +21,7 @@
 #include "platform/headless/text_control.h"
 #include "state/event_flags.h"
 #include "state/story_texts.h"
+#include "story/event_case.h"
 #include "story/mechanism/dialogue.h"
 #include "support/field_scene.h"
 
@@ -34,53 +35,12 @@ struct ShownLine {
     int cell = -1;
 };
 
-// The line a step's table row expects; `text` names another step whose text the step shows again.
-struct ExpectedLine {
-    int step;
-    int sheet, cell;
-    int text = -1;
-};
-
-// Runs of consecutive line steps, each from its first step, one face (sheet, cell) each.
-using LineRuns = std::vector<std::pair<int, std::vector<std::pair<int, int>>>>;
-
-inline std::vector<ExpectedLine> RunsOfLines(const LineRuns& runs) {
-    std::vector<ExpectedLine> out;
-    for (const auto& [from, faces] : runs) {
-        int step = from;
-        for (auto [sheet, cell] : faces) out.push_back({step++, sheet, cell});
-    }
-    return out;
-}
-// Several lists of expected lines in one.
-inline std::vector<ExpectedLine> Joined(std::initializer_list<std::vector<ExpectedLine>> parts) {
-    std::vector<ExpectedLine> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // The story flags 0 to `last`, but for those left out.
 inline std::vector<int> FlagsUpTo(int last, std::initializer_list<int> without = {}) {
     std::vector<int> f;
     for (int i = 0; i <= last; ++i)
         if (std::find(without.begin(), without.end(), i) == without.end()) f.push_back(i);
     return f;
-}
-
-// One tick of a step from where a player comes upon its event (`Arrival`, as the table's file
-// names that), the scene prepared as the step finds it.
-template <typename Arrival>
-struct StepCaseAt {
-    const char* name;
-    int event;
-    Arrival at;
-    int step;
-    std::function<void()> prepare;  // after the map's set-up, before the tick
-    std::function<void()> check;
-};
-template <typename Arrival>
-void PrintTo(const StepCaseAt<Arrival>& c, std::ostream* os) {
-    *os << c.name;
 }
 
 // The scene's own steps for the checks of a table's rows, which stand outside the fixture.
@@ -104,6 +64,14 @@ protected:
     // The same with these story flags done.
     static void EnterMap(int map, const std::vector<int>& flags, float scroll, float top = 320) {
         Enter(MapStartAt(map, {}, flags, scroll, top));
+    }
+    // The same where an arrival says, with its weapon in her hand; a control mode of -1 keeps the
+    // first chapters' one.
+    static void Arrive(const Arrival& a, int controlMode = -1) {
+        FieldStart start = MapStartAt(a.map, {}, FlagsUpTo(a.lastFlag), a.scroll, a.top);
+        start.weapon = a.weapon;
+        start.controlMode = controlMode;
+        Enter(start);
     }
 
     // The message window of the last frame: its text and face, or nothing (step -1).

@@ -26,7 +26,7 @@ const PlayCase kPlays[] = {
      kMasterAtTheCheckpoint,
      kFlagMasterWaited,
      {{1, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}}}, {12, {{0, 3}}}},
-     -1,
+     {},
      [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -804.0f) << "she walked up to him";
          EXPECT_LE(Master().worldX, 320.0f) << "he walked off to the left";
@@ -41,7 +41,7 @@ const PlayCase kPlays[] = {
        {{2, 8},  {0, 3}, {2, 10}, {0, 3},  {2, 10}, {2, 8}, {0, 3},  {2, 10}, {2, 8}, {0, 3}, {2, 8},  {0, 3},  {0, 3},
         {2, 8},  {0, 3}, {2, 8},  {2, 10}, {2, 10}, {2, 8}, {2, 10}, {0, 3},  {2, 8}, {0, 3}, {2, 10}, {2, 10}, {0, 3},
         {2, 10}, {0, 3}, {2, 10}, {0, 3},  {2, 10}, {2, 8}, {0, 3},  {0, 3},  {2, 8}, {0, 3}, {2, 10}, {2, 8}}}},
-     -1,
+     {},
      [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -2188.0f) << "she walked up to the two";
          EXPECT_TRUE(SpritesOverlap(g_HeroineSprite, DaughterProp())) << "小夜 came over to her";
@@ -53,7 +53,7 @@ const PlayCase kPlays[] = {
      kFootOfTheTower,
      kFlagSetOffSouth,
      {{0, {{0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}}}},
-     -1,
+     {},
      [](const std::map<int, float>&) {
          // The tower lets her out above the road: she comes down as they talk, not after.
          EXPECT_GT(Top(g_HeroineSprite), 288.0f) << "held in the air where the tower put her out";

@@ -28,7 +28,7 @@ const PlayCase kPlays[] = {
       {8, {{0, 56}, {0, 3}, {0, 56}, {0, 3}, {0, 56}, {0, 56}, {0, 3}, {2, 10}, {0, 56}, {0, 56}, {2, 10}, {0, 3},
            {0, 56}}},
       {22, {{0, 3}, {2, 10}, {0, 3}}}},
-     -1, [](const std::map<int, float>& scrollAt) {
+     {}, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -7208.0f);
          EXPECT_GE(Left(Companion().body), Right(g_HeroineSprite) + 16) << "小夜 stepped out ahead of her";
          EXPECT_LE(Right(Master().body), 0.0f) << "宗玄 walked out of view to the left";
@@ -41,7 +41,7 @@ const PlayCase kPlays[] = {
       {21, {{0, 56}}},
       {24, {{0, 56}, {0, 3}}},
       {27, {{2, 10}, {0, 3}}}},
-     23, [](const std::map<int, float>& scrollAt) {
+     {23, &Master().stats.hp}, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -3732.0f);
          EXPECT_EQ(g_EventStep[46], 30);
          EXPECT_TRUE(SpritesOverlap(Companion().body, g_HeroineSprite)) << "小夜 came back to her";
@@ -56,7 +56,7 @@ const PlayCase kPlays[] = {
       {17, {{0, 48}, {0, 3}, {0, 48}, {0, 3}}},
       {23, {{0, 48}, {0, 3}, {0, 48}, {0, 18}, {0, 48}, {0, 3}, {0, 48}, {0, 48}, {0, 3}, {0, 19}}},
       {34, {{0, 18}}}},
-     16, [](const std::map<int, float>& scrollAt) {
+     {16, &Retainer().stats.hp}, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -3796.0f);
          EXPECT_EQ(g_GameFrameNo, 80) << "on to 岩屋の関";
          EXPECT_EQ(g_ScrollX, -856.0f);

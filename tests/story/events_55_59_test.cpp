@@ -14,12 +14,14 @@
 #include "bosses/bosses25_27_guren_hakuro_kokuyo.h"
 #include "engine/input.h"
 #include "event_play.h"
+#include "field/control_modes.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/text_control.h"
 #include "state/attack_state.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
+#include "state/weapons.h"
 #include "story/events/events_55_59_beyond_the_gate.h"
 #include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
@@ -40,20 +42,19 @@ bool MirroredCell(const Sprite& s) { return s.v[0].u > s.v[1].u; }
 
 BossRecord& Challenger() { return g_BossRec09; }
 
-// Where a player comes upon each event: its map, the story flags set before it, her scroll and top.
-struct Arrival {
-    int map;
-    int lastFlag;  // flags 0 to this one are set
-    float scroll;
-    float top;
-    int weapon = 7;  // the blood blade from the shore's shrine, hers from the chained gate on
-};
-const Arrival kShoreTown{108, kFlagRivalLastFormBeaten, -84, 320,
-                         6};  // in from the road at the town's left end, with 迅's blade
-const Arrival kChainedGate{124, kFlagShoreDuelWon, -84, 288};              // in from the castle's outer works
-const Arrival kCastleHall{126, kFlagChainsCut, -84, 288};                  // as the run through the gate leaves her
-const Arrival kGuardiansHall{132, kFlagFirstGuardianBeaten, -84, 288};     // in from the gallery
-const Arrival kThirdGuardian{132, kFlagSecondGuardianBeaten, -2444, 288};  // walked up the hall past the wall
+using testing_support::Arrival;
+using testing_support::PlayCase;
+using testing_support::StepCase;
+
+// Where a player comes upon each event: its map, the story flags set before it, her scroll and top,
+// and the blade in her hand: 迅's in the shore town, the blood blade from the shore's shrine on.
+const Arrival kShoreTown{108, kFlagRivalLastFormBeaten, -84, 320, kWeaponRedEdge};  // in at the town's left end
+const Arrival kChainedGate{124, kFlagShoreDuelWon, -84, 288, kWeaponBloodDrinker};  // in from the castle's outer works
+const Arrival kCastleHall{126, kFlagChainsCut, -84, 288,
+                          kWeaponBloodDrinker};  // as the run through the gate leaves her
+const Arrival kGuardiansHall{132, kFlagFirstGuardianBeaten, -84, 288, kWeaponBloodDrinker};  // in from the gallery
+const Arrival kThirdGuardian{132, kFlagSecondGuardianBeaten, -2444, 288,
+                             kWeaponBloodDrinker};  // walked up the hall past the wall
 
 class BeyondTheGate : public EventPlay {
 protected:
@@ -61,46 +62,26 @@ protected:
         EventPlay::SetUp();
         ResetStoryState();
     }
-    static void Arrive(const Arrival& a) {
-        FieldStart start =
-            testing_support::MapStartAt(a.map, {}, testing_support::FlagsUpTo(a.lastFlag), a.scroll, a.top);
-        start.weapon = a.weapon;
-        start.controlMode = 2;
-        Enter(start);
-    }
+    static void Arrive(const Arrival& a) { EventPlay::Arrive(a, kControlModeLater); }
 };
 
 // ---- each event from where a player comes upon it ----------------------------------------------------
-
-struct PlayCase {
-    const char* name;
-    int event;
-    Arrival from;
-    int endFlag;
-    testing_support::LineRuns lineRuns;
-    int fightStep = -1;  // the opponent is struck down three ticks into this step
-    BossRecord* opponent = nullptr;
-    std::int32_t tuneId = 0;
-    int talkStep = 1;  // the scroll is taken as this step begins
-    float walkedTo = 0;
-    std::function<void()> leaves;
-};
-void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 
 // clang-format off
 const PlayCase kPlays[] = {
     {"雷蔵's duel", 55, kShoreTown, kFlagShoreDuelWon,
      {{1, {{1, 49}, {0, 3}, {1, 49}, {0, 3}, {1, 49}, {0, 3}, {1, 49}, {0, 3}}},
       {11, {{0, 3}, {1, 49}, {0, 3}, {1, 49}, {0, 3}, {0, 3}, {0, 3}}}},
-     10, &g_BossRec09, 17, 1, -816, [] {
+     {10, &g_BossRec09.stats.hp, 17}, [](const std::map<int, float>& scrollAt) {
+         EXPECT_EQ(scrollAt.at(1), -816.0f) << "where she walked up to";
          EXPECT_EQ(g_GameFrameNo, 112) << "walked on to the town's far end and out onto the castle road";
          EXPECT_EQ(g_ScrollX, -128.0f) << "where the castle road begins";
          EXPECT_EQ(g_EventStep[55], 18);
          EXPECT_EQ(g_AdvanceLock, 1);
          EXPECT_EQ(BoxTop(g_HeroineSprite), 320.0f) << "on the ground all the way";
      }},
-    {"the chains of 鎖の門", 56, kChainedGate, kFlagChainsCut, {{1, {{0, 3}}}, {3, {{0, 3}}}}, -1, nullptr, 0, 1, -4020,
-     [] {
+    {"the chains of 鎖の門", 56, kChainedGate, kFlagChainsCut, {{1, {{0, 3}}}, {3, {{0, 3}}}}, {}, [](const std::map<int, float>& scrollAt) {
+         EXPECT_EQ(scrollAt.at(1), -4020.0f) << "where she walked up to";
          EXPECT_EQ(g_GameFrameNo, 126) << "into 虚ろ城";
          EXPECT_EQ(g_ScrollX, -84.0f);
          EXPECT_EQ(FadeAlpha(), 255) << "a black screen";
@@ -121,7 +102,8 @@ const PlayCase kPlays[] = {
            {0, 3}, {1, 7},  {0, 3}, {1, 7},  {0, 3}, {1, 7},  {0, 3}, {1, 7},  {1, 7},
            {0, 3}, {1, 7},  {0, 3}, {1, 7},  {1, 7}, {0, 19}, {1, 7}, {0, 3},  {1, 7}}},
       {32, {{1, 7}, {1, 7}, {0, 3}}}},
-     31, &g_BossRec20, 12, 3, -648, [] {
+     {31, &g_BossRec20.stats.hp, 12}, [](const std::map<int, float>& scrollAt) {
+         EXPECT_EQ(scrollAt.at(3), -648.0f) << "where she walked up to";
          EXPECT_EQ(FadeAlpha(), 0) << "the castle faded in";
          EXPECT_EQ(SleepsOf(1000), 1) << "the pause once it is clear";
          EXPECT_EQ(g_EventStep[57], 35);
@@ -131,11 +113,13 @@ const PlayCase kPlays[] = {
      {{1, {{0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3},
            {1, 16}}},
       {17, {{0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {0, 3}}}},
-     16, &g_BossRec25, 19, 1, -460, [] { EXPECT_EQ(g_EventStep[58], 28); }},
+     {16, &g_BossRec25.stats.hp, 19}, [](const std::map<int, float>& scrollAt) {
+         EXPECT_EQ(scrollAt.at(1), -460.0f) << "where she walked up to"; EXPECT_EQ(g_EventStep[58], 28); }},
     {"白露", 59, kThirdGuardian, kFlagThirdGuardianBeaten,
      {{1, {{0, 3}, {1, 17}, {1, 17}, {1, 17}, {0, 3}, {1, 17}, {0, 3}}},
       {10, {{1, 17}, {0, 3}, {1, 17}, {0, 3}, {1, 17}, {0, 3}, {1, 17}, {0, 3}}}},
-     9, &g_BossRec25, 16, 1, -3700, [] { EXPECT_EQ(g_EventStep[59], 0) << "its step back at its start"; }},
+     {9, &g_BossRec25.stats.hp, 16}, [](const std::map<int, float>& scrollAt) {
+         EXPECT_EQ(scrollAt.at(1), -3700.0f) << "where she walked up to"; EXPECT_EQ(g_EventStep[59], 0) << "its step back at its start"; }},
 };
 // clang-format on
 
@@ -144,28 +128,27 @@ class BeyondTheGatePlays : public BeyondTheGate, public ::testing::WithParamInte
 TEST_P(BeyondTheGatePlays, PlaysFromWhereSheComesUponItToItsFlag) {
     const PlayCase& c = GetParam();
     Arrive(c.from);
-    const PlayedToFlag p = PlayToFlag(c.event, c.endFlag, c.fightStep, [&](int fightTick) {
+    const PlayedToFlag p = PlayToFlag(c.event, c.endFlag, c.fight.step, [&](int fightTick) {
         if (fightTick == 1) {
             EXPECT_EQ(g_BossBattle, 1) << "the name plate is up";
-            EXPECT_EQ(g_BgmId, c.tuneId);
-            EXPECT_EQ(g_BossMaxHp, c.opponent->stats.hp);
+            EXPECT_EQ(g_BgmId, c.fight.tune);
+            EXPECT_EQ(g_BossMaxHp, *c.fight.opponentHp);
             EXPECT_EQ(SleepsOf(3000), 1);
         } else if (fightTick == 3) {
             EXPECT_EQ(g_EventActive, 0) << "she fights";
-            c.opponent->stats.hp = 0;
+            *c.fight.opponentHp = 0;
         }
     });
     ASSERT_TRUE(p.done) << "held in step " << g_EventStep[c.event];
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_AdvanceLock, 1);
     ExpectLines(c.event, testing_support::RunsOfLines(c.lineRuns));
-    EXPECT_EQ(p.scrollAt.at(c.talkStep), c.walkedTo) << "where she walked up to";
-    if (c.opponent) {
+    if (c.fight.opponentHp) {
         EXPECT_EQ(p.fightTicks, 3) << "the fight ended as the opponent fell";
         EXPECT_EQ(g_BossBattle, 0);
-        EXPECT_EQ(g_BgmId, c.tuneId) << "the fight's tune plays on";
+        EXPECT_EQ(g_BgmId, c.fight.tune) << "the fight's tune plays on";
     }
-    c.leaves();
+    c.leaves(p.scrollAt);
     if (g_GameFrameNo == c.from.map + 1) {
         ExpectCalledNoMore(c.event);
         EXPECT_EQ(g_EventActive, 0);
@@ -175,8 +158,6 @@ INSTANTIATE_TEST_SUITE_P(BeyondTheGate, BeyondTheGatePlays, ::testing::ValuesIn(
                          [](const auto& info) { return "Event" + std::to_string(info.param.event); });
 
 // ---- the steps, one tick each ----------------------------------------------------------------------
-
-using StepCase = testing_support::StepCaseAt<Arrival>;
 
 const StepCase kSteps[] = {
     {"event 55: she walks right 4 px a tick and 雷蔵 turns to her", 55, kShoreTown, 0, [] { g_ScrollX = -400; },
@@ -413,7 +394,7 @@ TEST_F(BeyondTheGate, EachGuardianFadesAwayOnItsOwnCountdownEveryRun) {
 
 // 白露's event waits for her at -2444; until then the hall is hers to walk.
 TEST_F(BeyondTheGate, TheThirdGuardianWaitsUntilSheComesFarEnough) {
-    Arrive({132, kFlagSecondGuardianBeaten, -2400, 288});
+    Arrive({132, kFlagSecondGuardianBeaten, -2400, 288, kWeaponBloodDrinker});
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_EventStep[59], 0);
     g_ScrollX = -2444;

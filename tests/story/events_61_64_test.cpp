@@ -32,27 +32,13 @@ using testing_support::CallsStartingWith;
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
 
-struct Arrival {
-    int map;
-    int lastFlag;
-    float scroll;
-};
+using testing_support::Arrival;
+using testing_support::PlayCase;
+
 const Arrival kEntranceHall{126, kFlagFoxMaskFreed, -7252};         // back from the market
 const Arrival kHallsLeftEnd{126, kFlagFourthGuardianBeaten, -800};  // walked back to the hall's left part
 const Arrival kShoreTown{108, kFlagFoxGiftTaken, -7244};            // down the castle road
 const Arrival kLastPlain{136, kFlagMap68Statue, -4396};             // walked out onto the plain
-
-struct PlayCase {
-    const char* name;
-    int event;
-    Arrival from;
-    int endFlag;
-    testing_support::LineRuns lineRuns;
-    int fightStep = -1;
-    std::function<std::int32_t&()> hp;
-    std::function<void(const std::map<int, float>& scrollAt)> leaves;
-};
-void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 
 bool Overlap(const Sprite& a, const Sprite& b) { return SpritesOverlap(a, b); }
 
@@ -62,7 +48,7 @@ const PlayCase kPlays[] = {
      {{1, {{1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3},
            {1, 18}, {0, 3}, {1, 18}, {0, 3}}},
       {19, {{1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}}}},
-     18, []() -> std::int32_t& { return g_BossRec25.stats.hp; }, [](const std::map<int, float>& scrollAt) {
+     {18, &g_BossRec25.stats.hp}, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -6000.0f) << "she walked left up to it";
          EXPECT_EQ(g_EventFadeAlpha[0], 0) << "it faded away";
          for (std::int32_t f : g_BossRec25.shotFlags) EXPECT_EQ(f, 0);
@@ -71,7 +57,7 @@ const PlayCase kPlays[] = {
     {"蒼月's gift", 62, kHallsLeftEnd, kFlagFoxGiftTaken,
      {{2, {{0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 3},
            {0, 53}, {0, 3}, {0, 53}, {2, 2}}}},
-     -1, nullptr, [](const std::map<int, float>& scrollAt) {
+     {}, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -196.0f);
          EXPECT_EQ(g_WeaponOwned[kWeaponTwinBloodDrinkers], 1) << "the pair of blades";
          EXPECT_LE(g_BossRec15.worldX, 320.0f) << "he walked off";
@@ -84,7 +70,7 @@ const PlayCase kPlays[] = {
             {2, 10}, {0, 38}, {0, 3},  {0, 38}, {2, 10}, {0, 3},  {0, 38}, {0, 3},  {0, 38}}},
       {39, {{0, 3},  {2, 10}, {0, 3},  {2, 10}, {0, 3},  {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {2, 10},
             {2, 10}, {0, 3},  {2, 10}, {0, 3},  {2, 10}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}}}},
-     -1, nullptr, [](const std::map<int, float>&) {
+     {}, [](const std::map<int, float>&) {
          EXPECT_TRUE(Overlap(g_BossRec11.body, g_HeroineSprite)) << "小夜 came up to her";
          EXPECT_LE(g_BossRec20.body.v[2].x, -64.0f) << "迅 walked out of view";
      }},
@@ -94,7 +80,7 @@ const PlayCase kPlays[] = {
            {1, 13}, {0, 3},  {1, 13}, {0, 3},  {2, 10}, {1, 13}, {0, 3},  {2, 10}}},
       {29, {{1, 13}, {0, 3}, {1, 13}}},
       {34, {{0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}}}},
-     33, []() -> std::int32_t& { return g_BossRec28.stats.hp; }, [](const std::map<int, float>& scrollAt) {
+     {33, &g_BossRec28.stats.hp}, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -5240.0f);
          EXPECT_EQ(g_EventStep[64], 46) << "the step stays at its end, keeping the plain's exits shut";
          EXPECT_EQ(g_ScrollX, -2292.0f + 4) << "woken at -2292, and the epilogue's first stride taken";
@@ -113,7 +99,6 @@ protected:
         EventPlay::SetUp();
         ResetStoryState();
     }
-    static void Arrive(const Arrival& a) { EnterMap(a.map, a.lastFlag, a.scroll); }
 };
 
 class LastRoadPlays : public LastRoad, public ::testing::WithParamInterface<PlayCase> {};
@@ -121,11 +106,11 @@ class LastRoadPlays : public LastRoad, public ::testing::WithParamInterface<Play
 TEST_P(LastRoadPlays, PlaysFromWhereSheComesUponItToItsFlag) {
     const PlayCase& c = GetParam();
     Arrive(c.from);
-    const PlayedToFlag p = PlayToFlag(c.event, c.endFlag, c.fightStep, [&](int fightTick) {
+    const PlayedToFlag p = PlayToFlag(c.event, c.endFlag, c.fight.step, [&](int fightTick) {
         if (fightTick != 3) return;
         EXPECT_EQ(g_BossBattle, 1);
         EXPECT_EQ(g_EventActive, 0) << "she fights";
-        c.hp() = 0;
+        *c.fight.opponentHp = 0;
     });
     ASSERT_TRUE(p.done) << "held in step " << g_EventStep[c.event];
     const std::vector<ExpectedLine> lines = testing_support::RunsOfLines(c.lineRuns);

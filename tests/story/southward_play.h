@@ -43,28 +43,9 @@ inline Boss11Record& Companion() { return g_BossRec11; }
 inline BossRecord& Retainer() { return g_BossRec13; }
 inline Sprite& DaughterProp() { return g_EventActorQuads[1]; }
 
-// Where a player comes upon each event: its map, the flags set before it, her scroll and top.
-struct Arrival {
-    int map;
-    int lastFlag;  // flags 0 to this one are set
-    float scroll;
-    float top = 320;
-};
-
-// An event played from where a player comes upon it, reading each line, to its flag.
-struct PlayCase {
-    const char* name;
-    int event;
-    Arrival from;
-    int endFlag;
-    testing_support::LineRuns lineRuns;
-    int fightStep = -1;  // the opponent's hit points are struck to 0 three ticks into this step
-    std::function<void(const std::map<int, float>& scrollAt)> leaves;
-};
-
-inline void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
-
-using StepCase = testing_support::StepCaseAt<Arrival>;
+using testing_support::Arrival;
+using testing_support::PlayCase;
+using testing_support::StepCase;
 
 class SouthwardEvents : public EventPlay {
 protected:
@@ -72,8 +53,6 @@ protected:
         EventPlay::SetUp();
         ResetStoryState();
     }
-    static void Arrive(const Arrival& a) { EnterMap(a.map, a.lastFlag, a.scroll, a.top); }
-
     // Every distinct text the window showed, in order, with the face beside it.
     std::vector<ExpectedLine> TextsShown(int event) const {
         std::vector<ExpectedLine> out;
@@ -102,11 +81,11 @@ protected:
 
     void PlayThrough(const PlayCase& c) {
         Arrive(c.from);
-        const PlayedToFlag p = PlayToFlag(c.event, c.endFlag, c.fightStep, [&](int fightTick) {
+        const PlayedToFlag p = PlayToFlag(c.event, c.endFlag, c.fight.step, [&](int fightTick) {
             if (fightTick != 3) return;
             EXPECT_EQ(g_BossBattle, 1) << "the name plate is up";
             EXPECT_EQ(g_EventActive, 0) << "she fights";
-            (c.event == 46 ? Master() : Retainer()).stats.hp = 0;
+            *c.fight.opponentHp = 0;
         });
         ASSERT_TRUE(p.done) << "held in step " << g_EventStep[c.event];
         EXPECT_EQ(g_EventActive, 0);
