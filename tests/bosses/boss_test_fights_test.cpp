@@ -48,45 +48,43 @@ struct FightCase {
     int boss;
     Tactic tactic;
     int weapon;
-    const char* notYet;  // why the fighter does not win it yet; null: she does
 };
-// 疾風 lunges in, thrusts where he stands on her and steps a hundred pixels off again: walking, she
-// reaches him only as he lunges once more, before any wind-up she owns is through.
-constexpr const char* kNoTimeToStrike = "he strikes first whenever she comes near";
 constexpr int kInHand = -1;  // the weapon the test hands her
 void PrintTo(const FightCase& c, std::ostream* os) { *os << "boss " << c.boss; }
 
+// 疾風 (19) gives way to every blow she starts while he walks and strikes only while she stands:
+// he is met in his rush, from a step back, with weapon 4's quick wind-up.
 // clang-format off
 const FightCase kFights[] = {
-    {0, Tactic::kCloseIn, kInHand, nullptr},
-    {1, Tactic::kStrikeAndBackOff, kInHand, nullptr},
-    {2, Tactic::kStrikeAndBackOff, kInHand, nullptr},
-    {3, Tactic::kCloseIn, kWeaponVioletFang, nullptr},
-    {4, Tactic::kCloseIn, kWeaponGuardless, nullptr},
-    {5, Tactic::kCloseIn, kInHand, nullptr},
-    {6, Tactic::kCloseIn, kWeaponVioletFang, nullptr},
-    {7, Tactic::kCloseIn, kWeaponGuardless, nullptr},
-    {8, Tactic::kStrikeAndBackOff, kWeaponVioletFang, nullptr},
-    {9, Tactic::kCloseIn, kInHand, nullptr},
-    {10, Tactic::kStrikeAndBackOff, kWeaponVioletFang, nullptr},
-    {11, Tactic::kCloseIn, kWeaponGuardless, nullptr},
-    {12, Tactic::kCloseIn, kWeaponVioletFang, nullptr},
-    {13, Tactic::kCloseIn, kWeaponVioletFang, nullptr},
-    {14, Tactic::kCloseIn, kWeaponVioletFang, nullptr},
-    {15, Tactic::kCloseIn, kInHand, nullptr},
-    {16, Tactic::kCloseIn, kWeaponBlueCrane, nullptr},
-    {17, Tactic::kJumpWhatFlies, kInHand, nullptr},
-    {18, Tactic::kStrikeAndBackOff, kWeaponVioletFang, nullptr},
-    {19, Tactic::kCloseIn, kWeaponVioletFang, kNoTimeToStrike},
-    {20, Tactic::kCloseIn, kInHand, nullptr},
-    {21, Tactic::kJumpWhatFlies, kInHand, nullptr},
-    {22, Tactic::kJumpWhatFlies, kInHand, nullptr},
-    {23, Tactic::kCloseIn, kInHand, nullptr},
-    {24, Tactic::kCloseIn, kInHand, nullptr},
-    {25, Tactic::kCloseIn, kInHand, nullptr},
-    {26, Tactic::kCloseIn, kInHand, nullptr},
-    {27, Tactic::kCloseIn, kInHand, nullptr},
-    {28, Tactic::kStrikeAndBackOff, kInHand, nullptr},
+    {0, Tactic::kCloseIn, kInHand},
+    {1, Tactic::kStrikeAndBackOff, kInHand},
+    {2, Tactic::kStrikeAndBackOff, kInHand},
+    {3, Tactic::kCloseIn, kWeaponVioletFang},
+    {4, Tactic::kCloseIn, kWeaponGuardless},
+    {5, Tactic::kCloseIn, kInHand},
+    {6, Tactic::kCloseIn, kWeaponVioletFang},
+    {7, Tactic::kCloseIn, kWeaponGuardless},
+    {8, Tactic::kStrikeAndBackOff, kWeaponVioletFang},
+    {9, Tactic::kCloseIn, kInHand},
+    {10, Tactic::kStrikeAndBackOff, kWeaponVioletFang},
+    {11, Tactic::kCloseIn, kWeaponGuardless},
+    {12, Tactic::kCloseIn, kWeaponVioletFang},
+    {13, Tactic::kCloseIn, kWeaponVioletFang},
+    {14, Tactic::kCloseIn, kWeaponVioletFang},
+    {15, Tactic::kCloseIn, kInHand},
+    {16, Tactic::kCloseIn, kWeaponBlueCrane},
+    {17, Tactic::kJumpWhatFlies, kInHand},
+    {18, Tactic::kStrikeAndBackOff, kWeaponVioletFang},
+    {19, Tactic::kMeetTheRush, kWeaponVioletFang},
+    {20, Tactic::kCloseIn, kInHand},
+    {21, Tactic::kJumpWhatFlies, kInHand},
+    {22, Tactic::kJumpWhatFlies, kInHand},
+    {23, Tactic::kCloseIn, kInHand},
+    {24, Tactic::kCloseIn, kInHand},
+    {25, Tactic::kCloseIn, kInHand},
+    {26, Tactic::kCloseIn, kInHand},
+    {27, Tactic::kCloseIn, kInHand},
+    {28, Tactic::kStrikeAndBackOff, kInHand},
 };
 // clang-format on
 
@@ -216,7 +214,6 @@ protected:
 
 TEST_P(BossTestFight, TheHonestFighterWinsItInEachOfThreeRuns) {
     const FightCase& c = GetParam();
-    if (c.notYet) GTEST_SKIP() << "boss " << c.boss << ": " << c.notYet;
     for (int wait : kStartWaits) {
         SCOPED_TRACE(testing::Message() << "the run that stands " << wait << " frames at the start");
         const Outcome o = Play(c, wait);

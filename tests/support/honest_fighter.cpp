@@ -16,6 +16,7 @@ namespace {
 
 // The screen as the game lays it out: the field view above the HUD strip, her box at x 300.
 constexpr float kFieldBottom = 384;
+constexpr float kCellSize = 32;  // the ground's cells
 constexpr float kHerLeft = 300, kHerWidth = 32;
 constexpr Box kHudFrame{0, 384, 640, 480};
 constexpr Box kWholeScreen{0, 0, 640, 480};
@@ -43,6 +44,13 @@ constexpr float kWidestBody = 64;  // bodies are one or two cells of 32 wide
 constexpr float kSideSlack = 8;    // a foe inside her box this near its middle is struck where she faces
 constexpr int kStrikeSpell = 40, kBackOffSpell = 24;
 constexpr float kDanger = 72;  // a drawn weapon or shot this near her is jumped
+// Meeting a rush: a foe that comes this much nearer in a frame rushes at her; she waits this far off
+// for a foe whose rush she has not seen; she steps back this many frames before her blow, keeps at
+// her blows this long (her blade's longest run of strokes) and then gives way this long.
+constexpr float kHerStep = 4;  // her walking step a frame
+constexpr float kRushStep = 24;
+constexpr float kWaitGap = 160;
+constexpr int kStepBackFrames = 2, kBlowsSpell = 130, kAfterBlowsSpell = 24;
 constexpr int kHurtTenths = 4, kHealedTenths = 8;
 constexpr int kMenuWait = 45;  // frames between a pause key and the next
 // The healing items by what the item page says they heal, most first (the others fill the gauge).
@@ -139,6 +147,7 @@ const char* TacticName(Tactic t) {
     case Tactic::kCloseIn: return "close in and strike";
     case Tactic::kStrikeAndBackOff: return "strike and back off";
     case Tactic::kJumpWhatFlies: return "jump what flies";
+    case Tactic::kMeetTheRush: return "meet the rush";
     }
     return "?";
 }
@@ -153,6 +162,8 @@ Sight Look() {
     for (std::size_t i = 0; i < fans.size(); ++i) {
         const Box b = BoxOf(fans[i]);
         if (Is(b, kWholeScreen)) s.menu = true;
+        if (s.groundLeft < 0 && Near(b.Width(), kCellSize) && Near(b.bottom - b.top, kCellSize) && b.top < kFieldBottom)
+            s.groundLeft = std::fmod(b.left + kCellSize * 4, kCellSize);
         if (!s.menu && Is(b, kHudFrame)) {
             ReadField(fans, i, &s);
             break;
@@ -174,10 +185,12 @@ bool Fighter::MenuPress(std::uint8_t key) {
 void Fighter::Walk(bool right) {
     Press(right ? vk::kRight : vk::kLeft);
     facingRight_ = right;
+    stepped_[static_cast<std::size_t>(frame_) % stepped_.size()] = right ? 1 : -1;
 }
 
 void Fighter::Frame() {
     const std::size_t depth = seen_.size();
+    stepped_[static_cast<std::size_t>(frame_) % stepped_.size()] = 0;
     seen_[static_cast<std::size_t>(frame_) % depth] = Look();
     const Sight& s = seen_[static_cast<std::size_t>(frame_ + 1) % depth];  // twelve frames ago
     if (s.seen) {
@@ -296,6 +309,7 @@ void Fighter::Fight(const Sight& s) {
             if (level && wGap < kDanger) return Press(vk::kC);
         }
     }
+    if (plan_.tactic == Tactic::kMeetTheRush) return MeetTheRush(s, foe, right, gap);
     if (plan_.tactic == Tactic::kStrikeAndBackOff) {
         if (frame_ < backOffUntil_) return Walk(!right);
         if (strikingSince_ >= 0 && frame_ - strikingSince_ > kStrikeSpell) {
@@ -312,6 +326,75 @@ void Fighter::Fight(const Sight& s) {
     if (strikingSince_ < 0) strikingSince_ = frame_;
     strikeKey_ = !strikeKey_;
     if (strikeKey_) Press(s.gauge >= kGaugeFull ? vk::kX : vk::kZ);  // the special once the gauge is full
+}
+
+// How much nearer than in the sight before the foe came on its own, over the last few sights (a
+// foe that sways to and fro is not coming); and what its stops and rushes teach her.
+float Fighter::FoePace(const Sight& s, const Box& foe, bool right, float gap) {
+    // The ground moves under her as she walks; what the foe moved besides is its own.
+    float groundMove = lastGroundLeft_ < 0 || s.groundLeft < 0 ? 0 : s.groundLeft - lastGroundLeft_;
+    if (groundMove > kCellSize / 2) groundMove -= kCellSize;
+    if (groundMove < -kCellSize / 2) groundMove += kCellSize;
+    lastGroundLeft_ = s.groundLeft;
+    herDrift_ -= groundMove;
+    const float foeAt = foe.Centre() + herDrift_;  // against the ground
+    const float step = lastFoeAt_ < 0 ? 0 : (right ? lastFoeAt_ - foeAt : foeAt - lastFoeAt_);
+    lastFoeAt_ = foeAt;
+    // A foe that stood short of her and then rushed at her shows how near it comes before it rushes.
+    const bool rushed = step >= kRushStep;
+    if (rushed && stoppedAt_ >= 0) rushFrom_ = stoppedAt_;
+    if (step > 0) stoppedAt_ = -1;
+    if (step == 0 && stoppedAt_ < 0) stoppedAt_ = gap;
+
+    const std::size_t at = static_cast<std::size_t>(foeWaySights_) % foeWay_.size();
+    const float before = foeWay_[at];
+    foeWay_[at] = foeAt;
+    if (++foeWaySights_ <= static_cast<int>(foeWay_.size()) || rushed) return 0;
+    const float pace = (foeAt - before) / static_cast<float>(foeWay_.size());
+    return right ? -pace : pace;
+}
+
+// She lets the foe come to her. Once she has seen how near it comes before it rushes at her, she
+// steps back as it comes that near, so that its rush falls short of her, and strikes it as it
+// stands in its rush, and keeps at her blows; then she steps back out of its reach and waits for
+// it again.
+void Fighter::MeetTheRush(const Sight& s, const Box& foe, bool right, float gap) {
+    const float came = FoePace(s, foe, right, gap);
+    if (meetAt_ >= 0) {
+        const int since = frame_ - meetAt_;
+        if (since < kStepBackFrames) return Walk(!right);
+        if (since < kStepBackFrames + kBlowsSpell) {
+            if (since == kStepBackFrames) Walk(right);  // she turns to it as her blow starts
+            strikeKey_ = since == kStepBackFrames ? true : !strikeKey_;
+            if (strikeKey_) Press(vk::kZ);
+            return;
+        }
+        // After her blows she gives way, and every other time stands and lets the foe's rush carry
+        // it past her, so that she is not driven to the arena's end.
+        meetAt_ = -1;
+        standAfterBlows_ = !standAfterBlows_;
+        blowsEndedAt_ = frame_;
+    }
+    const int sinceBlows = blowsEndedAt_ < 0 ? 2 * kAfterBlowsSpell : frame_ - blowsEndedAt_;
+    if (!standAfterBlows_ && sinceBlows < kAfterBlowsSpell) return Walk(!right);
+
+    // Where it is by now, as far as she can tell: it goes on as it went, and she has walked since.
+    const std::size_t depth = stepped_.size();
+    float herWalk = 0;
+    for (int f = std::max(0, frame_ - kReactionFrames); f < frame_; ++f) {
+        const int step = stepped_[static_cast<std::size_t>(f) % depth];
+        herWalk += kHerStep * static_cast<float>(right ? step : -step);
+    }
+    const float gapNow = gap - came * kReactionFrames - herWalk;
+    if (rushFrom_ >= 0 && came > 0 && gapNow <= rushFrom_) {
+        meetAt_ = frame_;
+        return Walk(!right);
+    }
+    // She waits for a foe that comes, goes to meet one that keeps away, and steps back from one
+    // that stands too near for her to meet its rush.
+    if (came > 0 || (standAfterBlows_ && sinceBlows < 2 * kAfterBlowsSpell)) return;
+    if (gap > (rushFrom_ >= 0 ? rushFrom_ + kWaitGap / 2 : kWaitGap)) return Walk(right);
+    if (rushFrom_ >= 0 && gapNow < rushFrom_ + kHerStep) return Walk(!right);
 }
 
 }  // namespace honest

@@ -19,6 +19,8 @@ enum class Tactic {
     kCloseIn,           // walks up to the foe and strikes, and strikes again
     kStrikeAndBackOff,  // strikes, then steps back out of reach for a moment, and comes again
     kJumpWhatFlies,     // closes in and strikes, and jumps whatever drawn weapon or shot comes at her
+    kMeetTheRush,       // lets the foe come; learns how near it comes before it rushes at her, and
+                        // there steps back out of the rush and strikes it as it comes
 };
 const char* TacticName(Tactic t);
 
@@ -42,6 +44,7 @@ struct Sight {
     bool field = false;
     Box her;
     std::vector<Figure> foes;  // in their drawing order: a foe's body is drawn before its weapons
+    float groundLeft = -1;     // the left edge of the first ground cell drawn: the ground moves as she walks
     int hp = -1, maxHp = -1;   // as the HUD writes them
     int foeHp = -1;            // as the boss test writes them beside the HUD
     float gauge = 0;           // the gauge's right end: 106 empty to 250 full
@@ -85,6 +88,9 @@ private:
     bool MenuPress(std::uint8_t key);
     void Walk(bool right);
     int BestMedicine(const Sight& s) const;
+    // The rush-meeting tactic's keys for the frame, from the sight and the foe's body in it.
+    void MeetTheRush(const Sight& s, const Box& foe, bool right, float gap);
+    float FoePace(const Sight& s, const Box& foe, bool right, float gap);
 
     Plan plan_;
     std::array<Sight, kReactionFrames + 1> seen_{};
@@ -100,6 +106,18 @@ private:
     int medicineTaken_ = 0;
     bool outOfMedicine_ = false;
     float floorTop_ = -1;
+    // What she has learnt of the foe's rush, and how she meets it.
+    std::array<int, kReactionFrames + 1> stepped_{};  // her walk each frame: -1 left, 1 right, 0 none
+    float lastGroundLeft_ = -1;      // the ground as the sight before this one showed it
+    float herDrift_ = 0;             // how far she has walked in all, by the ground
+    float lastFoeAt_ = -1;           // the foe's middle against the ground in the sight before
+    std::array<float, 4> foeWay_{};  // and in the last few sights
+    int foeWaySights_ = 0;
+    float stoppedAt_ = -1;  // the gap at which the foe, coming at her, last stood
+    float rushFrom_ = -1;   // the gap from which the foe rushed at her; -1 till she has seen it
+    int meetAt_ = -1;       // the frame she began to meet a rush: steps back, then strikes
+    int blowsEndedAt_ = -1;
+    bool standAfterBlows_ = false;  // every other time she stands her ground after her blows
 };
 
 }  // namespace honest
