@@ -22,8 +22,9 @@ constexpr int kMaxSeconds = 60;  // a runaway file is cut here
 constexpr int kReleaseMs = 400;  // the last notes die away
 constexpr int kFluidOk = 0;      // FLUID_OK
 constexpr int kLoopForever = -1;
-constexpr float kTuneGain = 1.0f;  // the mixer's own gain for MIDI at full music volume
+constexpr float kTuneGain = 1.2f;  // the mixer's own MIDI stream at full music volume
 constexpr int kSilenceFrames = 4096;
+constexpr int kSettleFrames = 256;  // a few of the synthesiser's 64-frame blocks
 
 struct Fluid {
     void* (*newSettings)();
@@ -44,6 +45,8 @@ struct Fluid {
     void (*setGain)(void*, float);
     int (*setLoop)(void*, int);
     int (*stop)(void*);
+    int (*allSoundsOff)(void*, int);
+    void (*setSampleRate)(void*, float);  // optional: the library marks it for removal
 };
 
 void* g_library = nullptr;
@@ -126,6 +129,18 @@ void RenderTune(int, void* stream, int bytes, void*) {
 
 void TuneVoiceDone(int, void*) { g_tuneVoiceOn = false; }
 
+// Leaves the synthesiser as a new one would start a tune, while its voice is halted. The reset
+// alone lets the last tune's voices sound on under the next tune's first notes (up to full
+// scale), and it leaves the reverb's tail in its delay lines; setting the rate anew empties them.
+// The blocks rendered here carry all of it out and are let go.
+void ClearTuneSynth(Tune& t) {
+    g_fluid.systemReset(t.synth);
+    g_fluid.allSoundsOff(t.synth, -1);
+    if (g_fluid.setSampleRate) g_fluid.setSampleRate(t.synth, static_cast<float>(t.rate));
+    std::int16_t discard[kSettleFrames * 2];
+    g_fluid.writeS16(t.synth, kSettleFrames, discard, 0, 2, discard, 1, 2);
+}
+
 int LoadTuneSynth(void*) {
     Tune& t = g_tune;
     OneLoaderThread();
@@ -166,7 +181,9 @@ bool OpenLibrary() {
               Bind(&f.deletePlayer, "delete_fluid_player") && Bind(&f.addMem, "fluid_player_add_mem") &&
               Bind(&f.play, "fluid_player_play") && Bind(&f.status, "fluid_player_get_status") &&
               Bind(&f.setint, "fluid_settings_setint") && Bind(&f.setGain, "fluid_synth_set_gain") &&
-              Bind(&f.setLoop, "fluid_player_set_loop") && Bind(&f.stop, "fluid_player_stop");
+              Bind(&f.setLoop, "fluid_player_set_loop") && Bind(&f.stop, "fluid_player_stop") &&
+              Bind(&f.allSoundsOff, "fluid_synth_all_sounds_off");
+    Bind(&f.setSampleRate, "fluid_synth_set_sample_rate");
     if (!ok) {
         SDL_UnloadObject(g_library);
         g_library = nullptr;
@@ -276,7 +293,7 @@ bool TunePlay(int voice, const std::uint8_t* data, std::size_t size, bool loop) 
     AwaitTuneSynth();
     if (!t.synth) return false;
     if (t.player) g_fluid.deletePlayer(t.player);
-    g_fluid.systemReset(t.synth);  // a tune starts from a fresh synthesiser, as one of its own would
+    ClearTuneSynth(t);  // a tune starts from a fresh synthesiser, as one of its own would
     if (t.convert) SDL_AudioStreamClear(t.convert);
     t.player = g_fluid.newPlayer(t.synth);
     if (!t.player) return false;
