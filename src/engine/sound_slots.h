@@ -4,14 +4,14 @@
 
 enum SoundSlot : int {
     kSoundSlotTune = 0,            // the map's or the scene's tune
-    kSoundSlotSlash = 1,           // A26: her slashes, and the lighter strokes of foes and bosses
-    kSoundSlotHit = 6,             // A29: a blow that lands, on her or on a foe, and the events' strikes
-    kSoundSlotSwordsmanSwing = 7,  // A26: the swordsmen's and a roamer's swings
-    kSoundSlotPatrollerSwing = 8,  // A27: loaded by the maps whose patrollers swing
-    kSoundSlotAdvance = 11,        // A28: the story's lines moving on
-    kSoundSlotHeavyBlade = 21,     // A25: weapons 7 and 8, and the bosses' great strokes
-    kSoundSlotSwing = 22,          // A27: the patrollers' and several bosses' swings and thrusts
-    kSoundSlotBossBlade = 23,      // A26: bosses 2 and 23
-    kSoundSlotBlast = 26,          // A24: explosions and shots of bosses and events
-    kSoundSlotTitleTune = 31,      // A12: the title's tune
+    kSoundSlotSlash = 1,           // kEffectSlash: her slashes, and the lighter strokes of foes and bosses
+    kSoundSlotHit = 6,             // kEffectHit: a blow that lands, on her or on a foe, and the events' strikes
+    kSoundSlotSwordsmanSwing = 7,  // kEffectSlash: the swordsmen's and a roamer's swings
+    kSoundSlotPatrollerSwing = 8,  // kEffectSwing: loaded by the maps whose patrollers swing
+    kSoundSlotAdvance = 11,        // kEffectAdvance: the story's lines moving on
+    kSoundSlotHeavyBlade = 21,     // kEffectHeavySlash: weapons 7 and 8, and the bosses' great strokes
+    kSoundSlotSwing = 22,          // kEffectSwing: the patrollers' and several bosses' swings and thrusts
+    kSoundSlotBossBlade = 23,      // kEffectSlash: bosses 2 and 23
+    kSoundSlotBlast = 26,          // kEffectExplosion: explosions and shots of bosses and events
+    kSoundSlotTitleTune = 31,      // kMusicTitle: the title's tune
 };

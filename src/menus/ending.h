@@ -9,7 +9,7 @@
 
 struct PlatformWindow;
 
-constexpr int kEndingPictures = 18;       // the large pictures, E01 to E18
+constexpr int kEndingPictures = 18;       // the large pictures, kStaffRollPictures
 constexpr int kEndingFaceSheet = 18;      // textures[18]: the first face sheet
 constexpr int kEndingPlayerPicture = 19;  // textures[19]: the player's own picture
 constexpr int kEndingTextures = 20;

@@ -210,7 +210,7 @@ namespace {
 
 constexpr std::uint8_t kReplacement[] = {0xEF, 0xBF, 0xBD};  // U+FFFD in UTF-8
 
-// A name runs from x 470 to the end of its row's rule, short of the row's number (G05's lists).
+// A name runs from x 470 to the end of its row's rule, short of the row's number (the save and load screen's lists).
 constexpr int kSlotNameWidth = 134;
 
 // Length of the UTF-8 sequence that starts at s[i] (0 when it is not a whole, valid one).

@@ -111,8 +111,8 @@ void SetUpMap4(W w) {
         Cell(g_BossRec02, 0, 0.125f, 0, 0.125f);
     }
     // The village tune is loaded at every visit but only plays once the story has begun.
-    LoadTune(kTuneA11.file);
-    if (Flag(kFlagAwakeInTheDark)) StartTune(kTuneA11.id);
+    LoadTune(kTuneWilds.file);
+    if (Flag(kFlagAwakeInTheDark)) StartTune(kTuneWilds.id);
     DrawSprite(w, g_EventTextures[kEventTextureMap4Overlay], g_FadeOverlay);
 }
 void UpdateMap4Roamers(W w) {
@@ -149,7 +149,7 @@ void SetUpMap6(W w) {
         Cell(g_BossRec04, 0, 0.125f, 0.375f, 0.5f);
         Place(g_BossRec04, 1544, 288);
     }
-    if (!Flag(kFlagLastFightWon)) TuneSilentUnless(kTuneG26, Flag(kFlagLordWoken) || Flag(kFlagAwakeInTheDark));
+    if (!Flag(kFlagLastFightWon)) TuneSilentUnless(kTuneCave, Flag(kFlagLordWoken) || Flag(kFlagAwakeInTheDark));
     g_InnPrice = kMap6InnPrice;
 }
 const MapEvent kMap6Events[] = {
@@ -166,7 +166,7 @@ const MapExit kMap6Exits[] = {
 // ---- map 14, the outskirts ----------------------------------------------------------------------
 void SetUpMap14(W w) {
     SetupEnemies14(w);
-    TuneSilentUnless(kTuneG25, Flag(kFlagAwakeInStrangeFields));
+    TuneSilentUnless(kTuneForestRoad, Flag(kFlagAwakeInStrangeFields));
 }
 const MapEvent kMap14Events[] = {{.flags = {.clear = kFlagAwakeInStrangeFields}, .run = StoryEvent05}};
 const MapExit kMap14Exits[] = {
@@ -182,7 +182,7 @@ const MapExit kMap14Exits[] = {
 constexpr std::int32_t kMap16InnPrice = 100;
 bool Map16Props() { return !Flag(kFlagCurseCut) || Flag(kFlagGeneralInTheStreet); }
 void SetUpMap16(W w) {
-    if (!Flag(kFlagEpilogueUnderWay)) MapTune(kTuneG38);
+    if (!Flag(kFlagEpilogueUnderWay)) MapTune(kTuneBurningHouse);
     if (Map16Props()) InitMap16Props(w);
     if (Flag(kFlagCurseCut) && !Flag(kFlagGeneralInTheStreet)) {
         InitBoss18(w);
@@ -230,7 +230,7 @@ void SetUpMap18(W w) {
     }
     InitMap18Props(w);
     if (!Flag(kFlagNightOfTheFire)) InitBoss01(w);
-    MapTune(kTuneG38);
+    MapTune(kTuneBurningHouse);
 }
 bool Map18FireStarts() { return g_ScrollX < -504 || Step(7) > 0; }
 const MapEvent kMap18Events[] = {
@@ -247,7 +247,7 @@ const MapExit kMap18Exits[] = {
 void SetUpMap22(W w) {
     SetSpritePos(g_HeroineSprite, 300, Top());
     InitMap22Props(w);
-    MapTune(Flag(kFlagRoadOverrun) ? kTuneG29 : kTuneG38);
+    MapTune(Flag(kFlagRoadOverrun) ? kTuneGatedVillage : kTuneBurningHouse);
 }
 // Once the crossing begins the rescue runs wherever she stands: it holds her on her row over the
 // pit, and her own update lets her sink a little before it does, which would end the test of her row.
@@ -273,7 +273,7 @@ void SetUpMap24(W w) {
         SetupEnemies24(w);
     else
         InitMap24Props(w);
-    MapTune(Flag(kFlagRoadOverrun) ? kTuneG29 : kTuneG38);
+    MapTune(Flag(kFlagRoadOverrun) ? kTuneGatedVillage : kTuneBurningHouse);
     g_InnPrice = kMap24InnPrice;
 }
 void UpdateMap24(W w) {
@@ -303,7 +303,7 @@ const MapExit kMap24Exits[] = {
 void SetUpMap30(W w) {
     SetupEnemies30(w);
     InitMap30Props(w);
-    MapTune(Flag(kFlagRoadOverrun) ? kTuneG29 : kTuneG25);
+    MapTune(Flag(kFlagRoadOverrun) ? kTuneGatedVillage : kTuneForestRoad);
 }
 void UpdateMap30(W w) {
     UpdateMap30Props(w);
@@ -322,7 +322,7 @@ const MapExit kMap30Exits[] = {
 void SetUpMap32(W w) {
     InitMap32Props(w);
     g_AdvanceTimer = 0;
-    MapTune(kTuneG25);
+    MapTune(kTuneForestRoad);
     SetSpriteARGB(g_FadeOverlay, 0, 0, 0, 0);
 }
 bool Map32NewcomerWaits() { return (Flag(kFlagElderMet) && g_ScrollX < -1444 && Top() >= 320) || Step(15) > 1; }
@@ -346,7 +346,7 @@ void SetUpMap34(W w) {
     SetupEnemies34(w);
     InitMap34Props(w);
     g_AdvanceTimer = 0;
-    MapTune(kTuneG25);
+    MapTune(kTuneForestRoad);
 }
 void UpdateMap34(W w) {
     UpdateMap34Props(w);
@@ -366,7 +366,7 @@ void SetUpMap36(W w) {
     if (!Flag(kFlagCatSpiritMet)) SetupEnemies36(w);
     InitMap36Props(w);
     g_AdvanceTimer = 0;
-    MapTune(kTuneG29);
+    MapTune(kTuneGatedVillage);
 }
 void UpdateMap36(W w) {
     UpdateMap36Props(w);
@@ -399,15 +399,15 @@ const MapExit kMap36Exits[] = {
 // ---- maps 38, 40, 44: the road to the harbour ---------------------------------------------------
 void SetUpMap38(W w) {
     SetupEnemies38(w);
-    MapTune(kTuneG29);
+    MapTune(kTuneGatedVillage);
 }
 void SetUpMap40(W w) {
     SetupEnemies40(w);
-    MapTune(kTuneG29);
+    MapTune(kTuneGatedVillage);
 }
 void SetUpMap44(W w) {
     SetupEnemies44(w);
-    MapTune(kTuneG29);
+    MapTune(kTuneGatedVillage);
 }
 const MapExit kMap38Exits[] = {
     {.a = -7284, .b = -7280, .target = 36, .arrivalScroll = -404},
@@ -426,7 +426,7 @@ const MapExit kMap44Exits[] = {
 constexpr std::int32_t kMap42InnPrice = 200;
 void SetUpMap42(W w) {
     InitMap42Props(w);
-    MapTune(kTuneG29);
+    MapTune(kTuneGatedVillage);
     g_InnPrice = kMap42InnPrice;
 }
 const MapEvent kMap42Events[] = {{.flags = {.clear = kFlagElderMet}, .run = StoryEvent14}};
@@ -439,7 +439,7 @@ const MapExit kMap42Exits[] = {
 // ---- map 46, the quay; map 48, the deck ---------------------------------------------------------
 void SetUpMap46(W w) {
     SetupEnemies46(w);
-    MapTune(kTuneG29);
+    MapTune(kTuneGatedVillage);
     InitBoss04(w);
 }
 const MapEvent kMap46Events[] = {{.flags = {.clear = kFlagQuayFought}, .run = StoryEvent16}};
@@ -457,9 +457,9 @@ constexpr std::int32_t kMap50InnPrice = 0;
 void SetUpMap50(W w) {
     if (Flag(kFlagTwinsFought) && !Flag(kFlagHerbalistBeaten)) InitBoss06(w);
     InitMap50Props(w);
-    if (g_BgmId != kTuneG21.id) {
-        LoadTune(kTuneG21.file);
-        if (Flag(kFlagIslandReached)) StartTune(kTuneG21.id);
+    if (g_BgmId != kTuneIsland.id) {
+        LoadTune(kTuneIsland.file);
+        if (Flag(kFlagIslandReached)) StartTune(kTuneIsland.id);
     }
     g_InnPrice = kMap50InnPrice;
 }
@@ -484,7 +484,7 @@ const MapExit kMap50Exits[] = {
 void SetUpMap52(W w) {
     SetupEnemies52(w);
     FieldMapHook(w);
-    MapTune(kTuneG32);
+    MapTune(kTuneShip);
 }
 void UpdateMap52(W w) {
     UpdateMap52ShopDoor(w);
@@ -504,7 +504,7 @@ const MapExit kMap52Exits[] = {
 // clang-format on
 void SetUpMap54(W w) {
     if (!Flag(kFlagTwinsFought)) SetupEnemies54(w);
-    MapTune(kTuneG28);
+    MapTune(kTuneCaverns);
 }
 void UpdateMap54(W w) {
     if (!Flag(kFlagTwinsFought)) UpdateEnemies54(w);
@@ -520,7 +520,7 @@ const MapExit kMap54Exits[] = {
 // ---- maps 56, 58 and 60: the caves --------------------------------------------------------------
 void SetUpMap56(W w) {
     if (!Flag(kFlagTwinsFought)) SetupEnemies56(w);
-    MapTune(kTuneG28);
+    MapTune(kTuneCaverns);
 }
 void UpdateMap56(W w) {
     if (!Flag(kFlagTwinsFought)) UpdateEnemies56(w);
@@ -537,7 +537,7 @@ const MapExit kMap56Exits[] = {
 void SetUpMap58(W w) {
     if (!Flag(kFlagTwinsFought)) SetupEnemies56(w);
     InitMap58Props(w);
-    MapTune(kTuneG28);
+    MapTune(kTuneCaverns);
 }
 void UpdateMap58(W w) {
     UpdateMap58Props(w);
@@ -581,7 +581,7 @@ void SetUpMap60(W w) {
         Place(g_BossRec08, 1056, 320);
         RearmCaveFightAfterSetUp();
     }
-    MapTune(kTuneG28);
+    MapTune(kTuneCaverns);
 }
 void Map60Props(W w) {
     UpdateMap60Props(w);
@@ -611,7 +611,7 @@ const MapExit kMap60Exits[] = {
 void SetUpMap62(W w) {
     SetupEnemies62(w);
     InitMap62Props(w);
-    MapTune(kTuneG36);
+    MapTune(kTuneMountainPass);
 }
 void Map62PropsAndEnemies(W w) {
     UpdateMap62Props(w);
@@ -629,11 +629,11 @@ const MapExit kMap62Exits[] = {
 // clang-format on
 void SetUpMap64(W w) {
     SetupEnemies64(w);
-    MapTune(kTuneG36);
+    MapTune(kTuneMountainPass);
 }
 void SetUpMap70(W w) {
     SetupEnemies70(w);
-    MapTune(kTuneG36);
+    MapTune(kTuneMountainPass);
 }
 const MapExit kMap64Exits[] = {{.a = -36, .b = -20, .target = 62, .arrivalScroll = -7236}};
 const MapExit kMap70Exits[] = {
@@ -647,7 +647,7 @@ void SetUpMap66(W w) {
         Place(g_BossRec18, 1052, 320);
         Cell(g_BossRec18, 0.124f, 0, 0, 0.125f);
     }
-    MapTune(kTuneG36);
+    MapTune(kTuneMountainPass);
 }
 void Map66Props(W w) {
     UpdateMap66Props(w);
@@ -673,7 +673,7 @@ void SetUpMap68(W w) {
     InitBoss20(w);
     Place(g_BossRec20, 6860, 320);
     RearmRivalFightAfterSetUp();
-    MapTune(Flag(kFlagRivalAtPeace) ? kTuneG41 : kTuneG36);
+    MapTune(Flag(kFlagRivalAtPeace) ? kTuneBeforeTheLastFight : kTuneMountainPass);
 }
 void Map68Props(W w) {
     if (Flag(kFlagRivalAtPeace)) {

@@ -87,11 +87,11 @@ void LoadActorSheet(W w) { LoadTexture(w, &g_EventActorTexture, kPictureVillager
 // has reached it; afterwards the hall's tune is loaded when another holds slot 0.
 void LoadTowerTune(bool hallPlays, bool hallLoads = true) {
     if (!Flag(kFlagGatekeeperBeaten)) {
-        LoadTune(kTuneG39.file);
-        if (g_EventFlags[kFlagIslandReached] == 1) StartTune(kTuneG39.id);
-    } else if (g_BgmId != kTuneG27.id && hallLoads) {
-        LoadTune(kTuneG27.file);
-        if (hallPlays) StartTune(kTuneG27.id);
+        LoadTune(kTuneStronghold.file);
+        if (g_EventFlags[kFlagIslandReached] == 1) StartTune(kTuneStronghold.id);
+    } else if (g_BgmId != kTuneTower.id && hallLoads) {
+        LoadTune(kTuneTower.file);
+        if (hallPlays) StartTune(kTuneTower.id);
     }
 }
 
@@ -137,7 +137,7 @@ void SetUpMap72(W w) {
         InitBoss10(w);
         Place(g_BossRec10, 3684, 320);
     }
-    MapTune(kTuneG38);
+    MapTune(kTuneBurningHouse);
     g_InnPrice = kInnPrice;
 }
 void Map72Props(W w) {
@@ -173,7 +173,7 @@ void SetUpMap74(W w) {
     InitBoss02(w);
     InitBoss08(w);
     InitMap74Props(w);
-    MapTune(kTuneG38);
+    MapTune(kTuneBurningHouse);
     g_InnPrice = kInnPrice;
 }
 void Map74Props(W w) {
@@ -347,7 +347,7 @@ const MapExit kMap82Exits[] = {
 void SetUpMap84(W w) {
     SetupEnemies84(w);
     InitMap84Props(w);
-    MapTune(kTuneG36);
+    MapTune(kTuneMountainPass);
     g_InnPrice = kInnPrice;
 }
 void Map84Props(W w) {
@@ -377,7 +377,7 @@ void SetUpMap86(W w) {
         InitBoss02(w);
         Place(g_BossRec02, 884, 320);
     }
-    MapTune(kTuneG36);
+    MapTune(kTuneMountainPass);
     g_InnPrice = kInnPrice;
 }
 const MapEvent kMap86Events[] = {
@@ -401,7 +401,7 @@ void SetUpMap88(W w) {
         InitBoss18(w);
         Place(g_BossRec18, 1156, 288);
     }
-    MapTune(kTuneG36);
+    MapTune(kTuneMountainPass);
     g_InnPrice = kInnPrice;
 }
 bool Map88AmbushSeen() { return g_ScrollX >= -1304; }
@@ -417,7 +417,7 @@ const MapExit kMap88Exits[] = {
 bool Map90Guarded() { return (Flag(kFlagWatchKept) && !Flag(kFlagGeneralOnTheRoad)) || Flag(kFlagMastersSwordGiven); }
 void SetUpMap90(W w) {
     if (Map90Guarded()) SetupEnemies90(w);
-    MapTune(kTuneG36);
+    MapTune(kTuneMountainPass);
     g_InnPrice = kInnPrice;
 }
 void UpdateMap90(W w) {
@@ -466,7 +466,7 @@ void SetUpMap92(W w) {
         Place(g_BossRec04, 960, 320);
         Cell(g_BossRec04, 0.124f, 0, 0.375f, 0.5f);
     }
-    MapTune(kTuneG36);
+    MapTune(kTuneMountainPass);
     g_InnPrice = kInnPrice;
 }
 void Map92Hook(W w) {
@@ -500,7 +500,7 @@ const MapExit kMap92Exits[] = {
 // ---- maps 94 to 98, the back roads --------------------------------------------------------------------
 void SetUpMap94(W w) {
     SetupEnemies94(w);
-    MapTune(kTuneG32);
+    MapTune(kTuneShip);
     g_InnPrice = kInnPrice;
 }
 const MapExit kMap94Exits[] = {
@@ -512,7 +512,7 @@ const MapExit kMap94Exits[] = {
 void SetUpMap96(W w) {
     SetupEnemies96(w);
     FieldMapHook(w);
-    MapTune(kTuneG33);
+    MapTune(kTuneCastleTown);
     g_InnPrice = kInnPrice;
 }
 void Map96SignAndEnemies(W w) {
@@ -531,7 +531,7 @@ const MapExit kMap96Exits[] = {
 // clang-format on
 void SetUpMap98(W w) {
     SetupEnemies98(w);
-    MapTune(kTuneG26);
+    MapTune(kTuneCave);
     g_InnPrice = kInnPrice;
 }
 const MapExit kMap98Exits[] = {
@@ -542,7 +542,7 @@ const MapExit kMap98Exits[] = {
 // ---- maps 100 to 104, the northern tower ----------------------------------------------------------------
 void SetUpMap100(W w) {
     if (Flag(kFlagGeneralInTheStreet)) SetupEnemies100(w);
-    MapTune(kTuneG26);
+    MapTune(kTuneCave);
     g_InnPrice = kInnPrice;
 }
 void UpdateMap100(W w) {
@@ -560,7 +560,7 @@ const MapExit kMap100Exits[] = {
 // clang-format on
 
 void SetUpMap102(W) {
-    MapTune(kTuneG26);
+    MapTune(kTuneCave);
     g_InnPrice = kInnPrice;
 }
 bool FloorAtMost2() { return g_TowerFloor <= 2; }
@@ -605,7 +605,7 @@ void SetUpMap104(W w) {
         Place(g_BossRec06, 692, 320);
     }
     InitMap104Props(w);
-    MapTune(kTuneG26);
+    MapTune(kTuneCave);
     g_InnPrice = kInnPrice;
 }
 void Map104Props(W w) {
@@ -628,7 +628,7 @@ const MapExit kMap104Exits[] = {
 void SetUpMap106(W w) {
     SetupEnemies106(w);
     FieldMapHook(w);
-    MapTune(kTuneG26);
+    MapTune(kTuneCave);
     g_InnPrice = kInnPrice;
 }
 void Map106PropsAndEnemies(W w) {
@@ -666,7 +666,7 @@ void SetUpMap108(W w) {
         // The captain's own figure from its sheet's fifth row; the guard beside it keeps its cell.
         Cell(g_BossRec20, 0, 0.125f, 0.5f, 0.625f);
     }
-    MapTune(kTuneG42);
+    MapTune(kTuneAfterTheLastFight);
     g_InnPrice = kInnPrice;
 }
 void Map108Props(W w) {
@@ -716,7 +716,7 @@ void SetUpMap110(W w) {
         InitBoss03(w);
         Place(g_BossRec03, 4364, 320);
     }
-    if (g_BgmId != kTuneG42.id && !Flag(kFlagLastFightWon)) MapTune(kTuneG42);
+    if (g_BgmId != kTuneAfterTheLastFight.id && !Flag(kFlagLastFightWon)) MapTune(kTuneAfterTheLastFight);
     g_InnPrice = kInnPrice;
 }
 void Map110Props(W w) {
@@ -755,10 +755,10 @@ const MapExit kMap110Exits[] = {
 // Until the castle falls its march restarts at every change of map among these.
 void OuterWorksTune() {
     if (!Flag(kFlagMastersSwordGiven)) {
-        LoadTune(kTuneG12.file);
-        StartTune(kTuneG12.id);
+        LoadTune(kTuneEvent.file);
+        StartTune(kTuneEvent.id);
     } else {
-        MapTune(kTuneG43);
+        MapTune(kTuneCastle);
     }
     g_InnPrice = kInnPrice;
 }
@@ -866,10 +866,10 @@ void SetUpMap126(W w) {
         InitBoss15(w);
         Place(g_BossRec15, 1012, 320);
     }
-    if (g_BgmId != kTuneG23.id && !Flag(kFlagFirstGuardianBeaten))
-        MapTune(kTuneG23);
+    if (g_BgmId != kTuneVillage.id && !Flag(kFlagFirstGuardianBeaten))
+        MapTune(kTuneVillage);
     else
-        MapTune(kTuneG22);
+        MapTune(kTuneLastHall);
     g_InnPrice = kInnPrice;
 }
 bool Map126ThroneCalls() { return Flag(kFlagFoxMaskFreed) || Step(61) != 0; }
@@ -896,7 +896,7 @@ const MapExit kMap126Exits[] = {
 
 void SetUpMap128(W w) {
     FieldMapHook(w);
-    MapTune(kTuneG22);
+    MapTune(kTuneLastHall);
     g_InnPrice = kInnPrice;
 }
 void Map128Doors(W w) {
@@ -909,7 +909,7 @@ const MapExit kMap128Exits[] = {
 };
 void SetUpMap130(W w) {
     SetupEnemies130(w);
-    MapTune(kTuneG22);
+    MapTune(kTuneLastHall);
     g_InnPrice = kInnPrice;
 }
 const MapEvent kMap130Events[] = {
@@ -936,7 +936,7 @@ void SetUpMap132(W w) {
         Cell(g_BossRec25, 0.124f, 0, 0.25f, 0.375f);
         Place(g_BossRec25, 4164, 320);
     }
-    MapTune(kTuneG22);
+    MapTune(kTuneLastHall);
     g_InnPrice = kInnPrice;
 }
 bool Map132SecondWardenSeen() { return g_ScrollX <= -2444 || Step(59) != 0; }
@@ -965,7 +965,7 @@ void SetUpMap134(W w) {
         Place(g_BossRec15, 7332, 320);
         Cell(g_BossRec15, 0.375f, 0.5f, 0, 0.125f);
     }
-    MapTune(kTuneG22);
+    MapTune(kTuneLastHall);
     g_InnPrice = kInnPrice;
 }
 bool Map134ThroneSeen() { return g_ScrollX <= -6500 || Step(60) != 0; }
@@ -987,7 +987,7 @@ void SetUpMap136(W w) {
     } else {
         Cell(g_BossRec11, 0, 0.125f, 0, 0.125f);
     }
-    MapTune(Flag(kFlagLastFightWon) ? kTuneG42 : kTuneG41);
+    MapTune(Flag(kFlagLastFightWon) ? kTuneAfterTheLastFight : kTuneBeforeTheLastFight);
     g_InnPrice = kInnPrice;
 }
 // The plain's dead tree is placed by the tick itself and drawn only while near the view.

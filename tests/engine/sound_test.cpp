@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data_files.h"
 #include "engine/fatal.h"
 #include "engine/sound_slots.h"
 #include "platform/common/sound_mix.h"
@@ -71,11 +72,15 @@ TEST(SoundStartUp, LoadsTheEffectsThenTheTitleTuneInOrder) {
     LoadSoundEffects(nullptr);
     FileSetRoot(".");
     const std::vector<std::string> expected = {
-        "SoundLoad slot=1 DATA/A26.html effect",         "SoundLoad slot=6 DATA/A29.html effect",
-        "SoundLoad slot=7 DATA/A26.html effect shared",  "SoundLoad slot=11 DATA/A28.html effect",
-        "SoundLoad slot=21 DATA/A25.html effect",        "SoundLoad slot=22 DATA/A27.html effect",
-        "SoundLoad slot=23 DATA/A26.html effect shared", "SoundLoad slot=26 DATA/A24.html effect",
-        "SoundLoad slot=31 DATA/A12.html music",
+        "SoundLoad slot=1 " + std::string(kEffectSlash) + " effect",
+        "SoundLoad slot=6 " + std::string(kEffectHit) + " effect",
+        "SoundLoad slot=7 " + std::string(kEffectSlash) + " effect shared",
+        "SoundLoad slot=11 " + std::string(kEffectAdvance) + " effect",
+        "SoundLoad slot=21 " + std::string(kEffectHeavySlash) + " effect",
+        "SoundLoad slot=22 " + std::string(kEffectSwing) + " effect",
+        "SoundLoad slot=23 " + std::string(kEffectSlash) + " effect shared",
+        "SoundLoad slot=26 " + std::string(kEffectExplosion) + " effect",
+        "SoundLoad slot=31 " + std::string(kMusicTitle) + " music",
     };
     EXPECT_EQ(RecordedCalls("SoundLoad "), expected);
     EXPECT_TRUE(ErrorTexts().empty());

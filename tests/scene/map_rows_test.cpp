@@ -497,10 +497,10 @@ TEST_F(MapRows, InnsChargeTheirOwnPrice) {
 TEST_F(MapRows, TheCavesAndTheDeepForestKeepTheirOwnTunes) {
     const auto loads = [](const char* file) { return CallsStartingWith("SoundLoad slot=0 ", file); };
     Enter(StartAt(58, {}, -3668, 320));
-    EXPECT_EQ(g_BgmId, kTuneG28.id);
+    EXPECT_EQ(g_BgmId, kTuneCaverns.id);
     g_GameFrameNo = 62;
     Frame();
-    EXPECT_EQ(g_BgmId, kTuneG36.id);
+    EXPECT_EQ(g_BgmId, kTuneMountainPass.id);
     EXPECT_EQ(loads(kMusicMountainPass), 1);
     for (int map : {64, 66, 70, 62}) {
         g_GameFrameNo = map;
@@ -509,7 +509,7 @@ TEST_F(MapRows, TheCavesAndTheDeepForestKeepTheirOwnTunes) {
     EXPECT_EQ(loads(kMusicMountainPass), 1) << "the forest's tune plays on through the forest";
     g_GameFrameNo = 56;
     Frame();
-    EXPECT_EQ(g_BgmId, kTuneG28.id);
+    EXPECT_EQ(g_BgmId, kTuneCaverns.id);
     EXPECT_EQ(loads(kMusicCaverns), 2);
 }
 

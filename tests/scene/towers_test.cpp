@@ -281,14 +281,14 @@ TEST_F(Towers, TheOuterWorksRestartTheirMarchAtEveryMapUntilTheCastleFalls) {
     Arrive();
     EXPECT_EQ(g_GameFrameNo, 115);
     EXPECT_EQ(loads(kMusicEvent), first + 1);
-    EXPECT_EQ(g_BgmId, kTuneG12.id);
+    EXPECT_EQ(g_BgmId, kTuneEvent.id);
 
     ForgetGameState();
     EnterAt(112, {kFlagMastersSwordGiven}, -7340, 320);
     const auto before = loads(kMusicCastle);
     Arrive();
     EXPECT_EQ(loads(kMusicCastle), before) << "after the fall the tune plays on across the maps";
-    EXPECT_EQ(g_BgmId, kTuneG43.id);
+    EXPECT_EQ(g_BgmId, kTuneCastle.id);
 }
 
 // Back from the gallery she stands in the castle market a step short of its door and stays there.

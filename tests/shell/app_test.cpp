@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/data_files.h"
 #include "engine/input.h"
 #include "platform/gfx.h"
 #include "platform/headless/headless.h"
@@ -121,9 +122,9 @@ TEST(Shutdown, EscapeClosesTheWindowAndShutsDownInOrder) {
     EXPECT_EQ(WinMain(), 0);
     auto calls = CallsFrom("WindowDestroy");
     // Graphics, then the sound slots, the sound system, input and the ending song.
-    EXPECT_TRUE(
-        InOrder(calls, {"WindowDestroy", "GfxReleaseDevice", "FontRelease", "SoundStopAll",
-                        "SoundDrop slot=31 DATA/A12.html music", "SoundShutdown", "MediaStop", "WindowSystemStop"}));
+    EXPECT_TRUE(InOrder(calls, {"WindowDestroy", "GfxReleaseDevice", "FontRelease", "SoundStopAll",
+                                "SoundDrop slot=31 " + std::string(kMusicTitle) + " music", "SoundShutdown",
+                                "MediaStop", "WindowSystemStop"}));
     EXPECT_EQ(calls.back(), "WindowSystemStop");
 }
 

@@ -71,8 +71,9 @@ const NamedList& SoundSlots() {
 }
 const NamedList& DataFiles() {
     static const NamedList list = [] {
-        // A file of the list written out, with or without its folder ("DATA/A19.html", "A19.html"), at
-        // the start of any literal. A bare "A19" is left alone: the maps' exits are called "L11" and the like.
+        // A file of the list written out: its path anywhere ("DATA/A19.html", "SoundLoad slot=0
+        // DATA/A19.html music"), or its name inside DATA/ as a literal ("A19.html"). A bare "A19" is
+        // left alone: the maps' exits are called "L11" and the like.
         std::string files;
         for (const auto& [name, path] : DataFileRows()) {
             const std::string file = path.substr(path.find('/') + 1);
@@ -80,7 +81,7 @@ const NamedList& DataFiles() {
             if (file.ends_with(".html")) files += (files.empty() ? "" : "|") + stem;
         }
         return NamedList{"data file", "src/engine/data_files.h", std::regex(R"(= "DATA/\w+\.\w+")"),
-                         std::regex(R"("(/?DATA/)?()" + files + R"()\.html|"/?DATA/Player\.png)")};
+                         std::regex(R"((DATA/|")()" + files + R"()\.html|DATA/Player\.png)")};
     }();
     return list;
 }
@@ -164,6 +165,7 @@ TEST(NamedLists, TheCheckFindsAWeaponAScratchSlotASoundSlotOrADataFileByNumber) 
         {DataFiles(), "constexpr const char* kNewTune = \"DATA/G51.html\";\n", true},
         {DataFiles(), "    EXPECT_EQ(text, \"DATA/G05.htmlが読み込めませんでした\");\n", true},
         {DataFiles(), "    Span{\"K09.html\", 5, 4, 6, 4},\n", true},
+        {DataFiles(), "    EXPECT_EQ(CallsStartingWith(\"SoundLoad slot=0 DATA/G35.html\"), 1);\n", true},
         {DataFiles(), "    WriteFile(root + \"/DATA/A12.html\", tune);\n", true},
         {DataFiles(), "    LoadPicture(&t, \"DATA/Player.png\");\n", true},
         {DataFiles(), "    LoadTexture(window, &g_PlateTexture, kPicturePlates);\n", false},

@@ -171,9 +171,10 @@ TEST_F(PrologueToTheRoad, TimedStepsHoldTheSceneForTheirTicksWhateverTheKey) {
     EXPECT_EQ(g_GaugeBar.v[3].x, gaugeLeft);
     EXPECT_EQ(g_GaugeBar.v[1].x, 109.0f);
     EXPECT_EQ(g_GaugeBar.v[2].x, 109.0f);
-    EXPECT_EQ(CallsStartingWith("SoundLoad slot=0 DATA/G20.html"), 1) << "the tune after the fight loads once";
-    EXPECT_EQ(CallsStartingWith("SoundLoad slot=0 DATA/A10.html"), 1);
-    EXPECT_EQ(CallsStartingWith("SoundLoad slot=0 DATA/G24.html"), 1);
+    EXPECT_EQ(CallsStartingWith("SoundLoad slot=0 " + std::string(kMusicPrologueAlarm)), 1)
+        << "the tune after the fight loads once";
+    EXPECT_EQ(CallsStartingWith("SoundLoad slot=0 " + std::string(kMusicFightKageboshi)), 1);
+    EXPECT_EQ(CallsStartingWith("SoundLoad slot=0 " + std::string(kMusicPrologueAftermath)), 1);
 }
 
 // In the fight the intruder walks onto her: she is drawn over him, so that she still shows where

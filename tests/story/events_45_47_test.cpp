@@ -3,6 +3,7 @@
 // it, reading each line; then its steps one at a time, and the cases a player can bring about.
 #include <gtest/gtest.h>
 
+#include "engine/data_files.h"
 #include "platform/headless/text_control.h"
 #include "state/event_flags.h"
 #include "story/mechanism/event_scratch.h"
@@ -154,7 +155,7 @@ const StepCase kSteps[] = {
          EXPECT_EQ(g_BossBattle, 1);
          EXPECT_EQ(g_BgmId, 126);
          EXPECT_EQ(g_BossMaxHp, 82000);
-         EXPECT_EQ(Scene::CallsStartingWith("SoundLoad slot=0 DATA/A03.html"), 1);
+         EXPECT_EQ(Scene::CallsStartingWith("SoundLoad slot=0 " + std::string(kMusicFightSogen)), 1);
          EXPECT_EQ(Scene::CallsStartingWith("Sleep 3000"), 1);
          EXPECT_EQ(Scene::DrawsWith(Companion().texture), 0) << "小夜 is out of the fight";
      }},
@@ -221,7 +222,7 @@ const StepCase kSteps[] = {
          EXPECT_EQ(g_BossBattle, 1);
          EXPECT_EQ(g_BgmId, 129);
          EXPECT_EQ(g_BossMaxHp, 100000);
-         EXPECT_EQ(Scene::CallsStartingWith("SoundLoad slot=0 DATA/A06.html"), 1);
+         EXPECT_EQ(Scene::CallsStartingWith("SoundLoad slot=0 " + std::string(kMusicFightJinLast)), 1);
          EXPECT_EQ(Scene::CallsStartingWith("Sleep 3000"), 1);
      }},
     {"event 47: the charges go off ten times at once", 47, kChainedGate, 21, AfterTheGateFight,

@@ -12,6 +12,7 @@
 #include "bosses/bosses09_14_raizo_gado.h"
 #include "bosses/bosses20_24_jin_seiran.h"
 #include "bosses/bosses25_27_guren_hakuro_kokuyo.h"
+#include "engine/data_files.h"
 #include "engine/input.h"
 #include "event_play.h"
 #include "field/control_modes.h"
@@ -196,7 +197,7 @@ const StepCase kSteps[] = {
          EXPECT_EQ(g_BossBattle, 1);
          EXPECT_EQ(g_BgmId, 17);
          EXPECT_EQ(g_BossMaxHp, 99999);
-         EXPECT_EQ(Scene::CallsStartingWith("SoundLoad slot=0 DATA/G35.html"), 1);
+         EXPECT_EQ(Scene::CallsStartingWith("SoundLoad slot=0 " + std::string(kMusicFightRival)), 1);
          EXPECT_EQ(Scene::CallsStartingWith("Sleep 3000"), 1);
      }},
     {"event 55: a fight tick shows the readout and 雷蔵's face", 55, kShoreTown, 10,

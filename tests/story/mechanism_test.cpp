@@ -394,8 +394,9 @@ TEST_F(StoryMechanism, AFightStartRestartsItsTunePausesThreeSecondsAndForgetsThe
     EXPECT_EQ(g_BossBattle, 1);
     EXPECT_EQ(g_BgmId, kEventTune) << "the next map set-up brings its own tune back";
     EXPECT_TRUE(testing_support::InOrder(
-        headless::Calls(), {"SoundLoad slot=0 DATA/G12.html music", "SoundPlay primary slot=0 DATA/G12.html music",
-                            "SoundStopAll", "SoundPlay primary slot=0 DATA/G12.html music", "Sleep 3000"}));
+        headless::Calls(), {"SoundLoad slot=0 " + std::string(kMusicEvent) + " music",
+                            "SoundPlay primary slot=0 " + std::string(kMusicEvent) + " music", "SoundStopAll",
+                            "SoundPlay primary slot=0 " + std::string(kMusicEvent) + " music", "Sleep 3000"}));
     FightStart(step, kMusicEvent, 2000, maxHp, 129);
     EXPECT_EQ(g_BgmId, 129);
 }

@@ -1,5 +1,5 @@
-// Reading the headless backend's record of calls ("Sleep 3000", "SoundLoad slot=0 DATA/G12.html
-// music", ...) the way the tests ask about it.
+// Reading the headless backend's record of calls ("Sleep 3000", "SoundLoad slot=0 " + a tune's path
+// + " music", ...) the way the tests ask about it.
 #pragma once
 #include <cstdint>
 #include <string>
