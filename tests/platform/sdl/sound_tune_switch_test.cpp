@@ -8,6 +8,7 @@
 
 #include <SDL_mixer.h>
 
+#include "engine/data_files.h"
 #include "platform/sound.h"
 #include "support/sound_capture.h"
 #include "support/sound_fixtures.h"
@@ -26,11 +27,11 @@ int OpeningPeak(const std::string& tune, const char* before) {
     fixtures::SoundCapture capture;
     capture.Start(QUORRIN_BINARY_DIR);
     if (before) {
-        SoundPlayPrimary(capture.Load(std::string("DATA/") + before, kSoundMusic), 0);
+        SoundPlayPrimary(capture.Load(before, kSoundMusic), 0);
         capture.Listen(kFirstTuneSeconds);
         SoundStopAll();
     }
-    SoundId id = capture.Load("DATA/" + tune, kSoundMusic);
+    SoundId id = capture.Load(tune, kSoundMusic);
     capture.Restart(kOpeningSeconds);
     SoundPlayPrimary(id, 0);
     capture.Listen(kOpeningSeconds);
@@ -41,7 +42,8 @@ TEST(TuneSwitch, ATuneThatFollowsAnotherOpensAsItDoesPlayedFirst) {
     struct Pair {
         const char *before, *tune;
     };
-    const Pair pairs[] = {{"A04.html", "G22.html"}, {"A08.html", "G22.html"}, {"A12.html", "G22.html"}};
+    const Pair pairs[] = {
+        {kMusicFightChigusa, kMusicLastHall}, {kMusicFightGado, kMusicLastHall}, {kMusicTitle, kMusicLastHall}};
     for (const Pair& p : pairs) {
         const double first = fixtures::Dbfs(OpeningPeak(p.tune, nullptr));
         const double after = fixtures::Dbfs(OpeningPeak(p.tune, p.before));
