@@ -64,15 +64,39 @@ constexpr float kBoss01StartWorldX = 992;
 constexpr float kBoss01StartWorldY = 320;
 constexpr float kBoss01StartScreenX = 896;
 
-Sprite StartBody(float u0, float u1, float v0, float v1) {
+// Their sheet cell by cell: boss 0 on the row from 0.25, his slash's three frames each way below it,
+// boss 1 on the row from 0.625 and his sweep below him; each faces the way the name says, unmirrored.
+constexpr SheetCell kBoss00WalkRight{0, 0.125f, 0.25f, 0.375f};
+constexpr SheetCell kBoss00WalkLeft{0.125f, 0.25f, 0.25f, 0.375f};
+constexpr SheetCell kBoss00PauseRight{0.25f, 0.375f, 0.25f, 0.375f};
+constexpr SheetCell kBoss00PauseLeft{0.375f, 0.5f, 0.25f, 0.375f};
+constexpr SheetCell kBoss00SlashRight{0.5f, 0.625f, 0.25f, 0.375f};
+constexpr SheetCell kBoss00SlashLeft{0.625f, 0.75f, 0.25f, 0.375f};
+constexpr SheetCell kSlashDrawnRight{0.0f, 0.125f, 0.375f, 0.5f};
+constexpr SheetCell kSlashDrawnLeft{0.625f, 0.75f, 0.375f, 0.5f};
+constexpr SheetCell kSlashFlyingRight{0.125f, 0.25f, 0.375f, 0.5f};
+constexpr SheetCell kSlashFlyingLeft{0.5f, 0.625f, 0.375f, 0.5f};
+constexpr SheetCell kSlashSpentRight{0.25f, 0.375f, 0.375f, 0.5f};
+constexpr SheetCell kSlashSpentLeft{0.375f, 0.5f, 0.375f, 0.5f};
+constexpr SheetCell kBoss01StrideRight[2] = {{0.0f, 0.125f, 0.625f, 0.75f}, {0.125f, 0.25f, 0.625f, 0.75f}};
+constexpr SheetCell kBoss01StrideLeft[2] = {{0.25f, 0.375f, 0.625f, 0.75f}, {0.375f, 0.5f, 0.625f, 0.75f}};
+constexpr SheetCell kBoss01RaiseRight{0.5f, 0.625f, 0.625f, 0.75f};
+constexpr SheetCell kBoss01RaiseLeft{0.625f, 0.75f, 0.625f, 0.75f};
+constexpr SheetCell kBoss01StrikeRight{0.75f, 0.875f, 0.625f, 0.75f};
+constexpr SheetCell kBoss01StrikeLeft{0.875f, 1.0f, 0.625f, 0.75f};
+constexpr SheetCell kSweepRight{0.0f, 0.25f, 0.75f, 0.875f};
+constexpr SheetCell kSweepLeft{0.249f, 0.0f, 0.75f, 0.875f};
+constexpr SheetCell kEmptyCorner{0.95f, 0.96f, 0.045f, 0.055f};  // a corner of the sheet with nothing drawn
+
+Sprite StartBody(SheetCell cell) {
     Sprite s = PictureBox(0, 224, kBodySize, 256);
-    SetSpriteUV(s, u0, u1, v0, v1);
+    Pose(s, cell);
     return s;
 }
 
 // ---- Boss 0 ----
 
-void Boss00Pose(float u0, float u1) { SetSpriteUV(g_Boss00Body, u0, u1, 0.25f, 0.375f); }
+void Boss00Pose(SheetCell cell) { Pose(g_Boss00Body, cell); }
 
 void Boss00Pause(PlatformWindow* window) {
     Boss00Values& b = g_Boss00;
@@ -82,9 +106,9 @@ void Boss00Pause(PlatformWindow* window) {
             b.pauseStarted = 1;
         }
         if (b.facing == kBoss00FacesRight)
-            Boss00Pose(0.25f, 0.375f);
+            Boss00Pose(kBoss00PauseRight);
         else
-            Boss00Pose(0.375f, 0.5f);
+            Boss00Pose(kBoss00PauseLeft);
         --b.pauseCountdown;
     }
     if (b.pauseCountdown < 0) b.slashing = 1;
@@ -102,10 +126,10 @@ void Boss00Walk() {
     if (her != body) {
         const bool toLeft = her < body;
         if (toLeft) {
-            Boss00Pose(0.125f, 0.25f);
+            Boss00Pose(kBoss00WalkLeft);
             b.facing = kBoss00FacesLeft;
         } else {
-            Boss00Pose(0, 0.125f);
+            Boss00Pose(kBoss00WalkRight);
             b.facing = kBoss00FacesRight;
         }
         if (b.walkCycle < kBoss00WalkTicks) MoveSprite(g_Boss00Body, toLeft ? -kBoss00Walk : kBoss00Walk, 0);
@@ -179,17 +203,16 @@ void Boss01PlaceStrike() {
                       b.worldY + kBodySize);
 }
 
-void Boss01Pose(float u0, float u1) { SetSpriteUV(g_Boss01Body, u0, u1, 0.625f, 0.75f); }
+void Boss01Pose(SheetCell cell) { Pose(g_Boss01Body, cell); }
 
 void Boss01Approach(float startX, float startY) {
     Boss01Values& b = g_Boss01;
     const bool herRight = BoxRight(g_Boss01Body) < BoxLeft(g_HeroineSprite);
-    const float frames[2][2] = {{herRight ? 0.0f : 0.25f, herRight ? 0.125f : 0.375f},
-                                {herRight ? 0.125f : 0.375f, herRight ? 0.25f : 0.5f}};
+    const SheetCell(&frames)[2] = herRight ? kBoss01StrideRight : kBoss01StrideLeft;
     if (b.animCounter < 10)
-        Boss01Pose(frames[0][0], frames[0][1]);
+        Boss01Pose(frames[0]);
     else if (b.animCounter < 20)
-        Boss01Pose(frames[1][0], frames[1][1]);
+        Boss01Pose(frames[1]);
     else
         b.animCounter = 0;
     b.worldX += herRight ? kBoss01Walk : -kBoss01Walk;
@@ -215,7 +238,7 @@ void Boss01WindUp() {
     Boss01Values& b = g_Boss01;
     const std::int32_t limit = RandNext() % 30 + 50;  // drawn afresh every tick
     if (b.windUpTimer < limit) {
-        Boss01Pose(b.facing == kBoss01FacesRight ? 0.5f : 0.625f, b.facing == kBoss01FacesRight ? 0.625f : 0.75f);
+        Boss01Pose(b.facing == kBoss01FacesRight ? kBoss01RaiseRight : kBoss01RaiseLeft);
         Boss01PlaceStrike();
     } else {
         if (RandNext() % 2 == 0)
@@ -238,8 +261,8 @@ void Boss01Strike() {
     if (b.strikeTick < kBoss01StrikeTicks) {
         const bool right = b.facing == kBoss01FacesRight;
         Boss01PlaceStrike();
-        Boss01Pose(right ? 0.75f : 0.875f, right ? 0.875f : 1.0f);
-        SetSpriteUV(g_Boss01Attack, right ? 0.0f : 0.249f, right ? 0.25f : 0.0f, 0.75f, 0.875f);
+        Boss01Pose(right ? kBoss01StrikeRight : kBoss01StrikeLeft);
+        Pose(g_Boss01Attack, right ? kSweepRight : kSweepLeft);
         ++b.strikeTick;
     } else {
         // The tick is left at 1: the first strike lasts 10 ticks, later ones 9.
@@ -321,9 +344,9 @@ void DrawBoss00(PlatformWindow* window) {
 
 bool StartBoss00Slash(PlatformWindow* window) {
     if (g_Boss00.facing == kBoss00FacesLeft)
-        Boss00Pose(0.625f, 0.75f);
+        Boss00Pose(kBoss00SlashLeft);
     else
-        Boss00Pose(0.5f, 0.625f);
+        Boss00Pose(kBoss00SlashRight);
     return AnimateBoss00Slash(window);
 }
 
@@ -333,14 +356,14 @@ bool AnimateBoss00Slash(PlatformWindow*) {
     CopySpritePos(s, g_Boss00Body);
     const bool right = b.slashTick == 0 ? b.facing == kBoss00FacesRight : b.slashFacing == kBoss00FacesRight;
     if (b.slashTick == 0) {
-        SetSpriteUV(s, right ? 0.0f : 0.625f, right ? 0.125f : 0.75f, 0.375f, 0.5f);
+        Pose(s, right ? kSlashDrawnRight : kSlashDrawnLeft);
         b.slashFacing = b.facing;
         PlayEffect(kSoundSlotHeavyBlade, g_SoundPath);
     } else if (b.slashTick <= 9) {
         MoveSprite(s, right ? kBoss00SlashReach : -kBoss00SlashReach, 0);
-        SetSpriteUV(s, right ? 0.125f : 0.5f, right ? 0.25f : 0.625f, 0.375f, 0.5f);
+        Pose(s, right ? kSlashFlyingRight : kSlashFlyingLeft);
     } else {
-        SetSpriteUV(s, right ? 0.25f : 0.375f, right ? 0.375f : 0.5f, 0.375f, 0.5f);
+        Pose(s, right ? kSlashSpentRight : kSlashSpentLeft);
     }
     if (++b.slashTick >= kBoss00SlashTicks) {
         b.slashTick = 0;
@@ -351,7 +374,7 @@ bool AnimateBoss00Slash(PlatformWindow*) {
 
 void InitBoss01(PlatformWindow*) {
     SelectNamePlate(0, 5);
-    SetSpriteUV(g_Boss01Attack, 0.95f, 0.96f, 0.045f, 0.055f);  // an empty corner of the sheet
+    Pose(g_Boss01Attack, kEmptyCorner);
     SetSpritePos(g_Boss01Body, kBoss01StartScreenX, kBoss01StartWorldY);
     g_Boss01.worldX = kBoss01StartWorldX;
     g_Boss01.worldY = kBoss01StartWorldY;
@@ -393,8 +416,8 @@ void RestoreBosses00And01(const Bosses00And01& s) {
 }
 
 void StartBosses00And01Afresh() {
-    RestoreBosses00And01({StartBody(0, 0.125f, 0.25f, 0.375f), StartingSprite(), kBoss00Stats, Boss00Values{},
-                          StartBody(0.25f, 0.375f, 0.625f, 0.75f), StartingSprite(), kBoss01Stats, Boss01Values{}});
+    RestoreBosses00And01({StartBody(kBoss00WalkRight), StartingSprite(), kBoss00Stats, Boss00Values{},
+                          StartBody(kBoss01StrideLeft[0]), StartingSprite(), kBoss01Stats, Boss01Values{}});
 }
 
 namespace {

@@ -66,18 +66,51 @@ bool HitExchange(Boss02Record& r, bool quad1Live, bool quad2Live, std::int32_t d
     return true;
 }
 
+// Their sheet: 迅 as boss 2 on its upper rows, as boss 12 on its lower ones. A pair named Left and
+// Right faces that way as drawn; boss 12's cells are drawn facing right and mirrored to face left.
+constexpr SheetCell kStandingLeft{0.124f, 0, 0, 0.125f};
+constexpr SheetCell kBoss02Walk{0, 0.125f, 0, 0.125f};  // facing right; three cells on, the same facing left
+constexpr float kBoss02WalkLeftFrom = 0.375f;
+constexpr float kCellWidth = 0.125f;
+constexpr SheetCell kBoss02Stunned{0, 0.125f, 0.375f, 0.5f};
+constexpr SheetCell kBoss02RaiseRight{0, 0.125f, 0.125f, 0.25f}, kBoss02RaiseLeft{0.25f, 0.375f, 0.125f, 0.25f};
+constexpr SheetCell kBoss02CutRight{0.125f, 0.25f, 0.125f, 0.25f}, kBoss02CutLeft{0.375f, 0.5f, 0.125f, 0.25f};
+constexpr SheetCell kBoss02ChargeRight{0.75f, 0.875f, 0, 0.125f}, kBoss02ChargeLeft{0.875f, 1, 0, 0.125f};
+constexpr SheetCell kBladeRaisedRight{0.25f, 0.375f, 0.25f, 0.375f}, kBladeRaisedLeft{0.625f, 0.75f, 0.25f, 0.375f};
+constexpr SheetCell kBladeDownRight{0.0f, 0.125f, 0.25f, 0.375f}, kBladeDownLeft{0.375f, 0.5f, 0.25f, 0.375f};
+constexpr SheetCell kBeamGatherRight{1.0f, 0.875f, 0.25f, 0.375f}, kBeamGatherLeft{0.875f, 1.0f, 0.25f, 0.375f};
+constexpr SheetCell kBeamLooseRight{0.875f, 0.75f, 0.25f, 0.375f}, kBeamLooseLeft{0.75f, 0.875f, 0.25f, 0.375f};
+constexpr SheetCell kBeamRight{1.0f, 0.5f, 0.125f, 0.25f}, kBeamLeft{0.5f, 1.0f, 0.125f, 0.25f};
+constexpr SheetCell kBoss02FirstBlade{0.375f, 0.5f, 0, 0.125f};
+constexpr SheetCell kBoss12FirstBlade{0.124f, 0, 0.5f, 0.625f};
+constexpr SheetCell kBoss12Stunned{0.125f, 0.25f, 0.375f, 0.5f};
+constexpr SheetCell kBoss12Stride[2] = {{0, 0.125f, 0.5f, 0.625f}, {0.125f, 0.25f, 0.5f, 0.625f}};
+constexpr SheetCell kBoss12Creep[2] = {{0.25f, 0.375f, 0.5f, 0.625f}, {0.25f, 0.375f, 0.375f, 0.5f}};
+// Its body through the combination, cell by cell along the row from 0.5.
+constexpr SheetCell kBoss12Opening{0.375f, 0.5f, 0.5f, 0.625f};
+constexpr SheetCell kBoss12Lunging{0.5f, 0.625f, 0.5f, 0.625f};
+constexpr SheetCell kBoss12Drifting{0.625f, 0.75f, 0.5f, 0.625f};
+constexpr SheetCell kBoss12Flurrying{0.75f, 0.875f, 0.5f, 0.625f};
+constexpr SheetCell kBoss12Sweeping{0.875f, 1, 0.5f, 0.625f};
+// Its blades through the combination.
+constexpr SheetCell kBoss12DrawnRight{0, 0.125f, 0.75f, 0.875f};
+constexpr SheetCell kBoss12DrawnLeft{0.124f, 0.25f, 0.75f, 0.875f};  // the cell beside it, as the sheet has it
+constexpr SheetCell kBoss12Thrust{0.25f, 0.375f, 0.75f, 0.875f};
+constexpr SheetCell kBoss12RisingCut{0, 0.25f, 0.625f, 0.875f};
+constexpr SheetCell kBoss12HighThrust{0.25f, 0.375f, 0.625f, 0.875f};
+constexpr SheetCell kBoss12DriftCut{0.375f, 0.625f, 0.625f, 0.875f};
+constexpr SheetCell kBoss12Flurry{0.625f, 0.75f, 0.75f, 0.875f};  // three cells side by side
+constexpr SheetCell kBoss12Sweep{0.625f, 1, 0.625f, 0.75f};
+
 // Either boss's set-up: its plate cell, four 32 by 32 quads, the body standing mirrored, quad 1's
 // picture, the world position and the body placed there, the stats and fresh counters. The
 // state, its timers and the facing stay as they stand.
-struct Picture {
-    float u0, u1, v0, v1;
-};
-void SetUpRecord(int plateRow, float worldX, const EnemyStats& stats, Picture quad1) {
+void SetUpRecord(int plateRow, float worldX, const EnemyStats& stats, SheetCell quad1) {
     Boss02Record& r = g_BossRec02;
     SelectNamePlate(0, plateRow);
     for (Sprite* q : {&r.body, &r.quad1, &r.quad2, &r.quad3}) InitSprite(*q, kSize, kSize);
-    SetSpriteUV(r.body, 0.124f, 0, 0, 0.125f);
-    SetSpriteUV(r.quad1, quad1.u0, quad1.u1, quad1.v0, quad1.v1);
+    Pose(r.body, kStandingLeft);
+    Pose(r.quad1, quad1);
     r.worldX = worldX;
     r.worldY = kRecordStartY;
     r.stats = stats;
@@ -100,16 +133,11 @@ constexpr float kBoss02ChargeSpeed = 16;
 bool Boss02FacesRight(const Boss02Record& r) { return r.facing == kBoss02HerRight; }
 float Boss02Toward(const Boss02Record& r, float d) { return Boss02FacesRight(r) ? d : -d; }
 
-void Boss02Pose(Boss02Record& r, float u0Left, float u1Left, float u0Right, float u1Right, float v0, float v1) {
-    if (Boss02FacesRight(r))
-        SetSpriteUV(r.body, u0Right, u1Right, v0, v1);
-    else
-        SetSpriteUV(r.body, u0Left, u1Left, v0, v1);
-}
+void Boss02Pose(Boss02Record& r, SheetCell left, SheetCell right) { Pose(r.body, Boss02FacesRight(r) ? right : left); }
 
 // Stunned, it drops its attack.
 void Boss02Hurt(Boss02Record& r) {
-    SetSpriteUV(r.body, 0, 0.125f, 0.375f, 0.5f);
+    Pose(r.body, kBoss02Stunned);
     r.state = kBoss02StepBack;
 }
 
@@ -145,10 +173,10 @@ void Boss02StepBack(Boss02Record& r) {
 
 void Boss02Approach(Boss02Record& r) {
     const bool right = Boss02FacesRight(r);
-    const float walkFrom = right ? 0.0f : 0.375f;  // columns 0 to 2 face right, 3 to 5 left
+    const float walkFrom = right ? 0.0f : kBoss02WalkLeftFrom;  // columns 0 to 2 face right, 3 to 5 left
     const bool walking = right ? HerLeft() - kSlack >= BoxRight(r.body) : HerRight() + kSlack <= BoxLeft(r.body);
     if (!walking) {
-        SetSpriteUV(r.body, walkFrom, walkFrom + 0.125f, 0, 0.125f);
+        Pose(r.body, ShiftedCell(kBoss02Walk, walkFrom));
         if (r.decisionTimer == 0) r.state = kBoss02BeamWindUp;
         return;
     }
@@ -158,8 +186,7 @@ void Boss02Approach(Boss02Record& r) {
         r.decisionTimer = 0;
         r.state = kBoss02StepBack;
     } else {
-        const float u = walkFrom + kFrames[r.decisionTimer / 10] * 0.125f;
-        SetSpriteUV(r.body, u, u + 0.125f, 0, 0.125f);
+        Pose(r.body, ShiftedCell(kBoss02Walk, walkFrom + kFrames[r.decisionTimer / 10] * kCellWidth));
     }
     ++r.decisionTimer;
 }
@@ -169,7 +196,7 @@ void Boss02BladeBeside(Boss02Record& r, float distance) {
 }
 
 void Boss02MeleeWindUp(Boss02Record& r) {
-    Boss02Pose(r, 0.25f, 0.375f, 0, 0.125f, 0.125f, 0.25f);
+    Boss02Pose(r, kBoss02RaiseLeft, kBoss02RaiseRight);
     Boss02BladeBeside(r, kSize);
     if (++r.attackTick > 20) r.state = kBoss02MeleeStrike;
 }
@@ -177,11 +204,11 @@ void Boss02MeleeWindUp(Boss02Record& r) {
 void Boss02MeleeStrike(Boss02Record& r) {
     const bool right = Boss02FacesRight(r);
     Boss02BladeBeside(r, 2.0f * r.attackTick);
-    Boss02Pose(r, 0.375f, 0.5f, 0.125f, 0.25f, 0.125f, 0.25f);
+    Boss02Pose(r, kBoss02CutLeft, kBoss02CutRight);
     if (r.attackTick == 21 || r.attackTick == 22) {
-        SetSpriteUV(r.quad1, right ? 0.25f : 0.625f, right ? 0.375f : 0.75f, 0.25f, 0.375f);
+        Pose(r.quad1, right ? kBladeRaisedRight : kBladeRaisedLeft);
     } else if (r.attackTick >= 23) {
-        SetSpriteUV(r.quad1, right ? 0.0f : 0.375f, right ? 0.125f : 0.5f, 0.25f, 0.375f);
+        Pose(r.quad1, right ? kBladeDownRight : kBladeDownLeft);
         PlayEffect(kSoundSlotBossBlade, g_SoundPath);
     }
     if (++r.attackTick > 28) {
@@ -191,7 +218,7 @@ void Boss02MeleeStrike(Boss02Record& r) {
 }
 
 void Boss02BeamWindUp(Boss02Record& r) {
-    Boss02Pose(r, 0.875f, 1, 0.75f, 0.875f, 0, 0.125f);
+    Boss02Pose(r, kBoss02ChargeLeft, kBoss02ChargeRight);
     CopySpritePos(r.quad2, r.body);
     if (r.attackTick > 50)
         r.state = kBoss02Beam;
@@ -201,17 +228,17 @@ void Boss02BeamWindUp(Boss02Record& r) {
 
 void Boss02Beam(Boss02Record& r) {
     const bool right = Boss02FacesRight(r);
-    Boss02Pose(r, 0.375f, 0.5f, 0.125f, 0.25f, 0.125f, 0.25f);
+    Boss02Pose(r, kBoss02CutLeft, kBoss02CutRight);
     const std::int32_t t = r.attackTick;
     if (t < 55) {
         CopySpritePos(r.quad2, r.body);
-        SetSpriteUV(r.quad2, right ? 1.0f : 0.875f, right ? 0.875f : 1.0f, 0.25f, 0.375f);
+        Pose(r.quad2, right ? kBeamGatherRight : kBeamGatherLeft);
     } else if (t < 60) {
-        SetSpriteUV(r.quad2, right ? 0.875f : 0.75f, right ? 0.75f : 0.875f, 0.25f, 0.375f);
+        Pose(r.quad2, right ? kBeamLooseRight : kBeamLooseLeft);
         MoveSprite(r.quad2, Boss02Toward(r, kBoss02ChargeSpeed), 0);
     } else if (t < 70) {
         PlayEffect(kSoundSlotSwing, g_SoundPath);
-        SetSpriteUV(r.quad2, right ? 1.0f : 0.5f, right ? 0.5f : 1.0f, 0.125f, 0.25f);
+        Pose(r.quad2, right ? kBeamRight : kBeamLeft);
         const float from = right ? BoxRight(r.body) : BoxLeft(r.body) - kBoss02BeamLength;
         SetSpriteRect(r.quad2, from, from + kBoss02BeamLength, BoxTop(r.quad2), BoxBottom(r.quad2));
     }
@@ -261,16 +288,16 @@ std::int32_t Boss12FacingAfterStrike(const Boss02Record& r) {
     return HerRight() - kSlack > BoxLeft(r.body) + kSlack ? kBoss12HerRight : kBoss12HerLeft;
 }
 
-// A picture (u0, u1, v0, v1) as drawn facing right; mirrored when facing left.
-void Boss12Picture(const Boss02Record& r, Sprite& s, float u0, float u1, float v0, float v1) {
+// A cell as drawn facing right; mirrored when facing left.
+void Boss12Picture(const Boss02Record& r, Sprite& s, SheetCell c) {
     if (Boss12FacesLeft(r))
-        SetSpriteUV(s, u1 - 0.001f, u0, v0, v1);
+        SetSpriteUV(s, c.u1 - 0.001f, c.u0, c.v0, c.v1);
     else
-        SetSpriteUV(s, u0, u1, v0, v1);
+        Pose(s, c);
 }
 // Stunned, it keeps its state and its part flags.
-void Boss12Hurt(Boss02Record& r) { Boss12Picture(r, r.body, 0.125f, 0.25f, 0.375f, 0.5f); }
-void Boss12Body(Boss02Record& r, float u0) { Boss12Picture(r, r.body, u0, u0 + 0.125f, 0.5f, 0.625f); }
+void Boss12Hurt(Boss02Record& r) { Boss12Picture(r, r.body, kBoss12Stunned); }
+void Boss12Body(Boss02Record& r, SheetCell c) { Boss12Picture(r, r.body, c); }
 
 // A box from the body's left edge + a to its right edge + b, as facing right; the other side
 // of the body when facing left.
@@ -282,11 +309,11 @@ void Boss12Box(const Boss02Record& r, Sprite& s, float a, float b, float top, fl
 }
 
 // The walk pictures run on the decision timer: two frames of five ticks.
-void Boss12Frames(Boss02Record& r, float u0, float v0a, float u1, float v0b) {
+void Boss12Frames(Boss02Record& r, const SheetCell (&frames)[2]) {
     if (r.decisionTimer < 5)
-        Boss12Picture(r, r.body, u0, u0 + 0.125f, v0a, v0a + 0.125f);
+        Boss12Picture(r, r.body, frames[0]);
     else if (r.decisionTimer < 10)
-        Boss12Picture(r, r.body, u1, u1 + 0.125f, v0b, v0b + 0.125f);
+        Boss12Picture(r, r.body, frames[1]);
     else
         r.decisionTimer = 0;
     ++r.decisionTimer;
@@ -321,13 +348,13 @@ void Boss12Walk(Boss02Record& r) {
     r.facing = Boss12FacingToHer(r);
     const bool backOff = g_AttackKind != kAttackNone && HeroineWithin(r.body, kBoss12BackOffRange);
     StepUnlessWall(r, Boss12Toward(r, backOff ? -kBoss12WalkStep : kBoss12WalkStep));
-    Boss12Frames(r, 0, 0.5f, 0.125f, 0.5f);
+    Boss12Frames(r, kBoss12Stride);
 }
 
 void Boss12WindUp(Boss02Record& r) {
     if (r.attackTick < 15 && g_AttackKind != kAttackNone) r.state = kBoss12Walk;
     StepUnlessWall(r, Boss12Toward(r, kBoss12CreepStep));
-    Boss12Frames(r, 0.25f, 0.5f, 0.25f, 0.375f);
+    Boss12Frames(r, kBoss12Creep);
     if (r.attackTick <= 25) {
         ++r.attackTick;
         return;
@@ -335,11 +362,8 @@ void Boss12WindUp(Boss02Record& r) {
     r.attackTick = 0;
     r.state = kBoss12Combo;
     for (Sprite* q : {&r.quad1, &r.quad2, &r.quad3}) CopySpritePos(*q, r.body);
-    if (Boss12FacesLeft(r))
-        SetSpriteUV(r.quad1, 0.124f, 0.25f, 0.75f, 0.875f);
-    else
-        SetSpriteUV(r.quad1, 0, 0.125f, 0.75f, 0.875f);
-    Boss12Picture(r, r.quad2, 0.25f, 0.375f, 0.75f, 0.875f);
+    Pose(r.quad1, Boss12FacesLeft(r) ? kBoss12DrawnLeft : kBoss12DrawnRight);
+    Boss12Picture(r, r.quad2, kBoss12Thrust);
 }
 
 // Pressed by the sweep into a wall, she is freed a pixel at a time.
@@ -354,18 +378,15 @@ void Boss12Combo(Boss02Record& r) {
     const float bottom = BoxBottom(r.body);
     if (t <= 4) {
         r.partFlag1 = t % 2 == 0 ? 1 : 0;
-        Boss12Body(r, 0.375f);
+        Boss12Body(r, kBoss12Opening);
         CopySpritePos(r.quad1, r.body);
-        if (Boss12FacesLeft(r))
-            SetSpriteUV(r.quad1, 0.124f, 0.25f, 0.75f, 0.875f);  // the cell beside it, as the sheet has it
-        else
-            SetSpriteUV(r.quad1, 0, 0.125f, 0.75f, 0.875f);
+        Pose(r.quad1, Boss12FacesLeft(r) ? kBoss12DrawnLeft : kBoss12DrawnRight);
         if (t == 1) PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
     } else if (t <= 28) {
         r.partFlag1 = 1;
-        Boss12Body(r, 0.375f);
+        Boss12Body(r, kBoss12Opening);
         Boss12Box(r, r.quad1, 0, kSize, top - kSize, bottom);
-        Boss12Picture(r, r.quad1, 0, 0.25f, 0.625f, 0.875f);
+        Boss12Picture(r, r.quad1, kBoss12RisingCut);
     } else if (t <= 34) {
         r.partFlag1 = 1;
         r.partFlag2 = 1;
@@ -373,38 +394,37 @@ void Boss12Combo(Boss02Record& r) {
             Boss12Advance(r, kBoss12Lunge);
             PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
         }
-        Boss12Body(r, 0.5f);
+        Boss12Body(r, kBoss12Lunging);
         Boss12Box(r, r.quad2, kSize, kSize, BoxTop(r.body), BoxBottom(r.body));
-        Boss12Picture(r, r.quad2, 0.25f, 0.375f, 0.75f, 0.875f);
+        Boss12Picture(r, r.quad2, kBoss12Thrust);
         Boss12Box(r, r.quad1, 0, kSize, BoxTop(r.body), BoxBottom(r.body));
     } else if (t <= 58) {
         r.partFlag1 = 0;
         r.partFlag2 = 1;
-        Boss12Body(r, 0.5f);
+        Boss12Body(r, kBoss12Lunging);
         Boss12Box(r, r.quad2, kSize, kSize, top - kSize, bottom);
-        Boss12Picture(r, r.quad2, 0.25f, 0.375f, 0.625f, 0.875f);
+        Boss12Picture(r, r.quad2, kBoss12HighThrust);
     } else if (t <= 69) {
         r.partFlag2 = 0;
         r.partFlag1 = 1;
-        Boss12Body(r, 0.625f);
+        Boss12Body(r, kBoss12Drifting);
         Boss12Advance(r, kBoss12Drift);
         if (t == 60) PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
         Boss12Box(r, r.quad1, 0, kSize, BoxTop(r.body) - kSize, BoxBottom(r.body));
-        Boss12Picture(r, r.quad1, 0.375f, 0.625f, 0.625f, 0.875f);
+        Boss12Picture(r, r.quad1, kBoss12DriftCut);
     } else if (t <= 89) {
         r.partFlag2 = 1;
         r.partFlag1 = 0;
-        Boss12Body(r, 0.75f);
+        Boss12Body(r, kBoss12Flurrying);
         if (t == 71) PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
         if (r.touchCooldown < kBoss12RapidCooldown) r.touchCooldown = kBoss12RapidCooldown;
         Boss12Box(r, r.quad2, kSize, kSize, top, bottom);
-        const float u = 0.625f + 0.125f * static_cast<float>(t % 3);
-        SetSpriteUV(r.quad2, u, u + 0.125f, 0.75f, 0.875f);
+        Pose(r.quad2, ShiftedCell(kBoss12Flurry, kCellWidth * static_cast<float>(t % 3)));
     } else if (t < kBoss12ComboTicks) {
         r.partFlag1 = 1;
-        Boss12Body(r, 0.875f);
+        Boss12Body(r, kBoss12Sweeping);
         Boss12Box(r, r.quad1, 0, 2 * kSize, top, bottom);
-        Boss12Picture(r, r.quad1, 0.625f, 1, 0.625f, 0.75f);
+        Boss12Picture(r, r.quad1, kBoss12Sweep);
         Boss12FreeHerFromWall(r);
     } else {
         r.partFlag1 = 0;
@@ -421,7 +441,7 @@ void Boss12Combo(Boss02Record& r) {
 void InitBoss02(PlatformWindow*) {
     EnemyStats stats = kBoss02Stats;
     stats.attack = kBoss02AttackPerLevel * g_Level;
-    SetUpRecord(kBoss02PlateRow, kBoss02StartX, stats, {0.375f, 0.5f, 0, 0.125f});
+    SetUpRecord(kBoss02PlateRow, kBoss02StartX, stats, kBoss02FirstBlade);
 }
 
 void UpdateBoss02(PlatformWindow*) {
@@ -446,7 +466,7 @@ void DrawBoss02(PlatformWindow* window) {
 
 void InitBoss12(PlatformWindow*) {
     g_BossBattle = 1;
-    SetUpRecord(kBoss12PlateRow, kBoss12StartX, kBoss12Stats, {0.124f, 0, 0.5f, 0.625f});
+    SetUpRecord(kBoss12PlateRow, kBoss12StartX, kBoss12Stats, kBoss12FirstBlade);
     g_BossRec02.attackTick = 0;
 }
 

@@ -30,6 +30,14 @@ bool SpritesOverlap(const Sprite& a, const Sprite& b);
 // Texture rectangle; right < left mirrors, bottom < top flips. A quad that sticks out of the
 // screen on the left or right gets its top v nudged by 0.001.
 void SetSpriteUV(Sprite& s, float leftU, float rightU, float topV, float bottomV);
+// One picture of a sheet: texture u from u0 to u1 (u0 > u1 draws it mirrored), v from v0 to v1.
+struct SheetCell {
+    float u0, u1, v0, v1;
+};
+// A sprite shows one cell of its sheet.
+inline void Pose(Sprite& s, SheetCell c) { SetSpriteUV(s, c.u0, c.u1, c.v0, c.v1); }
+// The cell du further along its row: the frames of a walk or a flicker laid side by side.
+constexpr SheetCell ShiftedCell(SheetCell c, float du) { return {c.u0 + du, c.u1 + du, c.v0, c.v1}; }
 // Each corner's (u, v) exactly as given.
 void SetSpriteUV4(Sprite& s, float u0, float u1, float u2, float u3, float v0, float v1, float v2, float v3);
 // Moves corner 0 to (x, y) keeping the box's width and height.

@@ -36,6 +36,3 @@ constexpr SheetCell kLaterLying{0.125f, 0.25f, 0.5625f, 0.625f};
 constexpr SheetCell kLaterAtPeace{0.25f, 0.375f, 0.5625f, 0.625f};
 
 }  // namespace pose
-
-// A sprite shows one cell of its sheet.
-inline void Pose(Sprite& s, SheetCell c) { SetSpriteUV(s, c.u0, c.u1, c.v0, c.v1); }

@@ -8,11 +8,6 @@
 constexpr std::int32_t kFacingRight = 0;
 constexpr std::int32_t kFacingLeft = 1;
 
-// One picture of a sheet: texture u from u0 to u1 (u0 > u1 draws it mirrored), v from v0 to v1.
-struct SheetCell {
-    float u0, u1, v0, v1;
-};
-
 // The later heroine (her row v 0.375 to 0.4375), four frames on g_WalkTick, mirrored to the left;
 // sets g_Facing.
 void WalkHeroine(std::int32_t facing);
