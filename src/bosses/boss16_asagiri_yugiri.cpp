@@ -40,9 +40,25 @@ constexpr std::uint32_t kCountdownColour = 0xffff0000;
 float HerLeft() { return BoxLeft(g_HeroineSprite); }
 float HerRight() { return BoxRight(g_HeroineSprite); }
 
-// Pictures on the sheet's first row (the gunner) and second row (the brawler).
-void GunnerPicture(Sprite& s, float u0, float u1) { SetSpriteUV(s, u0, u1, 0, 0.125f); }
-void BrawlerPicture(Sprite& s, float u0, float u1) { SetSpriteUV(s, u0, u1, 0.125f, 0.25f); }
+// Their sheet: the gunner on the first row, the brawler on the second, the brawler's last cut below;
+// each cell faces the way its name says as drawn.
+constexpr SheetCell kGunnerStanding{0, 0.125f, 0, 0.125f};
+constexpr SheetCell kGunnerStrideRight[2] = {{0.125f, 0.25f, 0, 0.125f}, {0.25f, 0.375f, 0, 0.125f}};
+constexpr SheetCell kGunnerStrideLeft[3] = {
+    {0.124f, 0, 0, 0.125f}, {0.249f, 0.125f, 0, 0.125f}, {0.374f, 0.25f, 0, 0.125f}};
+constexpr SheetCell kGunnerAimRight{0.375f, 0.5f, 0, 0.125f}, kGunnerAimLeft{0.499f, 0.375f, 0, 0.125f};
+constexpr SheetCell kGunnerStunned{0.749f, 0.625f, 0, 0.125f};
+constexpr SheetCell kShot{0.875f, 1, 0, 0.125f};
+constexpr SheetCell kBrawlerStanding{0, 0.125f, 0.125f, 0.25f};
+constexpr SheetCell kBrawlerStrideRight[2] = {{0, 0.125f, 0.125f, 0.25f}, {0.125f, 0.25f, 0.125f, 0.25f}};
+constexpr SheetCell kBrawlerStrideLeft[2] = {{0.124f, 0, 0.125f, 0.25f}, {0.249f, 0.125f, 0.125f, 0.25f}};
+constexpr SheetCell kBrawlerRaisedRight{0.25f, 0.375f, 0.125f, 0.25f}, kBrawlerRaisedLeft{0.374f, 0.25f, 0.125f, 0.25f};
+constexpr SheetCell kBrawlerCutRight{0.375f, 0.5f, 0.125f, 0.25f}, kBrawlerCutLeft{0.499f, 0.375f, 0.125f, 0.25f};
+constexpr SheetCell kBrawlerStunned{0.624f, 0.5f, 0.125f, 0.25f};
+constexpr SheetCell kStrikeDrawnRight{0.875f, 1, 0.125f, 0.25f}, kStrikeDrawnLeft{0.999f, 0.875f, 0.125f, 0.25f};
+constexpr SheetCell kStrikeRight{0.625f, 0.875f, 0.125f, 0.25f}, kStrikeLeft{0.874f, 0.625f, 0.125f, 0.25f};
+constexpr SheetCell kStrikeSpentRight{0.125f, 0.25f, 0.25f, 0.375f}, kStrikeSpentLeft{0.249f, 0.125f, 0.25f, 0.375f};
+constexpr SheetCell kNothingYet{0.375f, 0.5f, 0.125f, 0.25f};  // the shot, strike and spare before they show
 
 void PlaceBodies(Boss16Record& r) {
     PlaceBossBody(r.gunnerBody, r.gunnerX, r.gunnerY);
@@ -64,7 +80,7 @@ struct Twin {
     std::int32_t* defeated;
     std::int32_t* state;
     std::int32_t* stun;
-    float hurtU0, hurtU1, hurtV0;
+    SheetCell hurt;
 };
 void StrikeTwin(const Twin& t) {
     if (RectsTouch(g_AttackSprite, *t.body) && g_AttackHitActive == 1 && *t.stun >= kBossHitLockTicks &&
@@ -74,7 +90,7 @@ void StrikeTwin(const Twin& t) {
     }
     if (*t.stun < kBossHitLockTicks) {
         *t.state = 0;
-        SetSpriteUV(*t.body, t.hurtU0, t.hurtU1, t.hurtV0, t.hurtV0 + 0.125f);
+        Pose(*t.body, t.hurt);
     }
 }
 void CountAndMarkDown(const Twin& t) {
@@ -103,17 +119,9 @@ void GunnerWalkFrame(Boss16Record& r) {
     std::int32_t& c = r.gunnerAnimCounter;
     if (c >= kGunnerCycle) c = 0;
     if (r.gunnerFacing == 0) {
-        if (c < 10)
-            GunnerPicture(r.gunnerBody, 0.125f, 0.25f);
-        else
-            GunnerPicture(r.gunnerBody, 0.25f, 0.375f);
+        Pose(r.gunnerBody, kGunnerStrideRight[c < 10 ? 0 : 1]);
     } else {
-        if (c < 5)
-            GunnerPicture(r.gunnerBody, 0.124f, 0);
-        else if (c < 10)
-            GunnerPicture(r.gunnerBody, 0.249f, 0.125f);
-        else
-            GunnerPicture(r.gunnerBody, 0.374f, 0.25f);
+        Pose(r.gunnerBody, kGunnerStrideLeft[c < 5 ? 0 : c < 10 ? 1 : 2]);
     }
     ++c;
 }
@@ -136,10 +144,7 @@ void GunnerWalk(Boss16Record& r, bool away) {
 
 void CountDown(Boss16Record& r) {
     if (r.countdown < kFacingFollowsUntil) r.gunnerFacing = GunnerFacing(r);
-    if (r.gunnerFacing == 0)
-        GunnerPicture(r.gunnerBody, 0.375f, 0.5f);
-    else
-        GunnerPicture(r.gunnerBody, 0.499f, 0.375f);
+    Pose(r.gunnerBody, r.gunnerFacing == 0 ? kGunnerAimRight : kGunnerAimLeft);
     if (r.countdown < kBoss16CountdownTicks) ++r.countdown;
     if (r.countdown >= kBoss16CountdownTicks) {
         r.shotDirection = r.gunnerFacing;
@@ -192,10 +197,7 @@ void BrawlerWalk(Boss16Record& r) {
     std::int32_t& c = r.brawlerAnimCounter;
     if (c >= kBrawlerCycle) c = 0;
     const bool second = c >= 10;
-    if (r.brawlerFacing == 0)
-        BrawlerPicture(b, second ? 0.125f : 0, second ? 0.25f : 0.125f);
-    else
-        BrawlerPicture(b, second ? 0.249f : 0.124f, second ? 0.125f : 0);
+    Pose(b, (r.brawlerFacing == 0 ? kBrawlerStrideRight : kBrawlerStrideLeft)[second ? 1 : 0]);
     ++c;
     if (SpriteHitsWall(b)) return;
     const float startX = r.brawlerX;
@@ -214,10 +216,7 @@ void BrawlerWindUp(Boss16Record& r) {
         r.brawlerState = kBrawlerStrike;
         r.brawlerTick = 0;
     }
-    if (r.brawlerFacing == 0)
-        BrawlerPicture(r.brawlerBody, 0.25f, 0.375f);
-    else
-        BrawlerPicture(r.brawlerBody, 0.374f, 0.25f);
+    Pose(r.brawlerBody, r.brawlerFacing == 0 ? kBrawlerRaisedRight : kBrawlerRaisedLeft);
     const Sprite& b = r.brawlerBody;
     SetSpriteRect(r.strike, BoxLeft(b), BoxRight(b), BoxTop(b), BoxBottom(b));
 }
@@ -235,18 +234,18 @@ void BrawlerStrike(Boss16Record& r) {
     }
     if (t < 5) {
         SetSpriteRect(r.strike, BoxLeft(b), BoxRight(b), BoxTop(b), BoxBottom(b));
-        BrawlerPicture(r.strike, left ? 0.999f : 0.875f, left ? 0.875f : 1);
+        Pose(r.strike, left ? kStrikeDrawnLeft : kStrikeDrawnRight);
         if (t == 0) PlayEffect(kSoundSlotSlash, g_MusicPath);
     } else if (t < 15) {
-        BrawlerPicture(r.brawlerBody, left ? 0.499f : 0.375f, left ? 0.375f : 0.5f);
+        Pose(r.brawlerBody, left ? kBrawlerCutLeft : kBrawlerCutRight);
         if (left)
             SetSpriteRect(r.strike, BoxLeft(b) - kStrikeReach, BoxRight(b), BoxTop(b), BoxBottom(b));
         else
             SetSpriteRect(r.strike, BoxLeft(b), BoxRight(b) + kStrikeReach, BoxTop(b), BoxBottom(b));
-        BrawlerPicture(r.strike, left ? 0.874f : 0.625f, left ? 0.625f : 0.875f);
+        Pose(r.strike, left ? kStrikeLeft : kStrikeRight);
     } else {
         SetSpriteRect(r.strike, BoxLeft(b), BoxRight(b), BoxTop(b), BoxBottom(b));
-        SetSpriteUV(r.strike, left ? 0.249f : 0.125f, left ? 0.125f : 0.25f, 0.25f, 0.375f);
+        Pose(r.strike, left ? kStrikeSpentLeft : kStrikeSpentRight);
     }
     ++r.brawlerTick;
 }
@@ -264,13 +263,13 @@ void RunBrawler(Boss16Record& r) {
 Twin Gunner(Boss16Record& r) {
     // clang-format off
     return {&r.gunnerBody, &r.gunnerStats, &r.gunnerDefeated, &r.gunnerState, &g_BossHitTimers[kBoss16GunnerStun],
-            0.749f, 0.625f, 0};
+            kGunnerStunned};
     // clang-format on
 }
 Twin Brawler(Boss16Record& r) {
     // clang-format off
     return {&r.brawlerBody, &r.brawlerStats, &r.brawlerDefeated, &r.brawlerState, &g_BossHitTimers[kBoss16BrawlerStun],
-            0.624f, 0.5f, 0.125f};
+            kBrawlerStunned};
     // clang-format on
 }
 
@@ -279,15 +278,15 @@ Twin Brawler(Boss16Record& r) {
 void InitBoss16(PlatformWindow*) {
     Boss16Record& r = g_BossRec16;
     for (Sprite* s : {&r.gunnerBody, &r.brawlerBody, &r.shot, &r.strike, &r.spare}) InitSprite(*s, kSize, kSize);
-    GunnerPicture(r.gunnerBody, 0, 0.125f);
-    BrawlerPicture(r.brawlerBody, 0, 0.125f);
+    Pose(r.gunnerBody, kGunnerStanding);
+    Pose(r.brawlerBody, kBrawlerStanding);
     r.gunnerX = r.brawlerX = 1800;
     r.gunnerY = r.brawlerY = 320;
     r.gunnerStats = r.brawlerStats = kStats;
     r.gunnerHome[0] = r.brawlerHome[0] = 1000;
     r.gunnerHome[1] = r.brawlerHome[1] = 320;
-    for (Sprite* s : {&r.shot, &r.strike, &r.spare}) BrawlerPicture(*s, 0.375f, 0.5f);
-    GunnerPicture(r.shot, 0.875f, 1);
+    for (Sprite* s : {&r.shot, &r.strike, &r.spare}) Pose(*s, kNothingYet);
+    Pose(r.shot, kShot);
     SetSpriteRect(r.shot, kShotInset, kSize - kShotInset, kShotInset, kSize - kShotInset);
     SelectNamePlate(0, 8);
     // Fresh hit points need fresh bodies: a twin left down by the last fight would never be

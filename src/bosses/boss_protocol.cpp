@@ -18,6 +18,7 @@ std::int32_t g_BossStepOutsUndone = 0;
 namespace {
 
 constexpr float kSheetCells = 8;
+constexpr float kMirrorInset = 0.001f;
 constexpr float kPlateRows = 16;
 constexpr float kBossSize = 32;
 constexpr float kBossStartX = 1800;
@@ -40,6 +41,13 @@ void DamageOnTouch(const BossWeapon& w, std::int32_t attack, std::int32_t& touch
 void SetBossCells(Sprite& s, int c0, int r0, int c1, int r1, Mirror mirror) {
     SetEnemyCells(s, c0, c1, r0, mirror, false);
     s.v[2].v = s.v[3].v = (r1 + 1) / kSheetCells;
+}
+
+void SetBossPicture(Sprite& s, SheetCell cell, bool mirrored) {
+    if (mirrored)
+        SetSpriteUV(s, cell.u1 - kMirrorInset, cell.u0, cell.v0, cell.v1);
+    else
+        Pose(s, cell);
 }
 
 void SelectNamePlate(int column, int row) {

@@ -80,6 +80,8 @@ constexpr CellSpan OneCell(int column, int row) { return {column, row, column, r
 inline void SetBossCells(Sprite& s, CellSpan cells, Mirror mirror = Mirror::None) {
     SetBossCells(s, cells.c0, cells.r0, cells.c1, cells.r1, mirror);
 }
+// A named cell as drawn facing right; mirrored, it runs from just inside its right edge (Inset).
+void SetBossPicture(Sprite& s, SheetCell cell, bool mirrored);
 // Mirrored while the boss faces left (standard facing).
 inline Mirror MirrorFor(std::int32_t facing, Mirror mirrored = Mirror::Inset) {
     return facing == kBossFacingLeft ? mirrored : Mirror::None;

@@ -289,12 +289,7 @@ std::int32_t Boss12FacingAfterStrike(const Boss02Record& r) {
 }
 
 // A cell as drawn facing right; mirrored when facing left.
-void Boss12Picture(const Boss02Record& r, Sprite& s, SheetCell c) {
-    if (Boss12FacesLeft(r))
-        SetSpriteUV(s, c.u1 - 0.001f, c.u0, c.v0, c.v1);
-    else
-        Pose(s, c);
-}
+void Boss12Picture(const Boss02Record& r, Sprite& s, SheetCell c) { SetBossPicture(s, c, Boss12FacesLeft(r)); }
 // Stunned, it keeps its state and its part flags.
 void Boss12Hurt(Boss02Record& r) { Boss12Picture(r, r.body, kBoss12Stunned); }
 void Boss12Body(Boss02Record& r, SheetCell c) { Boss12Picture(r, r.body, c); }

@@ -21,7 +21,6 @@ constexpr EnemyStats kStats{25000, 400, 180, 8000, 2000};
 constexpr float kSize = 32;
 constexpr float kDartSize = 8;
 constexpr float kSlack = 16;
-constexpr float kInset = 0.001f;  // a mirrored picture's left u stops this short of the cell edge
 
 constexpr float kBoss5Gap = 20;      // this close it winds up
 constexpr float kBoss5BackStep = 2;  // off a wall
@@ -46,14 +45,31 @@ float HerLeft() { return BoxLeft(g_HeroineSprite); }
 float HerRight() { return BoxRight(g_HeroineSprite); }
 bool Left(const Boss05Record& r) { return r.facing == kBossFacingLeft; }
 
-// A picture (u0, u1, v0, v1) as the right-facing boss shows it, mirrored while it faces left.
-void Picture(Sprite& s, bool mirrored, float u0, float u1, float v0, float v1) {
-    if (mirrored)
-        SetSpriteUV(s, u1 - kInset, u0, v0, v1);
-    else
-        SetSpriteUV(s, u0, u1, v0, v1);
-}
-void BodyPicture(Boss05Record& r, float u0, float u1, float v0) { Picture(r.body, Left(r), u0, u1, v0, v0 + 0.125f); }
+// Their sheet: boss 5 on the first rows, boss 17 from the row at 0.5, each cell drawn facing right
+// but boss 5's walk, whose left-facing cells are mirrored copies of the first two.
+constexpr SheetCell kStunned{0.625f, 0.75f, 0, 0.125f};  // both show boss 5's
+constexpr SheetCell kBoss05Standing{0, 0.125f, 0, 0.125f};
+constexpr SheetCell kBoss05WalkRight{0.125f, 0.25f, 0, 0.125f};
+constexpr SheetCell kBoss05WalkLeft[2] = {{0.124f, 0, 0, 0.125f}, {0.249f, 0.125f, 0, 0.125f}};
+constexpr SheetCell kBoss05Poised{0.25f, 0.375f, 0, 0.125f};
+constexpr SheetCell kBoss05Thrusting{0.375f, 0.5f, 0, 0.125f};
+constexpr SheetCell kBoss05Rising{0.5f, 0.625f, 0, 0.125f};
+constexpr SheetCell kBoss05SpearHeld{0.875f, 1, 0, 0.125f};
+constexpr SheetCell kBoss05SpearDrawn{0, 0.125f, 0.375f, 0.5f};
+constexpr SheetCell kBoss05Thrust{0, 0.25f, 0.375f, 0.5f};
+constexpr SheetCell kBoss05HighThrust{0, 0.25f, 0.125f, 0.5f};
+constexpr SheetCell kBoss05Updraught{0.25f, 0.375f, 0.125f, 0.5f};
+constexpr SheetCell kBoss17Stride[2] = {{0, 0.125f, 0.5f, 0.625f}, {0.125f, 0.25f, 0.5f, 0.625f}};
+constexpr SheetCell kBoss17Poised{0.25f, 0.375f, 0.5f, 0.625f};
+constexpr SheetCell kBoss17SpearRaised{0.375f, 0.5f, 0.5f, 0.625f};
+constexpr SheetCell kBoss17Sweeping{0.5f, 0.625f, 0.5f, 0.625f};
+constexpr SheetCell kBoss17SweepStart{0.625f, 0.75f, 0.5f, 0.625f};
+constexpr SheetCell kBoss17Sweep{0.625f, 1, 0.5f, 0.625f};
+constexpr SheetCell kBoss17Spear{0, 0.125f, 0.625f, 0.75f};
+constexpr SheetCell kBoss17Dart{0.125f, 0.25f, 0.625f, 0.75f};
+
+// A cell as the right-facing boss shows it, mirrored while it faces left.
+void BodyPicture(Boss05Record& r, SheetCell c) { SetBossPicture(r.body, c, Left(r)); }
 
 void Place(Boss05Record& r) { PlaceBossBody(r.body, r.worldX, r.worldY); }
 
@@ -81,7 +97,7 @@ bool StruckOrFrozen(Boss05Record& r, std::int32_t& stun) {
         r.facing = HerRight() - kSlack > BoxLeft(r.body) + kSlack ? kBossFacingRight : kBossFacingLeft;
     }
     if (touched || stun < kBossHitLockTicks) {
-        BodyPicture(r, 0.625f, 0.75f, 0);
+        BodyPicture(r, kStunned);
         r.state = kSpearWalk;
         return false;
     }
@@ -111,11 +127,9 @@ void Boss5Walk(Boss05Record& r) {
     std::int32_t& c = r.animCounter;
     if (c >= 20) c = 0;
     if (!Left(r))
-        SetSpriteUV(r.body, 0.125f, 0.25f, 0, 0.125f);
-    else if (c < 10)
-        SetSpriteUV(r.body, 0.124f, 0, 0, 0.125f);
+        Pose(r.body, kBoss05WalkRight);
     else
-        SetSpriteUV(r.body, 0.249f, 0.125f, 0, 0.125f);
+        Pose(r.body, kBoss05WalkLeft[c < 10 ? 0 : 1]);
     ++c;
     const float dir = Left(r) ? -1.0f : 1.0f;
     r.worldX += dir;
@@ -129,7 +143,7 @@ void Boss5Walk(Boss05Record& r) {
 }
 
 void Boss5WindUp(Boss05Record& r) {
-    BodyPicture(r, 0.25f, 0.375f, 0);
+    BodyPicture(r, kBoss05Poised);
     // Or more: a strike during the attack leaves the timer where it stood.
     if (r.stateTimer >= kBoss5WindUpEnds) {
         r.state = kSpearStrike;
@@ -149,28 +163,28 @@ void Boss5Strike(Boss05Record& r) {
         r.stateTimer = 1;
         return;
     }
-    if (t < 15) BodyPicture(r, 0.375f, 0.5f, 0);
+    if (t < 15) BodyPicture(r, kBoss05Thrusting);
     if (t < 5) {
         BoxOnBody(r.part, b);
-        Picture(r.part, left, 0, 0.125f, 0.375f, 0.5f);
+        SetBossPicture(r.part, kBoss05SpearDrawn, left);
         if (t == 0) PlayEffect(kSoundSlotSwing, g_MusicPath);
     } else if (t < 10) {
         BoxOverAndAhead(r.part, r, kThrustReach, BoxTop(b));
-        Picture(r.part, left, 0, 0.25f, 0.375f, 0.5f);
+        SetBossPicture(r.part, kBoss05Thrust, left);
     } else if (t < 15) {
         BoxOverAndAhead(r.part, r, kThrustReach, BoxTop(b) - kThrustRise);
-        Picture(r.part, left, 0, 0.25f, 0.125f, 0.5f);
+        SetBossPicture(r.part, kBoss05HighThrust, left);
     } else if (t == 15) {
         r.worldX += left ? -kHop : kHop;
         g_BossHitTimers[kBoss05TouchCooldown] = kBossHitLockTicks;
     } else {
-        BodyPicture(r, 0.5f, 0.625f, 0);
+        BodyPicture(r, kBoss05Rising);
         const float top = BoxBottom(b) - kRiseGrowth * static_cast<float>(t);
         if (left)
             SetSpriteRect(r.part, BoxLeft(b) - kSize, BoxLeft(b), top, BoxBottom(b));
         else
             SetSpriteRect(r.part, BoxRight(b), BoxRight(b) + kSize, top, BoxBottom(b));
-        Picture(r.part, left, 0.25f, 0.375f, 0.125f, 0.5f);
+        SetBossPicture(r.part, kBoss05Updraught, left);
         if (t == 16) PlayEffect(kSoundSlotBlast, g_MusicPath);
         if (RectsTouch(r.part, g_HeroineHurtbox)) MoveSprite(g_HeroineSprite, 0, -kLift);
     }
@@ -212,7 +226,7 @@ void Boss17Choose(Boss05Record& r) {
 void Boss17Walk(Boss05Record& r) {
     std::int32_t& c = r.animCounter;
     if (c >= 20) c = 0;
-    BodyPicture(r, c < 10 ? 0 : 0.125f, c < 10 ? 0.125f : 0.25f, 0.5f);
+    BodyPicture(r, kBoss17Stride[c < 10 ? 0 : 1]);
     ++c;
     const float startX = r.worldX;
     r.worldX += Left(r) ? -kBoss17Step : kBoss17Step;
@@ -230,17 +244,17 @@ void ThrowDart(Boss05Record& r) {
     r.dartX = r.worldX;
     r.dartY = r.worldY;
     r.dartDirection = r.facing;
-    Picture(r.dart, Left(r), 0.125f, 0.25f, 0.625f, 0.75f);
+    SetBossPicture(r.dart, kBoss17Dart, Left(r));
     PlaceDart(r);
 }
 
 void Boss17WindUp(Boss05Record& r) {
     if (r.stateTimer < kBoss17WindUpEnds) {
-        BodyPicture(r, 0.25f, 0.375f, 0.5f);
+        BodyPicture(r, kBoss17Poised);
         const Sprite& b = r.body;
         const float left = Left(r) ? BoxLeft(b) - kSize : BoxRight(b);
         SetSpriteRect(r.part, left, left + kSize, BoxTop(b), BoxTop(b) + kSize);
-        Picture(r.part, Left(r), 0.375f, 0.5f, 0.5f, 0.625f);
+        SetBossPicture(r.part, kBoss17SpearRaised, Left(r));
         ++r.stateTimer;
         return;
     }
@@ -264,12 +278,12 @@ void Boss17Sweep(Boss05Record& r) {
     }
     if (t < 5) {
         BoxOnBody(r.part, r.body);
-        BodyPicture(r, 0.5f, 0.625f, 0.5f);
-        Picture(r.part, Left(r), 0.625f, 0.75f, 0.5f, 0.625f);
+        BodyPicture(r, kBoss17Sweeping);
+        SetBossPicture(r.part, kBoss17SweepStart, Left(r));
         if (t == 0) PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
     } else {
         BoxOverAndAhead(r.part, r, kSweepReach, BoxTop(r.body));
-        Picture(r.part, Left(r), 0.625f, 1, 0.5f, 0.625f);
+        SetBossPicture(r.part, kBoss17Sweep, Left(r));
     }
     ++r.stateTimer;
 }
@@ -290,8 +304,8 @@ void InitBoss05(PlatformWindow*) {
     Boss05Record& r = g_BossRec05;
     SetUpSpearFighter(0, 7);
     g_BossBattle = 1;
-    SetSpriteUV(r.body, 0, 0.125f, 0, 0.125f);
-    SetSpriteUV(r.part, 0.875f, 1, 0, 0.125f);
+    Pose(r.body, kBoss05Standing);
+    Pose(r.part, kBoss05SpearHeld);
 }
 
 void UpdateBoss05(PlatformWindow*) {
@@ -320,9 +334,9 @@ void InitBoss17(PlatformWindow*) {
     Boss05Record& r = g_BossRec05;
     SetUpSpearFighter(1, 4);
     InitSprite(r.dart, kDartSize, kDartSize);
-    SetSpriteUV(r.body, 0, 0.125f, 0.5f, 0.625f);
-    SetSpriteUV(r.part, 0, 0.125f, 0.625f, 0.75f);
-    SetSpriteUV(r.dart, 0.125f, 0.25f, 0.625f, 0.75f);
+    Pose(r.body, kBoss17Stride[0]);
+    Pose(r.part, kBoss17Spear);
+    Pose(r.dart, kBoss17Dart);
 }
 
 void UpdateBoss17(PlatformWindow*) {

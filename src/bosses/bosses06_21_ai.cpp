@@ -56,6 +56,8 @@ constexpr CellSpan kBoss21Hold{0, 6, 2, 7};
 // The pillars of rock grow up from their foot row a cell each stage.
 constexpr int kBoss06PillarColumn = 4;
 constexpr int kBoss06PillarFootRow = 3;
+constexpr float kSheetRows = 8.0f;
+constexpr float kPillarShortLeftU = 0.499f, kPillarRightU = 0.625f, kPillarFootV = 0.5f;  // the pillar's column
 constexpr int kBoss21PillarFirstColumn = 3;
 constexpr int kBoss21PillarLastColumn = 4;
 constexpr int kBoss21PillarFootRow = 7;
@@ -280,7 +282,8 @@ void Chain06(Boss06Record& r) {
                      kBoss06PillarFootRow, Mirror::None);
         if (!FacesRight(r)) {
             // Facing left it shows the cell's left edge a hair short of the cell.
-            SetSpriteUV(r.attackBox, 0.499f, 0.625f, (kBoss06PillarFootRow - stage) / 8.0f, 0.5f);
+            SetSpriteUV(r.attackBox, kPillarShortLeftU, kPillarRightU, (kBoss06PillarFootRow - stage) / kSheetRows,
+                        kPillarFootV);
         }
         if (r.worldY > y - kRiseLimit) r.worldY -= kRiseStep;
     } else if (t == 42) {

@@ -61,7 +61,27 @@ void StepUnlessWall(Sprite& body, float& worldX, float worldY, float dx) {
 
 // ---- boss 7 ----
 
-void Boss7Picture(Sprite& s, float u0, float u1) { SetSpriteUV(s, u0, u1, 0.5f, 0.625f); }
+// Their sheet: boss 11 (carrying the hostage, two cells square) on the upper rows, boss 7 on the row
+// from 0.5 with its blade below. A pair named Left and Right faces that way as drawn; the others face
+// right and are mirrored to face left.
+constexpr SheetCell kBoss07Standing{0.124f, 0, 0.5f, 0.625f};  // facing left
+constexpr SheetCell kBoss07StrideRight[2] = {{0, 0.125f, 0.5f, 0.625f}, {0.125f, 0.25f, 0.5f, 0.625f}};
+constexpr SheetCell kBoss07StrideLeft[2] = {{0.124f, 0, 0.5f, 0.625f}, {0.249f, 0.125f, 0.5f, 0.625f}};
+constexpr SheetCell kBoss07Raised{0.374f, 0.25f, 0.5f, 0.625f};
+constexpr SheetCell kBoss07Swung{0.375f, 0.5f, 0.5f, 0.625f};
+constexpr SheetCell kBoss07StruckRight{0.5f, 0.625f, 0.5f, 0.625f}, kBoss07StruckLeft{0.624f, 0.5f, 0.5f, 0.625f};
+// The blade grows over three cells' worth of its row.
+constexpr SheetCell kBoss07BladeDrawn{0, 0.375f, 0.625f, 0.75f};
+constexpr SheetCell kBoss07BladeHalf{0, 0.5f, 0.625f, 0.75f};
+constexpr SheetCell kBoss07BladeOut{0, 1, 0.625f, 0.75f};
+constexpr SheetCell kBoss11Standing{0, 0.125f, 0, 0.125f};
+constexpr SheetCell kBoss11Stride[2] = {{0, 0.25f, 0.125f, 0.375f}, {0.25f, 0.5f, 0.125f, 0.375f}};
+constexpr SheetCell kBoss11Raised{0.749f, 0.5f, 0.125f, 0.375f};
+constexpr SheetCell kBoss11Cutting{0.75f, 1, 0.125f, 0.375f};
+constexpr SheetCell kBoss11CutStart{0, 0.375f, 0.375f, 0.5f};
+constexpr SheetCell kBoss11Cut{0, 0.375f, 0.375f, 0.625f};
+constexpr SheetCell kBoss11BothStruck{0.375f, 0.625f, 0.375f, 0.625f};
+constexpr SheetCell kBoss11Struck{0.874f, 0.625f, 0.375f, 0.625f};  // the hostage spared: always this way
 
 void Boss7Walk(Boss07Record& r) {
     Sprite& b = r.body;
@@ -70,12 +90,12 @@ void Boss7Walk(Boss07Record& r) {
     if (c >= 10) c = 0;
     const bool second = c >= 5;
     if (HerLeft() - kBoss7StandRange <= BoxRight(b) && BoxLeft(b) <= HerRight() + kBoss7StandRange) {
-        Boss7Picture(b, 0.124f, 0);  // standing, its idle timer still counting
+        Pose(b, kBoss07Standing);  // its idle timer still counting
     } else if (HerLeft() > BoxRight(b)) {
-        Boss7Picture(b, second ? 0.125f : 0, second ? 0.25f : 0.125f);
+        Pose(b, kBoss07StrideRight[second ? 1 : 0]);
         StepUnlessWall(b, r.worldX, r.worldY, kBoss7Step);
     } else {
-        Boss7Picture(b, second ? 0.249f : 0.124f, second ? 0.125f : 0);
+        Pose(b, kBoss07StrideLeft[second ? 1 : 0]);
         StepUnlessWall(b, r.worldX, r.worldY, -kBoss7Step);
     }
     ++c;
@@ -84,7 +104,7 @@ void Boss7Walk(Boss07Record& r) {
 void Boss7WindUp(Boss07Record& r) {
     if (r.stateTimer < kBoss7WindUpEnds) {
         ++r.stateTimer;
-        Boss7Picture(r.body, 0.374f, 0.25f);
+        Pose(r.body, kBoss07Raised);
     } else {
         r.stateTimer = 0;
         r.state = kBoss07Strike;
@@ -95,20 +115,21 @@ void Boss7WindUp(Boss07Record& r) {
 void Boss7Strike(Boss07Record& r) {
     const Sprite& b = r.body;
     const std::int32_t t = r.stateTimer;
-    float right = BoxLeft(b), u1 = 0.375f;
+    float right = BoxLeft(b);
+    SheetCell blade = kBoss07BladeDrawn;
     if (t < 3) {
         PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);
         r.bladeActive = 1;
     } else if (t < 6) {
         right = BoxRight(b);
-        u1 = 0.5f;
+        blade = kBoss07BladeHalf;
     } else {
         right = BoxRight(b) + kBladeAhead;
-        u1 = 1;
-        Boss7Picture(r.body, 0.375f, 0.5f);
+        blade = kBoss07BladeOut;
+        Pose(r.body, kBoss07Swung);
     }
     SetSpriteRect(r.blade, BoxLeft(b) - kBladeBehind, right, BoxTop(b), BoxBottom(b));
-    SetSpriteUV(r.blade, 0, u1, 0.625f, 0.75f);
+    Pose(r.blade, blade);
     if (++r.stateTimer >= kBoss7StrikeEnds) r.stateTimer = r.state = r.idleTimer = r.bladeActive = 0;
 }
 
@@ -122,27 +143,19 @@ void Boss11Face(Boss11Record& r) {
     SetSpritePos(r.hostage, left, BoxTop(b) + kSize);
 }
 
-void Boss11Picture(Sprite& s, bool mirrored, float u0, float u1, float v0, float v1) {
-    if (mirrored)
-        SetSpriteUV(s, u1 - 0.001f, u0, v0, v1);
-    else
-        SetSpriteUV(s, u0, u1, v0, v1);
-}
-
 float TowardHer(const Boss11Record& r, float step) { return r.facing == kBossFacingRight ? step : -step; }
 
 void Boss11Walk(Boss11Record& r) {
     StepUnlessWall(r.body, r.worldX, r.worldY, TowardHer(r, kBoss11Step));
     std::int32_t& c = r.animCounter;
     if (c >= 10) c = 0;
-    const float u0 = c < 5 ? 0 : 0.25f;
-    Boss11Picture(r.body, r.facing == kBossFacingLeft, u0, u0 + 0.25f, 0.125f, 0.375f);
+    SetBossPicture(r.body, kBoss11Stride[c < 5 ? 0 : 1], r.facing == kBossFacingLeft);
     ++c;
 }
 
 void Boss11WindUp(Boss11Record& r) {
     StepUnlessWall(r.body, r.worldX, r.worldY, TowardHer(r, kBoss11WindUpStep));
-    SetSpriteUV(r.body, 0.749f, 0.5f, 0.125f, 0.375f);
+    Pose(r.body, kBoss11Raised);
     if (r.stateTimer < kBoss11WindUpEnds) {
         ++r.stateTimer;
     } else {
@@ -156,7 +169,7 @@ void Boss11Strike(Boss11Record& r) {
     const Sprite& b = r.body;
     const std::int32_t t = r.stateTimer;
     r.attackActive = 1;
-    Boss11Picture(r.body, left, 0.75f, 1, 0.125f, 0.375f);
+    SetBossPicture(r.body, kBoss11Cutting, left);
     if (t >= kBoss11StrikeEnds) {
         r.attackActive = 0;
         r.stateTimer = 0;
@@ -166,7 +179,7 @@ void Boss11Strike(Boss11Record& r) {
     const float x0 = left ? BoxLeft(b) - kAttackReach : BoxRight(b);
     const bool full = t >= 5;
     SetSpriteRect(r.attack, x0, x0 + kAttackReach, BoxTop(b), full ? BoxBottom(b) : BoxTop(b) + kSize);
-    Boss11Picture(r.attack, left, 0, 0.375f, 0.375f, full ? 0.625f : 0.5f);
+    SetBossPicture(r.attack, full ? kBoss11Cut : kBoss11CutStart, left);
     if (!full) PlayEffect(kSoundSlotSwing, g_MusicPath);
     ++r.stateTimer;
 }
@@ -189,9 +202,9 @@ bool Boss11Blows(Boss11Record& r) {
     }
     if (stun < kBossHitLockTicks) {
         if (hostageLock < kBossHitLockTicks)
-            Boss11Picture(r.body, r.facing == kBossFacingLeft, 0.375f, 0.625f, 0.375f, 0.625f);
+            SetBossPicture(r.body, kBoss11BothStruck, r.facing == kBossFacingLeft);
         else
-            SetSpriteUV(r.body, 0.874f, 0.625f, 0.375f, 0.625f);
+            Pose(r.body, kBoss11Struck);
         return false;
     }
     if (g_AttackHitActive != 1) stun = kBossHitLockTicks;
@@ -205,7 +218,7 @@ void InitBoss07(PlatformWindow*) {
     SelectNamePlate(0, 10);
     InitSprite(r.body, kSize, kSize);
     InitSprite(r.blade, kSize, kSize);
-    Boss7Picture(r.body, 0.124f, 0);
+    Pose(r.body, kBoss07Standing);
     r.worldX = 1800;
     r.worldY = 320;
     r.stats = kBoss7Stats;
@@ -229,9 +242,9 @@ void UpdateBoss07(PlatformWindow*) {
     }
     if (touched || stun < kBossHitLockTicks) {
         if (r.facing == kBossFacingRight)
-            Boss7Picture(r.body, 0.5f, 0.625f);
+            Pose(r.body, kBoss07StruckRight);
         else
-            Boss7Picture(r.body, 0.624f, 0.5f);
+            Pose(r.body, kBoss07StruckLeft);
         return;
     }
     if (g_AttackHitActive != 1) stun = kBossHitLockTicks;
@@ -263,7 +276,7 @@ void InitBoss11(PlatformWindow*) {
     InitSprite(r.body, kBigSize, kBigSize);
     InitSprite(r.hostage, kSize, kSize);
     InitSprite(r.attack, kAttackReach, kBigSize);
-    SetSpriteUV(r.body, 0, 0.125f, 0, 0.125f);
+    Pose(r.body, kBoss11Standing);
     r.worldX = 1800;
     r.worldY = 288;
     r.stats = kBoss11Stats;

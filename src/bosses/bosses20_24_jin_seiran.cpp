@@ -45,6 +45,7 @@ constexpr CellSpan kSetUpOrb = OneCell(2, 2);
 constexpr int kComboPoseRow = 0;
 constexpr CellSpan kBoss20TeleportPose = OneCell(2, 0);
 constexpr CellSpan kBoss20Flash = OneCell(0, 6);
+constexpr SheetCell kBoss20FlashBeside{0.124f, 0.25f, 0.75f, 0.875f};
 constexpr CellSpan kBoss20OrbPose = OneCell(6, 0);
 constexpr CellSpan kBoss24ReleasePose = OneCell(3, 0);
 
@@ -150,7 +151,7 @@ void Teleport(Boss20Record& r) {
     if (r.facing == 0)
         SetBossCells(r.part[kSword], kBoss20Flash);
     else
-        SetSpriteUV(r.part[kSword], 0.124f, 0.25f, 0.75f, 0.875f);
+        Pose(r.part[kSword], kBoss20FlashBeside);
 }
 
 // Where a combo stage's sword box reaches vertically.
