@@ -2,7 +2,8 @@
 // read by one driver (support/playthrough_driver.h): the start-up question, the splash, a new game
 // and the prologue, lost on the fortress road by standing among the guards; a second game through
 // the prologue again, pushed out of the hamlet, thrown from the road, the strange fields, the post
-// town and お糸, the masked man's fight at her farmhouse won and her rival's lost as it must be; back
+// town and お糸, the strange fields fought to level 7 with nights at the post town's inn, the masked
+// man's fight at her farmhouse won and her rival's lost as it must be; back
 // along the road with the pit to the sandbar village and the gated village; the lookout's pass, the
 // gate, the meeting and the raid on the road; out past the lookout to the cat spirit at the far end
 // of the road to the ledge, and back to win the village's trust and sleep till night; at night back
@@ -48,7 +49,6 @@
 #include "state/story_state.h"
 #include "story/areas/maps_06_16.h"
 #include "story/mechanism/event_state.h"
-#include "support/fight_hazame.h"
 #include "support/later_fights.h"
 #include "support/playthrough_driver.h"
 
@@ -76,26 +76,6 @@ void FightGuard(int frame) {
         if (std::fabs(dx) < 72 && facing && frame % 2 == 0) Press(vk::kZ);
         return;
     }
-}
-
-// The intruder stands still (his standing cells) before he slashes, and slashes 50 px ahead: she
-// steps back out of his reach then and hops while the blade is out; otherwise she closes in.
-void FightIntruder(int frame) {
-    const Sprite& him = g_Boss00Body;
-    const float dx = Centre(him) - Centre(g_HeroineSprite);
-    const bool right = dx > 0;
-    const float u = him.v[0].u < him.v[1].u ? him.v[0].u : him.v[1].u;
-    const bool poised = std::fabs(him.v[0].v - 0.25f) < 0.01f && u > 0.24f;
-    if (poised) {
-        if (std::fabs(dx) < 120)
-            Press(right ? vk::kLeft : vk::kRight);
-        else if (frame % 20 < 10)
-            Press(vk::kC);
-        return;
-    }
-    const bool facing = (g_Facing == 0) == right;
-    if (std::fabs(dx) > 40 || !facing) Press(right ? vk::kRight : vk::kLeft);
-    if (std::fabs(dx) < 72 && facing && frame % 2 == 0) Press(vk::kZ);
 }
 
 // The masked man raises his sword (his wind-up cells) for a while before his long strike, which
@@ -266,16 +246,9 @@ std::vector<Goal> TheCaptives() {
                            "over the pit to the captives", [] { return g_EventStep[12] > 16; }, right),
                        G(
                            "斑's fight", [] { return g_EventStep[12] == 19; }, right),
-                       Fight(
-                           "斑 hurt under 4000", [] { return g_BossRec03.stats.hp < 4000; }, FightTheCatSpirit),
-                       G(
-                           "斑 under 3000", [] { return g_BossRec03.stats.hp < 3000; }, FightTheCatSpirit),
-                       G(
-                           "斑 under 2000", [] { return g_BossRec03.stats.hp < 2000; }, FightTheCatSpirit),
-                       G(
-                           "斑 under 1000", [] { return g_BossRec03.stats.hp < 1000; }, FightTheCatSpirit),
-                       G(
-                           "斑 beaten", [] { return g_EventStep[12] > 19; }, FightTheCatSpirit),
+                       TakesOver(Fight(
+                           "斑 beaten", [] { return g_EventStep[12] > 19; },
+                           later_fights::FightBoss(3, FightTheCatSpirit))),
                        G("free to bring them back", [] { return g_EventStep[12] == 33; }),
                        G(
                            "back over the pit with them", [] { return g_EventStep[12] > 33; }, Leap(vk::kLeft)),
@@ -324,8 +297,8 @@ std::vector<Goal> TheQuay() {
                            "the wall opens", [] { return g_EventStep[16] > 2; }, act::Stand()),
                        To(48),
                        G("the raider's fight", [] { return g_EventStep[17] == 32; }),
-                       Fight(
-                           "the raider beaten", [] { return g_EventStep[17] > 32; }, fight_hazame::Fight()),
+                       TakesOver(Fight(
+                           "the raider beaten", [] { return g_EventStep[17] > 32; }, later_fights::FightBoss(5))),
                        G("his sword left on the deck", [] { return g_EventStep[17] == 37; }),
                        G(
                            "the sword taken up", [] { return g_EventStep[17] > 37; },
@@ -479,12 +452,9 @@ std::vector<Goal> Prologue(bool lostOnTheRoad) {
             "both guards down", [] { return InPrologue() && PrologueStep() == 13; }, FightGuard),
         G("the camera's pan", [] { return InPrologue() && PrologueStep() == 21 && g_CameraPanX > 100; }),
         G("the intruder's fight", [] { return InPrologue() && PrologueStep() == 39; }),
-        Fight(
-            "the intruder hurt", [] { return g_Boss00Stats.hp < g_BossMaxHpEarly; }, FightIntruder),
-        G(
-            "the intruder under half", [] { return g_Boss00Stats.hp < g_BossMaxHpEarly / 2; }, FightIntruder),
-        G(
-            "the intruder beaten", [] { return InPrologue() && PrologueStep() == 40; }, FightIntruder),
+        TakesOver(Fight(
+            "the intruder beaten", [] { return InPrologue() && PrologueStep() == 40; },
+            later_fights::FightBoss(0))),
         G("his strike", [] { return InPrologue() && PrologueStep() == 55; }),
         G("the dark", [] { return InPrologue() && PrologueStep() == 70; }),
         G(Name(4), [] { return OnMap(kMap4SetUp) && g_EventActive == 0; }),
@@ -499,10 +469,13 @@ std::vector<Goal> Prologue(bool lostOnTheRoad) {
     return g;
 }
 
+// The level she fights the strange fields to, for the cat spirit's swordsman at the captives.
+constexpr int kLevelForTheCatSpirit = 7;
 std::vector<Goal> Exile() {
     const Act right = act::Walk(vk::kRight);
     std::vector<Goal> g = {
-        To(6, act::Walk(vk::kRight, true)),
+        // Hurt from the intruder's fight, she leaps the fortress road's soldiers on her way.
+        To(6, act::WalkOn(vk::kRight)),
         G(
             "pushed out of the hamlet", [] { return Flag(kFlagTurnedOutOfTheHamlet); }, right),
         G(
@@ -511,14 +484,20 @@ std::vector<Goal> Exile() {
             "awake in the strange fields", [] { return Flag(kFlagAwakeInStrangeFields) && OnMap(14); }, right),
     };
     g = Then(g, SaveQuitAndLoad("the end of the strange fields", SaveSpot(233), 2));
-    return Then(g, {
+    g = Then(g, {
                        To(16, right),
                        G(
                            "お糸's plea", [] { return Flag(kFlagVillagerTalkedTo); },
                            RestFirst(kMap16InnDoor, act::TalkTo(OitoOnTheStreet))),
-                       G(
-                           "the road to her farmhouse open", [] { return Flag(kFlagPleaHeard); }, right),
                    });
+    // Rested, she fights the strange fields for the level the road ahead asks, sleeping at the post
+    // town's inn by the fields' gate.
+    g = Then(g, GrindUntil({.map = 14, .farScroll = -3500, .outWay = vk::kLeft, .innMap = 16,
+                            .innDoor = kMap16InnDoor},
+                           {.fromLevel = 6, .level = kLevelForTheCatSpirit}));
+    return Then(g, {G(
+                       "the road to her farmhouse open", [] { return Flag(kFlagPleaHeard); },
+                       RestFirst(kMap16InnDoor, right))});
 }
 
 std::vector<Goal> TheFire() {
@@ -528,8 +507,9 @@ std::vector<Goal> TheFire() {
         G(
             "the night of the fire", [] { return FireStep() > 0; }, right),
         G("the masked man's fight", [] { return FireStep() == 30; }),
-        Fight(
-            "the masked man beaten", [] { return FireStep() > 30; }, MaskedManFight()),
+        TakesOver(Fight(
+            "the masked man beaten", [] { return FireStep() > 30; },
+            later_fights::FightBoss(1, MaskedManFight()))),
         G("the rival's fight", [] { return FireStep() == 58; }),
         // No match for her rival: she stands and takes it.
         Fight(

@@ -117,12 +117,25 @@ void ReadMenu(const std::vector<headless::FanRecord>& fans, Sight* s) {
     if (!s->weaponPage) s->weaponCursor = s->weaponEquipped = -1;
 }
 
+// Her own blow's light is the last figure drawn, beside her.
+bool TouchesHer(const Box& b, const Box& her) {
+    constexpr float kBeside = 8;
+    return b.bottom > her.top && b.top < her.bottom && b.right >= her.left - kBeside && b.left <= her.right + kBeside;
+}
+
 void ReadField(const std::vector<headless::FanRecord>& fans, std::size_t hud, Sight* s) {
     GfxTexture hers = 0;
+    bool pastPortrait = false;
     for (std::size_t i = hud + 1; i < fans.size(); ++i) {
         const headless::FanRecord& f = fans[i];
         const Box b = BoxOf(f);
-        if (Is(b, kFoePortrait)) break;  // what follows is her own blow's light
+        // The boss test draws its foe and his portrait, then her blow's light; on the story's
+        // maps the HUD's portrait comes first, then the foes and the blow's light.
+        if (Is(b, kFoePortrait)) {
+            if (!s->foes.empty()) break;
+            pastPortrait = true;
+        }
+        if (pastPortrait && i + 1 == fans.size() && hers != 0 && TouchesHer(b, s->her)) break;
         if (Near(b.left, kGaugeLeft) && Near(b.top, kGaugeTop)) s->gauge = b.right;
         if (Is(b, kWeaponStrip))
             s->weaponInHand = static_cast<int>(
@@ -199,6 +212,11 @@ void Fighter::Frame() {
         else if (s.field)
             Fight(s);
     }
+    ++frame_;
+}
+
+void Fighter::Watch() {
+    seen_[static_cast<std::size_t>(frame_) % seen_.size()] = Look();
     ++frame_;
 }
 

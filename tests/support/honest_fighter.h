@@ -77,6 +77,8 @@ public:
     // One frame: looks at the frame just shown and holds this frame's keys (through the headless
     // backend's key state; the caller lets go of every key first).
     void Frame();
+    // A frame in which she only looks (the lines of a talk hold the fight): what she saw is kept.
+    void Watch();
     int MedicineTaken() const { return medicineTaken_; }
 
 private:

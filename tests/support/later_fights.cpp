@@ -2,12 +2,18 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "bosses/bosses.h"
 #include "engine/input.h"
 #include "menus/pause_menu.h"
+#include "platform/headless/headless.h"
 #include "scene/game_over.h"
 #include "state/attack_state.h"
 #include "state/heroine_state.h"
@@ -196,12 +202,114 @@ void PressOnThroughTheCombination(int frame) {
     if (frame % 2 == 0) Press(vk::kZ);
 }
 
+namespace {
+
+// The honest fighter at a story fight. Her eyes need the frame's draws kept (the driver lets them
+// go again each frame); a talk that holds the fight she reads on, only looking meanwhile.
+class HonestPlayer {
+public:
+    explicit HonestPlayer(honest::Plan plan) : plan_(plan) {}
+    void operator()(int frame) {
+        if (frame != lastFrame_ + 1) {  // a try of her own, from a fresh start of the program
+            honest::ForgetDrawnText();
+            fighter_.emplace(TryPlan());
+            wait_ = kStartWaits[tries_++ % std::size(kStartWaits)];
+        }
+        lastFrame_ = frame;
+        headless::KeepRecords(true);
+        headless::ClearCalls();
+        if (g_FrameNo == kGameRunScene && g_EventActive == 1 && OnMapTick()) {
+            fighter_->Watch();
+            if (frame % 2 == 0) Press(vk::kX);
+        } else if (wait_ > 0) {
+            --wait_;
+            fighter_->Watch();
+        } else if (g_FrameNo == kGameRunScene && g_GameOverTimer == 0) {
+            fighter_->Frame();
+        }
+        honest::ForgetDrawnText();
+    }
+
+private:
+    // Lost, she meets the fight another way in the next try: the plan's tactic first, then the
+    // others in this order.
+    honest::Plan TryPlan() const {
+        constexpr honest::Tactic kOrder[] = {honest::Tactic::kCloseIn, honest::Tactic::kJumpWhatFlies,
+                                             honest::Tactic::kStrikeAndBackOff};
+        honest::Plan p = plan_;
+        int other = 0;
+        for (honest::Tactic t : kOrder) {
+            if (t == plan_.tactic) continue;
+            if (++other == tries_) p.tactic = t;
+        }
+        return p;
+    }
+    // Each try she takes her first step a moment later than in the last (a person's keys never
+    // come on the same frames twice).
+    static constexpr int kStartWaits[] = {0, 23, 61};
+    honest::Plan plan_;
+    std::optional<honest::Fighter> fighter_;
+    int lastFrame_ = -10, wait_ = 0, tries_ = 0;
+};
+
+// How the honest fighter meets a story fight: its tactic and the weapon she takes as it begins.
+struct StoryPlan {
+    int boss;
+    honest::Plan plan;
+};
+constexpr int kInHand = -1;
+// The story fights it wins at the level and gear the from-start playthrough brings to them; the
+// others are still fought in the ways above.
+constexpr honest::Tactic kCloseIn = honest::Tactic::kCloseIn;
+constexpr StoryPlan kHonestFights[] = {
+    {0, {kCloseIn, kInHand}},         // the intruder, in the prologue
+    {5, {kCloseIn, kInHand}},         // 刃鮫 on the deck
+    {13, {kCloseIn, kInHand}},        // 与市 at the bout
+    {18, {kCloseIn, kInHand}},        // 鬼頭 in 鳴瀬
+    {kBoss13B, {kCloseIn, kInHand}},  // 与市 at the chained gate
+    {23, {kCloseIn, kInHand}},        // 千草 at the marsh
+    {9, {kCloseIn, kInHand}},         // 雷蔵's duel
+    {24, {kCloseIn, kInHand}},        // 青嵐
+    {25, {kCloseIn, kInHand}},        // 紅蓮
+    {26, {kCloseIn, kInHand}},        // 白露
+    {27, {kCloseIn, kInHand}},        // 黒曜
+};
+
+// The honest fighter's plan for a story fight, if it fights it. QUORRIN_HONEST_FIGHTS names other
+// plans ("3,5:1:4": boss 3 closing in with the weapon in hand, boss 5 striking and backing off with
+// weapon 4), or "all" to close in at every fight: to measure which fights it wins along the route.
+std::optional<honest::Plan> HonestPlan(int boss) {
+    if (const char* measured = std::getenv("QUORRIN_HONEST_FIGHTS")) {
+        if (std::string(measured) == "all") return honest::Plan{honest::Tactic::kCloseIn, kInHand};
+        for (const char* at = measured; *at;) {
+            int who = -1, tactic = 0, weapon = kInHand, used = 0;
+            if (std::sscanf(at, "%d%n:%d:%d", &who, &used, &tactic, &weapon) < 1) break;
+            if (who == boss) return honest::Plan{static_cast<honest::Tactic>(tactic), weapon};
+            const char* comma = std::strchr(at, ',');
+            if (!comma) break;
+            at = comma + 1;
+        }
+    }
+    for (const StoryPlan& p : kHonestFights)
+        if (p.boss == boss) return p.plan;
+    return std::nullopt;
+}
+
+}  // namespace
+
+playthrough::Act Honest(honest::Plan plan) {
+    auto player = std::make_shared<HonestPlayer>(plan);
+    return [player](int frame) { (*player)(frame); };
+}
+
 playthrough::Act FightBoss(int boss, Style style) {
+    if (const auto plan = HonestPlan(boss)) return Honest(*plan);
     auto fighter = std::make_shared<Fighter>(boss, style);
     return [fighter](int frame) { (*fighter)(frame); };
 }
 
 playthrough::Act FightBoss(int boss, playthrough::Act way) {
+    if (const auto plan = HonestPlan(boss)) return Honest(*plan);
     auto fighter = std::make_shared<Fighter>(boss, Style::kLeap, std::move(way));
     return [fighter](int frame) { (*fighter)(frame); };
 }

@@ -4,11 +4,14 @@
 // only what the screen shows: where the bodies stand, the weapons drawn, her hit points and items.
 #pragma once
 
+#include "support/honest_fighter.h"
 #include "support/playthrough_driver.h"
 
 namespace later_fights {
 
-// The act of a story fight against this boss (its number in the boss table, 13B included). The act
+// The act of a story fight against this boss (its number in the boss table, 13B included): the
+// honest fighter's for the fights it wins along the route (later_fights.cpp names them), else the
+// shared player's below. The act
 // takes over every frame of the fight's goal: it also reads on through the event's lines, and opens
 // the pause menu for medicine while she is hurt.
 // How she meets its blows: she leaps after each stroke of hers, jumps only a weapon she sees
@@ -18,6 +21,12 @@ playthrough::Act FightBoss(int boss, Style style = Style::kLeap);
 // The same fight in a way of this one fight's own (its field frames; the lines and medicine stay the
 // shared player's): for a fight the story goes on from in two ways, such as the temple's monster.
 playthrough::Act FightBoss(int boss, playthrough::Act way);
+
+// A story fight as the honest fighter (support/honest_fighter.h) fights it, from what the screen
+// shows, in `plan`'s way. It takes over every frame of the fight's goal; while the lines of a talk
+// hold the fight she reads them on and only looks. A try begun afresh (the frames start again with
+// the program) is met by a fresh fighter.
+playthrough::Act Honest(honest::Plan plan);
 
 // Her own leaps as she sees them in a fight: where she stood as it began, and whether she stands
 // there now or rises or falls. Read once a map tick.

@@ -205,15 +205,17 @@ bool Advance() {
 
 bool LostFightTriedAgain() {
     Run& r = g_run;
-    if (r.resumeSlot < 0 || r.retryGoal < r.retry.size()) return false;
+    if (r.retryGoal < r.retry.size()) return false;
     int& tries = r.tries[GoalKey()];
     tries = std::max(tries, 1);
     if (tries >= kTriesAtMost) return false;
     ++tries;
-    std::printf("frame %6d  %s lost: try %d from slot %d\n", r.frames, GoalKey().c_str(), tries, r.resumeSlot + 1);
-    // The title comes after the game over: from there the slot is loaded as the route loaded it.
-    const std::vector<Goal> load = QuitAndLoad("where it was saved", r.resumeSlot);
-    r.retry.assign(load.begin() + 1, load.end());
+    std::printf("frame %6d  %s lost: try %d from %s\n", r.frames, GoalKey().c_str(), tries,
+                r.resumeSlot < 0 ? "a new game" : ("slot " + std::to_string(r.resumeSlot + 1)).c_str());
+    // She quits at the game over and starts the program afresh; from its title the slot is loaded
+    // as the route loaded it. Lost before any save, she begins the route again.
+    r.retry = QuitAndLoad("where it was saved", r.resumeSlot);
+    if (r.resumeSlot < 0) r.retry.resize(1);
     r.retryGoal = 0;
     OnGoalStart();
     return true;
@@ -223,6 +225,7 @@ void Hook(int frame) {
     Run& r = g_run;
     const int at = r.frames++;
     headless::ClearKeys();
+    headless::KeepRecords(false);  // an act that reads the drawn frame keeps its draws itself
     WritePendingShots();  // the frame before this one has been presented
     if (r.failed) return;
     if (r.out.done || Advance()) {
