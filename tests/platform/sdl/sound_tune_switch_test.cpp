@@ -48,6 +48,8 @@ TEST(TuneSwitch, ATuneThatFollowsAnotherOpensAsItDoesPlayedFirst) {
         const double first = fixtures::Dbfs(OpeningPeak(p.tune, nullptr));
         const double after = fixtures::Dbfs(OpeningPeak(p.tune, p.before));
         ASSERT_FALSE(HasFatalFailure());
+        RecordProperty(std::string(p.tune) + " after " + p.before, std::to_string(after));
+        RecordProperty(std::string(p.tune) + " first", std::to_string(first));
         EXPECT_NEAR(after, first, kSameDb) << p.tune << " after " << p.before << ": the first 50 ms peak at "
                                            << after << " dBFS, played first at " << first;
     }
@@ -81,6 +83,8 @@ TEST(TuneSwitch, ATuneStandsWhereTheMixersOwnMidiStreamPutsIt) {
     const double mixer = fixtures::Dbfs(capture.Peak());
     Mix_HaltMusic();
     Mix_FreeMusic(stream);
+    RecordProperty("game_dbfs", std::to_string(game));
+    RecordProperty("mixer_stream_dbfs", std::to_string(mixer));
     EXPECT_NEAR(game, mixer, kSameDb / 2) << "the game's tune peaks at " << game << " dBFS, the mixer's stream at "
                                           << mixer;
 }
