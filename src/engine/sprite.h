@@ -36,6 +36,13 @@ struct SheetCell {
 };
 // A sprite shows one cell of its sheet.
 inline void Pose(Sprite& s, SheetCell c) { SetSpriteUV(s, c.u0, c.u1, c.v0, c.v1); }
+// Columns u0 to u1 of a sheet, whatever its row.
+struct SheetColumns {
+    float u0, u1;
+};
+constexpr SheetCell OnRow(SheetColumns c, float v0, float v1) { return {c.u0, c.u1, v0, v1}; }
+// The columns on the row the sprite shows now.
+inline void PoseColumns(Sprite& s, SheetColumns c) { SetSpriteUV(s, c.u0, c.u1, s.v[0].v, s.v[2].v); }
 // The cell du further along its row: the frames of a walk or a flicker laid side by side.
 constexpr SheetCell ShiftedCell(SheetCell c, float du) { return {c.u0 + du, c.u1 + du, c.v0, c.v1}; }
 // Each corner's (u, v) exactly as given.

@@ -1,7 +1,7 @@
-// The bosses give their pictures by the named cells of their sheets: `SetBossCells(r.attackBox, 3,
-// 1, 4, 1, m)` or `SetSpriteUV(r.body, 0.124f, 0, 0, 0.125f)` says nothing of the frame it shows,
-// `kBoss03DashTrail` or `kBoss05WalkLeft` does. A cell computed from a stage table or a choice keeps
-// its computation, with its constant parts named.
+// The bosses and the story's figures give their pictures by the named cells of their sheets: `SetBossCells(r.attackBox,
+// 3, 1, 4, 1, m)` or `SetSpriteUV(r.body, 0.124f, 0, 0, 0.125f)` says nothing of the frame it shows, `kBoss03DashTrail`
+// or `kBoss05WalkLeft` does. A cell computed from a stage table or a choice keeps its computation, with its constant
+// parts named.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -19,7 +19,7 @@ using testing_support::ForEachSourceFile;
 // bare number among its cells or coordinates, also as a choice's arm or in a cell written out in
 // braces; the indexes of a named table and the numbers a computation adds do not count.
 std::vector<std::string> RawCells(const std::string& file, const std::string& text) {
-    static const std::regex call(R"(\b(SetBossCells?|SetSpriteUV4?|\w*Pose|\w*Picture)\([^,]*,(.*))");
+    static const std::regex call(R"(\b(SetBossCells?|SetSpriteUV4?|\w*Pose|\w*Picture|\w*Columns?)\([^,]*,(.*))");
     static const std::regex bareNumber(R"((^|[,?:({])\s*\d)");
     static const std::regex index(R"(\[[^\[\]]*\])");
     std::vector<std::string> found;
@@ -63,13 +63,17 @@ TEST(NamedBossCells, TheCheckFindsARawCell) {
         {"    SetSpriteUV(s, c.u1 - 0.001f, c.u0, c.v0, c.v1);\n", false},
         {"    Pose(r.quad2, ShiftedCell(kBoss12Flurry, kCellWidth * static_cast<float>(t % 3)));\n", false},
         {"    SetSpriteUV(g_BossNamePlate, left, left + 0.5f, row / kPlateRows, (row + 1) / kPlateRows);\n", false},
+        {"    BodyColumn(0.125f, 0.25f);\n", true},
+        {"    PoseColumns(Masked(), kMaskedRightColumns);\n", false},
+        {"    Pose(t.body, OnRow(kTwinLeftColumns, t.rowV, t.rowV + kTwinRowHeight));\n", false},
     };
     for (const Case& c : cases) EXPECT_EQ(!RawCells("planted.cpp", c.text).empty(), c.found) << c.text;
 }
 
-TEST(NamedBossCells, EveryBossGivesItsPicturesByNamedCells) {
+// The bosses, and the story's figures on their sheets and the events' own.
+TEST(NamedBossCells, EveryBossAndFigureGivesItsPicturesByNamedCells) {
     std::vector<std::string> found;
-    ForEachSourceFile({"src/bosses"}, [&](const std::string& file, const std::string& text) {
+    ForEachSourceFile({"src/bosses", "src/story"}, [&](const std::string& file, const std::string& text) {
         for (const std::string& hit : RawCells(file, text)) found.push_back(hit);
     });
     std::string listed;

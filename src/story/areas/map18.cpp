@@ -15,6 +15,14 @@ std::uint8_t g_Map18EffectTick = 0;
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr float kFireTopV = 0.01f, kFireBottomV = 1;  // the fire's frames, the sheet's full height
+constexpr SheetCell kHouseRemains{0.125f, 0.5f, 0.25f, 0.375f};
+constexpr SheetCell kVillagerAtTheFire{0.375f, 0.5f, 0.5f, 0.625f};
+constexpr SheetCell kHouseWhole{0, 0.5f, 0, 1};
+constexpr SheetCell kRivalWalkingLeft{0.375f, 0.5f, 0, 0.125f};
+constexpr SheetCell kMasterFacingLeft{0.124f, 0, 0.5f, 0.625f};
+
 constexpr int kFireEvent = 7;
 constexpr float kHouseWorldX = 1000, kHouseWidth = 128, kHouseTop = 256, kHouseBottom = 352;
 constexpr float kVillagerWorldX = 940, kCompanionWorldX = 1696, kSwordsmanWorldX = 1728, kFigureTop = 320;
@@ -25,7 +33,7 @@ std::int32_t FireStep() { return g_EventStep[kFireEvent]; }
 Sprite& Villager() { return g_EventActorQuads[0]; }
 Sprite& House() { return g_EventActorQuads[1]; }
 
-void RemainsPicture() { SetSpriteUV(House(), 0.125f, 0.5f, 0.25f, 0.375f); }
+void RemainsPicture() { Pose(House(), kHouseRemains); }
 
 // The fire in two frames, each also shown mirrored, five ticks a frame.
 void FirePicture() {
@@ -38,7 +46,7 @@ void FirePicture() {
         g_Map18EffectTick = 0;
     } else {
         const Frame& f = kFrames[g_Map18EffectTick / kFireFrameTicks];
-        SetSpriteUV(House(), f.u0, f.u1, 0.01f, 1);
+        SetSpriteUV(House(), f.u0, f.u1, kFireTopV, kFireBottomV);
     }
     ++g_Map18EffectTick;
 }
@@ -53,10 +61,10 @@ void InitMap18Props(PlatformWindow* window) {
         InitBoss10(window);
         InitSprite(Villager(), kPropSize, kPropSize);  // another map may have left it larger
         SetSpritePos(Villager(), 0, 0);
-        SetSpriteUV(Villager(), 0.375f, 0.5f, 0.5f, 0.625f);
-        SetSpriteUV(House(), 0, 0.5f, 0, 1);
-        SetSpriteUV(g_BossRec02.body, 0.375f, 0.5f, 0, 0.125f);
-        SetSpriteUV(g_BossRec10.body, 0.124f, 0, 0.5f, 0.625f);
+        Pose(Villager(), kVillagerAtTheFire);
+        Pose(House(), kHouseWhole);
+        Pose(g_BossRec02.body, kRivalWalkingLeft);
+        Pose(g_BossRec10.body, kMasterFacingLeft);
     } else {
         LoadTexture(window, &g_EventActorTexture2, kPictureObjectTiles);
         RemainsPicture();

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetCell kFigureFacingLeft{0.125f, 0, 0.125f, 0.25f};
+
 constexpr int kGorgeMap = 22;
 constexpr int kCaptives = 2;  // quads 0 and 1
 constexpr float kCaptiveX[kCaptives] = {1088, 1056};
@@ -40,7 +43,7 @@ void InitMap22Props(PlatformWindow* window) {
     figure.worldX = kFigureX;
     figure.worldY = kHeroineStandingTop;
     SetSpritePos(figure.body, figure.worldX + g_ScrollX, figure.worldY);
-    SetSpriteUV(figure.body, 0.125f, 0, 0.125f, 0.25f);
+    Pose(figure.body, kFigureFacingLeft);
     Texture& faces = g_EventTextures[kEventTextureMap22];
     if (faces == 0) LoadTexture(window, &faces, kPictureFacesBosses);
 }

@@ -18,6 +18,9 @@ MapTalkState g_Map120Talk;
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetCell kSnakeWaiting{0.75f, 0.875f, 0.375f, 0.5f};
+
 // ---- map 116 -------------------------------------------------------------------------------------
 constexpr float kBladeX = 7648, kBladeY = 320;
 bool BladeOwned() { return g_WeaponOwned[kWeaponBloodDrinker] != 0; }
@@ -52,7 +55,7 @@ void InitMap116Props(PlatformWindow* window) {
     InitSprite(g_BossRec08.body, kPropSize, kPropSize);
     g_BossRec08.worldX = kBladeX;
     g_BossRec08.worldY = kBladeY;
-    SetSpriteUV(g_BossRec08.body, 0.75f, 0.875f, 0.375f, 0.5f);
+    Pose(g_BossRec08.body, kSnakeWaiting);
 }
 
 void UpdateMap116Props(PlatformWindow*) {

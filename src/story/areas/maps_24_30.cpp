@@ -21,6 +21,9 @@ SignSpot g_Map30Sign;
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetColumns kGuardLooksRight{0.25f, 0.375f}, kGuardLooksLeft{0.375f, 0.25f}, kLookoutFacingLeft{0.125f, 0};
+
 bool StandingTop() { return g_HeroineSprite.v[0].y == kHeroineStandingTop; }
 
 // She steps through the gate into 柵の村, on its lowest floor.
@@ -92,9 +95,9 @@ void WatchGate() {
         if (g.turn >= 2 * kGuardLooksTicks)
             g.turn = 0;
         else if (g.turn < kGuardLooksTicks)
-            SetSpriteUV(Guard(), 0.25f, 0.375f, kCellV0, kCellV1);
+            Pose(Guard(), OnRow(kGuardLooksRight, kCellV0, kCellV1));
         else
-            SetSpriteUV(Guard(), 0.375f, 0.25f, kCellV0, kCellV1);
+            Pose(Guard(), OnRow(kGuardLooksLeft, kCellV0, kCellV1));
     }
     if (UpTouchingProp(Guard())) {
         const std::int32_t slot = !Flag(kFlagMetLookout)     ? kMap24GuardSends
@@ -183,7 +186,7 @@ void InitMap30Props(PlatformWindow* window) {
 
 void UpdateMap30Props(PlatformWindow*) {
     UpdateLatchedSign(g_Map30Sign, g_ScrollX >= kMap30SignFrom && g_ScrollX < kMap30SignBelow, UpCloses::Yes);
-    SetSpriteUV(Lookout(), 0.125f, 0, kCellV0, kCellV1);
+    Pose(Lookout(), OnRow(kLookoutFacingLeft, kCellV0, kCellV1));
     SetSpritePos(Lookout(), g_Map30Lookout.x + g_ScrollX, g_Map30Lookout.y);
     if (UpTouchingProp(Lookout())) {
         const std::int32_t slot = !Flag(kFlagMetLookout)    ? kMap30FirstTalk

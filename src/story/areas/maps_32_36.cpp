@@ -18,6 +18,13 @@ MapTalkState g_Map34Talk;
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetCell kLordFacingRight{0, 0.125f, 0.125f, 0.25f};
+constexpr SheetCell kLordFacingLeft{0.375f, 0.5f, 0.125f, 0.25f};
+constexpr SheetCell kRetainerFacingRight{0.75f, 0.875f, 0, 0.125f};
+constexpr SheetCell kRetainerFacingLeft{0.876f, 0.75f, 0, 0.125f};
+constexpr SheetCell kFigureStanding{0, 0.125f, 0, 0.125f};
+
 // ---- map 32 --------------------------------------------------------------------------------------
 
 struct PropCell {
@@ -48,9 +55,9 @@ void AskLord() {
     if (!UpTouchingProp(Lord())) return;
     g_EventActive = 1;
     if (HeroineRightOf(Lord()))
-        SetSpriteUV(Lord(), 0, 0.125f, 0.125f, 0.25f);
+        Pose(Lord(), kLordFacingRight);
     else
-        SetSpriteUV(Lord(), 0.375f, 0.5f, 0.125f, 0.25f);
+        Pose(Lord(), kLordFacingLeft);
     if (!Flag(kFlagCatSpiritMet) && !Flag(kFlagRoadOverrun))
         g_Map32Talk.request[kMap32Meeting] = 1;
     else if (Flag(kFlagVillageTalked) && !Flag(kFlagLordRevealed))
@@ -62,9 +69,9 @@ void AskLord() {
 void AskRetainer() {
     if (!UpTouchingProp(Retainer())) return;
     if (HeroineRightOf(Retainer()))
-        SetSpriteUV(Retainer(), 0.75f, 0.875f, 0, 0.125f);
+        Pose(Retainer(), kRetainerFacingRight);
     else
-        SetSpriteUV(Retainer(), 0.876f, 0.75f, 0, 0.125f);
+        Pose(Retainer(), kRetainerFacingLeft);
     g_EventActive = 1;
     if (!Flag(kFlagCatSpiritMet) && !Flag(kFlagRoadOverrun)) {
         g_EventFlags[kFlagLordMet] = 1;
@@ -267,7 +274,7 @@ void RunMap34Talk(PlatformWindow* window, std::int32_t slot) {
 void InitMap36Props(PlatformWindow* window) {
     InitBoss03(window);
     Boss03Record& figure = g_BossRec03;
-    SetSpriteUV(figure.body, 0, 0.125f, 0, 0.125f);
+    Pose(figure.body, kFigureStanding);
     figure.worldX = kCatSpiritX;
     figure.worldY = kCatSpiritY;
 }

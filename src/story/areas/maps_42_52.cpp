@@ -19,6 +19,14 @@ std::int32_t g_Map50KidTick = 0;
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetColumns kCompanionFacingLeft{0.25f, 0.375f}, kCompanionFacingRight{0, 0.125f};
+constexpr float kMap42FlickerV0 = 0.125f, kMap42FlickerV1 = 0.25f;
+constexpr SheetCell kKidFacingLeft{0.124f, 0, 0.25f, 0.375f};
+constexpr SheetCell kSorceressStanding{0, 0.125f, 0, 0.125f};
+constexpr SheetCell kVillagerStanding{0, 0.125f, 0, 0.125f};
+constexpr SheetCell kElderStanding{0, 0.125f, 0.125f, 0.25f};
+
 constexpr int kFlickerFrames = 2, kFlickerTicks = 5;
 
 // ---- map 42 --------------------------------------------------------------------------------------
@@ -66,9 +74,9 @@ void FollowHeroine() {
         if (frame >= 0)
             SetSpriteUV(q, kCompanionStrideU[frame], kCompanionStrideU[frame] + 0.125f, kCompanionV0, kCompanionV1);
     } else if (q.v[2].x - 16 >= g_HeroineSprite.v[0].x + 16) {
-        SetSpriteUV(q, 0.25f, 0.375f, kCompanionV0, kCompanionV1);
+        Pose(q, OnRow(kCompanionFacingLeft, kCompanionV0, kCompanionV1));
     } else {
-        SetSpriteUV(q, 0, 0.125f, kCompanionV0, kCompanionV1);
+        Pose(q, OnRow(kCompanionFacingRight, kCompanionV0, kCompanionV1));
     }
 }
 
@@ -130,7 +138,8 @@ void UpdateMap42Props(PlatformWindow*) {
     if (!PortOpen()) return;
     const int frame = FlickerFrame(g_Map42AnimTick, kFlickerFrames, kFlickerTicks);
     if (frame >= 0)
-        SetSpriteUV(g_EventActorQuads[0], kMap42FlickerU[frame], kMap42FlickerU[frame] + 0.125f, 0.125f, 0.25f);
+        SetSpriteUV(g_EventActorQuads[0], kMap42FlickerU[frame], kMap42FlickerU[frame] + 0.125f, kMap42FlickerV0,
+                    kMap42FlickerV1);
     for (int i = 0; i < kMap42Props; ++i) PlaceProp(i);
     if (UpAtDoor(kMap42InnFrom, kMap42InnTo)) g_OverlayMode = kOverlayInn;
     if (UpAtDoor(kMap42ShopFrom, kMap42ShopTo)) OpenShop(kShopHerbsOnly);
@@ -146,22 +155,22 @@ void InitMap50Props(PlatformWindow* window) {
     if (!Flag(kFlagTwinsFought)) {
         LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
         g_EventActorPos[0] = {1140, kHeroineStandingTop};
-        SetSpriteUV(Kid(), 0.124f, 0, 0.25f, 0.375f);
+        Pose(Kid(), kKidFacingLeft);
         g_EventActorPos[1] = {548, kHeroineStandingTop};
-        SetSpriteUV(Companion(), 0, 0.125f, kCompanionV0, kCompanionV1);
+        Pose(Companion(), OnRow(kCompanionFacingRight, kCompanionV0, kCompanionV1));
     } else if (HerbalistWaits()) {
         // The twins of the caves on their own sheet, 与市 on the second.
         LoadTexture(window, &g_EventActorTexture, kPictureBoss16Twins);
         LoadTexture(window, &g_EventActorTexture2, kPictureBoss13Yoichi);
         g_BossRec06.worldX = kFigureX;
         g_BossRec06.worldY = kHeroineStandingTop;
-        SetSpriteUV(g_BossRec06.body, 0, 0.125f, 0, 0.125f);
+        Pose(g_BossRec06.body, kSorceressStanding);
         g_EventActorPos[0] = {kRetainerX, kHeroineStandingTop};
         g_EventActorPos[1].y = kHeroineStandingTop;
         g_EventActorPos[2].y = kHeroineStandingTop;
-        SetSpriteUV(g_EventActorQuads[0], 0, 0.125f, 0, 0.125f);
-        SetSpriteUV(g_EventActorQuads[1], 0, 0.125f, 0, 0.125f);
-        SetSpriteUV(g_EventActorQuads[2], 0, 0.125f, 0.125f, 0.25f);
+        Pose(g_EventActorQuads[0], kVillagerStanding);
+        Pose(g_EventActorQuads[1], kVillagerStanding);
+        Pose(g_EventActorQuads[2], kElderStanding);
     }
 }
 

@@ -19,6 +19,9 @@ std::int32_t g_Map72WalkTimers[kMap72Villagers] = {};
 SignSpot g_Map72Sign;
 
 namespace {
+
+// The figures' cells as this file poses them.
+constexpr SheetCell kRivalFacingLeft{0.124f, 0, 0, 0.125f};
 constexpr int kMap72Props = 8;         // the statue and the seven townsfolk
 constexpr int kMap72PlacedQuads = 19;  // the props and the quads the town's events move
 constexpr int kSpareQuad = 8;
@@ -144,7 +147,7 @@ void InitMap74Props(PlatformWindow* window) {
     LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
     g_BossRec02.worldX = kRivalX;
     g_BossRec02.worldY = kRivalY;
-    SetSpriteUV(g_BossRec02.body, 0.124f, 0, 0, 0.125f);
+    Pose(g_BossRec02.body, kRivalFacingLeft);
 }
 
 void UpdateMap74Props(PlatformWindow*) {

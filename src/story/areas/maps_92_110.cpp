@@ -24,6 +24,9 @@ SignSpot g_Map108Sign;
 MapTalkState g_Map110Talk;
 
 namespace {
+
+// The figures' cells as this file poses them.
+constexpr SheetCell kLeverShut{0.25f, 0.375f, 0, 0.125f}, kLeverOpen{0.375f, 0.5f, 0, 0.125f};
 bool InScroll(float from, float to) { return g_ScrollX >= from && g_ScrollX <= to; }
 
 // ---- maps 96, 104, 106 ---------------------------------------------------------------------------
@@ -169,8 +172,7 @@ void UpdateMap110Props(PlatformWindow*) {
     Sprite& lever = g_EventActorQuads[0];
     if (Flag(kFlagMasterTested)) {
         const bool open = Flag(kFlagTowerGateOpen);
-        const float u0 = open ? 0.375f : 0.25f;
-        SetSpriteUV(lever, u0, u0 + 0.125f, 0, 0.125f);
+        Pose(lever, open ? kLeverOpen : kLeverShut);
         if (UpAtProp(lever)) g_Map110Talk.request[open ? kCloseGate : kOpenGate] = 1;
     }
     PlaceProp(0);

@@ -31,6 +31,14 @@ char g_PrologueText[kPrologueTextSize] = {};
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetColumns kIntruderTurnedColumns{0.125f, 0.25f}, kIntruderRaisedColumns{0.75f, 0.875f};  // on his row
+constexpr SheetCell kRetainerCaughtInTheBlast{0.625f, 0.75f, 0.0f, 0.125f};
+constexpr SheetCell kIntruderWideSlash{0.5f, 0.875f, 0.125f, 0.25f};
+constexpr SheetCell kIntruderStriking{0.125f, 0.25f, 0.5f, 0.625f};
+constexpr SheetCell kIntruderSinking{0.25f, 0.375f, 0.5f, 0.625f};
+constexpr SheetCell kRetainerStanding{0.0f, 0.125f, 0.0f, 0.125f};
+
 constexpr int kEvent = 1;
 // Its steps: the opening lines, the guards, the intruder, her going.
 constexpr std::int32_t kBegin = 0, kFirstLine = 1, kPlayTune = 11, kGuardFight = 12, kBothGuardsDown = 13,
@@ -69,9 +77,8 @@ std::int32_t& StillTicks() { return g_EventScratch[kScratchPrologueStillTicks]; 
 Sprite& Actor() { return g_PrologueActorQuad; }
 Sprite& Body() { return g_Boss00Body; }
 
-void Pose(Sprite& s, float u0, float u1, float v0, float v1) { SetSpriteUV(s, u0, u1, v0, v1); }
 // The intruder's body keeps its row; only the column changes.
-void BodyColumn(float u0, float u1) { Pose(Body(), u0, u1, Body().v[0].v, Body().v[2].v); }
+void BodyColumns(SheetColumns c) { PoseColumns(Body(), c); }
 
 // ---- what a step draws over the scene -------------------------------------------------------------
 enum Draws : unsigned { kNothing = 0, kBoss = 1, kBody = 2, kActor = 4, kOverlay = 8 };
@@ -182,7 +189,7 @@ void LineStepSetUp(int step) {
     case kOverseerPraises: g_AdvanceLock = 0; break;
     case kNotForYou: Pose(g_HeroineSprite, pose::kFortressStrideLeft); break;
     case kNoGoingBack: StopEventMusic(); break;
-    case kOverseerWarns: BodyColumn(0.125f, 0.25f); break;
+    case kOverseerWarns: BodyColumns(kIntruderTurnedColumns); break;
     case kSheSensesIt: Counter() = 0; break;
     case kRetainerBindsHer:
         g_AdvanceLock = 0;
@@ -257,7 +264,7 @@ void Explosions(PlatformWindow* window, std::int32_t& step) {
     if (Counter() > 10) PlayEffect(kSoundSlotBlast, g_SoundPath);
     Counter() += 1;
     if (Counter() > 60) {
-        Pose(Actor(), 0.625f, 0.75f, 0.0f, 0.125f);
+        Pose(Actor(), kRetainerCaughtInTheBlast);
         step += 1;
     }
     DrawScene(window, kActor);
@@ -389,7 +396,7 @@ void IntruderDown(PlatformWindow* window) {
         StopEventMusic();
         return;
     }
-    BodyColumn(0.75f, 0.875f);
+    BodyColumns(kIntruderRaisedColumns);
     FaceIntruder();
     DrawBoss00(window);
     ShowLine(window, kEvent, kIntruderDown, 0, 2);
@@ -422,7 +429,7 @@ void SlowSpeech(PlatformWindow* window, std::int32_t& step) {
     g_AdvanceLock = 1;
     if (Counter() == 0) {
         Counter() = 1;
-        Pose(g_Boss00Slash, 0.5f, 0.875f, 0.125f, 0.25f);
+        Pose(g_Boss00Slash, kIntruderWideSlash);
         SetSpriteRect(g_Boss00Slash, BoxLeft(Body()) - 64, BoxRight(Body()), BoxTop(Body()), BoxBottom(Body()));
     }
     if (Counter() < 60) {
@@ -444,7 +451,7 @@ void Strike(PlatformWindow* window, std::int32_t& step) {
         StrikeSoundPlayed() += 1;
     }
     if (Counter() < 60) {
-        Pose(Body(), 0.125f, 0.25f, 0.5f, 0.625f);
+        Pose(Body(), kIntruderStriking);
         DrawSprite(window, g_Boss00BodyTexture, g_Boss00Slash);
         DrawScene(window, kBody);
         Counter() += 1;
@@ -455,7 +462,7 @@ void Strike(PlatformWindow* window, std::int32_t& step) {
 
 void Struck(PlatformWindow* window) {
     g_AdvanceLock = 0;
-    Pose(Body(), 0.125f, 0.25f, 0.5f, 0.625f);
+    Pose(Body(), kIntruderStriking);
     Pose(g_HeroineSprite, pose::kFortressDead);
     DrawScene(window, kBody);
     ShowLine(window, kEvent, kStruck, 0, 41);
@@ -475,7 +482,7 @@ void PauseThenLine(PlatformWindow* window, int step, std::int32_t n, int sheet, 
 }
 
 void IntruderSinks(PlatformWindow* window) {
-    Pose(Body(), 0.25f, 0.375f, 0.5f, 0.625f);
+    Pose(Body(), kIntruderSinking);
     DrawScene(window, kBody);
     PauseThenLine(window, 57, 30, 0, 50);
 }
@@ -483,7 +490,7 @@ void IntruderSinks(PlatformWindow* window) {
 void RetainerReturns(PlatformWindow* window, std::int32_t& step) {
     DrawScene(window, kBody);
     SetSpriteRect(Actor(), -32, 0, 320, 352);
-    Pose(Actor(), 0.0f, 0.125f, 0.0f, 0.125f);
+    Pose(Actor(), kRetainerStanding);
     g_AdvanceLock = 1;
     step += 1;
 }

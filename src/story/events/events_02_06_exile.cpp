@@ -20,6 +20,11 @@
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetCell kRivalTurnedToHer{0.124f, 0, 0, 0.125f};
+constexpr SheetCell kVillagerRunning{0.375f, 0.5f, 0.5f, 0.625f};
+constexpr SheetCell kVillagerRunningOn{0.5f, 0.625f, 0.5f, 0.625f};
+
 using W = PlatformWindow*;
 
 constexpr float kHomeX = 300;     // her box's left edge while the view follows her
@@ -27,7 +32,6 @@ constexpr float kFloorTop = 320;  // standing on the lowest floor
 constexpr std::int32_t kVillageRoadSetUp = 4;
 constexpr std::int32_t kOpenFieldsSetUp = 14;
 
-void Pose(Sprite& s, float u0, float u1, float v0, float v1) { SetSpriteUV(s, u0, u1, v0, v1); }
 void StandAt(float top) { SetSpritePos(g_HeroineSprite, kHomeX, top); }
 
 // 迅 stands where the map put him, drawn as the scene's figure.
@@ -124,7 +128,7 @@ void TurnedAwayStep(W w, std::int32_t& step) {
     case kHeTurnsToHer:
         g_AdvanceLock = 1;
         if (CountPast(TurnedAwayWait(), 60)) {
-            Pose(g_BossRec02.body, 0.124f, 0, 0, 0.125f);  // he turns to her
+            Pose(g_BossRec02.body, kRivalTurnedToHer);  // he turns to her
             step += 1;
         }
         break;
@@ -157,7 +161,7 @@ constexpr std::int32_t kBlackTicks = 181;
 std::int32_t& FarewellTicks() { return g_EventScratch[kScratchExileFarewellTicks]; }
 std::int32_t& ThrownAwayCounter() { return g_EventScratch[kScratchExileThrownAway]; }
 
-void SetPowerCell() { Pose(g_EventEffectQuad, kPowerCell.u0, kPowerCell.u1, kPowerCell.v0, kPowerCell.v1); }
+void SetPowerCell() { Pose(g_EventEffectQuad, kPowerCell); }
 void DrawPower(W w) { DrawSprite(w, g_BossRec02.texture, g_EventEffectQuad); }
 
 void ThrownAwayBegins(W w, std::int32_t& step) {
@@ -323,9 +327,9 @@ void RunsAhead(std::int32_t& step) {
         MoveSprite(Villager(), kRunSpeed, 0);
         const std::int32_t t = RunCounter();
         if (t < 5)
-            Pose(Villager(), 0.375f, 0.5f, 0.5f, 0.625f);
+            Pose(Villager(), kVillagerRunning);
         else if (t < 10)
-            Pose(Villager(), 0.5f, 0.625f, 0.5f, 0.625f);
+            Pose(Villager(), kVillagerRunningOn);
         else
             RunCounter() = 0;
         RunCounter() += 1;

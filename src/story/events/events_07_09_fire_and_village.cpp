@@ -24,11 +24,24 @@
 
 namespace {
 
+// The figures' cells as this file poses them.
+// His columns on the row he shows.
+constexpr SheetColumns kMaskedRightColumns{0, 0.125f}, kMaskedLeftColumns{0.25f, 0.375f};
+constexpr SheetColumns kMaskedStrikeRightColumns{0.75f, 0.875f}, kMaskedStrikeLeftColumns{0.875f, 1.0f};
+constexpr int kMaskedPlateRow = 5, kCompanionPlateRow = 13;
+constexpr SheetCell kMaskedFacingLeft{0.25f, 0.375f, 0.625f, 0.75f};
+constexpr SheetCell kNothingShown{0.01f, 0.02f, 0.01f, 0.02f};
+constexpr SheetCell kBladeHidden{0.001f, 0.002f, 0.001f, 0.002f};
+constexpr SheetCell kSweepRight{0, 0.25f, 0.75f, 0.875f};
+constexpr SheetCell kSweepLeft{0.249f, 0, 0.75f, 0.875f};
+constexpr SheetCell kMaskedFallen{0.125f, 0.25f, 0.875f, 1.0f};
+constexpr SheetCell kCompanionFacingRight{0, 0.125f, 0, 0.125f};
+constexpr SheetCell kCompanionFacingLeft{0.375f, 0.5f, 0, 0.125f};
+
 using W = PlatformWindow*;
 
 constexpr float kFloorTop = 320;
 
-void Pose(Sprite& s, float u0, float u1, float v0, float v1) { SetSpriteUV(s, u0, u1, v0, v1); }
 bool Standing() { return BoxTop(g_HeroineSprite) >= kFloorTop; }
 
 // ---- event 7: the night of the fire -------------------------------------------------------------
@@ -185,7 +198,7 @@ void HouseBlazes(std::int32_t& step) {
 void MaskedAppears(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
     SetSpritePos(Masked(), 640, kFloorTop);
-    Pose(Masked(), 0.25f, 0.375f, 0.625f, 0.75f);
+    Pose(Masked(), kMaskedFacingLeft);
     DrawBoss01(w);
     if (FireCounter() > 30) {
         step += 1;
@@ -206,7 +219,7 @@ void MaskedWalksIn(W w, std::int32_t& step) {
 }
 
 void MaskedFightStart(std::int32_t& step) {
-    SetSpriteUV(g_BossNamePlate, 0, 0.5f, 0.3125f, 0.375f);
+    SelectNamePlate(0, kMaskedPlateRow);
     g_EventActive = 0;
     g_AdvanceLock = 1;
     FightStart(step, kMusicFightRival, g_Boss01Stats.hp, g_BossMaxHpEarly);
@@ -224,7 +237,7 @@ void MaskedFight(W w, std::int32_t& step) {
 // The fight is over: her attack put away, she comes down to the floor.
 void AfterMaskedFight(W w, std::int32_t& step) {
     g_BossBattle = 0;
-    Pose(g_AttackSprite, 0.01f, 0.02f, 0.01f, 0.02f);
+    Pose(g_AttackSprite, kNothingShown);
     g_EventActive = 1;
     if (Standing()) {
         step += 1;
@@ -244,15 +257,14 @@ void FaceMasked() {
 }
 
 void FaceEachOther(W w) {
-    const float v0 = Masked().v[0].v, v1 = Masked().v[2].v;
     if (BoxRight(Masked()) - 16 <= BoxLeft(g_HeroineSprite) + 16) {
         Pose(g_HeroineSprite, pose::kStrideLeft);
-        Pose(Masked(), 0, 0.125f, v0, v1);
+        PoseColumns(Masked(), kMaskedRightColumns);
     } else {
         Pose(g_HeroineSprite, pose::kStandingRight);
-        Pose(Masked(), 0.25f, 0.375f, v0, v1);
+        PoseColumns(Masked(), kMaskedLeftColumns);
     }
-    Pose(g_Boss01Attack, 0.001f, 0.002f, 0.001f, 0.002f);
+    Pose(g_Boss01Attack, kBladeHidden);
     g_AdvanceLock = 0;
     DrawBoss01(w);
     ShowLine(w, kFire, kFaceEachOther, 0, 0);
@@ -264,17 +276,16 @@ void LastStrike(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
     Sprite& a = g_Boss01Attack;
     const float top = BoxTop(Masked()), bottom = BoxBottom(Masked()), herTop = BoxTop(g_HeroineSprite);
-    const float v0 = Masked().v[0].v, v1 = Masked().v[2].v;
     if (MaskedLeftOfHer()) {
         SetSpriteRect(a, BoxLeft(Masked()) + 32, BoxRight(Masked()) + 64, top, bottom);
-        Pose(a, 0, 0.25f, 0.75f, 0.875f);
-        Pose(Masked(), 0.75f, 0.875f, v0, v1);
+        Pose(a, kSweepRight);
+        PoseColumns(Masked(), kMaskedStrikeRightColumns);
         SetSpritePos(g_HeroineSprite, BoxLeft(Masked()) - 32, herTop);
         Pose(g_HeroineSprite, pose::kStrikeRight);
     } else {
         SetSpriteRect(a, BoxLeft(Masked()) - 64, BoxRight(Masked()) - 32, top, bottom);
-        Pose(a, 0.249f, 0, 0.75f, 0.875f);
-        Pose(Masked(), 0.875f, 1.0f, v0, v1);
+        Pose(a, kSweepLeft);
+        PoseColumns(Masked(), kMaskedStrikeLeftColumns);
         SetSpritePos(g_HeroineSprite, BoxRight(Masked()), herTop);
         Pose(g_HeroineSprite, pose::kStrikeLeft);
     }
@@ -292,7 +303,7 @@ void LastStrike(W w, std::int32_t& step) {
 
 void MaskedFalls(W w) {
     FaceMasked();
-    Pose(Masked(), 0.125f, 0.25f, 0.875f, 1.0f);
+    Pose(Masked(), kMaskedFallen);
     DrawBoss01(w);
     ShowLine(w, kFire, kMaskedFalls, 0, 0);
 }
@@ -331,7 +342,7 @@ void WalkFurtherOn(W w, std::int32_t& step) {
 void CompanionFight(W w, std::int32_t& step) {
     Boss02Record& r = g_BossRec02;
     if (SecondFightBegun() == 0) {
-        SetSpriteUV(g_BossNamePlate, 0, 0.5f, 0.8125f, 0.875f);
+        SelectNamePlate(0, kCompanionPlateRow);
         g_BossMaxHpEarly = r.stats.hp;
         g_BossBattle = 1;
         SecondFightBegun() = 1;
@@ -364,9 +375,9 @@ void CompanionSpeaks(W w) {
     g_AdvanceLock = 0;
     r.state = 0;
     if (BoxRight(r.body) < BoxLeft(g_HeroineSprite))
-        Pose(r.body, 0, 0.125f, 0, 0.125f);
+        Pose(r.body, kCompanionFacingRight);
     else
-        Pose(r.body, 0.375f, 0.5f, 0, 0.125f);
+        Pose(r.body, kCompanionFacingLeft);
     const std::int32_t hp = r.stats.hp;
     const int variant = hp >= 30000 ? 0 : hp >= 20000 ? 1 : 2;
     ShowLine(w, kFire, kCompanionSpeaks, 0, variant == 2 ? 34 : 35, variant);

@@ -30,13 +30,22 @@
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr int kCatPlateRow = 6;
+constexpr SheetCell kCatDashLeft{0.625f, 0.5f, 0, 0.125f};
+constexpr SheetCell kTrailLeft{0.625f, 0.375f, 0.125f, 0.25f};
+constexpr SheetCell kCatDashRight{0.5f, 0.625f, 0, 0.125f};
+constexpr SheetCell kTrailRight{0.375f, 0.625f, 0.125f, 0.25f};
+constexpr SheetCell kCatStruckRight{0.125f, 0.25f, 0.375f, 0.5f};
+constexpr SheetCell kCatStruckLeft{0.251f, 0.125f, 0.375f, 0.5f};
+constexpr SheetCell kDroppedSword{0.25f, 0.375f, 0.375f, 0.5f};
+
 using W = PlatformWindow*;
 
 constexpr float kFloorTop = 320;
 constexpr float kWalkSpeed = 4;
 
 Boss03Record& Cat() { return g_BossRec03; }
-void Pose(Sprite& s, float u0, float u1, float v0, float v1) { SetSpriteUV(s, u0, u1, v0, v1); }
 // She looks right, standing.
 void FaceRight() { Pose(g_HeroineSprite, pose::kStrideRight); }
 void PlaceCat() { SetSpritePos(Cat().body, Cat().worldX + g_ScrollX, Cat().worldY); }
@@ -239,7 +248,7 @@ void CrossThePit(std::int32_t& step) {
 }
 
 void StartGorgeFight(std::int32_t& step) {
-    SetSpriteUV(g_BossNamePlate, 0, 0.5f, 0.375f, 0.4375f);
+    SelectNamePlate(0, kCatPlateRow);
     FightStart(step, kMusicFightMadara, Cat().stats.hp, g_BossMaxHp);
 }
 
@@ -264,11 +273,11 @@ void DashThroughHim(W w, std::int32_t& step) {
     const bool fromLeft = BoxRight(g_HeroineSprite) < BoxLeft(Cat().body) + 16;
     const float dash = fromLeft ? -kDash : kDash;
     if (fromLeft) {
-        Pose(Cat().body, 0.625f, 0.5f, 0, 0.125f);
-        Pose(trail, 0.625f, 0.375f, 0.125f, 0.25f);
+        Pose(Cat().body, kCatDashLeft);
+        Pose(trail, kTrailLeft);
     } else {
-        Pose(Cat().body, 0.5f, 0.625f, 0, 0.125f);
-        Pose(trail, 0.375f, 0.625f, 0.125f, 0.25f);
+        Pose(Cat().body, kCatDashRight);
+        Pose(trail, kTrailRight);
     }
     g_ScrollX += dash;
     Cat().worldX = 300 - g_ScrollX;
@@ -306,16 +315,16 @@ void SwordDrops(W w, std::int32_t& step) {
     const Sprite& b = Cat().body;
     if (BoxRight(g_HeroineSprite) - 16 < BoxLeft(b) + 16) {
         SetSpritePos(Sword(), BoxLeft(b) + kSwordSide, BoxTop(b));
-        Pose(Cat().body, 0.125f, 0.25f, 0.375f, 0.5f);
+        Pose(Cat().body, kCatStruckRight);
         FaceRight();
         SetSwordOffset(kSwordSide);
     } else {
         SetSpritePos(Sword(), BoxLeft(b) - kSwordSide, BoxTop(b));
-        Pose(Cat().body, 0.251f, 0.125f, 0.375f, 0.5f);
+        Pose(Cat().body, kCatStruckLeft);
         Pose(g_HeroineSprite, pose::kStrideLeft);
         SetSwordOffset(-kSwordSide);
     }
-    Pose(Sword(), 0.25f, 0.375f, 0.375f, 0.5f);
+    Pose(Sword(), kDroppedSword);
     DrawCatAndSword(w);
     if (g_EventActive == 1) step += 1;
     g_EventActive = 0;

@@ -17,11 +17,17 @@
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetCell kFlickerFirst{0, 0.125f, 0.125f, 0.25f};  // its frames side by side
+constexpr SheetCell kElderFacingRight{0, 0.125f, 0, 0.125f};
+constexpr SheetCell kElderFacingLeft{0.124f, 0, 0, 0.125f};
+constexpr SheetCell kLordStanding{0, 0.125f, 0.125f, 0.25f};
+constexpr SheetCell kRetainerStanding{0.75f, 0.875f, 0, 0.125f};
+constexpr SheetCell kNewcomerFacingLeft{0.125f, 0, 0, 0.125f};
+
 using W = PlatformWindow*;
 
 constexpr float kFloorTop = 320;
-
-void Pose(Sprite& s, float u0, float u1, float v0, float v1) { SetSpriteUV(s, u0, u1, v0, v1); }
 
 // ---- event 14: 渡瀬 ------------------------------------------------------------------------------------
 constexpr int kElder = 14;
@@ -51,7 +57,7 @@ void Flicker() {
         return;
     }
     const float u = n < kFlickerTicks ? 1.625f : 1.75f;
-    Pose(Flickering(), u, u + 0.125f, 0.125f, 0.25f);
+    Pose(Flickering(), ShiftedCell(kFlickerFirst, u));
     n += 1;
 }
 
@@ -67,8 +73,8 @@ void WaitOnArrival(std::int32_t& step) {
 
 // 千鶴 turns from one to the other as she asks.
 void ElderLooks(std::int32_t step) {
-    if (step == kElderAsksWhence || step == kElderAsksHerName) Pose(Elder(), 0, 0.125f, 0, 0.125f);
-    if (step == kElderSendsThemOut) Pose(Elder(), 0.124f, 0, 0, 0.125f);
+    if (step == kElderAsksWhence || step == kElderAsksHerName) Pose(Elder(), kElderFacingRight);
+    if (step == kElderSendsThemOut) Pose(Elder(), kElderFacingLeft);
 }
 
 void RunElder(W w, std::int32_t& step) {
@@ -116,9 +122,9 @@ constexpr EventLine kGatheringLines[] = {
 // 頼綱 and 権六 come over to her.
 void PairComesOver() {
     g_EventActorPos[0] = {1532, kFloorTop};
-    Pose(g_EventActorQuads[0], 0, 0.125f, 0.125f, 0.25f);
+    Pose(g_EventActorQuads[0], kLordStanding);
     g_EventActorPos[1] = {1564, kFloorTop};
-    Pose(g_EventActorQuads[1], 0.75f, 0.875f, 0, 0.125f);
+    Pose(g_EventActorQuads[1], kRetainerStanding);
 }
 
 void FadeToBlack(W w, std::int32_t& step) {
@@ -140,7 +146,7 @@ void TimePasses(W w, std::int32_t& step) {
 
 void NewcomerArrives(std::int32_t& step) {
     g_EventActorPos[kNewcomer] = {1568, kFloorTop};
-    Pose(g_EventActorQuads[kNewcomer], 0.125f, 0, 0, 0.125f);
+    Pose(g_EventActorQuads[kNewcomer], kNewcomerFacingLeft);
     ClockSleepMs(kNewcomerMs);
     step += 1;
 }

@@ -31,6 +31,16 @@
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetCell kCaptainFacingLeft{0.124f, 0.0f, 0.0f, 0.125f};
+constexpr SheetCell kLordStanding{0.0f, 0.125f, 0.125f, 0.25f};
+constexpr SheetCell kRetainerStanding{0.75f, 0.875f, 0.0f, 0.125f};
+constexpr SheetCell kSpearOnDeck{0.0f, 0.25f, 0.125f, 0.5f};
+constexpr SheetCell kSwordOnDeck{0.5f, 0.625f, 0.125f, 0.25f};
+constexpr SheetCell kRaiderStanding{0.0f, 0.125f, 0.0f, 0.125f};
+constexpr SheetCell kRetainerStruck{0.875f, 1.0f, 0.125f, 0.25f};
+constexpr SheetCell kLordStruckCell{0.25f, 0.375f, 0.125f, 0.25f};
+
 constexpr float kFloorTop = 320;
 constexpr float kJumpSpeed = -14;
 constexpr float kScreenRight = 640;
@@ -62,7 +72,7 @@ constexpr EventLine kQuayLines[] = {
 };
 
 Sprite& Captain() { return g_BossRec04.body; }
-void FaceCaptainLeft() { SetSpriteUV(Captain(), 0.124f, 0.0f, 0.0f, 0.125f); }
+void FaceCaptainLeft() { Pose(Captain(), kCaptainFacingLeft); }
 void DrawCaptain(PlatformWindow* window) { DrawBoss04(g_BossRec04, window); }
 
 // The soldiers keep coming until two minutes have passed since the line before; then the wall of
@@ -232,17 +242,17 @@ void Boarding(PlatformWindow* window, std::int32_t& step) {
     g_AdvanceLock = 0;
     g_EventActive = 1;
     LoadTexture(window, &g_EventActorTexture, kPictureVillagers);
-    SetSpriteUV(Actor(kLord), 0.0f, 0.125f, 0.125f, 0.25f);
+    Pose(Actor(kLord), kLordStanding);
     g_EventActorPos[kLord] = {kLordX, kDeckY};
-    SetSpriteUV(Actor(kRetainer), 0.75f, 0.875f, 0.0f, 0.125f);
+    Pose(Actor(kRetainer), kRetainerStanding);
     g_EventActorPos[kRetainer] = {kRetainerX, kDeckY};
     g_BossRec05.worldX = kRaiderX;
     g_BossRec05.worldY = kDeckY;
     PlaceRaider();
     RaiseSpear(kSpearAbove);
-    SetSpriteUV(Spear(), 0.0f, 0.25f, 0.125f, 0.5f);
+    Pose(Spear(), kSpearOnDeck);
     InitSprite(Actor(kSword), kTileSize, kTileSize);
-    SetSpriteUV(Actor(kSword), 0.5f, 0.625f, 0.125f, 0.25f);
+    Pose(Actor(kSword), kSwordOnDeck);
     SetSpriteARGB(g_FadeOverlay, 0, 0, 0, 0);
     for (int i = kLord; i <= kSword; ++i) PlaceActor(i);
     StopAllSound();
@@ -267,7 +277,7 @@ void Strike(PlatformWindow* window, std::int32_t& step) {
 
 void RaiderWalksIn(std::int32_t& step) {
     g_AdvanceLock = 1;
-    SetSpriteUV(Raider(), 0.0f, 0.125f, 0.0f, 0.125f);
+    Pose(Raider(), kRaiderStanding);
     if (RaiderCounter() >= kRaiderWalkIn)
         step += 1;
     else
@@ -349,7 +359,7 @@ void ToTheSword(std::int32_t& step) {
 void WalkBack(std::int32_t& step) {
     g_AdvanceLock = 1;
     WalkEarlyHeroine(kFacingLeft);
-    SetSpriteUV(Actor(kLord), 0.0f, 0.125f, 0.125f, 0.25f);
+    Pose(Actor(kLord), kLordStanding);
     g_EventActorPos[kLord] = {kRaiderX, kDeckY};
     if (g_ScrollX < kWalkBackScroll)
         g_ScrollX += kRunSpeed;
@@ -380,8 +390,8 @@ void DeckFade(PlatformWindow* window) {
 // What a deck line step does besides its line.
 void DeckLineSetUp(int step) {
     switch (step) {
-    case kLordsManStruck: SetSpriteUV(Actor(kRetainer), 0.875f, 1.0f, 0.125f, 0.25f); break;
-    case kLordStruck: SetSpriteUV(Actor(kLord), 0.25f, 0.375f, 0.125f, 0.25f); break;
+    case kLordsManStruck: Pose(Actor(kRetainer), kRetainerStruck); break;
+    case kLordStruck: Pose(Actor(kLord), kLordStruckCell); break;
     case kRaiderMisses:
     case kRaiderDives: g_AdvanceLock = 0; break;
     case kRaiderStands:

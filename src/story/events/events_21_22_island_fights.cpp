@@ -28,6 +28,13 @@ std::int32_t g_BossMaxHp2 = 0;
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetColumns kTwinLeftColumns{0.124f, 0.0f}, kTwinRightColumns{0.0f, 0.125f};  // on each twin's row
+constexpr float kTwinRowHeight = 0.125f;
+constexpr SheetCell kBladeUpright{0.25f, 0.375f, 0.375f, 0.5f};
+constexpr SheetCell kHerbalistFacingLeft{0.374f, 0.25f, 0.0f, 0.125f};
+constexpr SheetCell kHerbalistFacingRight{0.25f, 0.375f, 0.0f, 0.125f};
+
 // ==== the twins (map 60) ===========================================================================
 constexpr int kTwins = 21;
 constexpr int kWalkIn = 0, kGunnerGreets = 1, kBrawlerGreets = 2, kFightStart = 16, kFight = 17, kAfterFight = 18,
@@ -76,7 +83,7 @@ Twin Brawler() {
             r.brawlerFacing, r.brawlerDefeated, r.brawlerStats.hp, 0.125f};
 }
 
-void FaceLeft(Twin t) { SetSpriteUV(t.body, 0.124f, 0.0f, t.rowV, t.rowV + 0.125f); }
+void FaceLeft(Twin t) { Pose(t.body, OnRow(kTwinLeftColumns, t.rowV, t.rowV + kTwinRowHeight)); }
 
 // She walks up to them from wherever she came in; a scroll already past the spot ends it at once.
 void WalkIn(std::int32_t& step) {
@@ -144,7 +151,7 @@ bool TwinWalksUp(Twin t, std::initializer_list<SheetCell> right, std::initialize
         return false;
     }
     if (t.facing == kFacingRight)
-        SetSpriteUV(t.body, 0.0f, 0.125f, t.rowV, t.rowV + 0.125f);
+        Pose(t.body, OnRow(kTwinRightColumns, t.rowV, t.rowV + kTwinRowHeight));
     else
         FaceLeft(t);
     return true;
@@ -266,17 +273,26 @@ void HerFightStart(PlatformWindow* window, std::int32_t& step) {
     HerFight(window, step);
 }
 
-// Her blade's picture turned a quarter further every two ticks.
+// Her blade's picture turned a quarter further every two ticks: its cell's corners turned round.
+struct TurnedCell {
+    float u[4], v[4];
+};
+constexpr TurnedCell kBladeQuarterTurned{{0.375f, 0.374f, 0.25f, 0.25f}, {0.375f, 0.499f, 0.5f, 0.375f}};
+constexpr TurnedCell kBladeHalfTurned{{0.374f, 0.25f, 0.25f, 0.374f}, {0.499f, 0.499f, 0.375f, 0.375f}};
+constexpr TurnedCell kBladeThreeQuartersTurned{{0.25f, 0.25f, 0.375f, 0.374f}, {0.499f, 0.375f, 0.375f, 0.5f}};
+void SpinCorners(Sprite& s, const TurnedCell& c) {
+    SetSpriteUV4(s, c.u[0], c.u[1], c.u[2], c.u[3], c.v[0], c.v[1], c.v[2], c.v[3]);
+}
 void SpinPicture(Sprite& blade) {
     const std::int32_t f = SpinFrame();
     if (f <= 1)
-        SetSpriteUV(blade, 0.25f, 0.375f, 0.375f, 0.5f);
+        Pose(blade, kBladeUpright);
     else if (f <= 3)
-        SetSpriteUV4(blade, 0.375f, 0.374f, 0.25f, 0.25f, 0.375f, 0.499f, 0.5f, 0.375f);
+        SpinCorners(blade, kBladeQuarterTurned);
     else if (f <= 5)
-        SetSpriteUV4(blade, 0.374f, 0.25f, 0.25f, 0.374f, 0.499f, 0.499f, 0.375f, 0.375f);
+        SpinCorners(blade, kBladeHalfTurned);
     else if (f <= 7)
-        SetSpriteUV4(blade, 0.25f, 0.25f, 0.375f, 0.374f, 0.499f, 0.375f, 0.375f, 0.5f);
+        SpinCorners(blade, kBladeThreeQuartersTurned);
     else
         SpinFrame() = -1;
     SpinFrame() += 1;
@@ -306,9 +322,9 @@ void FaceToFace() {
     const bool herbalistRight = BoxRight(Herbalist().body) - 16 > BoxLeft(g_HeroineSprite) + 16;
     Pose(g_HeroineSprite, herbalistRight ? pose::kStrideRight : pose::kStrideLeft);
     if (herbalistRight)
-        SetSpriteUV(Herbalist().body, 0.374f, 0.25f, 0.0f, 0.125f);
+        Pose(Herbalist().body, kHerbalistFacingLeft);
     else
-        SetSpriteUV(Herbalist().body, 0.25f, 0.375f, 0.0f, 0.125f);
+        Pose(Herbalist().body, kHerbalistFacingRight);
     g_EventActive = 1;
     g_AdvanceLock = 0;
 }

@@ -30,11 +30,21 @@
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetCell kRivalFlickerFirst{0, 0.125f, 0.75f, 0.875f};  // the cells he flickers between lie side by side
+constexpr SheetCell kPirateStrideRight{0, 0.125f, 0, 0.125f}, kPirateStrideLeft{0.124f, 0, 0, 0.125f};  // first frame
+constexpr SheetCell kSnakeLunging{0, 0.125f, 0.25f, 0.375f};
+constexpr SheetCell kSnakeBlade{0, 0.125f, 0.375f, 0.5f};
+constexpr SheetCell kLordRunning{0.25f, 0.375f, 0.125f, 0.25f};
+constexpr SheetCell kLordWalkingLeft{0.124f, 0, 0.125f, 0.25f};
+constexpr SheetCell kGatekeeperLying{0.625f, 0.75f, 0.5f, 0.625f};
+constexpr SheetCell kPirateStandingLeft{0.124f, 0, 0, 0.125f};
+constexpr SheetCell kLordStanding{0, 0.125f, 0.125f, 0.25f};
+
 using W = PlatformWindow*;
 
 constexpr float kFloorTop = 320;
 
-void Pose(Sprite& s, float u0, float u1, float v0, float v1) { SetSpriteUV(s, u0, u1, v0, v1); }
 void PoseStanding() { Pose(g_HeroineSprite, pose::kStandingRight); }
 
 // A won fight gives the scene back to the story; the key stays locked this tick, so the blow that
@@ -134,8 +144,8 @@ void SnakeAppears(W w) {
 
 void SnakeStrikes(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
-    Pose(Snake().body, 0, 0.125f, 0.25f, 0.375f);
-    Pose(Snake().attackBox, 0, 0.125f, 0.375f, 0.5f);
+    Pose(Snake().body, kSnakeLunging);
+    Pose(Snake().attackBox, kSnakeBlade);
     PlaceFigure(Snake().body, Snake().worldX, Snake().worldY);
     CopySpritePos(Snake().attackBox, Snake().body);
     MoveSprite(Snake().attackBox, 32, 0);
@@ -151,7 +161,7 @@ void RivalFlickers(std::int32_t& step) {
     g_AdvanceLock = 1;
     static constexpr float kFlicker[3] = {0.625f, 0.75f, 0.875f};
     const float u = kFlicker[AmbushCounter() % 3];
-    Pose(g_BossRec02.body, u, u + 0.125f, 0.75f, 0.875f);
+    Pose(g_BossRec02.body, ShiftedCell(kRivalFlickerFirst, u));
     if (AmbushCounter() > kVanishTicks)
         step += 1;
     else
@@ -164,7 +174,7 @@ void LordRunsOff(std::int32_t& step) {
     if (AmbushCounter() != 0)
         AmbushCounter() = 0;  // the first tick of the run keeps his picture
     else
-        Pose(Lord(), 0.25f, 0.375f, 0.125f, 0.25f);
+        Pose(Lord(), kLordRunning);
     if (g_EventActorPos[1].x <= kLordRunsTo) step += 1;
 }
 
@@ -232,9 +242,9 @@ void StridePirate(std::int32_t& n, bool left) {
     } else {
         const float u = static_cast<float>(n / kPirateFrameTicks) * 0.125f;
         if (left)
-            Pose(Pirate().body, u + 0.124f, u, 0, 0.125f);
+            Pose(Pirate().body, ShiftedCell(kPirateStrideLeft, u));
         else
-            Pose(Pirate().body, u, u + 0.125f, 0, 0.125f);
+            Pose(Pirate().body, ShiftedCell(kPirateStrideRight, u));
     }
     n += 1;
 }
@@ -267,7 +277,7 @@ void LordGoesOut(std::int32_t& step) {
     g_AdvanceLock = 1;
     PlaceActor(0);
     if (BoxLeft(LordAtGate()) > kLordLeavesAt) {
-        Pose(LordAtGate(), 0.124f, 0, 0.125f, 0.25f);
+        Pose(LordAtGate(), kLordWalkingLeft);
         g_EventActorPos[0].x -= kLordSpeed;
     } else {
         step += 1;
@@ -316,7 +326,7 @@ void RunGate(W w, std::int32_t& step) {
         g_BossBattle = 0;
         g_EventActive = 1;
     }
-    if (step == kGatekeeperDown) Pose(g_BossRec07.body, 0.625f, 0.75f, 0.5f, 0.625f);
+    if (step == kGatekeeperDown) Pose(g_BossRec07.body, kGatekeeperLying);
     if (step == kPirateStrollsIn) PirateStrollsIn(w, step);
     if (ShowEventTableLine(w, kGate, kGateLines, step)) return;
     switch (step) {
@@ -404,8 +414,8 @@ constexpr std::int32_t kBackAtTheCheckpoint = 0, kFirstGiftPirateStep = 18, kWal
 void BackAtTheCheckpoint(W w, std::int32_t& step) {
     Pirate().worldX = 1224;
     Pirate().worldY = kFloorTop;
-    Pose(Pirate().body, 0.124f, 0, 0, 0.125f);
-    Pose(LordAtGate(), 0, 0.125f, 0.125f, 0.25f);
+    Pose(Pirate().body, kPirateStandingLeft);
+    Pose(LordAtGate(), kLordStanding);
     LoadTexture(w, &g_EventActorTexture, kPictureVillagers);
     PlaceHeroine(kFloorTop);
     g_ScrollX = kGiftScroll;

@@ -33,6 +33,14 @@
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetCell kSorcererWalkFirst{0, 0.125f, 0.125f, 0.25f};  // its frames side by side
+constexpr SheetCell kSorcererCasting{0.124f, 0, 0.25f, 0.375f};
+constexpr SheetCell kSorcererSpell{0.374f, 0.125f, 0.25f, 0.375f};
+constexpr SheetCell kLordRunningLeft{0.999f, 0.75f, 0.125f, 0.375f};
+constexpr SheetCell kLordCut{0.374f, 0, 0.375f, 0.5f};
+constexpr SheetCell kSorcererFacingRight{0, 0.125f, 0.125f, 0.25f};
+
 using W = PlatformWindow*;
 
 constexpr float kFloorTop = 320;
@@ -116,8 +124,8 @@ void LordComesIn(std::int32_t& step) {
 void SorcererStrikes(std::int32_t& step) {
     BossRecord& r = Sorcerer();
     PlaceFigure(r.body, r.worldX, r.worldY);
-    Pose(r.body, {0.124f, 0, 0.25f, 0.375f});
-    Pose(r.attackBox, {0.374f, 0.125f, 0.25f, 0.375f});
+    Pose(r.body, kSorcererCasting);
+    Pose(r.attackBox, kSorcererSpell);
     SetSpriteRect(r.attackBox, BoxLeft(r.body) - 64, BoxLeft(r.body), BoxTop(r.body), BoxBottom(r.body));
     if (TempleOnce() == 0) {
         StopAllSound();
@@ -144,12 +152,12 @@ void LordRunsToHer(W w, std::int32_t& step) {
     PlaceFigure(m.body, m.worldX, m.worldY);
     if (!SpritesOverlap(Lord(), m.body)) return;
     InitSprite(m.body, kMonsterSize, kMonsterSize);
-    Pose(m.body, {0.999f, 0.75f, 0.125f, 0.375f});
+    Pose(m.body, kLordRunningLeft);
     m.worldY = kMonsterTop;
     m.worldX -= kMonsterGrows;
     PlaceFigure(m.body, m.worldX, m.worldY);
     SetSpriteRect(m.attack, BoxLeft(m.body) - kMonsterReach, BoxLeft(m.body), BoxTop(m.body), BoxTop(m.body) + 32);
-    Pose(m.attack, {0.374f, 0, 0.375f, 0.5f});
+    Pose(m.attack, kLordCut);
     PlayEffect(kSoundSlotHit, g_SoundPath);
     TempleTicks() = 0;
     step += 1;
@@ -177,7 +185,7 @@ void SorcererLeaves(std::int32_t& step) {
     } else {
         static constexpr float kU[4] = {0.375f, 0.5f, 0.375f, 0.625f};
         const float u = kU[c / kSorcererFrameTicks];
-        Pose(r.body, {u, u + 0.125f, 0.125f, 0.25f});
+        Pose(r.body, ShiftedCell(kSorcererWalkFirst, u));
         c += 1;
     }
     PlaceFigure(r.body, r.worldX, r.worldY);
@@ -478,7 +486,7 @@ void RunMarsh(W w, std::int32_t& step) {
         SetFadeAlpha(0);
         g_EventActive = 1;
         g_AdvanceLock = 0;
-        Pose(Sorcerer().body, {0, 0.125f, 0.125f, 0.25f});
+        Pose(Sorcerer().body, kSorcererFacingRight);
         step = HostageLived() ? kHeAsksAfterHer : kHeGreetsHerAlone;
         break;
     case kSorcererFightStart:

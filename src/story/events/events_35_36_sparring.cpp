@@ -27,6 +27,10 @@
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetCell kSellswordWaiting{0.625f, 0.75f, 0.125f, 0.25f};
+constexpr SheetCell kSwordsmanFacingLeft{0.124f, 0, 0.5f, 0.625f};
+
 using W = PlatformWindow*;
 
 void PoseLying() { Pose(g_HeroineSprite, pose::kLaterLying); }
@@ -57,7 +61,7 @@ BossRecord& Sellsword() { return g_BossRec13; }
 void WalkUpToHim(std::int32_t& step) {
     PlaceHeroine(kAssaultFloorTop);
     if (WalkingRightTo(kBoutWalkTo)) return;
-    SetSpriteUV(Sellsword().body, 0.625f, 0.75f, 0.125f, 0.25f);
+    Pose(Sellsword().body, kSellswordWaiting);
     g_AdvanceLock = 0;
     step += 1;
 }
@@ -154,7 +158,7 @@ std::int32_t& FadeIn() { return g_EventFadeCountdown[1]; }
 void ScreenFadesIn(std::int32_t& step) {
     PoseLying();
     Swordsman().worldX = kBesideHer - g_ScrollX;
-    SetSpriteUV(Swordsman().body, 0.124f, 0, 0.5f, 0.625f);
+    Pose(Swordsman().body, kSwordsmanFacingLeft);
     g_AdvanceLock = 1;
     if (FadeIn() >= 1) {
         FadeIn() -= 1;

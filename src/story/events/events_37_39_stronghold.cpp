@@ -26,6 +26,16 @@
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetCell kRivalStriking{0.875f, 1, 0.5f, 0.625f};
+constexpr SheetCell kRivalRisingCut{0, 0.25f, 0.625f, 0.875f};
+constexpr SheetCell kOverseerLying{0.75f, 0.875f, 0, 0.125f};
+constexpr SheetCell kRivalStanding{0, 0.125f, 0, 0.125f};
+constexpr SheetCell kRivalLying{0.375f, 0.5f, 0.375f, 0.5f};
+constexpr SheetCell kHerSlash{0, 0.125f, 0.25f, 0.3125f};
+constexpr SheetCell kLordStruckDown{0.124f, 0, 0.375f, 0.5f};
+constexpr SheetCell kLordStandingLeft{0.124f, 0, 0.125f, 0.25f};
+
 using W = PlatformWindow*;
 
 constexpr std::int32_t kFightTuneId = 129;
@@ -108,8 +118,8 @@ void RivalStrikes(W w, std::int32_t& step) {
     g_AdvanceLock = 0;
     step += 1;
     Sprite& body = Rival().body;
-    SetSpriteUV(body, 0.875f, 1, 0.5f, 0.625f);
-    SetSpriteUV(Rival().quad1, 0, 0.25f, 0.625f, 0.875f);
+    Pose(body, kRivalStriking);
+    Pose(Rival().quad1, kRivalRisingCut);
     SetSpriteRect(Rival().quad1, BoxLeft(body), BoxRight(body) + 32, BoxTop(body) - 32, BoxBottom(body));
 }
 
@@ -144,9 +154,9 @@ void OutToTheTower() {
 }
 
 void RunFort(W w, std::int32_t& step) {
-    if (step == kOverseerDown) SetSpriteUV(Overseer().body, 0.75f, 0.875f, 0, 0.125f);
-    if (step == kRivalStands) SetSpriteUV(Rival().body, 0, 0.125f, 0, 0.125f);
-    if (step == kRivalDown) SetSpriteUV(Rival().body, 0.375f, 0.5f, 0.375f, 0.5f);
+    if (step == kOverseerDown) Pose(Overseer().body, kOverseerLying);
+    if (step == kRivalStands) Pose(Rival().body, kRivalStanding);
+    if (step == kRivalDown) Pose(Rival().body, kRivalLying);
     if (ShowEventTableLine(w, kFort, kFortLines, step)) return;
     switch (step) {
     case kWalkUpToTheFort: WalkRightUpTo(kFortWalkTo, step); break;
@@ -247,7 +257,7 @@ void Slash(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
     Sprite& her = g_HeroineSprite;
     Pose(her, pose::kLaterStrikeRight);
-    SetSpriteUV(g_AttackSprite, 0, 0.125f, 0.25f, 0.3125f);
+    Pose(g_AttackSprite, kHerSlash);
     SetSpriteRect(g_AttackSprite, BoxLeft(her), BoxRight(her) + 32, BoxTop(her), BoxBottom(her));
     if (SlashTicks() == 0) PlayEffect(kSoundSlotHit, g_SoundPath);
     if (SlashTicks() < kSlashTicks) {
@@ -257,7 +267,7 @@ void Slash(W w, std::int32_t& step) {
     }
     g_AdvanceLock = 0;
     step += 1;
-    SetSpriteUV(g_EventActorQuads[kLord], 0.124f, 0, 0.375f, 0.5f);
+    Pose(g_EventActorQuads[kLord], kLordStruckDown);
 }
 
 void Darkens(std::int32_t& step) {
@@ -273,7 +283,7 @@ void Darkens(std::int32_t& step) {
 
 // The screen comes back with him on his feet.
 void Lightens(std::int32_t& step) {
-    SetSpriteUV(g_EventActorQuads[kLord], 0.124f, 0, 0.125f, 0.25f);
+    Pose(g_EventActorQuads[kLord], kLordStandingLeft);
     g_AdvanceLock = 1;
     if (Dark() >= 1) {
         Dark() -= 1;

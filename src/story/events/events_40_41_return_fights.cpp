@@ -25,6 +25,15 @@
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetCell kGeneralFighting{0.875f, 1, 0.125f, 0.25f};
+constexpr SheetCell kDuelistFacingLeft{0.124f, 0, 0.25f, 0.375f};
+constexpr SheetCell kDuelistFacingRight{0, 0.125f, 0.25f, 0.375f};
+constexpr SheetCell kDuelistClashLeft{0.624f, 0.5f, 0.25f, 0.375f};
+constexpr SheetCell kDuelistClashRight{0.5f, 0.625f, 0.25f, 0.375f};
+constexpr SheetCell kDuelistLying{0, 0.125f, 0.5f, 0.625f};
+constexpr SheetCell kRivalStanding{0, 0.125f, 0, 0.125f};
+
 using W = PlatformWindow*;
 
 constexpr std::int32_t kFightTuneId = 129;
@@ -53,7 +62,7 @@ void GeneralFight(W w, std::int32_t& step) {
     step += 1;
     g_EventActive = 1;
     g_BossBattle = 0;
-    SetSpriteUV(General().body, 0.875f, 1, 0.125f, 0.25f);
+    Pose(General().body, kGeneralFighting);
 }
 
 // She walks where she likes; reaching either end of the street ends the event, and the street's
@@ -127,10 +136,10 @@ void DuelFight(W w, std::int32_t& step) {
 void Landing(std::int32_t& step) {
     if (HerLeftOfHim()) {
         FacingRight();
-        SetSpriteUV(Duelist().body, 0.124f, 0, 0.25f, 0.375f);
+        Pose(Duelist().body, kDuelistFacingLeft);
     } else {
         FacingLeft();
-        SetSpriteUV(Duelist().body, 0, 0.125f, 0.25f, 0.375f);
+        Pose(Duelist().body, kDuelistFacingRight);
     }
     UpdateHeroineGravity();
     ApplyGravity(Duelist().body, Duelist().worldY, Duelist().fall);
@@ -148,11 +157,11 @@ void Clash(std::int32_t& step) {
     ClockSleepMs(kPassPauseMs);
     if (HerLeftOfHim()) {
         Pose(g_HeroineSprite, pose::kLaterStrikeRight);
-        SetSpriteUV(Duelist().body, 0.624f, 0.5f, 0.25f, 0.375f);
+        Pose(Duelist().body, kDuelistClashLeft);
         g_ScrollX = kClashAt - Duelist().worldX;
     } else {
         Pose(g_HeroineSprite, pose::kLaterStrikeLeft);
-        SetSpriteUV(Duelist().body, 0.5f, 0.625f, 0.25f, 0.375f);
+        Pose(Duelist().body, kDuelistClashRight);
         Duelist().worldX = kClashAt - g_ScrollX;
     }
     if (DuelTicks() == 0) PlayEffect(kSoundSlotHit, g_SoundPath);
@@ -201,12 +210,12 @@ void OutAgain() {
 }
 
 void RunDuel(W w, std::int32_t& step) {
-    if (step == kDuelistDown) SetSpriteUV(Duelist().body, 0, 0.125f, 0.5f, 0.625f);
+    if (step == kDuelistDown) Pose(Duelist().body, kDuelistLying);
     if (step == kRivalFaced) {
         FacingLeft();
-        SetSpriteUV(Rival().body, 0, 0.125f, 0, 0.125f);
+        Pose(Rival().body, kRivalStanding);
     }
-    if (step == kDuelistStands) SetSpriteUV(Duelist().body, 0.124f, 0, 0.25f, 0.375f);
+    if (step == kDuelistStands) Pose(Duelist().body, kDuelistFacingLeft);
     if (step == kTurnWait) DuelTicks() = 0;
     if (step == kBackToHim) FacingLeft();
     if (ShowEventTableLine(w, kDuel, kDuelLines, step)) return;

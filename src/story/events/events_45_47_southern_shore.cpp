@@ -32,6 +32,14 @@
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetCell kCompanionFacingRight{0, 0.125f, 0, 0.125f};
+constexpr SheetCell kCompanionFacingLeft{0.124f, 0, 0, 0.125f};
+constexpr SheetCell kRetainerStanding{0, 0.125f, 0.125f, 0.25f};
+constexpr SheetCell kCompanionFlungBack{0.875f, 1, 0, 0.125f};
+constexpr SheetCell kRetainerExplaining{0.375f, 0.5f, 0, 0.125f};
+constexpr SheetCell kRetainerHoldingHerBack{0.625f, 0.75f, 0.125f, 0.25f};
+
 using W = PlatformWindow*;
 
 constexpr float kFigureSpeed = 2;
@@ -47,8 +55,7 @@ BossRecord& Retainer() { return g_BossRec13; }
 constexpr FigureWalk kCompanionWalk{{0, 0.125f, 0.25f}, 0, 0.125f};
 constexpr FigureWalk kMasterWalk{{0, 0.125f, 0.25f}, 0.5f, 0.625f};
 
-void Pose(Sprite& s, float u0, float u1, float v0, float v1) { SetSpriteUV(s, u0, u1, v0, v1); }
-void PoseCompanionRight() { Pose(Companion().body, 0, 0.125f, 0, 0.125f); }
+void PoseCompanionRight() { Pose(Companion().body, kCompanionFacingRight); }
 void PoseHeroineRight() { Pose(g_HeroineSprite, pose::kLaterStandingRight); }
 
 void PlaceCompanion() { PlaceBossBody(Companion().body, Companion().worldX, Companion().worldY); }
@@ -176,7 +183,7 @@ void RunShore(W w, std::int32_t& step) {
     if (step == kMasterPlaced) PlaceRecord(Master());
     if (step == kTurnToHim) {
         Pose(g_HeroineSprite, pose::kLaterStandingLeft);
-        Pose(Companion().body, 0.124f, 0, 0, 0.125f);
+        Pose(Companion().body, kCompanionFacingLeft);
     }
     if (ShowEventTableLine(w, kShore, kShoreLines, step)) return;
     switch (step) {
@@ -378,7 +385,7 @@ void CompanionSweptAway(std::int32_t& step) {
         return;
     }
     CompanionShownAtGate() = 0;
-    Pose(Retainer().body, 0, 0.125f, 0.125f, 0.25f);
+    Pose(Retainer().body, kRetainerStanding);
     g_AdvanceLock = 0;
     step += 1;
 }
@@ -417,7 +424,7 @@ void HeroineFallsToHerKnees(W w) {
 // 小夜 comes flying back out of the smoke into the heroine; the last charge goes off behind her.
 void CompanionThrownBack(W w, std::int32_t& step) {
     CompanionShownAtGate() = 1;
-    Pose(Companion().body, 0.875f, 1, 0, 0.125f);
+    Pose(Companion().body, kCompanionFlungBack);
     PlaceCompanion();
     g_AdvanceLock = 1;
     if (BoxLeft(Companion().body) + kReturnReach > BoxRight(g_HeroineSprite) - kReturnInside) {
@@ -454,7 +461,7 @@ void OnToTheCheckpoint() {
 
 void RunGate(W w, std::int32_t& step) {
     if (step == kRetainerExplains) {
-        Pose(Retainer().body, 0.375f, 0.5f, 0, 0.125f);
+        Pose(Retainer().body, kRetainerExplaining);
         ShowLine(w, kGate, kRetainerExplains, 0, 48);
         return;
     }
@@ -465,7 +472,7 @@ void RunGate(W w, std::int32_t& step) {
         return;
     }
     if (step == kRetainerHoldsHerBack) {
-        Pose(Retainer().body, 0.625f, 0.75f, 0.125f, 0.25f);
+        Pose(Retainer().body, kRetainerHoldingHerBack);
         ShowLine(w, kGate, kRetainerHoldsHerBack, 0, 48);
         return;
     }

@@ -20,6 +20,9 @@
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetCell kSorcererGreeting{0.375f, 0.5f, 0.125f, 0.25f};
+
 using W = PlatformWindow*;
 
 // One tick of a side fight: the boss's own update and draw, then the readout; a won fight puts
@@ -96,7 +99,7 @@ void OpenThePassage() {
 }
 
 void RunCave(W w, std::int32_t& step) {
-    if (step == kSorcererGreets) SetSpriteUV(Sorcerer().body, 0.375f, 0.5f, 0.125f, 0.25f);
+    if (step == kSorcererGreets) Pose(Sorcerer().body, kSorcererGreeting);
     if (ShowEventTableLine(w, kCave, kCaveLines, step)) return;
     switch (step) {
     case kWalkIntoTheCave: WalkRightUpTo(kCaveWalkTo, step); break;

@@ -22,6 +22,9 @@
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetCell kRivalStanding{0, 0.125f, 0, 0.125f};
+
 using W = PlatformWindow*;
 
 constexpr int kPass = 54;
@@ -85,7 +88,7 @@ void LeaveThePass() {
 }
 
 void RunPass(W w, std::int32_t& step) {
-    if (step == kStands) SetSpriteUV(Rival().body, 0, 0.125f, 0, 0.125f);
+    if (step == kStands) Pose(Rival().body, kRivalStanding);
     if (step == kBladeGiven) g_WeaponOwned[kWeaponRedEdge] = 1;
     if (ShowEventTableLine(w, kPass, kPassLines, step)) return;
     switch (step) {

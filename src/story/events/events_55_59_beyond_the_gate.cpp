@@ -30,6 +30,10 @@
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetCell kChallengerFacingLeft{0.124f, 0, 0.25f, 0.375f};
+constexpr SheetCell kHerChainCut{0, 0.125f, 0.4375f, 0.5f};
+
 using W = PlatformWindow*;
 
 constexpr int kGuardianFaces = 1;  // the face sheet of 雷蔵 and the castle's guardians
@@ -72,7 +76,7 @@ Boss09Record& Challenger() { return g_BossRec09; }
 void WalkUpToTheChallenger(std::int32_t& step) {
     WalkRightUpTo(kDuelWalkTo, step);
     if (step == kWalkUpToTheChallenger && g_ScrollX > kChallengerTurnsUntil)
-        SetSpriteUV(Challenger().body, 0.124f, 0, 0.25f, 0.375f);
+        Pose(Challenger().body, kChallengerFacingLeft);
 }
 
 void Duel(W w, std::int32_t& step) {
@@ -129,7 +133,7 @@ void CutTheChains(W w, std::int32_t& step) {
     std::int32_t& tick = SwingTick();
     if (tick == 0) PlayEffect(kSoundSlotSlash, g_MusicPath);
     Pose(g_HeroineSprite, pose::kLaterStrikeRight);
-    SetSpriteUV(g_AttackSprite, 0, 0.125f, 0.4375f, 0.5f);
+    Pose(g_AttackSprite, kHerChainCut);
     SetSpriteRect(g_AttackSprite, BoxLeft(g_HeroineSprite), BoxRight(g_HeroineSprite) + kSwingReach,
                   BoxTop(g_HeroineSprite), BoxBottom(g_HeroineSprite));
     DrawSprite(w, g_AttackEffectTexture, g_AttackSprite);

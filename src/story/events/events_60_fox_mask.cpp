@@ -27,6 +27,17 @@ const StartValues kStartValues(g_FoxMaskTicks, g_FoxMaskAlpha);
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetCell kShardFront{0.5f, 0.625f, 0, 0.125f};
+constexpr SheetCell kShardTurned{0.624f, 0.5f, 0, 0.125f};
+constexpr SheetCell kShardOver{0.5f, 0.625f, 0.124f, 0};
+constexpr SheetCell kShardOverTurned{0.625f, 0.5f, 0.124f, 0};
+constexpr SheetCell kFoxThrowing{0.874f, 0.75f, 0, 0.125f};
+constexpr SheetCell kFamiliarFacingLeft{0.124f, 0, 0.375f, 0.5f};
+constexpr SheetCell kFoxTurned{0.499f, 0.375f, 0, 0.125f};
+constexpr SheetCell kHollowRising{0.375f, 0.5f, 0, 0.125f};
+constexpr SheetCell kHollowStanding{0, 0.125f, 0, 0.125f};
+
 using W = PlatformWindow*;
 
 constexpr int kEvent = 60;
@@ -137,13 +148,13 @@ void TurnToTheHollow(std::int32_t& step) {
 void SpinShard() {
     std::int32_t& spin = ShardSpin();
     if (spin < 5)
-        SetSpriteUV(Shard(), 0.5f, 0.625f, 0, 0.125f);
+        Pose(Shard(), kShardFront);
     else if (spin < 10)
-        SetSpriteUV(Shard(), 0.624f, 0.5f, 0, 0.125f);
+        Pose(Shard(), kShardTurned);
     else if (spin < 15)
-        SetSpriteUV(Shard(), 0.5f, 0.625f, 0.124f, 0);
+        Pose(Shard(), kShardOver);
     else if (spin < 20)
-        SetSpriteUV(Shard(), 0.625f, 0.5f, 0.124f, 0);
+        Pose(Shard(), kShardOverTurned);
     else
         spin = 0;
     spin += 1;
@@ -155,7 +166,7 @@ void TheThrow(std::int32_t& step) {
     if (SpritesOverlap(Shard(), Fox().body)) {
         PlayEffect(kSoundSlotHit, g_SoundPath);
         g_FoxMaskAlpha = kOpaque;
-        SetSpriteUV(Fox().body, 0.874f, 0.75f, 0, 0.125f);
+        Pose(Fox().body, kFoxThrowing);
         step += 1;
         return;
     }
@@ -179,7 +190,7 @@ void FamiliarsCome(std::int32_t& step) {
         r.partX[part] = r.worldX + (i == 0 ? -d : d);
         r.partY[part] = r.worldY - d;
         SetSpriteARGB(r.familiar[i], 255, 255, 255, b);
-        SetSpriteUV(r.familiar[i], 0.124f, 0, 0.375f, 0.5f);
+        Pose(r.familiar[i], kFamiliarFacingLeft);
     }
     b += 1;
 }
@@ -208,7 +219,7 @@ void WalkBack(std::int32_t& step) {
 
 void RunStep(W w, std::int32_t& step) {
     switch (step) {
-    case kHeTurns: SetSpriteUV(Fox().body, 0.499f, 0.375f, 0, 0.125f); break;
+    case kHeTurns: Pose(Fox().body, kFoxTurned); break;
     case kHollowComes:
     case kHollowGoes:
     case kFamiliarsCome:
@@ -216,13 +227,13 @@ void RunStep(W w, std::int32_t& step) {
     case kHollowLeaves:
     case kThrow: g_AdvanceLock = 1; break;
     case kHollowRaises:
-        SetSpriteUV(Hollow().body, 0.375f, 0.5f, 0, 0.125f);
+        Pose(Hollow().body, kHollowRising);
         ShardX() = Hollow().worldX;
         ShardY() = Hollow().worldY;
         break;
     case kAfterFight:
         Hollow().worldX = kHollowScreenX - g_ScrollX;
-        SetSpriteUV(Hollow().body, 0, 0.125f, 0, 0.125f);
+        Pose(Hollow().body, kHollowStanding);
         break;
     case kSheTurnsBack: StandFacingLeft(); break;
     case kHollowReady: g_FoxMaskAlpha = kOpaque; break;

@@ -32,6 +32,13 @@ const StartValues kStartValues(g_LastSilenceTicks);
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetCell kFoxStanding{0.499f, 0.375f, 0, 0.125f};
+constexpr SheetCell kCompanionWalkingLeft{0.125f, 0, 0, 0.125f};
+constexpr SheetCell kCompanionFacingRight{0, 0.125f, 0, 0.125f};
+constexpr SheetCell kHollowWalkingLeft{0.125f, 0, 0, 0.125f};
+constexpr SheetCell kHollowFacingLeft{0.124f, 0, 0, 0.125f};
+
 using W = PlatformWindow*;
 
 constexpr float kFloorTop = 320;
@@ -126,7 +133,7 @@ void FoxStride() {
     Fox().worldX -= kLaterWalkSpeed;
     WalkActor(Fox().body, Fox().animCounter, kFoxWalkLeft[0], kFoxWalkLeft[1], kFoxWalkLeft[2]);
 }
-void FoxStands() { SetSpriteUV(Fox().body, 0.499f, 0.375f, 0, 0.125f); }
+void FoxStands() { Pose(Fox().body, kFoxStanding); }
 
 void GiftWalkBack(W w, std::int32_t& step) {
     g_EventActive = 1;
@@ -244,7 +251,7 @@ void RunPeace(W w, std::int32_t& step) {
     if (step == kCompanionGreets) {
         g_EventActive = 1;
         g_AdvanceLock = 0;
-        SetSpriteUV(Companion().body, 0.125f, 0, 0, 0.125f);
+        Pose(Companion().body, kCompanionWalkingLeft);
         ShowLine(w, kPeace, kCompanionGreets, 2, 10, 0, kTextBlack);
         return;
     }
@@ -287,7 +294,7 @@ void CompanionStrideLeft() {
     Companion().worldX -= kFigureSpeed;
     StrideFigure(Companion().body, Companion().stateTimer, kCompanionStride, kFacingLeft);
 }
-void CompanionStandsRight() { SetSpriteUV(Companion().body, 0, 0.125f, 0, 0.125f); }
+void CompanionStandsRight() { Pose(Companion().body, kCompanionFacingRight); }
 
 void LastWalkUp(std::int32_t& step) {
     g_EventActive = 1;
@@ -350,8 +357,8 @@ void LastEnd() {
 }
 
 void RunLast(W w, std::int32_t& step) {
-    if (step == kLastWalkUp) SetSpriteUV(Hollow().body, 0.125f, 0, 0, 0.125f);
-    if (step == kHollowTurns) SetSpriteUV(Hollow().body, 0.124f, 0, 0, 0.125f);
+    if (step == kLastWalkUp) Pose(Hollow().body, kHollowWalkingLeft);
+    if (step == kHollowTurns) Pose(Hollow().body, kHollowFacingLeft);
     if (step == kSheFacesIt) StandFacingRight();
     if (ShowEventTableLine(w, kLast, kLastLines, step)) return;
     switch (step) {

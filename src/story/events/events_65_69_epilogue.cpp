@@ -30,6 +30,10 @@
 
 namespace {
 
+// The figures' cells as this file poses them.
+constexpr SheetColumns kSorcererLeftColumns{0.499f, 0.375f};
+constexpr SheetCell kCompanionStanding{0, 0.125f, 0, 0.125f};
+
 using W = PlatformWindow*;
 
 constexpr int kFirstEpilogueEvent = 65;
@@ -270,7 +274,7 @@ void WalkHome(std::int32_t& step) {
 void CompanionStepsAside(std::int32_t& step) {
     Boss11Record& r = g_BossRec11;
     if (BoxRight(r.body) <= BoxLeft(g_HeroineSprite) - kCompanionGap) {
-        SetSpriteUV(r.body, 0, 0.125f, 0, 0.125f);
+        Pose(r.body, kCompanionStanding);
         g_AdvanceLock = 0;
         step += 1;
         return;
@@ -283,7 +287,7 @@ void SorcererComes(std::int32_t& step) {
     Boss15Record& r = g_BossRec15;
     g_AdvanceLock = 1;
     if (BoxRight(r.body) <= kSorcererStopsRight) {
-        SetSpriteUV(r.body, 0.499f, 0.375f, kSorcererV0, kSorcererV1);
+        Pose(r.body, OnRow(kSorcererLeftColumns, kSorcererV0, kSorcererV1));
         g_AdvanceLock = 0;
         step += 1;
         return;

@@ -21,6 +21,8 @@ Sprite g_ShopIconQuad = PictureBox(0, 0, 32, 32);
 
 namespace {
 
+constexpr SheetColumns kIconColumns{0, 0.5f};  // the icons' half of their sheet
+
 struct Goods {
     const char* name;
     const char* effect;  // between the price and how many she carries
@@ -65,7 +67,7 @@ void SetIconBand(std::int32_t item) {
         band = 0;
     else if (item >= 16 && item <= 18)
         band = item - 15;
-    if (band >= 0) SetSpriteUV(g_ShopIconQuad, 0, 0.5f, kIconBand * band, kIconBand * (band + 1));
+    if (band >= 0) Pose(g_ShopIconQuad, OnRow(kIconColumns, kIconBand * band, kIconBand * (band + 1)));
 }
 
 void DrawRow(PlatformWindow* window, int r) {
