@@ -22,7 +22,7 @@ void BothWays(CastSheet& s, int col, int leftCol, int row, Paint paint, Color ri
     s.Effect(leftCol, row, leftCol, row, paint, true, rim);
 }
 
-// ---- G15: boss 3, the cat-spirit swordsman, and boss 10, the old swordsman --------------------
+// ---- boss 3, the cat-spirit swordsman, and boss 10, the old swordsman --------------------
 
 const Look& kCatSword = LookOf(Who::Madara);
 const Look& kOldSword = LookOf(Who::Sougen);
@@ -152,12 +152,12 @@ void Boss10(CastSheet& s) {
     }
 }
 
-void G15(CastSheet& s) {
+void Bosses03_10MadaraSogenSheet(CastSheet& s) {
     Boss03(s);
     Boss10(s);
 }
 
-// ---- G14: bosses 6 and 21, the herbalist and the herbalist gone astray ----------------------------
+// ---- bosses 6 and 21, the herbalist and the herbalist gone astray ----------------------------
 
 const Look& kHerbalist = LookOf(Who::Ai);
 
@@ -310,8 +310,8 @@ void Boss21Effects(CastSheet& s) {
         false, rim);
 }
 
-// A sword stuck upright in the ground, point down; the mountain road's guardless blade on G14 and
-// the shrine's blood blade, dark red and glowing, on K01.
+// A sword stuck upright in the ground, point down; the mountain road's guardless blade on the sheet
+// of bosses 6 and 21, and the shrine's blood blade, dark red and glowing, on that of bosses 8 and 22.
 void GroundSword(CastSheet& s, int col, int row, Color metal, Color grip, Color glow) {
     s.Effect(col, row, col, row, [=](Canvas& c, float w, float h) {
         if (glow != kClear) c.Ring(w / 2, h - 15, 9, 1.5f, glow);  // the blade's pull on the air
@@ -320,14 +320,14 @@ void GroundSword(CastSheet& s, int col, int row, Color metal, Color grip, Color 
     });
 }
 
-void G14(CastSheet& s) {
+void Bosses06_21AiSheet(CastSheet& s) {
     Herbalist(s);
     Boss06Effects(s);
     Boss21Effects(s);
     GroundSword(s, 3, 3, Mix(Ash, White, 0.5f), Bark, kClear);
 }
 
-// ---- G16: boss 2 and boss 12, the rival and the rival grown hard ------------------------------
+// ---- boss 2 and boss 12, the rival and the rival grown hard ------------------------------
 
 const Look& kRival = LookOf(Who::Jin);
 const Look& kRivalHard = LookOf(Who::JinHard);
@@ -466,12 +466,12 @@ void Boss12(CastSheet& s) {
             false, rim);
 }
 
-void G16(CastSheet& s) {
+void Bosses02_12JinSheet(CastSheet& s) {
     Boss02(s);
     Boss12(s);
 }
 
-// ---- K01: bosses 8 and 22, the orb sorcerer and the sorcerer risen again -------------------------
+// ---- bosses 8 and 22, the orb sorcerer and the sorcerer risen again -------------------------
 
 const Look& kSorcerer = LookOf(Who::Jakotsu);
 
@@ -571,14 +571,14 @@ void Boss22(CastSheet& s) {
         false, rim);
 }
 
-void K01(CastSheet& s) {
+void Bosses08_22JakotsuSheet(CastSheet& s) {
     Sorcerer(s);
     Boss08(s);
     Boss22(s);
     GroundSword(s, 6, 3, Mix(Red, Blood, 0.3f), Ink, Mix(Violet, Rose, 0.5f));
 }
 
-// ---- K03: boss 18, the general, and boss 19, his duelist ---------------------------------------
+// ---- boss 18, the general, and boss 19, his duelist ---------------------------------------
 
 const Look& kGeneral = LookOf(Who::Kitou);
 const Look& kDuelist = LookOf(Who::Hayate);
@@ -664,12 +664,12 @@ void Boss19(CastSheet& s) {
         false, rim);
 }
 
-void K03(CastSheet& s) {
+void Bosses18_19KitoHayateSheet(CastSheet& s) {
     Boss18(s);
     Boss19(s);
 }
 
-// ---- K07: boss 14, the fortress's overseer, and boss 9, the thunder lancer ------------------------
+// ---- boss 14, the fortress's overseer, and boss 9, the thunder lancer ------------------------
 
 const Look& kOverseer = LookOf(Who::Gadou);
 const Look& kThunder = LookOf(Who::Raizou);
@@ -762,16 +762,16 @@ void Boss09(CastSheet& s) {
         false, rim);
 }
 
-void K07(CastSheet& s) {
+void Bosses09_14RaizoGadoSheet(CastSheet& s) {
     Boss14(s);
     Boss09(s);
 }
 
-// ---- K05: bosses 13 and 13B, the overseer's man turned sell-sword (also the prologue's actor) ----
+// ---- bosses 13 and 13B, the overseer's man turned sell-sword (also the prologue's actor) ----
 
 const Look& kSellSword = LookOf(Who::Yoichi);
 
-void K05(CastSheet& s) {
+void Boss13YoichiSheet(CastSheet& s) {
     const Color edge = Ice, rim = Bark;
     // In the prologue he walks in, flinches at the blasts, and later comes to bind her.
     s.Figure(0, 0, Walk(1, kNoBlade), kSellSword);
@@ -815,7 +815,7 @@ void K05(CastSheet& s) {
         false, rim);
 }
 
-// ---- G13: boss 4, the pirate captain; boss 23, the keeper of orb lore; boss 7, the gatekeeper -----
+// ---- boss 4, the pirate captain; boss 23, the keeper of orb lore; boss 7, the gatekeeper -----
 
 const Look& kCaptain = LookOf(Who::Geiha);
 const Look& kLoreKeeper = LookOf(Who::Chigusa);
@@ -908,13 +908,13 @@ void Boss07(CastSheet& s) {
         false, Iron);
 }
 
-void G13(CastSheet& s) {
+void Bosses04_07_23GeihaGantetsuChigusaSheet(CastSheet& s) {
     Boss04(s);
     Boss23(s);
     Boss07(s);
 }
 
-// ---- G18: boss 11, the companion's orb turned monster with the girl held inside ---------------------
+// ---- boss 11, the companion's orb turned monster with the girl held inside ---------------------
 
 const Look& kCompanion = LookOf(Who::Sayo);
 const Look& kOrbBeast = LookOf(Who::OrbBeast);
@@ -935,7 +935,7 @@ void Beast(CastSheet& s, int col, int row, const Pose& pose, bool hurtGirl) {
         false, Night);
 }
 
-void G18(CastSheet& s) {
+void Boss11SayoAndCompanionSheet(CastSheet& s) {
     s.Figure(0, 0, Stand(kNoBlade), kCompanion);
     s.Figure(1, 0, Walk(0, kNoBlade), kCompanion);
     s.Figure(2, 0, Walk(2, kNoBlade), kCompanion);
@@ -961,12 +961,12 @@ void G18(CastSheet& s) {
         false, Night);
 }
 
-// ---- K02: boss 16, the twin sisters of the caves ---------------------------------------------------
+// ---- boss 16, the twin sisters of the caves ---------------------------------------------------
 
 const Look& kTwinShooter = LookOf(Who::Asagiri);
 const Look& kTwinBrawler = LookOf(Who::Yuugiri);
 
-void K02(CastSheet& s) {
+void Boss16TwinsSheet(CastSheet& s) {
     const Color rim = Night;
     s.Figure(0, 0, Walk(1, 80), kTwinShooter);
     Pose back = Walk(2, 80);
@@ -1012,7 +1012,7 @@ void K02(CastSheet& s) {
         false, rim);
 }
 
-// ---- K08: boss 5, the sea raider with his green-gold blade, and boss 17, the raider back from the sea
+// ---- boss 5, the sea raider with his green-gold blade, and boss 17, the raider back from the sea
 
 const Color kGreenGold = Mix(Leaf, Gold, 0.5f);
 const Look& kRaider = LookOf(Who::Hazame);
@@ -1100,16 +1100,16 @@ void Boss17(CastSheet& s) {
         false, rim);
 }
 
-void K08(CastSheet& s) {
+void Bosses05_17HazameSheet(CastSheet& s) {
     Boss05(s);
     Boss17(s);
 }
 
-// ---- K06: boss 20, the rival eaten by his orb, and the rival at peace --------------------------------
+// ---- boss 20, the rival eaten by his orb, and the rival at peace --------------------------------
 
 const Look& kRivalLost = LookOf(Who::JinLost);
 
-void K06(CastSheet& s) {
+void Boss20JinSheet(CastSheet& s) {
     const Color blade = Red, rim = Ink;
     s.Figure(0, 0, Walk(0, 60), kRivalLost);
     s.Figure(1, 0, Walk(2, 60), kRivalLost);
@@ -1196,7 +1196,7 @@ void K06(CastSheet& s) {
     s.Figure(2, 4, Walk(2, 60), kRival);
 }
 
-// ---- K13: bosses 24 to 27, the four guardians of the hollow castle ----------------------------------
+// ---- bosses 24 to 27, the four guardians of the hollow castle ----------------------------------
 
 struct Guardian {
     Look look;
@@ -1218,7 +1218,7 @@ void GuardianRow(CastSheet& s, int row, const Guardian& g, bool separateFire) {
     s.Figure(5, row, Hurt(-60), g.look);
 }
 
-void K13(CastSheet& s) {
+void Bosses24To27Sheet(CastSheet& s) {
     // The first guardian releases orbs: his release pose, hurt on the fifth cell, the orb on the sixth.
     for (int k = 0; k < 3; ++k) s.Figure(k, 0, Walk(k, -70), kBlueStorm.look);
     Pose release = With({}, 0, -60, -120, 12, -12, -70, 0);
@@ -1256,7 +1256,7 @@ void K13(CastSheet& s) {
     s.Figure(0, 4, Stand(-70), kCrimson.look, true);
 }
 
-// ---- K04: boss 15, the fox-masked sorcerer, and his familiars ---------------------------------------
+// ---- boss 15, the fox-masked sorcerer, and his familiars ---------------------------------------
 
 const Look& kFoxMask = LookOf(Who::Sougetsu);
 
@@ -1271,7 +1271,7 @@ void Familiar(Canvas& c) {
     c.Rect(23, 12, 25, 14, Red);
 }
 
-void K04(CastSheet& s) {
+void Boss15SogetsuSheet(CastSheet& s) {
     const Color edge = Ice, rim = Deep;
     for (int k = 0; k < 3; ++k) s.Figure(k, 0, Walk(k, 60), kFoxMask);
     s.Figure(3, 0, Stand(kNoBlade), kFoxMask);
@@ -1323,11 +1323,11 @@ void K04(CastSheet& s) {
         false, Deep);
 }
 
-// ---- K16: boss 28, the hollow one --------------------------------------------------------------------
+// ---- boss 28, the hollow one --------------------------------------------------------------------
 
 const Look& kHollow = LookOf(Who::Utsuro);
 
-void K16(CastSheet& s) {
+void Boss28UtsuroSheet(CastSheet& s) {
     const Color beam = Violet, rim = Ink;
     for (int k = 0; k < 3; ++k) s.Figure(k, 0, Walk(k, kNoBlade), kHollow);
     Pose barrage = With({}, -4, -60, -120, 12, -12, kNoBlade, 0);
@@ -1368,43 +1368,26 @@ void K16(CastSheet& s) {
     }
 }
 
+const SheetPainter kBossSheets[] = {
+    {kPictureBosses04_07_23GeihaGantetsuChigusa, Bosses04_07_23GeihaGantetsuChigusaSheet},
+    {kPictureBosses06_21Ai, Bosses06_21AiSheet},
+    {kPictureBosses08_22Jakotsu, Bosses08_22JakotsuSheet},
+    {kPictureBoss16Twins, Boss16TwinsSheet},
+    {kPictureBosses18_19KitoHayate, Bosses18_19KitoHayateSheet},
+    {kPictureBoss15Sogetsu, Boss15SogetsuSheet},
+    {kPictureBoss13Yoichi, Boss13YoichiSheet},
+    {kPictureBoss20Jin, Boss20JinSheet},
+    {kPictureBosses09_14RaizoGado, Bosses09_14RaizoGadoSheet},
+    {kPictureBosses05_17Hazame, Bosses05_17HazameSheet},
+    {kPictureBosses24To27, Bosses24To27Sheet},
+    {kPictureBoss28Utsuro, Boss28UtsuroSheet},
+    {kPictureBosses03_10MadaraSogen, Bosses03_10MadaraSogenSheet},
+    {kPictureBosses02_12Jin, Bosses02_12JinSheet},
+    {kPictureBoss11SayoAndCompanion, Boss11SayoAndCompanionSheet},
+};
+
 }  // namespace
 
-bool PaintBossSheet(Canvas& c, std::string_view name) {
-    CastSheet sheet(c, std::string(name) + ".html");
-    if (name == Code(kPictureBosses04_07_23GeihaGantetsuChigusa))
-        G13(sheet);
-    else if (name == Code(kPictureBosses06_21Ai))
-        G14(sheet);
-    else if (name == Code(kPictureBosses08_22Jakotsu))
-        K01(sheet);
-    else if (name == Code(kPictureBoss16Twins))
-        K02(sheet);
-    else if (name == Code(kPictureBosses18_19KitoHayate))
-        K03(sheet);
-    else if (name == Code(kPictureBoss15Sogetsu))
-        K04(sheet);
-    else if (name == Code(kPictureBoss13Yoichi))
-        K05(sheet);
-    else if (name == Code(kPictureBoss20Jin))
-        K06(sheet);
-    else if (name == Code(kPictureBosses09_14RaizoGado))
-        K07(sheet);
-    else if (name == Code(kPictureBosses05_17Hazame))
-        K08(sheet);
-    else if (name == Code(kPictureBosses24To27))
-        K13(sheet);
-    else if (name == Code(kPictureBoss28Utsuro))
-        K16(sheet);
-    else if (name == Code(kPictureBosses03_10MadaraSogen))
-        G15(sheet);
-    else if (name == Code(kPictureBosses02_12Jin))
-        G16(sheet);
-    else if (name == Code(kPictureBoss11SayoAndCompanion))
-        G18(sheet);
-    else
-        return false;
-    return true;
-}
+bool PaintBossSheet(Canvas& c, std::string_view name) { return PaintSheetFrom(kBossSheets, c, name); }
 
 }  // namespace datagen

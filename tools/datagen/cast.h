@@ -74,7 +74,8 @@ struct FaceCell {
     Who who;
     FaceKind portrait;
 };
-// Whose face is in cell `cell` (0 to 63) of face sheet `sheet` (0 A16, 1 A17, 2 A18).
+// Whose face is in cell `cell` (0 to 63) of face sheet `sheet`
+// (0 kPictureFacesHeroine, 1 kPictureFacesBosses, 2 kPictureFacesCompanions).
 FaceCell FaceCellOf(int sheet, int cell);
 // Draws the face in that cell into the size-pixel box at (x, y) as the face sheets show it.
 void DrawFaceCell(Canvas& c, int x, int y, int size, int sheet, int cell, Mood mood);

@@ -1,4 +1,4 @@
-// The field enemies' sheets (K09, K10) and the roamers' sheet with the prologue's foes (G17).
+// The field enemies' two sheets and the roamers' sheet with the prologue's foes.
 #include <cmath>
 
 #include "cast.h"
@@ -31,7 +31,7 @@ const Pose kRaise = With({}, -8, -130, 150, 22, -18, -150, 1.5f);
 // Lunging forward, sword arm straight out.
 const Pose kLunge = With({}, 22, 0, 165, 40, -36, 0, 3);
 
-// ---- K09: swordsman, patroller, slow guard -------------------------------------------------------
+// ---- swordsman, patroller, slow guard -------------------------------------------------------
 
 void Patrollers(CastSheet& s) {
     const Pose stance = With({}, 10, 140, 120, 30, -26, 195, 3);  // blade drawn back low, ready to cut
@@ -137,15 +137,15 @@ void SlowGuards(CastSheet& s) {
     s.Figure(7, 3, Down(kNoBlade), kGuard);
 }
 
-void K09(CastSheet& s) {
+void FootSoldiersSheet(CastSheet& s) {
     Patrollers(s);
     Swordsmen(s);
     SlowGuards(s);
 }
 
-// ---- K10: gunner and charger ----------------------------------------------------------------
+// ---- gunner and charger ----------------------------------------------------------------
 
-void K10(CastSheet& s) {
+void GunnerAndChargerSheet(CastSheet& s) {
     s.Figure(0, 0, With({}, 4, 25, 35, 14, -12, -4, 0), kGunner);
     // The shot is drawn squeezed to 8 by 8: a ball that fills its cell stays one after squeezing.
     s.Effect(
@@ -173,7 +173,7 @@ void K10(CastSheet& s) {
     s.Figure(5, 0, Down(20), kCharger);
 }
 
-// ---- G17: roamers, bosses 0 and 1, the prologue's and map 18's figures ------------------------
+// ---- roamers, bosses 0 and 1, the prologue's and map 18's figures ------------------------
 
 void Roamers(CastSheet& s) {
     // Cell (7, 0) stays empty: boss 1's strike rests there out of sight.
@@ -267,7 +267,7 @@ void Boss01(CastSheet& s) {
     s.Figure(1, 7, Down(20), kMasked);
 }
 
-void G17(CastSheet& s) {
+void RoamersBosses00_01Sheet(CastSheet& s) {
     Roamers(s);
     Boss00(s);
     Boss01(s);
@@ -279,19 +279,14 @@ void G17(CastSheet& s) {
     }
 }
 
+const SheetPainter kEnemySheets[] = {
+    {kPictureFootSoldiers, FootSoldiersSheet},
+    {kPictureGunnerAndCharger, GunnerAndChargerSheet},
+    {kPictureRoamersBosses00_01, RoamersBosses00_01Sheet},
+};
+
 }  // namespace
 
-bool PaintEnemySheet(Canvas& c, std::string_view name) {
-    CastSheet sheet(c, std::string(name) + ".html");
-    if (name == Code(kPictureFootSoldiers))
-        K09(sheet);
-    else if (name == Code(kPictureGunnerAndCharger))
-        K10(sheet);
-    else if (name == Code(kPictureRoamersBosses00_01))
-        G17(sheet);
-    else
-        return false;
-    return true;
-}
+bool PaintEnemySheet(Canvas& c, std::string_view name) { return PaintSheetFrom(kEnemySheets, c, name); }
 
 }  // namespace datagen

@@ -36,6 +36,16 @@ void MirrorInPlace(Canvas& c) {
 
 }  // namespace
 
+bool PaintSheetFrom(std::span<const SheetPainter> painters, Canvas& c, std::string_view name) {
+    for (const SheetPainter& p : painters)
+        if (name == Code(p.file)) {
+            CastSheet sheet(c, std::string(name) + ".html");
+            p.paint(sheet);
+            return true;
+        }
+    return false;
+}
+
 void CastSheet::Figure(int col, int row, const Pose& pose, const Look& look, bool left) {
     DrawFigure(c_, col * kCell, row * kCell, kCell, pose, look, left);
 }

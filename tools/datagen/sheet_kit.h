@@ -1,6 +1,7 @@
 // The sheets of the field enemies and the bosses: 8 by 8 cells of 32 pixels, each a posed figure or an
 // effect (a blade's sweep, a shot, a beam), some effects running over several cells as one picture.
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,16 @@ bool PaintEnemySheet(Canvas& c, std::string_view name);  // false when the sheet
 bool PaintBossSheet(Canvas& c, std::string_view name);
 
 constexpr int kCell = 32;
+
+class CastSheet;
+// A figure sheet's painter, by the game's path for the file it paints (engine/data_files.h).
+struct SheetPainter {
+    const char* file;
+    void (*paint)(CastSheet&);
+};
+// Paints the sheet `name` (a file's name without its ending) with its painter; false when none of
+// `painters` paints it.
+bool PaintSheetFrom(std::span<const SheetPainter> painters, Canvas& c, std::string_view name);
 
 // Paints one sheet cell by cell. Every picture keeps a transparent ring round its own outside, so a
 // picture of several cells runs unbroken across its inner cell edges.

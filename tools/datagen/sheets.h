@@ -18,7 +18,7 @@ Canvas FaceMontage();
 // Text with a dark rim, readable over any picture; and the same centred on cx.
 void RimText(Canvas& c, float x, float y, const std::string& s, int px, Color fill, Color rim = pal::Ink);
 void CentreText(Canvas& c, float cx, float y, const std::string& s, int px, Color fill, Color rim = pal::Ink);
-// The backdrop of a background or loading picture (B01, L07, ...) painted at this size.
+// The backdrop of a background or loading picture (its file's name without the ending) painted at this size.
 void PaintBackdrop(Canvas& c, std::string_view scene, int w, int h);
 std::vector<std::uint8_t> MakeTune(const Entry& e);    // a standard MIDI file
 std::vector<std::uint8_t> MakeEffect(const Entry& e);  // a WAV file

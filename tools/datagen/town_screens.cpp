@@ -1,6 +1,6 @@
 // The villages' pictures: the shop's window with its ten rows, the innkeeper behind his counter,
-// the villagers, companions and statues of the prop sheet (K11), the cave doors and the gate
-// switch (K12), and the farmhouse on fire where the orb-hunter strikes (B11).
+// the villagers, companions and statues of the prop sheet, the cave doors and the gate switch, and
+// the farmhouse on fire where the orb-hunter strikes.
 #include "town_screens.h"
 
 #include <iterator>
@@ -123,7 +123,7 @@ void Innkeeper(Canvas& c) {
     c.Frame(0, 0, 256, 256, 3, Ink);
 }
 
-// ---- K11: the people of the villages and the story's companions ----------------------------------
+// ---- the people of the villages and the story's companions ----------------------------------
 
 constexpr float kEmptyHands = 999;
 
@@ -252,7 +252,7 @@ void PropSheet(CastSheet& s) {
     s.Effect(0, 4, 2, 7, DeadTree);
 }
 
-// ---- K12: the cave doors and the tower's gate switch -----------------------------------------------
+// ---- the cave doors and the tower's gate switch -----------------------------------------------
 
 // A door of dark planks set in a rough stone arch, iron bands and a ring to pull it by.
 void CaveDoor(Canvas& c, float, float h) {
@@ -286,7 +286,7 @@ void DoorSheet(CastSheet& s) {
     s.Effect(7, 2, 7, 2, [](Canvas& c, float w, float h) { GateSwitch(c, w, h, false); });
 }
 
-// ---- B11: the farmhouse on fire, two frames of its flames ----------------------------------------
+// ---- the farmhouse on fire, two frames of its flames ----------------------------------------
 
 constexpr int kFireFrames = 2;
 constexpr int kFireW = 128, kFireH = 96;  // one frame, drawn at this size over the field
