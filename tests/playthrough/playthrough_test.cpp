@@ -2,14 +2,14 @@
 // read by one driver (support/playthrough_driver.h): the start-up question, the splash, a new game
 // and the prologue, lost on the fortress road by standing among the guards; a second game through
 // the prologue again, pushed out of the hamlet, thrown from the road, the strange fields, the post
-// town and お糸, the strange fields fought to level 7 with nights at the post town's inn, the masked
+// town and お糸, the strange fields fought to level 20 with nights at the post town's inn, the masked
 // man's fight at her farmhouse won and her rival's lost as it must be; back
 // along the road with the pit to the sandbar village and the gated village; the lookout's pass, the
 // gate, the meeting and the raid on the road; out past the lookout to the cat spirit at the far end
 // of the road to the ledge, and back to win the village's trust and sleep till night; at night back
 // to the road with the pit, over it after the cat spirit to the captives, 斑's fight won at the
 // level she has, and back over the pit with the boost to the lord's thanks; 青葉鶴 taken in hand, the
-// sage's town, the road's soldiers fought to level 25 with nights at the town's inn, the newcomer,
+// sage's town, the road's soldiers fought to level 28 with nights at the town's inn, the newcomer,
 // the harbour road, the quay's two minutes held out, the sea raider beaten on the deck and his
 // sword taken up; ashore on the island, the elder's welcome and the young companion, the raider's
 // sword taken in hand, a night at the rest spot, the island's road, the cedar forest, up the cliff
@@ -34,8 +34,6 @@
 #include <string>
 #include <vector>
 
-#include "bosses/boss03_madara.h"
-#include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "enemies/roamers.h"
 #include "engine/input.h"
 #include "late_chain.h"
@@ -43,7 +41,6 @@
 #include "places.h"
 #include "platform/headless/headless.h"
 #include "shell/title.h"
-#include "state/attack_state.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/story_state.h"
@@ -78,111 +75,6 @@ void FightGuard(int frame) {
     }
 }
 
-// The masked man raises his sword (his wind-up cells) for a while before his long strike, which
-// reaches 64 px past him at her height. She counts from the moment she sees him raise it: close in
-// and swing at once, and be in the air by the time it can fall.
-class MaskedManFight {
-public:
-    void operator()(int frame) {
-        const Sprite& him = g_Boss01Body;
-        const bool windingUp = ShowsCell(him, 0.5f, 0.625f) || ShowsCell(him, 0.625f, 0.625f);
-        const bool striking = ShowsCell(him, 0.75f, 0.625f) || ShowsCell(him, 0.875f, 0.625f);
-        if (windingUp) {
-            if (since_ < 0) since_ = frame;
-        } else {
-            since_ = -1;
-        }
-        const int seen = since_ < 0 ? 0 : frame - since_;
-        if (seen >= kJumpAt) {
-            if (seen < kJumpAt + 6) Press(vk::kC);
-            return;
-        }
-        if (striking) return;
-        const bool right = Centre(him) > Centre(g_HeroineSprite);
-        const float gap = right ? Left(him) - Right(g_HeroineSprite) : Left(g_HeroineSprite) - Right(him);
-        const bool facing = (g_Facing == 0) == right;
-        if (gap > kHerReach || !facing)
-            Press(right ? vk::kRight : vk::kLeft);
-        else if (seen < kSwingUntil && frame % 2 == 0)
-            Press(vk::kZ);
-    }
-
-private:
-    static constexpr int kSwingUntil = 24, kJumpAt = 48;
-    static constexpr float kHerReach = 12;
-    int since_ = -1;
-};
-
-// 斑 shoots from afar and dashes up close; struck, he reels and gives up what he was doing. She
-// keeps just beyond his shooting range, jumps his shot toward him with the boost, strikes as he
-// lowers his gun, and runs off again while he reels or readies a dash.
-void FightTheCatSpirit(int frame) {
-    const Boss03Record& cat = g_BossRec03;
-    const Sprite& him = cat.body;
-    const Sprite& me = g_HeroineSprite;
-    const bool right = Centre(him) > Centre(me);
-    const float gap = std::fabs(Centre(him) - Centre(me)) - 32;
-    const bool facing = (g_Facing == 0) == right;
-    const auto shows = [&](int col, int row) { return CellColumn(him) == col && CellRow(him) == row; };
-    const bool readying = gap < 120 && (shows(3, 0) || shows(4, 0) || shows(5, 0) || shows(6, 0));
-    const bool lowering = shows(1, 2), reeling = shows(0, 3);
-    const Sprite& shot = cat.partA;
-    const bool shotAtHer =
-        cat.partLive[0] == 1 && ((Left(shot) < Right(me) && Right(shot) > Left(me)) ||
-                                 std::fmin(std::fabs(Left(shot) - Right(me)), std::fabs(Left(me) - Right(shot))) < 70);
-    const std::uint8_t toward = right ? vk::kRight : vk::kLeft;
-    // Backing off, she never runs into the pit behind her: she leaps over him to his far side.
-    const bool roomBehind = FloorAhead(right ? -48.0f : 48.0f);
-    const std::uint8_t away = roomBehind ? (right ? vk::kLeft : vk::kRight) : toward;
-    if (g_AttackKind != 0) return;  // her stroke runs its course
-    // With the pit at her back she leaps over him to the open ground beyond.
-    if (!roomBehind && !lowering && gap < 100) {
-        Press(toward);
-        Press(vk::kA);
-        if (gap < 60) Press(vk::kC);
-        return;
-    }
-    // A dash can leave him standing over the pit, where she must not follow: she draws him back
-    // by coming into his walking range.
-    if (!FloorUnder(Centre(him))) {
-        if (shotAtHer) Press(vk::kC);
-        if (readying && roomBehind) {
-            Press(away);
-            Press(vk::kA);
-        } else if (gap > 130)
-            Press(toward);
-        else if (gap < 90 && roomBehind)
-            Press(away);
-        return;
-    }
-    if (shotAtHer) {
-        Press(vk::kC);
-        Press(toward);
-        Press(vk::kA);
-    } else if (Top(me) < 320 && lowering) {
-        // Down just short of him, where her stroke reaches him.
-        if (gap > 16) Press(toward);
-        if (gap > 40) Press(vk::kA);
-    } else if (readying) {
-        // His dash carries him 96 px on: out of its way she lets it fall short of her.
-        if (!roomBehind) Press(vk::kC);
-        Press(away);
-        Press(vk::kA);
-    } else if (lowering && gap < 100) {
-        if (gap < -4)
-            Press(away);  // on top of him her stroke goes past him
-        else if (gap > 12 || !facing)
-            Press(toward);
-        else if (frame % 2 == 0)
-            Press(vk::kZ);
-    } else if (reeling || gap < 162) {
-        Press(away);
-        Press(vk::kA);
-    } else if (gap > 168) {
-        Press(toward);
-    }
-}
-
 // With the boost held she runs and jumps the way on: the leap over a pit too wide for a plain jump.
 Act Leap(std::uint8_t way) {
     return [way](int) {
@@ -192,6 +84,12 @@ Act Leap(std::uint8_t way) {
         if (!FloorAhead(way == vk::kLeft ? -12.0f : 12.0f)) Press(vk::kC);
     };
 }
+
+// The level she fights the strange fields to, for 鬼灯 at the fire and the cat spirit's swordsman at
+// the captives.
+constexpr int kLevelForTheCatSpirit = 20;
+// The level she fights the sage's road to, for the raider on the deck and the middle chapters' fights.
+constexpr int kLevelForTheRaider = 28;
 
 // ---- Where the people are ----
 const Sprite& OitoOnTheStreet() {
@@ -247,8 +145,7 @@ std::vector<Goal> TheCaptives() {
                        G(
                            "斑's fight", [] { return g_EventStep[12] == 19; }, right),
                        TakesOver(Fight(
-                           "斑 beaten", [] { return g_EventStep[12] > 19; },
-                           later_fights::FightBoss(3, FightTheCatSpirit))),
+                           "斑 beaten", [] { return g_EventStep[12] > 19; }, later_fights::FightBoss(3))),
                        G("free to bring them back", [] { return g_EventStep[12] == 33; }),
                        G(
                            "back over the pit with them", [] { return g_EventStep[12] > 33; }, Leap(vk::kLeft)),
@@ -273,7 +170,7 @@ std::vector<Goal> TheSage() {
                             .innMap = 42,
                             .innDoor = kMap42InnDoor,
                             .restBelow = 0.6f},
-                           {.fromLevel = 7, .level = 25}));
+                           {.fromLevel = kLevelForTheCatSpirit, .level = kLevelForTheRaider}));
     return Then(
         g, {
                // The way back to the village is a door beside where she came into the town.
@@ -453,8 +350,7 @@ std::vector<Goal> Prologue(bool lostOnTheRoad) {
         G("the camera's pan", [] { return InPrologue() && PrologueStep() == 21 && g_CameraPanX > 100; }),
         G("the intruder's fight", [] { return InPrologue() && PrologueStep() == 39; }),
         TakesOver(Fight(
-            "the intruder beaten", [] { return InPrologue() && PrologueStep() == 40; },
-            later_fights::FightBoss(0))),
+            "the intruder beaten", [] { return InPrologue() && PrologueStep() == 40; }, later_fights::FightBoss(0))),
         G("his strike", [] { return InPrologue() && PrologueStep() == 55; }),
         G("the dark", [] { return InPrologue() && PrologueStep() == 70; }),
         G(Name(4), [] { return OnMap(kMap4SetUp) && g_EventActive == 0; }),
@@ -469,8 +365,6 @@ std::vector<Goal> Prologue(bool lostOnTheRoad) {
     return g;
 }
 
-// The level she fights the strange fields to, for the cat spirit's swordsman at the captives.
-constexpr int kLevelForTheCatSpirit = 7;
 std::vector<Goal> Exile() {
     const Act right = act::Walk(vk::kRight);
     std::vector<Goal> g = {
@@ -485,15 +379,19 @@ std::vector<Goal> Exile() {
     };
     g = Then(g, SaveQuitAndLoad("the end of the strange fields", SaveSpot(233), 2));
     g = Then(g, {
-                       To(16, right),
-                       G(
-                           "お糸's plea", [] { return Flag(kFlagVillagerTalkedTo); },
-                           RestFirst(kMap16InnDoor, act::TalkTo(OitoOnTheStreet))),
-                   });
+                    To(16, right),
+                    G(
+                        "お糸's plea", [] { return Flag(kFlagVillagerTalkedTo); },
+                        RestFirst(kMap16InnDoor, act::TalkTo(OitoOnTheStreet))),
+                });
     // Rested, she fights the strange fields for the level the road ahead asks, sleeping at the post
     // town's inn by the fields' gate.
-    g = Then(g, GrindUntil({.map = 14, .farScroll = -3500, .outWay = vk::kLeft, .innMap = 16,
-                            .innDoor = kMap16InnDoor},
+    g = Then(g, GrindUntil({.map = 14,
+                            .farScroll = -5000,
+                            .outWay = vk::kLeft,
+                            .innMap = 16,
+                            .innDoor = kMap16InnDoor,
+                            .restBelow = 0.6f},
                            {.fromLevel = 6, .level = kLevelForTheCatSpirit}));
     return Then(g, {G(
                        "the road to her farmhouse open", [] { return Flag(kFlagPleaHeard); },
@@ -508,8 +406,7 @@ std::vector<Goal> TheFire() {
             "the night of the fire", [] { return FireStep() > 0; }, right),
         G("the masked man's fight", [] { return FireStep() == 30; }),
         TakesOver(Fight(
-            "the masked man beaten", [] { return FireStep() > 30; },
-            later_fights::FightBoss(1, MaskedManFight()))),
+            "the masked man beaten", [] { return FireStep() > 30; }, later_fights::FightBoss(1))),
         G("the rival's fight", [] { return FireStep() == 58; }),
         // No match for her rival: she stands and takes it.
         Fight(
@@ -612,7 +509,8 @@ constexpr int kLevelForTheFort = 45;
 std::vector<Goal> TheIslandsRoadForTheFort() {
     Grind road = late_chain::kIslandsRoad;
     road.restBelow = 0.6f;
-    std::vector<Goal> g = GrindUntil(road, {.fromLevel = 25, .level = kLevelForTheFort, .patience = 100000});
+    std::vector<Goal> g =
+        GrindUntil(road, {.fromLevel = kLevelForTheRaider, .level = kLevelForTheFort, .patience = 100000});
     g.push_back(G(
         "back on the island's road", [] { return OnMap(52); }, act::Walk(vk::kRight)));
     return g;

@@ -204,6 +204,28 @@ void PressOnThroughTheCombination(int frame) {
 
 namespace {
 
+// Each try of a fight she takes her first step a moment later than in the last (a person's keys
+// never come on the same frames twice).
+constexpr int kStartWaits[] = {0, 23, 61};
+
+// A fight's act whose tries each begin that moment later: a try is told by its frames starting
+// again with the program.
+playthrough::Act LaterEachTry(playthrough::Act act) {
+    struct Tries {
+        int lastFrame = -10, wait = 0, begun = 0;
+    };
+    auto tries = std::make_shared<Tries>();
+    return [tries, act](int frame) {
+        if (frame != tries->lastFrame + 1) tries->wait = kStartWaits[tries->begun++ % std::size(kStartWaits)];
+        tries->lastFrame = frame;
+        if (tries->wait > 0 && g_EventActive == 0 && OnMapTick()) {
+            --tries->wait;
+            return;
+        }
+        act(frame);
+    };
+}
+
 // The honest fighter at a story fight. Her eyes need the frame's draws kept (the driver lets them
 // go again each frame); a talk that holds the fight she reads on, only looking meanwhile.
 class HonestPlayer {
@@ -244,9 +266,6 @@ private:
         }
         return p;
     }
-    // Each try she takes her first step a moment later than in the last (a person's keys never
-    // come on the same frames twice).
-    static constexpr int kStartWaits[] = {0, 23, 61};
     honest::Plan plan_;
     std::optional<honest::Fighter> fighter_;
     int lastFrame_ = -10, wait_ = 0, tries_ = 0;
@@ -263,6 +282,8 @@ constexpr int kInHand = -1;
 constexpr honest::Tactic kCloseIn = honest::Tactic::kCloseIn;
 constexpr StoryPlan kHonestFights[] = {
     {0, {kCloseIn, kInHand}},         // the intruder, in the prologue
+    {1, {kCloseIn, kInHand}},         // 鬼灯 at the fire
+    {3, {kCloseIn, kInHand}},         // 斑 at the captives
     {5, {kCloseIn, kInHand}},         // 刃鮫 on the deck
     {13, {kCloseIn, kInHand}},        // 与市 at the bout
     {18, {kCloseIn, kInHand}},        // 鬼頭 in 鳴瀬
@@ -305,13 +326,13 @@ playthrough::Act Honest(honest::Plan plan) {
 playthrough::Act FightBoss(int boss, Style style) {
     if (const auto plan = HonestPlan(boss)) return Honest(*plan);
     auto fighter = std::make_shared<Fighter>(boss, style);
-    return [fighter](int frame) { (*fighter)(frame); };
+    return LaterEachTry([fighter](int frame) { (*fighter)(frame); });
 }
 
 playthrough::Act FightBoss(int boss, playthrough::Act way) {
     if (const auto plan = HonestPlan(boss)) return Honest(*plan);
     auto fighter = std::make_shared<Fighter>(boss, Style::kLeap, std::move(way));
-    return [fighter](int frame) { (*fighter)(frame); };
+    return LaterEachTry([fighter](int frame) { (*fighter)(frame); });
 }
 
 }  // namespace later_fights

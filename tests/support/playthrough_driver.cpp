@@ -226,7 +226,7 @@ void Hook(int frame) {
     const int at = r.frames++;
     headless::ClearKeys();
     headless::KeepRecords(false);  // an act that reads the drawn frame keeps its draws itself
-    WritePendingShots();  // the frame before this one has been presented
+    WritePendingShots();           // the frame before this one has been presented
     if (r.failed) return;
     if (r.out.done || Advance()) {
         r.out.done = true;
