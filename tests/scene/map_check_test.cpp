@@ -4,13 +4,13 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
+#include <memory>
 #include <optional>
-#include <unordered_set>
 // GCC 12 with the sanitizers warns of an uninitialised function object inside the library's own regex
 // automaton, a false alarm of the header's code.
 #pragma GCC diagnostic push
@@ -20,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -295,13 +296,60 @@ struct Pose {
     int scroll, top, vy, latch;
     bool operator==(const Pose&) const = default;
 };
-struct PoseHash {
-    std::size_t operator()(const Pose& p) const {
-        return std::hash<std::int64_t>()((std::int64_t(p.scroll) << 32) ^ (std::int64_t(p.top + 512) << 12) ^
-                                         (std::int64_t(p.vy + 64) << 1) ^ p.latch);
+
+// The poses a search has met. The searches below meet millions of them, so they are kept as bits:
+// a page of bits for each scroll she reaches, by her top, speed and jump latch, where the steps from
+// one pose land on the pages beside it. A pose outside those ranges goes into a plain set.
+class PoseSet {
+public:
+    PoseSet() = default;
+    PoseSet(const PoseSet&) = delete;
+    PoseSet& operator=(const PoseSet&) = delete;
+    ~PoseSet() {
+        for (std::unique_ptr<Page>& page : pages_)
+            if (page) Spare().push_back(std::move(page));
     }
+    // True when `p` was not in the set yet.
+    bool Insert(const Pose& p) {
+        const unsigned column = static_cast<unsigned>(p.scroll + kScrollBias);
+        const unsigned top = static_cast<unsigned>(p.top + kTopBias), vy = static_cast<unsigned>(p.vy + kSpeedBias);
+        const unsigned latch = static_cast<unsigned>(p.latch);
+        if (column >= kColumns || top >= kTops || vy >= kSpeeds || latch > 1) return others_.insert(Key(p)).second;
+        if (pages_.empty()) pages_.resize(kColumns);
+        std::unique_ptr<Page>& page = pages_[column];
+        if (!page) page = NewPage();
+        const unsigned bit = (top * kSpeeds + vy) * 2 + latch;
+        std::uint64_t& word = (*page)[bit / 64];
+        const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
+        if (word & mask) return false;
+        word |= mask;
+        return true;
+    }
+
+private:
+    static constexpr int kScrollBias = 8192, kTopBias = 128, kSpeedBias = 16;
+    static constexpr unsigned kColumns = 16384, kTops = 512, kSpeeds = 32;
+    using Page = std::array<std::uint64_t, kTops * kSpeeds * 2 / 64>;
+    static std::tuple<int, int, int, int> Key(const Pose& p) { return {p.scroll, p.top, p.vy, p.latch}; }
+    // The pages of the searches before, kept for the next: fresh memory for every search took longer
+    // than the small searches themselves.
+    static std::vector<std::unique_ptr<Page>>& Spare() {
+        static std::vector<std::unique_ptr<Page>> spare;
+        return spare;
+    }
+    static std::unique_ptr<Page> NewPage() {
+        if (Spare().empty()) return std::make_unique<Page>();
+        std::unique_ptr<Page> page = std::move(Spare().back());
+        Spare().pop_back();
+        page->fill(0);
+        return page;
+    }
+    std::vector<std::unique_ptr<Page>> pages_;
+    std::set<std::tuple<int, int, int, int>> others_;
 };
 
+// Every other key is let go (LetGoOfTheKeys) before a walk or an arrival takes its steps.
+void LetGoOfTheKeys() { std::memset(g_KeyState, 0, sizeof g_KeyState); }
 Pose Step(const Pose& p, int direction, bool jump) {
     SetSpriteRect(g_HeroineSprite, 300, 332, static_cast<float>(p.top), static_cast<float>(p.top + 32));
     g_ScrollX = static_cast<float>(p.scroll);
@@ -309,10 +357,9 @@ Pose Step(const Pose& p, int direction, bool jump) {
     g_JumpLatch = p.latch;
     g_HeroineTickX = 300;
     g_HeroineTickY = static_cast<float>(p.top);
-    std::memset(g_KeyState, 0, sizeof g_KeyState);
-    if (direction < 0) g_KeyState[vk::kLeft] = kKeyHeld;
-    if (direction > 0) g_KeyState[vk::kRight] = kKeyHeld;
-    if (jump) g_KeyState[vk::kC] = kKeyHeld;
+    g_KeyState[vk::kLeft] = direction < 0 ? kKeyHeld : 0;
+    g_KeyState[vk::kRight] = direction > 0 ? kKeyHeld : 0;
+    g_KeyState[vk::kC] = jump ? kKeyHeld : 0;
     if (HeroineHitsWall()) g_GravityPause = 0;
     UpdateHeroineGravity();
     WalkAndBlinkStep();
@@ -336,6 +383,7 @@ std::optional<Pose> Arrive(const Start& s, std::string* why) {
                 return std::nullopt;
             }
     Pose p{static_cast<int>(s.scroll), static_cast<int>(top), 0, 0};
+    LetGoOfTheKeys();
     for (int i = 0; i < 60; ++i) p = Step(p, 0, false);
     if (p.top >= 352 || p.vy != 0) {
         *why = "nothing to stand on below her";
@@ -356,35 +404,112 @@ bool WalkedTo(const MapExit& e) {
     return !e.request && !(e.test == ScrollTest::Anywhere && e.height == HeightTest::Any);
 }
 
-// A search over every pose she can reach from `from` with the arrows and the jump key; `visit`
-// sees each pose and ends the search by returning true. Exits that are always open end the walk
-// where they fire.
-void Search(const std::vector<Pose>& from, const MapEntry& m, const std::function<bool(const Pose&)>& visit) {
-    std::unordered_set<Pose, PoseHash> seen(from.begin(), from.end());
-    std::deque<Pose> queue(seen.begin(), seen.end());
-    while (!queue.empty()) {
-        const Pose p = queue.front();
-        queue.pop_front();
-        if (visit(p)) return;
-        bool gone = p.top >= 352 || p.top < -96;
-        for (int k = 0; k < m.exitCount; ++k)
-            if (AlwaysOpen(m.exits[k]) && Takes(m.exits[k], p)) gone = true;
-        if (gone) continue;
-        for (int direction : {-1, 0, 1})
-            for (bool jump : {false, true}) {
-                const Pose n = Step(p, direction, jump);
-                if (seen.insert(n).second) queue.push_back(n);
-            }
+// A search over every pose she can reach from the poses added to it with the arrows and the jump
+// key. Exits that are always open end the walk where they fire. Without a guide it goes breadth
+// first; a guide rates how far a pose is from what the search looks for, and the nearest go first:
+// the same poses are reached either way, only sooner.
+class Walk {
+public:
+    using Guide = std::function<int(const Pose&)>;
+    explicit Walk(const MapEntry& m, Guide guide = {}) : m_(m), guide_(std::move(guide)) {}
+    void Add(const Pose& p) {
+        if (!seen_.Insert(p)) return;
+        waiting_.push_back({guide_ ? guide_(p) : 0, added_++, p});
+        if (guide_) std::push_heap(waiting_.begin(), waiting_.end(), Later);
     }
+    // The waiting poses rated again, when what the search looks for has changed.
+    void Regrade() {
+        if (!guide_) return;
+        for (Waiting& w : waiting_) w.distance = guide_(w.pose);
+        std::make_heap(waiting_.begin(), waiting_.end(), Later);
+    }
+    // `visit` sees each pose, may add more starts, and ends the search by returning true.
+    template <typename Visit>
+    void Run(Visit&& visit) {
+        LetGoOfTheKeys();
+        while (next_ < waiting_.size()) {
+            const Pose p = Next();
+            if (visit(p)) return;
+            bool gone = p.top >= 352 || p.top < -96;
+            for (int k = 0; k < m_.exitCount; ++k)
+                if (AlwaysOpen(m_.exits[k]) && Takes(m_.exits[k], p)) gone = true;
+            if (gone) continue;
+            for (int direction : {-1, 0, 1})
+                for (bool jump : {false, true}) Add(Step(p, direction, jump));
+        }
+    }
+
+private:
+    struct Waiting {
+        int distance;
+        long order;
+        Pose pose;
+    };
+    static bool Later(const Waiting& a, const Waiting& b) {
+        return a.distance != b.distance ? a.distance > b.distance : a.order > b.order;
+    }
+    Pose Next() {
+        if (!guide_) return waiting_[next_++].pose;
+        std::pop_heap(waiting_.begin(), waiting_.end(), Later);
+        const Pose p = waiting_.back().pose;
+        waiting_.pop_back();
+        return p;
+    }
+    const MapEntry& m_;
+    Guide guide_;
+    PoseSet seen_;
+    std::vector<Waiting> waiting_;  // a queue by `order` without a guide, else a heap
+    std::size_t next_ = 0;          // the queue's head (the heap's stays 0)
+    long added_ = 0;
+};
+
+template <typename Visit>
+void Search(const std::vector<Pose>& from, const MapEntry& m, Visit&& visit, Walk::Guide guide = {}) {
+    Walk walk(m, std::move(guide));
+    for (const Pose& p : from) walk.Add(p);
+    walk.Run(visit);
 }
 
-// The exits she takes on the way, added to `reached` until it holds every exit of `wanted`.
-void ExitsReached(const std::vector<Pose>& from, const MapEntry& m, const std::set<int>& wanted,
-                  std::set<int>& reached) {
-    Search(from, m, [&](const Pose& p) {
+// A search for the exits of `wanted`: those she takes on the way go into `reached`, and the guide
+// leads toward the nearest one still to be reached.
+struct ExitHunt {
+    const MapEntry& m;
+    const std::set<int>& wanted;
+    std::set<int>& reached;
+
+    // The scroll's distance to the nearest of those exits' windows, 1 in a window at another height.
+    int Distance(const Pose& p) const {
+        int nearest = std::numeric_limits<int>::max();
+        for (int k : wanted) {
+            if (reached.count(k)) continue;
+            const MapExit& e = m.exits[k];
+            int d = std::abs(p.scroll - static_cast<int>(e.a));
+            if (e.test == ScrollTest::Window || e.test == ScrollTest::WindowOpen)
+                d = std::min(d, std::abs(p.scroll - static_cast<int>(e.b)));
+            if (ExitScrollPasses(e, static_cast<float>(p.scroll))) d = Takes(e, p) ? 0 : 1;
+            nearest = std::min(nearest, d);
+        }
+        return nearest;
+    }
+    // The exits she takes at `p`; true when one of them is new.
+    bool Take(const Pose& p) {
+        bool added = false;
         for (int k = 0; k < m.exitCount; ++k)
-            if (Takes(m.exits[k], p)) reached.insert(k);
-        return std::includes(reached.begin(), reached.end(), wanted.begin(), wanted.end());
+            if (Takes(m.exits[k], p)) added |= reached.insert(k).second;
+        return added;
+    }
+    bool Done() const { return std::includes(reached.begin(), reached.end(), wanted.begin(), wanted.end()); }
+};
+
+// Walks toward the exits of the hunt until she has taken them all; `onNewExit` runs each time she
+// reaches one more (it may add starts).
+void Hunt(Walk& walk, ExitHunt& hunt, const std::function<void()>& onNewExit = [] {}) {
+    walk.Run([&](const Pose& p) {
+        if (hunt.Take(p)) {
+            onNewExit();
+            walk.Regrade();
+        }
+        return hunt.Done();
     });
 }
 
@@ -427,10 +552,14 @@ TEST(MapCheck, EveryExitIsReachedFromAnArrivalWalkingAndJumping) {
         if (in == arrivals.end()) continue;  // the prologue stages her itself, and has no exits
         for (const auto& layers : LayerStates(m)) {
             layers();
+            // One search from every arrival at once finds what any of them leads to.
+            ExitHunt hunt{m, wanted, reached};
+            Walk walk(m, [&](const Pose& p) { return hunt.Distance(p); });
             for (const Start& s : in->second) {
                 std::string why;
-                if (auto p = Arrive(s, &why)) ExitsReached({*p}, m, wanted, reached);
+                if (auto p = Arrive(s, &why)) walk.Add(*p);
             }
+            Hunt(walk, hunt);
         }
         for (int k : wanted)
             EXPECT_TRUE(reached.count(k)) << "map " << m.map << " exit " << k + 1 << ": no arrival leads there";
@@ -469,21 +598,25 @@ TEST(MapCheck, EveryExitIsReachedFromTheMapsFirstArrivalWithAPlainJump) {
             for (const Start& s : arrivals.at(map))
                 if (std::count(scrolls.begin(), scrolls.end(), s.scroll)) starts.push_back(s);
             ASSERT_FALSE(starts.empty()) << "map " << map << ": no such arrival";
+            // A warp of the map's own, once she has reached it, starts her again where it lands her;
+            // so do those she reached before the story opened the map's passages.
+            ExitHunt hunt{m, wanted, reached};
+            Walk walk(m, [&](const Pose& p) { return hunt.Distance(p); });
+            auto start = [&](const Start& s) {
+                std::string why;
+                if (auto p = Arrive(s, &why)) walk.Add(*p);
+            };
             std::set<int> warped;
-            while (!starts.empty()) {
-                std::vector<Pose> from;
-                for (const Start& s : starts) {
-                    std::string why;
-                    if (auto p = Arrive(s, &why)) from.push_back(*p);
-                }
-                starts.clear();
-                ExitsReached(from, m, wanted, reached);
-                for (int k : reached) {
-                    const MapExit& e = m.exits[k];
-                    if ((e.target == kStayOnMap || e.target == m.map) && warped.insert(k).second)
-                        starts.push_back({e.arrivalScroll, e.arrival, e.arrivalY});
-                }
-            }
+            auto warp = [&](int k) {
+                const MapExit& e = m.exits[k];
+                if ((e.target == kStayOnMap || e.target == m.map) && warped.insert(k).second)
+                    start({e.arrivalScroll, e.arrival, e.arrivalY});
+            };
+            for (const Start& s : starts) start(s);
+            for (int k : reached) warp(k);
+            Hunt(walk, hunt, [&] {
+                for (int k : reached) warp(k);
+            });
         }
         for (int k : wanted) {
             EXPECT_TRUE(reached.count(k)) << "map " << map << " exit " << k + 1 << ": out of a plain jump's reach";
@@ -609,11 +742,13 @@ TEST(MapCheck, TheStorysPlacesCanBeReachedFromAnArrival) {
         for (const Start& s : arrivals.at(m.map)) {
             std::string why;
             if (auto p = Arrive(s, &why)) {
-                Search({*p}, m, [&](const Pose& q) {
+                // Led by how far her box is from the place, across and up or down.
+                auto away = [&](const Pose& q) {
                     const int wx = WorldX(static_cast<float>(q.scroll));
-                    reached = wx >= spot.fromX && wx <= spot.toX && q.top >= spot.highestTop && q.top <= spot.lowestTop;
-                    return reached;
-                });
+                    return std::max({spot.fromX - wx, wx - spot.toX, 0}) +
+                           std::max({spot.highestTop - q.top, q.top - spot.lowestTop, 0});
+                };
+                Search({*p}, m, [&](const Pose& q) { return reached = away(q) == 0; }, away);
             }
             if (reached) break;
         }
