@@ -11,12 +11,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-// GCC 12 with the sanitizers warns of an uninitialised function object inside the library's own regex
-// automaton, a false alarm of the header's code.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <regex>
-#pragma GCC diagnostic pop
 #include <set>
 #include <sstream>
 #include <string>
@@ -104,19 +98,27 @@ struct LayerFile {
     std::vector<std::string> lines;
 };
 
+// The map and layer a file's name gives, arena.KIND.txt or mapNNN.KIND.txt with KIND ground or
+// object; false for any other name.
+bool ReadLayerName(const std::string& name, LayerFile& f) {
+    const std::size_t dot = name.find('.');
+    const std::string stem = name.substr(0, dot), kind = dot == std::string::npos ? "" : name.substr(dot);
+    const bool numbered = stem.size() == 6 && stem.compare(0, 3, "map") == 0 &&
+                          std::all_of(stem.begin() + 3, stem.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if ((kind != ".ground.txt" && kind != ".object.txt") || (stem != "arena" && !numbered)) return false;
+    f.kind = kind == ".ground.txt" ? kMapLayerGround : kMapLayerObject;
+    f.map = numbered ? std::stoi(stem.substr(3)) : kArenaLayerMap;
+    return true;
+}
+
 std::vector<LayerFile> ReadLayerFiles() {
     std::vector<LayerFile> files;
-    const std::regex pattern(R"(^(arena|map(\d{3}))\.(ground|object)\.txt$)");
     for (const auto& entry : fs::directory_iterator(std::string(QUORRIN_SOURCE_DIR) + "/data/maps")) {
         const std::string name = entry.path().filename().string();
         if (entry.path().extension() != ".txt") continue;
         LayerFile f;
         f.name = name;
-        std::smatch m;
-        if (std::regex_match(name, m, pattern)) {
-            f.map = m[1] == "arena" ? kArenaLayerMap : std::stoi(m[2]);
-            f.kind = m[3] == "ground" ? kMapLayerGround : kMapLayerObject;
-        }
+        ReadLayerName(name, f);  // else the map stays -1: the shape test names the file
         std::ifstream in(entry.path());
         for (std::string line; std::getline(in, line);) f.lines.push_back(line);
         files.push_back(f);
