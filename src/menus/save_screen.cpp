@@ -25,6 +25,10 @@ bool WriteSaveSlot(PlatformWindow*, std::int32_t slot) {
 }
 
 void UpdateSaveScreen(PlatformWindow* window) {
+    // The writing pause follows the frame that said so: a save on the last tick set the notice's
+    // count, which its drawing has counted down once since. While the program pauses, the window
+    // keeps that frame, with its "don't switch off" notice, on the screen.
+    if (g_SaveNoticeTimer == kNoticeTicks - 1) ClockSleepMs(kWritingPauseMs);
     // Held, the key saves again on every tick: each write is whole, so that does no harm.
     if (slot_screen::Held(slot_screen::kConfirm) && g_SaveRepeat <= 0) {
         g_SaveBusy = 1;
@@ -42,14 +46,14 @@ void UpdateSaveScreen(PlatformWindow* window) {
 
 void DrawSaveScreen(PlatformWindow* window) {
     slot_screen::DrawScreen(window, true);
+    // The two notices share one place: the one that stays on screen through the pause is drawn alone.
+    const bool saving = slot_screen::Held(slot_screen::kConfirm);
     if (g_SaveNoticeTimer >= kNoticeHiddenBelow) {
         const bool failed = g_SlotNotice == SlotNotice::kSaveFailed;
-        slot_screen::DrawNotice(failed ? "セーブできませんでした。\n保存先に書き込めません。" : "セーブ完了しました",
-                                failed);
+        if (!saving)
+            slot_screen::DrawNotice(failed ? "セーブできませんでした。\n保存先に書き込めません。" : "セーブ完了しました",
+                                    failed);
         --g_SaveNoticeTimer;
     }
-    if (slot_screen::Held(slot_screen::kConfirm)) {
-        slot_screen::DrawNotice("セーブ中…\n今は消さないで下さい。", false);
-        ClockSleepMs(kWritingPauseMs);
-    }
+    if (saving) slot_screen::DrawNotice("セーブ中…\n今は消さないで下さい。", false);
 }

@@ -45,6 +45,7 @@ TEST_F(SlotScreens, AGameSavedInSlot2OnAMapIsTheGameLoadedInTheNextRun) {
     Tick();
     CursorTo(2);
     Tick({vk::kX});
+    Tick();  // the frame after the save tells how it went
     EXPECT_EQ(Drawn("セーブ完了しました"), 1);
     const std::vector<std::uint8_t> saved = SlotBytes(2);
     ASSERT_EQ(saved.size(), 800u);
@@ -234,6 +235,7 @@ TEST_F(SlotScreens, AWriteCutAtAnyByteLeavesTheOldSlotWhole) {
     for (long cut = 0; cut <= kSaveBytes; ++cut) {
         headless::CutWritesAfter(cut);
         Tick({vk::kX});
+        Tick();  // the frame after the save tells how it went
         ASSERT_EQ(SlotBytes(0), old) << "cut after " << cut << " bytes";
 
         ASSERT_EQ(Drawn("セーブできませんでした。"), 1) << cut;
@@ -241,6 +243,7 @@ TEST_F(SlotScreens, AWriteCutAtAnyByteLeavesTheOldSlotWhole) {
     }
     headless::CutWritesAfter(-1);
     Tick({vk::kX});
+    Tick();  // the frame after the save tells how it went
     EXPECT_EQ(SlotBytes(0)[0], 99);
     EXPECT_EQ(Drawn("セーブ完了しました"), 1);
 }
@@ -249,12 +252,14 @@ TEST_F(SlotScreens, ASaveThatCannotBeWrittenSaysSoAndAMissingFolderIsMade) {
     OpenSaveScreenOnMap4();
     headless::FailWritesOpen(true);
     Tick({vk::kX});
+    Tick();  // the frame after the save tells how it went
     EXPECT_TRUE(SlotBytes(1).empty());
     EXPECT_EQ(Drawn("セーブできませんでした。"), 1);
     EXPECT_EQ(Drawn("セーブ完了しました"), 0);
     headless::FailWritesOpen(false);
     // The fresh game folder has no save folder: the first save makes it.
     Tick({vk::kX});
+    Tick();  // the frame after the save tells how it went
     EXPECT_EQ(SlotBytes(0).size(), 800u);
     EXPECT_EQ(Drawn("セーブ完了しました"), 1);
 }
@@ -287,6 +292,7 @@ TEST_F(SlotScreens, WhateverStandsAtTheTemporaryNameTheSaveLandsInTheSlotAlone) 
         c.make(temp, outside);
         Tick();
         Tick({vk::kX});
+        Tick();  // the frame after the save tells how it went
         EXPECT_EQ(Drawn("セーブ完了しました"), 1);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(slot)));
         EXPECT_EQ(SlotBytes(0).size(), 800u);
@@ -298,18 +304,31 @@ TEST_F(SlotScreens, WhateverStandsAtTheTemporaryNameTheSaveLandsInTheSlotAlone) 
     }
 }
 
+// Each save pauses the program for a second, and the pause comes after the frame that shows the
+// "saving, don't switch off" notice, so the window holds that notice all through it.
 TEST_F(SlotScreens, HoldingXSavesOnEveryTickWithASecondsPauseAndTheNoticeOutlastsIt) {
     OpenSaveScreenOnMap4();
-    for (int i = 0; i < 3; ++i) {
-        const std::uint32_t before = headless::Clock();
+    std::uint32_t before = headless::Clock();
+    Tick({vk::kX});
+    EXPECT_EQ(Drawn("セーブ中…"), 1) << "the notice is shown at once";
+    EXPECT_EQ(Drawn("セーブ完了しました"), 0) << "alone, not over the other notice";
+    EXPECT_LT(headless::Clock() - before, 1000u) << "and not after the pause";
+    for (int i = 0; i < 2; ++i) {
+        before = headless::Clock();
         Tick({vk::kX});
-        EXPECT_GE(headless::Clock() - before, 1000u);
+        EXPECT_GE(headless::Clock() - before, 1000u) << "the last save's pause, with its notice on screen";
         EXPECT_EQ(Drawn("セーブ中…"), 1);
     }
     int shown = 0;
     for (int i = 0; i < 80; ++i) {
+        before = headless::Clock();
         Tick();
         shown += Drawn("セーブ完了しました");
+        if (i == 0) {
+            EXPECT_GE(headless::Clock() - before, 1000u) << "the last save's pause, the key let go";
+        } else if (i == 1) {
+            EXPECT_LT(headless::Clock() - before, 1000u) << "one pause a save";
+        }
     }
     EXPECT_EQ(shown, 54);
 }
