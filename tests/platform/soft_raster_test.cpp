@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -125,15 +126,18 @@ TEST(SoftRaster, RectangleShortcutGivesTheTrianglesPixels) {
         const float raw = lo + (hi - lo) * float(random()) / float(random.max());
         return step > 0 ? std::round(raw / step) * step : raw;
     };
-    Picture sheet{16, 8, {}};
+    // Any alpha, and alpha cut to one bit as every loaded picture has it, in runs as cells have.
+    Picture sheet{16, 8, {}}, keyed{16, 8, {}};
     const std::uint32_t alphas[] = {0x00u, 0xFFu, 0x80u, 0x01u};
     for (int i = 0; i < 16 * 8; ++i) sheet.argb.push_back((alphas[pick(4)] << 24) | (random() & 0xFFFFFFu));
+    for (int i = 0; i < 16 * 8; ++i)
+        keyed.argb.push_back(((i % 16 < 6 ? i : i / 16) % 3 == 0 ? 0u : 0xFF000000u) | (random() & 0xFFFFFFu));
     const std::uint32_t tints[] = {0xFFFFFFFFu, 0xFF808080u, 0x80FFFFFFu, 0x00FFFFFFu, 0xC0FF4020u};
     const GfxBlendMode modes[] = {kGfxBlendOff, kGfxBlendSourceOne, kGfxBlendAlpha};
     const long shortcutsBefore = softraster::RectanglesDrawn();
-    for (int round = 0; round < 3000; ++round) {
-        const float left = coordinate(-20, 60), top = coordinate(-20, 40);
-        const float right = left + coordinate(0, 50), bottom = top + coordinate(0, 30);
+    for (int round = 0; round < 4000; ++round) {
+        float left = coordinate(-20, 60), top = coordinate(-20, 40);
+        float right = left + coordinate(0, 50), bottom = top + coordinate(0, 30);
         float u0 = coordinate(0, 1), u1 = coordinate(0, 1), v0 = coordinate(0, 1), v1 = coordinate(0, 1);
         if (pick(3) == 0) {
             u0 = 0;
@@ -141,21 +145,35 @@ TEST(SoftRaster, RectangleShortcutGivesTheTrianglesPixels) {
             v0 = 0.5f;
             v1 = 1;
         }  // one cell of the sheet
+        if (pick(3) == 0) {
+            // A texel a pixel, from a whole pixel on, as tiles and backdrops are drawn.
+            left = std::round(left);
+            top = std::round(top);
+            const int columns = 1 + pick(16), rows = 1 + pick(8);
+            right = left + float(columns);
+            bottom = top + float(rows);
+            u0 = float(pick(17 - columns)) / 16;
+            u1 = u0 + float(columns) / 16;
+            v0 = float(pick(9 - rows)) / 8;
+            v1 = v0 + float(rows) / 8;
+        }
         FanPiece quad = Rect(left, top, right, bottom, u0, u1, v0, v1, tints[pick(5)]);
         FanPiece turned = quad;
         const int first = pick(4);
         for (int i = 0; i < 4; ++i) turned.v[i] = quad.v[(i + first) % 4];
         const bool textured = pick(5) != 0;
+        const Picture* picture = pick(2) ? &keyed : &sheet;
         const GfxBlendMode mode = modes[pick(3)];
         Frame quick(48, 32, 0), slow(48, 32, 0);
         for (std::size_t i = 0; i < quick.pixels.size(); ++i) quick.pixels[i] = slow.pixels[i] = random();
         softraster::UseRectangleShortcut(false);
-        softraster::DrawPiece(slow.Target(), textured ? &sheet : nullptr, mode, turned);
+        softraster::DrawPiece(slow.Target(), textured ? picture : nullptr, mode, turned);
         softraster::UseRectangleShortcut(true);
-        softraster::DrawPiece(quick.Target(), textured ? &sheet : nullptr, mode, turned);
+        softraster::DrawPiece(quick.Target(), textured ? picture : nullptr, mode, turned);
         ASSERT_EQ(quick.pixels, slow.pixels)
             << "round " << round << ": " << left << "," << top << " to " << right << "," << bottom << " u " << u0 << "-"
-            << u1 << " v " << v0 << "-" << v1 << " from corner " << first << " mode " << int(mode);
+            << u1 << " v " << v0 << "-" << v1 << " from corner " << first << " mode " << int(mode)
+            << (picture == &keyed ? " one-bit alpha" : "");
     }
     EXPECT_GT(softraster::RectanglesDrawn() - shortcutsBefore, 2000) << "the shortcut serves nearly every rectangle";
 }

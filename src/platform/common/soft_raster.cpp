@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace softraster {
 namespace {
@@ -241,60 +246,140 @@ bool RectangleOf(const Corner c[4], const Shading& s, Span* span) {
     return true;
 }
 
+// The pixels a piece may touch: the frame's, within the clip.
+int FirstColumn(const Target& t) { return std::max(0, t.clipLeft); }
+int LastColumn(const Target& t) { return std::min(t.width, t.clipRight) - 1; }
+int FirstRow(const Target& t) { return std::max(0, t.clipTop); }
+int LastRow(const Target& t) { return std::min(t.height, t.clipBottom) - 1; }
+
 std::uint32_t* RowOf(const Target& target, int y) {
     return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(target.pixels) +
                                             std::size_t(y) * target.pitch);
 }
 
-// One row of a rectangle: the texels its columns show, tinted, met with the frame. Whole cover and
-// (with alpha taken) none are the common cases and are written or skipped at once, as Blend would.
-template <typename Tint>
-void DrawTexelRun(GfxBlendMode mode, const std::uint32_t* texels, const int* columns, int width, std::uint32_t* row,
-                  Tint tint) {
-    for (int i = 0; i < width; ++i) {
-        const std::uint32_t src = tint(texels[columns[i]]);
-        const std::uint32_t alpha = src >> 24;
-        if (mode == kGfxBlendOff || alpha == 255) {
-            row[i] = src;
-        } else if (alpha != 0 || mode != kGfxBlendAlpha) {
-            const int channels[4] = {int((src >> 16) & 0xFF), int((src >> 8) & 0xFF), int(src & 0xFF), int(alpha)};
-            row[i] = Blend(mode, channels, row[i]);
-        }
+// One pixel of a rectangle's row met with the frame. Whole cover and (with alpha taken) none are
+// the common cases and are written or skipped at once, as Blend would give them.
+void MeetPixel(GfxBlendMode mode, std::uint32_t src, std::uint32_t* pixel) {
+    const std::uint32_t alpha = src >> 24;
+    if (mode == kGfxBlendOff || alpha == 255) {
+        *pixel = src;
+    } else if (alpha != 0 || mode != kGfxBlendAlpha) {
+        const int channels[4] = {int((src >> 16) & 0xFF), int((src >> 8) & 0xFF), int(src & 0xFF), int(alpha)};
+        *pixel = Blend(mode, channels, *pixel);
     }
 }
 
-const int kNoColumns[kMaxSpan] = {};  // a run of one colour: every pixel shows "texel" 0
+// A row of source pixels (texels already tinted) met with the frame. Drawing with alpha, the
+// pictures the game loads are all whole cover or none: four such pixels at a time are a choice
+// between texel and frame, and only a run holding some other alpha goes pixel by pixel.
+void MeetRow(GfxBlendMode mode, const std::uint32_t* src, int width, std::uint32_t* row) {
+    if (mode == kGfxBlendOff) {
+        std::memcpy(row, src, std::size_t(width) * sizeof *row);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    if (mode == kGfxBlendAlpha) {
+        const __m128i opaque = _mm_set1_epi32(255);
+        for (; i + 4 <= width; i += 4) {
+            const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            const __m128i alpha = _mm_srli_epi32(texels, 24);
+            const __m128i whole = _mm_cmpeq_epi32(alpha, opaque);
+            const __m128i none = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
+            if (_mm_movemask_epi8(_mm_or_si128(whole, none)) != 0xFFFF) {
+                for (int k = i; k < i + 4; ++k) MeetPixel(mode, src[k], &row[k]);
+                continue;
+            }
+            const int covered = _mm_movemask_epi8(whole);
+            if (covered == 0) continue;
+            auto* at = reinterpret_cast<__m128i*>(row + i);
+            if (covered == 0xFFFF) {
+                _mm_storeu_si128(at, texels);
+                continue;
+            }
+            const __m128i frame = _mm_loadu_si128(at);
+            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(whole, texels), _mm_andnot_si128(whole, frame)));
+        }
+    }
+#endif
+    for (; i < width; ++i) MeetPixel(mode, src[i], &row[i]);
+}
+
+// A row of one colour (fills and fades). A colour that shows through is met with the frame by
+// tables made once for the rectangle: what it adds of each channel, and what is kept of the frame's.
+struct FlatBlend {
+    std::uint32_t colour;
+    bool blended;  // neither whole cover nor (with alpha taken) none
+    int taken[4];
+    std::uint8_t kept[256];
+};
+
+void MakeFlatBlend(GfxBlendMode mode, const int src[4], FlatBlend* out) {
+    out->colour = Packed(src);
+    const int sa = src[3];
+    out->blended = !(mode == kGfxBlendOff || sa == 255) && !(mode == kGfxBlendAlpha && sa == 0);
+    if (!out->blended) return;
+    for (int i = 0; i < 4; ++i) out->taken[i] = (mode == kGfxBlendSourceOne || i == 3) ? src[i] : MulNorm(src[i], sa);
+    for (int c = 0; c < 256; ++c) out->kept[c] = std::uint8_t(MulNorm(c, 255 - sa));
+}
+
+void FillRow(GfxBlendMode mode, const FlatBlend& flat, int width, std::uint32_t* row) {
+    if (!flat.blended) {
+        if (mode == kGfxBlendOff || (flat.colour >> 24) == 255) std::fill_n(row, width, flat.colour);
+        return;
+    }
+    for (int x = 0; x < width; ++x) {
+        std::uint32_t out = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int kept = flat.kept[(row[x] >> kChannelShifts[i]) & 0xFF];
+            out |= std::uint32_t(std::min(255, flat.taken[i] + kept)) << kChannelShifts[i];
+        }
+        row[x] = out;
+    }
+}
+
+std::uint32_t Tinted(const Shading& s, std::uint32_t texel) {
+    std::uint32_t out = 0;
+    for (int c = 0; c < 4; ++c)
+        out |= std::uint32_t(s.tinted[c][(texel >> kChannelShifts[c]) & 0xFF]) << kChannelShifts[c];
+    return out;
+}
 
 void DrawRectangle(const Target& target, const Shading& s, Span span) {
-    span.x0 = std::max(span.x0, 0);
-    span.x1 = std::min(span.x1, target.width - 1);
-    span.y0 = std::max(span.y0, 0);
-    span.y1 = std::min(span.y1, target.height - 1);
+    span.x0 = std::max(span.x0, FirstColumn(target));
+    span.x1 = std::min(span.x1, LastColumn(target));
+    span.y0 = std::max(span.y0, FirstRow(target));
+    span.y1 = std::min(span.y1, LastRow(target));
     if (span.x0 > span.x1 || span.y0 > span.y1) return;
+    const int width = span.x1 - span.x0 + 1;
     if (!s.texture) {
-        const std::uint32_t colour = Packed(s.flatColour);
-        for (int y = span.y0; y <= span.y1; ++y)
-            DrawTexelRun(s.mode, &colour, kNoColumns, span.x1 - span.x0 + 1, RowOf(target, y) + span.x0,
-                         [](std::uint32_t texel) { return texel; });
+        FlatBlend flat;
+        MakeFlatBlend(s.mode, s.flatColour, &flat);
+        for (int y = span.y0; y <= span.y1; ++y) FillRow(s.mode, flat, width, RowOf(target, y) + span.x0);
         return;
     }
     static int columns[kMaxSpan];  // of the texel row, per pixel of the span
-    const int width = span.x1 - span.x0 + 1;
-    for (int i = 0; i < width; ++i) columns[i] = TexelIndex(s.planes[kU].At(span.x0 + i, span.y0), s.texture->width);
+    bool straight = true;          // a texel a pixel, left to right (tiles and backdrops as drawn)
+    for (int i = 0; i < width; ++i) {
+        columns[i] = TexelIndex(s.planes[kU].At(span.x0 + i, span.y0), s.texture->width);
+        straight = straight && columns[i] == columns[0] + i;
+    }
+    // Otherwise each texel row's pixels are looked up and tinted once, for as many rows as show it.
+    static std::uint32_t run[kMaxSpan];
+    int runTexelRow = -1;
     for (int y = span.y0; y <= span.y1; ++y) {
-        const std::uint32_t* texels =
-            &s.texture
-                 ->argb[std::size_t(TexelIndex(s.planes[kV].At(span.x0, y), s.texture->height)) * s.texture->width];
-        std::uint32_t* row = RowOf(target, y) + span.x0;
-        if (s.untinted)
-            DrawTexelRun(s.mode, texels, columns, width, row, [](std::uint32_t texel) { return texel; });
-        else
-            DrawTexelRun(s.mode, texels, columns, width, row, [&s](std::uint32_t texel) {
-                std::uint32_t out = 0;
-                for (int c = 0; c < 4; ++c)
-                    out |= std::uint32_t(s.tinted[c][(texel >> kChannelShifts[c]) & 0xFF]) << kChannelShifts[c];
-                return out;
-            });
+        const int texelRow = TexelIndex(s.planes[kV].At(span.x0, y), s.texture->height);
+        const std::uint32_t* texels = &s.texture->argb[std::size_t(texelRow) * s.texture->width];
+        const std::uint32_t* src = texels + columns[0];
+        if (!straight || !s.untinted) {
+            if (texelRow != runTexelRow) {
+                for (int i = 0; i < width; ++i)
+                    run[i] = s.untinted ? texels[columns[i]] : Tinted(s, texels[columns[i]]);
+                runTexelRow = texelRow;
+            }
+            src = run;
+        }
+        MeetRow(s.mode, src, width, RowOf(target, y) + span.x0);
     }
 }
 
@@ -307,8 +392,8 @@ void DrawTriangle(const Target& target, const Shading& shading, const Corner& c0
     // Pixels whose centres (x + 1/2) can lie within the corners' span.
     auto first = [](std::int64_t lo) { return int((lo - kHalfPixel + kSubpixels - 1) >> kSubpixelBits); };
     auto last = [](std::int64_t hi) { return int((hi - kHalfPixel) >> kSubpixelBits); };
-    const int x0 = std::max(0, first(minX)), x1 = std::min(target.width - 1, last(maxX));
-    const int y0 = std::max(0, first(minY)), y1 = std::min(target.height - 1, last(maxY));
+    const int x0 = std::max(FirstColumn(target), first(minX)), x1 = std::min(LastColumn(target), last(maxX));
+    const int y0 = std::max(FirstRow(target), first(minY)), y1 = std::min(LastRow(target), last(maxY));
     if (x0 > x1 || y0 > y1) return;
 
     const std::int64_t cx = std::int64_t(x0) * kSubpixels + kHalfPixel, cy = std::int64_t(y0) * kSubpixels + kHalfPixel;
