@@ -19,13 +19,26 @@ void SoftFrameClose(SoftFrame* frame) {
 
 softraster::Target SoftFrameTarget(SoftFrame* frame) {
     SDL_RenderFlush(frame->textRenderer);
-    return softraster::Target{static_cast<std::uint32_t*>(frame->surface->pixels), frame->surface->w, frame->surface->h,
-                              frame->surface->pitch};
+    const SDL_Rect& c = frame->clip;
+    return softraster::Target{static_cast<std::uint32_t*>(frame->surface->pixels),
+                              frame->surface->w,
+                              frame->surface->h,
+                              frame->surface->pitch,
+                              c.x,
+                              c.y,
+                              c.x + c.w,
+                              c.y + c.h};
+}
+
+void SoftFrameClip(SoftFrame* frame, const SDL_Rect* area) {
+    SDL_RenderFlush(frame->textRenderer);
+    frame->clip = area ? *area : SDL_Rect{0, 0, frame->surface->w, frame->surface->h};
+    SDL_RenderSetClipRect(frame->textRenderer, area);
 }
 
 void SoftFrameClear(SoftFrame* frame, std::uint32_t argb) {
     SDL_RenderFlush(frame->textRenderer);
-    SDL_FillRect(frame->surface, nullptr, argb | 0xFF000000u);
+    SDL_FillRect(frame->surface, &frame->clip, argb | 0xFF000000u);
 }
 
 void SoftFrameDrawPiece(SoftFrame* frame, const Picture* texture, GfxBlendMode mode, const FanPiece& piece) {

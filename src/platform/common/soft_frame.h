@@ -13,6 +13,7 @@
 struct SoftFrame {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* textRenderer = nullptr;  // SDL's software renderer over the surface, for the text
+    SDL_Rect clip{0, 0, kFrameWidth, kFrameHeight};
 };
 
 bool SoftFrameOpen(SoftFrame* frame);
@@ -20,5 +21,8 @@ void SoftFrameClose(SoftFrame* frame);
 inline bool SoftFrameIsOpen(const SoftFrame& frame) { return frame.textRenderer != nullptr; }
 // The pixels ready for direct writes, with the text drawn so far already on them.
 softraster::Target SoftFrameTarget(SoftFrame* frame);
+// Draws, clears and text from here on change only the pixels inside `area` (null: the whole frame),
+// each as it would be drawn without it.
+void SoftFrameClip(SoftFrame* frame, const SDL_Rect* area);
 void SoftFrameClear(SoftFrame* frame, std::uint32_t argb);
 void SoftFrameDrawPiece(SoftFrame* frame, const Picture* texture, GfxBlendMode mode, const FanPiece& piece);

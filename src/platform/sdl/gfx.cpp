@@ -1,5 +1,7 @@
 #include "platform/gfx.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -185,20 +187,41 @@ void ForgetFrames() {
     ++g_changes;
 }
 
+// The bars around a letterboxed frame are cleared; a frame that fills the window covers it whole.
 void ShowOwnFrame() {
     SDL_RenderFlush(g_own.textRenderer);
     SDL_UpdateTexture(g_ownShown, nullptr, g_own.surface->pixels, g_own.surface->pitch);
-    FollowOutputSize();
-    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 0xFF);
-    SDL_RenderClear(g_renderer);
+    if (!FollowOutputSize()) {
+        SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 0xFF);
+        SDL_RenderClear(g_renderer);
+    }
     SDL_RenderCopy(g_renderer, g_ownShown, nullptr, nullptr);
+}
+
+// Only the area of the frame that changed, into a window that shows the frame pixel for pixel.
+// The window's software renderer draws into the window's own pixels, which keep the rest of the
+// frame shown before.
+void ShowOwnFrameArea(const SDL_Rect& area) {
+    SDL_RenderFlush(g_own.textRenderer);
+    const auto* pixels = static_cast<const std::uint8_t*>(g_own.surface->pixels) +
+                         std::size_t(area.y) * g_own.surface->pitch + std::size_t(area.x) * 4;
+    SDL_UpdateTexture(g_ownShown, &area, pixels, g_own.surface->pitch);
+    SDL_RenderCopy(g_renderer, g_ownShown, &area, &area);
+}
+
+// The frame's pixels are taken as they are, in the window's own 32-bit layout where it has one
+// (alpha or an unused byte on top): then showing the frame is a plain copy, no conversion.
+Uint32 ShownFrameFormat() {
+    SDL_Window* window = SDL_RenderGetWindow(g_renderer);
+    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+    return format == SDL_PIXELFORMAT_RGB888 ? format : Uint32(SDL_PIXELFORMAT_ARGB8888);
 }
 
 bool OpenOwnFrame() {
     if (!SoftFrameOpen(&g_own)) return false;
     if (g_ownShown) SDL_DestroyTexture(g_ownShown);
     g_ownShown =
-        SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kFrameWidth, kFrameHeight);
+        SDL_CreateTexture(g_renderer, ShownFrameFormat(), SDL_TEXTUREACCESS_STREAMING, kFrameWidth, kFrameHeight);
     if (!g_ownShown) return false;
     SDL_SetTextureBlendMode(g_ownShown, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(g_ownShown, SDL_ScaleModeNearest);
@@ -299,6 +322,99 @@ void Send(const FrameDraw& d) {
 
 void SendFrame() {
     for (; g_sentDraws < g_frame.draws.size(); ++g_sentDraws) Send(g_frame.draws[g_sentDraws]);
+}
+
+// What a draw puts on the frame, told apart from what it is kept as: a piece by its corners,
+// wherever in the record they stand.
+bool SameDraw(const FrameRecord& a, const FrameDraw& da, const FrameRecord& b, const FrameDraw& db) {
+    if (da.kind != db.kind) return false;
+    switch (da.kind) {
+    case kDrawClear: return da.argb == db.argb;
+    case kDrawGlyph: return da == db;
+    case kDrawPiece:
+        return da.picture == db.picture && da.mode == db.mode && da.vertexCount == db.vertexCount &&
+               std::memcmp(&a.corners[da.firstVertex], &b.corners[db.firstVertex],
+                           sizeof(SpriteVertex) * da.vertexCount) == 0;
+    case kDrawFan: return false;  // not drawn into the game's own frame
+    }
+    return false;
+}
+
+// The pixels a draw may change: a piece's corners' extent with a pixel to spare (pixel centres
+// decide, corners are taken to a 256th), a glyph's box, a clear's whole frame.
+SDL_Rect AreaOf(const FrameRecord& r, const FrameDraw& d) {
+    if (d.kind == kDrawGlyph) return SDL_Rect{d.x, d.y, d.w, d.h};
+    if (d.kind != kDrawPiece) return SDL_Rect{0, 0, kFrameWidth, kFrameHeight};
+    const SpriteVertex* v = &r.corners[d.firstVertex];
+    float left = v[0].x, right = v[0].x, top = v[0].y, bottom = v[0].y;
+    for (int i = 1; i < d.vertexCount; ++i) {
+        left = std::min(left, v[i].x);
+        right = std::max(right, v[i].x);
+        top = std::min(top, v[i].y);
+        bottom = std::max(bottom, v[i].y);
+    }
+    const SDL_Rect whole{0, 0, kFrameWidth, kFrameHeight};
+    const float limit = 4.0f * kFrameWidth;  // far outside: the whole frame is as good a bound
+    if (!(left > -limit && right < limit && top > -limit && bottom < limit)) return whole;
+    const int x0 = int(std::floor(left)) - 1, y0 = int(std::floor(top)) - 1;
+    const int x1 = int(std::ceil(right)) + 1, y1 = int(std::ceil(bottom)) + 1;
+    SDL_Rect box{x0, y0, x1 - x0, y1 - y0}, inside;
+    return SDL_IntersectRect(&box, &whole, &inside) ? inside : SDL_Rect{0, 0, 0, 0};
+}
+
+void AddArea(SDL_Rect* area, const SDL_Rect& more) {
+    if (SDL_RectEmpty(&more)) return;
+    if (SDL_RectEmpty(area))
+        *area = more;
+    else
+        SDL_UnionRect(area, &more, area);
+}
+
+// Where the frame being drawn differs from the one on screen. The draws of the two frames are
+// paired in order, a draw with one the same (found within a few draws, for draws that came or
+// went); the area is that of every draw left unpaired, in either frame. A pixel outside it meets
+// the same draws in the same order in both frames, so it shows what it shows already.
+constexpr std::size_t kDrawsLookedAhead = 8;
+
+SDL_Rect ChangedArea() {
+    const std::vector<FrameDraw>& was = g_shown.draws;
+    const std::vector<FrameDraw>& now = g_frame.draws;
+    auto same = [&](std::size_t i, std::size_t j) {
+        return i < was.size() && j < now.size() && SameDraw(g_shown, was[i], g_frame, now[j]);
+    };
+    SDL_Rect area{0, 0, 0, 0};
+    std::size_t i = 0, j = 0;
+    while (i < was.size() && j < now.size()) {
+        if (same(i, j)) {
+            ++i;
+            ++j;
+            continue;
+        }
+        std::size_t ahead = 1;
+        while (ahead <= kDrawsLookedAhead && !same(i, j + ahead) && !same(i + ahead, j)) ++ahead;
+        if (ahead > kDrawsLookedAhead) {
+            AddArea(&area, AreaOf(g_shown, was[i++]));
+            AddArea(&area, AreaOf(g_frame, now[j++]));
+        } else if (same(i, j + ahead)) {
+            for (; ahead > 0; --ahead) AddArea(&area, AreaOf(g_frame, now[j++]));
+        } else {
+            for (; ahead > 0; --ahead) AddArea(&area, AreaOf(g_shown, was[i++]));
+        }
+    }
+    for (; i < was.size(); ++i) AddArea(&area, AreaOf(g_shown, was[i]));
+    for (; j < now.size(); ++j) AddArea(&area, AreaOf(g_frame, now[j]));
+    return area;
+}
+
+// The frame's draws that reach the area, drawn within it.
+void SendFrameWithin(const SDL_Rect& area) {
+    SoftFrameClip(&g_own, &area);
+    for (const FrameDraw& d : g_frame.draws) {
+        const SDL_Rect reach = AreaOf(g_frame, d);
+        if (SDL_HasIntersection(&reach, &area)) Send(d);
+    }
+    g_sentDraws = g_frame.draws.size();
+    SoftFrameClip(&g_own, nullptr);
 }
 
 bool OutputSizeChanged() {
@@ -460,14 +576,39 @@ void GfxBeginScene() {}
 
 void GfxEndScene() {}
 
+namespace {
+
+// A frame of the game's own, drawn after one it drew, into a window that shows it pixel for pixel
+// and holds what it showed: only the area that changed is drawn again and handed to the window.
+bool RedrawsChangedAreaOnly() {
+    return g_byGame && g_sentDraws == 0 && g_changes == g_shown.changes && !g_shown.draws.empty() &&
+           !OutputSizeChanged() && g_outputW == kFrameWidth && g_outputH == kFrameHeight;
+}
+
+void PresentFrame() {
+    if (RedrawsChangedAreaOnly()) {
+        const SDL_Rect area = ChangedArea();
+        if (!SDL_RectEmpty(&area)) {
+            SendFrameWithin(area);
+            ShowOwnFrameArea(area);
+        }
+    } else {
+        SendFrameToWindow();
+    }
+    SDL_RenderPresent(g_renderer);
+}
+
+}  // namespace
+
 bool GfxPresent() {
     if (!g_renderer) return true;
     if (WindowHasItsSize() && !FrameAsShown()) {  // else the window still on its way to its size
-        SendFrameToWindow();
-        SDL_RenderPresent(g_renderer);
+        PresentFrame();
         ++g_framesShown;
         std::swap(g_frame, g_shown);
         g_shown.changes = g_changes;
+    } else if (g_sentDraws > 0) {
+        ++g_changes;  // the game's own frame holds draws of a frame not shown: drawn whole next time
     }
     g_frame.Clear();
     g_sentDraws = 0;

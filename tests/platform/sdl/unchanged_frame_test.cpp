@@ -105,6 +105,13 @@ public:
         return px | 0xFF000000u;
     }
 
+    static std::vector<std::uint32_t> WindowPixels() {
+        std::vector<std::uint32_t> pixels(std::size_t(kFrameWidth) * kFrameHeight);
+        SDL_RenderReadPixels(sdlstate::g_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kFrameWidth * 4);
+        for (std::uint32_t& px : pixels) px |= 0xFF000000u;
+        return pixels;
+    }
+
     PlatformWindow* window_ = nullptr;
     GfxTexture texture_ = 0;
     PlatformFont* font_ = nullptr;
@@ -194,6 +201,40 @@ TEST_P(UnchangedFrame, AFrameDrawnAnewAllocatesNothingOnceSteady) {
         allocations = g_allocations.load() - before;
     }
     EXPECT_EQ(allocations, 0);
+    FontRelease(font_);
+}
+
+// Field play as the window takes it: a backdrop that stays, figures that move, come and go, text
+// that changes, a panel over all that changes its tint now and then. Each frame, drawn after the
+// one before, shows every pixel as the same frame drawn whole shows it.
+TEST_P(UnchangedFrame, AFrameDrawnAfterAnotherShowsWhatItShowsDrawnWhole) {
+    font_ = FontCreate(18, 10);
+    GfxSetBlendMode(kGfxBlendAlpha);
+    const GfxTexture keyed = GfxTextureCreate(Picture{2, 2, {0xFFFF0000u, 0u, 0u, 0xFF0000FFu}});
+    // The figures change on even ticks, the text on odd ones: each is seen changing alone.
+    auto frame = [&](int tick) {
+        const int moved = tick / 2, written = (tick + 1) / 2;
+        GfxClear(0xFF000000);
+        GfxDrawFan(texture_, PictureBox(0, 100, 640, 480).v);
+        for (int i = 0; i <= moved % 3; ++i) {
+            const float left = 37.25f * float(moved) + 50.5f * float(i), top = 150.0f + 40.0f * float(i);
+            GfxDrawFan(keyed, PictureBox(left, top, left + 33, top + 31).v);
+        }
+        FontDraw(font_, written % 2 ? "AB" : "ABC", 100 + written % 3, 100, 0xFFFFFFFF);
+        Sprite panel = PictureBox(0, 400, 200, 480);
+        for (SpriteVertex& v : panel.v) v.diffuse = tick % 5 == 0 ? 0xFF808080u : 0xFFFFFFFFu;
+        GfxDrawFan(keyed, panel.v);
+    };
+    for (int tick = 0; tick < 16; ++tick) {
+        frame(tick);
+        EXPECT_EQ(Shown(), 1);
+        const std::vector<std::uint32_t> drawnAfter = WindowPixels();
+        SdlWindowRepainted();
+        frame(tick);
+        EXPECT_EQ(Shown(), 1);
+        EXPECT_TRUE(WindowPixels() == drawnAfter) << "tick " << tick;
+    }
+    GfxTextureRelease(keyed);
     FontRelease(font_);
 }
 
