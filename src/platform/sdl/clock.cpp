@@ -1,5 +1,7 @@
 #include "platform/clock.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <ctime>
 
 #include <time.h>
@@ -19,15 +21,37 @@ double ThreadCpuSeconds() {
 
 // Long pauses are cut into slices so the desktop keeps seeing a live window.
 constexpr std::uint32_t kSleepSliceMs = 50;
-constexpr long kLastMillisecondNapNs = 200000;
+constexpr std::int64_t kNsPerMs = 1000000;
+constexpr std::int64_t kNsPerSecond = 1000000000;
+
+// The game's clock counts from its first reading on the monotonic clock the waits below sleep on,
+// so the moment a millisecond begins, and with it a frame's due time, is known to the nanosecond.
+std::int64_t MonotonicNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * kNsPerSecond + t.tv_nsec;
+}
+
+std::int64_t StartNs() {
+    static const std::int64_t start = MonotonicNs();
+    return start;
+}
+
+std::int64_t SinceStartNs() { return MonotonicNs() - StartNs(); }
+
+void SleepUntilSinceStart(std::int64_t sinceStartNs) {
+    const std::int64_t at = StartNs() + sinceStartNs;
+    const timespec due{static_cast<time_t>(at / kNsPerSecond), static_cast<long>(at % kNsPerSecond)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr) == EINTR) {}
+}
 }  // namespace
 
-std::uint32_t ClockNowMs() { return SDL_GetTicks(); }
+std::uint32_t ClockNowMs() { return static_cast<std::uint32_t>(SinceStartNs() / kNsPerMs); }
 
 void ClockSleepMs(std::uint32_t ms) {
-    std::uint32_t start = SDL_GetTicks();
+    std::uint32_t start = ClockNowMs();
     for (;;) {
-        std::uint32_t spent = SDL_GetTicks() - start;
+        std::uint32_t spent = ClockNowMs() - start;
         if (spent >= ms) {
             g_loads.waitedMs += spent;
             g_frameAfterWaitDue = true;
@@ -39,19 +63,18 @@ void ClockSleepMs(std::uint32_t ms) {
     }
 }
 
+// The loop calls this just after finding no event. Events are waited for until the last
+// millisecond before the deadline; what is left of it is slept in one go to the moment the
+// deadline's millisecond begins, so the frame starts on time without waking again and again to
+// ask the window system. An event in that last millisecond is read as the loop goes on, before
+// the frame.
 void ClockIdleUntil(std::uint32_t deadline) {
-    if (WindowEventPending()) return;
-    std::int32_t left = static_cast<std::int32_t>(deadline - SDL_GetTicks());
+    const std::int64_t now = SinceStartNs();
+    const std::int32_t left = static_cast<std::int32_t>(deadline - static_cast<std::uint32_t>(now / kNsPerMs));
     if (left <= 0) return;
-    double before = ThreadCpuSeconds();
-    if (left > 1) {
-        // Wait for events until the last millisecond, which is slept in short naps so the frame
-        // starts close to its due time instead of a whole millisecond late.
-        SDL_WaitEventTimeout(nullptr, left - 1);
-    } else {
-        timespec nap{0, kLastMillisecondNapNs};
-        nanosleep(&nap, nullptr);
-    }
+    const double before = ThreadCpuSeconds();
+    if (left <= 1 || SDL_WaitEventTimeout(nullptr, left - 1) == 0)
+        SleepUntilSinceStart((now / kNsPerMs + left) * kNsPerMs);
     g_idleCpuSeconds += ThreadCpuSeconds() - before;
 }
 
@@ -61,13 +84,13 @@ LoadTiming SdlLoadTiming() { return g_loads; }
 
 void SdlNoteBoxClosed() {
     g_loads = LoadTiming{};
-    g_loads.boxClosedMs = SDL_GetTicks();
+    g_loads.boxClosedMs = ClockNowMs();
 }
 
 void SdlNoteFramePresented() {
     if (!g_frameAfterWaitDue) return;
     g_frameAfterWaitDue = false;
-    g_loads.frameAfterWaitMs = SDL_GetTicks();
+    g_loads.frameAfterWaitMs = ClockNowMs();
 }
 
 TimeOfDay ClockTimeOfDay() {
