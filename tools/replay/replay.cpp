@@ -1,5 +1,6 @@
 #include "replay.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +82,13 @@ ReplayResult RunReplay(const ReplayScript& script, const ReplayOptions& options)
         LastChecksumPieces(&before);
     }
 
+    // The key changes by frame (a frame's own in the script's order), taken as their frames come:
+    // a long script holds hundreds, and every frame would look through them all.
+    std::vector<ScriptKeyChange> keys = script.keys;
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const ScriptKeyChange& a, const ScriptKeyChange& b) { return a.frame < b.frame; });
+    std::size_t nextKey = 0;
+
     bool closing = false;
     headless::SetFrameHook([&](int frame) {
         if (frame > 0) {
@@ -100,9 +108,9 @@ ReplayResult RunReplay(const ReplayScript& script, const ReplayOptions& options)
             CreateTextFont();  // the splash, which makes the font, is skipped
             ApplyFieldStart(script.start);
         }
-        for (const ScriptKeyChange& k : script.keys) {
-            if (k.frame == frame) headless::SetKey(k.vk, k.held);
-        }
+        while (nextKey < keys.size() && keys[nextKey].frame < frame) ++nextKey;
+        for (; nextKey < keys.size() && keys[nextKey].frame == frame; ++nextKey)
+            headless::SetKey(keys[nextKey].vk, keys[nextKey].held);
         for (const ScriptPadChange& p : script.pad) {
             if (p.frame == frame) headless::SetPadSample(SampleFromMask(p.mask));
         }
