@@ -23,11 +23,8 @@
 #include "support/fight_asagiri_yugiri.h"
 #include "support/fight_gado.h"
 #include "support/fight_geiha.h"
-#include "support/fight_hazame.h"
-#include "support/fight_hazame_returned.h"
 #include "support/fight_jakotsu.h"
 #include "support/fight_jin.h"
-#include "support/fight_kokuyo.h"
 #include "support/fight_sogetsu.h"
 
 namespace later_fights {
@@ -80,7 +77,7 @@ namespace {
 // and the pose it readies the beam in.
 bool WeaponDrawn(int boss) {
     if (boss == 12) return g_BossRec02.partFlag1 != 0 || g_BossRec02.partFlag2 != 0;
-    if (boss == 20 || boss == 24) return g_BossRec20.partFlags[0] != 0;
+    if (boss == 20) return g_BossRec20.partFlags[0] != 0;
     if (boss == 28) {
         const Sprite& b = g_BossRec28.body;
         const bool readying = playthrough::ShowsCell(b, 0.625f, 0) || playthrough::ShowsCell(b, 0.749f, 0);
@@ -88,18 +85,11 @@ bool WeaponDrawn(int boss) {
     }
     const BossRecord* r = nullptr;
     switch (boss) {
-    case 9:
     case 14: r = &g_BossRec09; break;
     case 10: r = &g_BossRec10; break;
-    case 13: r = &g_BossRec13; break;
-    case 18: r = &g_BossRec18; break;
     case 19: r = &g_BossRec19; break;
     case 21: r = &g_BossRec06; break;
     case 22: r = &g_BossRec08; break;
-    case 23: r = &g_BossRec04; break;
-    case 25:
-    case 26:
-    case 27: r = &g_BossRec25; break;
     default: return false;
     }
     return r->partLive[0] != 0 || r->partLive[1] != 0 || r->partLive[2] != 0;
@@ -112,16 +102,8 @@ struct OwnWay {
     playthrough::Act (*fight)();
 };
 constexpr OwnWay kOwnWays[] = {
-    {4, fight_geiha::Fight},
-    {5, fight_hazame::Fight},
-    {6, fight_ai::Fight},
-    {8, fight_jakotsu::Fight},
-    {12, fight_jin::Fight},
-    {14, fight_gado::Fight},
-    {15, fight_sogetsu::Fight},
-    {16, fight_asagiri_yugiri::Fight},
-    {17, fight_hazame_returned::Fight},
-    {27, fight_kokuyo::Fight},
+    {4, fight_geiha::Fight}, {6, fight_ai::Fight},       {8, fight_jakotsu::Fight},         {12, fight_jin::Fight},
+    {14, fight_gado::Fight}, {15, fight_sogetsu::Fight}, {16, fight_asagiri_yugiri::Fight},
 };
 
 playthrough::Act OwnWayWith(int boss) {
@@ -285,6 +267,7 @@ constexpr StoryPlan kHonestFights[] = {
     {1, {kCloseIn, kInHand}},         // 鬼灯 at the fire
     {3, {kCloseIn, kInHand}},         // 斑 at the captives
     {5, {kCloseIn, kInHand}},         // 刃鮫 on the deck
+    {17, {kCloseIn, kInHand}},        // 刃鮫 come back, at the marsh
     {13, {kCloseIn, kInHand}},        // 与市 at the bout
     {18, {kCloseIn, kInHand}},        // 鬼頭 in 鳴瀬
     {kBoss13B, {kCloseIn, kInHand}},  // 与市 at the chained gate
