@@ -59,8 +59,10 @@ side_by_side() {
   [ -z "$walking" ] || read_opening
   "$peer" $((measure_s + 3)) &
   local p=$!
+  # The peer's window takes the focus as it opens, however late a loaded machine opens it: the game
+  # takes it back only once the peer's is there (else the walk's keys went to the peer).
+  timeout 10 xdotool search --sync --name '^peer$' windowmove 704 0  # the two side by side, neither covering the other
   sleep 1
-  xdotool search --name '^peer$' windowmove 704 0  # the two side by side, neither covering the other
   point_at_game
   local g0 p0 g1 p1 rss
   g0=$(cpu_ticks "$g"); p0=$(cpu_ticks "$p")
