@@ -22,7 +22,7 @@
 namespace {
 
 const BossEntry kBossTable[kBossEntries] = {
-    {"0", "影法師", InitBoss00, UpdateBoss00, DrawBoss00, &g_Boss00Stats, &g_Boss00Body, true},
+    {"0", "影法師", InitBoss00, UpdateBoss00, DrawBoss00InTheFight, &g_Boss00Stats, &g_Boss00Body, true},
     {"1", "鬼灯", InitBoss01, UpdateBoss01, DrawBoss01, &g_Boss01Stats, &g_Boss01Body, true},
     {"2", "迅", InitBoss02, UpdateBoss02, DrawBoss02, &g_BossRec02.stats, &g_BossRec02.body, true},
     {"3", "斑", InitBoss03, UpdateBoss03, [](PlatformWindow* w) { DrawBoss03(g_BossRec03, w); }, &g_BossRec03.stats,

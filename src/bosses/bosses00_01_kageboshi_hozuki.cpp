@@ -342,6 +342,11 @@ void DrawBoss00(PlatformWindow* window) {
     if (g_Boss00.slashing != 0 && g_Boss00Stats.hp >= 0) DrawSprite(window, g_Boss00SlashTexture, g_Boss00Slash);
 }
 
+void DrawBoss00InTheFight(PlatformWindow* window) {
+    DrawBoss00(window);
+    DrawSprite(window, g_HeroineBodyTexture, g_HeroineSprite);
+}
+
 bool StartBoss00Slash(PlatformWindow* window) {
     if (g_Boss00.facing == kBoss00FacesLeft)
         Boss00Pose(kBoss00SlashLeft);

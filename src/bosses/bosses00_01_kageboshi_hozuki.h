@@ -60,6 +60,9 @@ extern Boss01Values g_Boss01;
 void InitBoss00(PlatformWindow* window);
 void UpdateBoss00(PlatformWindow* window);
 void DrawBoss00(PlatformWindow* window);
+// In a fight with him: she is drawn again over him, since his body covers hers whole where he
+// stands on her.
+void DrawBoss00InTheFight(PlatformWindow* window);
 // The slash pose and one slash tick; true once the slash has ended.
 bool StartBoss00Slash(PlatformWindow* window);
 bool AnimateBoss00Slash(PlatformWindow* window);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bosses/bosses.h"
+#include "bosses/bosses00_01_kageboshi_hozuki.h"
 #include "engine/data_files.h"
 #include "field/status_hud.h"
 #include "platform/headless/sound_control.h"
@@ -263,6 +264,24 @@ TEST_F(BossTestScreen, TheReadoutShowsEachBossesHitPointsInItsForm) {
         TickAlone();
         EXPECT_EQ(LinesAt(365), c.shown);
     }
+}
+
+// 影法師 stands on her in the test's fight as in the prologue's, and she is drawn over him there
+// too: his body would cover hers whole.
+TEST_F(BossTestScreen, InTheIntrudersFightSheIsDrawnOverHim) {
+    EnterTheTest();
+    FightFromTheGrid(0);
+    ASSERT_EQ(g_GameFrameNo, kFight);
+    SetSpritePos(g_Boss00Body, g_HeroineSprite.v[0].x, g_HeroineSprite.v[0].y);
+    Tick();
+    int boss = -1, heroine = -1;
+    for (int i = 0; i < static_cast<int>(Draws().size()); ++i) {
+        const GfxTexture t = Draws()[static_cast<std::size_t>(i)].texture;
+        if (t == g_Boss00BodyTexture && boss < 0) boss = i;
+        if (t == g_HeroineBodyTexture) heroine = i;
+    }
+    ASSERT_GE(boss, 0) << "his body is drawn";
+    EXPECT_GT(heroine, boss) << "and she is drawn after him";
 }
 
 TEST_F(BossTestScreen, ThePauseMenuOpensOverTheGridAndOverAFight) {

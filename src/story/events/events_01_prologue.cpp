@@ -355,9 +355,7 @@ void IntruderFight(PlatformWindow* window) {
         Counter() = 1;
     }
     UpdateBoss00(window);
-    DrawBoss00(window);
-    // She is drawn again over him: his body covers hers whole where he stands on her.
-    DrawSprite(window, g_HeroineBodyTexture, g_HeroineSprite);
+    DrawBoss00InTheFight(window);
     g_EventActive = 0;
     DrawFightReadout(g_Boss00Stats.hp, g_BossMaxHpEarly, Readout::kColumns);
     DrawOpponentFace(window, 0, 40);
