@@ -124,7 +124,7 @@ void OnGoalStart() {
     // A fight tried again is noted once, as it stood when it was last begun.
     auto same = [g](const FightNote& f) { return f.name == g->name; };
     if (auto f = std::find_if(fights.begin(), fights.end(), same); f != fights.end()) fights.erase(f);
-    fights.push_back({g->name, g_Level, g_Hp, g_MaxHp, tries});
+    fights.push_back({g->name, g_Level, g_Hp, g_MaxHp, tries, g_GameFrameNo - 1, g_Weapon});
 }
 
 void CloseChapterNote() {
@@ -654,13 +654,15 @@ std::string Outcome::Report() const {
         if (!screenshot.empty()) s << "; screenshot " << screenshot;
         s << "\n";
     }
-    s << "chapter                          frames  level  money  fights (level, hit points at the start, tries)\n";
+    s << "chapter                          frames  level  money  fights (level, hit points at the start, tries, "
+         "map, weapon)\n";
     for (const ChapterNote& c : chapters) {
         char line[160];
         std::snprintf(line, sizeof line, "%-32s %6d %6d %6d ", c.name.c_str(), c.frames, c.level, c.money);
         s << line;
         for (const FightNote& f : c.fights)
-            s << " " << f.name << " (" << f.level << ", " << f.hp << "/" << f.maxHp << ", " << f.tries << ")";
+            s << " " << f.name << " (" << f.level << ", " << f.hp << "/" << f.maxHp << ", " << f.tries << ", map "
+              << f.map << ", weapon " << f.weapon << ")";
         s << "\n";
     }
     return s.str();

@@ -149,10 +149,12 @@ std::vector<Goal> QuitAndLoad(const std::string& where, int slot);
 Goal SwitchOrbSkillOn(int skill);
 Goal TakeWeapon(int weapon);
 
-// Per chapter: frames, money at its end; per fight: level, hit points at its start, tries.
+// Per chapter: frames, money at its end; per fight: level, hit points at its start, tries, map and
+// weapon.
 struct FightNote {
     std::string name;
     int level = 0, hp = 0, maxHp = 0, tries = 0;
+    int map = 0, weapon = 0;  // where she fought it, and the weapon in her hand as it began
 };
 struct ChapterNote {
     std::string name;
