@@ -124,18 +124,14 @@ void Room(Canvas& c) {
     c.Text(16, 450, "↑↓　曲を選ぶ　　X　聴く　　Z　止める　　C　絵を見る　　Space　戻る", 16, Ink);
 }
 
+const PicturePainter kExtrasPictures[] = {
+    {kPictureMusicRoom, Room},
+    {kPictureMusicRoomMarks, Marks},
+    {kPictureMusicList, ListStrip},
+};
+
 }  // namespace
 
-bool PaintExtrasPicture(Canvas& c, std::string_view name) {
-    if (name == Code(kPictureMusicRoom))
-        Room(c);
-    else if (name == Code(kPictureMusicRoomMarks))
-        Marks(c);
-    else if (name == Code(kPictureMusicList))
-        ListStrip(c);
-    else
-        return false;
-    return true;
-}
+bool PaintExtrasPicture(Canvas& c, std::string_view name) { return PaintPictureFrom(kExtrasPictures, c, name); }
 
 }  // namespace datagen

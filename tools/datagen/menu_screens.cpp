@@ -9,6 +9,7 @@
 
 #include "figures.h"
 #include "manifest.h"
+#include "sheet_kit.h"
 
 namespace datagen {
 
@@ -315,30 +316,14 @@ void Signboard(Canvas& c) {
     for (Pt p : {Pt{14, 116}, Pt{498, 116}}) c.Circle(p.x, p.y, 3, Iron);
 }
 
+const PicturePainter kMenuPictures[] = {
+    {kPicturePauseMenu, MenuWindow},      {kPictureMenuCursor, MenuCursor}, {kPictureMenuRowMarker, RowMarker},
+    {kPictureEquippedMark, EquippedMark}, {kPictureItemCursor, ItemCursor}, {kPictureItemIcons, ItemIcons},
+    {kPictureSaveLoadScreen, SaveScreen}, {kPictureShopCursor, SlotCursor}, {kPictureSignboard, Signboard},
+};
+
 }  // namespace
 
-bool PaintMenuPicture(Canvas& c, std::string_view name) {
-    if (name == Code(kPicturePauseMenu))
-        MenuWindow(c);
-    else if (name == Code(kPictureMenuCursor))
-        MenuCursor(c);
-    else if (name == Code(kPictureMenuRowMarker))
-        RowMarker(c);
-    else if (name == Code(kPictureEquippedMark))
-        EquippedMark(c);
-    else if (name == Code(kPictureItemCursor))
-        ItemCursor(c);
-    else if (name == Code(kPictureItemIcons))
-        ItemIcons(c);
-    else if (name == Code(kPictureSaveLoadScreen))
-        SaveScreen(c);
-    else if (name == Code(kPictureShopCursor))
-        SlotCursor(c);
-    else if (name == Code(kPictureSignboard))
-        Signboard(c);
-    else
-        return false;
-    return true;
-}
+bool PaintMenuPicture(Canvas& c, std::string_view name) { return PaintPictureFrom(kMenuPictures, c, name); }
 
 }  // namespace datagen

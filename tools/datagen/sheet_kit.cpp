@@ -46,6 +46,15 @@ bool PaintSheetFrom(std::span<const SheetPainter> painters, Canvas& c, std::stri
     return false;
 }
 
+bool PaintPictureFrom(std::span<const PicturePainter> painters, Canvas& c, std::string_view name) {
+    for (const PicturePainter& p : painters)
+        if (name == Code(p.file)) {
+            p.paint(c);
+            return true;
+        }
+    return false;
+}
+
 void CastSheet::Figure(int col, int row, const Pose& pose, const Look& look, bool left) {
     DrawFigure(c_, col * kCell, row * kCell, kCell, pose, look, left);
 }

@@ -25,6 +25,14 @@ struct SheetPainter {
 // Paints the sheet `name` (a file's name without its ending) with its painter; false when none of
 // `painters` paints it.
 bool PaintSheetFrom(std::span<const SheetPainter> painters, Canvas& c, std::string_view name);
+// A whole picture's painter, by the game's path for the file it paints.
+struct PicturePainter {
+    const char* file;
+    void (*paint)(Canvas&);
+};
+// Paints the picture `name` (a file's name without its ending) with its painter; false when none
+// of `painters` paints it.
+bool PaintPictureFrom(std::span<const PicturePainter> painters, Canvas& c, std::string_view name);
 
 // Paints one sheet cell by cell. Every picture keeps a transparent ring round its own outside, so a
 // picture of several cells runs unbroken across its inner cell edges.

@@ -1327,6 +1327,30 @@ void SparePicture(Canvas& c) {
     c.Frame(0, 0, c.W(), c.H(), 2, Ochre);
 }
 
+// The field's sheets and frames, the faces, the message window, the fade and the title screen's.
+const PicturePainter kScreenPictures[] = {
+    {kPictureHeroine, HeroineSheet},
+    {kPictureAttackEffects, AttackSheet},
+    {kPictureHudFrame, HudFrame},
+    {kPicturePlates, PlateSheet},
+    {kPictureWeaponPlates, WeaponPlates},
+    {kPictureSpiritGauge, Gauge},
+    {kPictureGroundTiles, GroundAtlas},
+    {kPictureObjectTiles, ObjectAtlas},
+    {kPictureFacesHeroine, [](Canvas& c) { FaceSheet(c, 0); }},
+    {kPictureFacesBosses, [](Canvas& c) { FaceSheet(c, 1); }},
+    {kPictureFacesCompanions, [](Canvas& c) { FaceSheet(c, 2); }},
+    {kPictureMessageWindow, MessageWindow},
+    {kPictureFadeBlack, [](Canvas& c) { c.Rect(0, 0, c.W(), c.H(), 0x000000); }},
+    {kPictureTitle, [](Canvas& c) { TitleScene(c, false); }},
+    {kPictureTitleCleared, [](Canvas& c) { TitleScene(c, true); }},
+    {kPictureSplash, Splash},
+    {kPictureTitleNewGame, [](Canvas& c) { MenuItem(c, "はじめから"); }},
+    {kPictureTitleContinue, [](Canvas& c) { MenuItem(c, "つづきから"); }},
+    {kPictureTitleCursor, TitleCursor},
+    {kPictureSpare, SparePicture},
+};
+
 }  // namespace
 
 void PaintBackdrop(Canvas& c, std::string_view scene, int w, int h) {
@@ -1338,42 +1362,8 @@ Canvas FaceMontage() { return FaceMontageSheet(); }
 Canvas MakePicture(const Entry& e) {
     Canvas c(e.width, e.height);
     std::string name(e.file.substr(0, 3));
-    if (name == Code(kPictureHeroine))
-        HeroineSheet(c);
-    else if (name == Code(kPictureAttackEffects))
-        AttackSheet(c);
-    else if (name == Code(kPictureHudFrame))
-        HudFrame(c);
-    else if (name == Code(kPicturePlates))
-        PlateSheet(c);
-    else if (name == Code(kPictureWeaponPlates))
-        WeaponPlates(c);
-    else if (name == Code(kPictureSpiritGauge))
-        Gauge(c);
-    else if (name == Code(kPictureGroundTiles))
-        GroundAtlas(c);
-    else if (name == Code(kPictureObjectTiles))
-        ObjectAtlas(c);
-    else if (name == Code(kPictureFacesHeroine) || name == Code(kPictureFacesBosses) ||
-             name == Code(kPictureFacesCompanions))
-        FaceSheet(c, name[2] - '6');
-    else if (name == Code(kPictureMessageWindow))
-        MessageWindow(c);
-    else if (name == Code(kPictureFadeBlack))
-        c.Rect(0, 0, e.width, e.height, 0x000000);
-    else if (name == Code(kPictureTitle) || name == Code(kPictureTitleCleared))
-        TitleScene(c, name == Code(kPictureTitleCleared));
-    else if (name == Code(kPictureSplash))
-        Splash(c);
-    else if (name == Code(kPictureTitleNewGame))
-        MenuItem(c, "はじめから");
-    else if (name == Code(kPictureTitleContinue))
-        MenuItem(c, "つづきから");
-    else if (name == Code(kPictureTitleCursor))
-        TitleCursor(c);
-    else if (name == Code(kPictureSpare))
-        SparePicture(c);
-    else if (e.file == InData(kPictureDefaultPlayer))
+    if (PaintPictureFrom(kScreenPictures, c, name)) return c;
+    if (e.file == InData(kPictureDefaultPlayer))
         PlayerPicture(c);
     else if (auto it = Scenes().find(name); it != Scenes().end()) {
         if (name[0] == 'L')

@@ -385,24 +385,20 @@ void FarmhouseOnFire(Canvas& c) {
     }
 }
 
+const PicturePainter kTownPictures[] = {
+    {kPictureShopWindow, ShopWindow},
+    {kPictureInnkeeper, Innkeeper},
+    {kPictureFarmhouseFire, FarmhouseOnFire},
+};
+const SheetPainter kTownSheets[] = {
+    {kPictureVillagers, PropSheet},
+    {kPictureDoors, DoorSheet},
+};
+
 }  // namespace
 
 bool PaintTownPicture(Canvas& c, std::string_view name) {
-    if (name == Code(kPictureShopWindow))
-        ShopWindow(c);
-    else if (name == Code(kPictureInnkeeper))
-        Innkeeper(c);
-    else if (name == Code(kPictureVillagers)) {
-        CastSheet sheet(c, std::string(InData(kPictureVillagers)));
-        PropSheet(sheet);
-    } else if (name == Code(kPictureDoors)) {
-        CastSheet sheet(c, std::string(InData(kPictureDoors)));
-        DoorSheet(sheet);
-    } else if (name == Code(kPictureFarmhouseFire))
-        FarmhouseOnFire(c);
-    else
-        return false;
-    return true;
+    return PaintPictureFrom(kTownPictures, c, name) || PaintSheetFrom(kTownSheets, c, name);
 }
 
 }  // namespace datagen
