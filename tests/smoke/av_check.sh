@@ -54,7 +54,7 @@ louder "${level:-0}" $silence || fail "burst silent (rms ${level:-none})"
 # Damaged tunes (made from the game's title tune): each refused, or played, stopped and let go
 # within a second; the watchdog in the program fails the run on a step that hangs, and the
 # synthesiser must not flood standard error.
-title_tune="$(dirname "$program")/../../DATA/A12.html"
+title_tune="$(dirname "$program")/../../$(quorrin_data_file kMusicTitle)"
 [ -f "$title_tune" ] || title_tune=""
 mkdir -p "$work/damaged"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/damaged.raw" timeout 60 "$program" damaged "$work/damaged" $title_tune \

@@ -131,7 +131,8 @@ pause 0.5
 answer_no
 pause 1.5
 import -window "$wid" "$out/error-box.png" 2>/dev/null
-grep -q "cannot load $work/nodata/DATA/A26.html: missing (nor in $work/bin/DATA)" "$work/nodata/stderr" ||
+first_file="$(quorrin_data_file kEffectSlash)"  # the first file the game loads
+grep -q "cannot load $work/nodata/${first_file:?}: missing (nor in $work/bin/DATA)" "$work/nodata/stderr" ||
   fail "no line names the missing file: $(cat "$work/nodata/stderr")"
 xdotool getwindowname "$wid" | grep -q "ERROR: MIDIファイルのロードに失敗" || fail "the title bar does not show the box"
 kill -TERM "$pid"

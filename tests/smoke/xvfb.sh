@@ -26,3 +26,11 @@ quorrin_rerun_in_xvfb() {
   quorrin_xvfb_run -s "-screen 0 1024x768x24 -noreset" "$@"
   exit
 }
+
+# quorrin_data_file NAME: the path (DATA/...) that the game's list of DATA files gives NAME
+# (src/engine/data_files.h), so a check names a file as the game does.
+quorrin_data_file() {
+  local list
+  list="$(dirname "${BASH_SOURCE[0]}")/../../src/engine/data_files.h"
+  sed -n "s/.*[^A-Za-z0-9_]$1 = \"\\([^\"]*\\)\".*/\\1/p" "$list"
+}
