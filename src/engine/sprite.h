@@ -41,6 +41,8 @@ struct SheetColumns {
     float u0, u1;
 };
 constexpr SheetCell OnRow(SheetColumns c, float v0, float v1) { return {c.u0, c.u1, v0, v1}; }
+// A strip's band: the sheet's whole width.
+constexpr SheetColumns kWholeWidth{0, 1};
 // The columns on the row the sprite shows now.
 inline void PoseColumns(Sprite& s, SheetColumns c) { SetSpriteUV(s, c.u0, c.u1, s.v[0].v, s.v[2].v); }
 // The cell du further along its row: the frames of a walk or a flicker laid side by side.

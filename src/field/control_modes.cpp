@@ -22,14 +22,14 @@ constexpr std::int32_t kEarlyLastWeapon = kWeaponVioletFang;  // the early heroi
 
 // A cell of the body sheet. A mirrored cell is drawn flipped left to right, its left u just inside
 // the cell's right edge; `exact` mirrors it edge to edge.
-struct Pose {
+struct BodyCell {
     int col;
     int row;
     bool mirrored = false;
     bool exact = false;
 };
 
-void SetPose(const Pose& p) {
+void SetPose(const BodyCell& p) {
     const float left = p.col / 8.0f;
     const float right = (p.col + 1) / 8.0f;
     const float top = p.row / 16.0f;
@@ -39,6 +39,12 @@ void SetPose(const Pose& p) {
     else
         SetSpriteUV(g_HeroineSprite, p.exact ? right : right - 0.001f, left, top, bottom);
 }
+
+// Her blink, each way, on the body sheet.
+constexpr BodyCell kBlinkRight{6, 4}, kBlinkLeft{7, 4};
+// The second form's stroke on the attack sheet, each way.
+constexpr SheetCell kSecondStrokeRight{0.0f, 0.125f, 0.25f, 0.3125f};
+constexpr SheetCell kSecondStrokeLeft{0.124f, 0.0f, 0.25f, 0.3125f};
 
 // Walking frames: the column shown up to each last tick; past the last range the walk restarts.
 struct WalkFrame {
@@ -59,7 +65,7 @@ struct Form {
     WalkCycle right, left;
     bool leftMirrored;  // the left walk and stand show the right columns flipped
     int idleCol[2];     // standing on the walking row, by facing: right, left
-    Pose hurt[2], windup[2], strike[2];
+    BodyCell hurt[2], windup[2], strike[2];
 };
 
 const Form kEarly = {0,      {kEarlyRight, 3}, {kEarlyLeft, 3},  false,
@@ -125,11 +131,11 @@ void BlinkPose() {
     if (!(g_BoostHeld == 1 && Skill(kSkillBlink)) || !BlinkHeld()) return;
     if (RightHeld()) {
         g_Facing = 1;
-        SetPose({6, 4});
+        SetPose(kBlinkRight);
     }
     if (LeftHeld()) {
         g_Facing = 0;
-        SetPose({7, 4});
+        SetPose(kBlinkLeft);
     }
 }
 
@@ -266,10 +272,7 @@ void ModeOneStroke() {
     } else if (g_AttackTick < 10) {
         g_AttackHitActive = 1;
         SetPose(kSecond.strike[f]);
-        if (f == 0)
-            SetSpriteUV(g_AttackSprite, 0.0f, 0.125f, 0.25f, 0.3125f);
-        else
-            SetSpriteUV(g_AttackSprite, 0.124f, 0.0f, 0.25f, 0.3125f);
+        Pose(g_AttackSprite, f == 0 ? kSecondStrokeRight : kSecondStrokeLeft);
         const SpriteVertex* h = g_HeroineSprite.v;
         const float reach = f == 0 ? 32.0f : 0.0f;
         const float back = f == 0 ? 0.0f : 32.0f;

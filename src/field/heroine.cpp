@@ -179,10 +179,14 @@ void LoadHeroineTextures(PlatformWindow* window) {
     g_SlashSoundLatch = 0;
 }
 
+// The HP plate's sheet: the portraits' plates in the left half, one row of sixteen each.
+constexpr SheetColumns kPlateColumns{0.0f, 0.5f};
+constexpr float kPlateRows = 16.0f;
+
 void UpdatePortrait() {
     Portrait p;
     if (!PortraitFor(&p)) return;
-    SetSpriteUV(g_HpPlateSprite, 0.0f, 0.5f, p.plateRow / 16.0f, (p.plateRow + 1) / 16.0f);
+    Pose(g_HpPlateSprite, OnRow(kPlateColumns, p.plateRow / kPlateRows, (p.plateRow + 1) / kPlateRows));
     if (p.face < 0) return;
     const bool full = g_GaugeBar.v[1].x >= kGaugeFullX;
     SetSpriteCell8x8(g_PortraitSprite, full ? p.faceFull : p.face);

@@ -44,6 +44,7 @@ constexpr int kLastItem = kItemKinds - 1;
 constexpr std::int32_t kMostOfAnItem = 100;
 constexpr std::int32_t kUseRepeat = 10, kMoveRepeat = 10, kBackRepeat = 9;
 constexpr float kIconBand = 1.0f / 16;
+constexpr SheetColumns kIconColumns{0, 0.5f};  // the left half of each band
 // The three lines above the grid, one line of the font and a gap apart, clear of the panel's top
 // edge and of the cursor at y 140.
 constexpr int kTopLinesX = 150;
@@ -58,7 +59,7 @@ void DrawGrid(PlatformWindow* window) {
     for (int i = 0; i < kItemKinds; ++i) {
         const int r = i / kPerRow, c = i % kPerRow;
         const float band = g_ItemCount[i] == 0 ? 0 : kIconBand * static_cast<float>(i + 1);
-        SetSpriteUV(g_ItemIconQuad, 0, 0.5f, band, band + kIconBand);
+        Pose(g_ItemIconQuad, OnRow(kIconColumns, band, band + kIconBand));
         std::snprintf(g_TextBuffer, sizeof g_TextBuffer, "×%2d", g_ItemCount[i]);
         DrawString(g_TextBuffer, 180 + 90 * c, 190 + 80 * r, kInk);
         SetSpritePos(g_ItemIconQuad, static_cast<float>(150 + 90 * c), static_cast<float>(180 + 80 * r));

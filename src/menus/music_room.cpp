@@ -66,8 +66,8 @@ using namespace menu_keys;
 
 void ShowEntry(const MusicRoomEntry& e, int entry) {
     SetSpriteUV(g_MusicRoomIconQuad, e.iconU0, e.iconU1, e.iconV0, e.iconV1);
-    SetSpriteUV(g_MusicRoomListQuad, 0, 1, kBand * entry, kBand * (entry + 1));
-    SetSpriteUV(g_MusicRoomMarkQuad, 0, 1, e.markV0, e.markV0 + kBand);
+    Pose(g_MusicRoomListQuad, OnRow(kWholeWidth, kBand * entry, kBand * (entry + 1)));
+    Pose(g_MusicRoomMarkQuad, OnRow(kWholeWidth, e.markV0, e.markV0 + kBand));
 }
 
 // The room's tunes took the slots of the game's first sounds, the strike and the advance sound

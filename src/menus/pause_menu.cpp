@@ -32,9 +32,11 @@ Sprite CursorQuad() { return PictureBox(kCursorX, kCursorTop, kCursorX + 16, kCu
 Sprite MarkerQuad() { return PictureBox(0, 0, 16, 16); }
 Sprite PlateQuad() { return PictureBox(170, 0, 320, 30); }
 Sprite MarkQuad() { return PictureBox(330, 0, 360, 30); }
+// The icon's strip as the menu opens, until the item page sets its first band.
+constexpr SheetCell kIconBeforeTheItemPage{0, 1, 0, 0.05f};
 Sprite IconQuad() {
     Sprite s = PictureBox(0, 0, 32, 32);
-    SetSpriteUV(s, 0, 1, 0, 0.05f);  // until the item page sets its first band
+    Pose(s, kIconBeforeTheItemPage);
     return s;
 }
 

@@ -39,7 +39,7 @@ void DrawPlates(PlatformWindow* window) {
         const float top = kPlateTop + kPlateStep * static_cast<float>(i);
         SetRows(g_WeaponPlateQuad, top, top + kPlateHeight);
         const float band = g_WeaponOwned[i] == 1 ? kPlateBand * static_cast<float>(i + 1) : 0;
-        SetSpriteUV(g_WeaponPlateQuad, 0, 1, band, band + kPlateBand);
+        Pose(g_WeaponPlateQuad, OnRow(kWholeWidth, band, band + kPlateBand));
         if (i == g_Weapon) SetRows(g_EquippedMarkQuad, top, top + kPlateHeight);
         DrawSprite(window, g_MenuTextures[kWeaponPlatesPic], g_WeaponPlateQuad);
         DrawSprite(window, g_MenuTextures[kEquippedMarkPic], g_EquippedMarkQuad);

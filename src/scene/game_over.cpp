@@ -10,6 +10,7 @@
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
+#include "story/mechanism/heroine_cells.h"
 #include "story/mechanism/story_reset.h"
 
 std::int32_t g_GameOverTimer = 0;
@@ -54,16 +55,19 @@ void Timeline() {
     }
 }
 
+// 小夜, the second form, lying on the row of the later 鴇羽's fall.
+constexpr SheetCell kSecondFormLying{0.375f, 0.5f, 0.5625f, 0.625f};
+
 void DeadPose() {
     Sprite& s = g_HeroineSprite;
     if (g_EventFlags[kFlagPrologueDone] == 0)
-        SetSpriteUV(s, 0.0f, 0.125f, 0.1875f, 0.25f);
+        Pose(s, pose::kFortressDead);
     else if (g_ControlMode == 0)
-        SetSpriteUV(s, 0.125f, 0.25f, 0.1875f, 0.25f);
+        Pose(s, pose::kFallen);
     if (g_ControlMode == 1)
-        SetSpriteUV(s, 0.375f, 0.5f, 0.5625f, 0.625f);
+        Pose(s, kSecondFormLying);
     else if (g_ControlMode == 2)
-        SetSpriteUV(s, 0.125f, 0.25f, 0.5625f, 0.625f);
+        Pose(s, pose::kLaterLying);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ void Place(Record& r, float x, float y) {
     r.worldY = y;
 }
 template <typename Record>
-void Cell(Record& r, float u0, float u1, float v0, float v1) {
-    SetSpriteUV(r.body, u0, u1, v0, v1);
+void Cell(Record& r, SheetCell c) {
+    Pose(r.body, c);
 }
 
 }  // namespace map_figures

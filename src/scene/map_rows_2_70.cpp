@@ -72,6 +72,14 @@ void TuneSilentUnless(const Tune& t, bool play) {
 
 using namespace map_figures;
 
+// The figures as the maps set them waiting, on their own sheets (eight cells of 0.125 each way;
+// a cell whose u runs back, from 0.124 to 0, faces left).
+constexpr SheetCell kBoss02FacingRight{0, 0.125f, 0, 0.125f};
+constexpr SheetCell kBoss04FacingRight{0, 0.125f, 0.375f, 0.5f};
+constexpr SheetCell kBoss06FacingLeft{0.124f, 0, 0, 0.125f};
+constexpr SheetCell kBoss18FacingLeft{0.124f, 0, 0, 0.125f};
+constexpr SheetCell kBoss20FacingLeft{0.124f, 0, 0.5f, 0.625f};
+
 // ---- map 2, the prologue: the heroine is staged by the prologue's event, not placed by the map --
 void SetUpMap2(W w) {
     InitFieldResources(w);
@@ -108,7 +116,7 @@ void SetUpMap4(W w) {
     if (Flag(kFlagTurnedOutOfTheHamlet) && !Flag(kFlagThrownOnTheRoad)) {
         InitBoss02(w);
         Place(g_BossRec02, 410, 320);
-        Cell(g_BossRec02, 0, 0.125f, 0, 0.125f);
+        Cell(g_BossRec02, kBoss02FacingRight);
     }
     // The village tune is loaded at every visit but only plays once the story has begun.
     LoadTune(kTuneWilds.file);
@@ -139,14 +147,14 @@ void SetUpMap6(W w) {
     if (!Flag(kFlagTurnedOutOfTheHamlet)) {
         InitBoss02(w);
         Place(g_BossRec02, 700, 320);
-        Cell(g_BossRec02, 0, 0.125f, 0, 0.125f);
+        Cell(g_BossRec02, kBoss02FacingRight);
     }
     if (Flag(kFlagEpilogueUnderWay)) {
         InitBoss20(w);
-        Cell(g_BossRec20, 0.124f, 0, 0.5f, 0.625f);
+        Cell(g_BossRec20, kBoss20FacingLeft);
         Place(g_BossRec20, 1652, 288);
         InitBoss04(w);
-        Cell(g_BossRec04, 0, 0.125f, 0.375f, 0.5f);
+        Cell(g_BossRec04, kBoss04FacingRight);
         Place(g_BossRec04, 1544, 288);
     }
     if (!Flag(kFlagLastFightWon)) TuneSilentUnless(kTuneCave, Flag(kFlagLordWoken) || Flag(kFlagAwakeInTheDark));
@@ -187,13 +195,13 @@ void SetUpMap16(W w) {
     if (Flag(kFlagCurseCut) && !Flag(kFlagGeneralInTheStreet)) {
         InitBoss18(w);
         Place(g_BossRec18, 1308, 320);
-        Cell(g_BossRec18, 0.124f, 0, 0, 0.125f);
+        Cell(g_BossRec18, kBoss18FacingLeft);
     }
     if (Flag(kFlagEpilogueUnderWay)) {
         InitBoss08(w);
         Place(g_BossRec08, 1120, 320);
         InitBoss06(w);
-        Cell(g_BossRec06, 0.124f, 0, 0, 0.125f);
+        Cell(g_BossRec06, kBoss06FacingLeft);
         Place(g_BossRec06, 1204, 320);
     }
     g_InnPrice = kMap16InnPrice;
@@ -645,7 +653,7 @@ void SetUpMap66(W w) {
     if (Flag(kFlagFortAssaulted) && !Flag(kFlagGeneralOnThePass)) {
         InitBoss18(w);
         Place(g_BossRec18, 1052, 320);
-        Cell(g_BossRec18, 0.124f, 0, 0, 0.125f);
+        Cell(g_BossRec18, kBoss18FacingLeft);
     }
     MapTune(kTuneMountainPass);
 }

@@ -57,6 +57,7 @@
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
+#include "story/mechanism/heroine_cells.h"
 
 namespace {
 
@@ -68,6 +69,32 @@ std::int32_t Step(int n) { return g_EventStep[n]; }
 constexpr std::int32_t kInnPrice = 500;  // every inn from the town below the tower on
 using namespace map_figures;
 
+// The figures as the maps set them waiting, on their own sheets (eight cells of 0.125 each way;
+// a cell whose u runs back, from 0.124 to 0, faces left).
+constexpr SheetCell kBoss04FacingLeft{0.125f, 0, 0, 0.125f};
+constexpr SheetCell kBoss07FacingLeft{0.124f, 0, 0.5f, 0.625f};
+constexpr SheetCell kBoss08FacingRight{0.375f, 0.5f, 0, 0.125f};
+constexpr SheetCell kBoss09FacingRight{0, 0.125f, 0.25f, 0.375f};
+constexpr SheetCell kBoss10FacingLeft{0.124f, 0, 0.5f, 0.625f};
+constexpr SheetCell kBoss11FacingLeft{0.124f, 0, 0, 0.125f};
+constexpr SheetCell kBoss11FacingRight{0, 0.125f, 0, 0.125f};
+constexpr SheetCell kBoss15FacingRight{0.375f, 0.5f, 0, 0.125f};
+constexpr SheetCell kBoss20FacingRight{0, 0.125f, 0.5f, 0.625f};
+constexpr SheetCell kBoss21FacingLeft{0.124f, 0, 0, 0.125f};
+constexpr SheetCell kBoss23FacingLeft{0.124f, 0, 0.375f, 0.5f};
+constexpr SheetCell kBoss24FacingLeft{0.124f, 0, 0, 0.125f};
+constexpr SheetCell kBoss25FacingLeft{0.124f, 0, 0.125f, 0.25f};
+constexpr SheetCell kBoss26FacingLeft{0.124f, 0, 0.25f, 0.375f};
+constexpr SheetCell kBoss27FacingRight{0, 0.125f, 0.375f, 0.5f};
+constexpr SheetCell kBoss28FacingRight{0, 0.125f, 0, 0.125f};
+// The townsfolk on the villagers' sheet: the elder (its second row) and the figures of its third
+// and fourth rows, each facing right unless named otherwise; one cell of half height.
+constexpr SheetCell kElderFacingRight{0, 0.125f, 0.125f, 0.25f};
+constexpr SheetCell kElderFacingLeft{0.124f, 0, 0.125f, 0.25f};
+constexpr SheetCell kVillagerRow2Right{0, 0.125f, 0.25f, 0.375f};
+constexpr SheetCell kVillagerRow3Right{0, 0.125f, 0.375f, 0.5f};
+constexpr SheetCell kVillagersLowHalfCell{0.125f, 0.25f, 0.1875f, 0.25f};
+
 void MapTune(const Tune& t) { ApplyMusicRule(t.id, t.file); }
 
 template <typename Record>
@@ -75,9 +102,9 @@ void MakeSmall(Record& r) {
     InitSprite(r.body, kSmallFigure, kSmallFigure);
 }
 // An actor of the story's scenes: quad i made small, given its cell and its world place.
-void Actor(int i, float u0, float u1, float v0, float v1, float x, float y) {
+void Actor(int i, SheetCell c, float x, float y) {
     InitSprite(g_EventActorQuads[i], kSmallFigure, kSmallFigure);
-    SetSpriteUV(g_EventActorQuads[i], u0, u1, v0, v1);
+    Pose(g_EventActorQuads[i], c);
     g_EventActorPos[i] = {x, y};
 }
 void LoadActorSheet(W w) { LoadTexture(w, &g_EventActorTexture, kPictureVillagers); }
@@ -246,25 +273,25 @@ void SetUpMap80(W w) {
         InitBoss07(w);
         Place(g_BossRec07, 964, 320);
         LoadActorSheet(w);
-        SetSpriteUV(g_EventActorQuads[0], 0, 0.125f, 0.125f, 0.25f);
-        Cell(g_BossRec04, 0.125f, 0, 0, 0.125f);
-        Cell(g_BossRec07, 0.124f, 0, 0.5f, 0.625f);
+        Pose(g_EventActorQuads[0], kElderFacingRight);
+        Cell(g_BossRec04, kBoss04FacingLeft);
+        Cell(g_BossRec07, kBoss07FacingLeft);
         g_EventActorPos[0] = {320, 320};
     }
     if (Flag(kFlagDuelistFallen) && !Flag(kFlagMasterWaited)) {
         InitBoss10(w);
         Place(g_BossRec10, 1224, 320);
-        Cell(g_BossRec10, 0.124f, 0, 0.5f, 0.625f);
+        Cell(g_BossRec10, kBoss10FacingLeft);
     }
     if (Flag(kFlagChainedGatePassed) && !Flag(kFlagWokeAtTheCheckpoint)) {
         InitBoss11(w);
         MakeSmall(g_BossRec11);
-        Cell(g_BossRec11, 0.124f, 0, 0, 0.125f);
+        Cell(g_BossRec11, kBoss11FacingLeft);
         Place(g_BossRec11, 1260, 320);
         InitBoss18(w);
         Place(g_BossRec18, 768, 320);
         LoadActorSheet(w);
-        SetSpriteUV(g_EventActorQuads[0], 0, 0.125f, 0.125f, 0.25f);
+        Pose(g_EventActorQuads[0], kElderFacingRight);
     } else if (Flag(kFlagEpilogueUnderWay)) {
         InitBoss11(w);
         MakeSmall(g_BossRec11);
@@ -272,7 +299,7 @@ void SetUpMap80(W w) {
         InitBoss15(w);
         Place(g_BossRec15, 1232, 320);
         LoadActorSheet(w);
-        Actor(0, 0.124f, 0, 0.125f, 0.25f, 900, 320);
+        Actor(0, kElderFacingLeft, 900, 320);
     }
     if (!Flag(kFlagEpilogueUnderWay)) InitMap80Props(w);
     LoadTowerTune(Flag(kFlagIslandReached), !Flag(kFlagEpilogueUnderWay));
@@ -367,7 +394,7 @@ void SetUpMap86(W w) {
         InitBoss08(w);
         Place(g_BossRec08, 1604, 320);
         LoadTexture(w, &g_EventActorTexture, kPictureHeroine);
-        SetSpriteUV(g_EventActorQuads[0], 0.125f, 0.25f, 0.1875f, 0.25f);
+        Pose(g_EventActorQuads[0], pose::kFallen);
     }
     if (Flag(kFlagSideFightsSet) && !Flag(kFlagMarshSideFightWon)) {
         InitBoss23(w);
@@ -439,32 +466,32 @@ void SetUpMap92(W w) {
     if (!Flag(kFlagTempleFought)) {
         InitBoss08(w);
         MakeSmall(g_BossRec08);
-        Cell(g_BossRec08, 0.375f, 0.5f, 0, 0.125f);
+        Cell(g_BossRec08, kBoss08FacingRight);
         Place(g_BossRec08, 992, 320);
         InitBoss11(w);
         MakeSmall(g_BossRec11);
-        Cell(g_BossRec11, 0.124f, 0, 0, 0.125f);
+        Cell(g_BossRec11, kBoss11FacingLeft);
         Place(g_BossRec11, 960, 320);
     }
     FieldMapHook(w);
     if (!Flag(kFlagTempleFought)) {
         LoadActorSheet(w);
-        Actor(0, 0, 0.125f, 0.125f, 0.25f, 372, 320);
+        Actor(0, kElderFacingRight, 372, 320);
     }
     if (Flag(kFlagMarshFought) && !Flag(kFlagWatchKept)) {
         LoadActorSheet(w);
-        Actor(0, 0, 0.125f, 0.375f, 0.5f, 962, 320);
-        Actor(1, 0.125f, 0.25f, 0.1875f, 0.25f, 820, 320);
+        Actor(0, kVillagerRow3Right, 962, 320);
+        Actor(1, kVillagersLowHalfCell, 820, 320);
     }
     if (Flag(kFlagGeneralOnTheRoad) && !Flag(kFlagLordCarriedBack)) {
         LoadActorSheet(w);
-        Actor(0, 0, 0.125f, 0.375f, 0.5f, 992, 320);
-        Actor(1, 0, 0.125f, 0.25f, 0.375f, 896, 320);
+        Actor(0, kVillagerRow3Right, 992, 320);
+        Actor(1, kVillagerRow2Right, 896, 320);
     }
     if (Flag(kFlagMastersSwordGiven) && !Flag(kFlagSideFightsSet)) {
         InitBoss23(w);
         Place(g_BossRec04, 960, 320);
-        Cell(g_BossRec04, 0.124f, 0, 0.375f, 0.5f);
+        Cell(g_BossRec04, kBoss23FacingLeft);
     }
     MapTune(kTuneMountainPass);
     g_InnPrice = kInnPrice;
@@ -601,7 +628,7 @@ void SetUpMap104(W w) {
     }
     if (Flag(kFlagSideFightsSet) && !Flag(kFlagFortressSideFightWon)) {
         InitBoss21(w);
-        Cell(g_BossRec06, 0.124f, 0, 0, 0.125f);
+        Cell(g_BossRec06, kBoss21FacingLeft);
         Place(g_BossRec06, 692, 320);
     }
     InitMap104Props(w);
@@ -653,18 +680,18 @@ void SetUpMap108(W w) {
     }
     if (Flag(kFlagRivalLastFormBeaten) && !Flag(kFlagShoreDuelWon)) {
         InitBoss09(w);
-        Cell(g_BossRec09, 0, 0.125f, 0.25f, 0.375f);
+        Cell(g_BossRec09, kBoss09FacingRight);
         Place(g_BossRec09, 1228, 320);
     }
     if (Flag(kFlagFoxGiftTaken) && !Flag(kFlagRivalAtPeace)) {
         InitBoss11(w);
         MakeSmall(g_BossRec11);
-        Cell(g_BossRec11, 0, 0.125f, 0, 0.125f);
+        Cell(g_BossRec11, kBoss11FacingRight);
         Place(g_BossRec11, 7456, 320);
         InitBoss20(w);
         Place(g_BossRec20, 6940, 320);
         // The captain's own figure from its sheet's fifth row; the guard beside it keeps its cell.
-        Cell(g_BossRec20, 0, 0.125f, 0.5f, 0.625f);
+        Cell(g_BossRec20, kBoss20FacingRight);
     }
     MapTune(kTuneAfterTheLastFight);
     g_InnPrice = kInnPrice;
@@ -704,11 +731,11 @@ void SetUpMap110(W w) {
     if (!Flag(kFlagMasterTested) && Flag(kFlagMasterOnTheShore)) {
         InitBoss11(w);
         MakeSmall(g_BossRec11);
-        Cell(g_BossRec11, 0, 0.125f, 0, 0.125f);
+        Cell(g_BossRec11, kBoss11FacingRight);
         g_BossRec11.worldY = 320;
         InitBoss10(w);
         Place(g_BossRec10, 4256, 320);
-        Cell(g_BossRec10, 0.124f, 0, 0.5f, 0.625f);
+        Cell(g_BossRec10, kBoss10FacingLeft);
     }
     if (Flag(kFlagEpilogueUnderWay)) {
         InitBoss10(w);
@@ -854,13 +881,13 @@ const MapExit kMap124Exits[] = {
 void SetUpMap126(W w) {
     if (!Flag(kFlagFirstGuardianBeaten) && Flag(kFlagChainsCut)) {
         InitBoss24(w);
-        Cell(g_BossRec20, 0.124f, 0, 0, 0.125f);
+        Cell(g_BossRec20, kBoss24FacingLeft);
         Place(g_BossRec20, 1076, 320);
     }
     if (Flag(kFlagFoxMaskFreed) && !Flag(kFlagFourthGuardianBeaten)) {
         InitBoss27(w);
         Place(g_BossRec25, 6200, 320);
-        Cell(g_BossRec25, 0, 0.125f, 0.375f, 0.5f);
+        Cell(g_BossRec25, kBoss27FacingRight);
     }
     if (Flag(kFlagFourthGuardianBeaten) && !Flag(kFlagFoxGiftTaken)) {
         InitBoss15(w);
@@ -929,11 +956,11 @@ constexpr float kMap132WardenY = 288;
 void SetUpMap132(W w) {
     if (!Flag(kFlagSecondGuardianBeaten)) {
         InitBoss25(w);
-        Cell(g_BossRec25, 0.124f, 0, 0.125f, 0.25f);
+        Cell(g_BossRec25, kBoss25FacingLeft);
         Place(g_BossRec25, 876, kMap132WardenY);
     } else if (!Flag(kFlagThirdGuardianBeaten)) {
         InitBoss26(w);
-        Cell(g_BossRec25, 0.124f, 0, 0.25f, 0.375f);
+        Cell(g_BossRec25, kBoss26FacingLeft);
         Place(g_BossRec25, 4164, 320);
     }
     MapTune(kTuneLastHall);
@@ -959,11 +986,11 @@ void SetUpMap134(W w) {
     if (!Flag(kFlagFoxMaskFreed)) {
         InitBoss28(w);
         Place(g_BossRec28, 7160, 320);
-        Cell(g_BossRec28, 0, 0.125f, 0, 0.125f);
+        Cell(g_BossRec28, kBoss28FacingRight);
         SetSpriteARGB(g_BossRec28.body, 255, 255, 255, 0);
         InitBoss15(w);
         Place(g_BossRec15, 7332, 320);
-        Cell(g_BossRec15, 0.375f, 0.5f, 0, 0.125f);
+        Cell(g_BossRec15, kBoss15FacingRight);
     }
     MapTune(kTuneLastHall);
     g_InnPrice = kInnPrice;
@@ -985,7 +1012,7 @@ void SetUpMap136(W w) {
         InitBoss28(w);
         Place(g_BossRec28, 5752, 320);
     } else {
-        Cell(g_BossRec11, 0, 0.125f, 0, 0.125f);
+        Cell(g_BossRec11, kBoss11FacingRight);
     }
     MapTune(Flag(kFlagLastFightWon) ? kTuneAfterTheLastFight : kTuneBeforeTheLastFight);
     g_InnPrice = kInnPrice;

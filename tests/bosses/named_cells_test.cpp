@@ -1,10 +1,10 @@
-// The bosses and the story's figures give their pictures by the named cells of their sheets: `SetBossCells(r.attackBox,
-// 3, 1, 4, 1, m)` or `SetSpriteUV(r.body, 0.124f, 0, 0, 0.125f)` says nothing of the frame it shows, `kBoss03DashTrail`
-// or `kBoss05WalkLeft` does. A cell computed from a stage table or a choice keeps its computation, with its constant
+// The bosses, the story's figures, the maps' waiting figures, the menus and the heroine's own poses give their
+// pictures by the named cells of their sheets: `SetBossCells(r.attackBox, 3, 1, 4, 1, m)` or
+// `SetSpriteUV(r.body, 0.124f, 0, 0, 0.125f)` says nothing of the frame it shows, `kBoss03DashTrail` or
+// `kBoss05WalkLeft` does. A cell computed from a stage table or a choice keeps its computation, with its constant
 // parts named.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,34 +13,32 @@
 
 namespace {
 
-using testing_support::ForEachSourceFile;
+using testing_support::CodeOf;
+using testing_support::FoundInTree;
+using testing_support::LinesWhere;
+using testing_support::Listed;
 
 // A picture call (the cells of a boss sheet, texture coordinates, a pose or a picture helper) with a
 // bare number among its cells or coordinates, also as a choice's arm or in a cell written out in
-// braces; the indexes of a named table and the numbers a computation adds do not count.
+// braces; the indexes of a named table and the numbers a computation adds do not count. A map's
+// actor is given its cell and then its place: only the cell counts. The attack tables' rows give
+// column and row as `Cell(col, row)` and are not picture calls.
 std::vector<std::string> RawCells(const std::string& file, const std::string& text) {
-    static const std::regex call(R"(\b(SetBossCells?|SetSpriteUV4?|\w*Pose|\w*Picture|\w*Columns?)\([^,]*,(.*))");
+    static const std::regex call(
+        R"(\b(?:(?:SetBossCells?|SetSpriteUV4?|Cell(?=\(\s*[A-Za-z_])|\w*Pose|\w*Picture|\w*Columns?)\([^,]*,(.*)|Actor\(\w+,([^,]*)))");
     static const std::regex bareNumber(R"((^|[,?:({])\s*\d)");
     static const std::regex index(R"(\[[^\[\]]*\])");
-    std::vector<std::string> found;
-    std::istringstream lines(text);
-    std::string line;
-    std::smatch m;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        const std::string code = line.substr(0, line.find("//"));
-        if (!std::regex_search(code, m, call)) continue;
-        const std::string cells = std::regex_replace(m[2].str(), index, "[]");
-        if (std::regex_search(cells, bareNumber)) found.push_back(file + ":" + std::to_string(number) + ": " + line);
-    }
-    return found;
+    return LinesWhere(file, text, [](const std::string& line) {
+        const std::string code = CodeOf(line);
+        std::smatch m;
+        if (!std::regex_search(code, m, call)) return false;
+        const std::string cells = std::regex_replace(m[m[1].matched ? 1 : 2].str(), index, "[]");
+        return std::regex_search(cells, bareNumber);
+    });
 }
 
 TEST(NamedBossCells, TheCheckFindsARawCell) {
-    struct Case {
-        const char* text;
-        bool found;
-    };
-    const Case cases[] = {
+    const testing_support::Planted cases[] = {
         {"    SetBossCells(r.attackBox, 3, 1, 4, 1, MirrorFor(r.facing, Mirror::Exact));\n", true},
         {"    SetBossCell(r.body, 6, 0, MirrorFor(r.facing));\n", true},
         {"    SetBossCell(r.body, shout ? 0 : 5, 2, m);\n", true},
@@ -66,19 +64,27 @@ TEST(NamedBossCells, TheCheckFindsARawCell) {
         {"    BodyColumn(0.125f, 0.25f);\n", true},
         {"    PoseColumns(Masked(), kMaskedRightColumns);\n", false},
         {"    Pose(t.body, OnRow(kTwinLeftColumns, t.rowV, t.rowV + kTwinRowHeight));\n", false},
+        {"        Cell(g_BossRec07, 0.124f, 0, 0.5f, 0.625f);\n", true},
+        {"        Cell(g_BossRec07, kBoss07FacingLeft);\n", false},
+        {"     {.from = 2, .to = 3, .box = Move(5), .cell = Cell(2, 0)},\n", false},
+        {"        MoveSprite(Actor(), 0, -12);\n", false},
+        {"        Actor(1, 0.125f, 0.25f, 0.1875f, 0.25f, 820, 320);\n", true},
+        {"        Actor(0, {0.124f, 0, 0.125f, 0.25f}, 900, 320);\n", true},
+        {"        Actor(0, kElderFacingLeft, 900, 320);\n", false},
+        {"        SetPose({6, 4});\n", true},
+        {"        SetPose(kBlinkRight);\n", false},
+        {"    SetSpriteUV(g_MusicRoomListQuad, 0, 1, kBand * entry, kBand * (entry + 1));\n", true},
+        {"    Pose(g_MusicRoomListQuad, OnRow(kWholeWidth, kBand * entry, kBand * (entry + 1)));\n", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(!RawCells("planted.cpp", c.text).empty(), c.found) << c.text;
+    testing_support::ExpectFinds(RawCells, cases);
 }
 
-// The bosses, and the story's figures on their sheets and the events' own.
+// The bosses, the story's figures on their sheets and the events' own, the maps' figures, the
+// menus, the heroine's poses on the field and the shell.
 TEST(NamedBossCells, EveryBossAndFigureGivesItsPicturesByNamedCells) {
-    std::vector<std::string> found;
-    ForEachSourceFile({"src/bosses", "src/story"}, [&](const std::string& file, const std::string& text) {
-        for (const std::string& hit : RawCells(file, text)) found.push_back(hit);
-    });
-    std::string listed;
-    for (const std::string& hit : found) listed += hit + "\n";
-    EXPECT_TRUE(found.empty()) << found.size() << " raw:\n" << listed;
+    const std::vector<std::string> found =
+        FoundInTree({"src/bosses", "src/story", "src/scene", "src/menus", "src/field", "src/shell"}, RawCells);
+    EXPECT_TRUE(found.empty()) << "raw cells, " << Listed(found);
 }
 
 }  // namespace

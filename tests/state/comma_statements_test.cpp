@@ -14,7 +14,8 @@
 
 namespace {
 
-using testing_support::ForEachSourceFile;
+using testing_support::FoundInTree;
+using testing_support::Listed;
 
 // The text with its comments, strings, characters and preprocessor lines blanked, each kept at its length
 // so that a place in it is the same place in the file.
@@ -150,11 +151,7 @@ std::vector<std::string> CommaStatements(const std::string& file, const std::str
 }
 
 TEST(CommaStatements, TheCheckFindsTwoActionsOnOneComma) {
-    struct Case {
-        const char* text;
-        bool found;
-    };
-    const Case cases[] = {
+    const testing_support::Planted cases[] = {
         {"void F() {\n    if (step == 28) g_BossBattle = 0, g_EventActive = 1;\n}\n", true},
         {"void F() { --g_TowerFloor, g_FloorCaptionTimer = 0; }\n", true},
         {"    switch (step) {\n        case 19: g_AdvanceLock = 0, Counter() = 0;\n    }\n", true},
@@ -173,17 +170,12 @@ TEST(CommaStatements, TheCheckFindsTwoActionsOnOneComma) {
         {"void F() {\n    p = {1, 2};\n    std::pair<int, int> q = {3, 4};\n    auto [a, b] = q;\n}\n", false},
         {"#define TWO(a, b) a = 1, b = 2\nvoid F() { Walk(kRight, Reach(3, 4)); }\n", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(!CommaStatements("planted.cpp", c.text).empty(), c.found) << c.text;
+    testing_support::ExpectFinds(CommaStatements, cases);
 }
 
 TEST(CommaStatements, NoFileOfTheTreeHasOne) {
-    std::vector<std::string> found;
-    ForEachSourceFile({"src", "tests", "tools", "bench"}, [&](const std::string& file, const std::string& text) {
-        for (const std::string& hit : CommaStatements(file, text)) found.push_back(hit);
-    });
-    std::string listed;
-    for (const std::string& hit : found) listed += hit + "\n";
-    EXPECT_TRUE(found.empty()) << found.size() << " comma statements:\n" << listed;
+    const std::vector<std::string> found = FoundInTree({"src", "tests", "tools", "bench"}, CommaStatements);
+    EXPECT_TRUE(found.empty()) << "comma statements, " << Listed(found);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 #pragma GCC diagnostic pop
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -89,24 +88,16 @@ const NamedList* const kLists[] = {&Flags(), &Weapons(), &ScratchSlots(), &Sound
 
 // Where a file names one of the list's numbers again or uses one bare: the file, the line.
 std::vector<std::string> NamedAgain(const NamedList& list, const std::string& file, const std::string& text) {
-    std::vector<std::string> found;
-    std::istringstream lines(text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number)
-        if (std::regex_search(line, list.named) || std::regex_search(line, list.bare))
-            found.push_back(file + ":" + std::to_string(number) + ": " + line);
-    return found;
+    return testing_support::LinesWhere(file, text, [&](const std::string& line) {
+        return std::regex_search(line, list.named) || std::regex_search(line, list.bare);
+    });
 }
 std::vector<std::string> FlagsNamedAgain(const std::string& file, const std::string& text) {
     return NamedAgain(Flags(), file, text);
 }
 
 TEST(StoryFlags, TheCheckFindsAFlagNamedAgainOrReadByNumber) {
-    struct Case {
-        const char* text;
-        bool found;
-    };
-    const Case cases[] = {
+    const testing_support::Planted cases[] = {
         {"constexpr int kMap16StockFlag = 45;\n", true},
         {"constexpr int kFlagLordWoken = 45;\n", true},
         {"    if (g_EventFlags[45] == 1) Open();\n", true},
@@ -121,7 +112,7 @@ TEST(StoryFlags, TheCheckFindsAFlagNamedAgainOrReadByNumber) {
         {"bool Flag(int n) { return g_EventFlags[n] != 0; }\n", false},
         {"    g_EventFlags[kSavedFlags - 1] = 1;\n", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(!FlagsNamedAgain("planted.cpp", c.text).empty(), c.found) << c.text;
+    testing_support::ExpectFinds(FlagsNamedAgain, cases);
 }
 
 TEST(StoryFlags, EachNumberHasOneNameAndOneMeaningInTheList) {
@@ -184,26 +175,16 @@ TEST(NamedLists, EachDataFileHasOneNameInTheList) {
 }
 
 TEST(NamedLists, NoOtherFileNamesANumberOfAListOrUsesOneBare) {
-    const fs::path root(QUORRIN_SOURCE_DIR);
-    std::vector<std::string> found;
-    for (const char* folder : {"src", "tests", "tools"})
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-            const std::string ext = entry.path().extension().string();
-            const std::string file = fs::relative(entry.path(), root).generic_string();
-            // This file holds the planted cases.
-            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h") ||
-                file == "tests/state/named_lists_test.cpp")
-                continue;
-            const std::string text = ReadText(entry.path());
-            for (const NamedList* list : kLists) {
-                if (file == list->file) continue;
-                const std::vector<std::string> here = NamedAgain(*list, file, text);
-                found.insert(found.end(), here.begin(), here.end());
-            }
-        }
-    std::string all;
-    for (const std::string& f : found) all += f + "\n";
-    EXPECT_TRUE(found.empty()) << found.size() << " lines:\n" << all;
+    const std::vector<std::string> found =
+        testing_support::FoundInTree({"src", "tests", "tools"}, [](const std::string& file, const std::string& text) {
+            std::vector<std::string> here;
+            if (file == "tests/state/named_lists_test.cpp") return here;  // this file holds the planted cases
+            for (const NamedList* list : kLists)
+                if (file != list->file)
+                    for (std::string& hit : NamedAgain(*list, file, text)) here.push_back(std::move(hit));
+            return here;
+        });
+    EXPECT_TRUE(found.empty()) << testing_support::Listed(found);
 }
 
 }  // namespace

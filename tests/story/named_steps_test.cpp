@@ -3,7 +3,6 @@
 // raw texture rectangle says nothing of the picture it shows.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,30 +11,24 @@
 
 namespace {
 
-using testing_support::ForEachSourceFile;
+using testing_support::CodeOf;
+using testing_support::FoundInTree;
+using testing_support::LinesWhere;
+using testing_support::Listed;
 
 // A step compared with a bare number or a case label that is one, and the heroine's sprite given a
 // cell by its texture coordinates.
 std::vector<std::string> Unnamed(const std::string& file, const std::string& text) {
     static const std::regex bareStep(R"(\bstep\s*(==|!=|>=|<=|<|>)\s*\d|\bcase\s+\d+\s*:)");
     static const std::regex rawPose(R"(\b(Pose|SetSpriteUV)\(g_HeroineSprite,\s*[-\d.])");
-    std::vector<std::string> found;
-    std::istringstream lines(text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        const std::string code = line.substr(0, line.find("//"));
-        if (std::regex_search(code, bareStep) || std::regex_search(code, rawPose))
-            found.push_back(file + ":" + std::to_string(number) + ": " + line);
-    }
-    return found;
+    return LinesWhere(file, text, [](const std::string& line) {
+        const std::string code = CodeOf(line);
+        return std::regex_search(code, bareStep) || std::regex_search(code, rawPose);
+    });
 }
 
 TEST(NamedSteps, TheCheckFindsABareStepOrARawPose) {
-    struct Case {
-        const char* text;
-        bool found;
-    };
-    const Case cases[] = {
+    const testing_support::Planted cases[] = {
         {"    if (step == 13) GatekeeperSilent(w, step);\n", true},
         {"    case 40: PirateLeaves(step); break;\n", true},
         {"    if (step >= 28 && step <= kLastLordStep) DrawLord(w);\n", true},
@@ -47,17 +40,12 @@ TEST(NamedSteps, TheCheckFindsABareStepOrARawPose) {
         {"    SetSpriteUV(g_HeroineSprite, left, right, top, bottom);\n", false},
         {"    step += 1;  // if (step == 3) once\n", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(!Unnamed("planted.cpp", c.text).empty(), c.found) << c.text;
+    testing_support::ExpectFinds(Unnamed, cases);
 }
 
 TEST(NamedSteps, TheStoryAndTheScenesBranchOnNamedStepsAndPoseHerByName) {
-    std::vector<std::string> found;
-    ForEachSourceFile({"src/story", "src/scene"}, [&](const std::string& file, const std::string& text) {
-        for (const std::string& hit : Unnamed(file, text)) found.push_back(hit);
-    });
-    std::string listed;
-    for (const std::string& hit : found) listed += hit + "\n";
-    EXPECT_TRUE(found.empty()) << found.size() << " unnamed:\n" << listed;
+    const std::vector<std::string> found = FoundInTree({"src/story", "src/scene"}, Unnamed);
+    EXPECT_TRUE(found.empty()) << "unnamed, " << Listed(found);
 }
 
 }  // namespace
