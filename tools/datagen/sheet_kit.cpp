@@ -159,32 +159,17 @@ void Lance(Canvas& c, Pt from, Pt to, float width, Color col) {
     c.Line(from, {to.x - dx / len * 2, to.y - dy / len * 2}, std::max(0.8f, width * 0.15f), pal::White);
 }
 
+// The three strides of a walk; any step past the second takes the third.
+// clang-format off
+constexpr Pose kStrides[] = {
+    {.armFront = 55, .armBack = 120, .legFront = 24, .legBack = -20, .knee = 8},
+    {.armFront = 85, .armBack = 95, .legFront = 3, .legBack = -3, .knee = 28, .crouch = 0.8f},
+    {.armFront = 110, .armBack = 65, .legFront = -20, .legBack = 24, .knee = 8},
+};
+// clang-format on
+
 Pose Walk(int step, float sword) {
-    Pose p;
-    switch (step) {
-    case 0:
-        p.legFront = 24;
-        p.legBack = -20;
-        p.armFront = 55;
-        p.armBack = 120;
-        p.knee = 8;
-        break;
-    case 1:
-        p.legFront = 3;
-        p.legBack = -3;
-        p.knee = 28;
-        p.armFront = 85;
-        p.armBack = 95;
-        p.crouch = 0.8f;
-        break;
-    default:
-        p.legFront = -20;
-        p.legBack = 24;
-        p.armFront = 110;
-        p.armBack = 65;
-        p.knee = 8;
-        break;
-    }
+    Pose p = kStrides[step == 0 || step == 1 ? step : 2];
     p.sword = sword;
     return p;
 }

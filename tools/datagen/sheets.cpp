@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -71,154 +72,46 @@ enum PoseId {
     PoseCount
 };
 
-Pose MakePose(PoseId id) {
-    Pose p;
-    switch (id) {
-    case Idle: break;
-    case WalkA: return Walk(0, p.sword);
-    case WalkB: return Walk(1, p.sword);
-    case WalkC: return Walk(2, p.sword);
-    case WindUp:
-        p.lean = -8;
-        p.armFront = -130;
-        p.armBack = 150;
-        p.sword = -150;
-        p.legFront = 22;
-        p.legBack = -18;
-        p.crouch = 1.5f;
-        break;
-    case Strike:
-        p.lean = 18;
-        p.armFront = 2;
-        p.armBack = 165;
-        p.sword = -2;
-        p.legFront = 38;
-        p.legBack = -34;
-        p.crouch = 2.5f;
-        break;
-    case Burst:
-        p.armFront = -55;
-        p.armBack = -125;
-        p.sword = -80;
-        p.legFront = 16;
-        p.legBack = -16;
-        p.aura = Gold;
-        break;
-    case Hurt:
-        p.hurt = true;
-        p.armFront = -35;
-        p.armBack = -150;
-        p.sword = -40;
-        p.legFront = 20;
-        p.legBack = 8;
-        p.knee = 20;
-        break;
-    case Dead:
-        p.lying = true;
-        p.closedEyes = true;
-        p.sword = 999;
-        p.armFront = 100;
-        p.armBack = 80;
-        break;
-    case Fallen:
-        p.lying = true;
-        p.closedEyes = true;
-        p.sword = 20;
-        p.armFront = 60;
-        p.armBack = 120;
-        break;
-    case HighGuard:
-        p.armFront = -80;
-        p.sword = -90;
-        p.armBack = 120;
-        p.legFront = 12;
-        p.legBack = -12;
-        break;
-    case LowStance:
-        p.lean = 12;
-        p.armFront = 150;
-        p.sword = 165;
-        p.crouch = 3;
-        p.legFront = 32;
-        p.legBack = -30;
-        break;
-    case Spin:
-        p.lean = 24;
-        p.armFront = -18;
-        p.sword = -8;
-        p.armBack = 200;
-        p.crouch = 2;
-        p.legFront = 40;
-        p.legBack = -40;
-        p.dash = 2;
-        break;
-    case Blink:
-        p.dash = 5;
-        p.lean = 28;
-        p.armFront = 150;
-        p.sword = 172;
-        p.legFront = 30;
-        p.legBack = -42;
-        break;
-    case Thrust:
-        p.lean = 22;
-        p.armFront = -4;
-        p.armBack = 150;
-        p.sword = -4;
-        p.legFront = 42;
-        p.legBack = -40;
-        p.crouch = 3.5f;
-        break;
-    case Chop:
-        p.lean = 26;
-        p.armFront = 40;
-        p.sword = 62;
-        p.crouch = 4;
-        p.legFront = 34;
-        p.legBack = -30;
-        break;
-    case TwinA:
-        p = MakePose(Strike);
-        p.twoBlades = true;
-        break;
-    case TwinB:
-        p = MakePose(Spin);
-        p.twoBlades = true;
-        break;
-    case TwinStart:
-        p.twoBlades = true;
-        p.armFront = -60;
-        p.sword = -80;
-        p.armBack = -115;
-        p.legFront = 14;
-        p.legBack = -14;
-        break;
-    case SpecialRise:
-        p.armFront = -90;
-        p.sword = -90;
-        p.armBack = -110;
-        p.legFront = 10;
-        p.legBack = -10;
-        p.crouch = -1;
-        break;
-    case SpecialLow:
-        p.crouch = 4;
-        p.lean = 20;
-        p.armFront = 170;
-        p.sword = 182;
-        p.legFront = 36;
-        p.legBack = -36;
-        break;
-    case Calm:
-        p.sword = 999;
-        p.armFront = 95;
-        p.armBack = 85;
-        p.closedEyes = true;
-        break;
-    case PoseCount: break;
-    }
+// Two blades: the second in the back hand.
+Pose TwoBladed(Pose p) {
+    p.twoBlades = true;
     return p;
 }
+// The strike and the spin, each also drawn with a second blade.
+constexpr Pose kStrike = {
+    .lean = 18, .armFront = 2, .armBack = 165, .legFront = 38, .legBack = -34, .sword = -2, .crouch = 2.5f};
+constexpr Pose kSpin = {
+    .lean = 24, .armFront = -18, .armBack = 200, .legFront = 40, .legBack = -40, .sword = -8, .crouch = 2, .dash = 2};
+// Each pose of the figure sheets, in PoseId's order.
+// clang-format off
+const Pose kPoses[] = {
+    /* Idle */ {},
+    /* WalkA */ Walk(0, Pose{}.sword),
+    /* WalkB */ Walk(1, Pose{}.sword),
+    /* WalkC */ Walk(2, Pose{}.sword),
+    /* WindUp */ {.lean = -8, .armFront = -130, .armBack = 150, .legFront = 22, .legBack = -18, .sword = -150, .crouch = 1.5f},
+    /* Strike */ kStrike,
+    /* Burst */ {.armFront = -55, .armBack = -125, .legFront = 16, .legBack = -16, .sword = -80, .aura = Gold},
+    /* Hurt */ {.armFront = -35, .armBack = -150, .legFront = 20, .legBack = 8, .knee = 20, .sword = -40, .hurt = true},
+    /* Dead */ {.armFront = 100, .armBack = 80, .sword = 999, .lying = true, .closedEyes = true},
+    /* Fallen */ {.armFront = 60, .armBack = 120, .sword = 20, .lying = true, .closedEyes = true},
+    /* HighGuard */ {.armFront = -80, .armBack = 120, .legFront = 12, .legBack = -12, .sword = -90},
+    /* LowStance */ {.lean = 12, .armFront = 150, .legFront = 32, .legBack = -30, .sword = 165, .crouch = 3},
+    /* Spin */ kSpin,
+    /* Blink */ {.lean = 28, .armFront = 150, .legFront = 30, .legBack = -42, .sword = 172, .dash = 5},
+    /* Thrust */ {.lean = 22, .armFront = -4, .armBack = 150, .legFront = 42, .legBack = -40, .sword = -4, .crouch = 3.5f},
+    /* Chop */ {.lean = 26, .armFront = 40, .legFront = 34, .legBack = -30, .sword = 62, .crouch = 4},
+    /* TwinA */ TwoBladed(kStrike),
+    /* TwinB */ TwoBladed(kSpin),
+    /* TwinStart */ {.armFront = -60, .armBack = -115, .legFront = 14, .legBack = -14, .sword = -80, .twoBlades = true},
+    /* SpecialRise */ {.armFront = -90, .armBack = -110, .legFront = 10, .legBack = -10, .sword = -90, .crouch = -1},
+    /* SpecialLow */ {.lean = 20, .armFront = 170, .legFront = 36, .legBack = -36, .sword = 182, .crouch = 4},
+    /* Calm */ {.armFront = 95, .armBack = 85, .sword = 999, .closedEyes = true},
+};
+// clang-format on
+static_assert(std::size(kPoses) == PoseCount);
+
+Pose MakePose(PoseId id) { return kPoses[id]; }
 
 struct CellPose {
     PoseId pose;
