@@ -46,9 +46,12 @@ public:
     }
     void Stop() {
         if (!started_) return;
+        // Unhooked first, under the mixer's lock: the mixer keeps its hook over a close of the device
+        // and would call this capture, gone by then, as soon as the next sound system opens it.
+        Mix_SetPostMix(nullptr, nullptr);
         for (SoundId id : loaded_) SoundDrop(id, 0);
         loaded_.clear();
-        SoundShutdown();  // closes the device: the capture has stopped once this returns
+        SoundShutdown();
         FileSetRoot(oldRoot_);
         started_ = false;
     }
