@@ -1,6 +1,7 @@
 #include "figures.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace datagen {
 
@@ -67,6 +68,18 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
         line({14 - pose.dash - k * 2, 14.0f + k * 5}, {10 - pose.dash * 2 - k * 2, 14.0f + k * 5}, 1.2f, pal::Mist);
 
     const Pt hip = bones.hip, shoulder = bones.shoulder, head = bones.head;
+    // Points standing out of the head (a cat's ears, horns), one to each side's angle: a triangle from
+    // a root on the head, its base `spread` degrees either way, its tip turned by `tipTurn` of the side.
+    auto points = [&](std::initializer_list<float> sides, float rootAt, float spread, float baseAt, float tipTurn,
+                      Color col) {
+        for (float side : sides) {
+            Pt root = Add(head, Dir(-90 + lean + side, rootAt));
+            c.Poly({sp(Add(root, Dir(-90 + lean + side - spread, baseAt))),
+                    sp(Add(root, Dir(-90 + lean + side * tipTurn, 4.2f))),
+                    sp(Add(root, Dir(-90 + lean + side + spread, baseAt)))},
+                   col);
+        }
+    };
     float knee = pose.knee + pose.crouch * 9;
     auto leg = [&](float a, Color col) {
         Pt k = Add(hip, Dir(90 - a, 6));
@@ -162,24 +175,11 @@ void DrawFigure(Canvas& out, int x, int y, int size, const Pose& pose, const Loo
         break;
     case HairStyle::Cat:
         disc(Add(head, Dir(-90 + lean - 55, 1.8f)), 3.7f, look.hair);
-        for (float side : {-40.0f, 20.0f}) {
-            Pt root = Add(head, Dir(-90 + lean + side, 3.4f));
-            c.Poly(
-                {sp(Add(root, Dir(-90 + lean + side - 35, 1.8f))), sp(Add(root, Dir(-90 + lean + side * 0.5f, 4.2f))),
-                 sp(Add(root, Dir(-90 + lean + side + 35, 1.8f)))},
-                look.hair);
-        }
+        points({-40.0f, 20.0f}, 3.4f, 35, 1.8f, 0.5f, look.hair);
         break;
     case HairStyle::Bald: break;
     }
-    if (look.horns != kClear)
-        for (float side : {-35.0f, 25.0f}) {
-            Pt root = Add(head, Dir(-90 + lean + side, 3.6f));
-            c.Poly(
-                {sp(Add(root, Dir(-90 + lean + side - 40, 1.3f))), sp(Add(root, Dir(-90 + lean + side * 1.4f, 4.2f))),
-                 sp(Add(root, Dir(-90 + lean + side + 40, 1.3f)))},
-                look.horns);
-        }
+    if (look.horns != kClear) points({-35.0f, 25.0f}, 3.6f, 40, 1.3f, 1.4f, look.horns);
     // The face: forward-looking eye, the one feature that tells which way the figure faces.
     Pt eye = Add(head, Dir(25 + lean, 2.4f));
     if (look.mask != kClear) line(Add(eye, Dir(180 + lean, 5.5f)), Add(eye, Dir(lean, 1.6f)), 2.4f, look.mask);
