@@ -214,9 +214,9 @@ TEST(GameData, SheetsThatJoinEdgeToEdgeHaveNoGaps) {
         const char* file;
         std::vector<int> cells;
     };
-    // The house fronts' and the temple's walls and roofs stack into one face.
+    // The house fronts' (the inn's and the shop's signs too) and the temple's walls and roofs stack into one face.
     const Case cases[] = {{kPictureGroundTiles, {0, 1, 2, 3, 8, 9, 16, 21, 25, 32, 33}},
-                          {kPictureObjectTiles, {13, 18, 19, 22, 25, 37, 45}},
+                          {kPictureObjectTiles, {13, 18, 19, 22, 23, 25, 32, 37, 45}},
                           {kPictureFadeBlack, {0}},
                           {kPictureSpiritGauge, {0}}};
     for (const Case& c : cases) {

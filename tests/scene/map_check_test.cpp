@@ -733,6 +733,51 @@ const Spot kSpots[] = {
     {120, 7619, 7677, 35, 93, "the statue by the end wall"},
 };
 
+// The inn's and the shop's doors: the world x of her box's left edge that each door answers, and
+// the sign that must hang over its door (code 23 the inn's, 32 the shop's).
+struct SignedDoor {
+    int map;
+    int fromX, toX;
+    int sign;
+};
+constexpr int kInnSign = 23, kShopSign = 32, kHouseDoor = 37, kSignRow = 9, kDoorRow = 10;
+const SignedDoor kSignedDoors[] = {
+    {6, 1848, 1864, kInnSign},   {6, 3676, 3688, kShopSign},   {16, 504, 520, kInnSign},   {16, 1396, 1412, kShopSign},
+    {24, 5656, 5668, kInnSign},  {42, 3292, 3304, kInnSign},   {42, 1048, 1056, kShopSign}, {52, 2292, 2316, kShopSign},
+    {72, 2204, 2216, kInnSign},  {72, 4376, 4396, kShopSign},  {108, 6264, 6280, kInnSign}, {108, 2872, 2888, kShopSign},
+    {128, 884, 908, kInnSign},   {128, 1464, 1480, kShopSign}, {128, 1624, 1640, kShopSign},
+};
+
+// Each inn and shop door has its sign over it, and no other place has one, so a sign never sends
+// her to a door that does nothing.
+TEST(MapCheck, TheInnsAndShopsDoorsAndOnlyTheyHangTheirSigns) {
+    std::set<std::tuple<int, int, int>> expected;  // map, column, sign
+    for (const SignedDoor& d : kSignedDoors) {
+        SCOPED_TRACE("map " + std::to_string(d.map) + " x " + std::to_string(d.fromX));
+        const MapLayer& objects = CompiledObjectLayer(d.map);
+        int doors = 0;
+        for (int c = d.fromX / kTileSize; c <= (d.toX + kTileSize - 1) / kTileSize; ++c) {
+            if (objects[kDoorRow * kLayerWidth + c] != kHouseDoor) continue;
+            ++doors;
+            EXPECT_EQ(objects[kSignRow * kLayerWidth + c], d.sign) << "column " << c;
+            expected.insert({d.map, c, d.sign});
+        }
+        EXPECT_EQ(doors, 1);
+    }
+    std::set<std::tuple<int, int, int>> found;
+    for (const LayerFile& f : ReadLayerFiles()) {
+        if (f.kind != kMapLayerObject) continue;
+        for (int row = 0; row < kLayerRows; ++row)
+            for (int c = 0; c < kLayerColumns; ++c) {
+                const int code = CodeAt(f, row, c);
+                if (code != kInnSign && code != kShopSign) continue;
+                EXPECT_EQ(row, kSignRow) << f.name << " column " << c;
+                found.insert({f.map, c, code});
+            }
+    }
+    EXPECT_EQ(found, expected);
+}
+
 TEST(MapCheck, TheStorysPlacesCanBeReachedFromAnArrival) {
     ReadyToWalk();
     const auto arrivals = ArrivalsByMap();

@@ -538,6 +538,8 @@ enum class Prop {
     HouseWall,
     HouseWindow,
     HouseDoor,
+    InnSign,
+    ShopSign,
     TempleRoofLeft,
     TempleRoof,
     TempleRoofRight,
@@ -650,6 +652,27 @@ void PaintProp(Canvas& c, int x, int y, Prop p, Color col) {
         c.Rect(fx + 6, fy + 4, fx + 26, fy + 32, Bark);
         c.Rect(fx + 9, fy + 7, fx + 23, fy + 32, Wood);
         c.Circle(fx + 20, fy + 20, 1.8f, Gold);
+        break;
+    // The inn's and the shop's signs hang on the wall over their doors, so a player can tell those
+    // doors from the houses' at a glance: the inn a dark board with 宿, the shop an indigo noren
+    // with 店 and its slits.
+    case Prop::InnSign:
+        c.Rect(fx, fy, fx + 32, fy + 32, Paper);
+        c.Rect(fx, fy, fx + 3, fy + 32, Bark);
+        c.Rect(fx, fy + 29, fx + 32, fy + 32, Bark);
+        c.Line({fx + 10, fy}, {fx + 8, fy + 5}, 1, Ink), c.Line({fx + 22, fy}, {fx + 24, fy + 5}, 1, Ink);
+        c.Rect(fx + 5, fy + 4, fx + 28, fy + 28, Ink);
+        c.Rect(fx + 6, fy + 5, fx + 27, fy + 27, col);
+        c.Text(fx + 16 - Canvas::TextWidth("宿", 18) / 2.0f, fy + 6, "宿", 18, White);
+        break;
+    case Prop::ShopSign:
+        c.Rect(fx, fy, fx + 32, fy + 32, Paper);
+        c.Rect(fx, fy, fx + 3, fy + 32, Bark);
+        c.Rect(fx, fy + 29, fx + 32, fy + 32, Bark);
+        c.Rect(fx + 3, fy + 2, fx + 31, fy + 5, Bark);  // the rod it hangs from
+        c.Rect(fx + 5, fy + 5, fx + 29, fy + 29, col);
+        c.Text(fx + 17 - Canvas::TextWidth("店", 16) / 2.0f, fy + 5, "店", 16, White);
+        for (float x : {fx + 13, fx + 21}) c.Rect(x, fy + 22, x + 1, fy + 29, Paper);  // the slits
         break;
     case Prop::Pillar:
         c.Rect(fx + 8, fy, fx + 24, fy + 32, col), c.Rect(fx + 11, fy, fx + 13, fy + 32, Shade(col, 1.2f)),
@@ -764,14 +787,14 @@ void ObjectAtlas(Canvas& c) {
         {20, Prop::Tuft, Moss},
         {21, Prop::Rail, Wood},
         {22, Prop::HouseWindow, Paper},
-        {23, Prop::Barrel, Bark},
+        {23, Prop::InnSign, Shade(Bark, 0.8f)},
         {24, Prop::TempleRoofRight, Slate},
         {25, Prop::HouseWall, Paper},
         {26, Prop::Smoke, Mix(Slate, Ash, 0.45f)},
         {27, Prop::Wisp, Mix(Slate, Ash, 0.6f)},
         {28, Prop::Door, Wood},
         {29, Prop::Pillar, Stone},
-        {32, Prop::Pillar, Ash},
+        {32, Prop::ShopSign, Deep},
         {36, Prop::Roof, Red},
         {37, Prop::HouseDoor, Paper},
         {40, Prop::RoofRight, Red},
