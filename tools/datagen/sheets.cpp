@@ -660,7 +660,8 @@ void PaintProp(Canvas& c, int x, int y, Prop p, Color col) {
         c.Rect(fx, fy, fx + 32, fy + 32, Paper);
         c.Rect(fx, fy, fx + 3, fy + 32, Bark);
         c.Rect(fx, fy + 29, fx + 32, fy + 32, Bark);
-        c.Line({fx + 10, fy}, {fx + 8, fy + 5}, 1, Ink), c.Line({fx + 22, fy}, {fx + 24, fy + 5}, 1, Ink);
+        c.Line({fx + 10, fy}, {fx + 8, fy + 5}, 1, Ink);  // the cords it hangs by
+        c.Line({fx + 22, fy}, {fx + 24, fy + 5}, 1, Ink);
         c.Rect(fx + 5, fy + 4, fx + 28, fy + 28, Ink);
         c.Rect(fx + 6, fy + 5, fx + 27, fy + 27, col);
         c.Text(fx + 16 - Canvas::TextWidth("宿", 18) / 2.0f, fy + 6, "宿", 18, White);
