@@ -200,6 +200,42 @@ TEST(CastLooks, HudFacesOfOneTimeShareTheirGround) {
     EXPECT_NE(Hex(ground(3)), Hex(ground(0))) << "the later faces look like the journey's";
 }
 
+// The loading screen's runner is the heroine as her field figure shows her when the story unlocks
+// the picture: her journey's colours on the pictures unlocked before she rises again, her later
+// ones after (from the duelist's fall on). Her hair and her coat must cover the runner's share of
+// the picture; another's look (小夜's, say) leaves them missing.
+TEST(CastLooks, TheLoadingRunnerWearsHerFieldFiguresLookOfItsTime) {
+    const Picture& figures = Painted(kPictureHeroine);
+    auto coat = [&](int row) { return At(figures, 16, row * 32 + 18); };
+    struct Time {
+        const char* what;
+        int figureRow;
+        std::vector<const char*> pictures;
+    };
+    const Time times[] = {
+        {"her journey", 0, {kPictureLoadingWakingInTheDark, kPictureLoadingVillage, kPictureLoadingGate,
+                            kPictureLoadingSea, kPictureLoadingRoad, kPictureLoadingIsland, kPictureLoadingCave,
+                            kPictureLoadingForest, kPictureLoadingMountains, kPictureLoadingTower}},
+        {"risen again", 6, {kPictureLoadingRuins, kPictureLoadingShip, kPictureLoadingCastle, kPictureLoadingNight,
+                            kPictureLoadingBridge, kPictureLoadingStronghold, kPictureLoadingLastRoad}},
+    };
+    constexpr int kRunnerShare = 400;  // pixels of each, of a runner 192 pixels tall
+    for (const Time& t : times) {
+        const std::uint32_t hair = FigureHair(figures, 0, t.figureRow), clothes = coat(t.figureRow);
+        for (const char* name : t.pictures) {
+            const Picture& p = Painted(name);
+            int hairPixels = 0, coatPixels = 0;
+            for (int y = 0; y < 440; ++y)
+                for (int x = 0; x < 640; ++x) {
+                    hairPixels += At(p, x, y) == hair;
+                    coatPixels += At(p, x, y) == clothes;
+                }
+            EXPECT_GE(hairPixels, kRunnerShare) << name << " (" << t.what << "): her hair " << Hex(hair);
+            EXPECT_GE(coatPixels, kRunnerShare) << name << " (" << t.what << "): her coat " << Hex(clothes);
+        }
+    }
+}
+
 // ---- The faces' moods ----------------------------------------------------------------------
 
 using datagen::FaceMood;

@@ -1137,10 +1137,14 @@ void LoadingPicture(Canvas& c, const Scene& s, int index) {
     Canvas scene(640, 440);
     PaintScene(scene, s, 640, 440);
     c.Blit(scene, 0, 0);
-    // The heroine on her way, a different stride on every picture.
+    // The heroine on her way, a different stride on every picture, dressed as she is when the story
+    // unlocks the picture: the prologue's, her journey's, and once she has risen again (the pictures
+    // unlocked from the duelist's fall on) her later look.
     const PoseId poses[] = {WalkA, Idle, Strike, WalkC, HighGuard, Calm, Blink, WindUp, Spin};
-    const Look* looks[] = {&kEarly, &kLater, &kEarly, &kSecond, &kLater};
-    DrawFigure(c, 60 + (index % 5) * 70, 440 - 200, 192, MakePose(poses[index % 9]), *looks[index % 5], index % 2 == 1);
+    constexpr int kRisenAgain[] = {5, 9, 14, 15, 17, 18, 19}, kPrologueLoading = 4;
+    const bool risen = std::find(std::begin(kRisenAgain), std::end(kRisenAgain), index) != std::end(kRisenAgain);
+    const Look& look = index == kPrologueLoading ? kPrologue : risen ? kLater : kEarly;
+    DrawFigure(c, 60 + (index % 5) * 70, 440 - 200, 192, MakePose(poses[index % 9]), look, index % 2 == 1);
     // The bottom strip and the right edge stay plain under the game's caption.
     c.Rect(0, 440, 680, 480, Paper);
     c.Rect(640, 0, 680, 480, Paper);
