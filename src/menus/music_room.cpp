@@ -33,7 +33,7 @@ constexpr const char* kPictureFiles[kMusicRoomPictures] = {
     kPictureLoadingPrologue,
     kPictureLoadingShip,
     kPictureLoadingIsland,
-    kPictureLoadingSea,
+    kPictureLoadingMarsh,
     kPictureLoadingNight,
 };
 constexpr float kBand = 0.05f;  // one entry's share of the list strip and of the marks

@@ -46,7 +46,7 @@ const char* const kLoadingPictureFiles[kLoadingPictureSlots] = {
     kPictureLoadingWakingInTheDark,
     kPictureLoadingVillage,
     kPictureLoadingGate,
-    kPictureLoadingSea,
+    kPictureLoadingMarsh,
     kPictureLoadingRoad,
     kPictureLoadingIsland,
     kPictureLoadingCave,

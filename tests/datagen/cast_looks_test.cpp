@@ -214,7 +214,7 @@ TEST(CastLooks, TheLoadingRunnerWearsHerFieldFiguresLookOfItsTime) {
     };
     const Time times[] = {
         {"her journey", 0, {kPictureLoadingWakingInTheDark, kPictureLoadingVillage, kPictureLoadingGate,
-                            kPictureLoadingSea, kPictureLoadingRoad, kPictureLoadingIsland, kPictureLoadingCave,
+                            kPictureLoadingMarsh, kPictureLoadingRoad, kPictureLoadingIsland, kPictureLoadingCave,
                             kPictureLoadingForest, kPictureLoadingMountains, kPictureLoadingTower}},
         {"risen again", 6, {kPictureLoadingRuins, kPictureLoadingShip, kPictureLoadingCastle, kPictureLoadingNight,
                             kPictureLoadingBridge, kPictureLoadingStronghold, kPictureLoadingLastRoad}},

@@ -61,7 +61,7 @@ std::string MakeGameFolder() {
     for (const char* path :
          {kPictureLoadingRoad, kPictureLoadingIsland, kPictureLoadingCave, kPictureLoadingPrologue, kPictureLoadingShip,
           kPictureLoadingForest, kPictureLoadingTower, kPictureLoadingVillage, kPictureLoadingCastle,
-          kPictureLoadingSea, kPictureLoadingWakingInTheDark, kPictureLoadingGate, kPictureLoadingMountains,
+          kPictureLoadingMarsh, kPictureLoadingWakingInTheDark, kPictureLoadingGate, kPictureLoadingMountains,
           kPictureLoadingNight, kPictureLoadingStronghold, kPictureFadeBlack, kPictureLoadingRuins,
           kPictureLoadingBridge, kPictureLoadingLastRoad})
         WritePicture(root + "/" + path, 8, 0xFFC08080);

@@ -53,7 +53,7 @@ const Portrait kPortraits[] = {
      "洞の双子"},
     {Code(kPictureStaffRollAi), Code(kPictureBackdropIsland), {1, 24, Mood::Sad}, kNone, "藍", "島の薬師"},
     {Code(kPictureStaffRollGantetsu), Code(kPictureBackdropCaves), {1, 32, Mood::Calm}, kNone, "岩鉄", "関の門番"},
-    {Code(kPictureStaffRollGeiha), Code(kPictureLoadingSea), {1, 8, Mood::Smile}, kNone, "鯨波", "海賊船長"},
+    {Code(kPictureStaffRollGeiha), Code(kPictureBackdropShip), {1, 8, Mood::Smile}, kNone, "鯨波", "海賊船長"},
     {Code(kPictureStaffRollJakotsu), Code(kPictureBackdropDarkSky), {1, 40, Mood::Grim}, kNone, "蛇骨", "妖玉使い"},
     {Code(kPictureStaffRollSayo), Code(kPictureBackdropDarkSky), {2, 10, Mood::Smile}, kNone, "小夜", "頼綱の娘"},
     {Code(kPictureStaffRollYoichi), Code(kPictureLoadingGate), {0, 48, Mood::Smile}, kNone, "与市", "流れの用心棒"},

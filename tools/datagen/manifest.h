@@ -140,7 +140,7 @@ inline constexpr std::array kManifest = {
     Loading(kPictureLoadingTower, "loading: the tower"),
     Loading(kPictureLoadingVillage, "loading: the village"),
     Loading(kPictureLoadingCastle, "loading: the castle"),
-    Loading(kPictureLoadingSea, "loading: the sea"),
+    Loading(kPictureLoadingMarsh, "loading: the marsh by night"),
     Loading(kPictureLoadingWakingInTheDark, "loading: waking in the dark"),
     Loading(kPictureLoadingGate, "loading: the gate"),
     Loading(kPictureLoadingMountains, "loading: the mountains"),

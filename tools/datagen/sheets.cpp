@@ -831,7 +831,7 @@ void ObjectAtlas(Canvas& c) {
 
 // ---- Scenes -----------------------------------------------------------------------------------
 
-enum class Feature { Houses, Trees, Sea, Ship, Cave, Tower, Castle, Arena, Walls, Gate, Stars, Palisade, Valley };
+enum class Feature { Houses, Trees, Sea, Ship, Cave, Tower, Castle, Arena, Walls, Gate, Stars, Palisade, Valley, Marsh };
 
 struct Scene {
     Color skyTop, skyBottom, far, near;
@@ -847,6 +847,34 @@ void Hills(Canvas& c, float base, float amp, Color col, std::uint32_t seed, int 
     for (int x = 0; x < w; ++x) {
         float y = base - amp * (0.6f * std::sin(x / 97.0f + p1) + 0.4f * std::sin(x / 41.0f + p2));
         c.Rect(x, y, x + 1, h, col);
+    }
+}
+
+// 蛇ヶ淵 by night: dead trees over dark pools among the reeds, and the pale fires of the marsh
+// drifting over the water.
+void Marsh(Canvas& c, Rng& rng, int w, int h, float ground, Color near) {
+    for (int k = 0; k < 7; ++k) {  // bare trunks with a crooked bough or two
+        const float x = w * (0.05f + k * 0.15f) + rng.Below(30), top = ground - 90 - rng.Below(70);
+        c.Line({x, ground}, {x + rng.Below(12) - 6.0f, top}, 5, Shade(near, 0.7f));
+        c.Line({x, top + 30}, {x + 26, top + 8}, 2.5f, Shade(near, 0.7f));
+        c.Line({x, top + 48}, {x - 22, top + 30}, 2.5f, Shade(near, 0.7f));
+    }
+    c.Rect(0, ground, w, h, near);
+    const Color water = Mix(Night, Deep, 0.5f);
+    for (int k = 0; k < 5; ++k) {
+        const float x = w * (0.1f + k * 0.2f) + rng.Below(24), y = ground + (h - ground) * (0.3f + 0.15f * (k % 3));
+        c.Ellipse(x, y, 46 + rng.Below(20), 9, water);
+        c.Rect(x - 20, y - 1, x + 10, y, Mix(water, Ice, 0.35f));  // a glint on the water
+    }
+    for (int k = 0; k < 40; ++k) {  // the reeds
+        const float x = rng.Below(w), y = ground + rng.Below(static_cast<int>(h - ground));
+        c.Line({x, y}, {x + rng.Below(7) - 3.0f, y - 14 - rng.Below(12)}, 1.5f, Mix(Moss, near, 0.5f));
+    }
+    for (int k = 0; k < 6; ++k) {  // the 妖し火: a pale flame round a white heart
+        const float x = w * (0.08f + k * 0.16f) + rng.Below(40), y = ground - 30 - rng.Below(110);
+        c.Circle(x, y, 9, Mix(Ice, Leaf, 0.4f));
+        c.Poly({{x - 7, y - 4}, {x, y - 20}, {x + 7, y - 4}}, Mix(Ice, Leaf, 0.4f));
+        c.Circle(x, y, 4, White);
     }
 }
 
@@ -1088,6 +1116,7 @@ void PaintScene(Canvas& c, const Scene& s, int w, int h) {
             c.Rect(w * 0.455f + k * w * 0.027f, h * 0.5f, w * 0.455f + k * w * 0.027f + 4, ground, Iron);
         break;
     case Feature::Palisade: Palisade(c, rng, w, h, ground); break;
+    case Feature::Marsh: Marsh(c, rng, w, h, ground, s.near); return;
     case Feature::Stars:
     case Feature::Valley:
     case Feature::Cave: break;
@@ -1120,7 +1149,7 @@ const std::map<std::string_view, Scene, std::less<>>& Scenes() {
         {Code(kPictureLoadingTower), {Night, Deep, Slate, Iron, Feature::Tower, true, 27}},
         {Code(kPictureLoadingVillage), {Sky, Mist, Moss, Leaf, Feature::Houses, false, 28}},
         {Code(kPictureLoadingCastle), {Night, Violet, Shade(Violet, 0.5f), Iron, Feature::Castle, true, 29}},
-        {Code(kPictureLoadingSea), {Night, Deep, Slate, Deep, Feature::Sea, true, 30}},
+        {Code(kPictureLoadingMarsh), {Night, Deep, Shade(Pine, 0.6f), Shade(Moss, 0.45f), Feature::Marsh, true, 30}},
         {Code(kPictureLoadingWakingInTheDark), {Ink, Ink, Shade(Night, 0.7f), Night, Feature::Stars, false, 31}},
         {Code(kPictureLoadingGate), {Ember, Paper, Slate, Stone, Feature::Gate, false, 32}},
         {Code(kPictureLoadingMountains), {Ice, White, Stone, Slate, Feature::Trees, false, 33}},
