@@ -13,6 +13,8 @@ constexpr std::uint32_t kFirstSeed = 1;  // the generator's seed when the game h
 
 std::array<const StateReset*, kMaxListed> g_Snapshots{};
 int g_SnapshotCount = 0;
+std::array<const StateReset*, kMaxListed> g_StorySnapshots{};
+int g_StorySnapshotCount = 0;
 std::array<void (*)(), kMaxListed> g_Steps{};
 int g_StepCount = 0;
 
@@ -28,7 +30,10 @@ bool Add(std::array<Entry, kMaxListed>& list, int& count, Entry entry) {
 
 }  // namespace
 
-StateReset::StateReset() { Add<const StateReset*>(g_Snapshots, g_SnapshotCount, this); }
+StateReset::StateReset(bool storyPart) {
+    Add<const StateReset*>(g_Snapshots, g_SnapshotCount, this);
+    if (storyPart) Add<const StateReset*>(g_StorySnapshots, g_StorySnapshotCount, this);
+}
 
 bool ListStateReset(void (*reset)()) { return Add(g_Steps, g_StepCount, reset); }
 
@@ -37,4 +42,8 @@ void ResetGameState() {
     for (int i = 0; i < g_StepCount; ++i) g_Steps[i]();
     RandSeed(kFirstSeed);
     ResetFatalError();
+}
+
+void ResetStoryStartValues() {
+    for (int i = 0; i < g_StorySnapshotCount; ++i) g_StorySnapshots[i]->Restore();
 }

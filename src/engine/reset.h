@@ -7,6 +7,14 @@
 //   const StartValues kStartValues(g_Hp, g_MaxHp, g_HeroineSprite);
 //
 // The values are copied while the program starts and copied back by ResetGameState().
+//
+// A module whose state belongs to one play of the story (an area's talks, walkers and signs, an
+// event's own ticks) lists it with kStoryPart first:
+//
+//   const StartValues kStartValues(kStoryPart, g_Map16Walker, g_Map16Sign);
+//
+// Those values are also copied back whenever a game begins or is loaded (ResetStoryStartValues()),
+// so nothing of a run lost to a game over is still there when the next one starts.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -19,13 +27,21 @@ public:
     virtual void Restore() const = 0;
 
 protected:
-    StateReset();
+    explicit StateReset(bool storyPart);
     ~StateReset() = default;
 };
+
+// Marks a module's start values as part of one play of the story.
+enum class StoryPart { kStoryPart };
+inline constexpr StoryPart kStoryPart = StoryPart::kStoryPart;
 
 // Every module's state back to its start values, the random generator to its first seed and the
 // fatal-error latch cleared.
 void ResetGameState();
+
+// The start values listed with kStoryPart copied back: what a game begun or loaded in a fresh
+// program start has.
+void ResetStoryStartValues();
 
 // Lists a module's own reset step, for state that a copy of the start values cannot restore.
 bool ListStateReset(void (*reset)());
@@ -35,11 +51,8 @@ class StartValues final : public StateReset {
     static_assert((std::is_trivially_copyable_v<T> && ...), "start values are copied as bytes");
 
 public:
-    explicit StartValues(T&... objects) : objects_(&objects...) {
-        std::size_t at = 0;
-        std::apply([&](auto*... o) { ((std::memcpy(bytes_.data() + at, o, sizeof *o), at += sizeof *o), ...); },
-                   objects_);
-    }
+    explicit StartValues(T&... objects) : StateReset(false), objects_(&objects...) { Keep(); }
+    StartValues(StoryPart, T&... objects) : StateReset(true), objects_(&objects...) { Keep(); }
     void Restore() const override {
         std::size_t at = 0;
         std::apply([&](auto*... o) { ((std::memcpy(o, bytes_.data() + at, sizeof *o), at += sizeof *o), ...); },
@@ -47,6 +60,15 @@ public:
     }
 
 private:
+    void Keep() {
+        std::size_t at = 0;
+        std::apply([&](auto*... o) { ((std::memcpy(bytes_.data() + at, o, sizeof *o), at += sizeof *o), ...); },
+                   objects_);
+    }
+
     std::tuple<T*...> objects_;
     std::array<unsigned char, (sizeof(T) + ...)> bytes_{};
 };
+
+template <typename... T>
+StartValues(StoryPart, T&...) -> StartValues<T...>;

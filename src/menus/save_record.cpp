@@ -181,7 +181,9 @@ void RestoreFromSaveRecord(const SaveRecord& r) {
     SetSpritePos(g_HeroineSprite, kHeroineLeft, top);
     // She comes in at rest: a top saved in a hop goes to the row her feet were over, the row the
     // load's place check passed, not the one above as a fall left over from a screen before would have it.
+    // Her first stride starts from its first picture, as in a fresh start, not where a lost run's walk stopped.
     g_VelocityY = 0;
+    g_WalkTick = 0;
     PlaceHeroine(top);
 }
 

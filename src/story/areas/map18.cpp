@@ -94,5 +94,5 @@ void DrawMap18Props(PlatformWindow* window) {
 }
 
 namespace {
-const StartValues kStartValues(g_Map18EffectTick);
+const StartValues kStartValues(kStoryPart, g_Map18EffectTick);
 }  // namespace

@@ -154,5 +154,5 @@ void AdvanceMap104Talk(PlatformWindow*, std::int32_t) { AdvanceStrict(g_AdvanceO
 void AdvanceMap106Talk(PlatformWindow*, std::int32_t) { AdvanceStrict(g_AdvanceOnlyCounters[kCounter106]); }
 
 namespace {
-const StartValues kStartValues(g_AdvanceOnlyCounters);
+const StartValues kStartValues(kStoryPart, g_AdvanceOnlyCounters);
 }  // namespace

@@ -183,5 +183,5 @@ void DrawMap16Props(PlatformWindow* window) {
 }
 
 namespace {
-const StartValues kStartValues(g_Map6Talk, g_Map16Walker, g_Map16Sign);
+const StartValues kStartValues(kStoryPart, g_Map6Talk, g_Map16Walker, g_Map16Sign);
 }  // namespace

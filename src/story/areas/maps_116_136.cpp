@@ -108,5 +108,5 @@ void InitMap136Props(PlatformWindow* window) {
 void DrawMap136Props(PlatformWindow* window) { DrawPropNearScreen(window, 0, g_EventActorTexture); }
 
 namespace {
-const StartValues kStartValues(g_Map116Talk, g_Map120Talk);
+const StartValues kStartValues(kStoryPart, g_Map116Talk, g_Map120Talk);
 }  // namespace

@@ -212,6 +212,6 @@ void RunMap30Talk(PlatformWindow* window, std::int32_t slot) {
 }
 
 namespace {
-const StartValues kStartValues(g_Map24Talk, g_Map24Walker, g_Map24Guard, g_Map24Sign, g_Map30Talk, g_Map30Lookout,
+const StartValues kStartValues(kStoryPart, g_Map24Talk, g_Map24Walker, g_Map24Guard, g_Map24Sign, g_Map30Talk, g_Map30Lookout,
                                g_Map30Sign);
 }  // namespace

@@ -288,5 +288,5 @@ void DrawMap36Props(PlatformWindow* window) {
 }
 
 namespace {
-const StartValues kStartValues(g_Map32Talk, g_Map32Sleep, g_Map34Talk);
+const StartValues kStartValues(kStoryPart, g_Map32Talk, g_Map32Sleep, g_Map34Talk);
 }  // namespace

@@ -211,5 +211,5 @@ void UpdateMap52ShopDoor(PlatformWindow*) {
 }
 
 namespace {
-const StartValues kStartValues(g_Map42AnimTick, g_Map50Talk, g_Map50RestFade, g_Map50KidTick);
+const StartValues kStartValues(kStoryPart, g_Map42AnimTick, g_Map50Talk, g_Map50RestFade, g_Map50KidTick);
 }  // namespace

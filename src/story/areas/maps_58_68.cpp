@@ -170,5 +170,5 @@ void RunMap68Talk(PlatformWindow* window, std::int32_t slot) {
 }
 
 namespace {
-const StartValues kStartValues(g_Map58Talk, g_Map62Talk, g_Map66Talk, g_Map68Talk);
+const StartValues kStartValues(kStoryPart, g_Map58Talk, g_Map62Talk, g_Map66Talk, g_Map68Talk);
 }  // namespace

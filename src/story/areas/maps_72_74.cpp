@@ -161,5 +161,5 @@ void DrawMap74Props(PlatformWindow* window) {
 }
 
 namespace {
-const StartValues kStartValues(g_Map72Talk, g_Map72WalkTimers, g_Map72Sign);
+const StartValues kStartValues(kStoryPart, g_Map72Talk, g_Map72WalkTimers, g_Map72Sign);
 }  // namespace

@@ -154,5 +154,5 @@ void RunMap84Talk(PlatformWindow* window, std::int32_t slot) {
 }
 
 namespace {
-const StartValues kStartValues(g_Map80Talk, g_Map84Talk, g_Map80FigureSetUp);
+const StartValues kStartValues(kStoryPart, g_Map80Talk, g_Map84Talk, g_Map80FigureSetUp);
 }  // namespace

@@ -191,6 +191,6 @@ void RunMap110Talk(PlatformWindow* window, std::int32_t slot) {
 }
 
 namespace {
-const StartValues kStartValues(g_Map96Sign, g_Map104Talk, g_Map106Talk, g_Map106Sign, g_Map108Talk, g_Map108WalkTimers,
+const StartValues kStartValues(kStoryPart, g_Map96Sign, g_Map104Talk, g_Map106Talk, g_Map106Sign, g_Map108Talk, g_Map108WalkTimers,
                                g_Map108Sign, g_Map110Talk);
 }  // namespace

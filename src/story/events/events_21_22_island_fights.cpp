@@ -404,4 +404,4 @@ void StoryEvent22(PlatformWindow* window) {
 }
 
 // What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(g_BossMaxHp2);
+const StartValues kStartValues(kStoryPart, g_BossMaxHp2);

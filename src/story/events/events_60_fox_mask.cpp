@@ -23,7 +23,7 @@
 
 std::int32_t g_FoxMaskTicks = 0;
 std::int32_t g_FoxMaskAlpha = 0;
-const StartValues kStartValues(g_FoxMaskTicks, g_FoxMaskAlpha);
+const StartValues kStartValues(kStoryPart, g_FoxMaskTicks, g_FoxMaskAlpha);
 
 namespace {
 

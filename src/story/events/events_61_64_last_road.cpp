@@ -28,7 +28,7 @@
 #include "story/mechanism/walk_cycles.h"
 
 std::int32_t g_LastSilenceTicks = 0;
-const StartValues kStartValues(g_LastSilenceTicks);
+const StartValues kStartValues(kStoryPart, g_LastSilenceTicks);
 
 namespace {
 
