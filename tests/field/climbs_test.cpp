@@ -1,6 +1,7 @@
 // The climbs the story needs are passed by the jumps a player makes: Right held all the way and
 // C pressed at some frame of the walk toward each step. For every step of the way a random frame
-// of that walk passes in at least three timings of four.
+// of that walk passes in at least three timings of four. A check of the steps' shape: each timing
+// starts her at the step from a set place; the from-start playthrough climbs them by keys.
 #include <gtest/gtest.h>
 
 #include <algorithm>

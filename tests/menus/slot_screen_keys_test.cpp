@@ -16,6 +16,7 @@
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
+#include "support/game_folder.h"
 
 namespace testing_support {
 namespace {
@@ -26,9 +27,6 @@ using namespace save_index;
 class LoadScreenFromTheTitle : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/quorrin-load-keys-XXXXXX";
-        folder_ = ::mkdtemp(pattern);
-        std::filesystem::create_directory_symlink(std::filesystem::path(QUORRIN_BINARY_DIR) / "DATA", folder_ / "DATA");
         SaveRecord r;
         r.v[kLevel] = 20;
         r.v[kWeaponOwned] = 1;
@@ -38,13 +36,8 @@ protected:
         r.v[kHeroineTop] = 320;
         r.v[kHp] = 300;
         r.v[kHpFilled] = 1;
-        std::uint8_t bytes[kSaveBytes];
-        EncodeSaveRecord(r, bytes);
-        std::filesystem::create_directory(folder_ / "Save");
-        std::FILE* f = std::fopen((folder_ / "Save" / "save1.dat").c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        ASSERT_EQ(std::fwrite(bytes, 1, sizeof bytes, f), sizeof bytes);
-        std::fclose(f);
+        folder_ = testing_support::MakeFolderWithFirstSlot("load-keys", r);
+        ASSERT_FALSE(folder_.empty());
     }
     void TearDown() override {
         ResetGameState();

@@ -4,7 +4,6 @@
 // loading that slot gets, piece by piece of the watched state and the village's own walker.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -24,6 +23,7 @@
 #include "state/scene_state.h"
 #include "state/story_state.h"
 #include "story/areas/maps_06_16.h"
+#include "support/game_folder.h"
 
 namespace testing_support {
 namespace {
@@ -59,9 +59,6 @@ Seen Look() {
 class LostRunThenLoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/quorrin-lost-run-XXXXXX";
-        folder_ = ::mkdtemp(pattern);
-        std::filesystem::create_directory_symlink(std::filesystem::path(QUORRIN_BINARY_DIR) / "DATA", folder_ / "DATA");
         // Saved in 鳴瀬 after her waking in the strange fields, before she has met お糸.
         SaveRecord r;
         r.v[kLevel] = 7;
@@ -74,13 +71,8 @@ protected:
         r.v[kHeroineTop] = 320;
         r.v[kHp] = 100;
         r.v[kHpFilled] = 1;
-        std::uint8_t bytes[kSaveBytes];
-        EncodeSaveRecord(r, bytes);
-        std::filesystem::create_directory(folder_ / "Save");
-        std::FILE* f = std::fopen((folder_ / "Save" / "save1.dat").c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        ASSERT_EQ(std::fwrite(bytes, 1, sizeof bytes, f), sizeof bytes);
-        std::fclose(f);
+        folder_ = testing_support::MakeFolderWithFirstSlot("lost-run", r);
+        ASSERT_FALSE(folder_.empty());
     }
     void TearDown() override {
         headless::SetFrameHook(nullptr);

@@ -118,6 +118,19 @@ std::string MakeGameFolder() {
     return root;
 }
 
+std::string MakeFolderWithFirstSlot(const std::string& name, const SaveRecord& record) {
+    const std::string folder = fixtures::MakeTempFolder(name);
+    if (folder.empty()) return folder;
+    std::error_code error;
+    std::filesystem::create_directory_symlink(std::filesystem::path(QUORRIN_BINARY_DIR) / "DATA", folder + "/DATA",
+                                              error);
+    std::filesystem::create_directory(folder + "/Save", error);
+    std::uint8_t bytes[kSaveBytes];
+    EncodeSaveRecord(record, bytes);
+    if (error || !fixtures::WriteFile(folder + "/" + SaveSlotPath(0), {bytes, bytes + kSaveBytes})) return "";
+    return folder;
+}
+
 void RemoveGameFolder(const std::string& folder) { std::filesystem::remove_all(folder); }
 
 void WriteMarkerFile(const std::string& bytes) { FileWriteWhole(kClearedMarkerFile, bytes.data(), bytes.size()); }

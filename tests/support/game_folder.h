@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "menus/save_record.h"
+
 namespace testing_support {
 
 // Creates the folder, makes it the game's file root and fills DATA/ with the shell's files:
@@ -10,6 +12,10 @@ namespace testing_support {
 // tune as a short standard MIDI file, the effects as short WAV files, the ending song as a WAV.
 std::string MakeGameFolder();
 void RemoveGameFolder(const std::string& folder);
+
+// A folder of its own for a program start on the build's DATA (linked in), whose first slot holds
+// this record; empty when it cannot be made. The caller removes it.
+std::string MakeFolderWithFirstSlot(const std::string& name, const SaveRecord& record);
 
 // Writes the game-cleared marker file with these bytes.
 void WriteMarkerFile(const std::string& bytes);
