@@ -172,16 +172,20 @@ Sight Look() {
     s.seen = true;
     ReadText(&s);
     const std::vector<headless::FanRecord>& fans = headless::PresentedFans();
+    // The pause menu's window covers the whole screen and is drawn without the HUD; a map's sky
+    // may fill the screen too, under the field and the HUD.
+    bool wholeScreen = false;
     for (std::size_t i = 0; i < fans.size(); ++i) {
         const Box b = BoxOf(fans[i]);
-        if (Is(b, kWholeScreen)) s.menu = true;
+        if (Is(b, kWholeScreen)) wholeScreen = true;
         if (s.groundLeft < 0 && Near(b.Width(), kCellSize) && Near(b.bottom - b.top, kCellSize) && b.top < kFieldBottom)
             s.groundLeft = std::fmod(b.left + kCellSize * 4, kCellSize);
-        if (!s.menu && Is(b, kHudFrame)) {
+        if (Is(b, kHudFrame)) {
             ReadField(fans, i, &s);
-            break;
+            return s;
         }
     }
+    s.menu = wholeScreen;
     if (s.menu) ReadMenu(fans, &s);
     return s;
 }
