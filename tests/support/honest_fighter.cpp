@@ -40,8 +40,12 @@ constexpr int kTopListItems = 0, kTopListWeapons = 2;
 
 // Her hands: how near she strikes from, how long she keeps at it, when she feels hurt.
 constexpr float kReach = 20;
-constexpr float kWidestBody = 64;  // bodies are one or two cells of 32 wide
-constexpr float kSideSlack = 8;    // a foe inside her box this near its middle is struck where she faces
+constexpr float kWidestBody = 64;     // bodies are one or two cells of 32 wide
+constexpr float kNarrowestBody = 24;  // narrower figures are shots and sparks
+// A foe out of sight she seeks the way she last saw it go; not found, she turns back, and seeks
+// each way longer than the last.
+constexpr int kSeekSpell = 480, kLongestSeek = 4 * kSeekSpell;
+constexpr float kSideSlack = 8;  // a foe inside her box this near its middle is struck where she faces
 constexpr int kStrikeSpell = 40, kBackOffSpell = 24;
 constexpr float kDanger = 72;  // a drawn weapon or shot this near her is jumped
 // Meeting a rush: a foe that comes this much nearer in a frame rushes at her; she waits this far off
@@ -149,7 +153,8 @@ void ReadField(const std::vector<headless::FanRecord>& fans, std::size_t hud, Si
             }
             continue;
         }
-        if (f.texture != hers) s->foes.push_back({b, f.texture});
+        const bool inView = b.right > 0 && b.left < kWholeScreen.right && b.bottom > 0;
+        if (f.texture != hers && inView) s->foes.push_back({b, f.texture});
     }
 }
 
@@ -305,17 +310,18 @@ void Fighter::Fight(const Sight& s) {
     // Her footing: the lowest her box has stood is the floor.
     floorTop_ = std::max(floorTop_, s.her.top);
     const bool down = s.her.top >= floorTop_;
-    // The foe is the first figure drawn that is no wider than a body stands (a body is drawn before
-    // what it wields and throws); the rest are its weapons and shots. With none in sight she goes the
-    // way she last saw it.
+    // The foe is the first figure drawn with a body's width (a body is drawn before what it wields
+    // and throws); the rest are its weapons and shots. With none in sight she seeks it.
     const Figure* body = nullptr;
     for (const Figure& f : s.foes)
-        if (f.box.Width() <= kWidestBody) {
+        if (f.box.Width() >= kNarrowestBody && f.box.Width() <= kWidestBody) {
             body = &f;
             break;
         }
-    if (body) foeRight_ = body->box.Centre() > s.her.Centre();
-    if (!body) return Walk(foeRight_);
+    if (!body) return Seek();
+    foeRight_ = body->box.Centre() > s.her.Centre();
+    seekSince_ = -1;
+    seekSpell_ = kSeekSpell;
     const Box& foe = body->box;
     const float dx = foe.Centre() - s.her.Centre();
     const bool right = dx > 0;
@@ -350,6 +356,25 @@ void Fighter::Fight(const Sight& s) {
     if (strikeKey_) Press(s.gauge >= kGaugeFull ? vk::kX : vk::kZ);  // the special once the gauge is full
 }
 
+void Fighter::Seek() {
+    if (seekSince_ < 0) {
+        seekSince_ = frame_;
+        seekSpell_ = std::max(seekSpell_, kSeekSpell);
+    }
+    if (frame_ - seekSince_ > seekSpell_) {
+        foeRight_ = !foeRight_;
+        seekSince_ = frame_;
+        seekSpell_ = std::min(2 * seekSpell_, kLongestSeek);
+    }
+    Walk(foeRight_);
+}
+
+bool Fighter::PinnedGivingWay(bool right) const {
+    if (groundStill_ <= 2 * kReactionFrames) return false;
+    const int away = right ? -1 : 1;
+    return 2 * std::count(stepped_.begin(), stepped_.end(), away) >= static_cast<int>(stepped_.size());
+}
+
 // How much nearer than in the sight before the foe came on its own, over the last few sights (a
 // foe that sways to and fro is not coming); and what its stops and rushes teach her.
 float Fighter::FoePace(const Sight& s, const Box& foe, bool right, float gap) {
@@ -359,6 +384,7 @@ float Fighter::FoePace(const Sight& s, const Box& foe, bool right, float gap) {
     if (groundMove < -kCellSize / 2) groundMove += kCellSize;
     lastGroundLeft_ = s.groundLeft;
     herDrift_ -= groundMove;
+    groundStill_ = s.groundLeft >= 0 && groundMove == 0 ? groundStill_ + 1 : 0;
     const float foeAt = foe.Centre() + herDrift_;  // against the ground
     const float step = lastFoeAt_ < 0 ? 0 : (right ? lastFoeAt_ - foeAt : foeAt - lastFoeAt_);
     lastFoeAt_ = foeAt;
@@ -382,6 +408,8 @@ float Fighter::FoePace(const Sight& s, const Box& foe, bool right, float gap) {
 // it again.
 void Fighter::MeetTheRush(const Sight& s, const Box& foe, bool right, float gap) {
     const float came = FoePace(s, foe, right, gap);
+    // Backed against a wall she cannot give way: she turns and strikes.
+    if (meetAt_ < 0 && PinnedGivingWay(right)) meetAt_ = frame_ - kStepBackFrames;
     if (meetAt_ >= 0) {
         const int since = frame_ - meetAt_;
         if (since < kStepBackFrames) return Walk(!right);

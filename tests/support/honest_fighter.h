@@ -90,9 +90,14 @@ private:
     bool MenuPress(std::uint8_t key);
     void Walk(bool right);
     int BestMedicine(const Sight& s) const;
+    // With the foe out of sight: on the way she last saw it, and back after a while.
+    void Seek();
     // The rush-meeting tactic's keys for the frame, from the sight and the foe's body in it.
     void MeetTheRush(const Sight& s, const Box& foe, bool right, float gap);
     float FoePace(const Sight& s, const Box& foe, bool right, float gap);
+    // Giving way from a foe on that side in half the frames she remembers, and the ground
+    // stands still: a wall at her back.
+    bool PinnedGivingWay(bool right) const;
 
     Plan plan_;
     std::array<Sight, kReactionFrames + 1> seen_{};
@@ -101,7 +106,9 @@ private:
     bool weaponChosen_ = false;
     bool facingRight_ = true;  // the way she last walked
     bool foeRight_ = true;     // the way she last saw the foe
-    bool strikeKey_ = false;   // the attack key pressed afresh every other frame
+    int seekSince_ = -1;       // the frame she lost sight of it, or last turned to seek it
+    int seekSpell_ = 0;
+    bool strikeKey_ = false;  // the attack key pressed afresh every other frame
     int nextMenuPress_ = 0;
     int menuOpenedAt_ = -1000, menuClosedAt_ = -1000;
     int strikingSince_ = -1, backOffUntil_ = 0;
@@ -110,10 +117,11 @@ private:
     float floorTop_ = -1;
     // What she has learnt of the foe's rush, and how she meets it.
     std::array<int, kReactionFrames + 1> stepped_{};  // her walk each frame: -1 left, 1 right, 0 none
-    float lastGroundLeft_ = -1;      // the ground as the sight before this one showed it
-    float herDrift_ = 0;             // how far she has walked in all, by the ground
-    float lastFoeAt_ = -1;           // the foe's middle against the ground in the sight before
-    std::array<float, 4> foeWay_{};  // and in the last few sights
+    float lastGroundLeft_ = -1;                       // the ground as the sight before this one showed it
+    float herDrift_ = 0;                              // how far she has walked in all, by the ground
+    int groundStill_ = 0;                             // sights in a row in which the ground stood still
+    float lastFoeAt_ = -1;                            // the foe's middle against the ground in the sight before
+    std::array<float, 4> foeWay_{};                   // and in the last few sights
     int foeWaySights_ = 0;
     float stoppedAt_ = -1;  // the gap at which the foe, coming at her, last stood
     float rushFrom_ = -1;   // the gap from which the foe rushed at her; -1 till she has seen it
