@@ -59,6 +59,8 @@ inline std::vector<Goal> Then(std::vector<Goal> a, const std::vector<Goal>& b) {
 
 // ---- Where things are on the way ----
 constexpr int kMap72SaveColumn = 200;
+// The medicine she buys in the castle town for 岩鉄 and 鯨波 at the gate and in the cove.
+constexpr int kMedicineForTheGate = 30;
 const Ledge kMap62SwordLedge{23, 24, 9, -1};
 const Ledge kMap66OrbLedge{62, 63, 9, +1};  // the rock over its left side leaves no room to jump there
 const Ledge kMap72SaveLedge{191, 207, 9, -1};
@@ -156,7 +158,7 @@ inline std::vector<Goal> TheCastleTown() {
         To(72, Right()),
     };
     g = Then(g, WakeSpirit("the statue on the town's ledges", kMap72StatueWay, kMap72Statue, 2));
-    g = Then(g, chain_ways::Shop(Name(72), kMap72ShopDoor, {{2, 2, 3}, {1, 1, 2}}));
+    g = Then(g, chain_ways::Shop(Name(72), kMap72ShopDoor, {{2, 2, kMedicineForTheGate}, {1, 1, 2}}));
     g.push_back(To(74, playthrough::act::UpAt(kMap72AmbushHouse)));
     g = Then(g, EventGoals("Ev24_TheAmbush"));
     g.push_back(G(
@@ -365,9 +367,11 @@ inline std::vector<Goal> ToThePostTown() {
 }
 
 // 藍's fight on the island leaves her there at the level the playthrough from program start has
-// there, 25, with weapons 0 to 2, the orb's first skill and the medicine bought on the way.
+// there, 45, with weapons 0 to 2, the orb's first skill, the medicine bought on the way and the
+// money the island's road brought her.
+constexpr std::int32_t kMoneyAfterTheHerbalist = 130000;
 inline later_chapters::Start AfterTheHerbalist() {
-    later_chapters::Gear gear{25, 2, 1, mid_chapters::kMedicine, 3000};
+    later_chapters::Gear gear{mid_chapters::kIslandLevel, 2, 1, mid_chapters::kMedicine, kMoneyAfterTheHerbalist};
     return later_chapters::At(50, kFlagHerbalistBeaten, -1872, 320, gear);
 }
 

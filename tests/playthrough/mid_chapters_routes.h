@@ -32,9 +32,12 @@ using later_chapters::StepAtLeast;
 using playthrough::Goal;
 
 // Her gear through the middle of the story. She comes from 斑's fight at level 20 with the cat
-// spirit's blade (weapon 1) and the orb's first skill; the deck's raider leaves her weapon 2. The
-// levels of the fights after follow the boss test's heroine made ready for each, never falling.
-// Medicine: what the island's herbalist and the twins hand her, bought up to ten of each kind.
+// spirit's blade (weapon 1) and the orb's first skill; the deck's raider leaves her weapon 2. On
+// the island she fights its road to level 45 before the caves, and keeps that level to the bout:
+// above the boss test's heroine made ready for each fight, who carries far more medicine.
+// Medicine: what the island's herbalist and the twins hand her and the herbs and medicine she buys
+// on the way, counted as ten of the medicine and ten blue herbs.
+constexpr std::int32_t kIslandLevel = 45;
 constexpr std::int32_t kMedicine = 10;
 // 藍's fight is fought with the deck's raider's blade in hand, as the story has it (the boss test
 // gives her two more).
@@ -43,7 +46,7 @@ constexpr std::int32_t kHerbalistLastWeapon = kWeaponGreenYellow;
 constexpr std::int32_t kAfterTheMarshLastWeapon = kWeaponGuardless;
 inline Gear Voyage(std::int32_t level = 20) { return {level, 1, 1, kMedicine, 3000}; }
 inline Gear Island(int boss, std::int32_t atLeast = 0, std::int32_t lastWeapon = -1) {
-    Gear g = later_chapters::GearFor(boss, atLeast, lastWeapon);
+    Gear g = later_chapters::GearFor(boss, atLeast > kIslandLevel ? atLeast : kIslandLevel, lastWeapon);
     g.lastWeapon = g.lastWeapon < 2 ? 2 : g.lastWeapon;
     g.medicine = kMedicine;
     g.money = 3000;
@@ -142,9 +145,9 @@ inline std::vector<LaterChapter> MidChapters() {
                           {Read("the young companion taken", FlagSet(kFlagAmbushFought))}));
     all.push_back(Chapter("Ev25_TheGatekeeper", "岩鉄 at the gate", At(80, kFlagAmbushFought, -52, 320, Island(7)),
                           14000, {Fight("岩鉄", 25, 27, 7), Read("鯨波 walks off", FlagSet(kFlagGatekeeperBeaten))}));
-    all.push_back(Chapter("Ev26_TheCove", "鯨波 in the cove", At(82, kFlagGatekeeperBeaten, -308, 256, Island(4, 35)),
+    all.push_back(Chapter("Ev26_TheCove", "鯨波 in the cove", At(82, kFlagGatekeeperBeaten, -308, 256, Island(4)),
                           14000, {Fight("鯨波", 26, 20, 4), Read("鯨波 beaten", FlagSet(kFlagCoveFought))}));
-    all.push_back(Chapter("Ev27_RiceBalls", "鯨波 at the gate", At(80, kFlagCoveFought, -52, 320, Island(4, 35)), 4000,
+    all.push_back(Chapter("Ev27_RiceBalls", "鯨波 at the gate", At(80, kFlagCoveFought, -52, 320, Island(4)), 4000,
                           {Read("the gift of food", FlagSet(kFlagBackFromTheCove))}));
     all.push_back(Chapter("Ev28_TheRivalOnTheRoad", "迅 on the road",
                           At(86, kFlagMap84StatueB, -52, 320, Island(8, 0, kAfterTheMarshLastWeapon)), 4000,

@@ -91,6 +91,7 @@ constexpr float kMap42InnDoor = -2998;                         // 渡瀬, the sa
 constexpr float kMap50RestSpot = -1362;                        // the island village's free rest spot
 constexpr float kMap50MountainDoor = Middle(-2204, -2188);     // the island's way over to the mountain road (62)
 constexpr float kMap52CoastDoor = Middle(-4924, -4908);
+constexpr float kMap52ShopDoor = Middle(-2016, -1992);  // the herbalist's shop on the island's road: herbs only
 constexpr float kMap62ShrineDoor = Middle(-7104, -7088);  // on to the strange orb's road (66)
 constexpr float kMap62SideDoor = Middle(-6212, -6184);    // to the statues' road (84)
 constexpr float kMap66CaveDoor = Middle(-2368, -2340);

@@ -12,11 +12,11 @@
 // sage's town, the road's soldiers fought to level 28 with nights at the town's inn, the newcomer,
 // the harbour road, the quay's two minutes held out, the sea raider beaten on the deck and his
 // sword taken up; ashore on the island, the elder's welcome and the young companion, the raider's
-// sword taken in hand, a night at the rest spot, the island's road, the cedar forest, up the cliff
-// at its end and through the cave door to the herbalist's gift, then back out and up the caves'
-// cliff to the twins, beaten together at the level she has, healing with the herbalist's herbs;
-// down through the floor they open to the cedar forest, back along the island's road to the village
-// and 藍's fight there; and on along the middle chapters' chain, over the mountain road, through the
+// sword taken in hand, a night at the rest spot, the island's road fought to level 45 with nights at
+// the village's rest spot, the cedar forest, up the cliff at its end and through the cave door to
+// the herbalist's gift, then back out and up the caves' cliff to the twins, beaten together with
+// 青葉鶴; down through the floor they open to the cedar forest, back along the island's road, herbs
+// bought at its shop, to the village and 藍's fight there; and on along the middle chapters' chain, over the mountain road, through the
 // castle town and the watchtower, past the checkpoint's keeper and 鯨波 in the cove, round to a save
 // before the temple, where 小夜 is lost to the story's closing notice, then from that save saved, on
 // by the watch to the island's road, fought to level 45, and the bout; and on along the later
@@ -90,6 +90,9 @@ Act Leap(std::uint8_t way) {
 constexpr int kLevelForTheCatSpirit = 20;
 // The level she fights the sage's road to, for the raider on the deck and the middle chapters' fights.
 constexpr int kLevelForTheRaider = 28;
+// The level she fights the island's road to, for the island's fights and the middle chapters'.
+constexpr int kLevelForTheIsland = 45;
+constexpr int kHerbsForTheHerbalist = 45;  // herbs bought for 藍's fight, near what her bag holds
 
 // ---- Where the people are ----
 const Sprite& OitoOnTheStreet() {
@@ -267,6 +270,13 @@ std::vector<Goal> TheIsland() {
         // Hurt from the deck, she sleeps at the island's rest spot before the road.
         To(52, RestFirst(kMap50RestSpot, right)),
     };
+    // The island's foes and the middle chapters' are far beyond her: she fights the island's road,
+    // sleeping at the village's rest spot, till she has the level they ask.
+    Grind road = late_chain::kIslandsRoad;
+    road.restBelow = 0.6f;
+    g = Then(g, GrindUntil(road, {.fromLevel = kLevelForTheRaider, .level = kLevelForTheIsland, .patience = 100000}));
+    g.push_back(G(
+        "back on the island's road", [] { return OnMap(52); }, act::Walk(vk::kRight)));
     g = Then(g, SaveQuitAndLoad("the island's road", SaveSpot(kMap52SaveColumn), 2));
     const Act on = act::Walk(vk::kRight);
     return Then(
@@ -313,6 +323,8 @@ std::vector<Goal> TheHerbalist() {
         G(
             "the island's road again", [] { return OnMap(52); }, left),
     };
+    // 藍 fights long: she fills her bag with the herbalist's herbs on the road before the village.
+    g = Then(g, chain_ways::Shop(Name(52), kMap52ShopDoor, {{0, later_fights::kHerb, kHerbsForTheHerbalist}}));
     g = Then(g, SaveQuitAndLoad("the island's road", SaveSpot(kMap52SaveColumn), 1));
     return Then(g, {
                        G(

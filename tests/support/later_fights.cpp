@@ -19,11 +19,7 @@
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
-#include "support/fight_ai.h"
-#include "support/fight_asagiri_yugiri.h"
 #include "support/fight_gado.h"
-#include "support/fight_geiha.h"
-#include "support/fight_jakotsu.h"
 #include "support/fight_jin.h"
 #include "support/fight_sogetsu.h"
 
@@ -102,8 +98,9 @@ struct OwnWay {
     playthrough::Act (*fight)();
 };
 constexpr OwnWay kOwnWays[] = {
-    {4, fight_geiha::Fight}, {6, fight_ai::Fight},       {8, fight_jakotsu::Fight},         {12, fight_jin::Fight},
-    {14, fight_gado::Fight}, {15, fight_sogetsu::Fight}, {16, fight_asagiri_yugiri::Fight},
+    {12, fight_jin::Fight},
+    {14, fight_gado::Fight},
+    {15, fight_sogetsu::Fight},
 };
 
 playthrough::Act OwnWayWith(int boss) {
@@ -262,11 +259,19 @@ constexpr int kInHand = -1;
 // The story fights it wins at the level and gear the from-start playthrough brings to them; the
 // others are still fought in the ways above.
 constexpr honest::Tactic kCloseIn = honest::Tactic::kCloseIn;
+constexpr honest::Tactic kJumpWhatFlies = honest::Tactic::kJumpWhatFlies;
+constexpr honest::Tactic kStrikeAndBackOff = honest::Tactic::kStrikeAndBackOff;
 constexpr StoryPlan kHonestFights[] = {
     {0, {kCloseIn, kInHand}},         // the intruder, in the prologue
     {1, {kCloseIn, kInHand}},         // 鬼灯 at the fire
     {3, {kCloseIn, kInHand}},         // 斑 at the captives
     {5, {kCloseIn, kInHand}},         // 刃鮫 on the deck
+    {16, {kCloseIn, 1}},              // the twins, with 青葉鶴's quick strokes
+    {6, {kJumpWhatFlies, 2}},         // 藍 on the island, jumping her thrown blades
+    {7, {kCloseIn, 3}},               // 岩鉄 at the gate
+    {4, {kCloseIn, 3}},               // 鯨波 in the cove
+    {11, {kCloseIn, 3}},              // the temple's monster, the way 小夜 is lost
+    {8, {kStrikeAndBackOff, 3}},      // 蛇骨 at the marsh
     {17, {kCloseIn, kInHand}},        // 刃鮫 come back, at the marsh
     {13, {kCloseIn, kInHand}},        // 与市 at the bout
     {18, {kCloseIn, kInHand}},        // 鬼頭 in 鳴瀬
@@ -312,8 +317,9 @@ playthrough::Act FightBoss(int boss, Style style) {
     return LaterEachTry([fighter](int frame) { (*fighter)(frame); });
 }
 
+// A fight's own way stays its own though the honest fighter meets the boss elsewhere: she strikes
+// whatever she reaches, and the temple's saved way asks that no blow falls on 小夜.
 playthrough::Act FightBoss(int boss, playthrough::Act way) {
-    if (const auto plan = HonestPlan(boss)) return Honest(*plan);
     auto fighter = std::make_shared<Fighter>(boss, Style::kLeap, std::move(way));
     return LaterEachTry([fighter](int frame) { (*fighter)(frame); });
 }

@@ -19,7 +19,8 @@ namespace later_fights {
 enum class Style { kLeap, kJumpWeapons, kStand };
 playthrough::Act FightBoss(int boss, Style style = Style::kLeap);
 // The same fight in a way of this one fight's own (its field frames; the lines and medicine stay the
-// shared player's): for a fight the story goes on from in two ways, such as the temple's monster.
+// shared player's): for a fight the story goes on from in two ways, such as the temple's monster
+// fought sparing 小夜. It stays that way when the honest fighter fights the boss's other way.
 playthrough::Act FightBoss(int boss, playthrough::Act way);
 
 // A story fight as the honest fighter (support/honest_fighter.h) fights it, from what the screen
