@@ -166,7 +166,27 @@ struct PieceMemo {
 };
 std::vector<PieceMemo> g_memo;
 std::vector<std::uint8_t> g_memoBytes;
-std::size_t g_piece = 0;  // the next piece of this checksum
+std::size_t g_piece = 0;       // the next piece of this checksum
+bool g_pieceChanged = false;   // a piece of this checksum has a new digest
+std::uint64_t g_lastChecksum = 0;  // the checksum the remembered digests fold into
+
+// Bytes as they were, compared in place for the one-word values most pieces are (a call to
+// compare four bytes costs more than the compare).
+bool SameBytes(const std::uint8_t* was, const void* data, std::size_t size) {
+    auto same = [&](auto word) {
+        decltype(word) other;
+        std::memcpy(&word, was, sizeof word);
+        std::memcpy(&other, data, sizeof other);
+        return word == other;
+    };
+    switch (size) {
+    case 1: return same(std::uint8_t{});
+    case 2: return same(std::uint16_t{});
+    case 4: return same(std::uint32_t{});
+    case 8: return same(std::uint64_t{});
+    default: return std::memcmp(was, data, size) == 0;
+    }
+}
 
 constexpr std::uint64_t kPieceSeed = 0xCBF29CE484222325ull;
 constexpr std::uint64_t kChecksumSeed = 0xCBF29CE484222325ull;
@@ -180,71 +200,87 @@ std::uint64_t Remembered(const char* name, int index, const void* data, std::siz
         g_memoBytes.resize(g_memoBytes.size() + size);
         std::memcpy(g_memoBytes.data() + g_memo.back().at, data, size);
         g_memo.back().digest = digest();
+        g_pieceChanged = true;
     }
     PieceMemo& memo = g_memo[g_piece++];
     std::uint8_t* was = g_memoBytes.data() + memo.at;
-    if (memo.size == size && std::memcmp(was, data, size) == 0) return memo.digest;
+    if (memo.size == size && SameBytes(was, data, size)) return memo.digest;
     std::memcpy(was, data, size);
-    memo.digest = digest();
-    return memo.digest;
+    const std::uint64_t now = digest();
+    g_pieceChanged = g_pieceChanged || now != memo.digest;
+    memo.digest = now;
+    return now;
 }
 
-std::uint64_t FnvPiece(std::uint64_t hash, const char* name, const void* data, std::size_t size) {
-    return MixWord(hash, Remembered(name, -1, data, size, [&] { return Fnv(kPieceSeed, data, size); }));
+void WatchPiece(const char* name, const void* data, std::size_t size) {
+    Remembered(name, -1, data, size, [&] { return Fnv(kPieceSeed, data, size); });
 }
 
 // An enemy record as the checksum sees it: everything but its texture slots, whose numbers depend
 // on what the device happened to hand out.
 // A record standing alone (count 1) is named by its name only.
+// The records of an array lie one after another as their remembered bytes do: an array unchanged
+// since the frame before is one compare, and its records' digests are those it gave then.
+template <typename Record>
+bool RecordsUnchanged(const Record* records, int count) {
+    if (g_piece + static_cast<std::size_t>(count) > g_memo.size()) return false;
+    const PieceMemo& first = g_memo[g_piece];
+    const std::size_t bytes = sizeof(Record) * static_cast<std::size_t>(count);
+    return first.size == sizeof(Record) && g_memo[g_piece + count - 1].at == first.at + bytes - sizeof(Record) &&
+           std::memcmp(g_memoBytes.data() + first.at, records, bytes) == 0;
+}
+
 template <typename Record, typename... Slots>
-std::uint64_t FnvRecords(std::uint64_t hash, const char* name, const Record* records, int count, Slots... slots) {
+void WatchRecords(const char* name, const Record* records, int count, Slots... slots) {
+    if (count > 1 && RecordsUnchanged(records, count)) {
+        g_piece += static_cast<std::size_t>(count);
+        return;
+    }
     for (int i = 0; i < count; ++i) {
-        const std::uint64_t digest = Remembered(name, count > 1 ? i : -1, &records[i], sizeof(Record), [&] {
+        Remembered(name, count > 1 ? i : -1, &records[i], sizeof(Record), [&] {
             Record r;
             std::memcpy(static_cast<void*>(&r), static_cast<const void*>(&records[i]), sizeof r);
             ((r.*slots = 0), ...);
             return Fnv(kPieceSeed, &r, sizeof r);
         });
-        hash = MixWord(hash, digest);
     }
-    return hash;
 }
 
 // The boss records and the loose values of bosses 0 and 1, their sheets' slots left out.
-std::uint64_t FnvBosses(std::uint64_t hash) {
-    hash = FnvPiece(hash, "boss00body", &g_Boss00Body, sizeof g_Boss00Body);
-    hash = FnvPiece(hash, "boss00slash", &g_Boss00Slash, sizeof g_Boss00Slash);
-    hash = FnvPiece(hash, "boss01body", &g_Boss01Body, sizeof g_Boss01Body);
-    hash = FnvPiece(hash, "boss01attack", &g_Boss01Attack, sizeof g_Boss01Attack);
-    hash = FnvPiece(hash, "boss00stats", &g_Boss00Stats, sizeof g_Boss00Stats);
-    hash = FnvPiece(hash, "boss01stats", &g_Boss01Stats, sizeof g_Boss01Stats);
-    hash = FnvRecords(hash, "bossrecord02", &g_BossRec02, 1, &Boss02Record::texture);
-    hash = FnvRecords(hash, "bossrecord03", &g_BossRec03, 1, &Boss03Record::texture);
-    hash = FnvRecords(hash, "bossrecord04", &g_BossRec04, 1, &Boss04Record::texture);
-    hash = FnvRecords(hash, "bossrecord05", &g_BossRec05, 1, &Boss05Record::texture);
-    hash = FnvRecords(hash, "bossrecord06", &g_BossRec06, 1, &Boss06Record::texture);
-    hash = FnvRecords(hash, "bossrecord07", &g_BossRec07, 1, &Boss07Record::texture);
-    hash = FnvRecords(hash, "bossrecord08", &g_BossRec08, 1, &BossRecord::texture);
-    hash = FnvRecords(hash, "bossrecord09", &g_BossRec09, 1, &Boss09Record::texture);
-    hash = FnvRecords(hash, "bossrecord10", &g_BossRec10, 1, &BossRecord::texture);
-    hash = FnvRecords(hash, "bossrecord11", &g_BossRec11, 1, &Boss11Record::texture);
-    hash = FnvRecords(hash, "bossrecord13", &g_BossRec13, 1, &BossRecord::texture);
-    hash = FnvRecords(hash, "bossrecord15", &g_BossRec15, 1, &Boss15Record::texture);
-    hash = FnvRecords(hash, "bossrecord16", &g_BossRec16, 1, &Boss16Record::texture);
-    hash = FnvRecords(hash, "bossrecord18", &g_BossRec18, 1, &BossRecord::texture);
-    hash = FnvRecords(hash, "bossrecord19", &g_BossRec19, 1, &Boss19Record::texture);
-    hash = FnvRecords(hash, "bossrecord20", &g_BossRec20, 1, &Boss20Record::texture, &Boss20Record::texture2);
-    hash = FnvRecords(hash, "bossrecord25", &g_BossRec25, 1, &Boss25Record::texture, &Boss25Record::texture2,
+void WatchBosses() {
+    WatchPiece("boss00body", &g_Boss00Body, sizeof g_Boss00Body);
+    WatchPiece("boss00slash", &g_Boss00Slash, sizeof g_Boss00Slash);
+    WatchPiece("boss01body", &g_Boss01Body, sizeof g_Boss01Body);
+    WatchPiece("boss01attack", &g_Boss01Attack, sizeof g_Boss01Attack);
+    WatchPiece("boss00stats", &g_Boss00Stats, sizeof g_Boss00Stats);
+    WatchPiece("boss01stats", &g_Boss01Stats, sizeof g_Boss01Stats);
+    WatchRecords("bossrecord02", &g_BossRec02, 1, &Boss02Record::texture);
+    WatchRecords("bossrecord03", &g_BossRec03, 1, &Boss03Record::texture);
+    WatchRecords("bossrecord04", &g_BossRec04, 1, &Boss04Record::texture);
+    WatchRecords("bossrecord05", &g_BossRec05, 1, &Boss05Record::texture);
+    WatchRecords("bossrecord06", &g_BossRec06, 1, &Boss06Record::texture);
+    WatchRecords("bossrecord07", &g_BossRec07, 1, &Boss07Record::texture);
+    WatchRecords("bossrecord08", &g_BossRec08, 1, &BossRecord::texture);
+    WatchRecords("bossrecord09", &g_BossRec09, 1, &Boss09Record::texture);
+    WatchRecords("bossrecord10", &g_BossRec10, 1, &BossRecord::texture);
+    WatchRecords("bossrecord11", &g_BossRec11, 1, &Boss11Record::texture);
+    WatchRecords("bossrecord13", &g_BossRec13, 1, &BossRecord::texture);
+    WatchRecords("bossrecord15", &g_BossRec15, 1, &Boss15Record::texture);
+    WatchRecords("bossrecord16", &g_BossRec16, 1, &Boss16Record::texture);
+    WatchRecords("bossrecord18", &g_BossRec18, 1, &BossRecord::texture);
+    WatchRecords("bossrecord19", &g_BossRec19, 1, &Boss19Record::texture);
+    WatchRecords("bossrecord20", &g_BossRec20, 1, &Boss20Record::texture, &Boss20Record::texture2);
+    WatchRecords("bossrecord25", &g_BossRec25, 1, &Boss25Record::texture, &Boss25Record::texture2,
                       &Boss25Record::texture3);
-    return FnvRecords(hash, "bossrecord28", &g_BossRec28, 1, &Boss28Record::texture);
+    WatchRecords("bossrecord28", &g_BossRec28, 1, &Boss28Record::texture);
 }
 
-std::uint64_t FnvEnemies(std::uint64_t hash) {
-    hash = FnvRecords(hash, "foot", g_FootSoldiers, kEnemyRecords, &FootSoldier::bodyTexture, &FootSoldier::altTexture,
+void WatchEnemies() {
+    WatchRecords("foot", g_FootSoldiers, kEnemyRecords, &FootSoldier::bodyTexture, &FootSoldier::altTexture,
                       &FootSoldier::weaponTexture);
-    hash = FnvRecords(hash, "patroller", g_Patrollers, kEnemyRecords, &Patroller::bodyTexture, &Patroller::altTexture);
-    hash = FnvRecords(hash, "guard", g_SlowGuards, kEnemyRecords, &SlowGuard::texture);
-    return FnvRecords(hash, "roamer", g_Roamers, kRoamerCount, &Roamer::bodyTexture, &Roamer::attackTexture);
+    WatchRecords("patroller", g_Patrollers, kEnemyRecords, &Patroller::bodyTexture, &Patroller::altTexture);
+    WatchRecords("guard", g_SlowGuards, kEnemyRecords, &SlowGuard::texture);
+    WatchRecords("roamer", g_Roamers, kRoamerCount, &Roamer::bodyTexture, &Roamer::attackTexture);
 }
 
 // For the dump: the life state and hit points of every record in play, and of the roamers.
@@ -284,8 +320,15 @@ void ForEachShown(Visit visit) {
 std::uint64_t GameStateChecksum() {
     std::uint64_t hash = kChecksumSeed;
     g_piece = 0;
-    for (const StateBlock& b : kBlocks) hash = FnvPiece(hash, b.name, b.data, b.size);
-    return FnvBosses(FnvEnemies(hash));
+    g_pieceChanged = false;
+    for (const StateBlock& b : kBlocks) WatchPiece(b.name, b.data, b.size);
+    WatchEnemies();
+    WatchBosses();
+    // Folded only when a digest moved: most frames give the checksum of the frame before.
+    if (!g_pieceChanged) return g_lastChecksum;
+    for (const PieceMemo& m : g_memo) hash = MixWord(hash, m.digest);
+    g_lastChecksum = hash;
+    return hash;
 }
 
 void LastChecksumPieces(std::vector<std::uint64_t>* digests) {
