@@ -59,6 +59,9 @@ inline constexpr const char* kEffectExplosion = "DATA/A24.html";   // explosion
 
 // The song the staff roll plays.
 inline constexpr const char* kSongEnding = "DATA/A13.html";  // the ending song
+// A tune rendered ahead: the title's, which the sound layer streams in place of playing it live
+// (a rendering lies beside its tune under the tune's name ending .wav).
+inline constexpr const char* kRenderedTitleTune = "DATA/A12.wav";
 
 // Pictures: the start screens.
 inline constexpr const char* kPictureSplash = "DATA/B18.html";         // splash

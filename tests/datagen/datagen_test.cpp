@@ -66,6 +66,7 @@ std::map<std::string, Kind> FilesTheGameLoads() {
     range('A', 24, 29, Kind::Effect);
     range('A', 13, 13, Kind::Song);
     files["Player.png"] = Kind::Picture;
+    files["A12.wav"] = Kind::Rendered;  // the title's tune, streamed in its place
     return files;
 }
 
@@ -75,8 +76,9 @@ TEST(GameData, ManifestHoldsEveryFileTheGameLoadsWithItsKind) {
     for (const Entry& e : kManifest)
         EXPECT_TRUE(listed.emplace(std::string(e.file), e.kind).second) << e.file << " listed twice";
     EXPECT_EQ(listed, expected);
-    // 138 files are named one by one; the staff roll also loads the pictures between E01 and E18.
-    EXPECT_EQ(expected.size(), 138u + 16u + 1u);
+    // 138 files are named one by one; the staff roll also loads the pictures between E01 and E18;
+    // the title's tune is also rendered ahead.
+    EXPECT_EQ(expected.size(), 138u + 16u + 1u + 1u);
 }
 
 std::uint32_t Be(const std::vector<std::uint8_t>& b, std::size_t at, int n) {
@@ -110,7 +112,8 @@ const Entry* FindEntry(std::string_view file) {
 // written, as the kind its name says, and the tool writes nothing the list does not name.
 TEST(GameData, EveryFileTheListNamesIsWrittenAsTheKindItsNameSays) {
     const std::pair<std::string_view, Kind> kinds[] = {
-        {"kMusic", Kind::Tune}, {"kEffect", Kind::Effect}, {"kSong", Kind::Song}, {"kPicture", Kind::Picture}};
+        {"kMusic", Kind::Tune}, {"kEffect", Kind::Effect}, {"kSong", Kind::Song}, {"kPicture", Kind::Picture},
+        {"kRendered", Kind::Rendered}};
     const auto rows = testing_support::DataFileRows();
     for (const auto& [name, path] : rows) {
         const Entry* e = FindEntry(InData(path));
@@ -192,6 +195,14 @@ TEST(GameData, EveryFileDecodesAsTheGameLoadsIt) {
             EXPECT_GT(ms, 20.0);
             // Slashes, hits and the advance sound start many times over: they stay short.
             EXPECT_LT(ms, e.file == InData(kEffectExplosion) ? 2000.0 : 150.0);
+            break;
+        }
+        case Kind::Rendered: {
+            // The tune twice through.
+            const Entry* tune = FindEntry(e.source);
+            ASSERT_NE(tune, nullptr);
+            const double tuneSeconds = ReadMidi(ReadAll(kData / std::string(tune->file))).seconds;
+            EXPECT_NEAR(WavMilliseconds(bytes) / 1000.0, 2 * tuneSeconds, 0.1);
             break;
         }
         case Kind::Song: {

@@ -58,7 +58,8 @@ TEST_P(SoundLevels, PeaksStayBelowFullScaleAtTheMixersOutput) {
         MediaPlay(game.c_str());
         ASSERT_NO_FATAL_FAILURE(capture_.Listen(0, true));
         break;
-    case datagen::Kind::Picture: FAIL() << "not a sound";
+    case datagen::Kind::Picture:
+    case datagen::Kind::Rendered: FAIL() << "not a sound the game loads by its name";
     }
     const int peak = capture_.Peak();
     const double dbfs = fixtures::Dbfs(peak);
@@ -70,7 +71,8 @@ TEST_P(SoundLevels, PeaksStayBelowFullScaleAtTheMixersOutput) {
 std::vector<datagen::Entry> Sounds() {
     std::vector<datagen::Entry> sounds;
     for (const datagen::Entry& e : datagen::kManifest) {
-        if (e.kind != datagen::Kind::Picture) sounds.push_back(e);
+        // A rendered tune is heard where its tune is.
+        if (e.kind != datagen::Kind::Picture && e.kind != datagen::Kind::Rendered) sounds.push_back(e);
     }
     return sounds;
 }

@@ -11,11 +11,31 @@
 #include <thread>
 #include <vector>
 
+#include "platform/sdl/midi_render.h"
 #include "sheets.h"
 
 namespace {
 
 using namespace datagen;
+
+// The tune played on the synthesiser the game plays it on, twice through, looping over the second
+// pass: the loop then sounds as it does live, the first pass's tail under the second's start.
+std::vector<std::uint8_t> MakeRendered(const Entry& e) {
+    const Entry* tune = nullptr;
+    for (const Entry& t : kManifest)
+        if (t.file == e.source && t.kind == Kind::Tune) tune = &t;
+    const char* soundfont = FindSoundfont();
+    if (!tune || !soundfont) {
+        std::fprintf(stderr, "datagen: %.*s needs its tune and a General MIDI soundfont (%s)\n",
+                     static_cast<int>(e.file.size()), e.file.data(), SoundfontLookedFor());
+        return {};
+    }
+    const std::vector<std::uint8_t> midi = MakeTune(*tune);
+    std::vector<std::int16_t> samples;
+    std::size_t loop = 0;
+    if (!TuneRenderAhead(soundfont, kOutputRate, midi.data(), midi.size(), &samples, &loop)) return {};
+    return LoopedWav(samples, kOutputRate, loop);
+}
 
 std::vector<std::uint8_t> MakeFile(const Entry& e) {
     switch (e.kind) {
@@ -23,6 +43,7 @@ std::vector<std::uint8_t> MakeFile(const Entry& e) {
     case Kind::Tune: return MakeTune(e);
     case Kind::Effect: return MakeEffect(e);
     case Kind::Song: return MakeSong();
+    case Kind::Rendered: return MakeRendered(e);
     }
     return {};
 }
@@ -42,10 +63,11 @@ void ForEach(std::size_t count, Job job) {
 
 int WriteData(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
-    // The song takes longest: it goes first so the rest fills the other cores meanwhile.
+    // The song and the rendered tunes take longest: they go first so the rest fills the other
+    // cores meanwhile.
     std::vector<const Entry*> order;
     for (const Entry& e : kManifest)
-        if (e.kind == Kind::Song)
+        if (e.kind == Kind::Song || e.kind == Kind::Rendered)
             order.insert(order.begin(), &e);
         else
             order.push_back(&e);

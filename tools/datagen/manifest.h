@@ -7,7 +7,7 @@
 
 namespace datagen {
 
-enum class Kind { Picture, Tune, Effect, Song };
+enum class Kind { Picture, Tune, Effect, Song, Rendered };
 
 // How a sheet's cells meet: Figures keep a 1-pixel transparent margin inside each cell (drawn one by
 // one), Edge has none (tiles and spans joined or stretched), Whole is one picture.
@@ -23,10 +23,15 @@ struct Entry {
     int width = 0, height = 0, cols = 1, rows = 1;
     Cells cells = Cells::Whole;
     std::string_view what;
+    std::string_view source = {};  // a rendered tune's tune, inside DATA/
 };
 
 constexpr Entry Tune(std::string_view f, std::string_view what) {
     return {InData(f), Kind::Tune, 0, 0, 1, 1, Cells::Whole, what};
+}
+// The tune played ahead on the game's synthesiser into a looping WAV file.
+constexpr Entry Rendered(std::string_view f, std::string_view tune, std::string_view what) {
+    return {InData(f), Kind::Rendered, 0, 0, 1, 1, Cells::Whole, what, InData(tune)};
 }
 constexpr Entry Effect(std::string_view f, std::string_view what) {
     return {InData(f), Kind::Effect, 0, 0, 1, 1, Cells::Whole, what};
@@ -58,6 +63,7 @@ inline constexpr std::array kManifest = {
     Tune(kMusicFightKageboshi, "fight: the prologue intruder"),
     Tune(kMusicWilds, "field: the wilds (map 4)"),
     Tune(kMusicTitle, "title"),
+    Rendered(kRenderedTitleTune, kMusicTitle, "title, rendered ahead"),
     Tune(kMusicEvent, "story: the event tune"),
     Tune(kMusicPrologueAlarm, "story: prologue alarm"),
     Tune(kMusicIsland, "field: the island"),

@@ -1,6 +1,7 @@
 #include "platform/sdl/midi_render.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <SDL.h>
 
 #include "platform/debug.h"
+#include "platform/files.h"
 
 // FluidSynth is the library the mixer itself plays MIDI with; it is opened at run time, as the
 // mixer does, so the game needs nothing more than the mixer's own packages. The tune is played by
@@ -25,6 +27,8 @@ constexpr int kLoopForever = -1;
 constexpr float kTuneGain = 1.2f;  // the mixer's own MIDI stream at full music volume
 constexpr int kSilenceFrames = 4096;
 constexpr int kSettleFrames = 256;  // a few of the synthesiser's 64-frame blocks
+constexpr int kSynthBlockFrames = 64;  // the synthesiser's own block: the player moves on at each
+constexpr int kMaxAheadSeconds = 600;  // a tune rendered ahead is cut here
 
 struct Fluid {
     void* (*newSettings)();
@@ -46,7 +50,15 @@ struct Fluid {
     int (*setLoop)(void*, int);
     int (*stop)(void*);
     int (*allSoundsOff)(void*, int);
+    int (*currentTick)(void*);
     void (*setSampleRate)(void*, float);  // optional: the library marks it for removal
+};
+
+const char* const kSoundfonts[] = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/soundfonts/default.sf2",
 };
 
 void* g_library = nullptr;
@@ -86,6 +98,40 @@ void* NewSynth(void** settings, const char* soundfont, int rate) {
     g_fluid.deleteSettings(*settings);
     *settings = nullptr;
     return nullptr;
+}
+
+// The tune's synthesiser as every tune is played on it, live or rendered ahead: at the gain of
+// the mixer's own MIDI stream.
+void* NewTuneSynth(void** settings, const char* soundfont, int rate) {
+    void* synth = NewSynth(settings, soundfont, rate);
+    if (synth) g_fluid.setGain(synth, kTuneGain);
+    return synth;
+}
+
+// Leaves the synthesiser as a new one would start a tune. The reset alone lets the last tune's
+// voices sound on under the next tune's first notes (up to full scale), and it leaves the reverb's
+// tail in its delay lines; setting the rate anew empties them. The blocks rendered here carry all
+// of it out and are let go.
+void ClearTuneSynth(void* synth, int rate) {
+    g_fluid.systemReset(synth);
+    g_fluid.allSoundsOff(synth, -1);
+    if (g_fluid.setSampleRate) g_fluid.setSampleRate(synth, static_cast<float>(rate));
+    std::int16_t discard[kSettleFrames * 2];
+    g_fluid.writeS16(synth, kSettleFrames, discard, 0, 2, discard, 1, 2);
+}
+
+// The tune started on a cleared synthesiser, looping for ever or played once; null when the file
+// does not play.
+void* StartTunePlayer(void* synth, int rate, const std::uint8_t* data, std::size_t size, bool loop) {
+    ClearTuneSynth(synth, rate);
+    void* player = g_fluid.newPlayer(synth);
+    if (!player) return nullptr;
+    if (g_fluid.addMem(player, data, size) != kFluidOk ||
+        g_fluid.setLoop(player, loop ? kLoopForever : 1) != kFluidOk || g_fluid.play(player) != kFluidOk) {
+        g_fluid.deletePlayer(player);
+        return nullptr;
+    }
+    return player;
 }
 
 // The tune's synthesiser, made once, on a thread of its own while the game starts up; its player
@@ -129,23 +175,10 @@ void RenderTune(int, void* stream, int bytes, void*) {
 
 void TuneVoiceDone(int, void*) { g_tuneVoiceOn = false; }
 
-// Leaves the synthesiser as a new one would start a tune, while its voice is halted. The reset
-// alone lets the last tune's voices sound on under the next tune's first notes (up to full
-// scale), and it leaves the reverb's tail in its delay lines; setting the rate anew empties them.
-// The blocks rendered here carry all of it out and are let go.
-void ClearTuneSynth(Tune& t) {
-    g_fluid.systemReset(t.synth);
-    g_fluid.allSoundsOff(t.synth, -1);
-    if (g_fluid.setSampleRate) g_fluid.setSampleRate(t.synth, static_cast<float>(t.rate));
-    std::int16_t discard[kSettleFrames * 2];
-    g_fluid.writeS16(t.synth, kSettleFrames, discard, 0, 2, discard, 1, 2);
-}
-
 int LoadTuneSynth(void*) {
     Tune& t = g_tune;
     OneLoaderThread();
-    t.synth = NewSynth(&t.settings, t.soundfont.c_str(), t.rate);
-    if (t.synth) g_fluid.setGain(t.synth, kTuneGain);
+    t.synth = NewTuneSynth(&t.settings, t.soundfont.c_str(), t.rate);
     return 0;
 }
 
@@ -182,7 +215,8 @@ bool OpenLibrary() {
               Bind(&f.play, "fluid_player_play") && Bind(&f.status, "fluid_player_get_status") &&
               Bind(&f.setint, "fluid_settings_setint") && Bind(&f.setGain, "fluid_synth_set_gain") &&
               Bind(&f.setLoop, "fluid_player_set_loop") && Bind(&f.stop, "fluid_player_stop") &&
-              Bind(&f.allSoundsOff, "fluid_synth_all_sounds_off");
+              Bind(&f.allSoundsOff, "fluid_synth_all_sounds_off") &&
+              Bind(&f.currentTick, "fluid_player_get_current_tick");
     Bind(&f.setSampleRate, "fluid_synth_set_sample_rate");
     if (!ok) {
         SDL_UnloadObject(g_library);
@@ -260,6 +294,18 @@ Mix_Chunk* RenderMidiToChunk(const std::uint8_t* data, std::size_t size, const c
     return samples.empty() ? nullptr : ChunkFromSamples(samples, rate);
 }
 
+const char* FindSoundfont() {
+    for (const char* path : kSoundfonts) {
+        if (std::FILE* f = FileOpenRegular(path)) {
+            std::fclose(f);
+            return path;
+        }
+    }
+    return nullptr;
+}
+
+const char* SoundfontLookedFor() { return kSoundfonts[0]; }
+
 bool TuneSynthStart(const char* soundfont) {
     ReleaseTune();
     int rate = 0, channels = 0;
@@ -293,16 +339,10 @@ bool TunePlay(int voice, const std::uint8_t* data, std::size_t size, bool loop) 
     AwaitTuneSynth();
     if (!t.synth) return false;
     if (t.player) g_fluid.deletePlayer(t.player);
-    ClearTuneSynth(t);  // a tune starts from a fresh synthesiser, as one of its own would
     if (t.convert) SDL_AudioStreamClear(t.convert);
-    t.player = g_fluid.newPlayer(t.synth);
+    // A tune starts from a fresh synthesiser, as one of its own would.
+    t.player = StartTunePlayer(t.synth, t.rate, data, size, loop);
     if (!t.player) return false;
-    if (g_fluid.addMem(t.player, data, size) != kFluidOk ||
-        g_fluid.setLoop(t.player, loop ? kLoopForever : 1) != kFluidOk || g_fluid.play(t.player) != kFluidOk) {
-        g_fluid.deletePlayer(t.player);
-        t.player = nullptr;
-        return false;
-    }
     if (Mix_PlayChannel(voice, t.silence, kLoopForever) < 0) return false;
     g_tuneVoiceOn = Mix_RegisterEffect(voice, RenderTune, TuneVoiceDone, nullptr) != 0;
     if (!g_tuneVoiceOn) Mix_HaltChannel(voice);
@@ -314,4 +354,64 @@ bool TunePlaying() { return g_tuneVoiceOn && g_tune.player && g_fluid.status(g_t
 void MidiRenderShutdown() {
     ReleaseSynth();
     ReleaseTune();
+}
+
+bool TuneRenderAhead(const char* soundfont, int rate, const std::uint8_t* data, std::size_t size,
+                     std::vector<std::int16_t>* samples, std::size_t* loopFrame) {
+    samples->clear();
+    if (!soundfont || !*soundfont || !OpenLibrary()) return false;
+    void* settings = nullptr;
+    void* synth = NewTuneSynth(&settings, soundfont, rate);
+    void* player = synth ? StartTunePlayer(synth, rate, data, size, true) : nullptr;
+    // The player moves on once a block: where its tick falls back it has begun the tune again.
+    std::size_t passStarts[2] = {0, 0};
+    int passes = 0;
+    const std::size_t maxFrames = static_cast<std::size_t>(rate) * kMaxAheadSeconds;
+    int lastTick = -1;
+    std::int16_t block[kSynthBlockFrames * 2];
+    for (std::size_t frame = 0; player && passes < 2 && frame < maxFrames; frame += kSynthBlockFrames) {
+        g_fluid.writeS16(synth, kSynthBlockFrames, block, 0, 2, block, 1, 2);
+        const int tick = g_fluid.currentTick(player);
+        if (tick < lastTick) passStarts[passes++] = frame;
+        lastTick = tick;
+        if (passes < 2) samples->insert(samples->end(), block, block + kSynthBlockFrames * 2);
+    }
+    if (player) g_fluid.deletePlayer(player);
+    if (synth) g_fluid.deleteSynth(synth);
+    if (settings) g_fluid.deleteSettings(settings);
+    *loopFrame = passStarts[0];
+    if (passes == 2) return true;
+    samples->clear();
+    return false;
+}
+
+std::vector<std::uint8_t> LoopedWav(const std::vector<std::int16_t>& samples, int rate, std::size_t loopFrame) {
+    constexpr std::size_t kHeader = 44;           // RIFF, fmt and the data chunk's head, as any reader expects
+    constexpr std::size_t kSmplBytes = 36 + 24;  // the sampler chunk with one loop, after the samples
+    const std::size_t dataBytes = samples.size() * sizeof(std::int16_t);
+    const std::size_t frames = samples.size() / 2;
+    std::vector<std::uint8_t> wav(kHeader + dataBytes + 8 + kSmplBytes, 0);
+    std::memcpy(&wav[0], "RIFF", 4);
+    PutLE(wav, 4, static_cast<std::uint32_t>(wav.size() - 8), 4);
+    std::memcpy(&wav[8], "WAVEfmt ", 8);
+    PutLE(wav, 16, 16, 4);
+    PutLE(wav, 20, 1, 2);  // PCM
+    PutLE(wav, 22, 2, 2);  // stereo
+    PutLE(wav, 24, static_cast<std::uint32_t>(rate), 4);
+    PutLE(wav, 28, static_cast<std::uint32_t>(rate * 4), 4);
+    PutLE(wav, 32, 4, 2);
+    PutLE(wav, 34, 16, 2);
+    std::memcpy(&wav[36], "data", 4);
+    PutLE(wav, 40, static_cast<std::uint32_t>(dataBytes), 4);
+    std::memcpy(&wav[kHeader], samples.data(), dataBytes);
+    const std::size_t smpl = kHeader + dataBytes;
+    std::memcpy(&wav[smpl], "smpl", 4);
+    PutLE(wav, smpl + 4, static_cast<std::uint32_t>(kSmplBytes), 4);
+    PutLE(wav, smpl + 8 + 8, static_cast<std::uint32_t>(1000000000ull / static_cast<unsigned>(rate)), 4);  // ns a frame
+    PutLE(wav, smpl + 8 + 12, 60, 4);  // unity note: middle C
+    PutLE(wav, smpl + 8 + 28, 1, 4);   // one loop
+    const std::size_t loop = smpl + 8 + 36;
+    PutLE(wav, loop + 8, static_cast<std::uint32_t>(loopFrame), 4);   // its first frame
+    PutLE(wav, loop + 12, static_cast<std::uint32_t>(frames - 1), 4);  // and its last; played for ever
+    return wav;
 }

@@ -13,14 +13,15 @@
 #include "platform/sdl/midi_render.h"
 
 // Tunes are MIDI through the game's synthesiser (FluidSynth with an explicit General MIDI
-// soundfont) or sampled sounds, both on the primary voice; effects are sampled sounds on the
+// soundfont) or sampled sounds, both on the primary voice, or a tune rendered ahead, streamed from
+// its file through the mixer's music stream; effects are sampled sounds on the
 // effect voices; the ending song streams through the mixer's music stream, apart from them all. A
 // sound lives while a slot holds it or it still sounds: the mixer stops whatever it frees, and a
 // tune dropped by its slot must play on.
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = kOutputRate;
 constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kVoices = 64;
@@ -30,12 +31,6 @@ constexpr int kEffectVoices = kVoices - kFirstEffectVoice;
 constexpr int kMaxPaths = 8;
 constexpr int kLoopForever = -1;
 
-const char* const kSoundfonts[] = {
-    "/usr/share/sounds/sf2/TimGM6mb.sf2",
-    "/usr/share/sounds/sf2/default-GM.sf2",
-    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-    "/usr/share/soundfonts/default.sf2",
-};
 
 struct Sound {
     bool live = false;
@@ -45,6 +40,7 @@ struct Sound {
     std::vector<std::uint8_t> bytes;  // a MIDI file the synthesiser plays
     bool midi = false;
     Mix_Chunk* chunk = nullptr;
+    Mix_Music* rendered = nullptr;  // the tune rendered ahead, streamed in place of the synthesiser
 };
 
 bool g_audio = false;   // the audio system is up
@@ -55,6 +51,7 @@ std::vector<Sound> g_sounds;  // id = index + 1
 SoundVoice g_voices[kVoices];
 std::uint32_t g_voiceCounter = 0;
 Mix_Music* g_media = nullptr;
+SoundId g_streamedTune = 0;  // the tune on the music stream, while it is there
 std::vector<std::uint8_t> g_mediaBytes;  // the ending song's file, streamed from while it plays
 
 Sound* Find(SoundId id) {
@@ -63,6 +60,7 @@ Sound* Find(SoundId id) {
 }
 
 bool Sounding(SoundId id) {
+    if (id == g_streamedTune && Mix_PlayingMusic()) return true;
     for (int v = kPrimaryVoice; v < kVoices; ++v) {
         if (g_voices[v].sound != id || !Mix_Playing(v)) continue;
         if (v != kPrimaryVoice || !g_sounds[id - 1].midi || TunePlaying()) return true;
@@ -70,8 +68,18 @@ bool Sounding(SoundId id) {
     return false;
 }
 
+// The streamed tune leaves the music stream.
+void HaltStreamedTune() {
+    if (g_streamedTune) Mix_HaltMusic();
+    g_streamedTune = 0;
+}
+
 void Free(Sound& s) {
     if (s.chunk) Mix_FreeChunk(s.chunk);
+    if (s.rendered) {
+        if (g_streamedTune && &s == &g_sounds[g_streamedTune - 1]) HaltStreamedTune();
+        Mix_FreeMusic(s.rendered);
+    }
     s = Sound{};
 }
 
@@ -85,6 +93,7 @@ void Collect() {
 }
 
 void HaltVoicesOf(SoundId id) {
+    if (id == g_streamedTune) HaltStreamedTune();
     for (int v = kPrimaryVoice; v < kVoices; ++v) {
         if (g_voices[v].sound == id) Mix_HaltChannel(v);
     }
@@ -96,8 +105,34 @@ void StartVoice(int voice, const Sound& s, SoundId id) {
 }
 
 void StartTune(const Sound& s, SoundId id) {
+    HaltStreamedTune();
+    if (s.rendered) {
+        // The rendering's own loop (its sampler chunk) brings it round for ever.
+        if (Mix_PlayMusic(s.rendered, 1) != 0) return;
+        g_streamedTune = id;
+        g_voices[kPrimaryVoice] = SoundVoice{id, ++g_voiceCounter, true};
+        return;
+    }
     if (TunePlay(kPrimaryVoice, s.bytes.data(), s.bytes.size(), s.kind == kSoundMusic))
         g_voices[kPrimaryVoice] = SoundVoice{id, ++g_voiceCounter, true};
+}
+
+// The rendering of a tune lying beside it in its folder (its name ending .wav in place of its own
+// ending), opened to be streamed; null when there is none.
+Mix_Music* OpenRendering(const std::string& gamePath, const std::string& tuneFile) {
+    const std::size_t dot = gamePath.rfind('.');
+    if (dot == std::string::npos || gamePath.find('/', dot) != std::string::npos) return nullptr;
+    const std::string file = FileResolve(gamePath.substr(0, dot) + ".wav");
+    const auto folder = [](const std::string& path) { return path.substr(0, path.rfind('/') + 1); };
+    if (folder(file) != folder(tuneFile)) return nullptr;  // a tune of the game folder's own has none
+    std::FILE* f = FileOpenRegular(file);
+    if (!f) return nullptr;
+    SDL_RWops* rw = SDL_RWFromFP(f, SDL_TRUE);
+    if (!rw) {
+        std::fclose(f);
+        return nullptr;
+    }
+    return Mix_LoadMUSType_RW(rw, MUS_WAV, 1);
 }
 
 // A MIDI file the synthesiser plays from its bytes; false when there is no synthesiser.
@@ -111,7 +146,7 @@ bool KeepMidi(Sound& s) {
     return true;
 }
 
-bool Decode(Sound& s, SoundContent content) {
+bool Decode(Sound& s, SoundContent content, const char* gamePath) {
     if (content == kContentMidi) {
         // The synthesiser reads bare standard files only: a RIFF wrapper is taken off.
         MidiCheck inner = CheckMidi(s.bytes.data(), s.bytes.size());
@@ -120,7 +155,12 @@ bool Decode(Sound& s, SoundContent content) {
             s.bytes.erase(s.bytes.begin(), s.bytes.begin() + static_cast<std::ptrdiff_t>(inner.start));
         }
     }
-    if (content == kContentMidi && s.kind == kSoundMusic) return KeepMidi(s);
+    if (content == kContentMidi && s.kind == kSoundMusic) {
+        // A tune rendered ahead streams from its file: the synthesiser is spared playing it live.
+        s.rendered = OpenRendering(gamePath, s.file);
+        if (s.rendered) return true;
+        return KeepMidi(s);
+    }
     if (content == kContentMidi) {
         // An effect plays over the tune, so a MIDI effect is rendered to samples once; failing
         // that it plays once in the tune's place.
@@ -167,20 +207,16 @@ SoundPath SoundCreatePath() {
 }
 
 bool SoundLoaderStart() {
-    for (const char* path : kSoundfonts) {
-        if (std::FILE* f = FileOpenRegular(path)) {
-            std::fclose(f);
-            g_soundfont = path;
-            if (g_output && !TuneSynthStart(path))
-                DebugOut("The MIDI synthesiser cannot be started: tunes will not load\n");
-            return true;
-        }
+    if (const char* path = FindSoundfont()) {
+        g_soundfont = path;
+        if (g_output && !TuneSynthStart(path)) DebugOut("The MIDI synthesiser cannot be started: tunes will not load\n");
+        return true;
     }
     if (!g_output) return true;  // nothing will sound anyway
     std::fprintf(stderr,
                  "Quorrin: no General MIDI soundfont found (looked for %s and others); install the "
                  "package timgm6mb-soundfont\n",
-                 kSoundfonts[0]);
+                 SoundfontLookedFor());
     return false;
 }
 
@@ -228,7 +264,7 @@ SoundId SoundLoad(const char* gamePath, SoundKind kind, int) {
         FileReportLoadFailure(gamePath, wrong);
         return 0;
     }
-    if (g_output && !Decode(s, content)) {
+    if (g_output && !Decode(s, content, gamePath)) {
         FileReportLoadFailure(gamePath, std::string("cannot be decoded: ") + Mix_GetError());
         Free(s);
         return 0;
@@ -255,7 +291,8 @@ void SoundPlayPrimary(SoundId id, int) {
     const Sound* s = Find(id);
     if (!s || !g_output) return;
     Mix_HaltChannel(kPrimaryVoice);
-    if (s->midi) StartTune(*s, id);
+    HaltStreamedTune();
+    if (s->midi || s->rendered) StartTune(*s, id);
     if (s->chunk) StartVoice(kPrimaryVoice, *s, id);
     Collect();
 }
@@ -263,7 +300,7 @@ void SoundPlayPrimary(SoundId id, int) {
 void SoundPlaySecondary(SoundId id, SoundPath, int) {
     const Sound* s = Find(id);
     if (!s || !g_output) return;
-    if (s->midi) {
+    if (s->midi || s->rendered) {
         // The synthesiser plays one tune: a tune played as an effect takes the tune's place.
         StartTune(*s, id);
     } else if (s->chunk) {
@@ -278,6 +315,7 @@ void SoundPlaySecondary(SoundId id, SoundPath, int) {
 void SoundStopAll() {
     if (!g_output) return;
     for (int v = kPrimaryVoice; v < kVoices; ++v) Mix_HaltChannel(v);
+    HaltStreamedTune();
     Collect();
 }
 
@@ -300,6 +338,7 @@ void MediaPlay(const char* gamePath) {
         return;
     }
     // Decoded as it plays: six minutes of song decoded whole would be some 60 MiB.
+    HaltStreamedTune();  // the song takes the music stream
     g_media = Mix_LoadMUS_RW(SDL_RWFromConstMem(g_mediaBytes.data(), static_cast<int>(g_mediaBytes.size())), 1);
     if (g_media && Mix_PlayMusic(g_media, 1) != 0) MediaStop();
 }
