@@ -14,19 +14,20 @@
 namespace {
 
 // Where the row before stands after 白露: in the wardens' hall, level 69, weapons 0 to 7 with 血吸刀
-// in hand, the medicine and money the castle's market left her and no blue herbs.
+// in hand, the castle town's full bag of medicine, the blue herbs the fights before left her (the
+// fewest the row has left there) and the money.
 later_chapters::Start AfterTheWardens() {
     later_chapters::Start s = late_chain::StartOf("Ev58_TheSecondAndThirdGuardians");
     s.lastFlag = kFlagThirdGuardianBeaten;
     s.scroll = -3824;
     s.top = 320;
-    constexpr std::int32_t kMedicine = 53, kMoney = 54261;
+    constexpr std::int32_t kMedicine = 100, kBlueHerbs = 12, kMoney = 100475;
     s.gear = {.level = 69,
               .lastWeapon = 7,
               .orbLevel = 7,
-              .medicine = 0,
-              .money = kMoney + kMedicine * later_chapters::kMedicinePrice,
-              .moreMedicine = kMedicine};
+              .medicine = kBlueHerbs,
+              .money = kMoney + (kMedicine - kBlueHerbs) * later_chapters::kMedicinePrice,
+              .moreMedicine = kMedicine - kBlueHerbs};
     return s;
 }
 

@@ -19,9 +19,6 @@
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
-#include "support/fight_gado.h"
-#include "support/fight_jin.h"
-#include "support/fight_sogetsu.h"
 
 namespace later_fights {
 
@@ -69,28 +66,6 @@ void TakeMedicine(int frame) {
 
 namespace {
 
-// The weapons, blasts and missiles a boss shows: the parts its record draws; for the 虚, its beam
-// and the pose it readies the beam in.
-bool WeaponDrawn(int boss) {
-    if (boss == 12) return g_BossRec02.partFlag1 != 0 || g_BossRec02.partFlag2 != 0;
-    if (boss == 20) return g_BossRec20.partFlags[0] != 0;
-    if (boss == 28) {
-        const Sprite& b = g_BossRec28.body;
-        const bool readying = playthrough::ShowsCell(b, 0.625f, 0) || playthrough::ShowsCell(b, 0.749f, 0);
-        return g_BossRec28.partLive[kBoss28Beam] != 0 || readying;
-    }
-    const BossRecord* r = nullptr;
-    switch (boss) {
-    case 14: r = &g_BossRec09; break;
-    case 10: r = &g_BossRec10; break;
-    case 19: r = &g_BossRec19; break;
-    case 21: r = &g_BossRec06; break;
-    case 22: r = &g_BossRec08; break;
-    default: return false;
-    }
-    return r->partLive[0] != 0 || r->partLive[1] != 0 || r->partLive[2] != 0;
-}
-
 // The bosses fought in a way of their own (tests/support/fight_<name>.*): the keys of a fight frame
 // on the field, with the lines and the medicine left to the shared player below.
 struct OwnWay {
@@ -98,9 +73,6 @@ struct OwnWay {
     playthrough::Act (*fight)();
 };
 constexpr OwnWay kOwnWays[] = {
-    {12, fight_jin::Fight},
-    {14, fight_gado::Fight},
-    {15, fight_sogetsu::Fight},
 };
 
 playthrough::Act OwnWayWith(int boss) {
@@ -144,19 +116,12 @@ private:
         lastTop_ = g_HeroineSprite.v[0].y;
         if (style_ == Style::kLeap && wasStriking_ && !striking) leapUntil_ = frame + kLeapTicks;
         wasStriking_ = striking;
-        const bool dodge = style_ != Style::kStand && WeaponDrawn(boss_) && !striking && gap < kJumpRange;
-        if (frame < leapUntil_ || dodge) {
-            if (frame < leapUntil_ || down) Press(vk::kC);
-            return;
-        }
+        if (frame < leapUntil_) return Press(vk::kC);
         if (style_ == Style::kLeap && !down && !striking) return;  // in the air: she waits to come down
-        if (gap > CloseIn() || !facing) Press(right ? vk::kRight : vk::kLeft);
+        if (gap > kCloseIn || !facing) Press(right ? vk::kRight : vk::kLeft);
         if (gap < kStrikeReach && facing && (strikePress_ = !strikePress_)) Press(GaugeFull() ? vk::kX : vk::kZ);
     }
-    // 疾風's lunge ends with his pass a cell ahead of him: she waits for him a step farther off, just
-    // beyond it, and strikes him there.
-    float CloseIn() const { return boss_ == 19 ? kCloseInOnTheSwift : kCloseIn; }
-    static constexpr float kCloseIn = 40, kCloseInOnTheSwift = 60, kStrikeReach = 72, kJumpRange = 120;
+    static constexpr float kCloseIn = 40, kStrikeReach = 72;
     static constexpr int kLeapTicks = 12;
 
     int boss_;
@@ -261,6 +226,7 @@ constexpr int kInHand = -1;
 constexpr honest::Tactic kCloseIn = honest::Tactic::kCloseIn;
 constexpr honest::Tactic kJumpWhatFlies = honest::Tactic::kJumpWhatFlies;
 constexpr honest::Tactic kStrikeAndBackOff = honest::Tactic::kStrikeAndBackOff;
+constexpr honest::Tactic kMeetTheRush = honest::Tactic::kMeetTheRush;
 constexpr StoryPlan kHonestFights[] = {
     {0, {kCloseIn, kInHand}},         // the intruder, in the prologue
     {1, {kCloseIn, kInHand}},         // 鬼灯 at the fire
@@ -274,14 +240,23 @@ constexpr StoryPlan kHonestFights[] = {
     {8, {kStrikeAndBackOff, 3}},      // 蛇骨 at the marsh
     {17, {kCloseIn, kInHand}},        // 刃鮫 come back, at the marsh
     {13, {kCloseIn, kInHand}},        // 与市 at the bout
+    {14, {kCloseIn, kInHand}},        // 牙堂 in the beach fort's yard
+    {12, {kCloseIn, kInHand}},        // 迅 there after him
     {18, {kCloseIn, kInHand}},        // 鬼頭 in 鳴瀬
+    {19, {kMeetTheRush, kInHand}},    // 疾風 in the yard
+    {10, {kCloseIn, kInHand}},        // 宗玄 at the shore tower's top
     {kBoss13B, {kCloseIn, kInHand}},  // 与市 at the chained gate
     {23, {kCloseIn, kInHand}},        // 千草 at the marsh
+    {21, {kCloseIn, kInHand}},        // 藍 in the yard
+    {22, {kJumpWhatFlies, kInHand}},  // 蛇骨 in the cave
+    {20, {kCloseIn, kInHand}},        // 迅's last form
     {9, {kCloseIn, kInHand}},         // 雷蔵's duel
     {24, {kCloseIn, kInHand}},        // 青嵐
     {25, {kCloseIn, kInHand}},        // 紅蓮
     {26, {kCloseIn, kInHand}},        // 白露
+    {15, {kCloseIn, kInHand}},        // 蒼月 in the far hall
     {27, {kCloseIn, kInHand}},        // 黒曜
+    {28, {kJumpWhatFlies, kInHand}},  // the 虚 on 終の原
 };
 
 // The honest fighter's plan for a story fight, if it fights it. QUORRIN_HONEST_FIGHTS names other

@@ -1,7 +1,7 @@
 // The later chapters' story fights as a player fights them, for the playthrough's routes: she
-// closes in and strikes, jumps a weapon she sees drawn, uses her gauge special once it is full, and
-// takes medicine from the pause menu's item page when her hit points run low. Each fight reads
-// only what the screen shows: where the bodies stand, the weapons drawn, her hit points and items.
+// closes in and strikes, uses her gauge special once it is full, and takes medicine from the pause
+// menu's item page when her hit points run low. Each fight reads only what the screen shows: where
+// the bodies stand, her hit points and items.
 #pragma once
 
 #include "support/honest_fighter.h"
@@ -14,8 +14,8 @@ namespace later_fights {
 // shared player's below. The act
 // takes over every frame of the fight's goal: it also reads on through the event's lines, and opens
 // the pause menu for medicine while she is hurt.
-// How she meets its blows: she leaps after each stroke of hers, jumps only a weapon she sees
-// drawn, or stands her ground and strikes.
+// How she meets its blows: she leaps after each stroke of hers, or stands her ground and strikes
+// (kJumpWeapons and kStand alike: she reads the drawn weapons of none of the bosses left to her).
 enum class Style { kLeap, kJumpWeapons, kStand };
 playthrough::Act FightBoss(int boss, Style style = Style::kLeap);
 // The same fight in a way of this one fight's own (its field frames; the lines and medicine stay the
