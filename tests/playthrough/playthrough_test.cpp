@@ -11,9 +11,9 @@
 // level she has, and back over the pit with the boost to the lord's thanks; 青葉鶴 taken in hand, the
 // sage's town, the road's soldiers fought to level 28 with nights at the town's inn, the newcomer,
 // the harbour road, the quay's two minutes held out, the sea raider beaten on the deck and his
-// sword taken up; ashore on the island, the elder's welcome and the young companion, the raider's
-// sword taken in hand, a night at the rest spot, the island's road fought to level 45 with nights at
-// the village's rest spot, the cedar forest, up the cliff at its end and through the cave door to
+// sword taken up; ashore on the island, the elder's welcome and the young companion, a night at the
+// rest spot, the island's road fought to level 45 with nights at the village's rest spot, the
+// raider's sword taken in hand, the cedar forest, up the cliff at its end and through the cave door to
 // the herbalist's gift, then back out and up the caves' cliff to the twins, beaten together with
 // 青葉鶴; down through the floor they open to the cedar forest, back along the island's road, herbs
 // bought at its shop, to the village and 藍's fight there; and on along the middle chapters' chain, over the mountain road, through the
@@ -266,17 +266,18 @@ std::vector<Goal> TheIsland() {
         G("the elder's welcome", [] { return Flag(kFlagIslandReached); }),
         G(
             "the young companion", [] { return Flag(kFlagDaughterMet); }, right),
-        TakeWeapon(2),  // the raider's sword, 緑黄刀
         // Hurt from the deck, she sleeps at the island's rest spot before the road.
         To(52, RestFirst(kMap50RestSpot, right)),
     };
-    // The island's foes and the middle chapters' are far beyond her: she fights the island's road,
-    // sleeping at the village's rest spot, till she has the level they ask.
+    // The island's foes and the middle chapters' are far beyond her: she fights the island's road
+    // with 青葉鶴's quick strokes, sleeping at the village's rest spot, till she has the level they
+    // ask, and takes the raider's slow sword in hand only then.
     Grind road = late_chain::kIslandsRoad;
     road.restBelow = 0.6f;
     g = Then(g, GrindUntil(road, {.fromLevel = kLevelForTheRaider, .level = kLevelForTheIsland, .patience = 100000}));
     g.push_back(G(
         "back on the island's road", [] { return OnMap(52); }, act::Walk(vk::kRight)));
+    g.push_back(TakeWeapon(2));  // the raider's sword, 緑黄刀
     g = Then(g, SaveQuitAndLoad("the island's road", SaveSpot(kMap52SaveColumn), 2));
     const Act on = act::Walk(vk::kRight);
     return Then(
