@@ -42,12 +42,15 @@ inline std::vector<Goal> RestockInTheCastleTown(std::int32_t blueHerbs = kBlueHe
 }
 
 // From the cedar forest back over the island's road and its village to the mountain road and the
-// strange orb's road, up to the castle town for the medicine 迅 will take, and on to the road
-// beyond the orb, where he waits in his last form.
+// strange orb's road, up to the castle town for the medicine 迅 will take (a full bag of the plain
+// one: his last form outlasts sixty), and on to the road beyond the orb, where he waits in his last form.
 inline std::vector<Goal> FromTheCaveToTheRival() {
     std::vector<Goal> road = {To("back on the island's road", 52, WalkOn(kLeft, true)), To(50, WalkOn(kLeft, true)),
                               To(62, UpAtDoor(kMap50MountainDoor)), To(66, UpAtDoor(kMap62ShrineDoor))};
     road = Then(road, RestockInTheCastleTown());
+    road.insert(After(road, "medicine and blue herbs bought in the castle town"),
+                Shop("a full bag of medicine bought in the castle town", kMap72ShopDoor,
+                     {{2, later_fights::kMedicine, kMostOfAnItemCarried}}));
     road.push_back(To(68, WalkOn(kRight)));
     return Then(Then(road, playthrough::SaveQuitAndLoad(places::Name(68), SaveSpot(kRivalsRoadSaveColumn), 0)),
                 {Medicine("whole again for 迅", 10)});

@@ -21,7 +21,7 @@ later_chapters::Start AfterTheWardens() {
     s.lastFlag = kFlagThirdGuardianBeaten;
     s.scroll = -3824;
     s.top = 320;
-    constexpr std::int32_t kMedicine = 100, kBlueHerbs = 12, kMoney = 100475;
+    constexpr std::int32_t kMedicine = 100, kBlueHerbs = 12, kMoney = 99510;
     s.gear = {.level = 69,
               .lastWeapon = 7,
               .orbLevel = 7,

@@ -27,6 +27,10 @@ inline later_chapters::Start AfterTheFoxMask() {
 // the herb's does not).
 constexpr int kLevelForTheFourthGuardian = 62, kLevelForTheLastFight = 72;
 constexpr std::int32_t kMoneyForTheLastFight = 190000, kBlueHerbsForTheLastFight = 40;
+// And blue fish (half her hit points, up to 5000, a press of the item page each) with what money is
+// left: the 虚 outlasts a hundred and forty of the others.
+constexpr int kBlueFish = 4;  // its row in the castle town's shop too
+constexpr std::int32_t kBlueFishForTheLastFight = 30;
 constexpr int kFramesForTheGallery = 800000, kFramesForTheIslandsRoad = 800000;
 
 // The castle's market's save spot, by its gate to the hall.
@@ -151,8 +155,9 @@ inline std::vector<Goal> FromTheShoreTownToTheEnd() {
     g = Then(g, {Inn("a rest in the island's village", kMap50RestSpot), To(62, UpAtDoor(kMap50MountainDoor)),
                  To(66, UpAtDoor(kMap62ShrineDoor))});
     g = Then(g, RestockInTheCastleTown(kBlueHerbsForTheLastFight));
-    const Goal fullBag = Shop("a full bag of medicine bought in the castle town", kMap72ShopDoor,
-                              {{2, later_fights::kMedicine, kMostOfAnItemCarried}});
+    const Goal fullBag =
+        Shop("a full bag of medicine bought in the castle town", kMap72ShopDoor,
+             {{2, later_fights::kMedicine, kMostOfAnItemCarried}, {kBlueFish, kBlueFish, kBlueFishForTheLastFight}});
     g.insert(After(g, "medicine and blue herbs bought in the castle town"), fullBag);
     return Then(g, {To(68, right), Medicine("whole again for the 虚", 10), To(136, right)});
 }

@@ -342,10 +342,13 @@ inline std::vector<LaterChapter> LaterChapters() {
                         At(108, kFlagFoxGiftTaken, -7244, 320, GearFor(15, 85, 8, 8)), 8000)
                       .Read("迅 has his say", FlagSet(kFlagRivalAtPeace))
                       .Done());
-    // Before the last fight she spends what she has on the plain medicine.
+    // Before the last fight she spends what she has on the plain medicine. Below the preset's level the
+    // 虚 may take her a quarter of an hour, with the item page opened a hundred times and more.
     Gear last = GearFor(28, 90);
     last.moreMedicine = 60;
-    all.push_back(Route("Ev64_TheLastFight", "the 虚 on 終の原", At(136, kFlagMap68Statue, -84, 320, last), 40000)
+    constexpr int kFramesForTheLastFight = 60000;
+    all.push_back(Route("Ev64_TheLastFight", "the 虚 on 終の原", At(136, kFlagMap68Statue, -84, 320, last),
+                        kFramesForTheLastFight)
                       .Fight("the 虚", 64, 33, 28, playthrough::act::Walk(kRight), kJumpWeapons)
                       .Read("the silence", FlagSet(kFlagLastFightWon))
                       .Read("the epilogue", FlagSet(kFlagEpilogueUnderWay))
