@@ -66,28 +66,13 @@ void TakeMedicine(int frame) {
 
 namespace {
 
-// The bosses fought in a way of their own (tests/support/fight_<name>.*): the keys of a fight frame
-// on the field, with the lines and the medicine left to the shared player below.
-struct OwnWay {
-    int boss;
-    playthrough::Act (*fight)();
-};
-constexpr OwnWay kOwnWays[] = {
-};
-
-playthrough::Act OwnWayWith(int boss) {
-    for (const OwnWay& w : kOwnWays)
-        if (w.boss == boss) return w.fight();
-    return nullptr;
-}
-
 // Close in on the foe, face it and strike from the ground. With `leaps`, as each stroke ends she
 // jumps straight up, so that what it has readied meanwhile passes under her, and strikes again once
-// she is down. She jumps a weapon drawn near her while she is not striking.
+// she is down. A fight's own way (its field frames) takes the place of her strokes.
 class Fighter {
 public:
     Fighter(int boss, Style style, playthrough::Act way = nullptr)
-        : boss_(boss), style_(style), ownWay_(way ? std::move(way) : OwnWayWith(boss)) {}
+        : boss_(boss), style_(style), ownWay_(std::move(way)) {}
 
     void operator()(int frame) {
         if (g_FrameNo != kGameRunScene || g_GameOverTimer > 0) return;
