@@ -43,18 +43,43 @@ fail() {
 mean() { convert "$shot" -crop "$1" -colorspace gray -format '%[fx:mean]' info:; }
 most() { convert "$shot" -crop "$1" -colorspace gray -format '%[fx:maxima]' info:; }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
-# whole WIDTH HEIGHT: the title picture letterboxed whole into a shot of that size. The bars beside
-# it are black; its bottom corners show the light credit band and its top row the sky, so nothing
-# of it is cut off.
-whole() {
+# letterboxed WIDTH HEIGHT: the title picture letterboxed whole into a shot of that size (none at
+# a width of 4:3, where there are no bars). The bars beside it are black; its bottom corners show
+# the light credit band and its top row the sky, so nothing of it is cut off. Else false, with what
+# is wrong in $wrong.
+letterboxed() {
   local w=$1 h=$2 pw=$(($2 * 4 / 3)) left=$((($1 - $2 * 4 / 3) / 2))
-  for bar in "$((left - 10))x$h+0+0" "$((left - 10))x$h+$((left + pw + 10))+0"; do
-    above 0.02 "$(most "$bar")" || fail "the bar $bar of $shot is not black: the picture is not where it should be"
-  done
+  if [ "$left" -gt 10 ]; then
+    for bar in "$((left - 10))x$h+0+0" "$((left - 10))x$h+$((left + pw + 10))+0"; do
+      above 0.02 "$(most "$bar")" || { wrong="the bar $bar of $shot is not black: the picture is not where it should be"; return 1; }
+    done
+  fi
   for corner in "10x10+$((left + 5))+$((h - 20))" "10x10+$((left + pw - 15))+$((h - 20))"; do
-    above "$(mean "$corner")" 0.3 || fail "the picture's bottom corner $corner is not in $shot"
+    above "$(mean "$corner")" 0.3 || { wrong="the picture's bottom corner $corner is not in $shot"; return 1; }
   done
-  above "$(mean "$((pw - 20))x10+$((left + 10))+0")" 0.05 || fail "the picture's top row is not in $shot"
+  above "$(mean "$((pw - 20))x10+$((left + 10))+0")" 0.05 || { wrong="the picture's top row is not in $shot"; return 1; }
+}
+# title_shown WIDTH HEIGHT SECONDS SHOT [WINDOW]: takes shots of the screen (or the window) until the
+# title stands letterboxed whole in one, and fails with what was wrong in the last once the seconds
+# are over: the game shows its title when it is ready, sooner or later by the machine's load.
+title_shown() {
+  local end=$((SECONDS + $3))
+  shot="$4"
+  while :; do
+    import -window "${5:-root}" "$shot"
+    letterboxed "$1" "$2" && return
+    [ "$SECONDS" -lt "$end" ] || fail "$wrong"
+    kill -0 "$pid" 2>/dev/null || fail "the game is gone: $(tail -3 "$work/stderr")"
+    sleep 0.5
+  done
+}
+# The game's window, once it is there: the start-up question is up in it a moment after.
+window_up() {
+  for _ in $(seq $((40 * slow))); do
+    xdotool search --name '^Quorrin' >/dev/null 2>&1 && break
+    sleep 0.25
+  done
+  sleep 0.5
 }
 quit() {
   xdotool key Escape
@@ -63,33 +88,33 @@ quit() {
 
 "$program" 2>"$work/stderr" &
 pid=$!
-sleep "$((2 * slow))"
+window_up
 xdotool key y  # Yes: full screen
-sleep "$((7 * slow))"
-shot="$out/full-screen-$SMOKE_WM.png"
-import -window root "$shot"
-kill -0 "$pid" 2>/dev/null || fail "the game is gone: $(tail -3 "$work/stderr")"
-whole 1280 720
+title_shown 1280 720 $((7 * slow)) "$out/full-screen-$SMOKE_WM.png"
 quit
 
 if [ "$SMOKE_WM" = none ]; then
   # A window made larger: the letterbox follows the new size.
   "$program" 2>"$work/stderr" &
   pid=$!
-  sleep "$((2 * slow))"
+  window_up
   xdotool key n
   sleep 0.5
   xdotool key Return
-  sleep "$((6 * slow))"
   wid="$(xdotool search --name '^Quorrin' | head -1)"
   xdotool windowmove "$wid" 0 0  # wholly on the screen, so the shot holds all of it
+  title_shown 640 480 $((6 * slow)) "$out/window.png" "$wid"
   xdotool windowsize "$wid" 1000 500
-  sleep "$((1 * slow))"
+  sleep 0.5
   shot="$out/resized-window.png"
-  import -window "$wid" "$shot"
-  read -r w h < <(identify -format '%w %h' "$shot")
+  for _ in $(seq $((2 * slow))); do
+    import -window "$wid" "$shot"
+    read -r w h < <(identify -format '%w %h' "$shot")
+    [ "$w $h" = "1000 500" ] && break
+    sleep 0.5
+  done
   [ "$w $h" = "1000 500" ] || fail "the window is ${w}x$h after the resize, not 1000x500"
-  whole 1000 500
+  title_shown 1000 500 $((2 * slow)) "$shot" "$wid"
   quit
 fi
 echo "full_screen ($SMOKE_WM): ok"
