@@ -3,7 +3,10 @@
 // own MIDI stream, a synthesiser made for that tune alone, puts it against the effects.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <SDL_mixer.h>
@@ -20,12 +23,30 @@ constexpr double kFirstTuneSeconds = 3.0;
 constexpr double kSameDb = 1.0;
 const char* const kGameSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";  // the game's first choice
 
+// A game folder holding the tunes alone, without the title tune's rendering, so that every tune
+// plays on the synthesiser (the title's, whose opening is among the loudest, as well).
+class TunesAlone {
+public:
+    explicit TunesAlone(std::initializer_list<const char*> tunes)
+        : root_(std::filesystem::temp_directory_path() / ("quorrin_tunes_" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(root_ / "DATA");
+        for (const char* tune : tunes)
+            std::filesystem::copy_file(std::filesystem::path(QUORRIN_BINARY_DIR) / tune, root_ / tune,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    ~TunesAlone() { std::filesystem::remove_all(root_); }
+    std::string Root() const { return root_.string(); }
+
+private:
+    std::filesystem::path root_;
+};
+
 // The peak of the opening of `tune`, played first on a fresh sound system or after `before` has
 // played a while (stopped first, so that the capture tells the two apart; the synthesiser goes
 // from one tune to the next the same way either way).
-int OpeningPeak(const std::string& tune, const char* before) {
+int OpeningPeak(const std::string& root, const std::string& tune, const char* before) {
     fixtures::SoundCapture capture;
-    capture.Start(QUORRIN_BINARY_DIR);
+    capture.Start(root);
     if (before) {
         SoundPlayPrimary(capture.Load(before, kSoundMusic), 0);
         capture.Listen(kFirstTuneSeconds);
@@ -44,9 +65,10 @@ TEST(TuneSwitch, ATuneThatFollowsAnotherOpensAsItDoesPlayedFirst) {
     };
     const Pair pairs[] = {
         {kMusicFightChigusa, kMusicLastHall}, {kMusicFightGado, kMusicLastHall}, {kMusicTitle, kMusicLastHall}};
+    const TunesAlone folder{kMusicFightChigusa, kMusicFightGado, kMusicTitle, kMusicLastHall};
     for (const Pair& p : pairs) {
-        const double first = fixtures::Dbfs(OpeningPeak(p.tune, nullptr));
-        const double after = fixtures::Dbfs(OpeningPeak(p.tune, p.before));
+        const double first = fixtures::Dbfs(OpeningPeak(folder.Root(), p.tune, nullptr));
+        const double after = fixtures::Dbfs(OpeningPeak(folder.Root(), p.tune, p.before));
         ASSERT_FALSE(HasFatalFailure());
         RecordProperty(std::string(p.tune) + " after " + p.before, std::to_string(after));
         RecordProperty(std::string(p.tune) + " first", std::to_string(first));
