@@ -1,8 +1,6 @@
 #include "replay.h"
 
 #include <algorithm>
-#include <cinttypes>
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <utility>
@@ -132,12 +130,22 @@ ReplayResult RunReplay(const ReplayScript& script, const ReplayOptions& options)
     return result;
 }
 
+// One line a frame, "FRAME CHECKSUM" with the checksum in 16 hex digits, written by hand: a long
+// run's thirty thousand lines through the formatted print were a twentieth of its time.
 std::string ChecksumText(const std::vector<std::uint64_t>& checksums) {
+    constexpr char kHex[] = "0123456789abcdef";
     std::string text;
-    char line[48];
+    text.reserve(checksums.size() * 24);
+    char frame[24];
     for (std::size_t i = 0; i < checksums.size(); ++i) {
-        std::snprintf(line, sizeof line, "%zu %016" PRIx64 "\n", i, checksums[i]);
-        text += line;
+        int n = 0;
+        std::size_t f = i;
+        do frame[n++] = static_cast<char>('0' + f % 10);
+        while ((f /= 10) != 0);
+        while (n > 0) text += frame[--n];
+        text += ' ';
+        for (int shift = 60; shift >= 0; shift -= 4) text += kHex[(checksums[i] >> shift) & 0xF];
+        text += '\n';
     }
     return text;
 }
