@@ -63,14 +63,21 @@ bool InPrologue() { return OnMap(2) && !Flag(kFlagPrologueDone); }
 
 // ---- The fights, read from the poses on screen ----
 
+// A guard's lunge reaches as far past its body as her blade reaches past hers: she keeps about a
+// blade's length off it (centre to centre), near enough for her strokes to land, and far enough
+// that its lunge mostly falls short of her. Standing against it, the guards took most of her hit
+// points before the intruder's fight.
+constexpr float kGuardStandOff = 58;
+constexpr float kGuardInReach = 72;  // she strikes at a guard this near
+
 // Fights one of the fortress's guards.
 void FightGuard(int frame) {
     for (const Roamer& r : g_Roamers) {
         if (r.dead) continue;
         const float dx = Centre(r.body) - Centre(g_HeroineSprite);
         const bool right = dx > 0, facing = (g_Facing == 0) == right;
-        if (std::fabs(dx) > 40 || !facing) Press(right ? vk::kRight : vk::kLeft);
-        if (std::fabs(dx) < 72 && facing && frame % 2 == 0) Press(vk::kZ);
+        if (std::fabs(dx) > kGuardStandOff || !facing) Press(right ? vk::kRight : vk::kLeft);
+        if (std::fabs(dx) < kGuardInReach && facing && frame % 2 == 0) Press(vk::kZ);
         return;
     }
 }
@@ -595,6 +602,24 @@ TEST_P(PlaythroughFromOtherStarts, GoesThroughWithTheGeneratorStartedElsewhere) 
     EXPECT_EQ(out.lastPassed, late_chain::TheLastChapters().back().name + ": the new game with what was kept");
 }
 INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughFromOtherStarts, ::testing::Values(2u, 3u, 4u, 7u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+// Both games' prologues, the first lost on the road and the second saved on it, go through from
+// many starts of the generator: the intruder is the first fight a player meets, at the level a new
+// player has, and a lost try is played again from the last save (at most three).
+class PrologueFromOtherStarts : public Playthrough, public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(PrologueFromOtherStarts, BothGamesProloguesGoThrough) {
+#if defined(QUORRIN_SANITIZE)
+    GTEST_SKIP() << "the normal build plays it";
+#endif
+    const std::vector<Chapter> first = FirstChapters();
+    const std::vector<Chapter> prologues(first.begin(), first.begin() + 2);
+    ASSERT_EQ(prologues.back().name, "prologue");
+    const Outcome out = Play(prologues, folder_, 9000, GetParam());
+    EXPECT_TRUE(out.done) << "seed " << GetParam() << ": " << out.Report();
+}
+INSTANTIATE_TEST_SUITE_P(Seeds, PrologueFromOtherStarts, ::testing::Range(1u, 13u),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 // A route that cannot be passed stops once its goal has waited too long, and says where it stood:
