@@ -63,10 +63,10 @@ bool InPrologue() { return OnMap(2) && !Flag(kFlagPrologueDone); }
 
 // ---- The fights, read from the poses on screen ----
 
-// A guard's lunge reaches as far past its body as her blade reaches past hers: she keeps about a
-// blade's length off it (centre to centre), near enough for her strokes to land, and far enough
-// that its lunge mostly falls short of her. Standing against it, the guards took most of her hit
-// points before the intruder's fight.
+// A guard's lunge reaches a body's width past it, farther than her blade does. Pressed onto a guard,
+// she was in reach of every lunge, and the guards took most of her hit points before the
+// intruder's fight; she now waits just off its lunge's reach (centre to centre) and strikes as
+// its own steps bring it near.
 constexpr float kGuardStandOff = 58;
 constexpr float kGuardInReach = 72;  // she strikes at a guard this near
 
