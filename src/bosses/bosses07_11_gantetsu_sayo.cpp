@@ -135,12 +135,25 @@ void Boss7Strike(Boss07Record& r) {
 
 // ---- boss 11 ----
 
+// The hostage hangs on the lower half of the body, on the side away from her.
+void HoldHostage(Boss11Record& r, bool onTheRight) {
+    const Sprite& b = r.body;
+    SetSpritePos(r.hostage, onTheRight ? BoxLeft(b) + kSize : BoxLeft(b), BoxTop(b) + kSize);
+}
+
 void Boss11Face(Boss11Record& r) {
     const Sprite& b = r.body;
     r.facing = HerLeft() + kSlack < BoxRight(b) - kBoss11FacingSlack ? kBossFacingLeft : kBossFacingRight;
-    // The hostage hangs on the lower half of the body, on the side away from her.
-    const float left = r.facing == kBossFacingRight ? BoxLeft(b) : BoxLeft(b) + kSize;
-    SetSpritePos(r.hostage, left, BoxTop(b) + kSize);
+    HoldHostage(r, r.facing == kBossFacingLeft);
+}
+
+// The body is placed on the screen from its world position each tick, so the view's scroll and
+// the wind-up's creep move it outside its walk too; the hostage it carries moves with it, on the
+// side she was last put.
+void PlaceBoss11(Boss11Record& r) {
+    const bool onTheRight = BoxLeft(r.hostage) - BoxLeft(r.body) >= kSize / 2;
+    PlaceBossBody(r.body, r.worldX, r.worldY);
+    HoldHostage(r, onTheRight);
 }
 
 float TowardHer(const Boss11Record& r, float step) { return r.facing == kBossFacingRight ? step : -step; }
@@ -285,7 +298,7 @@ void InitBoss11(PlatformWindow*) {
 
 void UpdateBoss11(PlatformWindow*) {
     Boss11Record& r = g_BossRec11;
-    PlaceBossBody(r.body, r.worldX, r.worldY);
+    PlaceBoss11(r);
     if (g_EventActive != 0) return;
     if (r.state == kBoss11Walk) Boss11Face(r);
     std::int32_t& touch = g_BossHitTimers[kBoss11TouchCooldown];
@@ -308,7 +321,7 @@ void UpdateBoss11(PlatformWindow*) {
     case kBoss11Strike: Boss11Strike(r); break;
     default: break;
     }
-    PlaceBossBody(r.body, r.worldX, r.worldY);
+    PlaceBoss11(r);
     if (r.state == kBoss11Walk) Boss11Face(r);
 }
 

@@ -136,20 +136,18 @@ TEST_F(Boss11, ItsSetUpGivesTheHostageItsHitPointsAgain) {
 
 // Where her blow lands decides who is hurt and whether the boss freezes. Facing her on its left,
 // it holds the hostage on its right half: body 64 px from its left edge, the hostage box its
-// lower right quarter. Outside its walk the hostage box is not moved with the body, so during a
-// wind-up the box can lag behind it, and a blow can find the hostage alone.
+// lower right quarter.
 TEST_F(Boss11, ABlowHurtsWhatItCovers) {
     struct Case {
         const char* what;
         float left, right, top;  // her attack box, relative to the body's top-left
-        bool windingUp;          // the hostage box left 40 px beyond the body
         bool bossHurt, hostageHurt, frozen;
     };
     const Case cases[] = {
-        {"the boss's upper half", 0, 64, 0, false, true, false, true},
-        {"the boss over the hostage", 40, 64, 40, false, true, true, true},
-        {"the hostage left behind alone", 80, 100, 40, true, false, true, false},
-        {"neither", 80, 100, 0, false, false, false, false},
+        {"the boss's upper half", 0, 64, 0, true, false, true},
+        {"the boss's near lower quarter", 0, 24, 40, true, false, true},
+        {"the boss over the hostage", 40, 64, 40, true, true, true},
+        {"neither", 80, 100, 0, false, false, false},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -157,10 +155,6 @@ TEST_F(Boss11, ABlowHurtsWhatItCovers) {
         ASSERT_EQ(R().facing, kBossFacingLeft);
         ASSERT_FLOAT_EQ(BoxLeft(R().hostage), Left() + 32);
         const float x = Left(), y = R().worldY;
-        if (c.windingUp) {
-            R().state = kBoss11WindUp;
-            SetSpritePos(R().hostage, x + 72, y + 32);
-        }
         AttackOver(x + c.left, y + c.top, x + c.right, y + (c.top == 0 ? 30 : 64));
         const float worldX = R().worldX;
         Update();
@@ -168,6 +162,37 @@ TEST_F(Boss11, ABlowHurtsWhatItCovers) {
         EXPECT_EQ(R().hostageStats.hp < kBoss11HostageHp, c.hostageHurt) << c.what;
         EXPECT_EQ(R().worldX == worldX, c.frozen) << c.what;
     }
+}
+
+// The hostage is where the body's picture shows her in every state: as it winds up and creeps
+// at her, while it reels, and as the view scrolls with her walk, her box stays on the body's
+// lower far quarter, so a blow on the empty floor beside it does not find her.
+TEST_F(Boss11, TheHostageBoxStaysOnTheBodyOutsideItsWalk) {
+    Update();
+    ASSERT_EQ(R().facing, kBossFacingLeft);
+    const auto expectHeld = [&](const char* when) {
+        EXPECT_FLOAT_EQ(BoxLeft(R().hostage), BoxLeft(R().body) + 32) << when;
+        EXPECT_FLOAT_EQ(BoxTop(R().hostage), BoxTop(R().body) + 32) << when;
+    };
+    R().state = kBoss11WindUp;
+    for (int t = 0; t < 5; ++t) {
+        g_ScrollX -= 4;  // she walks on as it creeps
+        Update();
+        expectHeld("winding up");
+    }
+    const float floorBeyond = BoxRight(R().body) + 8;
+    g_ScrollX -= 40;
+    AttackOver(floorBeyond, R().worldY + 40, floorBeyond + 32, R().worldY + 64);
+    Update();
+    EXPECT_EQ(R().hostageStats.hp, kBoss11HostageHp) << "a blow where the body stood before the view moved";
+    expectHeld("after the view moved");
+    AttackOver(Left(), R().worldY, Left() + 24, R().worldY + 64);
+    Update();
+    ASSERT_LT(R().stats.hp, 40000);
+    g_ScrollX -= 40;
+    StopAttacking();
+    Update();
+    expectHeld("reeling");
 }
 
 // The hostage is saved while its hit points stay above 0; a boss struck within 30 ticks of a
