@@ -96,13 +96,12 @@ public:
         return Add(std::move(name), std::move(reached), playthrough::act::UpAt(scroll));
     }
     // A story fight: the walk or the lines up to it, then the fight won (its step passed).
-    Route& Fight(const std::string& who, int event, int fightStep, int boss, playthrough::Act before = nullptr,
-                 later_fights::Style style = later_fights::Style::kLeap) {
+    Route& Fight(const std::string& who, int event, int fightStep, int boss, playthrough::Act before = nullptr) {
         Add(
             who + "'s fight", [event, fightStep] { return g_EventStep[event] == fightStep && g_BossBattle == 1; },
             std::move(before));
         playthrough::Goal won{who + " beaten", [event, fightStep] { return g_EventStep[event] > fightStep; },
-                              later_fights::FightBoss(boss, style), true, true};
+                              later_fights::FightBoss(boss), true, true};
         c_.route.goals.push_back(std::move(won));
         c_.bosses.resize(c_.route.goals.size(), -1);
         c_.bosses.back() = boss;
@@ -206,10 +205,6 @@ inline std::function<bool()> StartsWithWhatWasKept(std::shared_ptr<Kept> kept) {
 
 inline std::vector<LaterChapter> LaterChapters() {
     constexpr std::uint8_t kRight = vk::kRight, kLeft = vk::kLeft;
-    constexpr later_fights::Style kJumpWeapons = later_fights::Style::kJumpWeapons;
-    // Against a boss that keeps a stone or an orb in the air, jumping every weapon she sees would
-    // keep her off the ground: she stands and strikes, and its chain breaks off when struck.
-    constexpr later_fights::Style kStand = later_fights::Style::kStand;
     std::vector<LaterChapter> all;
     // From the post town out to its edge: 与市's bout for money, worn down, and 宗玄 finding her.
     all.push_back(Route("Ev35_TheBout", "the bout and 宗玄", At(18, kFlagLordWoken, -352, 320, GearFor(12, 40)), 6000)
@@ -235,12 +230,12 @@ inline std::vector<LaterChapter> LaterChapters() {
     // 鬼頭 waits in the post town; once he is beaten she walks on out of the town.
     all.push_back(Route("Ev40_TheGeneralInThePostTown", "鬼頭 in the post town",
                         At(16, kFlagCurseCut, -128, 320, GearFor(18, 45)), 20000)
-                      .Fight("鬼頭", 40, 7, 18, nullptr, kJumpWeapons)
+                      .Fight("鬼頭", 40, 7, 18)
                       .Walk("out of the town", kRight, FlagSet(kFlagGeneralInTheStreet))
                       .Done());
     all.push_back(Route("Ev41_TheSwiftSwordsman", "疾風 in the yard",
                         At(104, kFlagGeneralInTheStreet, -52, 320, GearFor(19, 48)), 20000)
-                      .Fight("疾風", 41, 13, 19, nullptr, kJumpWeapons)
+                      .Fight("疾風", 41, 13, 19)
                       .Read("back down the tower", FlagSet(kFlagDuelistFallen))
                       .Done());
     // 宗玄 at home, then past the warp to the companions on the village's far side.
@@ -262,7 +257,7 @@ inline std::vector<LaterChapter> LaterChapters() {
         Start s = At(110, kFlagMasterOnTheShore, -2804, 320, GearFor(10, 55));
         s.towerFloor = 18;
         all.push_back(Route("Ev46_TheSwordsmansFight", "宗玄 at the tower's top", s, 20000)
-                          .Fight("宗玄", 46, 23, 10, nullptr, kJumpWeapons)
+                          .Fight("宗玄", 46, 23, 10)
                           .Read("the companion comes back to her", FlagSet(kFlagMasterTested))
                           .Done());
     }
@@ -283,28 +278,28 @@ inline std::vector<LaterChapter> LaterChapters() {
                       .Done());
     all.push_back(Route("Ev51_SideFightInTheYard", "藍 in the yard",
                         At(104, kFlagSideFightsSet, -52, 320, GearFor(21, 65)), 20000)
-                      .Fight("藍", 51, 18, 21, nullptr, kStand)
+                      .Fight("藍", 51, 18, 21)
                       .Read("藍's fight done", FlagSet(kFlagFortressSideFightWon))
                       .Done());
     all.push_back(
         Route("Ev52_SideFightInTheCave", "蛇骨 in the cave",
               At(60, kFlagFortressSideFightWon, -156, 320, GearFor(22, 65)), 20000)
-            .Fight("蛇骨", 52, 13, 22, nullptr, kJumpWeapons)
+            .Fight("蛇骨", 52, 13, 22)
             .Add("down through the opened wall", FlagSet(kFlagCaveSideFightWon), ToTheScroll(kCaveOpeningScroll))
             .Done());
     all.push_back(Route("Ev53_SideFightAtTheMarsh", "千草 at the marsh",
                         At(86, kFlagCaveSideFightWon, -52, 320, GearFor(23, 65)), 20000)
-                      .Fight("千草", 53, 10, 23, nullptr, kStand)
+                      .Fight("千草", 53, 10, 23)
                       .Walk("on past the marsh", kRight, FlagSet(kFlagMarshSideFightWon))
                       .Done());
     all.push_back(Route("Ev54_TheRivalsLastForm", "迅's last form",
                         At(68, kFlagMarshSideFightWon, -84, 320, GearFor(20, 75, 5, 7)), 20000)
-                      .Fight("迅", 54, 32, 20, playthrough::act::Walk(kRight), kJumpWeapons)
+                      .Fight("迅", 54, 32, 20, playthrough::act::Walk(kRight))
                       .Read("the red blade", FlagSet(kFlagRivalLastFormBeaten))
                       .Done());
     all.push_back(
         Route("Ev55_TheDuel", "雷蔵's duel", At(108, kFlagRivalLastFormBeaten, -84, 320, GearFor(9, 75, 6, 7)), 20000)
-            .Fight("雷蔵", 55, 10, 9, nullptr, kJumpWeapons)
+            .Fight("雷蔵", 55, 10, 9)
             .Read("on to the town's end", FlagSet(kFlagShoreDuelWon))
             .Done());
     // Behind the shore town, past the far rooms' guards, the blade 血吸刀 lies at the last room's
@@ -317,14 +312,14 @@ inline std::vector<LaterChapter> LaterChapters() {
     all.push_back(Route("Ev56_TheChainsAndTheFirstGuardian", "the chains and 青嵐",
                         At(124, kFlagShoreDuelWon, -84, 288, GearFor(24, 80)), 20000)
                       .Read("the chained gate cut", FlagSet(kFlagChainsCut))
-                      .Fight("青嵐", 57, 31, 24, nullptr, kJumpWeapons)
+                      .Fight("青嵐", 57, 31, 24)
                       .Read("青嵐 fades", FlagSet(kFlagFirstGuardianBeaten))
                       .Done());
     all.push_back(Route("Ev58_TheSecondAndThirdGuardians", "紅蓮 and 白露",
                         At(132, kFlagFirstGuardianBeaten, -84, 288, GearFor(25, 80, 7, 8)), 30000)
-                      .Fight("紅蓮", 58, 16, 25, nullptr, kJumpWeapons)
+                      .Fight("紅蓮", 58, 16, 25)
                       .Read("紅蓮 fades", FlagSet(kFlagSecondGuardianBeaten))
-                      .Fight("白露", 59, 9, 26, playthrough::act::Walk(kRight), kJumpWeapons)
+                      .Fight("白露", 59, 9, 26, playthrough::act::Walk(kRight))
                       .Read("白露 fades", FlagSet(kFlagThirdGuardianBeaten))
                       .Done());
     all.push_back(Route("Ev60_TheFoxMask", "蒼月 and the 虚",
@@ -334,7 +329,7 @@ inline std::vector<LaterChapter> LaterChapters() {
                       .Done());
     all.push_back(Route("Ev61_TheFourthGuardian", "黒曜 and 蒼月's gift",
                         At(126, kFlagFoxMaskFreed, -7252, 320, GearFor(27, 85, 7, 8)), 30000)
-                      .Fight("黒曜", 61, 18, 27, nullptr, kJumpWeapons)
+                      .Fight("黒曜", 61, 18, 27)
                       .Read("黒曜 fades", FlagSet(kFlagFourthGuardianBeaten))
                       .Walk("蒼月's pair of blades", kLeft, FlagSet(kFlagFoxGiftTaken))
                       .Done());
@@ -349,7 +344,7 @@ inline std::vector<LaterChapter> LaterChapters() {
     constexpr int kFramesForTheLastFight = 60000;
     all.push_back(Route("Ev64_TheLastFight", "the 虚 on 終の原", At(136, kFlagMap68Statue, -84, 320, last),
                         kFramesForTheLastFight)
-                      .Fight("the 虚", 64, 33, 28, playthrough::act::Walk(kRight), kJumpWeapons)
+                      .Fight("the 虚", 64, 33, 28, playthrough::act::Walk(kRight))
                       .Read("the silence", FlagSet(kFlagLastFightWon))
                       .Read("the epilogue", FlagSet(kFlagEpilogueUnderWay))
                       .Read("the ending", [] { return g_FrameNo == kEndingRunScene; })

@@ -17,7 +17,6 @@
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
-#include "support/fight_sayo.h"
 #include "support/later_fights.h"
 #include "support/playthrough_driver.h"
 
@@ -64,14 +63,13 @@ inline std::vector<Goal> TalkTo(std::string name, int actor, std::function<bool(
     return {{std::move(name), std::move(reached),
              playthrough::act::TalkTo([actor]() -> const Sprite& { return g_EventActorQuads[actor]; })}};
 }
-// A story fight: the walk or the lines up to it, then the fight won (its step passed), in the shared
-// fight player's way or in `way`.
+// A story fight: the walk or the lines up to it, then the fight won (its step passed), fought for `way`.
 inline std::vector<Goal> Fight(const std::string& who, int event, int fightStep, int boss,
-                               playthrough::Act before = nullptr, playthrough::Act way = nullptr) {
+                               playthrough::Act before = nullptr, later_fights::Way way = later_fights::Way::kWin) {
     return {{who + "'s fight", [event, fightStep] { return g_EventStep[event] == fightStep && g_BossBattle == 1; },
              std::move(before)},
             {who + " beaten", [event, fightStep] { return g_EventStep[event] > fightStep; },
-             way ? later_fights::FightBoss(boss, std::move(way)) : later_fights::FightBoss(boss), true, true}};
+             later_fights::FightBoss(boss, way), true, true}};
 }
 // The quay's defence: the soldiers stand off behind the crates, so she goes back along the quay to
 // meet them and fights them as they come until the wall gives way.
@@ -178,7 +176,7 @@ inline std::vector<LaterChapter> MidChapters() {
     // The monster beaten with no blow on 小夜 inside it, and back through the forest to the marsh.
     all.push_back(Chapter(
         "Ev29_TheHostageSaved", "小夜 saved at the temple", At(92, kFlagRivalOnTheRoad, -84, 320, Island(11)), 24000,
-        {Fight("the monster", 29, 27, 11, nullptr, fight_sayo::Fight()),
+        {Fight("the monster", 29, 27, 11, nullptr, later_fights::Way::kSpareWhatItCarries),
          Read("down from the temple with her", [] { return Flag(kFlagTempleFought) && Flag(kFlagHostageLived); }),
          Walk("back along the forest", kLeft, [] { return OnMapState(88); }),
          Walk("back to the marsh", kLeft, [] { return OnMapState(86); })}));

@@ -55,6 +55,14 @@ constexpr float kHerStep = 4;  // her walking step a frame
 constexpr float kRushStep = 24;
 constexpr float kWaitGap = 160;
 constexpr int kStepBackFrames = 2, kBlowsSpell = 130, kAfterBlowsSpell = 24;
+// Striking from outside: her first stroke reaches a cell beyond her; she swings so that it lands as
+// the foe stands between these two gaps inside that reach, reckoning with her blade's wind-up and
+// the foe's pace (steady within this slack). She learns the wind-up from one swing in the air while
+// the foe is this far off (till then she takes it for the longest a blade has); a stroke lasts this
+// long after it, and then she gives way a moment.
+constexpr float kBladeTip = 28, kLandNear = 6, kSteadySlack = 0.5f;
+constexpr float kTrySwingGap = 128;
+constexpr int kLongestWindup = 50, kStrokeSpell = 24, kGiveWaySpell = 16;
 constexpr int kHurtTenths = 4, kHealedTenths = 8;
 constexpr int kMenuWait = 45;  // frames between a pause key and the next
 // The healing items by what the item page says they heal, most first (the others fill the gauge).
@@ -139,7 +147,10 @@ void ReadField(const std::vector<headless::FanRecord>& fans, std::size_t hud, Si
             if (!s->foes.empty()) break;
             pastPortrait = true;
         }
-        if (pastPortrait && i + 1 == fans.size() && hers != 0 && TouchesHer(b, s->her)) break;
+        if (pastPortrait && i + 1 == fans.size() && hers != 0 && TouchesHer(b, s->her)) {
+            s->blowOverHer = Near(b.left, s->her.left) && Near(b.right, s->her.right);
+            break;
+        }
         if (Near(b.left, kGaugeLeft) && Near(b.top, kGaugeTop)) s->gauge = b.right;
         if (Is(b, kWeaponStrip))
             s->weaponInHand = static_cast<int>(
@@ -166,6 +177,7 @@ const char* TacticName(Tactic t) {
     case Tactic::kStrikeAndBackOff: return "strike and back off";
     case Tactic::kJumpWhatFlies: return "jump what flies";
     case Tactic::kMeetTheRush: return "meet the rush";
+    case Tactic::kStrikeFromOutside: return "strike from outside";
     }
     return "?";
 }
@@ -318,6 +330,19 @@ void Fighter::Fight(const Sight& s) {
             body = &f;
             break;
         }
+    // Striking from outside a wide foe she keeps her eyes on the widest body, not on a figure that
+    // stands by; one drawn last beside her is taken for her blow's light, and out of sight so it
+    // stands where she last saw it.
+    if (plan_.tactic == Tactic::kStrikeFromOutside) {
+        for (const Figure& f : s.foes)
+            if (body && f.box.Width() > body->box.Width() && f.box.Width() <= kWidestBody) body = &f;
+        if (body && body->box.Width() >= kWidestBody) {
+            wideFoe_ = *body;
+            wideFoeSeen_ = true;
+        } else if (wideFoeSeen_) {
+            body = &wideFoe_;
+        }
+    }
     if (!body) return Seek();
     foeRight_ = body->box.Centre() > s.her.Centre();
     seekSince_ = -1;
@@ -338,6 +363,7 @@ void Fighter::Fight(const Sight& s) {
         }
     }
     if (plan_.tactic == Tactic::kMeetTheRush) return MeetTheRush(s, foe, right, gap);
+    if (plan_.tactic == Tactic::kStrikeFromOutside) return StrikeFromOutside(s, foe, right, gap);
     if (plan_.tactic == Tactic::kStrikeAndBackOff) {
         if (frame_ < backOffUntil_) return Walk(!right);
         if (strikingSince_ >= 0 && frame_ - strikingSince_ > kStrikeSpell) {
@@ -428,14 +454,7 @@ void Fighter::MeetTheRush(const Sight& s, const Box& foe, bool right, float gap)
     const int sinceBlows = blowsEndedAt_ < 0 ? 2 * kAfterBlowsSpell : frame_ - blowsEndedAt_;
     if (!standAfterBlows_ && sinceBlows < kAfterBlowsSpell) return Walk(!right);
 
-    // Where it is by now, as far as she can tell: it goes on as it went, and she has walked since.
-    const std::size_t depth = stepped_.size();
-    float herWalk = 0;
-    for (int f = std::max(0, frame_ - kReactionFrames); f < frame_; ++f) {
-        const int step = stepped_[static_cast<std::size_t>(f) % depth];
-        herWalk += kHerStep * static_cast<float>(right ? step : -step);
-    }
-    const float gapNow = gap - came * kReactionFrames - herWalk;
+    const float gapNow = GapNow(gap, came, right);
     if (rushFrom_ >= 0 && came > 0 && gapNow <= rushFrom_) {
         meetAt_ = frame_;
         return Walk(!right);
@@ -445,6 +464,80 @@ void Fighter::MeetTheRush(const Sight& s, const Box& foe, bool right, float gap)
     if (came > 0 || (standAfterBlows_ && sinceBlows < 2 * kAfterBlowsSpell)) return;
     if (gap > (rushFrom_ >= 0 ? rushFrom_ + kWaitGap / 2 : kWaitGap)) return Walk(right);
     if (rushFrom_ >= 0 && gapNow < rushFrom_ + kHerStep) return Walk(!right);
+}
+
+float Fighter::GapNow(float gap, float came, bool right) const {
+    const std::size_t depth = stepped_.size();
+    float herWalk = 0;
+    // With the ground standing still under her walk, her steps take her nowhere: a wall.
+    if (groundStill_ <= kReactionFrames)
+        for (int f = std::max(0, frame_ - kReactionFrames); f < frame_; ++f) {
+            const int step = stepped_[static_cast<std::size_t>(f) % depth];
+            herWalk += kHerStep * static_cast<float>(right ? step : -step);
+        }
+    return gap - came * kReactionFrames - herWalk;
+}
+
+// She keeps outside the foe and strikes it only as it comes onto the tip of her blade, so that her
+// stroke reaches no further into it than its near side; one stroke, never the combination's later
+// ones, which reach behind her or further; then she gives way and waits for it to come again.
+void Fighter::StrikeFromOutside(const Sight& s, const Box& foe, bool right, float gap) {
+    const float lately = FoePace(s, foe, right, gap);
+    // Its pace over a longer while than the rush-meeting's, steady enough to swing by.
+    const std::size_t at = static_cast<std::size_t>(trailSights_) % foeTrail_.size();
+    const float before = foeTrail_[at];
+    foeTrail_[at] = lastFoeAt_;
+    const bool trailFull = ++trailSights_ > static_cast<int>(foeTrail_.size());
+    const float pace = trailFull ? (lastFoeAt_ - before) / static_cast<float>(foeTrail_.size()) : 0;
+    const float came = right ? -pace : pace;
+    // Her blade's wind-up she learns on her first stroke: from the key to its light over her.
+    const int sightFrame = frame_ - kReactionFrames;
+    if (strokesAt_ >= 0 && windup_ < 0 && s.blowOverHer && sightFrame >= strokesAt_) windup_ = sightFrame - strokesAt_;
+    const int windup = windup_ >= 0 ? windup_ : kLongestWindup;
+    if (strokesAt_ >= 0) {
+        const int since = frame_ - strokesAt_;
+        if (since <= 1) return Press(vk::kZ);
+        if (since < windup + kStrokeSpell) return;
+        if (since < windup + kStrokeSpell + kGiveWaySpell) return Walk(!right);
+        strokesAt_ = -1;
+    }
+    // With the foe still far off she swings once in the air, to see how long her blade winds up.
+    if (windup_ < 0 && gap > kTrySwingGap) {
+        strokesAt_ = frame_;
+        return Press(vk::kZ);
+    }
+    // Backed against a wall (her steps away from it, as she saw them, moved the ground no more):
+    // through the foe to its open side, striking nothing on the way.
+    const int steppedThen = stepped_[static_cast<std::size_t>(frame_ + 1) % stepped_.size()];
+    walledSights_ = groundStill_ > 0 && steppedThen == (right ? -1 : 1) ? walledSights_ + 1 : 0;
+    if (passingSide_ == 0 && walledSights_ > kReactionFrames) passingSide_ = right ? 1 : -1;
+    if (passingSide_ != 0) {
+        if ((passingSide_ > 0) == right) return Walk(right);
+        passingSide_ = 0;
+    }
+    const bool steady = trailFull && came > kSteadySlack && std::fabs(lately - came) <= kSteadySlack;
+    if (steady) topPace_ = std::max(topPace_, came);
+    const float gapNow = GapNow(gap, came, right);
+    if (gapNow < 0) return Walk(!right);  // never inside it
+    // Where it stands as her blade comes down, if it comes on at the quickest she has seen it come
+    // (were it slower, the blade falls short of it, and no harm done).
+    const float quickest = std::max(came, topPace_);
+    const float lands = GapNow(gap, quickest, right) - quickest * static_cast<float>(windup);
+    // She swings only at a foe in sight that comes at her at a steady pace, its quickest, and at none
+    // that stands: it may set off at any moment.
+    const bool inSight = &foe != &wideFoe_.box;
+    if (inSight && steady && came >= topPace_ - kSteadySlack && gap >= kLandNear && lands >= kLandNear &&
+        lands <= kBladeTip) {
+        if (facingRight_ != right) return Walk(right);
+        strokesAt_ = frame_;
+        return Press(vk::kZ);
+    }
+    // Too near to swing: she gives way till a swing would land beyond her blade's reach, and waits there.
+    if (lands < kLandNear) givingWay_ = true;
+    if (givingWay_ && lands > kBladeTip) givingWay_ = false;
+    if (givingWay_) return Walk(!right);
+    if (came > 0 && facingRight_ == right) return;  // it comes to her
+    if (came > 0 || gapNow > kBladeTip) return Walk(right);
 }
 
 }  // namespace honest

@@ -16,11 +16,14 @@ namespace honest {
 
 // How she meets a fight.
 enum class Tactic {
-    kCloseIn,           // walks up to the foe and strikes, and strikes again
-    kStrikeAndBackOff,  // strikes, then steps back out of reach for a moment, and comes again
-    kJumpWhatFlies,     // closes in and strikes, and jumps whatever drawn weapon or shot comes at her
-    kMeetTheRush,       // lets the foe come; learns how near it comes before it rushes at her, and
-                        // there steps back out of the rush and strikes it as it comes
+    kCloseIn,            // walks up to the foe and strikes, and strikes again
+    kStrikeAndBackOff,   // strikes, then steps back out of reach for a moment, and comes again
+    kJumpWhatFlies,      // closes in and strikes, and jumps whatever drawn weapon or shot comes at her
+    kMeetTheRush,        // lets the foe come; learns how near it comes before it rushes at her, and
+                         // there steps back out of the rush and strikes it as it comes
+    kStrikeFromOutside,  // keeps outside a foe (one that carries someone, say): strikes once as it
+                         // comes onto her blade's tip, then gives way; backed against a wall she
+                         // walks through it (its body does not hurt) to its open side
 };
 const char* TacticName(Tactic t);
 
@@ -44,6 +47,7 @@ struct Sight {
     bool field = false;
     Box her;
     std::vector<Figure> foes;  // in their drawing order: a foe's body is drawn before its weapons
+    bool blowOverHer = false;  // her blow's light, as it first shows, over her own box
     float groundLeft = -1;     // the left edge of the first ground cell drawn: the ground moves as she walks
     int hp = -1, maxHp = -1;   // as the HUD writes them
     int foeHp = -1;            // as the boss test writes them beside the HUD
@@ -95,6 +99,10 @@ private:
     // The rush-meeting tactic's keys for the frame, from the sight and the foe's body in it.
     void MeetTheRush(const Sight& s, const Box& foe, bool right, float gap);
     float FoePace(const Sight& s, const Box& foe, bool right, float gap);
+    // Where the foe stands by now, as far as she can tell: it goes on as it went, and she has walked since.
+    float GapNow(float gap, float came, bool right) const;
+    // The keys for striking from outside the foe.
+    void StrikeFromOutside(const Sight& s, const Box& foe, bool right, float gap);
     // Giving way from a foe on that side in half the frames she remembers, and the ground
     // stands still: a wall at her back.
     bool PinnedGivingWay(bool right) const;
@@ -127,7 +135,17 @@ private:
     float rushFrom_ = -1;   // the gap from which the foe rushed at her; -1 till she has seen it
     int meetAt_ = -1;       // the frame she began to meet a rush: steps back, then strikes
     int blowsEndedAt_ = -1;
-    bool standAfterBlows_ = false;  // every other time she stands her ground after her blows
+    bool standAfterBlows_ = false;      // every other time she stands her ground after her blows
+    int strokesAt_ = -1;                // the frame she last struck from outside the foe
+    int windup_ = -1;                   // her blade's wind-up as she has seen it; -1 till then
+    std::array<float, 16> foeTrail_{};  // the foe against the ground in the last sights
+    int trailSights_ = 0;
+    int walledSights_ = 0;    // sights in a row in which her steps away moved the ground no more
+    bool givingWay_ = false;  // out of its way till a swing would land beyond her blade's reach
+    float topPace_ = 0;       // the quickest steady pace she has seen it come at her
+    Figure wideFoe_;          // the wide foe as she last saw it
+    bool wideFoeSeen_ = false;
+    int passingSide_ = 0;  // walking through the foe to its side: -1 its left, 1 its right
 };
 
 }  // namespace honest

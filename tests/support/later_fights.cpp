@@ -15,7 +15,6 @@
 #include "menus/pause_menu.h"
 #include "platform/headless/headless.h"
 #include "scene/game_over.h"
-#include "state/attack_state.h"
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
@@ -24,7 +23,6 @@ namespace later_fights {
 
 namespace {
 
-using playthrough::Centre;
 using playthrough::Press;
 
 constexpr int kHurtTenths = 4;    // below four tenths of her hit points she takes medicine
@@ -66,94 +64,9 @@ void TakeMedicine(int frame) {
 
 namespace {
 
-// Close in on the foe, face it and strike from the ground. With `leaps`, as each stroke ends she
-// jumps straight up, so that what it has readied meanwhile passes under her, and strikes again once
-// she is down. A fight's own way (its field frames) takes the place of her strokes.
-class Fighter {
-public:
-    Fighter(int boss, Style style, playthrough::Act way = nullptr)
-        : boss_(boss), style_(style), ownWay_(std::move(way)) {}
-
-    void operator()(int frame) {
-        if (g_FrameNo != kGameRunScene || g_GameOverTimer > 0) return;
-        if (g_GameFrameNo == kPauseMenuRunState) return TakeMedicine(frame);
-        if (!OnMapTick()) return;
-        if (g_BossBattle == 1 && g_EventActive == 0 && Hurt() && Medicine() >= 0 && g_PauseKeyDelay == 0)
-            return Press(vk::kSpace);  // hurt: the pause menu, for medicine
-        if (g_EventActive == 1) {
-            if (frame % 2 == 0) Press(vk::kX);
-            return;
-        }
-        const BossEntry* b = FindBoss(boss_);
-        if (!b || !b->body || g_BossBattle == 0) return;
-        if (ownWay_) return ownWay_(frame);
-        Strike(frame, *b->body);
-    }
-
-private:
-    void Strike(int frame, const Sprite& body) {
-        const float dx = Centre(body) - Centre(g_HeroineSprite);
-        const bool right = dx > 0;
-        const bool facing = (g_Facing == 0) == right;
-        const float gap = std::fabs(dx);
-        const bool striking = g_AttackKind != kAttackNone;
-        const bool down = g_HeroineSprite.v[0].y == lastTop_ && g_HurtTimer < 0;
-        lastTop_ = g_HeroineSprite.v[0].y;
-        if (style_ == Style::kLeap && wasStriking_ && !striking) leapUntil_ = frame + kLeapTicks;
-        wasStriking_ = striking;
-        if (frame < leapUntil_) return Press(vk::kC);
-        if (style_ == Style::kLeap && !down && !striking) return;  // in the air: she waits to come down
-        if (gap > kCloseIn || !facing) Press(right ? vk::kRight : vk::kLeft);
-        if (gap < kStrikeReach && facing && (strikePress_ = !strikePress_)) Press(GaugeFull() ? vk::kX : vk::kZ);
-    }
-    static constexpr float kCloseIn = 40, kStrikeReach = 72;
-    static constexpr int kLeapTicks = 12;
-
-    int boss_;
-    Style style_;
-    playthrough::Act ownWay_;
-    bool wasStriking_ = false, strikePress_ = false;
-    int leapUntil_ = 0;
-    float lastTop_ = 0;
-};
-
-}  // namespace
-
-void Footing::Read() {
-    const float top = playthrough::Top(g_HeroineSprite);
-    if (floor_ < 0) floor_ = lastTop_ = top;
-    down_ = top == lastTop_ && top >= floor_;
-    falling_ = top > lastTop_;
-    lastTop_ = top;
-}
-
-void PressOnThroughTheCombination(int frame) {
-    if (frame % 2 == 0) Press(vk::kZ);
-}
-
-namespace {
-
 // Each try of a fight she takes her first step a moment later than in the last (a person's keys
 // never come on the same frames twice).
 constexpr int kStartWaits[] = {0, 23, 61};
-
-// A fight's act whose tries each begin that moment later: a try is told by its frames starting
-// again with the program.
-playthrough::Act LaterEachTry(playthrough::Act act) {
-    struct Tries {
-        int lastFrame = -10, wait = 0, begun = 0;
-    };
-    auto tries = std::make_shared<Tries>();
-    return [tries, act](int frame) {
-        if (frame != tries->lastFrame + 1) tries->wait = kStartWaits[tries->begun++ % std::size(kStartWaits)];
-        tries->lastFrame = frame;
-        if (tries->wait > 0 && g_EventActive == 0 && OnMapTick()) {
-            --tries->wait;
-            return;
-        }
-        act(frame);
-    };
-}
 
 // The honest fighter at a story fight. Her eyes need the frame's draws kept (the driver lets them
 // go again each frame); a talk that holds the fight she reads on, only looking meanwhile.
@@ -183,11 +96,12 @@ public:
 
 private:
     // Lost, she meets the fight another way in the next try: the plan's tactic first, then the
-    // others in this order.
+    // others in this order; a fight she fights sparing what the foe carries she meets so each time.
     honest::Plan TryPlan() const {
         constexpr honest::Tactic kOrder[] = {honest::Tactic::kCloseIn, honest::Tactic::kJumpWhatFlies,
                                              honest::Tactic::kStrikeAndBackOff};
         honest::Plan p = plan_;
+        if (p.tactic == honest::Tactic::kStrikeFromOutside) return p;  // the others would cut what it carries
         int other = 0;
         for (honest::Tactic t : kOrder) {
             if (t == plan_.tactic) continue;
@@ -204,50 +118,52 @@ private:
 struct StoryPlan {
     int boss;
     honest::Plan plan;
+    Way way = Way::kWin;
 };
 constexpr int kInHand = -1;
-// The story fights it wins at the level and gear the from-start playthrough brings to them; the
-// others are still fought in the ways above.
+// Every story fight, at the level and gear the from-start playthrough brings to it.
 constexpr honest::Tactic kCloseIn = honest::Tactic::kCloseIn;
 constexpr honest::Tactic kJumpWhatFlies = honest::Tactic::kJumpWhatFlies;
 constexpr honest::Tactic kStrikeAndBackOff = honest::Tactic::kStrikeAndBackOff;
 constexpr honest::Tactic kMeetTheRush = honest::Tactic::kMeetTheRush;
+constexpr honest::Tactic kStrikeFromOutside = honest::Tactic::kStrikeFromOutside;
 constexpr StoryPlan kHonestFights[] = {
-    {0, {kCloseIn, kInHand}},         // the intruder, in the prologue
-    {1, {kCloseIn, kInHand}},         // 鬼灯 at the fire
-    {3, {kCloseIn, kInHand}},         // 斑 at the captives
-    {5, {kCloseIn, kInHand}},         // 刃鮫 on the deck
-    {16, {kCloseIn, 1}},              // the twins, with 青葉鶴's quick strokes
-    {6, {kJumpWhatFlies, 2}},         // 藍 on the island, jumping her thrown blades
-    {7, {kCloseIn, 3}},               // 岩鉄 at the gate
-    {4, {kCloseIn, 3}},               // 鯨波 in the cove
-    {11, {kCloseIn, 3}},              // the temple's monster, the way 小夜 is lost
-    {8, {kStrikeAndBackOff, 3}},      // 蛇骨 at the marsh
-    {17, {kCloseIn, kInHand}},        // 刃鮫 come back, at the marsh
-    {13, {kCloseIn, kInHand}},        // 与市 at the bout
-    {14, {kCloseIn, kInHand}},        // 牙堂 in the beach fort's yard
-    {12, {kCloseIn, kInHand}},        // 迅 there after him
-    {18, {kCloseIn, kInHand}},        // 鬼頭 in 鳴瀬
-    {19, {kMeetTheRush, kInHand}},    // 疾風 in the yard
-    {10, {kCloseIn, kInHand}},        // 宗玄 at the shore tower's top
-    {kBoss13B, {kCloseIn, kInHand}},  // 与市 at the chained gate
-    {23, {kCloseIn, kInHand}},        // 千草 at the marsh
-    {21, {kCloseIn, kInHand}},        // 藍 in the yard
-    {22, {kJumpWhatFlies, kInHand}},  // 蛇骨 in the cave
-    {20, {kCloseIn, kInHand}},        // 迅's last form
-    {9, {kCloseIn, kInHand}},         // 雷蔵's duel
-    {24, {kCloseIn, kInHand}},        // 青嵐
-    {25, {kCloseIn, kInHand}},        // 紅蓮
-    {26, {kCloseIn, kInHand}},        // 白露
-    {15, {kCloseIn, kInHand}},        // 蒼月 in the far hall
-    {27, {kCloseIn, kInHand}},        // 黒曜
-    {28, {kJumpWhatFlies, kInHand}},  // the 虚 on 終の原
+    {0, {kCloseIn, kInHand}},                                 // the intruder, in the prologue
+    {1, {kCloseIn, kInHand}},                                 // 鬼灯 at the fire
+    {3, {kCloseIn, kInHand}},                                 // 斑 at the captives
+    {5, {kCloseIn, kInHand}},                                 // 刃鮫 on the deck
+    {16, {kCloseIn, 1}},                                      // the twins, with 青葉鶴's quick strokes
+    {6, {kJumpWhatFlies, 2}},                                 // 藍 on the island, jumping her thrown blades
+    {7, {kCloseIn, 3}},                                       // 岩鉄 at the gate
+    {4, {kCloseIn, 3}},                                       // 鯨波 in the cove
+    {11, {kCloseIn, 3}},                                      // the temple's monster, the way 小夜 is lost
+    {11, {kStrikeFromOutside, 3}, Way::kSpareWhatItCarries},  // and sparing her
+    {8, {kStrikeAndBackOff, 3}},                              // 蛇骨 at the marsh
+    {17, {kCloseIn, kInHand}},                                // 刃鮫 come back, at the marsh
+    {13, {kCloseIn, kInHand}},                                // 与市 at the bout
+    {14, {kCloseIn, kInHand}},                                // 牙堂 in the beach fort's yard
+    {12, {kCloseIn, kInHand}},                                // 迅 there after him
+    {18, {kCloseIn, kInHand}},                                // 鬼頭 in 鳴瀬
+    {19, {kMeetTheRush, kInHand}},                            // 疾風 in the yard
+    {10, {kCloseIn, kInHand}},                                // 宗玄 at the shore tower's top
+    {kBoss13B, {kCloseIn, kInHand}},                          // 与市 at the chained gate
+    {23, {kCloseIn, kInHand}},                                // 千草 at the marsh
+    {21, {kCloseIn, kInHand}},                                // 藍 in the yard
+    {22, {kJumpWhatFlies, kInHand}},                          // 蛇骨 in the cave
+    {20, {kCloseIn, kInHand}},                                // 迅's last form
+    {9, {kCloseIn, kInHand}},                                 // 雷蔵's duel
+    {24, {kCloseIn, kInHand}},                                // 青嵐
+    {25, {kCloseIn, kInHand}},                                // 紅蓮
+    {26, {kCloseIn, kInHand}},                                // 白露
+    {15, {kCloseIn, kInHand}},                                // 蒼月 in the far hall
+    {27, {kCloseIn, kInHand}},                                // 黒曜
+    {28, {kJumpWhatFlies, kInHand}},                          // the 虚 on 終の原
 };
 
 // The honest fighter's plan for a story fight, if it fights it. QUORRIN_HONEST_FIGHTS names other
 // plans ("3,5:1:4": boss 3 closing in with the weapon in hand, boss 5 striking and backing off with
 // weapon 4), or "all" to close in at every fight: to measure which fights it wins along the route.
-std::optional<honest::Plan> HonestPlan(int boss) {
+honest::Plan HonestPlan(int boss, Way way) {
     if (const char* measured = std::getenv("QUORRIN_HONEST_FIGHTS")) {
         if (std::string(measured) == "all") return honest::Plan{honest::Tactic::kCloseIn, kInHand};
         for (const char* at = measured; *at;) {
@@ -260,8 +176,8 @@ std::optional<honest::Plan> HonestPlan(int boss) {
         }
     }
     for (const StoryPlan& p : kHonestFights)
-        if (p.boss == boss) return p.plan;
-    return std::nullopt;
+        if (p.boss == boss && p.way == way) return p.plan;
+    return {};
 }
 
 }  // namespace
@@ -271,17 +187,6 @@ playthrough::Act Honest(honest::Plan plan) {
     return [player](int frame) { (*player)(frame); };
 }
 
-playthrough::Act FightBoss(int boss, Style style) {
-    if (const auto plan = HonestPlan(boss)) return Honest(*plan);
-    auto fighter = std::make_shared<Fighter>(boss, style);
-    return LaterEachTry([fighter](int frame) { (*fighter)(frame); });
-}
-
-// A fight's own way stays its own though the honest fighter meets the boss elsewhere: she strikes
-// whatever she reaches, and the temple's saved way asks that no blow falls on 小夜.
-playthrough::Act FightBoss(int boss, playthrough::Act way) {
-    auto fighter = std::make_shared<Fighter>(boss, Style::kLeap, std::move(way));
-    return LaterEachTry([fighter](int frame) { (*fighter)(frame); });
-}
+playthrough::Act FightBoss(int boss, Way way) { return Honest(HonestPlan(boss, way)); }
 
 }  // namespace later_fights
