@@ -246,13 +246,14 @@ void PutLE(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value, 
     for (int i = 0; i < bytes; ++i) out[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-// A 16-bit stereo WAV of the samples, which the mixer converts and owns.
-Mix_Chunk* ChunkFromSamples(const std::vector<std::int16_t>& samples, int rate) {
-    constexpr std::size_t kHeader = 44;
-    std::size_t dataBytes = samples.size() * sizeof(std::int16_t);
-    std::vector<std::uint8_t> wav(kHeader + dataBytes);
+constexpr std::size_t kWavHeader = 44;  // RIFF, fmt and the data chunk's head, as any reader expects
+
+// A 16-bit stereo WAV's head and its samples into `wav`, sized already: the RIFF size counts all of
+// `wav` but its first eight bytes, so chunks after the samples are counted too.
+void PutWav(std::vector<std::uint8_t>& wav, const std::vector<std::int16_t>& samples, int rate) {
+    const std::size_t dataBytes = samples.size() * sizeof(std::int16_t);
     std::memcpy(&wav[0], "RIFF", 4);
-    PutLE(wav, 4, static_cast<std::uint32_t>(36 + dataBytes), 4);
+    PutLE(wav, 4, static_cast<std::uint32_t>(wav.size() - 8), 4);
     std::memcpy(&wav[8], "WAVEfmt ", 8);
     PutLE(wav, 16, 16, 4);
     PutLE(wav, 20, 1, 2);  // PCM
@@ -263,7 +264,13 @@ Mix_Chunk* ChunkFromSamples(const std::vector<std::int16_t>& samples, int rate) 
     PutLE(wav, 34, 16, 2);
     std::memcpy(&wav[36], "data", 4);
     PutLE(wav, 40, static_cast<std::uint32_t>(dataBytes), 4);
-    std::memcpy(&wav[kHeader], samples.data(), dataBytes);
+    std::memcpy(&wav[kWavHeader], samples.data(), dataBytes);
+}
+
+// A 16-bit stereo WAV of the samples, which the mixer converts and owns.
+Mix_Chunk* ChunkFromSamples(const std::vector<std::int16_t>& samples, int rate) {
+    std::vector<std::uint8_t> wav(kWavHeader + samples.size() * sizeof(std::int16_t));
+    PutWav(wav, samples, rate);
     return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
 }
 
@@ -386,25 +393,12 @@ bool TuneRenderAhead(const char* soundfont, int rate, const std::uint8_t* data, 
 }
 
 std::vector<std::uint8_t> LoopedWav(const std::vector<std::int16_t>& samples, int rate, std::size_t loopFrame) {
-    constexpr std::size_t kHeader = 44;           // RIFF, fmt and the data chunk's head, as any reader expects
     constexpr std::size_t kSmplBytes = 36 + 24;  // the sampler chunk with one loop, after the samples
     const std::size_t dataBytes = samples.size() * sizeof(std::int16_t);
     const std::size_t frames = samples.size() / 2;
-    std::vector<std::uint8_t> wav(kHeader + dataBytes + 8 + kSmplBytes, 0);
-    std::memcpy(&wav[0], "RIFF", 4);
-    PutLE(wav, 4, static_cast<std::uint32_t>(wav.size() - 8), 4);
-    std::memcpy(&wav[8], "WAVEfmt ", 8);
-    PutLE(wav, 16, 16, 4);
-    PutLE(wav, 20, 1, 2);  // PCM
-    PutLE(wav, 22, 2, 2);  // stereo
-    PutLE(wav, 24, static_cast<std::uint32_t>(rate), 4);
-    PutLE(wav, 28, static_cast<std::uint32_t>(rate * 4), 4);
-    PutLE(wav, 32, 4, 2);
-    PutLE(wav, 34, 16, 2);
-    std::memcpy(&wav[36], "data", 4);
-    PutLE(wav, 40, static_cast<std::uint32_t>(dataBytes), 4);
-    std::memcpy(&wav[kHeader], samples.data(), dataBytes);
-    const std::size_t smpl = kHeader + dataBytes;
+    std::vector<std::uint8_t> wav(kWavHeader + dataBytes + 8 + kSmplBytes, 0);
+    PutWav(wav, samples, rate);
+    const std::size_t smpl = kWavHeader + dataBytes;
     std::memcpy(&wav[smpl], "smpl", 4);
     PutLE(wav, smpl + 4, static_cast<std::uint32_t>(kSmplBytes), 4);
     PutLE(wav, smpl + 8 + 8, static_cast<std::uint32_t>(1000000000ull / static_cast<unsigned>(rate)), 4);  // ns a frame
