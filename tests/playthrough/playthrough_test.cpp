@@ -521,21 +521,6 @@ void ReplaceGoal(Chapter& c, Goal g) {
         if (old.name == g.name) old = g;
 }
 
-// Before the bout she fights the island's road for the levels the fort asks: its soldiers keep
-// the harbour's hit points at every level, where the roads beyond the post town take the next
-// band's, and the island's rest spot beside it is free. With no medicine yet she goes to rest
-// sooner than the later chapters do there.
-constexpr int kLevelForTheFort = 45;
-std::vector<Goal> TheIslandsRoadForTheFort() {
-    Grind road = late_chain::kIslandsRoad;
-    road.restBelow = 0.6f;
-    std::vector<Goal> g =
-        GrindUntil(road, {.fromLevel = kLevelForTheRaider, .level = kLevelForTheFort, .patience = 100000});
-    g.push_back(G(
-        "back on the island's road", [] { return OnMap(52); }, act::Walk(vk::kRight)));
-    return g;
-}
-
 // From program start as far as the story is laid as one route: the first chapters here; the middle
 // of the story as its own chain plays it (mid_chain.h), from 藍's fight on: at the temple the lost
 // way first, to its closing notice, then back to the save before the temple and the saved way; and
@@ -549,9 +534,6 @@ std::vector<Chapter> TheWholeRoute() {
     std::vector<Goal> saved = Then(mid_chain::UpToTheTemple(), mid_chain::EventGoals("Ev29_TheHostageSaved"));
     route.push_back({"小夜 saved", Then(saved, mid_chain::EventGoals("Ev30_TheMarshSaved"))});
     for (const Chapter& c : mid_chain::ToTheBout()) route.push_back(c);
-    std::vector<Goal>& toTheTown = route.back().goals;
-    const std::vector<Goal> grind = TheIslandsRoadForTheFort();
-    toTheTown.insert(late_chain::After(toTheTown, places::Name(52)), grind.begin(), grind.end());
     for (const Chapter& c : late_chain::LaterChain()) route.push_back(c);
     // On the way to 疾風 and back the road below the towers holds the fortress's full set: she
     // runs it up with the boost, and comes down out of the first tower fighting what she meets.
