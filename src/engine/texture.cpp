@@ -127,11 +127,10 @@ GfxTexture AcquireTexture(const char* path) {
         picture = kept->picture;
     } else {
         const char* decodeWhy = "";
-        if (!DecodePicture(g_fileBytes.data(), g_fileBytes.size(), &picture, &decodeWhy)) {
+        if (!DecodeTexturePicture(g_fileBytes.data(), g_fileBytes.size(), &picture, &decodeWhy)) {
             FileReportLoadFailure(path, decodeWhy);
             return 0;
         }
-        ApplyTextureRules(&picture);
         Keep(kept, file, hash, g_fileBytes.size(), picture);
     }
     const GfxTexture texture = GfxTextureCreate(std::move(picture), path);

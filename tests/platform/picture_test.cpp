@@ -80,6 +80,9 @@ TEST(DecodePicture, PngKinds) {
     fixtures::PngFixture grey{2, 1, 0, 8, false, {0x00, 0x80}, {}, {}};
     fixtures::PngFixture grey1bit{3, 1, 0, 1, false, {1, 0, 1}, {}, {}};
     fixtures::PngFixture greyAlpha{1, 1, 4, 8, false, {0x40, 0x90}, {}, {}};
+    // The pictures the game ships: 8-bit colour, no transparency, not interlaced.
+    fixtures::PngFixture rgb{3, 2, 2, 8, false, {0xFF, 0x00, 0xFF, 0x12, 0x34, 0x56, 0x00, 0x00, 0x00,
+                                                 0xFF, 0xFF, 0xFF, 0x01, 0x02, 0x03, 0xFE, 0x00, 0xFF}, {}, {}};
     fixtures::PngFixture interlaced{3, 3, 2, 8, true, {}, {}, {}};
     std::vector<std::uint32_t> interlacedArgb;
     for (int i = 0; i < 9; ++i) {
@@ -95,6 +98,7 @@ TEST(DecodePicture, PngKinds) {
         {"grey", grey, {0xFF000000, 0xFF808080}},
         {"1-bit grey", grey1bit, {0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF}},
         {"grey with alpha", greyAlpha, {0x90404040}},
+        {"8-bit colour", rgb, {0xFFFF00FF, 0xFF123456, 0xFF000000, 0xFFFFFFFF, 0xFF010203, 0xFFFE00FF}},
         {"interlaced", interlaced, interlacedArgb},
     };
     for (const Case& c : cases) {
@@ -104,6 +108,41 @@ TEST(DecodePicture, PngKinds) {
         EXPECT_EQ(p.height, c.fixture.height);
         EXPECT_EQ(p.argb, c.argb);
     }
+}
+
+// Decoding with the rules in one pass gives what the decode then the rules give, for every kind of
+// file and for rows of any length (a row's last pixel is read past its end in the one-pass decode).
+TEST(DecodeTexturePicture, MatchesTheDecodeThenTheRules) {
+    std::vector<std::vector<std::uint8_t>> files;
+    for (int width : {1, 2, 5, 67}) {
+        fixtures::PngFixture rgb{width, 3, 2, 8, false, {}, {}, {}};
+        for (int i = 0; i < width * 3; ++i) {
+            const std::uint32_t px = i % 4 == 0 ? 0xFF00FF : 0x10305u * static_cast<std::uint32_t>(i * 37 + 11);
+            rgb.samples.insert(rgb.samples.end(), {px >> 16 & 0xFF, px >> 8 & 0xFF, px & 0xFF});
+        }
+        files.push_back(fixtures::MakePng(rgb));
+        rgb.interlaced = true;
+        files.push_back(fixtures::MakePng(rgb));
+    }
+    files.push_back(fixtures::MakeArgbPng(2, 2, {0xFFFF00FF, 0xFFFE00FF, 0x7FFFFFFF, 0x80FFFFFF}));
+    files.push_back(fixtures::MakePng({2, 2, 3, 8, false, {0, 1, 2, 1}, {0xFF00FF, 0x102030, 0x405060}, {0, 200}}));
+    files.push_back(fixtures::MakePng({2, 1, 2, 16, false, {0xFFFF, 0x0000, 0xFF00, 0x1234, 0x5678, 0x9ABC}, {}, {}}));
+    files.push_back(fixtures::MakeJpeg(8, 8, std::vector<std::uint32_t>(64, 0xFF00FF), false));
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(i);
+        Picture fused;
+        ASSERT_TRUE(DecodeTexturePicture(files[i].data(), files[i].size(), &fused));
+        const Picture apart = DecodeForTexture(files[i]);
+        EXPECT_EQ(fused.width, apart.width);
+        EXPECT_EQ(fused.height, apart.height);
+        EXPECT_EQ(fused.argb, apart.argb);
+    }
+    std::vector<std::uint8_t> cut = files[6];
+    cut.resize(cut.size() - 20);
+    Picture p;
+    const char* why = nullptr;
+    EXPECT_FALSE(DecodeTexturePicture(cut.data(), cut.size(), &p, &why));
+    EXPECT_STRNE(why, "");
 }
 
 TEST(DecodePicture, PaletteTransparencyBecomesOneBitAlpha) {

@@ -56,10 +56,34 @@ void PngWarning(png_structp, png_const_charp) {}
     png_longjmp(png, 1);
 }
 
+// One pixel through the texture rules (see ApplyTextureRules).
+inline std::uint32_t TexturePixel(std::uint32_t px) {
+    const std::uint32_t alpha = (0u - (px >> 31)) & 0xFF000000u;  // 128 and above is opaque
+    const std::uint32_t cut = px & 0x00F8F8F8u;
+    const std::uint32_t kept = alpha | cut | ((cut >> 5) & 0x00070707u);
+    return px == kColourKey ? 0u : kept;
+}
+
+// A row of red, green, blue bytes as opaque ARGB words, through the texture rules when asked. The
+// row holds one byte more than its pixels, so that every pixel is one four-byte read.
+template <bool kRules>
+void RgbRowToArgb(const std::uint8_t* rgb, std::uint32_t* out, std::size_t width) {
+    for (std::size_t x = 0; x < width; ++x) {
+        std::uint32_t word;
+        std::memcpy(&word, rgb + 3 * x, sizeof word);
+        const std::uint32_t px = 0xFF000000u | (__builtin_bswap32(word) >> 8);
+        out[x] = kRules ? TexturePixel(px) : px;
+    }
+}
+
 // Decodes to 8-bit RGBA whatever the file holds: palette and transparency chunks become alpha,
 // grey becomes colour, 16-bit channels keep their high byte. No gamma or colour profile is applied.
+// With `rules` the texture rules are applied too. Every picture the game ships is 8-bit colour
+// without transparency or interlacing: those rows come from the decoder as they are stored and
+// take their alpha and the rules in one pass while they are fresh in the cache.
 // The picture lives in the caller's frame, out of reach of the error jump.
-bool DecodePng(const std::uint8_t* data, std::size_t size, Picture* out) {
+bool DecodePng(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>* rowBuffer, Picture* out,
+               bool rules) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFail, PngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -80,6 +104,27 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, Picture* out) {
     if (!SizeAcceptable(width, height)) png_error(png, "larger than 2048 pixels a side");
     int colourType = png_get_color_type(png, info);
     int depth = png_get_bit_depth(png, info);
+    if (colourType == PNG_COLOR_TYPE_RGB && depth == 8 && !png_get_valid(png, info, PNG_INFO_tRNS) &&
+        png_get_interlace_type(png, info) == PNG_INTERLACE_NONE) {
+        png_read_update_info(png, info);
+        if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 3) png_error(png, "layout");
+        out->width = static_cast<int>(width);
+        out->height = static_cast<int>(height);
+        out->argb.resize(static_cast<std::size_t>(width) * height);
+        std::vector<std::uint8_t>& row = *rowBuffer;
+        row.resize(std::size_t{width} * 3 + 1);
+        for (png_uint_32 y = 0; y < height; ++y) {
+            png_read_row(png, row.data(), nullptr);
+            std::uint32_t* to = out->argb.data() + std::size_t{y} * width;
+            if (rules)
+                RgbRowToArgb<true>(row.data(), to, width);
+            else
+                RgbRowToArgb<false>(row.data(), to, width);
+        }
+        png_read_end(png, nullptr);
+        png_destroy_read_struct(&png, &info, nullptr);
+        return true;
+    }
     if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
     if (colourType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
     if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
@@ -102,6 +147,7 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, Picture* out) {
         for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, rows + std::size_t{y} * width * 4, nullptr);
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
+    if (rules) ApplyTextureRules(out);
     return true;
 }
 
@@ -175,9 +221,7 @@ bool DecodeJpeg(const std::uint8_t* data, std::size_t size, std::vector<std::uin
     return true;
 }
 
-}  // namespace
-
-bool DecodePicture(const std::uint8_t* data, std::size_t size, Picture* out, const char** why) {
+bool Decode(const std::uint8_t* data, std::size_t size, Picture* out, const char** why, bool rules) {
     if (!data || size == 0 || !out) {
         if (why) *why = "empty";
         return false;
@@ -186,13 +230,25 @@ bool DecodePicture(const std::uint8_t* data, std::size_t size, Picture* out, con
     std::vector<std::uint8_t> buffer;
     bool ok = false;
     SetWhy("not a PNG or JPEG picture");
-    if (IsPng(data, size))
-        ok = DecodePng(data, size, &decoded);
-    else if (IsJpeg(data, size))
+    if (IsPng(data, size)) {
+        ok = DecodePng(data, size, &buffer, &decoded, rules);
+    } else if (IsJpeg(data, size)) {
         ok = DecodeJpeg(data, size, &buffer, &decoded);
+        if (ok && rules) ApplyTextureRules(&decoded);
+    }
     if (ok) *out = std::move(decoded);
     if (why) *why = ok ? "" : g_why;
     return ok;
+}
+
+}  // namespace
+
+bool DecodePicture(const std::uint8_t* data, std::size_t size, Picture* out, const char** why) {
+    return Decode(data, size, out, why, false);
+}
+
+bool DecodeTexturePicture(const std::uint8_t* data, std::size_t size, Picture* out, const char** why) {
+    return Decode(data, size, out, why, true);
 }
 
 // All three colour channels at once, without branches, so that a whole picture goes through
@@ -200,12 +256,7 @@ bool DecodePicture(const std::uint8_t* data, std::size_t size, Picture* out, con
 // each colour its top five bits with their top three repeated below.
 void ApplyTextureRules(Picture* picture) {
     if (!picture) return;
-    for (std::uint32_t& px : picture->argb) {
-        const std::uint32_t alpha = (0u - (px >> 31)) & 0xFF000000u;  // 128 and above is opaque
-        const std::uint32_t cut = px & 0x00F8F8F8u;
-        const std::uint32_t kept = alpha | cut | ((cut >> 5) & 0x00070707u);
-        px = px == kColourKey ? 0u : kept;
-    }
+    for (std::uint32_t& px : picture->argb) px = TexturePixel(px);
 }
 
 bool EncodePng(const Picture& picture, std::vector<std::uint8_t>* out) {

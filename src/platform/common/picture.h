@@ -15,6 +15,9 @@ struct Picture {
 // side are refused from their header.
 bool DecodePicture(const std::uint8_t* data, std::size_t size, Picture* out, const char** why = nullptr);
 
+// DecodePicture then ApplyTextureRules, in one pass over the picture where the file allows.
+bool DecodeTexturePicture(const std::uint8_t* data, std::size_t size, Picture* out, const char** why = nullptr);
+
 // The texture rules of every picture the game loads: opaque magenta (0xFF00FF) becomes
 // transparent black, alpha is cut to one bit (128 and above opaque), colour to 5 bits a channel.
 void ApplyTextureRules(Picture* picture);
