@@ -1,12 +1,17 @@
 // replay SCRIPT [--game DIR] [--out DIR] [--sums FILE] [--pieces FILE] [--compare FILE] [--state FILE]
 // Runs the game headless as the script plays it; see README.md.
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+
+#include <malloc.h>
+#include <sys/mman.h>
 
 #include "platform/files.h"
 #include "replay.h"
@@ -53,10 +58,37 @@ bool ReportLostShots(const ReplayScript& script, const ReplayOptions& options, c
     return lost;
 }
 
+// The run's decoded pictures (some 30 MiB by map 4's first frame) come from a heap grown once at
+// start and backed by huge pages where the system lends them: faulted in 4 KiB at a time, that
+// memory was a third of the start-up's time. Blocks below the bound stay in the heap, and freed
+// memory stays with it for the next map's pictures.
+constexpr std::size_t kHeapBlockBytes = std::size_t{32} << 20;  // the largest bound malloc takes
+constexpr int kHeapBlocks = 4;
+constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+
+void GrowHeapOnce() {
+    if (!mallopt(M_MMAP_THRESHOLD, static_cast<int>(kHeapBlockBytes)) || !mallopt(M_TRIM_THRESHOLD, INT32_MAX))
+        return;
+    void* blocks[kHeapBlocks] = {};
+    for (void*& block : blocks) block = std::malloc(kHeapBlockBytes - 4096);
+    std::uintptr_t low = UINTPTR_MAX, high = 0;
+    for (void* block : blocks) {
+        if (!block) continue;
+        const auto at = reinterpret_cast<std::uintptr_t>(block);
+        low = std::min(low, at);
+        high = std::max(high, at + kHeapBlockBytes - 4096);
+    }
+    low = (low + kHugePage - 1) & ~(kHugePage - 1);
+    high &= ~(kHugePage - 1);
+    if (high > low) madvise(reinterpret_cast<void*>(low), high - low, MADV_HUGEPAGE);
+    for (void* block : blocks) std::free(block);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
+    GrowHeapOnce();
     std::string scriptPath = argv[1], sums, piecesPath, compare, statePath;
     ReplayOptions options;
     for (int i = 2; i < argc; ++i) {
