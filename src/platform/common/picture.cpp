@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <tmmintrin.h>
+
 #include <jpeglib.h>
 #include <png.h>
 
@@ -65,7 +67,7 @@ inline std::uint32_t TexturePixel(std::uint32_t px) {
 }
 
 // A row of red, green, blue bytes as opaque ARGB words, through the texture rules when asked. The
-// row holds one byte more than its pixels, so that every pixel is one four-byte read.
+// row holds at least one byte more than its pixels, so that every pixel is one four-byte read.
 template <bool kRules>
 void RgbRowToArgb(const std::uint8_t* rgb, std::uint32_t* out, std::size_t width) {
     for (std::size_t x = 0; x < width; ++x) {
@@ -75,6 +77,34 @@ void RgbRowToArgb(const std::uint8_t* rgb, std::uint32_t* out, std::size_t width
         out[x] = kRules ? TexturePixel(px) : px;
     }
 }
+
+// Four pixels at a time with a byte shuffle, on processors that have one (all but the oldest):
+// reads four bytes past the row's last pixel.
+constexpr std::size_t kRowSlack = 4;
+
+__attribute__((target("ssse3"))) void RgbRowToTextureShuffled(const std::uint8_t* rgb, std::uint32_t* out,
+                                                              std::size_t width) {
+    const __m128i toArgb = _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i fiveBits = _mm_set1_epi32(0x00F8F8F8);
+    const __m128i threeBits = _mm_set1_epi32(0x00070707);
+    const __m128i key = _mm_set1_epi32(static_cast<int>(kColourKey));
+    std::size_t x = 0;
+    for (; x + 4 <= width; x += 4) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rgb + 3 * x));
+        const __m128i px = _mm_or_si128(_mm_shuffle_epi8(bytes, toArgb), opaque);
+        const __m128i cut = _mm_and_si128(px, fiveBits);
+        const __m128i kept =
+            _mm_or_si128(_mm_or_si128(opaque, cut), _mm_and_si128(_mm_srli_epi32(cut, 5), threeBits));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_andnot_si128(_mm_cmpeq_epi32(px, key), kept));
+    }
+    RgbRowToArgb<true>(rgb + 3 * x, out + x, width - x);
+}
+
+const bool kHasShuffle = [] {
+    __builtin_cpu_init();  // this runs before main
+    return __builtin_cpu_supports("ssse3") != 0;
+}();
 
 // Decodes to 8-bit RGBA whatever the file holds: palette and transparency chunks become alpha,
 // grey becomes colour, 16-bit channels keep their high byte. No gamma or colour profile is applied.
@@ -112,11 +142,13 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, std::vector<std::uint
         out->height = static_cast<int>(height);
         out->argb.resize(static_cast<std::size_t>(width) * height);
         std::vector<std::uint8_t>& row = *rowBuffer;
-        row.resize(std::size_t{width} * 3 + 1);
+        row.resize(std::size_t{width} * 3 + kRowSlack);
         for (png_uint_32 y = 0; y < height; ++y) {
             png_read_row(png, row.data(), nullptr);
             std::uint32_t* to = out->argb.data() + std::size_t{y} * width;
-            if (rules)
+            if (rules && kHasShuffle)
+                RgbRowToTextureShuffled(row.data(), to, width);
+            else if (rules)
                 RgbRowToArgb<true>(row.data(), to, width);
             else
                 RgbRowToArgb<false>(row.data(), to, width);
