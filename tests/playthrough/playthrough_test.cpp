@@ -583,7 +583,7 @@ TEST_P(PlaythroughFromOtherStarts, GoesThroughWithTheGeneratorStartedElsewhere) 
     EXPECT_TRUE(out.done) << "seed " << GetParam() << ": " << out.Report();
     EXPECT_EQ(out.lastPassed, late_chain::TheLastChapters().back().name + ": the new game with what was kept");
 }
-INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughFromOtherStarts, ::testing::Values(2u, 3u, 4u, 7u, 8u, 9u, 10u, 12u),
+INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughFromOtherStarts, ::testing::Values(2u, 3u, 4u, 5u, 7u, 8u, 9u, 10u, 11u, 12u),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 // Both games' prologues, the first lost on the road and the second saved on it, go through from

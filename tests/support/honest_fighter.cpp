@@ -63,6 +63,10 @@ constexpr int kStepBackFrames = 2, kBlowsSpell = 130, kAfterBlowsSpell = 24;
 constexpr float kBladeTip = 28, kLandNear = 6, kSteadySlack = 0.5f;
 constexpr float kTrySwingGap = 128;
 constexpr int kLongestWindup = 50, kStrokeSpell = 24, kGiveWaySpell = 16;
+// She keeps her middle this far from a gap in the ground (she stands while any of her is over
+// ground); kept from a foe beyond a gap, she steps back from the edge this long and comes again.
+constexpr float kEdgeKeep = 8;
+constexpr int kEdgeBackOffSpell = 60;
 constexpr int kHurtTenths = 4, kHealedTenths = 8;
 constexpr int kMenuWait = 45;  // frames between a pause key and the next
 // The healing items by what the item page says they heal, most first (the others fill the gauge).
@@ -192,11 +196,16 @@ Sight Look() {
     // The pause menu's window covers the whole screen and is drawn without the HUD; a map's sky
     // may fill the screen too, under the field and the HUD.
     bool wholeScreen = false;
+    GfxTexture groundSheet = 0;
     for (std::size_t i = 0; i < fans.size(); ++i) {
         const Box b = BoxOf(fans[i]);
         if (Is(b, kWholeScreen)) wholeScreen = true;
-        if (s.groundLeft < 0 && Near(b.Width(), kCellSize) && Near(b.bottom - b.top, kCellSize) && b.top < kFieldBottom)
+        const bool cell = Near(b.Width(), kCellSize) && Near(b.bottom - b.top, kCellSize) && b.top < kFieldBottom;
+        if (s.groundLeft < 0 && cell) {
             s.groundLeft = std::fmod(b.left + kCellSize * 4, kCellSize);
+            groundSheet = fans[i].texture;
+        }
+        if (cell && fans[i].texture == groundSheet) s.ground.push_back(b);
         if (Is(b, kHudFrame)) {
             ReadField(fans, i, &s);
             return s;
@@ -216,7 +225,42 @@ bool Fighter::MenuPress(std::uint8_t key) {
     return true;
 }
 
+float Fighter::WalkedSince() const {
+    const std::size_t depth = stepped_.size();
+    float walked = 0;
+    for (int f = std::max(0, frame_ - kReactionFrames); f < frame_; ++f)
+        walked += kHerStep * static_cast<float>(stepped_[static_cast<std::size_t>(f) % depth]);
+    return walked;
+}
+
+bool Fighter::GapAhead(bool right, bool turning) const {
+    if (!sight_) return false;
+    const Sight& s = *sight_;
+    const float feet = std::max(s.her.bottom, floorTop_ + kHerWidth);
+    const auto groundAt = [&](float x) {
+        if (x < 0 || x >= kWholeScreen.right) return true;  // out of sight: she cannot tell
+        for (const Box& c : s.ground)
+            if (c.left <= x && x < c.right && c.bottom > feet + 1) return true;
+        return false;
+    };
+    const float seen = s.her.Centre();
+    if (!groundAt(seen) && !groundAt(s.her.left) && !groundAt(s.her.right - 1))
+        return false;  // her footing is not drawn: nothing to tell a gap by
+    // Where she stands by now lies between where she was seen and where her keys would have
+    // taken her since (a wall or a foe may have held her): every place between is tried.
+    const float walked = WalkedSince();
+    const float way = right ? 1.0f : -1.0f;
+    const float ahead = kHerStep + (turning ? 0 : kEdgeKeep);
+    const float from = seen + std::min(0.0f, walked), to = seen + std::max(0.0f, walked);
+    for (float middle = from;; middle = std::min(to, middle + kHerStep)) {
+        if (!groundAt(middle + way * ahead)) return true;
+        if (middle >= to) return false;
+    }
+}
+
 void Fighter::Walk(bool right) {
+    // At a gap's edge she stands (turning, when she must, without stepping over it).
+    if (GapAhead(right, facingRight_ != right)) return;
     Press(right ? vk::kRight : vk::kLeft);
     facingRight_ = right;
     stepped_[static_cast<std::size_t>(frame_) % stepped_.size()] = right ? 1 : -1;
@@ -318,6 +362,7 @@ void Fighter::Fight(const Sight& s) {
         }
     }
     if (!outOfMedicine_ && s.maxHp > 0 && s.hp * 10 < s.maxHp * kHurtTenths && openMenu(Errand::kMedicine)) return;
+    sight_ = &s;
 
     // Her footing: the lowest her box has stood is the floor.
     floorTop_ = std::max(floorTop_, s.her.top);
@@ -373,8 +418,14 @@ void Fighter::Fight(const Sight& s) {
         }
     }
     const bool faces = (overlapping && std::fabs(dx) < kSideSlack) || facingRight_ == right;
+    if (frame_ < edgeBackOffUntil_) return Walk(!right);
     if (gap > kReach || !faces) {
         strikingSince_ = -1;
+        // A foe beyond a gap she cannot walk to: she steps back from the edge and lets it come.
+        if (faces && GapAhead(right, false)) {
+            edgeBackOffUntil_ = frame_ + kEdgeBackOffSpell;
+            return Walk(!right);
+        }
         return Walk(right);
     }
     if (strikingSince_ < 0) strikingSince_ = frame_;

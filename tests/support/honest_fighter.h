@@ -49,6 +49,7 @@ struct Sight {
     std::vector<Figure> foes;  // in their drawing order: a foe's body is drawn before its weapons
     bool blowOverHer = false;  // her blow's light, as it first shows, over her own box
     float groundLeft = -1;     // the left edge of the first ground cell drawn: the ground moves as she walks
+    std::vector<Box> ground;   // the ground's drawn cells: where none is drawn the ground is open
     int hp = -1, maxHp = -1;   // as the HUD writes them
     int foeHp = -1;            // as the boss test writes them beside the HUD
     float gauge = 0;           // the gauge's right end: 106 empty to 250 full
@@ -93,6 +94,11 @@ private:
     // A menu key once, then a look before the next (the cursor moves one step a press).
     bool MenuPress(std::uint8_t key);
     void Walk(bool right);
+    // How far she has walked since the sight she acts on (right positive), by her own keys.
+    float WalkedSince() const;
+    // The step that way would take her over open ground: a gap in the drawn ground she would
+    // fall into. Only where the ground she stands on is drawn.
+    bool GapAhead(bool right, bool turning) const;
     int BestMedicine(const Sight& s) const;
     // With the foe out of sight: on the way she last saw it, and back after a while.
     void Seek();
@@ -123,6 +129,8 @@ private:
     int medicineTaken_ = 0;
     bool outOfMedicine_ = false;
     float floorTop_ = -1;
+    const Sight* sight_ = nullptr;  // the sight she acts on this frame
+    int edgeBackOffUntil_ = 0;      // stepping back from a gap's edge with the foe beyond it
     // What she has learnt of the foe's rush, and how she meets it.
     std::array<int, kReactionFrames + 1> stepped_{};  // her walk each frame: -1 left, 1 right, 0 none
     float lastGroundLeft_ = -1;                       // the ground as the sight before this one showed it
