@@ -518,15 +518,9 @@ void Fighter::MeetTheRush(const Sight& s, const Box& foe, bool right, float gap)
 }
 
 float Fighter::GapNow(float gap, float came, bool right) const {
-    const std::size_t depth = stepped_.size();
-    float herWalk = 0;
     // With the ground standing still under her walk, her steps take her nowhere: a wall.
-    if (groundStill_ <= kReactionFrames)
-        for (int f = std::max(0, frame_ - kReactionFrames); f < frame_; ++f) {
-            const int step = stepped_[static_cast<std::size_t>(f) % depth];
-            herWalk += kHerStep * static_cast<float>(right ? step : -step);
-        }
-    return gap - came * kReactionFrames - herWalk;
+    const float walked = groundStill_ <= kReactionFrames ? WalkedSince() : 0;
+    return gap - came * kReactionFrames - (right ? walked : -walked);
 }
 
 // She keeps outside the foe and strikes it only as it comes onto the tip of her blade, so that her

@@ -175,8 +175,7 @@ SDL_Texture* Reupload(const TextureEntry& e) {
     if (e.file.empty()) return Upload(e.picture);
     std::vector<std::uint8_t> bytes;
     Picture picture;
-    if (!FileReadWhole(e.file, &bytes) || !DecodePicture(bytes.data(), bytes.size(), &picture)) return nullptr;
-    ApplyTextureRules(&picture);
+    if (!FileReadWhole(e.file, &bytes) || !DecodeTexturePicture(bytes.data(), bytes.size(), &picture)) return nullptr;
     return Upload(picture);
 }
 
