@@ -2,12 +2,10 @@
 
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/fatal.h"
 #include "engine/reset.h"
-#include "platform/common/picture.h"
 #include "platform/files.h"
 
 namespace {
@@ -25,54 +23,6 @@ struct SharedTexture {
     GfxTexture texture = 0;
     int slots = 0;
 };
-
-// Pictures as decoded (the texture rules applied), kept to make a texture of the same file again
-// without decoding it: as many bytes of them as the platform lets the game keep, the longest
-// unused going first. A file is kept from its second decode on (a run that loads a picture once
-// copies nothing). They outlast a program-start reset: a picture decoded from the same bytes is
-// the same picture.
-struct KeptPicture {
-    std::string file;
-    std::uint64_t hash = 0;
-    std::size_t size = 0;
-    Picture picture;
-    std::uint64_t lastUse = 0;
-};
-std::vector<KeptPicture> g_kept;
-std::size_t g_keptBytes = 0;
-std::uint64_t g_keepClock = 0;
-
-std::size_t PictureBytes(const Picture& p) { return p.argb.size() * sizeof(std::uint32_t); }
-
-KeptPicture* FindKept(const std::string& file, std::uint64_t hash, std::size_t size) {
-    for (KeptPicture& k : g_kept)
-        if (k.hash == hash && k.size == size && k.file == file) {
-            k.lastUse = ++g_keepClock;
-            return &k;
-        }
-    return nullptr;
-}
-
-// The file's first decode is only noted; the second keeps the picture.
-void Keep(KeptPicture* seen, const std::string& file, std::uint64_t hash, std::size_t size, const Picture& picture) {
-    const std::size_t budget = GfxPictureKeepBytes();
-    const std::size_t bytes = PictureBytes(picture);
-    if (bytes > budget) return;
-    if (!seen) {
-        g_kept.push_back(KeptPicture{file, hash, size, Picture{}, ++g_keepClock});
-        return;
-    }
-    while (g_keptBytes + bytes > budget) {
-        KeptPicture* oldest = nullptr;
-        for (KeptPicture& k : g_kept)
-            if (!k.picture.argb.empty() && (!oldest || k.lastUse < oldest->lastUse)) oldest = &k;
-        if (!oldest) break;
-        g_keptBytes -= PictureBytes(oldest->picture);
-        oldest->picture = Picture{};
-    }
-    seen->picture = picture;
-    g_keptBytes += bytes;
-}
 
 std::vector<SharedTexture> g_shared;
 std::uint32_t g_sharedGeneration = 0;   // the device the shared textures belong to
@@ -121,20 +71,13 @@ GfxTexture AcquireTexture(const char* path) {
         ++s->slots;
         return s->texture;
     }
-    Picture picture;
-    KeptPicture* kept = FindKept(file, hash, g_fileBytes.size());
-    if (kept && !kept->picture.argb.empty()) {
-        picture = kept->picture;
-    } else {
-        const char* decodeWhy = "";
-        if (!DecodeTexturePicture(g_fileBytes.data(), g_fileBytes.size(), &picture, &decodeWhy)) {
-            FileReportLoadFailure(path, decodeWhy);
-            return 0;
-        }
-        Keep(kept, file, hash, g_fileBytes.size(), picture);
+    const char* damage = nullptr;
+    const GfxTexture texture = GfxTextureCreateFromFile(g_fileBytes.data(), g_fileBytes.size(), path, &damage);
+    if (!texture) {
+        if (damage) FileReportLoadFailure(path, damage);
+        return 0;
     }
-    const GfxTexture texture = GfxTextureCreate(std::move(picture), path);
-    if (texture) g_shared.push_back(SharedTexture{std::move(file), hash, g_fileBytes.size(), texture, 1});
+    g_shared.push_back(SharedTexture{std::move(file), hash, g_fileBytes.size(), texture, 1});
     return texture;
 }
 

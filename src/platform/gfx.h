@@ -48,10 +48,12 @@ using GfxTexture = std::uint32_t;
 // The picture as it stands (the texture rules are applied before); 0 without a device or on failure.
 // `file` names the picture file it was read from, when it was. The texture takes the picture over.
 GfxTexture GfxTextureCreate(Picture picture, const char* file = nullptr);
+// The picture in a file's bytes (PNG or JPEG), decoded with the texture rules; 0 without a device,
+// or when the bytes are no picture the game reads, with what was wrong in *why (valid until the next
+// decode; null when the bytes were not at fault). A headless device may decode it only when its
+// pixels are first looked at, having checked the file whole now.
+GfxTexture GfxTextureCreateFromFile(const std::uint8_t* data, std::size_t size, const char* file, const char** why);
 void GfxTextureRelease(GfxTexture texture);
-// How many bytes of decoded pictures the game may keep to make textures of the same files again
-// without decoding them: none where memory counts (the real program), plenty in a headless run.
-std::size_t GfxPictureKeepBytes();
 
 // How a quad's colour meets the frame.
 enum GfxBlendMode : std::uint8_t {

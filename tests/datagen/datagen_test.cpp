@@ -138,6 +138,9 @@ bool OnePicture(const Entry& e, int col, int row, int dx, int dy) {
 }
 
 void CheckPicture(const Entry& e, const std::vector<std::uint8_t>& bytes) {
+    PngLayout layout;
+    EXPECT_TRUE(CheckPng(bytes.data(), bytes.size(), &layout)) << e.file << ": a headless run decodes it when seen";
+    EXPECT_EQ(layout.width, e.width) << e.file;
     Picture p;
     ASSERT_TRUE(DecodePicture(bytes.data(), bytes.size(), &p)) << e.file;
     ASSERT_EQ(p.width, e.width) << e.file;

@@ -116,6 +116,27 @@ TEST_F(TextureTest, AFileChangedOnDiskShowsItsNewPictureWhereReloaded) {
     EXPECT_EQ(again, reloaded);
 }
 
+// A headless run decodes a picture when its pixels are first wanted, and a content once: loaded
+// again after its textures went (as the next map loads its sheets), it is not decoded again.
+TEST_F(TextureTest, APictureIsDecodedWhenFirstSeenAndOnceARun) {
+    const std::vector<std::uint32_t> argb = {0xFF842163, 0xFF63A5C6, 0xFFE74221};  // this test's own, kept by the rules
+    WriteArgb(kPictureHudFrame, 3, 1, argb);
+    const int before = headless::PicturesDecoded();
+    Texture slot = 0;
+    LoadTexture(window_, &slot, kPictureHudFrame);
+    DrawSprite(window_, slot, StartingSprite());
+    EXPECT_EQ(headless::PicturesDecoded(), before) << "loaded and drawn where nothing shows it";
+    ASSERT_TRUE(headless::EnableSoftRender(true));
+    DrawSprite(window_, slot, StartingSprite());
+    headless::EnableSoftRender(false);
+    EXPECT_EQ(headless::PicturesDecoded(), before + 1) << "drawn into the software frame";
+    ReleaseTexture(&slot);
+    LoadTexture(window_, &slot, kPictureHudFrame);
+    ASSERT_NE(headless::TexturePicture(slot), nullptr);
+    EXPECT_EQ(headless::TexturePicture(slot)->argb, argb);
+    EXPECT_EQ(headless::PicturesDecoded(), before + 1) << "the same content is not decoded again";
+}
+
 // Textures of an earlier device are never handed out again.
 TEST_F(TextureTest, ANewDeviceLoadsAfresh) {
     WriteArgb(kPictureHudFrame, 1, 1, {0xFF00FF00});
@@ -188,7 +209,10 @@ TEST_F(TextureTest, UndecodableAndEmptyFilesFailLikeMissingOnes) {
     const char junk[] = "<html>not a picture</html>";
     ASSERT_TRUE(FileWriteWhole(kPictureSaveLoadScreen, junk, sizeof junk));
     ASSERT_TRUE(FileWriteWhole(kPictureWeaponPlates, "", 0));
-    for (const char* path : {kPictureSaveLoadScreen, kPictureWeaponPlates}) {
+    std::vector<std::uint8_t> damaged = fixtures::MakeArgbPng(2, 2, std::vector<std::uint32_t>(4, 0xFF336699));
+    damaged[damaged.size() - 17] ^= 0x01;  // the last byte of its image data
+    ASSERT_TRUE(FileWriteWhole(kPicturePlates, damaged.data(), damaged.size()));
+    for (const char* path : {kPictureSaveLoadScreen, kPictureWeaponPlates, kPicturePlates}) {
         SCOPED_TRACE(path);
         Texture none = 0;
         EXPECT_FALSE(CreateTextureFromFile(&none, path));

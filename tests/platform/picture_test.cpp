@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "support/picture_fixtures.h"
 
@@ -262,6 +264,101 @@ TEST(DecodePicture, SaysWhyItRefused) {
         EXPECT_FALSE(DecodePicture(c.bytes.data(), c.bytes.size(), &p, &why));
         EXPECT_STREQ(why, c.why);
     }
+}
+
+// The offset of the first chunk of the type in a PNG file (0 when it has none), and its length.
+std::size_t ChunkAt(const std::vector<std::uint8_t>& png, const char* type) {
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        if (std::memcmp(&png[at + 4], type, 4) == 0) return at;
+        at += 12 + (std::uint32_t{png[at]} << 24 | std::uint32_t{png[at + 1]} << 16 | png[at + 2] << 8 | png[at + 3]);
+    }
+    return 0;
+}
+std::size_t ChunkLength(const std::vector<std::uint8_t>& png, std::size_t at) {
+    return std::uint32_t{png[at]} << 24 | std::uint32_t{png[at + 1]} << 16 | png[at + 2] << 8 | png[at + 3];
+}
+
+// A chunk of the type holding `data`, its checksum right.
+std::vector<std::uint8_t> Chunk(const char* type, const std::vector<std::uint8_t>& data) {
+    std::vector<std::uint8_t> c(12 + data.size());
+    c[3] = static_cast<std::uint8_t>(data.size());
+    std::memcpy(&c[4], type, 4);
+    std::copy(data.begin(), data.end(), c.begin() + 8);
+    const std::uint32_t crc = Crc32(&c[4], data.size() + 4);
+    for (int i = 0; i < 4; ++i) c[8 + data.size() + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    return c;
+}
+
+// The file with the chunk at `at` taken out, and with `chunk` put in at `at`.
+std::vector<std::uint8_t> Without(std::vector<std::uint8_t> png, std::size_t at) {
+    png.erase(png.begin() + static_cast<long>(at), png.begin() + static_cast<long>(at + 12 + ChunkLength(png, at)));
+    return png;
+}
+std::vector<std::uint8_t> With(std::vector<std::uint8_t> png, std::size_t at, const std::vector<std::uint8_t>& chunk) {
+    png.insert(png.begin() + static_cast<long>(at), chunk.begin(), chunk.end());
+    return png;
+}
+
+// The whole-file check a headless device makes in place of a decode, until the pixels are wanted:
+// it passes what decodes, with its size, and refuses what the decoder refuses for damage or kind.
+TEST(CheckPng, PassesWhatDecodesAndRefusesWhatTheDecoderRefuses) {
+    const fixtures::PngFixture kinds[] = {
+        {3, 2, 2, 8, false, std::vector<std::uint32_t>(18, 0x40), {}, {}},
+        {2, 2, 3, 8, false, {0, 1, 2, 1}, {0xFF00FF, 0x102030, 0x405060}, {0, 200}},
+        {3, 1, 0, 1, false, {1, 0, 1}, {}, {}},
+        {2, 1, 2, 16, false, {0x1234, 0x5678, 0x9ABC, 0xFFFF, 0x0000, 0xFF00}, {}, {}},
+        {3, 3, 2, 8, true, std::vector<std::uint32_t>(27, 0x99), {}, {}},
+    };
+    for (const fixtures::PngFixture& kind : kinds) {
+        const std::vector<std::uint8_t> png = fixtures::MakePng(kind);
+        PngLayout layout;
+        EXPECT_TRUE(CheckPng(png.data(), png.size(), &layout)) << kind.colourType << "/" << kind.bitDepth;
+        EXPECT_EQ(layout.width, kind.width);
+        EXPECT_EQ(layout.height, kind.height);
+    }
+
+    const std::vector<std::uint8_t> png = fixtures::MakeArgbPng(4, 4, std::vector<std::uint32_t>(16, 0xFF00FF00));
+    const std::vector<std::uint8_t> palette =
+        fixtures::MakePng({2, 1, 3, 8, false, {0, 1}, {0xFF00FF, 0x102030}, {}});
+    const std::size_t data = ChunkAt(png, "IDAT");
+    std::vector<std::uint8_t> changedData = png, changedSum = png, paletteOf16 = palette;
+    changedData[data + 9] ^= 0x10;
+    changedSum[ChunkAt(png, "IHDR") + 20] ^= 0x01;
+    paletteOf16[24] = 16;
+    const std::uint32_t crc = Crc32(&paletteOf16[12], 17);
+    for (int i = 0; i < 4; ++i) paletteOf16[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    } refused[] = {
+        {"cut before its end", std::vector<std::uint8_t>(png.begin(), png.end() - 12)},
+        {"a byte of its image data changed", changedData},
+        {"its header's checksum changed", changedSum},
+        {"over the side bound", PngClaiming(2049, 1)},
+        {"a 16-bit palette", paletteOf16},
+        {"a palette picture without its palette", Without(palette, ChunkAt(palette, "PLTE"))},
+        {"no image data", Without(png, data)},
+        {"a critical chunk the decoder does not know", With(png, data, Chunk("HOLD", {1, 2, 3}))},
+    };
+    for (const auto& c : refused) {
+        const char* why = "";
+        EXPECT_FALSE(CheckPng(c.bytes.data(), c.bytes.size(), nullptr, &why)) << c.what;
+        EXPECT_STRNE(why, "") << c.what;
+        Picture p;
+        EXPECT_FALSE(DecodePicture(c.bytes.data(), c.bytes.size(), &p)) << c.what << ": the decoder refuses it too";
+    }
+    const std::vector<std::uint8_t> withText = With(png, data, Chunk("tEXt", {'a', 0, 'b'}));
+    EXPECT_TRUE(CheckPng(withText.data(), withText.size(), nullptr)) << "a chunk the decoder may pass over";
+    const std::vector<std::uint8_t> jpeg = fixtures::MakeJpeg(8, 8, std::vector<std::uint32_t>(64, 0x336699), false);
+    EXPECT_FALSE(CheckPng(jpeg.data(), jpeg.size(), nullptr)) << "a JPEG is decoded at once";
+
+    // The fingerprint tells contents apart.
+    const std::vector<std::uint8_t> other = fixtures::MakeArgbPng(4, 4, std::vector<std::uint32_t>(16, 0xFF00FF01));
+    PngLayout a, b, c;
+    ASSERT_TRUE(CheckPng(png.data(), png.size(), &a) && CheckPng(png.data(), png.size(), &b) &&
+                CheckPng(other.data(), other.size(), &c));
+    EXPECT_EQ(a.fingerprint, b.fingerprint);
+    EXPECT_NE(a.fingerprint, c.fingerprint);
 }
 
 }  // namespace

@@ -148,7 +148,9 @@ protected:
         WinMain();
         headless::SetFrameHook(nullptr);
         EXPECT_EQ(phase, Phase::kLoaded) << "the slot was not loaded" << (lostFirst ? " after the game over" : "");
-        if (lostFirst) EXPECT_GE(pleaAt, 0) << "the lost run never reached お糸's plea";
+        if (lostFirst) {
+            EXPECT_GE(pleaAt, 0) << "the lost run never reached お糸's plea";
+        }
         EXPECT_FALSE(seen.digests.empty()) << "the game was not looked at after the load";
         return seen;
     }

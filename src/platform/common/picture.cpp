@@ -9,6 +9,7 @@
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 namespace {
 
@@ -37,6 +38,71 @@ bool IsJpeg(const std::uint8_t* data, std::size_t size) {
 }
 
 // ---- PNG -----------------------------------------------------------------------------------
+
+std::uint32_t BigEndian32(const std::uint8_t* at) {
+    return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
+}
+
+bool IsChunk(const std::uint8_t* type, const char* name) { return std::memcmp(type, name, 4) == 0; }
+
+// The bit depths the format allows for a colour type (grey, colour, palette, grey and alpha, colour
+// and alpha), bit n standing for depth n.
+bool DepthAllowed(int colourType, int depth) {
+    constexpr std::uint32_t kGrey = 1u << 1 | 1u << 2 | 1u << 4 | 1u << 8 | 1u << 16;
+    constexpr std::uint32_t kPalette = 1u << 1 | 1u << 2 | 1u << 4 | 1u << 8;
+    constexpr std::uint32_t kChannels = 1u << 8 | 1u << 16;
+    constexpr std::uint32_t kByType[] = {kGrey, 0, kChannels, kPalette, kChannels, 0, kChannels};
+    return colourType >= 0 && colourType < 7 && depth < 32 && (kByType[colourType] >> depth & 1u);
+}
+
+// The header chunk's 13 bytes: a size within the bound, a kind the decoder reads.
+const char* HeaderFault(const std::uint8_t* h) {
+    if (!SizeAcceptable(BigEndian32(h), BigEndian32(h + 4))) return "larger than 2048 pixels a side";
+    if (!DepthAllowed(h[9], h[8])) return "a colour type and bit depth that do not go together";
+    if (h[10] != 0 || h[11] != 0 || h[12] > 1) return "an unknown compression, filter or interlace";
+    return nullptr;
+}
+
+// Walks the chunks; the fault found, or null for a sound file.
+const char* PngFault(const std::uint8_t* data, std::size_t size, PngLayout* layout) {
+    constexpr std::size_t kSignature = 8, kChunkFrame = 12, kHeaderBytes = 13;
+    std::uint64_t fingerprint = 0xCBF29CE484222325ull ^ size;
+    bool needsPalette = false, imageData = false, imageDataEnded = false;
+    std::size_t at = kSignature;
+    for (int chunk = 0;; ++chunk) {
+        if (size - at < kChunkFrame) return "truncated";
+        const std::uint32_t length = BigEndian32(data + at);
+        const std::uint8_t* type = data + at + 4;
+        if (length > size - at - kChunkFrame) return "truncated";
+        const std::uint32_t stored = BigEndian32(data + at + 8 + length);
+        if (crc32(0, type, length + 4) != stored) return "a chunk's checksum is wrong";
+        fingerprint = (fingerprint ^ (std::uint64_t{stored} << 32 | length)) * 0x100000001B3ull;
+        const bool critical = (type[0] & 0x20) == 0;
+        if ((chunk == 0) != IsChunk(type, "IHDR")) return "the header not first, or twice";
+        if (chunk == 0) {
+            if (length != kHeaderBytes) return "a header of the wrong length";
+            if (const char* fault = HeaderFault(type + 4)) return fault;
+            layout->width = static_cast<int>(BigEndian32(type + 4));
+            layout->height = static_cast<int>(BigEndian32(type + 8));
+            needsPalette = type[4 + 9] == 3;
+        } else if (IsChunk(type, "IDAT")) {
+            if (imageDataEnded) return "image data split by other chunks";
+            if (needsPalette) return "a palette picture without its palette";
+            imageData = true;
+        } else if (IsChunk(type, "IEND")) {
+            if (!imageData) return "no image data";
+            layout->fingerprint = fingerprint;
+            return nullptr;
+        } else if (IsChunk(type, "PLTE")) {
+            if (imageData) return "a palette after the image data";
+            needsPalette = false;
+        } else if (critical) {
+            return "a critical chunk the decoder does not know";
+        }
+        imageDataEnded = imageData && !IsChunk(type, "IDAT");
+        at += kChunkFrame + length;
+    }
+}
 
 struct PngSource {
     const std::uint8_t* data;
@@ -274,6 +340,16 @@ bool Decode(const std::uint8_t* data, std::size_t size, Picture* out, const char
 }
 
 }  // namespace
+
+bool CheckPng(const std::uint8_t* data, std::size_t size, PngLayout* layout, const char** why) {
+    PngLayout found;
+    const bool png = data && IsPng(data, size);
+    const char* fault = png ? PngFault(data, size, &found) : "not a PNG picture";
+    if (fault) SetWhy(png ? "damaged PNG" : fault, png ? fault : nullptr);
+    if (why) *why = fault ? g_why : "";
+    if (!fault && layout) *layout = found;
+    return !fault;
+}
 
 bool DecodePicture(const std::uint8_t* data, std::size_t size, Picture* out, const char** why) {
     return Decode(data, size, out, why, false);

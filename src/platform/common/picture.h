@@ -15,6 +15,20 @@ struct Picture {
 // side are refused from their header.
 bool DecodePicture(const std::uint8_t* data, std::size_t size, Picture* out, const char** why = nullptr);
 
+// What a PNG file's structure tells without its pixels being decoded: its size, and a fingerprint of
+// its content taken from its chunks' checksums (files of the same content have the same one).
+struct PngLayout {
+    int width = 0;
+    int height = 0;
+    std::uint64_t fingerprint = 0;
+};
+
+// True when the bytes are a whole PNG file the decoder takes: the signature, a header within the
+// side bound of a kind it reads, only chunks it knows of the critical ones, in their order, each
+// with its checksum right, image data, the end. Such a file decodes, unless whatever wrote it put
+// damaged image data under right checksums (no damage on the way does that).
+bool CheckPng(const std::uint8_t* data, std::size_t size, PngLayout* layout, const char** why = nullptr);
+
 // DecodePicture then ApplyTextureRules, in one pass over the picture where the file allows.
 bool DecodeTexturePicture(const std::uint8_t* data, std::size_t size, Picture* out, const char** why = nullptr);
 

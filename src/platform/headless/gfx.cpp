@@ -1,6 +1,7 @@
 #include "platform/gfx.h"
 
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "platform/common/soft_frame.h"
@@ -13,9 +14,21 @@ using headless::S;
 
 namespace {
 
+// A picture file's content, checked whole when a texture is made of it and decoded only when
+// something first looks at its pixels (the software frame, a test): a run that nobody watches
+// decodes nothing. Once decoded it serves every texture of the same content the process makes.
+struct FilePicture {
+    PngLayout layout;
+    std::size_t size = 0;
+    std::vector<std::uint8_t> bytes;  // until decoded
+    bool decoded = false;
+    Picture picture;  // empty if the decode failed after all
+};
+
 struct TextureEntry {
     bool used = false;
-    Picture picture;
+    Picture picture;                    // of a texture made from a picture
+    std::shared_ptr<FilePicture> file;  // of one made from a file
 };
 
 struct Graphics {
@@ -31,6 +44,61 @@ struct Graphics {
 Graphics& G() {
     static Graphics g;
     return g;
+}
+
+// Decoded file pictures, kept past a device's or a test's reset (the same content decodes to the
+// same picture): every picture the game ships is some 70 MiB decoded, and pictures no texture
+// holds go, the oldest first, when more than this is kept.
+constexpr std::size_t kKeptPictureBytes = std::size_t{128} << 20;
+
+struct KeptPictures {
+    std::vector<std::shared_ptr<FilePicture>> decoded;  // the oldest first
+    std::size_t bytes = 0;
+    int decodes = 0;
+};
+
+KeptPictures& Kept() {
+    static KeptPictures kept;
+    return kept;
+}
+
+std::size_t PictureBytes(const FilePicture& f) { return f.picture.argb.size() * sizeof(std::uint32_t); }
+
+std::shared_ptr<FilePicture> KeptDecoded(const PngLayout& layout, std::size_t size) {
+    for (const auto& f : Kept().decoded)
+        if (f->size == size && f->layout.fingerprint == layout.fingerprint) return f;
+    return nullptr;
+}
+
+void Keep(std::shared_ptr<FilePicture> file) {
+    KeptPictures& kept = Kept();
+    kept.bytes += PictureBytes(*file);
+    kept.decoded.push_back(std::move(file));
+    for (std::size_t i = 0; kept.bytes > kKeptPictureBytes && i < kept.decoded.size();) {
+        if (kept.decoded[i].use_count() > 1) {  // a texture still shows it
+            ++i;
+            continue;
+        }
+        kept.bytes -= PictureBytes(*kept.decoded[i]);
+        kept.decoded.erase(kept.decoded.begin() + static_cast<long>(i));
+    }
+}
+
+// The texture's picture, its file decoded now if this is the first look; null for none.
+const Picture* PictureOf(TextureEntry& e) {
+    if (!e.file) return &e.picture;
+    if (!e.file->decoded) {
+        if (auto same = KeptDecoded(e.file->layout, e.file->size)) {
+            e.file = same;
+        } else {
+            DecodeTexturePicture(e.file->bytes.data(), e.file->bytes.size(), &e.file->picture);
+            e.file->bytes = {};
+            e.file->decoded = true;
+            ++Kept().decodes;
+            Keep(e.file);
+        }
+    }
+    return e.file->picture.argb.empty() ? nullptr : &e.file->picture;
 }
 
 TextureEntry* Entry(GfxTexture texture) {
@@ -67,8 +135,10 @@ int LiveTextures() {
 
 const Picture* TexturePicture(GfxTexture texture) {
     TextureEntry* e = Entry(texture);
-    return e ? &e->picture : nullptr;
+    return e ? PictureOf(*e) : nullptr;
 }
+
+int PicturesDecoded() { return Kept().decodes; }
 
 bool EnableSoftRender(bool on) {
     Graphics& g = G();
@@ -138,19 +208,43 @@ void GfxReleaseDevice() {
     S().device = false;
 }
 
-GfxTexture GfxTextureCreate(Picture picture, const char*) {
+namespace {
+
+// A free texture id for the entry, or 0 without a device.
+GfxTexture AddTexture(TextureEntry entry, int width, int height) {
     Graphics& g = G();
-    if (!S().device || picture.width <= 0 || picture.height <= 0 ||
-        picture.argb.size() != std::size_t(picture.width) * std::size_t(picture.height))
-        return 0;
+    if (!S().device) return 0;
     std::size_t index = 0;
     while (index < g.textures.size() && g.textures[index].used) ++index;
     if (index == g.textures.size()) g.textures.emplace_back();
     const GfxTexture id = static_cast<GfxTexture>(index + 1);
-    Record("GfxTextureCreate " + std::to_string(id) + " " + std::to_string(picture.width) + "x" +
-           std::to_string(picture.height));
-    g.textures[index] = TextureEntry{true, std::move(picture)};
+    Record("GfxTextureCreate " + std::to_string(id) + " " + std::to_string(width) + "x" + std::to_string(height));
+    entry.used = true;
+    g.textures[index] = std::move(entry);
     return id;
+}
+
+}  // namespace
+
+GfxTexture GfxTextureCreate(Picture picture, const char*) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.argb.size() != std::size_t(picture.width) * std::size_t(picture.height))
+        return 0;
+    const int width = picture.width, height = picture.height;
+    return AddTexture(TextureEntry{true, std::move(picture), nullptr}, width, height);
+}
+
+GfxTexture GfxTextureCreateFromFile(const std::uint8_t* data, std::size_t size, const char* file, const char** why) {
+    if (why) *why = nullptr;
+    PngLayout layout;
+    if (!CheckPng(data, size, &layout)) {  // a JPEG, or bytes the decoder will say what is wrong with
+        Picture picture;
+        if (!DecodeTexturePicture(data, size, &picture, why)) return 0;
+        return GfxTextureCreate(std::move(picture), file);
+    }
+    std::shared_ptr<FilePicture> picture = KeptDecoded(layout, size);
+    if (!picture) picture = std::make_shared<FilePicture>(FilePicture{layout, size, {data, data + size}, false, {}});
+    return AddTexture(TextureEntry{true, {}, std::move(picture)}, layout.width, layout.height);
 }
 
 void GfxTextureRelease(GfxTexture texture) {
@@ -179,14 +273,12 @@ void GfxDrawFan(GfxTexture texture, const SpriteVertex corners[4]) {
     record.mode = g.mode;
     for (int i = 0; i < 4; ++i) record.corners[i] = corners[i];
     SplitFan(corners, e != nullptr, KeepPiece, &record);
-    if (SoftFrameIsOpen(g.soft))
-        for (const FanPiece& piece : record.pieces)
-            SoftFrameDrawPiece(&g.soft, e ? &e->picture : nullptr, g.mode, piece);
+    if (SoftFrameIsOpen(g.soft)) {
+        const Picture* picture = e ? PictureOf(*e) : nullptr;
+        for (const FanPiece& piece : record.pieces) SoftFrameDrawPiece(&g.soft, picture, g.mode, piece);
+    }
     if (keep) g.fans.push_back(std::move(record));
 }
-
-// Every picture the game ships, decoded, is some 70 MiB.
-std::size_t GfxPictureKeepBytes() { return std::size_t{128} << 20; }
 
 bool GfxDrawsSeen() { return S().device && (headless::Recording() || SoftFrameIsOpen(G().soft)); }
 

@@ -23,6 +23,9 @@ const std::vector<FanRecord>& PresentedFans();
 // Textures that exist now, and the picture a texture was made from (null for none).
 int LiveTextures();
 const Picture* TexturePicture(GfxTexture texture);
+// Picture files decoded in this process so far (a file is decoded when its pixels are first needed,
+// and once for every texture of its content).
+int PicturesDecoded();
 // Draws every frame into a 640 by 480 software picture too. Off by default (it costs time).
 bool EnableSoftRender(bool on);
 // The frame as the last present showed it, and as it stands now; empty while software drawing is off.

@@ -504,6 +504,15 @@ GfxTexture GfxTextureCreate(Picture picture, const char* file) {
     return static_cast<GfxTexture>(index + 1);
 }
 
+// Decoded at once: the picture goes to the display device. The game loads each picture once where
+// it matters (the field's all at its first map), so no decoded copy is kept.
+GfxTexture GfxTextureCreateFromFile(const std::uint8_t* data, std::size_t size, const char* file, const char** why) {
+    if (why) *why = nullptr;
+    Picture picture;
+    if (!DecodeTexturePicture(data, size, &picture, why)) return 0;
+    return GfxTextureCreate(std::move(picture), file);
+}
+
 void GfxTextureRelease(GfxTexture texture) {
     TextureEntry* e = Entry(texture);
     if (!e) return;
@@ -531,10 +540,6 @@ void KeepPiece(void* context, const FanPiece& piece) {
 }  // namespace
 
 bool GfxDrawsSeen() { return true; }
-
-// The game loads each picture once where it matters (the field's all at its first map): keeping
-// decoded copies too would only add to the memory the program holds.
-std::size_t GfxPictureKeepBytes() { return 0; }
 
 void GfxDrawFan(GfxTexture texture, const SpriteVertex corners[4]) {
     if (!g_renderer) return;
