@@ -4,7 +4,8 @@
 #   CPU on the idle title, on map 4 as it opens and on map 4 with the heroine walking (every frame
 #   new), each as a multiple of the peer's CPU over the same seconds;
 #   RSS of the real program on map 4 and on the title;
-#   headless fast-forward of a 30,000-frame map-4 session through the replay tool (checksums on).
+#   headless fast-forward of a 30,000-frame map-4 session through the replay tool (checksums on),
+#   seven runs a round.
 # Usage: bench/compare.sh [BUILD_DIR]; BENCH_GAME_ARGS=--by-renderer measures the game with its frames
 # drawn by the window's renderer (GL) whatever the display.
 set -euo pipefail
@@ -89,7 +90,7 @@ fast_forward() {
   awk -v a="$start" -v b="$end" 'BEGIN { s = b - a; printf "%.0f %.0f\n", 30000 / s, 30000 / s / 62.5 }'
 }
 
-stats() { sort -g | awk '{ v[NR] = $1 } END { printf "min %s  median %s  max %s", v[1], v[2], v[3] }'; }
+stats() { sort -g | awk '{ v[NR] = $1 } END { printf "min %s  median %s  max %s", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
 
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 : > title.txt; : > map4.txt; : > walk.txt; : > ff.txt
@@ -97,7 +98,9 @@ for run in 1 2 3; do
   side_by_side >> title.txt
   side_by_side --map4 >> map4.txt
   side_by_side walk --map4 >> walk.txt
-  fast_forward >> ff.txt
+  # A run of the fast-forward is a tenth of a second, where the machine's other load comes and goes
+  # in bursts: seven of them a round.
+  for _ in 1 2 3 4 5 6 7; do fast_forward >> ff.txt; done
 done
 cores() { awk '{ printf "%s/%s ", $2, $3 }' "$1"; }
 echo "CPU on the title, times the peer:   $(cut -d' ' -f1 title.txt | stats)   (game/peer cores: $(cores title.txt))"

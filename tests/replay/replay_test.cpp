@@ -185,6 +185,13 @@ TEST(ReplayChecksum, FollowsEveryChangeOfTheStateItRemembers) {
     EXPECT_NE(hp, tile);
     g_Patrollers[kEnemyRecords - 1].bodyTexture += 7;
     EXPECT_EQ(GameStateChecksum(), hp);
+    // The checksum follows the changes without going over every piece again: it is still the one
+    // its pieces' digests make, each counted in its own place.
+    std::vector<std::uint64_t> digests;
+    LastChecksumPieces(&digests);
+    EXPECT_EQ(ChecksumOfPieces(digests), hp);
+    std::swap(digests[0], digests[1]);
+    EXPECT_NE(ChecksumOfPieces(digests), hp);
 }
 
 // The stored runs: each script with the checksums of the run it gave when it was recorded.

@@ -153,22 +153,35 @@ std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
     return hash;
 }
 
-// What the checksum remembers of each piece it hashed on the frame before: its bytes as they were
-// and their digest. Most of the state (the tile layers, the story flags and steps, the enemy slots
-// not in play) stands still from one frame to the next, and comparing costs far less than hashing.
-// The memory is taken on the first frame; every frame after visits the same pieces in the same order.
-struct PieceMemo {
-    std::size_t at;  // in g_memoBytes
+// A piece of the watched state: a block standing alone, or one record of an array, whose texture
+// slots are left out of its digest (their numbers depend on what the device happened to hand out).
+// The checksum remembers each piece's bytes as they were on the frame before and their digest: most
+// of the state (the tile layers, the story flags and steps, the enemy slots not in play) stands
+// still from one frame to the next, and comparing costs far less than hashing.
+constexpr int kMostSlots = 3;
+
+struct Piece {
+    const std::uint8_t* data;
     std::size_t size;
+    std::size_t at;  // of its bytes as they were, in g_was
     std::uint64_t digest;
     const char* name;  // as the watch lists it
     int index;         // the record's number in its array, or -1 for a piece standing alone
+    int slotCount;
+    std::size_t slots[kMostSlots];  // offsets of the four-byte texture slots
 };
-std::vector<PieceMemo> g_memo;
-std::vector<std::uint8_t> g_memoBytes;
-std::size_t g_piece = 0;       // the next piece of this checksum
-bool g_pieceChanged = false;   // a piece of this checksum has a new digest
-std::uint64_t g_lastChecksum = 0;  // the checksum the remembered digests fold into
+
+// Pieces lying one after another, in memory as in g_was (an array's records): one compare when
+// none of them changed.
+struct PieceRun {
+    std::size_t first;
+    std::size_t count;
+};
+
+std::vector<Piece> g_pieces;
+std::vector<PieceRun> g_runs;
+std::vector<std::uint8_t> g_was;
+std::uint64_t g_checksum = 0;
 
 // Bytes as they were, compared in place for the one-word values most pieces are (a call to
 // compare four bytes costs more than the compare).
@@ -191,59 +204,47 @@ bool SameBytes(const std::uint8_t* was, const void* data, std::size_t size) {
 constexpr std::uint64_t kPieceSeed = 0xCBF29CE484222325ull;
 constexpr std::uint64_t kChecksumSeed = 0xCBF29CE484222325ull;
 
-// The piece's bytes unchanged since the frame before give the digest they gave then; otherwise
-// digest(bytes) is taken and remembered.
-template <typename Digest>
-std::uint64_t Remembered(const char* name, int index, const void* data, std::size_t size, Digest digest) {
-    if (g_piece == g_memo.size()) {
-        g_memo.push_back({g_memoBytes.size(), size, 0, name, index});
-        g_memoBytes.resize(g_memoBytes.size() + size);
-        std::memcpy(g_memoBytes.data() + g_memo.back().at, data, size);
-        g_memo.back().digest = digest();
-        g_pieceChanged = true;
-    }
-    PieceMemo& memo = g_memo[g_piece++];
-    std::uint8_t* was = g_memoBytes.data() + memo.at;
-    if (memo.size == size && SameBytes(was, data, size)) return memo.digest;
-    std::memcpy(was, data, size);
-    const std::uint64_t now = digest();
-    g_pieceChanged = g_pieceChanged || now != memo.digest;
-    memo.digest = now;
-    return now;
+std::uint64_t Digest(const Piece& p) {
+    if (p.slotCount == 0) return Fnv(kPieceSeed, p.data, p.size);
+    static std::vector<std::uint8_t> copy;
+    copy.assign(p.data, p.data + p.size);
+    for (int i = 0; i < p.slotCount; ++i) std::memset(copy.data() + p.slots[i], 0, sizeof(std::uint32_t));
+    return Fnv(kPieceSeed, copy.data(), copy.size());
+}
+
+// The checksum is a sum over the pieces of each digest spread by the piece's place, so that a frame
+// with a piece changed adds the change and nothing else (a few pieces a frame change, of some 300).
+std::uint64_t Spread(std::size_t piece, std::uint64_t digest) {
+    std::uint64_t x = digest + (piece + 1) * 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+void AddPiece(const char* name, int index, const void* data, std::size_t size,
+              std::initializer_list<std::size_t> slots = {}) {
+    Piece p{static_cast<const std::uint8_t*>(data), size, g_was.size(), 0, name, index, 0, {}};
+    for (std::size_t slot : slots) p.slots[p.slotCount++] = slot;
+    g_pieces.push_back(p);
+    g_was.insert(g_was.end(), p.data, p.data + size);
 }
 
 void WatchPiece(const char* name, const void* data, std::size_t size) {
-    Remembered(name, -1, data, size, [&] { return Fnv(kPieceSeed, data, size); });
+    g_runs.push_back({g_pieces.size(), 1});
+    AddPiece(name, -1, data, size);
 }
 
-// An enemy record as the checksum sees it: everything but its texture slots, whose numbers depend
-// on what the device happened to hand out.
-// A record standing alone (count 1) is named by its name only.
-// The records of an array lie one after another as their remembered bytes do: an array unchanged
-// since the frame before is one compare, and its records' digests are those it gave then.
-template <typename Record>
-bool RecordsUnchanged(const Record* records, int count) {
-    if (g_piece + static_cast<std::size_t>(count) > g_memo.size()) return false;
-    const PieceMemo& first = g_memo[g_piece];
-    const std::size_t bytes = sizeof(Record) * static_cast<std::size_t>(count);
-    return first.size == sizeof(Record) && g_memo[g_piece + count - 1].at == first.at + bytes - sizeof(Record) &&
-           std::memcmp(g_memoBytes.data() + first.at, records, bytes) == 0;
-}
-
+// The records of an array, their texture slots left out. A record standing alone (count 1) is
+// named by its name only.
 template <typename Record, typename... Slots>
 void WatchRecords(const char* name, const Record* records, int count, Slots... slots) {
-    if (count > 1 && RecordsUnchanged(records, count)) {
-        g_piece += static_cast<std::size_t>(count);
-        return;
-    }
-    for (int i = 0; i < count; ++i) {
-        Remembered(name, count > 1 ? i : -1, &records[i], sizeof(Record), [&] {
-            Record r;
-            std::memcpy(static_cast<void*>(&r), static_cast<const void*>(&records[i]), sizeof r);
-            ((r.*slots = 0), ...);
-            return Fnv(kPieceSeed, &r, sizeof r);
-        });
-    }
+    auto offset = [&](auto slot) {
+        return static_cast<std::size_t>(reinterpret_cast<const std::uint8_t*>(&(records->*slot)) -
+                                        reinterpret_cast<const std::uint8_t*>(records));
+    };
+    static_assert(sizeof...(Slots) <= kMostSlots);
+    g_runs.push_back({g_pieces.size(), static_cast<std::size_t>(count)});
+    for (int i = 0; i < count; ++i) AddPiece(name, count > 1 ? i : -1, &records[i], sizeof(Record), {offset(slots)...});
 }
 
 // The boss records and the loose values of bosses 0 and 1, their sheets' slots left out.
@@ -317,35 +318,61 @@ void ForEachShown(Visit visit) {
 
 }  // namespace
 
-std::uint64_t GameStateChecksum() {
-    std::uint64_t hash = kChecksumSeed;
-    g_piece = 0;
-    g_pieceChanged = false;
+namespace {
+
+void WatchEverything() {
     for (const StateBlock& b : kBlocks) WatchPiece(b.name, b.data, b.size);
     WatchEnemies();
     WatchBosses();
-    // Folded only when a digest moved: most frames give the checksum of the frame before.
-    if (!g_pieceChanged) return g_lastChecksum;
-    for (const PieceMemo& m : g_memo) hash = MixWord(hash, m.digest);
-    g_lastChecksum = hash;
-    return hash;
+    g_checksum = kChecksumSeed;
+    for (std::size_t i = 0; i < g_pieces.size(); ++i) {
+        g_pieces[i].digest = Digest(g_pieces[i]);
+        g_checksum += Spread(i, g_pieces[i].digest);
+    }
+}
+
+// The piece's bytes unchanged since the frame before keep the digest they gave then; otherwise
+// the new digest is taken, and the checksum moves by what it changed.
+void Look(std::size_t i) {
+    Piece& p = g_pieces[i];
+    std::uint8_t* was = g_was.data() + p.at;
+    if (SameBytes(was, p.data, p.size)) return;
+    std::memcpy(was, p.data, p.size);
+    const std::uint64_t now = Digest(p);
+    g_checksum += Spread(i, now) - Spread(i, p.digest);
+    p.digest = now;
+}
+
+}  // namespace
+
+std::uint64_t GameStateChecksum() {
+    if (g_pieces.empty()) {
+        WatchEverything();
+        return g_checksum;
+    }
+    for (const PieceRun& run : g_runs) {
+        const Piece& first = g_pieces[run.first];
+        if (run.count > 1 && std::memcmp(g_was.data() + first.at, first.data, first.size * run.count) == 0) continue;
+        for (std::size_t i = run.first; i < run.first + run.count; ++i) Look(i);
+    }
+    return g_checksum;
 }
 
 void LastChecksumPieces(std::vector<std::uint64_t>* digests) {
-    digests->resize(g_memo.size());
-    for (std::size_t i = 0; i < g_memo.size(); ++i) (*digests)[i] = g_memo[i].digest;
+    digests->resize(g_pieces.size());
+    for (std::size_t i = 0; i < g_pieces.size(); ++i) (*digests)[i] = g_pieces[i].digest;
 }
 
 std::string ChecksumPieceName(std::size_t piece) {
-    if (piece >= g_memo.size()) return "piece " + std::to_string(piece);
-    const PieceMemo& m = g_memo[piece];
-    return m.index < 0 ? m.name : std::string(m.name) + "[" + std::to_string(m.index) + "]";
+    if (piece >= g_pieces.size()) return "piece " + std::to_string(piece);
+    const Piece& p = g_pieces[piece];
+    return p.index < 0 ? p.name : std::string(p.name) + "[" + std::to_string(p.index) + "]";
 }
 
 std::uint64_t ChecksumOfPieces(const std::vector<std::uint64_t>& digests) {
-    std::uint64_t hash = kChecksumSeed;
-    for (std::uint64_t digest : digests) hash = MixWord(hash, digest);
-    return hash;
+    std::uint64_t sum = kChecksumSeed;
+    for (std::size_t i = 0; i < digests.size(); ++i) sum += Spread(i, digests[i]);
+    return sum;
 }
 
 bool GameStateValue(const std::string& name, double* value) {
