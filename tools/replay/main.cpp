@@ -58,10 +58,10 @@ bool ReportLostShots(const ReplayScript& script, const ReplayOptions& options, c
     return lost;
 }
 
-// The run's decoded pictures (some 30 MiB by map 4's first frame) come from a heap grown once at
-// start and backed by huge pages where the system lends them: faulted in 4 KiB at a time, that
-// memory was a third of the start-up's time. Blocks below the bound stay in the heap, and freed
-// memory stays with it for the next map's pictures.
+// A run's memory comes from a heap grown once at start and backed by huge pages where the system
+// lends them: a run with shots decodes its pictures (some 30 MiB by map 4's first frame), which
+// faulted in 4 KiB at a time were a third of its start-up. Blocks below the bound stay in the heap,
+// and freed memory stays with it for the next map's pictures.
 constexpr std::size_t kHeapBlockBytes = std::size_t{32} << 20;  // the largest bound malloc takes
 constexpr int kHeapBlocks = 4;
 constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;

@@ -6,9 +6,9 @@
 
 // One number that changes whenever any of the watched game state changes.
 std::uint64_t GameStateChecksum();
-// The checksum is made of the digests of the watched pieces of state, folded in one order. These are
-// the last checksum's digests in that order, a piece's name ("hp", "steps", "bossrecord03",
-// "foot[4]"), and the checksum the digests fold into.
+// The checksum is made of the digests of the watched pieces of state, each counted in its own place.
+// These are the last checksum's digests in that order, a piece's name ("hp", "steps", "bossrecord03",
+// "foot[4]"), and the checksum the digests make.
 void LastChecksumPieces(std::vector<std::uint64_t>* digests);
 std::string ChecksumPieceName(std::size_t piece);
 std::uint64_t ChecksumOfPieces(const std::vector<std::uint64_t>& digests);
