@@ -77,11 +77,18 @@ void WriteClearedMarker() {
 
 // A picture that cannot be read leaves its slot empty, and an empty slot draws nothing here: the
 // ending plays on without it.
-void LoadPicture(Texture* slot, const char* path) { CreateTextureFromFile(slot, path); }
+bool LoadPicture(Texture* slot, const char* path) { return CreateTextureFromFile(slot, path); }
 
 bool PlayerHasOwnPicture() {
     std::vector<std::uint8_t> probe;
     return FileReadIfThere(kPlayerPicture, 1, &probe);
+}
+
+// The player's own picture, or the game's own where there is none or it cannot be read (a damaged
+// one is named on standard error by the load).
+void LoadPlayerPicture(Texture* slot) {
+    if (PlayerHasOwnPicture() && LoadPicture(slot, kPlayerPicture)) return;
+    LoadPicture(slot, kPictureDefaultPlayer);
 }
 
 void DrawPicture(PlatformWindow* window, Texture texture, const Sprite& quad) {
@@ -236,7 +243,7 @@ void StartEnding(EndingScreen* s, PlatformWindow*) {
     static_assert(std::size(kStaffRollPictures) == kEndingPictures);
     for (int k = 0; k < kEndingPictures; ++k) LoadPicture(&s->textures[k], kStaffRollPictures[k]);
     LoadPicture(&s->textures[kEndingFaceSheet], kPictureFacesHeroine);
-    LoadPicture(&s->textures[kEndingPlayerPicture], PlayerHasOwnPicture() ? kPlayerPicture : kPictureDefaultPlayer);
+    LoadPlayerPicture(&s->textures[kEndingPlayerPicture]);
     GfxSetBlendMode(kGfxBlendAlpha);  // the drawing state a picture load sets: the fades need it
     s->pictureQuad = PictureBox(0, 0, kPictureWidth, kPictureHeight);
     SetSpriteARGB(s->pictureQuad, 255, 255, 255, 0);

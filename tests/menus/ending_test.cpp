@@ -214,23 +214,38 @@ TEST_F(EndingScene, MissingPicturesLeaveGapsAndTheMarkerIsStillWritten) {
     EXPECT_NE(LineAt(350, 160), nullptr) << "the credit still shows";
 }
 
-// The staff roll shows the player's own picture from the save folder, the game's own otherwise.
+// The staff roll shows the player's own picture from the save folder, the game's own where there is
+// none or it cannot be read; a damaged one is named on standard error.
 TEST_F(EndingScene, ThePlayersOwnPictureComesBeforeTheGamesOwn) {
+    enum class Own { kNone, kSound, kDamaged };
     struct Case {
-        bool own;
+        const char* what;
+        Own own;
         std::uint32_t shown;
     };
-    for (const Case c : {Case{false, 0xFF102030u}, Case{true, 0xFF405060u}}) {
-        SCOPED_TRACE(c.own ? "own picture" : "none of their own");
+    const Case cases[] = {
+        {"none of their own", Own::kNone, 0xFF102030u},
+        {"own picture", Own::kSound, 0xFF405060u},
+        {"own picture damaged", Own::kDamaged, 0xFF102030u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         std::filesystem::remove_all(FileRoot() + "/Save");
-        if (c.own) {
+        if (c.own != Own::kNone) {
             std::filesystem::create_directories(FileRoot() + "/Save");
-            WritePicture(FileRoot() + "/Save/Player.png", 0xFF405060);
+            std::vector<std::uint8_t> png = fixtures::MakeArgbPng(4, 4, std::vector<std::uint32_t>(16, 0xFF405060u));
+            if (c.own == Own::kDamaged) png.resize(png.size() / 2);
+            fixtures::WriteFile(FileRoot() + "/Save/Player.png", png);
         }
+        ::testing::internal::CaptureStderr();
         StartTheEnding();
+        const std::string err = ::testing::internal::GetCapturedStderr();
         const Picture* picture = headless::TexturePicture(g_EndingScreen.textures[kEndingPlayerPicture]);
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->argb[0] & 0x00F8F8F8u, c.shown & 0x00F8F8F8u);
+        EXPECT_EQ(err.find("Player.png") != std::string::npos, c.own == Own::kDamaged) << err;
+        TickAt(40000);
+        EXPECT_EQ(DrawnWith(g_EndingScreen.textures[kEndingPlayerPicture]).size(), 1u) << "drawn under the credit";
     }
 }
 
