@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "bosses/boss_table.h"
+#include "engine/reset.h"
 #include "enemies/field_enemies.h"
 #include "script.h"
 #include "state.h"
 #include "state/event_flags.h"
+#include "state/heroine_state.h"
 #include "state/tile_layers.h"
 
 namespace fs = std::filesystem;
@@ -253,4 +256,32 @@ TEST_F(ReplayRun, TheDumpAndUntilReadFractionalValuesTheScrollAndHerTop) {
         EXPECT_NE(landed.finalState.find(line), std::string::npos) << line << landed.finalState;
     EXPECT_LT(falling.frames, landed.frames);
     EXPECT_LT(landed.frames, 200);
+}
+
+// The dump shows every value to its last digit: a whole number as the game holds it, a fraction as
+// the float that reads back the same, never rounded into an exponent.
+TEST(ReplayDump, ShowsLargeAndFractionalValuesExactly) {
+    ResetGameState();
+    struct Case {
+        const char* line;
+        void (*set)();
+    };
+    const Case cases[] = {
+        {"money 99999998\n", [] { g_Money = 99999998; }},
+        {"money 99999999\n", [] { g_Money = 99999999; }},
+        {"exp -2147483648\n", [] { g_Exp = INT32_MIN; }},
+        {"hp 2147483647\n", [] { g_Hp = INT32_MAX; }},
+        {"scroll -123456.5\n", [] { g_ScrollX = -123456.5f; }},
+        {"scroll 100000000\n", [] { g_ScrollX = 1e8f; }},
+        {"velocity -0.1\n", [] { g_VelocityY = -0.1f; }},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        const std::string dump = GameStateDump();
+        EXPECT_NE(dump.find(std::string("\n") + c.line), std::string::npos) << c.line << dump;
+    }
+    double value = 0;
+    EXPECT_TRUE(GameStateValue("money", &value));
+    EXPECT_EQ(value, 99999999.0) << "until reads the same number";
+    ResetGameState();
 }

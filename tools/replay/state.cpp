@@ -1,5 +1,6 @@
 #include "state.h"
 
+#include <charconv>
 #include <cstring>
 #include <sstream>
 #include <type_traits>
@@ -33,13 +34,14 @@ struct StateBlock {
     const void* data;
     std::size_t size;
     Shown shown;
+    bool isSigned = true;
 };
 
 template <typename T>
 constexpr StateBlock Watch(const char* name, const T& value) {
     if constexpr (std::is_same_v<T, float>) return {name, &value, sizeof value, Shown::kFraction};
     if constexpr (std::is_integral_v<T> && sizeof(T) <= sizeof(std::int32_t))
-        return {name, &value, sizeof value, Shown::kWhole};
+        return {name, &value, sizeof value, Shown::kWhole, std::is_signed_v<T>};
     return {name, &value, sizeof value, Shown::kNot};
 }
 
@@ -296,16 +298,38 @@ void DumpEnemies(std::ostringstream& out) {
         out << "roamer " << i << " dead " << g_Roamers[i].dead << " hp " << g_Roamers[i].stats.hp << "\n";
 }
 
-double NumberOf(const StateBlock& b) {
-    if (b.shown == Shown::kFraction) {
-        float v;
-        std::memcpy(&v, b.data, sizeof v);
-        return v;
-    }
-    if (b.size == 1) return *static_cast<const std::uint8_t*>(b.data);
-    std::int32_t v;
+template <typename T>
+T Read(const StateBlock& b) {
+    T v;
     std::memcpy(&v, b.data, sizeof v);
     return v;
+}
+
+template <typename Signed, typename Unsigned>
+std::int64_t WholeRead(const StateBlock& b) {
+    return b.isSigned ? std::int64_t{Read<Signed>(b)} : std::int64_t{Read<Unsigned>(b)};
+}
+
+// A whole-number block as the game holds it, by its size and sign.
+std::int64_t WholeOf(const StateBlock& b) {
+    switch (b.size) {
+    case 1: return WholeRead<std::int8_t, std::uint8_t>(b);
+    case 2: return WholeRead<std::int16_t, std::uint16_t>(b);
+    default: return WholeRead<std::int32_t, std::uint32_t>(b);
+    }
+}
+
+double NumberOf(const StateBlock& b) {
+    return b.shown == Shown::kFraction ? Read<float>(b) : static_cast<double>(WholeOf(b));
+}
+
+// The block's value in the dump: a whole number to the last digit, a fraction in the fewest digits
+// that read back as the same float, never with an exponent.
+std::string TextOf(const StateBlock& b) {
+    if (b.shown != Shown::kFraction) return std::to_string(WholeOf(b));
+    char text[64];  // the longest float in fixed notation, a denormal's, takes under 60
+    const auto end = std::to_chars(text, text + sizeof text, Read<float>(b), std::chars_format::fixed).ptr;
+    return std::string(text, end);
 }
 
 // Each shown block of both tables, in their order.
@@ -388,7 +412,7 @@ bool GameStateValue(const std::string& name, double* value) {
 
 std::string GameStateDump() {
     std::ostringstream out;
-    ForEachShown([&](const StateBlock& b) { out << b.name << " " << NumberOf(b) << "\n"; });
+    ForEachShown([&](const StateBlock& b) { out << b.name << " " << TextOf(b) << "\n"; });
     out << "flags set";
     for (int i = 0; i < kEventCount; ++i) {
         if (g_EventFlags[i]) out << " " << i;
