@@ -710,7 +710,7 @@ const MapExit kMap68Exits[] = {
 
 // clang-format off
 extern const MapEntry g_MapRows2To70[] = {
-    {.map = 2, .ownSetUp = SetUpMap2, .gateUpdates = UpdateMap2Roamers, .betweenHeroineAndStatus = DrawMap2Roamers,
+    {.map = 2, .ownSetUp = SetUpMap2, .stagedUntil = kFlagPrologueDone, .gateUpdates = UpdateMap2Roamers, .betweenHeroineAndStatus = DrawMap2Roamers,
      .afterAttackEffect = RunMap2Prologue},
     {.map = 4, .fieldInits = 2, .freesScene = true, .setUp = SetUpMap4, .gateUpdates = UpdateMap4Roamers,
      .layersShown = {.set = kFlagAwakeInTheDark}, .afterHud = DrawMap4Roamers, EVENTS(kMap4Events), EXITS(kMap4Exits),

@@ -72,15 +72,50 @@ bool FlagsHold(const FlagGate& gate, const std::int32_t* flags) {
     return true;
 }
 
+// The exits that take her on by where she stands alone, no key pressed and no request made.
+bool TakenUnasked(const MapExit& e, const std::int32_t* flags) {
+    return !e.upKey && !e.request && e.test != ScrollTest::Anywhere && FlagsHold(e.flags, flags);
+}
+
 // An exit that would take her on at once, with no key pressed: she would never see the map.
 bool CarriesHerOn(const MapEntry& m, const std::int32_t* flags, const Place& p) {
     for (int k = 0; k < m.exitCount; ++k) {
         const MapExit& e = m.exits[k];
-        if (e.upKey || e.request || e.test == ScrollTest::Anywhere || !FlagsHold(e.flags, flags)) continue;
         const float scroll = static_cast<float>(p.scroll);
-        if (ExitScrollPasses(e, scroll) && ExitHeightPasses(e.height, static_cast<float>(p.top))) return true;
+        if (TakenUnasked(e, flags) && ExitScrollPasses(e, scroll) && ExitHeightPasses(e.height, static_cast<float>(p.top)))
+            return true;
     }
     return false;
+}
+
+// An exit she passes on her row on the way from one scroll to another.
+bool ExitOnTheWay(const MapEntry& m, const std::int32_t* flags, const Place& from, std::int32_t to) {
+    for (int k = 0; k < m.exitCount; ++k) {
+        const MapExit& e = m.exits[k];
+        if (TakenUnasked(e, flags) &&
+            ExitScrollPassedOver(e, static_cast<float>(from.scroll), static_cast<float>(to)) &&
+            ExitHeightPasses(e.height, static_cast<float>(from.top)))
+            return true;
+    }
+    return false;
+}
+
+// A story event of the map that begins on its first tick whatever she does: its gate holds on the
+// saved flags and it waits for no place of hers.
+bool EventBeginsAtOnce(const MapEntry& m, const std::int32_t* flags) {
+    for (int i = 0; i < m.eventCount; ++i)
+        if (!m.events[i].condition && FlagsHold(m.events[i].flags, flags)) return true;
+    return false;
+}
+
+// A scene that begins at once walks her from where she stands the way the story has her come in:
+// with an exit between her and every place she comes in at, it carries her off the map before the
+// keys are hers.
+bool SceneWalksHerOff(const MapEntry& m, const std::int32_t* flags, const Place& p, const std::vector<Place>& arrivals) {
+    if (arrivals.empty() || !EventBeginsAtOnce(m, flags)) return false;
+    for (const Place& a : arrivals)
+        if (!ExitOnTheWay(m, flags, p, a.scroll)) return false;
+    return true;
 }
 
 // Her box in the open on the map, with a floor somewhere under it before the view's bottom.
@@ -114,9 +149,8 @@ std::int32_t DroppedTop(const MapLayer& ground, std::int32_t scroll) {
     return row < kLayerRows - 1 ? row * kTileSize : -1;
 }
 
-// The places the map is known to let her stand at: its save spots, nearest to `near` first, then
-// where the exits of every map bring her in.
-std::vector<Place> KnownPlaces(const MapLayer& ground, std::int32_t map, std::int32_t near) {
+// The map's save spots, nearest to `near` first.
+std::vector<Place> SaveSpots(std::int32_t map, std::int32_t near) {
     std::vector<Place> spots;
     const MapLayer& objects = CompiledObjectLayer(map);
     for (int row = 0; row < kLayerRows; ++row)
@@ -126,6 +160,12 @@ std::vector<Place> KnownPlaces(const MapLayer& ground, std::int32_t map, std::in
     std::stable_sort(spots.begin(), spots.end(), [near](const Place& a, const Place& b) {
         return std::abs(std::int64_t{a.scroll} - near) < std::abs(std::int64_t{b.scroll} - near);
     });
+    return spots;
+}
+
+// Where the exits of every map bring her in.
+std::vector<Place> Arrivals(const MapLayer& ground, std::int32_t map) {
+    std::vector<Place> spots;
     for (const MapEntry* rows : {g_MapRows2To70, g_MapRows72To136}) {
         const int count = rows == g_MapRows2To70 ? g_MapRows2To70Count : g_MapRows72To136Count;
         for (int i = 0; i < count; ++i)
@@ -148,13 +188,16 @@ std::vector<Place> KnownPlaces(const MapLayer& ground, std::int32_t map, std::in
 PlaceCheck CheckLoadedPlace(std::int32_t map, const std::int32_t* flags, std::int32_t& scroll, std::int32_t& top) {
     const MapEntry* m = FindMapEntry(map);
     const MapLayer* ground = CompiledGroundLayer(map);
-    // The prologue stages her itself.
-    if (!m || !ground || m->ownSetUp) return PlaceCheck::kSound;
+    if (!m || !ground) return PlaceCheck::kSound;
+    // The prologue stages her itself, but only until it is over.
+    if (m->stagedUntil >= 0 && m->stagedUntil < kSavedFlags && flags[m->stagedUntil] == 0) return PlaceCheck::kSound;
     // A set-up that stands her on its floor decides her top itself.
     auto setUpTop = [m](std::int32_t t) { return m->placedTop >= 0 ? static_cast<std::int32_t>(m->placedTop) : t; };
+    const std::vector<Place> arrivals = Arrivals(*ground, map);
     auto sound = [&](const Place& p) {
         const Place placed{p.scroll, setUpTop(p.top)};
-        return StandsInTheOpen(*ground, placed) && !CarriesHerOn(*m, flags, placed);
+        return StandsInTheOpen(*ground, placed) && !CarriesHerOn(*m, flags, placed) &&
+               !SceneWalksHerOff(*m, flags, placed, arrivals);
     };
     auto moveTo = [&](const Place& p) {
         scroll = p.scroll;
@@ -162,7 +205,9 @@ PlaceCheck CheckLoadedPlace(std::int32_t map, const std::int32_t* flags, std::in
         return PlaceCheck::kMoved;
     };
     if (sound({scroll, PlacedTop(top)})) return PlaceCheck::kSound;
-    for (const Place& p : KnownPlaces(*ground, map, scroll))
+    for (const Place& p : SaveSpots(map, scroll))
+        if (sound(p)) return moveTo(p);
+    for (const Place& p : arrivals)
         if (sound(p)) return moveTo(p);
     // A map only the story brings her to: where she lands, dropped in nearest the saved scroll.
     const std::int32_t column =

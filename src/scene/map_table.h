@@ -84,6 +84,7 @@ struct MapEvent {
 struct MapEntry {
     std::int32_t map = 0;            // its set-up state
     MapStep ownSetUp = nullptr;      // a set-up of its own in place of the common one (the prologue)
+    std::int16_t stagedUntil = -1;   // until this story flag is set, the map's scene places her itself
     std::int32_t fieldInits = 1;     // InitFieldResources calls that open the set-up
     bool freesScene = false;         // g_EventActive cleared right after them
     MapStep patchLayers = nullptr;   // changes to the live layers right after their copy

@@ -82,7 +82,8 @@ constexpr Damage kDamages[] = {
 
 TEST_F(LoadedPlace, EveryMapTakesADamagedScrollOrTopToWhereSheCanStand) {
     int loads = 0;
-    for (int map = kNewGameState + 2; map <= 136; map += 2) {
+    // The new game's map among them: once the prologue is over, nothing but the record places her.
+    for (int map = kNewGameState; map <= 136; map += 2) {
         if (!IsResumeState(map) || !FindMapEntry(map)) continue;
         for (const Damage& d : kDamages) {
             SCOPED_TRACE("map " + std::to_string(map) + ", " + d.what);
@@ -91,6 +92,50 @@ TEST_F(LoadedPlace, EveryMapTakesADamagedScrollOrTopToWhereSheCanStand) {
         }
     }
     EXPECT_GT(loads, 50 * 12);
+}
+
+// A story scene that begins as the map is entered walks her from wherever she was saved: a place on
+// the far side of an exit from where the story brings her in is moved, so that the walk does not
+// carry her through the exit and off the map. Each map's events that begin at once, with the story
+// just short of each, at places beside each of the map's exits.
+TEST_F(LoadedPlace, ASceneThatBeginsAtOnceDoesNotWalkHerOffTheMap) {
+    int loads = 0;
+    for (int map = kNewGameState + 2; map <= 136; map += 2) {
+        const MapEntry* m = FindMapEntry(map);
+        if (!IsResumeState(map) || !m) continue;
+        for (int i = 0; i < m->eventCount; ++i) {
+            const MapEvent& e = m->events[i];
+            if (e.condition || e.flags.clear < 0) continue;
+            for (int k = 0; k < m->exitCount; ++k) {
+                const MapExit& x = m->exits[k];
+                if (x.test != ScrollTest::Window && x.test != ScrollTest::WindowOpen) continue;
+                for (std::int32_t scroll : {static_cast<std::int32_t>(x.a) - 16, static_cast<std::int32_t>(x.b) + 16}) {
+                    SaveRecord r = GameOnMap(map, scroll, 320);
+                    for (int f = 0; f < kSavedFlags; ++f) r.v[kEventFlags + f] = f < e.flags.clear;
+                    if (e.flags.set >= 0) r.v[kEventFlags + e.flags.set] = 1;
+                    SCOPED_TRACE("map " + std::to_string(map) + ", event " + std::to_string(i) + " short of flag " +
+                                 std::to_string(e.flags.clear) + ", scroll " + std::to_string(scroll));
+                    EXPECT_EQ(Loads(r), "");
+                    ++loads;
+                }
+            }
+        }
+    }
+    EXPECT_GT(loads, 0);
+}
+
+// The road's scene on the castle road begins as she comes in and walks her right: saved left of the
+// way back, she is brought in where the way back puts her, and the walk keeps her on the road.
+TEST_F(LoadedPlace, SavedBeyondTheWayBackSheIsBroughtInWhereItPutsHer) {
+    for (std::int32_t scroll : {0, -8, -16}) {
+        SaveRecord r = GameOnMap(86, scroll, 320);
+        for (int f = 0; f < kSavedFlags; ++f) r.v[kEventFlags + f] = f < kFlagRivalOnTheRoad;
+        SCOPED_TRACE(scroll);
+        SaveRecord checked = r;
+        EXPECT_EQ(CheckSaveRecord(checked), SaveCheck::kRepaired);
+        EXPECT_EQ(checked.v[kScrollX], -52) << "where the way from map 84 brings her in";
+        EXPECT_EQ(Loads(r), "");
+    }
 }
 
 // Save spots of the maps, with the top she stands at on each.
