@@ -15,6 +15,8 @@ std::array<const StateReset*, kMaxListed> g_Snapshots{};
 int g_SnapshotCount = 0;
 std::array<const StateReset*, kMaxListed> g_StorySnapshots{};
 int g_StorySnapshotCount = 0;
+std::array<const StateReset*, kMaxListed> g_PlaySnapshots{};
+int g_PlaySnapshotCount = 0;
 std::array<void (*)(), kMaxListed> g_Steps{};
 int g_StepCount = 0;
 
@@ -30,9 +32,10 @@ bool Add(std::array<Entry, kMaxListed>& list, int& count, Entry entry) {
 
 }  // namespace
 
-StateReset::StateReset(bool storyPart) {
+StateReset::StateReset(ResetPart part) {
     Add<const StateReset*>(g_Snapshots, g_SnapshotCount, this);
-    if (storyPart) Add<const StateReset*>(g_StorySnapshots, g_StorySnapshotCount, this);
+    if (part == ResetPart::kStory) Add<const StateReset*>(g_StorySnapshots, g_StorySnapshotCount, this);
+    if (part == ResetPart::kPlay) Add<const StateReset*>(g_PlaySnapshots, g_PlaySnapshotCount, this);
 }
 
 bool ListStateReset(void (*reset)()) { return Add(g_Steps, g_StepCount, reset); }
@@ -46,4 +49,8 @@ void ResetGameState() {
 
 void ResetStoryStartValues() {
     for (int i = 0; i < g_StorySnapshotCount; ++i) g_StorySnapshots[i]->Restore();
+}
+
+void ResetPlayStartValues() {
+    for (int i = 0; i < g_PlaySnapshotCount; ++i) g_PlaySnapshots[i]->Restore();
 }

@@ -15,6 +15,11 @@
 //
 // Those values are also copied back whenever a game begins or is loaded (ResetStoryStartValues()),
 // so nothing of a run lost to a game over is still there when the next one starts.
+//
+// A module whose state is the moment of play and that no save holds (her motion, her running attack,
+// the spirit gauge) lists it with kPlayPart first; those values are also copied back whenever a slot
+// is loaded (ResetPlayStartValues()), so a game loaded after a lost one is the game a fresh program
+// start loads. A new game after a game over keeps them as the lost run left them.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -22,18 +27,24 @@
 #include <tuple>
 #include <type_traits>
 
+// Which further occasion besides ResetGameState() copies a module's start values back.
+enum class ResetPart : unsigned char { kProgramOnly, kStory, kPlay };
+
 class StateReset {
 public:
     virtual void Restore() const = 0;
 
 protected:
-    explicit StateReset(bool storyPart);
+    explicit StateReset(ResetPart part);
     ~StateReset() = default;
 };
 
 // Marks a module's start values as part of one play of the story.
 enum class StoryPart { kStoryPart };
 inline constexpr StoryPart kStoryPart = StoryPart::kStoryPart;
+// Marks a module's start values as the moment of play, which no save holds.
+enum class PlayPart { kPlayPart };
+inline constexpr PlayPart kPlayPart = PlayPart::kPlayPart;
 
 // Every module's state back to its start values, the random generator to its first seed and the
 // fatal-error latch cleared.
@@ -42,6 +53,9 @@ void ResetGameState();
 // The start values listed with kStoryPart copied back: what a game begun or loaded in a fresh
 // program start has.
 void ResetStoryStartValues();
+// The start values listed with kPlayPart copied back: what a slot loaded in a fresh program start
+// has beside what the slot holds.
+void ResetPlayStartValues();
 
 // Lists a module's own reset step, for state that a copy of the start values cannot restore.
 bool ListStateReset(void (*reset)());
@@ -51,8 +65,9 @@ class StartValues final : public StateReset {
     static_assert((std::is_trivially_copyable_v<T> && ...), "start values are copied as bytes");
 
 public:
-    explicit StartValues(T&... objects) : StateReset(false), objects_(&objects...) { Keep(); }
-    StartValues(StoryPart, T&... objects) : StateReset(true), objects_(&objects...) { Keep(); }
+    explicit StartValues(T&... objects) : StateReset(ResetPart::kProgramOnly), objects_(&objects...) { Keep(); }
+    StartValues(StoryPart, T&... objects) : StateReset(ResetPart::kStory), objects_(&objects...) { Keep(); }
+    StartValues(PlayPart, T&... objects) : StateReset(ResetPart::kPlay), objects_(&objects...) { Keep(); }
     void Restore() const override {
         std::size_t at = 0;
         std::apply([&](auto*... o) { ((std::memcpy(o, bytes_.data() + at, sizeof *o), at += sizeof *o), ...); },
@@ -72,3 +87,5 @@ private:
 
 template <typename... T>
 StartValues(StoryPart, T&...) -> StartValues<T...>;
+template <typename... T>
+StartValues(PlayPart, T&...) -> StartValues<T...>;

@@ -157,8 +157,11 @@ SaveCheck CheckSaveRecord(SaveRecord& r) {
 void RestoreFromSaveRecord(const SaveRecord& r) {
     const std::int32_t* v = r.v;
     // Every loaded game starts each story event from its first step, with the story's own
-    // counters as a new game has them; the saved flags are laid over that.
+    // counters as a new game has them, and her moment of play (her motion, the gauge, a running
+    // attack) as a fresh start has it: nothing of a lost run comes along. The saved values are laid
+    // over that.
     ResetStoryState();
+    ResetPlayStartValues();
     g_ScrollX = static_cast<float>(v[kScrollX]);
     g_Exp = v[kExp];
     std::copy(v + kSpare, v + kSpare + 2, g_SaveSpare);
@@ -179,11 +182,8 @@ void RestoreFromSaveRecord(const SaveRecord& r) {
     RecomputeLevelStats();
     const float top = static_cast<float>(v[kHeroineTop]);
     SetSpritePos(g_HeroineSprite, kHeroineLeft, top);
-    // She comes in at rest: a top saved in a hop goes to the row her feet were over, the row the
-    // load's place check passed, not the one above as a fall left over from a screen before would have it.
-    // Her first stride starts from its first picture, as in a fresh start, not where a lost run's walk stopped.
-    g_VelocityY = 0;
-    g_WalkTick = 0;
+    // She comes in at rest (her speed was put back above): a top saved in a hop goes to the row her
+    // feet were over, the row the load's place check passed.
     PlaceHeroine(top);
 }
 

@@ -80,14 +80,16 @@ Texture g_SecondFormFaceTexture = 0;
 Texture g_AttackEffectTexture = 0;
 Texture g_PlateTexture = 0;
 
-// What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(g_HeroineSprite, g_HeroineHurtbox, g_HeroineHomeBox, g_PortraitSprite, g_HpPlateSprite,
-                               g_HeroineScreenX, g_HeroineTickX, g_HeroineTickY, g_VelocityY, g_GravityPause, g_Facing,
-                               g_WalkTick, g_ControlMode, g_HurtTimer, g_ScrollXBeforeStep, g_ScrollBlocked,
-                               g_BlinkCooldown, g_JumpLatch, g_AttackKeyLatch0, g_AttackKeyLatch1, g_AttackKeyLatch2,
-                               g_WindupReduction, g_SaveResumeFrame, g_Level, g_NextLevelExp, g_Exp, g_Hp, g_MaxHp,
-                               g_HpFilled, g_Money, g_Attack, g_Defence, g_BaseAttack, g_BaseDefence, g_BaseStatsSet,
-                               g_Weapon, g_WeaponOwned, g_SpiritOrbLevel, g_OrbSkillOn, g_ItemCount, g_SaveSpare,
-                               g_BoostHeld, g_GaugeBar, g_DamageTakenText, g_DamageTakenTimer, g_DamageDealtText,
-                               g_DamageDealtTimer, g_DamageDealtPos, g_HeroineBodyTexture, g_HeroineFaceTexture,
-                               g_SecondFormFaceTexture, g_AttackEffectTexture, g_PlateTexture);
+// What this module's state holds when the program starts, for ResetGameState(): her progress and
+// pictures, and apart from them her moment of play, which a loaded slot finds as a fresh start has it.
+const StartValues kStartValues(g_ControlMode, g_WindupReduction, g_SaveResumeFrame, g_Level, g_NextLevelExp, g_Exp,
+                               g_Hp, g_MaxHp, g_HpFilled, g_Money, g_Attack, g_Defence, g_BaseAttack, g_BaseDefence,
+                               g_BaseStatsSet, g_Weapon, g_WeaponOwned, g_SpiritOrbLevel, g_OrbSkillOn, g_ItemCount,
+                               g_SaveSpare, g_HeroineBodyTexture, g_HeroineFaceTexture, g_SecondFormFaceTexture,
+                               g_AttackEffectTexture, g_PlateTexture);
+const StartValues kPlayStartValues(kPlayPart, g_HeroineSprite, g_HeroineHurtbox, g_HeroineHomeBox, g_PortraitSprite,
+                                   g_HpPlateSprite, g_HeroineScreenX, g_HeroineTickX, g_HeroineTickY, g_VelocityY,
+                                   g_GravityPause, g_Facing, g_WalkTick, g_HurtTimer, g_ScrollXBeforeStep,
+                                   g_ScrollBlocked, g_BlinkCooldown, g_JumpLatch, g_AttackKeyLatch0, g_AttackKeyLatch1,
+                                   g_AttackKeyLatch2, g_BoostHeld, g_GaugeBar, g_DamageTakenText, g_DamageTakenTimer,
+                                   g_DamageDealtText, g_DamageDealtTimer, g_DamageDealtPos);

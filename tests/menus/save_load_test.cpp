@@ -9,7 +9,9 @@
 #include "engine/text.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/text_control.h"
+#include "shell/scene.h"
 #include "slot_screen_fixture.h"
+#include "state/attack_state.h"
 #include "state/event_flags.h"
 #include "support/sound_fixtures.h"
 
@@ -214,6 +216,50 @@ TEST_F(SlotScreens, WhatALoadedRecordCarriesPastItsValuesTheNextSaveWritesBack) 
     const std::vector<std::uint8_t> loaded = Encoded(r);
     EXPECT_TRUE(std::equal(saved.begin() + 4 * kFilledEnd, saved.end(), loaded.begin() + 4 * kFilledEnd));
     EXPECT_EQ(ReadLe32(saved.data() + 4 * kHpCopy), ReadLe32(saved.data() + 4 * kHp));
+}
+
+// What of her moment of play a loaded game has on its first ticks: the gauge, her box, speed and
+// hurt time, and the attack with its box.
+struct PlayMoment {
+    Sprite gauge, heroine, attack;
+    float velocity;
+    std::int32_t attackKind, attackHit, attackTick, attackWindup, hurt;
+};
+
+// A lost fight ends mid-slash with the gauge full; a slot loaded in the same run is the game a fresh
+// program start loads from it, with nothing of the lost run along.
+TEST_F(SlotScreens, ASlotLoadedAfterAGameOverIsTheGameAFreshStartLoads) {
+    auto loadSlot = [this] {
+        WriteSlot(0, Encoded(MapFourRecord()));
+        OpenLoadScreen();
+        Tick({vk::kX});
+        for (int i = 0; i < 3; ++i) Tick();
+        EXPECT_EQ(g_GameFrameNo, 5);
+        return PlayMoment{g_GaugeBar,        g_HeroineSprite, g_AttackSprite,  g_VelocityY, g_AttackKind,
+                          g_AttackHitActive, g_AttackTick,    g_AttackWindup, g_HurtTimer};
+    };
+    const PlayMoment fresh = loadSlot();
+
+    ForgetGameState();
+    NewGameHeroine();
+    EnterMap4();
+    g_GaugeBar.v[1].x = g_GaugeBar.v[2].x = kGaugeFullX;
+    for (int i = 0; i < 60 && g_AttackHitActive == 0; ++i) Tick({vk::kZ});
+    ASSERT_NE(g_AttackHitActive, 0) << "she falls mid-slash";
+    g_Hp = 0;
+    for (int i = 0; i < 2000 && g_FrameNo != kTitleScene; ++i) Tick();
+    ASSERT_EQ(g_FrameNo, kTitleScene);
+    const PlayMoment after = loadSlot();
+
+    EXPECT_EQ(std::memcmp(&after.gauge, &fresh.gauge, sizeof fresh.gauge), 0) << "the gauge as a fresh start has it";
+    EXPECT_EQ(std::memcmp(&after.heroine, &fresh.heroine, sizeof fresh.heroine), 0);
+    EXPECT_EQ(std::memcmp(&after.attack, &fresh.attack, sizeof fresh.attack), 0) << "no slash left where it was";
+    EXPECT_EQ(after.velocity, fresh.velocity);
+    EXPECT_EQ(after.attackKind, kAttackNone);
+    EXPECT_EQ(after.attackHit, fresh.attackHit);
+    EXPECT_EQ(after.attackTick, fresh.attackTick);
+    EXPECT_EQ(after.attackWindup, fresh.attackWindup);
+    EXPECT_EQ(after.hurt, fresh.hurt) << "not still reeling from the blow that felled her";
 }
 
 TEST_F(SlotScreens, AnEmptySlotStartsANewGameFromThePrologue) {
