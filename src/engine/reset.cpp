@@ -19,6 +19,8 @@ std::array<const StateReset*, kMaxListed> g_PlaySnapshots{};
 int g_PlaySnapshotCount = 0;
 std::array<void (*)(), kMaxListed> g_Steps{};
 int g_StepCount = 0;
+std::array<void (*)(), kMaxListed> g_PlaySteps{};
+int g_PlayStepCount = 0;
 
 template <typename Entry>
 bool Add(std::array<Entry, kMaxListed>& list, int& count, Entry entry) {
@@ -39,6 +41,7 @@ StateReset::StateReset(ResetPart part) {
 }
 
 bool ListStateReset(void (*reset)()) { return Add(g_Steps, g_StepCount, reset); }
+bool ListPlayReset(void (*reset)()) { return Add(g_PlaySteps, g_PlayStepCount, reset); }
 
 void ResetGameState() {
     for (int i = 0; i < g_SnapshotCount; ++i) g_Snapshots[i]->Restore();
@@ -53,4 +56,5 @@ void ResetStoryStartValues() {
 
 void ResetPlayStartValues() {
     for (int i = 0; i < g_PlaySnapshotCount; ++i) g_PlaySnapshots[i]->Restore();
+    for (int i = 0; i < g_PlayStepCount; ++i) g_PlaySteps[i]();
 }

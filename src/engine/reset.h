@@ -59,6 +59,9 @@ void ResetPlayStartValues();
 
 // Lists a module's own reset step, for state that a copy of the start values cannot restore.
 bool ListStateReset(void (*reset)());
+// Lists a module's own step of ResetPlayStartValues(), for play state that a copy of the start
+// values cannot restore (records that hold pictures, which stay loaded).
+bool ListPlayReset(void (*reset)());
 
 template <typename... T>
 class StartValues final : public StateReset {

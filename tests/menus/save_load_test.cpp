@@ -14,6 +14,7 @@
 #include "state/attack_state.h"
 #include "state/event_flags.h"
 #include "support/sound_fixtures.h"
+#include "state.h"
 
 namespace testing_support {
 namespace {
@@ -218,16 +219,11 @@ TEST_F(SlotScreens, WhatALoadedRecordCarriesPastItsValuesTheNextSaveWritesBack) 
     EXPECT_EQ(ReadLe32(saved.data() + 4 * kHpCopy), ReadLe32(saved.data() + 4 * kHp));
 }
 
-// What of her moment of play a loaded game has on its first ticks: the gauge, her box, speed and
-// hurt time, and the attack with its box.
-struct PlayMoment {
-    Sprite gauge, heroine, attack;
-    float velocity;
-    std::int32_t attackKind, attackHit, attackTick, attackWindup, hurt;
-};
-
-// A lost fight ends mid-slash with the gauge full; a slot loaded in the same run is the game a fresh
-// program start loads from it, with nothing of the lost run along.
+// A lost fight ends mid-slash with the gauge full, the road's roamers about her; a slot loaded in
+// the same run is the game a fresh program start loads from it, with nothing of the lost run along:
+// every piece of the watched game state is the same on the first ticks, her gauge, motion and attack,
+// the foes and the story alike. The pause key's delay alone differs, counted down by the screens
+// shown before the load.
 TEST_F(SlotScreens, ASlotLoadedAfterAGameOverIsTheGameAFreshStartLoads) {
     auto loadSlot = [this] {
         WriteSlot(0, Encoded(MapFourRecord()));
@@ -235,31 +231,30 @@ TEST_F(SlotScreens, ASlotLoadedAfterAGameOverIsTheGameAFreshStartLoads) {
         Tick({vk::kX});
         for (int i = 0; i < 3; ++i) Tick();
         EXPECT_EQ(g_GameFrameNo, 5);
-        return PlayMoment{g_GaugeBar,        g_HeroineSprite, g_AttackSprite,  g_VelocityY, g_AttackKind,
-                          g_AttackHitActive, g_AttackTick,    g_AttackWindup, g_HurtTimer};
+        GameStateChecksum();
+        std::vector<std::uint64_t> pieces;
+        LastChecksumPieces(&pieces);
+        return pieces;
     };
-    const PlayMoment fresh = loadSlot();
+    const std::vector<std::uint64_t> fresh = loadSlot();
 
     ForgetGameState();
     NewGameHeroine();
     EnterMap4();
+    for (int i = 0; i < 30; ++i) Tick({vk::kRight});
     g_GaugeBar.v[1].x = g_GaugeBar.v[2].x = kGaugeFullX;
     for (int i = 0; i < 60 && g_AttackHitActive == 0; ++i) Tick({vk::kZ});
     ASSERT_NE(g_AttackHitActive, 0) << "she falls mid-slash";
     g_Hp = 0;
     for (int i = 0; i < 2000 && g_FrameNo != kTitleScene; ++i) Tick();
     ASSERT_EQ(g_FrameNo, kTitleScene);
-    const PlayMoment after = loadSlot();
+    const std::vector<std::uint64_t> after = loadSlot();
 
-    EXPECT_EQ(std::memcmp(&after.gauge, &fresh.gauge, sizeof fresh.gauge), 0) << "the gauge as a fresh start has it";
-    EXPECT_EQ(std::memcmp(&after.heroine, &fresh.heroine, sizeof fresh.heroine), 0);
-    EXPECT_EQ(std::memcmp(&after.attack, &fresh.attack, sizeof fresh.attack), 0) << "no slash left where it was";
-    EXPECT_EQ(after.velocity, fresh.velocity);
-    EXPECT_EQ(after.attackKind, kAttackNone);
-    EXPECT_EQ(after.attackHit, fresh.attackHit);
-    EXPECT_EQ(after.attackTick, fresh.attackTick);
-    EXPECT_EQ(after.attackWindup, fresh.attackWindup);
-    EXPECT_EQ(after.hurt, fresh.hurt) << "not still reeling from the blow that felled her";
+    ASSERT_EQ(after.size(), fresh.size());
+    std::string differing;
+    for (std::size_t i = 0; i < fresh.size(); ++i)
+        if (after[i] != fresh[i] && ChecksumPieceName(i) != "pausedelay") differing += " " + ChecksumPieceName(i);
+    EXPECT_EQ(differing, "");
 }
 
 TEST_F(SlotScreens, AnEmptySlotStartsANewGameFromThePrologue) {
