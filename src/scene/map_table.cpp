@@ -82,7 +82,8 @@ bool CarriesHerOn(const MapEntry& m, const std::int32_t* flags, const Place& p) 
     for (int k = 0; k < m.exitCount; ++k) {
         const MapExit& e = m.exits[k];
         const float scroll = static_cast<float>(p.scroll);
-        if (TakenUnasked(e, flags) && ExitScrollPasses(e, scroll) && ExitHeightPasses(e.height, static_cast<float>(p.top)))
+        if (TakenUnasked(e, flags) && ExitScrollPasses(e, scroll) &&
+            ExitHeightPasses(e.height, static_cast<float>(p.top)))
             return true;
     }
     return false;
@@ -111,7 +112,8 @@ bool EventBeginsAtOnce(const MapEntry& m, const std::int32_t* flags) {
 // A scene that begins at once walks her from where she stands the way the story has her come in:
 // with an exit between her and every place she comes in at, it carries her off the map before the
 // keys are hers.
-bool SceneWalksHerOff(const MapEntry& m, const std::int32_t* flags, const Place& p, const std::vector<Place>& arrivals) {
+bool SceneWalksHerOff(const MapEntry& m, const std::int32_t* flags, const Place& p,
+                      const std::vector<Place>& arrivals) {
     if (arrivals.empty() || !EventBeginsAtOnce(m, flags)) return false;
     for (const Place& a : arrivals)
         if (!ExitOnTheWay(m, flags, p, a.scroll)) return false;

@@ -11,10 +11,10 @@
 #include "platform/headless/text_control.h"
 #include "shell/scene.h"
 #include "slot_screen_fixture.h"
+#include "state.h"
 #include "state/attack_state.h"
 #include "state/event_flags.h"
 #include "support/sound_fixtures.h"
-#include "state.h"
 
 namespace testing_support {
 namespace {

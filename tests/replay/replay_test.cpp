@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "bosses/boss_table.h"
-#include "engine/reset.h"
 #include "enemies/field_enemies.h"
+#include "engine/reset.h"
 #include "script.h"
 #include "state.h"
 #include "state/event_flags.h"
@@ -266,6 +266,7 @@ TEST(ReplayDump, ShowsLargeAndFractionalValuesExactly) {
         const char* line;
         void (*set)();
     };
+    // clang-format off
     const Case cases[] = {
         {"money 99999998\n", [] { g_Money = 99999998; }},
         {"money 99999999\n", [] { g_Money = 99999999; }},
@@ -275,6 +276,7 @@ TEST(ReplayDump, ShowsLargeAndFractionalValuesExactly) {
         {"scroll 100000000\n", [] { g_ScrollX = 1e8f; }},
         {"velocity -0.1\n", [] { g_VelocityY = -0.1f; }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         c.set();
         const std::string dump = GameStateDump();
