@@ -68,8 +68,9 @@ bool IsResumeState(std::int32_t state);
 
 // Where a record puts her on its map is checked by the map table, which sits above the menus and
 // sets this at start-up: kSound when her box stands there in the open, on the map, over a floor
-// and in no exit window that would carry her on; kMoved when scroll and top were moved to the
-// nearest save spot or an arrival of the map where she does; kNowhere when the map has neither.
+// and in no exit window that would carry her on, nor beyond one that a scene beginning as the map
+// is entered would walk her through; kMoved when scroll and top were moved to the nearest save spot
+// or an arrival of the map where she does; kNowhere when the map has neither.
 enum class PlaceCheck : std::uint8_t { kSound, kMoved, kNowhere };
 using LoadedPlaceCheck = PlaceCheck (*)(std::int32_t map, const std::int32_t* flags, std::int32_t& scroll,
                                         std::int32_t& top);

@@ -77,18 +77,6 @@ bool TakenUnasked(const MapExit& e, const std::int32_t* flags) {
     return !e.upKey && !e.request && e.test != ScrollTest::Anywhere && FlagsHold(e.flags, flags);
 }
 
-// An exit that would take her on at once, with no key pressed: she would never see the map.
-bool CarriesHerOn(const MapEntry& m, const std::int32_t* flags, const Place& p) {
-    for (int k = 0; k < m.exitCount; ++k) {
-        const MapExit& e = m.exits[k];
-        const float scroll = static_cast<float>(p.scroll);
-        if (TakenUnasked(e, flags) && ExitScrollPasses(e, scroll) &&
-            ExitHeightPasses(e.height, static_cast<float>(p.top)))
-            return true;
-    }
-    return false;
-}
-
 // An exit she passes on her row on the way from one scroll to another.
 bool ExitOnTheWay(const MapEntry& m, const std::int32_t* flags, const Place& from, std::int32_t to) {
     for (int k = 0; k < m.exitCount; ++k) {
@@ -99,6 +87,11 @@ bool ExitOnTheWay(const MapEntry& m, const std::int32_t* flags, const Place& fro
             return true;
     }
     return false;
+}
+
+// An exit that would take her on at once, with no key pressed: she would never see the map.
+bool CarriesHerOn(const MapEntry& m, const std::int32_t* flags, const Place& p) {
+    return ExitOnTheWay(m, flags, p, p.scroll);
 }
 
 // A story event of the map that begins on its first tick whatever she does: its gate holds on the
