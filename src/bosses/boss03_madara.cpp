@@ -235,5 +235,6 @@ void DrawBoss03(const Boss03Record& r, PlatformWindow* window) {
     DrawBossParts(window, r, BladeOut(r.aiState), r.partLive[0] == 1, r.partLive[1] == 1);
 }
 
-// What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(g_BossRec03);
+// What this module's state holds when the program starts, for ResetGameState(), and again when a
+// slot is loaded: a lost fight does not come along.
+const StartValues kStartValues(kPlayPart, g_BossRec03);

@@ -332,5 +332,6 @@ void DrawBoss15(PlatformWindow* window) {
         if (r.flags[kBoss15FirstShotLive + k] == 1) DrawSprite(window, r.texture, r.familiarShot[k]);
 }
 
-// What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(g_BossRec15);
+// What this module's state holds when the program starts, for ResetGameState(), and again when a
+// slot is loaded: a lost fight does not come along.
+const StartValues kStartValues(kPlayPart, g_BossRec15);

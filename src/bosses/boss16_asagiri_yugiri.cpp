@@ -330,5 +330,6 @@ void DrawBoss16(PlatformWindow* window) {
 
 bool Boss16Beaten() { return g_BossRec16.gunnerStats.hp < 1 && g_BossRec16.brawlerStats.hp < 1; }
 
-// What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(g_BossRec16);
+// What this module's state holds when the program starts, for ResetGameState(), and again when a
+// slot is loaded: a lost fight does not come along.
+const StartValues kStartValues(kPlayPart, g_BossRec16);

@@ -136,5 +136,6 @@ void UpdateBoss18(PlatformWindow*) {
     }
 }
 
-// What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(g_BossRec18);
+// What this module's state holds when the program starts, for ResetGameState(), and again when a
+// slot is loaded: a lost fight does not come along.
+const StartValues kStartValues(kPlayPart, g_BossRec18);

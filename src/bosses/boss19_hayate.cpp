@@ -178,5 +178,6 @@ void UpdateBoss19(PlatformWindow*) {
     PlaceBossBody(r.body, r.worldX, r.worldY);
 }
 
-// What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(g_BossRec19);
+// What this module's state holds when the program starts, for ResetGameState(), and again when a
+// slot is loaded: a lost fight does not come along.
+const StartValues kStartValues(kPlayPart, g_BossRec19);

@@ -368,5 +368,6 @@ void DrawBoss28(PlatformWindow* window) {
         if (r.partLive[k] != 0 && InView(r.part[k])) DrawSprite(window, r.texture, r.part[k]);
 }
 
-// What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(g_BossRec28, g_Boss28SheStood);
+// What this module's state holds when the program starts, for ResetGameState(), and again when a
+// slot is loaded: a lost fight does not come along.
+const StartValues kStartValues(kPlayPart, g_BossRec28, g_Boss28SheStood);

@@ -213,5 +213,7 @@ void DrawBoss19(const BossRecord& r, PlatformWindow* window) {
     DrawBossParts(window, r, r.partLive[0] != 0, false, false);
 }
 
-// What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(g_BossHitTimers, g_BossStepOutsUndone);
+// What this module's state holds when the program starts, for ResetGameState(); the hit timers also
+// when a slot is loaded, which finds no blow of a lost fight still timed.
+const StartValues kStartValues(g_BossStepOutsUndone);
+const StartValues kPlayStartValues(kPlayPart, g_BossHitTimers);

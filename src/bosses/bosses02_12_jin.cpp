@@ -487,5 +487,6 @@ void DrawBoss12(PlatformWindow* window) {
     if (r.partFlag2 == 1) DrawSprite(window, r.texture, r.quad2);
 }
 
-// What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(g_BossRec02);
+// What this module's state holds when the program starts, for ResetGameState(), and again when a
+// slot is loaded: a lost fight does not come along.
+const StartValues kStartValues(kPlayPart, g_BossRec02);

@@ -267,5 +267,6 @@ void UpdateBoss23(PlatformWindow*) {
     Behave(r, kForm23, Chain23, ChainStart23);
 }
 
-// What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(g_BossRec04);
+// What this module's state holds when the program starts, for ResetGameState(), and again when a
+// slot is loaded: a lost fight does not come along.
+const StartValues kStartValues(kPlayPart, g_BossRec04);

@@ -365,5 +365,6 @@ void DrawBoss17(PlatformWindow* window) {
     if (r.dartActive == 1) DrawSprite(window, r.texture, r.dart);
 }
 
-// What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(g_BossRec05);
+// What this module's state holds when the program starts, for ResetGameState(), and again when a
+// slot is loaded: a lost fight does not come along.
+const StartValues kStartValues(kPlayPart, g_BossRec05);

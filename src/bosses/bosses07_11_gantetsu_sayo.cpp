@@ -333,5 +333,6 @@ void DrawBoss11(PlatformWindow* window) {
 
 bool Boss11HostageSaved() { return g_BossRec11.hostageStats.hp > 0; }
 
-// What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(g_BossRec07, g_BossRec11);
+// What this module's state holds when the program starts, for ResetGameState(), and again when a
+// slot is loaded: a lost fight does not come along.
+const StartValues kStartValues(kPlayPart, g_BossRec07, g_BossRec11);

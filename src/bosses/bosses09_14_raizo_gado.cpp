@@ -252,5 +252,6 @@ void UpdateBoss09(PlatformWindow*) {
     ApplyGravity(r.body, r.worldY, r.fall);
 }
 
-// What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(g_BossRec09);
+// What this module's state holds when the program starts, for ResetGameState(), and again when a
+// slot is loaded: a lost fight does not come along.
+const StartValues kStartValues(kPlayPart, g_BossRec09);

@@ -195,5 +195,6 @@ void UpdateBoss13B(PlatformWindow*) {
     Update(kDash13B, g_BossHitTimers[kBoss13BStun], g_BossHitTimers[kBoss13BTouchCooldown]);
 }
 
-// What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(g_BossRec13);
+// What this module's state holds when the program starts, for ResetGameState(), and again when a
+// slot is loaded: a lost fight does not come along.
+const StartValues kStartValues(kPlayPart, g_BossRec13);

@@ -374,5 +374,6 @@ void UpdateBoss24(PlatformWindow*) {
     ApplyGravity(r.body, r.worldY, r.fall);
 }
 
-// What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(g_BossRec20);
+// What this module's state holds when the program starts, for ResetGameState(), and again when a
+// slot is loaded: a lost fight does not come along.
+const StartValues kStartValues(kPlayPart, g_BossRec20);

@@ -246,5 +246,6 @@ void UpdateBoss25(PlatformWindow*) { Update(kBoss25); }
 void UpdateBoss26(PlatformWindow*) { Update(kBoss26); }
 void UpdateBoss27(PlatformWindow*) { Update(kBoss27); }
 
-// What this module's state holds when the program starts, for ResetGameState().
-const StartValues kStartValues(g_BossRec25);
+// What this module's state holds when the program starts, for ResetGameState(), and again when a
+// slot is loaded: a lost fight does not come along.
+const StartValues kStartValues(kPlayPart, g_BossRec25);

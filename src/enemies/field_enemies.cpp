@@ -172,3 +172,21 @@ const StartValues kStartValues(g_FootSoldiers, g_Patrollers, g_SlowGuards, g_Foo
                                g_PatrollerChaserContactCooldown, g_PatrollerJumperContactCooldown);
 
 void ResetEnemyState() { kStartValues.Restore(); }
+
+namespace {
+
+// A loaded slot meets no field enemy of a lost run: every record is as a fresh start has it until
+// the map's set-up places its own, each keeping the pictures it holds.
+void EnemiesAsAtStart() {
+    const KeptMembers foot(g_FootSoldiers, &FootSoldier::bodyTexture, &FootSoldier::altTexture,
+                           &FootSoldier::weaponTexture);
+    const KeptMembers patrollers(g_Patrollers, &Patroller::bodyTexture, &Patroller::altTexture);
+    const KeptMembers guards(g_SlowGuards, &SlowGuard::texture);
+    kStartValues.Restore();
+    foot.PutBack();
+    patrollers.PutBack();
+    guards.PutBack();
+}
+const bool kPlayListed = ListPlayReset(EnemiesAsAtStart);
+
+}  // namespace

@@ -344,16 +344,9 @@ namespace {
 // A loaded slot meets the roamers as a fresh start does, not where a lost run left them (mid-lunge,
 // facing her); each keeps the pictures it holds, which the map's set-up loads again over them.
 void RoamersAsAtStart() {
-    Texture pictures[kRoamerCount][2];
-    for (int k = 0; k < kRoamerCount; ++k) {
-        pictures[k][0] = g_Roamers[k].bodyTexture;
-        pictures[k][1] = g_Roamers[k].attackTexture;
-    }
+    const KeptMembers pictures(g_Roamers, &Roamer::bodyTexture, &Roamer::attackTexture);
     kStartValues.Restore();  // the tally of kills too, which the slot then gives back
-    for (int k = 0; k < kRoamerCount; ++k) {
-        g_Roamers[k].bodyTexture = pictures[k][0];
-        g_Roamers[k].attackTexture = pictures[k][1];
-    }
+    pictures.PutBack();
 }
 const bool kPlayListed = ListPlayReset(RoamersAsAtStart);
 

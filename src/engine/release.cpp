@@ -51,6 +51,18 @@ bool ListGraphicsRelease(ReleaseRow row, int position, void (*release)()) {
     return Add(Listed{row, position, 0, nullptr, 0, release});
 }
 
+void KeepListedTextures(std::vector<Texture>* kept) {
+    kept->clear();
+    for (int i = 0; i < g_ListedCount; ++i)
+        kept->insert(kept->end(), g_Listed[i].slots, g_Listed[i].slots + g_Listed[i].count);
+}
+
+void PutBackListedTextures(const std::vector<Texture>& kept) {
+    std::size_t at = 0;
+    for (int i = 0; i < g_ListedCount && at + g_Listed[i].count <= kept.size(); ++i)
+        for (int k = 0; k < g_Listed[i].count; ++k) g_Listed[i].slots[k] = kept[at++];
+}
+
 void ReleaseAllGraphics(int flag) {
     std::array<Listed, kMaxListed> sorted = g_Listed;
     std::stable_sort(sorted.begin(), sorted.begin() + g_ListedCount, [](const Listed& a, const Listed& b) {

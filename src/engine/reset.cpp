@@ -1,6 +1,7 @@
 #include "engine/reset.h"
 
 #include "engine/fatal.h"
+#include "engine/texture.h"
 #include "platform/debug.h"
 #include "platform/random.h"
 
@@ -55,6 +56,10 @@ void ResetStoryStartValues() {
 }
 
 void ResetPlayStartValues() {
+    // The pictures in the records stay loaded and theirs: the map's set-up loads over them.
+    static std::vector<Texture> pictures;
+    KeepListedTextures(&pictures);
     for (int i = 0; i < g_PlaySnapshotCount; ++i) g_PlaySnapshots[i]->Restore();
+    PutBackListedTextures(pictures);
     for (int i = 0; i < g_PlayStepCount; ++i) g_PlaySteps[i]();
 }

@@ -17,9 +17,10 @@
 // so nothing of a run lost to a game over is still there when the next one starts.
 //
 // A module whose state is the moment of play and that no save holds (her motion, her running attack,
-// the spirit gauge) lists it with kPlayPart first; those values are also copied back whenever a slot
-// is loaded (ResetPlayStartValues()), so a game loaded after a lost one is the game a fresh program
-// start loads. A new game after a game over keeps them as the lost run left them.
+// the spirit gauge, the foes' records) lists it with kPlayPart first; those values are also copied
+// back whenever a slot is loaded (ResetPlayStartValues()), so a game loaded after a lost one is the
+// game a fresh program start loads. A texture slot listed for release keeps its picture through that.
+// A new game after a game over keeps them as the lost run left them.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -86,6 +87,27 @@ private:
 
     std::tuple<T*...> objects_;
     std::array<unsigned char, (sizeof(T) + ...)> bytes_{};
+};
+
+// The named members of a table of records, kept aside while start values are copied back over the
+// table and put back after it: the pictures the records hold stay loaded and theirs.
+template <typename Record, std::size_t N, typename... Member>
+class KeptMembers {
+    static_assert(std::is_trivially_copyable_v<Record>, "records are kept as bytes");
+
+public:
+    explicit KeptMembers(Record (&records)[N], Member Record::*... members) : records_(records), members_(members...) {
+        std::memcpy(kept_, records, sizeof kept_);
+    }
+    void PutBack() const {
+        for (std::size_t i = 0; i < N; ++i)
+            std::apply([&](auto... m) { ((records_[i].*m = kept_[i].*m), ...); }, members_);
+    }
+
+private:
+    Record (&records_)[N];
+    std::tuple<Member Record::*...> members_;
+    Record kept_[N];
 };
 
 template <typename... T>

@@ -1,6 +1,7 @@
 // Pictures as textures: the slots that hold them, loading, drawing, and releasing them all.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/sprite.h"
 #include "platform/gfx.h"
@@ -51,3 +52,7 @@ enum ReleaseRow : std::uint8_t {
 bool ListTextureSlots(ReleaseRow row, int position, Texture* slots, int count);
 // The same for an owner that releases its own (the ending's pictures, the font).
 bool ListGraphicsRelease(ReleaseRow row, int position, void (*release)());
+// The textures of every listed slot, kept aside and put back over whatever was copied into the
+// slots meanwhile: start values copied back over a record leave its pictures loaded and its own.
+void KeepListedTextures(std::vector<Texture>* kept);
+void PutBackListedTextures(const std::vector<Texture>& kept);

@@ -219,11 +219,11 @@ TEST_F(SlotScreens, WhatALoadedRecordCarriesPastItsValuesTheNextSaveWritesBack) 
     EXPECT_EQ(ReadLe32(saved.data() + 4 * kHpCopy), ReadLe32(saved.data() + 4 * kHp));
 }
 
-// A lost fight ends mid-slash with the gauge full, the road's roamers about her; a slot loaded in
-// the same run is the game a fresh program start loads from it, with nothing of the lost run along:
-// every piece of the watched game state is the same on the first ticks, her gauge, motion and attack,
-// the foes and the story alike. The pause key's delay alone differs, counted down by the screens
-// shown before the load.
+// A run lost with the gauge full, mid-slash among the road's roamers, among the forest's swordsmen or
+// in a story fight; a slot loaded in the same run is the game a fresh program start loads from it,
+// with nothing of the lost run along: every piece of the watched game state is the same on its first
+// ticks, her gauge, motion and attack, the foes, the bosses and the story alike. The pause key's delay
+// alone differs, counted down by the screens shown before the load.
 TEST_F(SlotScreens, ASlotLoadedAfterAGameOverIsTheGameAFreshStartLoads) {
     auto loadSlot = [this] {
         WriteSlot(0, Encoded(MapFourRecord()));
@@ -238,23 +238,47 @@ TEST_F(SlotScreens, ASlotLoadedAfterAGameOverIsTheGameAFreshStartLoads) {
     };
     const std::vector<std::uint64_t> fresh = loadSlot();
 
-    ForgetGameState();
-    NewGameHeroine();
-    EnterMap4();
-    for (int i = 0; i < 30; ++i) Tick({vk::kRight});
-    g_GaugeBar.v[1].x = g_GaugeBar.v[2].x = kGaugeFullX;
-    for (int i = 0; i < 60 && g_AttackHitActive == 0; ++i) Tick({vk::kZ});
-    ASSERT_NE(g_AttackHitActive, 0) << "she falls mid-slash";
-    g_Hp = 0;
-    for (int i = 0; i < 2000 && g_FrameNo != kTitleScene; ++i) Tick();
-    ASSERT_EQ(g_FrameNo, kTitleScene);
-    const std::vector<std::uint64_t> after = loadSlot();
+    struct LostRun {
+        const char* where;
+        std::int32_t map;
+        int flagsUpTo;  // the story flags below it are set
+        float scroll;
+        bool midSlash;
+    };
+    const LostRun runs[] = {
+        {"on the road, mid-slash", 4, kFlagThrownOnTheRoad + 1, -1500, true},
+        {"among the forest's swordsmen", 14, kFlagAwakeInStrangeFields + 1, -1000, false},
+        {"in the fight at the marsh", 86, kFlagTempleFought + 1, -52, false},
+    };
+    for (const LostRun& run : runs) {
+        SCOPED_TRACE(run.where);
+        ForgetGameState();
+        NewGameHeroine();
+        FieldStart start;
+        start.state = run.map;
+        for (int f = 0; f < run.flagsUpTo; ++f) start.flags.push_back(f);
+        start.setScroll = true;
+        start.scrollX = run.scroll;
+        start.setTop = true;
+        start.heroineTop = 320;
+        Enter(start);
+        for (int i = 0; i < 30; ++i) Tick({vk::kRight});
+        g_GaugeBar.v[1].x = g_GaugeBar.v[2].x = kGaugeFullX;
+        if (run.midSlash) {
+            for (int i = 0; i < 60 && g_AttackHitActive == 0; ++i) Tick({vk::kZ});
+            ASSERT_NE(g_AttackHitActive, 0) << "she falls mid-slash";
+        }
+        g_Hp = 0;
+        for (int i = 0; i < 2000 && g_FrameNo != kTitleScene; ++i) Tick();
+        ASSERT_EQ(g_FrameNo, kTitleScene);
+        const std::vector<std::uint64_t> after = loadSlot();
 
-    ASSERT_EQ(after.size(), fresh.size());
-    std::string differing;
-    for (std::size_t i = 0; i < fresh.size(); ++i)
-        if (after[i] != fresh[i] && ChecksumPieceName(i) != "pausedelay") differing += " " + ChecksumPieceName(i);
-    EXPECT_EQ(differing, "");
+        ASSERT_EQ(after.size(), fresh.size());
+        std::string differing;
+        for (std::size_t i = 0; i < fresh.size(); ++i)
+            if (after[i] != fresh[i] && ChecksumPieceName(i) != "pausedelay") differing += " " + ChecksumPieceName(i);
+        EXPECT_EQ(differing, "");
+    }
 }
 
 TEST_F(SlotScreens, AnEmptySlotStartsANewGameFromThePrologue) {
