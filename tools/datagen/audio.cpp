@@ -46,15 +46,15 @@ enum Progression {
     kMajorSway,
     kMajorWalk,
     kMajorRise,
-    kMinorLament,   // falling through the relative major and back
-    kMinorDrone,    // two bars on each chord, over a held ground
+    kMinorLament,   // by the fifth and the sixth to the relative major, and back
+    kMinorDrone,    // two bars on each chord, down a step and back
     kMinorDescent,  // down the scale to the dominant, twice
-    kMinorHaunt,    // wandering, the second half a step off the first
+    kMinorHaunt,    // wandering, its second half turning another way
     kMinorSway,     // rocking between home and its sixth
     kMinorAscent,   // up the scale a bar at a time
     kMinorCircle,   // round the circle of fifths
     kMajorCircle,   // home, its sixth, second and dominant, twice
-    kMajorLift,     // up by thirds to the sixth
+    kMajorLift,     // up the scale from the third to the sixth
     kMajorHymn,     // two bars each, plain and slow
     kMajorSea,      // out to the fourth and the sixth and home on the swell
 };
@@ -673,7 +673,7 @@ std::vector<std::uint8_t> MakeSong() {
     std::vector<float> s(n, 0.0f);
     for (const SongNote& note : WriteSong()) Play(s, note);
     // A slow start and a last fade into the carry-over screens, then the whole song turned to -14 dBFS,
-    // beside the tunes as it was before they made room for the effects.
+    // 8 dB down like the tunes and the effects, so that it keeps its loudness beside them.
     float peak = 0;
     for (int i = 0; i < n; ++i) {
         double t = double(i) / kSongRate;
