@@ -1,5 +1,7 @@
 // Every tune, effect and the ending song as the player hears them, at the mixer's output
-// (support/sound_capture.h). None may come near full scale, where it would clip.
+// (support/sound_capture.h). Each alone stays well below full scale, leaving the mix room for two
+// copies of an effect over others and the tune (the loud-moments check plays such moments), and
+// loud enough to be heard over the tunes.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -19,7 +21,8 @@ void PrintTo(const Entry& e, std::ostream* out) { *out << e.file; }
 
 namespace {
 
-constexpr double kCeilingDbfs = -1.0;  // the loudest sample allowed
+constexpr double kCeilingDbfs = -9.0;  // the loudest sample allowed
+constexpr double kFloorDbfs = -20.0;   // a sound's loudest sample is at least this loud
 constexpr double kTailSeconds = 1.0;   // notes dying away after a tune's last bar
 
 // Each sound plays on a sound system of its own: it is heard from a fresh synthesiser whatever
@@ -64,7 +67,7 @@ TEST_P(SoundLevels, PeaksStayBelowFullScaleAtTheMixersOutput) {
     const int peak = capture_.Peak();
     const double dbfs = fixtures::Dbfs(peak);
     RecordProperty("peak_dbfs", std::to_string(dbfs));
-    EXPECT_GT(peak, 0) << e.file << " made no sound";
+    EXPECT_GE(dbfs, kFloorDbfs) << e.file << " is hardly heard: it peaks at " << dbfs << " dBFS";
     EXPECT_LE(dbfs, kCeilingDbfs) << e.file << " peaks at " << dbfs << " dBFS";
 }
 

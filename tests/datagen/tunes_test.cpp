@@ -139,6 +139,44 @@ TEST(Tunes, NoTwoShareOneArrangement) {
             EXPECT_GE(Differences(tunes[i], tunes[j]), 2) << files[i] << " and " << files[j] << " sound alike";
 }
 
+// The eight-bar progressions a tune plays past its opening: each phrase's chords as steps in
+// semitones from the tune's home chord (its first phrase's first bar).
+std::set<std::vector<int>> ProgressionsOf(const Tune& t) {
+    std::set<std::vector<int>> progressions;
+    if (t.phrases.empty() || t.phrases[0].chords.empty()) return progressions;
+    const int home = t.phrases[0].chords[0];
+    for (const Phrase& p : t.phrases) {
+        std::vector<int> steps;
+        for (int chord : p.chords) steps.push_back(((chord - home) % 12 + 12) % 12);
+        progressions.insert(steps);
+    }
+    return progressions;
+}
+
+// No two tunes are one band's line-up (lead, pad and bass), nor play the same plan of
+// progressions, and together they draw on a wide stock of progressions: a player who hears two
+// places' tunes hears two pieces.
+TEST(Tunes, EachHasItsOwnBandAndItsOwnPlan) {
+    constexpr std::size_t kLeastProgressions = 20;
+    const std::vector<std::string> files = TuneFiles();
+    std::vector<Tune> tunes;
+    std::vector<std::set<std::vector<int>>> plans;
+    std::set<std::vector<int>> stock;
+    for (const std::string& f : files) {
+        tunes.push_back(TuneOf(f));
+        plans.push_back(ProgressionsOf(tunes.back()));
+        EXPECT_GE(plans.back().size(), 2u) << f;
+        stock.insert(plans.back().begin(), plans.back().end());
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        for (std::size_t j = i + 1; j < files.size(); ++j) {
+            EXPECT_NE(tunes[i].programs, tunes[j].programs) << files[i] << " and " << files[j] << " play one band";
+            EXPECT_NE(plans[i], plans[j]) << files[i] << " and " << files[j] << " play one plan of chords";
+        }
+    }
+    EXPECT_GE(stock.size(), kLeastProgressions) << "the tunes draw on few progressions";
+}
+
 // Every tune has a form: past its opening it plays at least two phrases that differ in both their
 // melody and their chords (a theme and a second section), so its loop never turns on one phrase.
 TEST(Tunes, EachPlaysTwoSectionsOfItsOwn) {

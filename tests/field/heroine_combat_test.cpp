@@ -5,7 +5,7 @@
 
 #include "engine/sound_slots.h"
 #include "field/combat.h"
-#include "platform/headless/sound_control.h"
+#include "support/call_record.h"
 #include "support/heroine_fixture.h"
 
 using testing_support::HeroineTest;
@@ -13,12 +13,7 @@ using testing_support::kRock;
 
 namespace {
 
-int HitSoundsPlaying() {
-    int n = 0;
-    for (const auto& s : headless::PlayingSounds())
-        if (s.slot == kSoundSlotHit && s.path == g_SoundPath && !s.primary) ++n;
-    return n;
-}
+int HitSoundsStarted() { return testing_support::EffectsStarted(kSoundSlotHit, g_SoundPath); }
 
 Sprite Box(float l, float t, float r, float b) {
     Sprite s{};
@@ -57,14 +52,14 @@ TEST_F(HeroineTest, DamageHeroineThroughDefence) {
         g_AttackWindup = 7;
         g_AttackTick = 3;
         g_AttackHitActive = 1;
-        const int soundsBefore = HitSoundsPlaying();
+        const int soundsBefore = HitSoundsStarted();
         DamageHeroine(c.damage);
         EXPECT_EQ(g_Hp, 100 - c.lost);
         EXPECT_STREQ(g_DamageTakenText, c.shown);
         EXPECT_EQ(g_DamageTakenTimer, 30);
         EXPECT_EQ(g_HurtTimer, 30);
         EXPECT_EQ(g_HeroineSprite.v[0].diffuse, 0xFFFF0000u);
-        EXPECT_EQ(HitSoundsPlaying(), soundsBefore + 1);
+        EXPECT_EQ(HitSoundsStarted(), soundsBefore + 1);
         EXPECT_EQ(g_AttackKind | g_AttackWindup | g_AttackTick | g_AttackHitActive, 0);
         EXPECT_EQ(g_HeroineHurtbox.v[0].x, 312);
         EXPECT_EQ(g_HeroineHurtbox.v[2].x, 320);
@@ -109,7 +104,7 @@ TEST_F(HeroineTest, NoBlowLandsWhileSheReels) {
     DamageHeroine(100);
     ASSERT_EQ(g_Hp, 900);
     const float scroll = g_ScrollX, top = Top();
-    const int sounds = HitSoundsPlaying();
+    const int sounds = HitSoundsStarted();
     for (const std::int32_t reel : {30, 15, 0}) {
         SCOPED_TRACE(reel);
         g_HurtTimer = reel;
@@ -121,7 +116,7 @@ TEST_F(HeroineTest, NoBlowLandsWhileSheReels) {
         EXPECT_EQ(g_DamageTakenTimer, 7);
         EXPECT_EQ(g_ScrollX, scroll);
         EXPECT_EQ(Top(), top);
-        EXPECT_EQ(HitSoundsPlaying(), sounds);
+        EXPECT_EQ(HitSoundsStarted(), sounds);
         EXPECT_EQ(g_AttackKind, kAttackNormal) << "her stroke goes on";
     }
     g_HurtTimer = -1;

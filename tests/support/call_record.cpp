@@ -24,6 +24,16 @@ int CallsStartingWith(const std::string& prefix, const std::string& holding) {
     }));
 }
 
+int EffectsStarted(int slot, std::uint32_t path) {
+    const std::string prefix = "SoundPlay secondary slot=" + std::to_string(slot) + " ";
+    const std::string onPath = " path=" + std::to_string(path);
+    const auto& calls = headless::Calls();
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
+        return Starts(c, prefix) && c.size() >= onPath.size() &&
+               c.compare(c.size() - onPath.size(), onPath.size(), onPath) == 0;
+    }));
+}
+
 std::vector<std::string> RecordedCalls(const std::string& prefix) {
     std::vector<std::string> out;
     for (const std::string& call : headless::Calls())

@@ -11,6 +11,9 @@ namespace testing_support {
 int CountCalls(const std::string& call);
 // How many recorded calls start with `prefix` (and hold `holding` somewhere, when it is given).
 int CallsStartingWith(const std::string& prefix, const std::string& holding = "");
+// How many effects were started from the slot on the path, however many of them still sound (a
+// burst of one effect keeps only its newest copies sounding).
+int EffectsStarted(int slot, std::uint32_t path);
 // The recorded calls that start with `prefix`, in their order.
 std::vector<std::string> RecordedCalls(const std::string& prefix);
 // The pauses of `ms` milliseconds the game took.

@@ -11,6 +11,7 @@
 #include "platform/headless/sound_control.h"
 #include "platform/random.h"
 #include "state/attack_state.h"
+#include "support/call_record.h"
 #include "support/heroine_fixture.h"
 
 namespace testing_support {
@@ -60,13 +61,8 @@ protected:
         g_AttackKind = kAttackNone;
     }
 
-    // Effects started from a slot on the sound path, now playing.
-    static int Playing(int slot) {
-        int n = 0;
-        for (const auto& s : headless::PlayingSounds())
-            if (s.slot == slot && s.path == g_SoundPath && !s.primary) ++n;
-        return n;
-    }
+    // Effects started from a slot on the sound path.
+    static int Started(int slot) { return testing_support::EffectsStarted(slot, g_SoundPath); }
 
     using Cell = testing_support::Cell;
     static Cell CellOf(const Sprite& s) {

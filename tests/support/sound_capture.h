@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <SDL.h>
@@ -41,6 +42,10 @@ public:
         ASSERT_TRUE(SoundOpenOutput());
         ASSERT_TRUE(SoundLoaderStart()) << "no General MIDI soundfont";
         path_ = SoundCreatePath();
+        // The mixer's device, which a timeline holds still between its cues.
+        for (SDL_AudioDeviceID id = 2; id < 16 && !device_; ++id)
+            if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) device_ = id;
+        ASSERT_NE(device_, 0u) << "the mixer opened no device";
         started_ = true;
         Restart();
     }
@@ -54,6 +59,7 @@ public:
         SoundShutdown();
         FileSetRoot(oldRoot_);
         started_ = false;
+        device_ = 0;
     }
     ~SoundCapture() { Stop(); }
 
@@ -69,12 +75,39 @@ public:
     void Restart(double windowSeconds = 0) {
         Mix_SetPostMix(nullptr, nullptr);  // under the mixer's lock: no block is being read on return
         heard_ = false;
+        timeline_ = false;
         frames_ = 0;
         peak_ = 0;
+        fullScale_ = 0;
+        peakFrame_ = 0;
+        limit_ = 0;
         window_ = static_cast<long>(windowSeconds * kMixerRate);
         Mix_SetPostMix(Capture, this);
     }
     int Peak() const { return peak_.load(); }
+
+    // A run's timeline: the mixer is held still, and from here on every sample it puts out counts,
+    // silence too, so that a frame is a moment of the run. RunTo lets it go on to a frame and holds
+    // it still again at the end of that block of output, where what the run did next is played.
+    void StartTimeline() {
+        SDL_PauseAudioDevice(device_, 1);
+        Restart();  // no block is being read on return, and none is read until RunTo
+        timeline_ = true;
+        heard_ = true;
+    }
+    void RunTo(long frame) {
+        if (frames_.load() >= frame) return;
+        limit_ = frame;
+        SDL_PauseAudioDevice(device_, 0);
+        Uint32 start = SDL_GetTicks();
+        while (frames_.load() < frame) {
+            ASSERT_LT(SDL_GetTicks() - start, kWallLimitMs) << "the mixer stopped putting out sound";
+            std::this_thread::yield();
+        }
+    }
+    long Frames() const { return frames_.load(); }
+    long FullScaleSamples() const { return fullScale_.load(); }
+    long PeakFrame() const { return peakFrame_.load(); }
 
     // Waits until the mixer has put out `seconds` of the sound, or (for one-shot sounds) has gone
     // quiet, its voices and its music stream alike.
@@ -93,25 +126,36 @@ private:
         SoundCapture& c = *static_cast<SoundCapture*>(self);
         const Sint16* s = reinterpret_cast<const Sint16*>(stream);
         const int frames = bytes / static_cast<int>(2 * sizeof(Sint16));
-        long at = c.frames_.load();
+        long at = c.frames_.load(), fullScale = c.fullScale_.load(), peakFrame = c.peakFrame_.load();
         int peak = c.peak_.load();
         bool heard = c.heard_.load();
         for (int f = 0; f < frames; ++f) {
             int loudest = std::max(std::abs(static_cast<int>(s[2 * f])), std::abs(static_cast<int>(s[2 * f + 1])));
+            fullScale += (s[2 * f] <= -32767 || s[2 * f] == 32767) + (s[2 * f + 1] <= -32767 || s[2 * f + 1] == 32767);
             heard = heard || loudest > 0;
             if (!heard) continue;
-            if (c.window_ == 0 || at < c.window_) peak = std::max(peak, loudest);
+            if ((c.window_ == 0 || at < c.window_) && loudest > peak) {
+                peak = loudest;
+                peakFrame = at;
+            }
             ++at;
         }
         c.peak_ = peak;
         c.frames_ = at;
         c.heard_ = heard;
+        c.fullScale_ = fullScale;
+        c.peakFrame_ = peakFrame;
+        // Held still where the run's next cue falls (the device's lock is this thread's already).
+        if (c.timeline_ && at >= c.limit_.load()) SDL_PauseAudioDevice(c.device_, 1);
     }
 
     std::string oldRoot_;
     SoundPath path_ = 0;
     std::vector<SoundId> loaded_;
     bool started_ = false;
+    SDL_AudioDeviceID device_ = 0;
+    std::atomic<bool> timeline_{false};
+    std::atomic<long> limit_{0}, fullScale_{0}, peakFrame_{0};
     std::atomic<bool> heard_{false};
     std::atomic<long> frames_{0};
     std::atomic<int> peak_{0};

@@ -45,13 +45,29 @@ enum Progression {
     kMajorHome,
     kMajorSway,
     kMajorWalk,
-    kMajorRise
+    kMajorRise,
+    kMinorLament,   // by the fifth and the sixth to the relative major, and back
+    kMinorDrone,    // two bars on each chord, down a step and back
+    kMinorDescent,  // down the scale to the dominant, twice
+    kMinorHaunt,    // wandering, its second half turning another way
+    kMinorSway,     // rocking between home and its sixth
+    kMinorAscent,   // up the scale a bar at a time
+    kMinorCircle,   // round the circle of fifths
+    kMajorCircle,   // home, its sixth, second and dominant, twice
+    kMajorLift,     // up the scale from the third to the sixth
+    kMajorHymn,     // two bars each, plain and slow
+    kMajorSea,      // out to the fourth and the sixth and home on the swell
 };
+// clang-format off
 const int kProgressions[][8] = {
     {0, 5, 2, 6, 0, 3, 6, 4}, {0, 0, 5, 5, 3, 3, 4, 4}, {0, 6, 5, 6, 0, 6, 5, 4}, {0, 3, 0, 4, 5, 3, 1, 4},
     {0, 2, 3, 4, 0, 2, 5, 4}, {0, 6, 5, 4, 3, 2, 1, 4}, {0, 1, 0, 6, 0, 1, 5, 4}, {0, 4, 5, 3, 0, 3, 1, 4},
-    {0, 3, 4, 0, 5, 3, 4, 4}, {0, 5, 3, 4, 0, 5, 1, 4}, {0, 1, 3, 4, 5, 3, 1, 4},
+    {0, 3, 4, 0, 5, 3, 4, 4}, {0, 5, 3, 4, 0, 5, 1, 4}, {0, 1, 3, 4, 5, 3, 1, 4}, {0, 4, 5, 2, 3, 0, 1, 4},
+    {0, 0, 6, 6, 5, 5, 6, 4}, {0, 6, 5, 4, 0, 6, 5, 4}, {0, 2, 5, 1, 0, 2, 6, 4}, {0, 5, 0, 5, 3, 6, 3, 4},
+    {0, 1, 2, 3, 4, 5, 6, 4}, {0, 3, 6, 2, 5, 1, 4, 4}, {0, 5, 1, 4, 0, 5, 1, 4}, {0, 2, 3, 4, 5, 1, 3, 4},
+    {0, 0, 3, 3, 5, 5, 1, 4}, {0, 3, 5, 4, 3, 0, 1, 4},
 };
+// clang-format on
 
 // A bar of drums in sixteenths, one line a drum ("x" strikes).
 struct DrumLine {
@@ -138,8 +154,12 @@ struct StyleDef {
     float drums;  // the drums' share of it: the quiet places' far drums sit back
 };
 
-// The levels keep the loudest tune of each style near -3 dBFS at the mixer's output, as the game's
-// synthesiser plays it with its soundfont: the busy choir of the title and the driving fights sit lower.
+// The levels keep the loudest tune of each style near -3 dBFS at the mixer's output before the
+// tunes' expression, as the game's synthesiser plays it with its soundfont: the busy choir of the
+// title and the driving fights sit lower.
+// The expression of every channel of every tune takes them 8 dB lower, to near -11 dBFS (the
+// synthesiser's curve: 40 log10(80 / 127) dB), leaving the effects room over them.
+constexpr std::uint8_t kTuneExpression = 80;
 const std::map<Style, StyleDef> kStyles = {
     {Style::Title, {false, 96, 4, 0.7f, 1}},   {Style::Village, {false, 104, 5, 1.0f, 1}},
     {Style::Field, {false, 120, 6, 0.85f, 1}}, {Style::Cave, {true, 80, 3, 1.0f, 0.6f}},
@@ -164,61 +184,62 @@ const std::map<std::string_view, TuneDef, std::less<>> kTunes = {
     {Code(kMusicFightGado), {Style::Fight, 58, 8, {61, 48, 34, {kMinorClimb, kMarch, kQuarters, kHeld}, {kMinorAeolian, kDouble, kOctaves, kPulse}, kStabs, 0, 0.87f}}},
     // 迅: the distorted guitar.
     {Code(kMusicFightJin), {Style::Fight, 61, -6, {30, 50, 34, {kMinorAeolian, kRock, kOctaves, kHeld}, {kMinorStep, kHalftime, kHalves, kBroken}, kDrumsIn, -1, 1.22f}}},
-    {Code(kMusicFightJinLast), {Style::Fight, 60, -4, {29, 95, 38, {kMinorFall, kDouble, kPedal, kHeld}, {kMinorPairs, kBreak, kSyncopated, kPulse}, kBassIn, 0, 1.07f}}},
+    {Code(kMusicFightJinLast), {Style::Fight, 60, -4, {29, 95, 38, {kMinorFall, kDouble, kPedal, kHeld}, {kMinorAscent, kBreak, kSyncopated, kPulse}, kBassIn, 0, 1.07f}}},
     {Code(kMusicFightRival), {Style::Fight, 60, 6, {30, 48, 33, {kMinorHome, kGallop, kEighths, kHeld}, {kMinorClimb, kRock, kOctaves, kBroken}, kNoIntro, -1, 0.93f}}},
     // 斑, 宗玄, 疾風: the bamboo flute.
     {Code(kMusicFightMadara), {Style::Fight, 62, -4, {77, 49, 32, {kMinorStep, kBreak, kSyncopated, kHeld}, {kMinorHome, kGallop, kEighths, kPulse}, kNoIntro, 1, 1.24f}}},
-    {Code(kMusicFightSogen), {Style::Fight, 57, -8, {77, 89, 32, {kMinorPedal, kTaiko, kQuarters, kHeld}, {kMinorFall, kHalftime, kHalves, kBroken}, kSwell, 1, 0.95f}}},
-    {Code(kMusicFightHayate), {Style::Fight, 65, 2, {77, 48, 33, {kMinorPairs, kDouble, kOctaves, kHeld}, {kMinorAeolian, kTaiko, kPedal, kPulse}, kDrumsIn, 1, 0.85f}}},
+    {Code(kMusicFightSogen), {Style::Fight, 57, -8, {77, 89, 32, {kMinorPedal, kTaiko, kQuarters, kHeld}, {kMinorLament, kHalftime, kHalves, kBroken}, kSwell, 1, 0.95f}}},
+    {Code(kMusicFightHayate), {Style::Fight, 65, 2, {77, 48, 33, {kMinorPairs, kDouble, kOctaves, kHeld}, {kMinorDescent, kTaiko, kPedal, kPulse}, kDrumsIn, 1, 0.85f}}},
     // 鯨波's accordion, 刃鮫's saw lead.
-    {Code(kMusicFightGeiha), {Style::Fight, 63, 2, {21, 48, 32, {kMinorAeolian, kGallop, kOctaves, kHeld}, {kMinorClimb, kBreak, kQuarters, kPulse}, kStabs, 0, 1.01f}}},
-    {Code(kMusicFightHazame), {Style::Fight, 57, 8, {81, 95, 38, {kMinorClimb, kBreak, kPedal, kHeld}, {kMinorHome, kDouble, kEighths, kBroken}, kDrumsIn, 0, 0.96f}}},
+    {Code(kMusicFightGeiha), {Style::Fight, 63, 2, {21, 48, 32, {kMinorAeolian, kGallop, kOctaves, kHeld}, {kMinorSway, kBreak, kQuarters, kPulse}, kStabs, 0, 1.01f}}},
+    {Code(kMusicFightHazame), {Style::Fight, 57, 8, {81, 95, 38, {kMinorClimb, kBreak, kPedal, kHeld}, {kMinorAscent, kDouble, kEighths, kBroken}, kDrumsIn, 0, 0.96f}}},
     // 藍's flute, and the girl in the monster's choir.
     {Code(kMusicFightAi), {Style::Fight, 62, 0, {73, 49, 33, {kMinorStep, kHalftime, kSyncopated, kHeld}, {kMinorPairs, kRock, kEighths, kPulse}, kSwell, 1, 1.17f}}},
-    {Code(kMusicFightAiAgain), {Style::Fight, 63, 12, {73, 52, 35, {kMinorPedal, kRock, kQuarters, kHeld}, {kMinorFall, kHalftime, kPedal, kBroken}, kBassIn, 1, 1.17f}}},
+    {Code(kMusicFightAiAgain), {Style::Fight, 63, 12, {73, 52, 35, {kMinorPedal, kRock, kQuarters, kHeld}, {kMinorHaunt, kHalftime, kPedal, kBroken}, kBassIn, 1, 1.17f}}},
     {Code(kMusicFightHostage), {Style::Fight, 56, 0, {53, 49, 35, {kMinorPedal, kHalftime, kQuarters, kHeld}, {kMinorStep, kTaiko, kHalves, kBroken}, kSwell, 0, 1.00f}}},
     // 蛇骨's koto, 千草's harp.
     {Code(kMusicFightJakotsu), {Style::Fight, 64, 6, {107, 52, 38, {kMinorFall, kTaiko, kSyncopated, kHeld}, {kMinorPedal, kDouble, kOctaves, kPulse}, kNoIntro, 1, 0.94f}}},
-    {Code(kMusicFightJakotsuRevived), {Style::Fight, 65, 10, {107, 95, 38, {kMinorHome, kTaiko, kPedal, kHeld}, {kMinorClimb, kBreak, kSyncopated, kBroken}, kStabs, 1, 0.9f}}},
+    {Code(kMusicFightJakotsuRevived), {Style::Fight, 65, 10, {107, 95, 38, {kMinorDescent, kTaiko, kPedal, kHeld}, {kMinorClimb, kBreak, kSyncopated, kBroken}, kStabs, 1, 0.9f}}},
     {Code(kMusicFightChigusa), {Style::Fight, 59, 4, {46, 89, 33, {kMinorHome, kBreak, kQuarters, kHeld}, {kMinorAeolian, kHalftime, kHalves, kPulse}, kSwell, 1, 0.97f}}},
     // 岩鉄, 鬼頭: the trumpet.
-    {Code(kMusicFightGantetsu), {Style::Fight, 64, 0, {56, 48, 34, {kMinorPairs, kMarch, kEighths, kHeld}, {kMinorFall, kRock, kOctaves, kPulse}, kDrumsIn, 0, 1.06f}}},
-    {Code(kMusicFightKito), {Style::Fight, 61, 4, {56, 48, 32, {kMinorStep, kMarch, kHalves, kHeld}, {kMinorAeolian, kDouble, kEighths, kBroken}, kStabs, 0, 0.89f}}},
+    {Code(kMusicFightGantetsu), {Style::Fight, 64, 0, {56, 48, 34, {kMinorCircle, kMarch, kEighths, kHeld}, {kMinorFall, kRock, kOctaves, kPulse}, kDrumsIn, 0, 1.06f}}},
+    {Code(kMusicFightKito), {Style::Fight, 61, 4, {56, 48, 32, {kMinorStep, kMarch, kHalves, kHeld}, {kMinorLament, kDouble, kEighths, kBroken}, kStabs, 0, 0.89f}}},
     // The castle's guardians: the violin.
     {Code(kMusicFightGuren), {Style::Fight, 59, -2, {40, 50, 34, {kMinorAeolian, kDouble, kPedal, kHeld}, {kMinorPairs, kHalftime, kQuarters, kPulse}, kDrumsIn, 0, 1.03f}}},
     {Code(kMusicFightHakuro), {Style::Fight, 64, -10, {40, 49, 32, {kMinorClimb, kHalftime, kHalves, kHeld}, {kMinorPedal, kBreak, kSyncopated, kBroken}, kSwell, 0, 1.19f}}},
-    {Code(kMusicFightKokuyo), {Style::Fight, 58, -6, {40, 52, 38, {kMinorFall, kBreak, kSyncopated, kHeld}, {kMinorHome, kGallop, kOctaves, kPulse}, kBassIn, 0, 1.22f}}},
+    {Code(kMusicFightKokuyo), {Style::Fight, 58, -6, {40, 52, 38, {kMinorFall, kBreak, kSyncopated, kHeld}, {kMinorDrone, kGallop, kOctaves, kPulse}, kBassIn, 0, 1.22f}}},
     // 蒼月's shamisen, and the last fight's brass and choir.
     {Code(kMusicFightSogetsu), {Style::Fight, 62, 12, {106, 89, 33, {kMinorClimb, kTaiko, kSyncopated, kHeld}, {kMinorStep, kGallop, kEighths, kPulse}, kStabs, 1, 0.97f}}},
     {Code(kMusicFightLast), {Style::LastFight, 57, 0, {61, 52, 38, {kMinorHome, kRock, kEighths, kHeld}, {kMinorFall, kDouble, kPedal, kPulse}, kNoIntro, 0, 0.91f}}},
-    // The title's strings and choir, and the calm after the last fight on the piano.
+    // The title's strings and choir, and the calm after the last fight: the harp over a warm pad and
+    // the cello, at a walk, the hand drums coming in.
     {Code(kMusicTitle), {Style::Title, 60, 0, {48, 52, 32, {kMajorHome, kLight, kQuarters, kHeld}, {kMajorSway, kLight, kHalves, kBroken}, kNoIntro, 0, 1}}},
-    {Code(kMusicAfterTheLastFight), {Style::Calm, 60, 0, {0, 49, 32, {kMajorHome, kNoDrums, kQuarters, kHeld}, {kMajorRise, kNoDrums, kHalves, kBroken}, kNoIntro, 0, 1}}},
+    {Code(kMusicAfterTheLastFight), {Style::Calm, 60, 24, {46, 89, 42, {kMajorLift, kNoDrums, kHalves, kBroken}, {kMajorHymn, kHandDrums, kQuarters, kHeld}, kSwell, 0, 1}}},
     // The villages: the hill's flute, the palisade's koto, the castle town's ocarina.
     {Code(kMusicVillage), {Style::Village, 64, 0, {73, 46, 32, {kMajorHome, kLight, kQuarters, kHeld}, {kMajorWalk, kHandDrums, kHalves, kBroken}, kNoIntro, 0, 1}}},
     {Code(kMusicGatedVillage), {Style::Village, 60, -6, {107, 49, 35, {kMajorSway, kWoodBlocks, kHalves, kHeld}, {kMajorRise, kHandDrums, kQuarters, kPulse}, kSwell, 0, 0.94f}}},
-    {Code(kMusicCastleTown), {Style::Village, 67, 8, {79, 24, 32, {kMajorWalk, kHandDrums, kQuarters, kHeld}, {kMajorHome, kLight, kSyncopated, kBroken}, kBassIn, 0, 0.93f}}},
+    {Code(kMusicCastleTown), {Style::Village, 67, 8, {79, 24, 32, {kMajorWalk, kHandDrums, kQuarters, kHeld}, {kMajorCircle, kLight, kSyncopated, kBroken}, kBassIn, 0, 0.93f}}},
     // The open country: reeds over strings and harp, walking.
     {Code(kMusicWilds), {Style::Field, 62, 0, {68, 48, 33, {kMajorHome, kLight, kQuarters, kHeld}, {kMajorRise, kLight, kEighths, kBroken}, kNoIntro, 0, 1}}},
-    {Code(kMusicForestRoad), {Style::Field, 67, 6, {71, 46, 32, {kMajorWalk, kHandDrums, kSyncopated, kBroken}, {kMajorSway, kLight, kQuarters, kHeld}, kBassIn, 0, 1.15f}}},
-    {Code(kMusicMountainPass), {Style::Field, 60, -8, {69, 49, 43, {kMajorSway, kHalftime, kHalves, kHeld}, {kMajorHome, kLight, kOctaves, kPulse}, kSwell, 0, 1.17f}}},
+    {Code(kMusicForestRoad), {Style::Field, 67, 6, {71, 46, 32, {kMajorWalk, kHandDrums, kSyncopated, kBroken}, {kMajorHymn, kLight, kQuarters, kHeld}, kBassIn, 0, 1.15f}}},
+    {Code(kMusicMountainPass), {Style::Field, 60, -8, {69, 49, 43, {kMajorSway, kHalftime, kHalves, kHeld}, {kMajorLift, kLight, kOctaves, kPulse}, kSwell, 0, 1.17f}}},
     // The caves: mallets and bells over a warm pad, no beat but drips and far drums.
     {Code(kMusicCave), {Style::Cave, 57, 0, {11, 89, 35, {kMinorHome, kNoDrums, kQuarters, kHeld}, {kMinorPedal, kNoDrums, kHalves, kBroken}, kNoIntro, 0, 1}}},
     {Code(kMusicCaverns), {Style::Cave, 60, 6, {12, 95, 33, {kMinorFall, kNoDrums, kHalves, kBroken}, {kMinorStep, kWoodBlocks, kQuarters, kHeld}, kSwell, 0, 1.17f}}},
-    {Code(kMusicBeforeTheLastFight), {Style::Cave, 55, -6, {14, 91, 38, {kMinorPairs, kNoDrums, kPedal, kHeld}, {kMinorClimb, kTaiko, kHalves, kPulse}, kBassIn, 0, 0.88f}}},
-    // The sea: squeeze-box and guitars.
+    {Code(kMusicBeforeTheLastFight), {Style::Cave, 55, -6, {14, 91, 38, {kMinorPairs, kNoDrums, kPedal, kHeld}, {kMinorHaunt, kTaiko, kHalves, kPulse}, kBassIn, 0, 0.88f}}},
+    // The sea: the island's harmonica over guitars; the ship's fiddle over the squeeze-box, rolling.
     {Code(kMusicIsland), {Style::Ship, 65, -4, {22, 25, 32, {kMajorSway, kHandDrums, kSyncopated, kHeld}, {kMajorWalk, kLight, kQuarters, kBroken}, kDrumsIn, 0, 0.96f}}},
-    {Code(kMusicShip), {Style::Ship, 62, 0, {21, 24, 32, {kMajorHome, kGallop, kQuarters, kHeld}, {kMajorRise, kLight, kHalves, kPulse}, kNoIntro, 0, 1}}},
+    {Code(kMusicShip), {Style::Ship, 62, -10, {110, 21, 32, {kMajorSea, kGallop, kOctaves, kHeld}, {kMajorCircle, kHandDrums, kHalves, kBroken}, kDrumsIn, 0, 1}}},
     // The castles and strongholds: organs, horn and harpsichord over strings, marching.
     {Code(kMusicPrologueAlarm), {Style::Castle, 55, 20, {19, 48, 34, {kMinorClimb, kMarch, kEighths, kHeld}, {kMinorPairs, kRock, kOctaves, kPulse}, kDrumsIn, 0, 0.86f}}},
-    {Code(kMusicLastHall), {Style::Castle, 58, -10, {19, 52, 38, {kMinorPedal, kHalftime, kHalves, kHeld}, {kMinorFall, kLight, kQuarters, kBroken}, kSwell, 0, 1.08f}}},
-    {Code(kMusicTower), {Style::Castle, 62, 6, {6, 49, 34, {kMinorStep, kLight, kOctaves, kBroken}, {kMinorAeolian, kHalftime, kQuarters, kHeld}, kBassIn, 0, 1.08f}}},
-    {Code(kMusicStronghold), {Style::Castle, 60, 0, {60, 49, 34, {kMinorHome, kTaiko, kQuarters, kHeld}, {kMinorClimb, kMarch, kEighths, kPulse}, kStabs, 0, 0.79f}}},
-    {Code(kMusicCastle), {Style::Castle, 57, 10, {20, 48, 32, {kMinorAeolian, kLight, kSyncopated, kHeld}, {kMinorStep, kMarch, kHalves, kBroken}, kNoIntro, 0, 0.73f}}},
+    {Code(kMusicLastHall), {Style::Castle, 58, -10, {19, 48, 43, {kMinorSway, kHalftime, kHalves, kHeld}, {kMinorDescent, kLight, kQuarters, kBroken}, kSwell, 0, 0.85f}}},
+    {Code(kMusicTower), {Style::Castle, 62, 6, {6, 49, 34, {kMinorAscent, kLight, kOctaves, kBroken}, {kMinorAeolian, kHalftime, kQuarters, kHeld}, kBassIn, 0, 1.08f}}},
+    {Code(kMusicStronghold), {Style::Castle, 60, 0, {60, 49, 34, {kMinorHome, kTaiko, kQuarters, kHeld}, {kMinorAscent, kMarch, kEighths, kPulse}, kStabs, 0, 0.79f}}},
+    {Code(kMusicCastle), {Style::Castle, 57, 10, {20, 48, 32, {kMinorDrone, kLight, kSyncopated, kHeld}, {kMinorStep, kMarch, kHalves, kBroken}, kNoIntro, 0, 0.73f}}},
     // The story's scenes: the piano over strings or choir, the fire's violin and cello driven by drums.
-    {Code(kMusicEvent), {Style::Event, 57, 0, {0, 49, 32, {kMinorHome, kNoDrums, kQuarters, kHeld}, {kMinorAeolian, kNoDrums, kHalves, kPulse}, kNoIntro, 0, 1}}},
-    {Code(kMusicPrologueAftermath), {Style::Event, 60, -6, {0, 52, 32, {kMinorFall, kNoDrums, kHalves, kBroken}, {kMinorPairs, kNoDrums, kQuarters, kHeld}, kSwell, 0, 1.04f}}},
-    {Code(kMusicBurningHouse), {Style::Event, 62, 20, {40, 48, 42, {kMinorClimb, kNoDrums, kEighths, kPulse}, {kMinorStep, kTaiko, kOctaves, kHeld}, kBassIn, 0, 0.64f}}},
+    {Code(kMusicEvent), {Style::Event, 57, 0, {0, 49, 32, {kMinorHaunt, kNoDrums, kQuarters, kHeld}, {kMinorAeolian, kNoDrums, kHalves, kPulse}, kNoIntro, 0, 1}}},
+    {Code(kMusicPrologueAftermath), {Style::Event, 60, -6, {0, 52, 32, {kMinorLament, kNoDrums, kHalves, kBroken}, {kMinorPairs, kNoDrums, kQuarters, kHeld}, kSwell, 0, 1.04f}}},
+    {Code(kMusicBurningHouse), {Style::Event, 62, 20, {40, 48, 42, {kMinorDescent, kNoDrums, kEighths, kPulse}, {kMinorStep, kTaiko, kOctaves, kHeld}, kBassIn, 0, 0.64f}}},
 };
 // clang-format on
 
@@ -402,13 +423,15 @@ std::vector<std::uint8_t> MakeTune(const Entry& e) {
         track.insert(track.end(), {static_cast<std::uint8_t>(0xC0 | ch), static_cast<std::uint8_t>(programs[ch])});
     }
     // Channel volumes: lead over pad and bass, drums under the lead, all scaled by the style's and
-    // the arrangement's levels.
+    // the arrangement's levels; and every channel's expression, the tunes' headroom.
     const std::pair<int, float> volumes[4] = {{kLead, 100}, {kPad, 80}, {kBass, 80}, {kDrumChannel, 100 * st.drums}};
     for (const auto& [ch, volume] : volumes) {
         PutVar(track, 0);
         track.insert(track.end(),
                      {static_cast<std::uint8_t>(0xB0 | ch), 7,
                       static_cast<std::uint8_t>(std::min(127L, std::lround(volume * st.level * arr.level)))});
+        PutVar(track, 0);
+        track.insert(track.end(), {static_cast<std::uint8_t>(0xB0 | ch), 11, kTuneExpression});
     }
     int last = 0;
     for (const Ev& x : ev) {
@@ -431,7 +454,9 @@ std::vector<std::uint8_t> MakeTune(const Entry& e) {
 namespace {
 
 constexpr int kRate = 22050;
-constexpr float kEffectPeak = 0.7f;  // of full scale: -3 dBFS
+// Of full scale: -11 dBFS, as loud as the tunes, so that the loudest moments (two copies of an
+// effect over others and the tune) stay below -1 dBFS at the mixer.
+constexpr float kEffectPeak = 0.28f;
 
 Bytes Wav(const std::vector<float>& s) {
     auto le = [](Bytes& b, std::uint32_t v, int n) {
@@ -493,7 +518,7 @@ std::vector<std::uint8_t> MakeEffect(const Entry& e) {
         s[i] = d.gain * env * (d.noise * low * 2 + d.tone * tone);
     }
     // Headroom: a loud effect is turned down whole (never cut off at full scale), so that it
-    // peaks near -3 dBFS like the tunes.
+    // peaks near -11 dBFS like the tunes.
     float peak = 0;
     for (float v : s) peak = std::max(peak, std::fabs(v));
     if (peak > kEffectPeak)
@@ -506,6 +531,7 @@ std::vector<std::uint8_t> MakeEffect(const Entry& e) {
 namespace {
 
 constexpr int kSongSeconds = 360, kSongRate = 22050;
+constexpr float kSongPeak = 0.2f;           // of full scale
 constexpr double kSongBar = 4 * 60.0 / 72;  // 72 beats a minute, four to the bar
 constexpr double kTwoPi = 6.283185307179586;
 
@@ -646,14 +672,15 @@ std::vector<std::uint8_t> MakeSong() {
     const int n = kSongSeconds * kSongRate;
     std::vector<float> s(n, 0.0f);
     for (const SongNote& note : WriteSong()) Play(s, note);
-    // A slow start and a last fade into the carry-over screens, then the whole song turned to -6 dBFS.
+    // A slow start and a last fade into the carry-over screens, then the whole song turned to -14 dBFS,
+    // 8 dB down like the tunes and the effects, so that it keeps its loudness beside them.
     float peak = 0;
     for (int i = 0; i < n; ++i) {
         double t = double(i) / kSongRate;
         s[i] *= static_cast<float>(std::min({1.0, t / 3.0, (kSongSeconds - t) / 10.0}));
         peak = std::max(peak, std::fabs(s[i]));
     }
-    for (float& v : s) v *= 0.5f / std::max(peak, 1e-6f);
+    for (float& v : s) v *= kSongPeak / std::max(peak, 1e-6f);
 
     vorbis_info vi;
     vorbis_info_init(&vi);

@@ -1,4 +1,5 @@
 // replay SCRIPT [--game DIR] [--out DIR] [--sums FILE] [--pieces FILE] [--compare FILE] [--state FILE]
+//        [--sounds FILE]
 // Runs the game headless as the script plays it; see README.md.
 #include <algorithm>
 #include <cstdint>
@@ -39,7 +40,7 @@ bool WriteText(const std::string& path, const std::string& text) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: replay SCRIPT [--game DIR] [--out DIR] [--sums FILE] [--pieces FILE] [--compare FILE]"
-                 " [--state FILE]\n");
+                 " [--state FILE] [--sounds FILE]\n");
     return 2;
 }
 
@@ -89,7 +90,7 @@ void GrowHeapOnce() {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     GrowHeapOnce();
-    std::string scriptPath = argv[1], sums, piecesPath, compare, statePath;
+    std::string scriptPath = argv[1], sums, piecesPath, compare, statePath, soundsPath;
     ReplayOptions options;
     for (int i = 2; i < argc; ++i) {
         std::string arg = argv[i];
@@ -107,6 +108,8 @@ int main(int argc, char** argv) {
             compare = value;
         else if (arg == "--state")
             statePath = value;
+        else if (arg == "--sounds")
+            soundsPath = value;
         else
             return Usage();
     }
@@ -128,6 +131,7 @@ int main(int argc, char** argv) {
         options.stored = &stored;
     }
     options.recordPieces = !piecesPath.empty();
+    options.recordSounds = !soundsPath.empty();
     // Shots into a folder that is not there yet would all be lost.
     std::error_code folderError;
     std::filesystem::create_directories(options.outFolder, folderError);
@@ -136,6 +140,7 @@ int main(int argc, char** argv) {
     const bool shotsLost = ReportLostShots(script, options, result);
     if (!sums.empty() && !WriteText(sums, ChecksumText(result.checksums))) return 2;
     if (!piecesPath.empty() && !WriteText(piecesPath, result.pieces)) return 2;
+    if (!soundsPath.empty() && !WriteText(soundsPath, result.sounds)) return 2;
     if (!statePath.empty()) {
         if (!WriteText(statePath, result.finalState)) return 2;
     } else {

@@ -8,9 +8,11 @@
 #include "bosses/boss_table.h"
 #include "engine/reset.h"
 #include "engine/text.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/sound_control.h"
 #include "shell/app.h"
 #include "state.h"
 #include "state/event_flags.h"
@@ -50,6 +52,7 @@ ReplayResult RunReplay(const ReplayScript& script, const ReplayOptions& options)
     headless::Reset();
     headless::KeepRecords(false);  // a long run keeps only the state and the shots it asks for
     ResetGameState();
+    headless::KeepSoundCues(options.recordSounds);
     headless::SetFrameLimit(script.frames + 100);
     FileSetRoot(options.gameFolder);
     if (script.answers.empty()) headless::QueueDialogAnswer(false);
@@ -126,6 +129,7 @@ ReplayResult RunReplay(const ReplayScript& script, const ReplayOptions& options)
         if (watchPieces) notePieces(result.checksums.back());
     }
     result.finalState = GameStateDump();
+    if (options.recordSounds) result.sounds = headless::SoundCues() + std::to_string(ClockNowMs()) + " end\n";
     headless::SetFrameHook(nullptr);
     return result;
 }

@@ -12,6 +12,7 @@ struct ReplayOptions {
     std::string outFolder = ".";        // where screenshots go
     const StoredRun* stored = nullptr;  // a stored run to set this one against, if any
     bool recordPieces = false;          // write the pieces file of this run into ReplayResult::pieces
+    bool recordSounds = false;          // write the sound cues of this run into ReplayResult::sounds
 };
 
 struct ReplayResult {
@@ -22,6 +23,7 @@ struct ReplayResult {
     std::vector<std::string> shotsWritten;
     std::string differingPieces;  // at the first frame unlike the stored run's, the pieces that differ
     std::string pieces;           // the pieces file, when recorded
+    std::string sounds;           // the sound cues, when recorded, closed by an "MS end" line
 };
 
 ReplayResult RunReplay(const ReplayScript& script, const ReplayOptions& options);

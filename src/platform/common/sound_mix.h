@@ -43,8 +43,9 @@ struct SoundVoice {
 };
 
 // At most this many instances of one effect sound at once: the game starts some effects on every
-// tick, and more copies of one sound only make it louder and starve the others.
-constexpr int kMaxInstancesPerSound = 8;
+// tick (the fortress's explosions, a boss's stroke twice in one tick), and copies started together
+// add up to a louder copy that clips the mix; two still let a sound overlap itself.
+constexpr int kMaxInstancesPerSound = 2;
 
 // The voice a new instance of `sound` takes: its own oldest instance once it has `cap` of them,
 // else a free voice, else the oldest voice of all. -1 only when there are no voices.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/common/sound_mix.h"
 #include "platform/debug.h"
 #include "platform/files.h"
@@ -46,6 +47,8 @@ struct SoundState {
     SoundId primary = 0;
     int primarySlot = -1;
     std::string media;
+    bool keepCues = false;
+    std::string cues;
 };
 
 SoundState& H() {
@@ -78,6 +81,10 @@ void Collect() {
 
 std::string Describe(const char* what, int slot, const Sound& s) {
     return std::string(what) + " slot=" + std::to_string(slot) + " " + s.file + " " + KindName(s.kind);
+}
+
+void Cue(const std::string& what) {
+    if (H().keepCues) H().cues += std::to_string(ClockNowMs()) + " " + what + "\n";
 }
 
 }  // namespace
@@ -118,6 +125,9 @@ int LiveSounds() {
     return n;
 }
 
+void KeepSoundCues(bool on) { H().keepCues = on; }
+const std::string& SoundCues() { return H().cues; }
+
 void ResetSoundAndText() {
     H() = SoundState{};
     ResetText();
@@ -156,9 +166,12 @@ bool SoundLoaderStart() {
 
 void SoundShutdown() {
     headless::Record("SoundShutdown");
-    bool device = H().device;
-    H() = SoundState{};
-    H().device = device;
+    // The device and the cues written down belong to the test, not to the sound system.
+    SoundState fresh;
+    fresh.device = H().device;
+    fresh.keepCues = H().keepCues;
+    fresh.cues = std::move(H().cues);
+    H() = std::move(fresh);
 }
 
 SoundId SoundLoad(const char* gamePath, SoundKind kind, int slot) {
@@ -207,6 +220,7 @@ void SoundPlayPrimary(SoundId id, int slot) {
     const Sound* s = Find(id);
     if (!s) return;
     if (headless::Recording()) headless::Record(Describe("SoundPlay primary", slot, *s));
+    Cue(std::string("primary ") + KindName(s->kind) + " " + s->file);
     H().primary = id;
     H().primarySlot = slot;
     Collect();
@@ -217,6 +231,7 @@ void SoundPlaySecondary(SoundId id, SoundPath path, int slot) {
     if (!s) return;
     if (headless::Recording())
         headless::Record(Describe("SoundPlay secondary", slot, *s) + " path=" + std::to_string(path));
+    Cue(std::string("secondary ") + KindName(s->kind) + " " + s->file);
     SoundVoice mix[kVoices];
     for (int i = 0; i < kVoices; ++i) mix[i] = H().voices[i].mix;
     int v = PickSoundVoice(mix, kVoices, id, kMaxInstancesPerSound);
@@ -226,6 +241,7 @@ void SoundPlaySecondary(SoundId id, SoundPath path, int slot) {
 
 void SoundStopAll() {
     headless::Record("SoundStopAll");
+    Cue("stopall");
     H().primary = 0;
     for (Voice& v : H().voices) v = Voice{};
     Collect();
@@ -235,6 +251,7 @@ void SoundStop(SoundId id, int slot) {
     const Sound* s = Find(id);
     if (!s) return;
     if (headless::Recording()) headless::Record(Describe("SoundStop", slot, *s));
+    Cue("stop " + s->file);
     if (H().primary == id) H().primary = 0;
     for (Voice& v : H().voices) {
         if (v.mix.sound == id) v = Voice{};
@@ -249,10 +266,12 @@ void MediaPlay(const char* gamePath) {
     bool playable = readable && SniffSound(head.data(), head.size()) == kContentSampled;
     if (!playable) FileReportLoadFailure(gamePath, readable ? "not a sampled sound" : why);
     headless::Record(std::string("MediaPlay ") + gamePath + (playable ? "" : " unplayable"));
+    if (playable) Cue(std::string("media ") + gamePath);
     H().media = playable ? gamePath : "";
 }
 
 void MediaStop() {
     headless::Record("MediaStop");
+    if (!H().media.empty()) Cue("mediastop");
     H().media.clear();
 }

@@ -29,6 +29,12 @@ std::string PlayingMedia();
 // Sounds still alive: held by a slot or playing.
 int LiveSounds();
 
+// While kept, every start and stop of a sound is written down with the clock's millisecond, one
+// line each, for the real mixer to play again: "MS primary|secondary music|effect FILE",
+// "MS stop FILE", "MS stopall", "MS media FILE", "MS mediastop".
+void KeepSoundCues(bool on);
+const std::string& SoundCues();
+
 // Back to a fresh process's sound state, and the text's with it (part of Reset()).
 void ResetSoundAndText();
 
