@@ -16,6 +16,7 @@
 #include "figures.h"
 #include "menu_screens.h"
 #include "sheet_kit.h"
+#include "state/map_layers.h"
 #include "town_screens.h"
 
 namespace datagen {
@@ -470,9 +471,54 @@ void StepsDown(Canvas& c, int x, int y) {
     c.Rect(fx + 1, fy, fx + 31, fy + 3, Shade(Stone, 1.2f));  // the worn lip at the floor's edge
 }
 
+// A way on in the face of a wall, two tiles high where an exit leads on: `arch` a stone portal
+// into a passage with daylight at its far end (walls of rock, stone and the castle's), else a timber
+// doorway standing open on the light outside (the towers' walls). Each tile fills its cell, so the
+// portal sits the same in any wall. Painted whole, then cut into its upper and lower tile.
+void WayOn(Canvas& c, int upper, int lower, bool arch) {
+    Canvas w(32, 64);
+    if (arch) {
+        w.Rect(0, 0, 32, 64, Shade(Stone, 0.85f));
+        for (float y = 0; y < 64; y += 8) {  // the portal's courses
+            w.Rect(0, y, 32, y + 1, Shade(Stone, 0.6f));
+            const float x = (static_cast<int>(y) / 8) % 2 ? 10 : 22;
+            w.Rect(x, y, x + 1, y + 8, Shade(Stone, 0.6f));
+        }
+        w.Circle(16, 22, 14, Stone);
+        w.Rect(2, 22, 30, 64, Stone);
+        for (int k = 0; k < 7; ++k) {  // the joints of the arch's stones
+            const float a = 3.14159f * (k + 0.5f) / 7.0f;
+            w.Line({16 - 10 * std::cos(a), 22 - 10 * std::sin(a)}, {16 - 14 * std::cos(a), 22 - 14 * std::sin(a)}, 1,
+                   Shade(Stone, 0.7f));
+        }
+        w.Poly({{13, 6}, {19, 6}, {18, 12}, {14, 12}}, Shade(Stone, 1.2f));  // the keystone
+        w.Circle(16, 22, 10, Ink);
+        w.Rect(6, 22, 26, 64, Ink);
+        w.VGradient(8, 26, 24, 64, Ink, Shade(Night, 0.8f));
+        w.Circle(16, 44, 4, Mix(Mist, Sky, 0.4f));  // daylight at the passage's far end
+        w.Rect(12, 44, 20, 58, Mix(Mist, Sky, 0.4f));
+        w.Poly({{6, 64}, {12, 58}, {20, 58}, {26, 64}}, Mix(Earth, Sand, 0.4f));  // the floor going in
+    } else {
+        w.Rect(0, 0, 32, 64, Shade(Slate, 0.8f));
+        w.VGradient(7, 8, 25, 64, Mix(Paper, Sky, 0.3f), Mix(Paper, Gold, 0.35f));  // the light outside
+        w.Rect(7, 58, 25, 64, Mix(Leaf, Earth, 0.5f));                              // the ground out there
+        w.Poly({{7, 10}, {13, 14}, {13, 60}, {7, 64}}, Shade(Wood, 0.75f));         // the leaf swung in
+        w.Rect(11, 34, 13, 38, Gold);
+        w.Rect(1, 6, 7, 64, Bark), w.Rect(25, 6, 31, 64, Bark);  // the posts
+        w.Rect(0, 1, 32, 8, Wood), w.Rect(0, 7, 32, 8, Shade(Wood, 0.7f));
+        w.Rect(3, 60, 29, 64, Stone);  // the sill
+    }
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const int cell = y < 32 ? upper : lower;
+            c.Set((cell % 8) * 32 + x, (cell / 8) * 32 + y % 32, w.Get(x, y));
+        }
+}
+
 void GroundAtlas(Canvas& c) {
     // Codes 0-3 village, 5 fence (open), 6 ladder and 7 vine (open, climbable), 8-15 cave and walls,
-    // 16-23 ship and shore, 25-30 tower, 31 steps down, 32-37 castle. 4, 24 and 38 up are never drawn.
+    // 16-23 ship and shore, 25-30 tower, 31 steps down, 32-37 castle, 38-39 and 41-42 the ways on
+    // through walls. 4, 24, 40 and 43 up are never drawn.
     const TileDef tiles[] = {
         {0, Tile::GrassTop, Leaf},
         {1, Tile::Earth, Earth},
@@ -512,6 +558,8 @@ void GroundAtlas(Canvas& c) {
     };
     for (const TileDef& t : tiles) PaintTile(c, (t.code % 8) * 32, (t.code / 8) * 32, t.style, t.base, t.code + 1);
     StepsDown(c, (31 % 8) * 32, (31 / 8) * 32);
+    WayOn(c, kGroundWayArchTop, kGroundWayArchFoot, true);
+    WayOn(c, kGroundWayDoorTop, kGroundWayDoorFoot, false);
 }
 
 enum class Prop {
