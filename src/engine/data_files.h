@@ -95,6 +95,15 @@ inline constexpr const char* kPictureBackdropGatedVillage = "DATA/B09.html";  //
 inline constexpr const char* kPictureBackdropArena = "DATA/B10.html";         // backdrop: the arena
 inline constexpr const char* kPictureBackdropWildHills = "DATA/B14.html";     // backdrop: the wild hills
 inline constexpr const char* kPictureBackdropStronghold = "DATA/B15.html";    // backdrop: the prologue's stronghold
+inline constexpr const char* kPictureBackdropRoom = "DATA/B22.html";          // backdrop: inside a town house
+inline constexpr const char* kPictureBackdropTowerHall = "DATA/B23.html";     // backdrop: inside a tower
+inline constexpr const char* kPictureBackdropMarsh = "DATA/B24.html";         // backdrop: the marsh under grey skies
+inline constexpr const char* kPictureBackdropMarshDusk = "DATA/B25.html";     // backdrop: the marsh at dusk
+inline constexpr const char* kPictureBackdropMarshRedSky = "DATA/B26.html";   // backdrop: the marsh under the red sky
+inline constexpr const char* kPictureBackdropSandFort = "DATA/B27.html";      // backdrop: the fort on the white sand
+inline constexpr const char* kPictureBackdropSandFortRedSky = "DATA/B28.html";  // backdrop: the same under the red sky
+inline constexpr const char* kPictureBackdropCastleTown = "DATA/B29.html";    // backdrop: the castle town
+inline constexpr const char* kPictureBackdropHighwaySeaLight = "DATA/B30.html";  // backdrop: the highway by the sea light
 
 // The loading pictures, and the fade.
 inline constexpr const char* kPictureLoadingRoad = "DATA/L01.html";             // loading: the road
