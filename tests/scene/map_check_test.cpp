@@ -89,7 +89,7 @@ std::map<int, std::set<Cell>> SaveSpots() {
 }
 
 const std::set<int> kEmptyObjectLayers = {0,  34, 38, 54, 56, 58,  60,  64,  66,  70,  76,
-                                          78, 82, 90, 94, 98, 100, 102, 110, 116, 120, 126, 132};
+                                          78, 82, 90, 94, 98, 100, 102, 110, 120, 126, 132};
 
 struct LayerFile {
     std::string name;

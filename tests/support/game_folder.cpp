@@ -56,7 +56,10 @@ std::string MakeGameFolder() {
          {kPictureBackdropHighwayDay, kPictureBackdropHighwayDusk, kPictureBackdropIsland, kPictureBackdropShip,
           kPictureBackdropForest, kPictureBackdropCaves, kPictureBackdropDarkSky, kPictureBackdropLastCastle,
           kPictureBackdropGatedVillage, kPictureBackdropArena, kPictureFarmhouseFire, kPictureGroundTiles,
-          kPictureObjectTiles, kPictureBackdropWildHills, kPictureBackdropStronghold})
+          kPictureObjectTiles, kPictureBackdropWildHills, kPictureBackdropStronghold, kPictureBackdropRoom,
+          kPictureBackdropTowerHall, kPictureBackdropMarsh, kPictureBackdropMarshDusk, kPictureBackdropMarshRedSky,
+          kPictureBackdropSandFort, kPictureBackdropSandFortRedSky, kPictureBackdropCastleTown,
+          kPictureBackdropHighwaySeaLight})
         WritePicture(root + "/" + path, 8, 0xFF8080C0);
     for (const char* path :
          {kPictureLoadingRoad, kPictureLoadingIsland, kPictureLoadingCave, kPictureLoadingPrologue, kPictureLoadingShip,
