@@ -365,7 +365,8 @@ enum class Tile {
     Sand,
     Metal,
     Grate,
-    Carpet
+    Carpet,
+    Floating
 };
 
 struct TileDef {
@@ -450,6 +451,16 @@ void PaintTile(Canvas& c, int x, int y, Tile t, Color base, int seed) {
             c.Rect(x + k * 8, y, x + k * 8 + 3, y + 32, base);
             c.Rect(x, y + k * 8, x + 32, y + k * 8 + 3, base);
         }
+        break;
+    case Tile::Floating:  // a slab of the castle's stone held up by the 虚's power: gilt rim, tapering keel, a glow below
+        c.Poly({{float(x), y + 12.0f}, {x + 32.0f, y + 12.0f}, {x + 24.0f, y + 24.0f}, {x + 8.0f, y + 24.0f}}, dark);
+        c.Poly({{x + 8.0f, y + 24.0f}, {x + 24.0f, y + 24.0f}, {x + 17.0f, y + 29.0f}, {x + 15.0f, y + 29.0f}},
+               Shade(dark, 0.8f));
+        c.Rect(x, y, x + 32, y + 12, base);
+        c.Rect(x, y, x + 32, y + 3, Gold);
+        c.Rect(x, y + 10, x + 32, y + 12, Shade(Gold, 0.7f));
+        for (int k = 0; k < 3; ++k) c.Rect(x + 5 + k * 10, y + 5, x + 8 + k * 10, y + 8, Mix(Violet, Rose, 0.5f));
+        c.Rect(x + 12, y + 30, x + 20, y + 32, Mix(Violet, Rose, 0.4f));
         break;
     case Tile::Carpet:
         c.Rect(x, y, x + 32, y + 32, Shade(Slate, 0.8f)), c.Rect(x, y, x + 32, y + 10, base),
@@ -553,7 +564,7 @@ void GroundAtlas(Canvas& c) {
         {33, Tile::Block, Ash},
         {34, Tile::Brick, Shade(Violet, 0.7f)},
         {35, Tile::Carpet, Red},
-        {36, Tile::Metal, Gold},
+        {36, Tile::Floating, Shade(Violet, 0.55f)},
         {37, Tile::Grate, Iron},
     };
     for (const TileDef& t : tiles) PaintTile(c, (t.code % 8) * 32, (t.code / 8) * 32, t.style, t.base, t.code + 1);
