@@ -846,9 +846,11 @@ std::optional<WayOnCell> WayOnOf(const MapExit& e) {
     int side = 0, face = 0;
     for (int d = 1; d <= kWallSearch && !side; ++d) {
         if (WallColumn(first - d)) {
-            side = -1, face = first - d;
+            side = -1;
+            face = first - d;
         } else if (WallColumn(last + d)) {
-            side = 1, face = last + d;
+            side = 1;
+            face = last + d;
         }
     }
     if (!side || face < 0 || face >= kLayerColumns) return std::nullopt;

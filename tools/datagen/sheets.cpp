@@ -515,8 +515,10 @@ void WayOn(Canvas& c, int upper, int lower, bool arch) {
         w.Rect(7, 58, 25, 64, Mix(Leaf, Earth, 0.5f));                              // the ground out there
         w.Poly({{7, 10}, {13, 14}, {13, 60}, {7, 64}}, Shade(Wood, 0.75f));         // the leaf swung in
         w.Rect(11, 34, 13, 38, Gold);
-        w.Rect(1, 6, 7, 64, Bark), w.Rect(25, 6, 31, 64, Bark);  // the posts
-        w.Rect(0, 1, 32, 8, Wood), w.Rect(0, 7, 32, 8, Shade(Wood, 0.7f));
+        w.Rect(1, 6, 7, 64, Bark);  // the posts and the lintel
+        w.Rect(25, 6, 31, 64, Bark);
+        w.Rect(0, 1, 32, 8, Wood);
+        w.Rect(0, 7, 32, 8, Shade(Wood, 0.7f));
         w.Rect(3, 60, 29, 64, Stone);  // the sill
     }
     for (int y = 0; y < 64; ++y)
