@@ -22,8 +22,8 @@ const Look kCharger{Skin, Hair, Blood, Iron, Slate, Ash, HairStyle::Helmet, kCle
 // The fortress's guards, let loose on the heroine in the first maps: the fortress's red coats under
 // pale iron helmets, so they stand out against its dark walls and from her, and two of them side by
 // side show two helmets.
-const Look kRoamer{Skin, Ink, Mix(Blood, Red, 0.35f), Ash, Iron, Mist, HairStyle::Helmet, kClear, Gear::Dagger, 1,
-                   Shade(Blood, 0.7f)};
+const Look kRoamer{Skin,         Ink, Mix(Blood, Red, 0.35f), Ash, Iron, Mist, HairStyle::Helmet, kClear,
+                   Gear::Dagger, 1,   Shade(Blood, 0.7f)};
 // The two bosses of this sheet, as the cast has them everywhere.
 const Look& kIntruder = LookOf(Who::Kageboushi);
 const Look& kMasked = LookOf(Who::Hoozuki);

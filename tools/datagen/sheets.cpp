@@ -452,7 +452,7 @@ void PaintTile(Canvas& c, int x, int y, Tile t, Color base, int seed) {
             c.Rect(x, y + k * 8, x + 32, y + k * 8 + 3, base);
         }
         break;
-    case Tile::Floating:  // a slab of the castle's stone held up by the 虚's power: gilt rim, tapering keel, a glow below
+    case Tile::Floating:  // castle stone held up by the 虚's power: a gilt rim, a tapering keel, a glow below
         c.Poly({{float(x), y + 12.0f}, {x + 32.0f, y + 12.0f}, {x + 24.0f, y + 24.0f}, {x + 8.0f, y + 24.0f}}, dark);
         c.Poly({{x + 8.0f, y + 24.0f}, {x + 24.0f, y + 24.0f}, {x + 17.0f, y + 29.0f}, {x + 15.0f, y + 29.0f}},
                Shade(dark, 0.8f));
@@ -1024,7 +1024,11 @@ void Room(Canvas& c, Rng& rng, int w, int h) {
     const float sx = bay * 1.5f;
     c.Rect(sx - 22, h * 0.36f, sx + 22, h * 0.78f, Mix(Moss, Paper, 0.5f));
     c.Rect(sx - 16, h * 0.39f, sx + 16, h * 0.74f, White);
-    c.Poly({{sx - 14, h * 0.62f}, {sx - 4, h * 0.48f}, {sx + 6, h * 0.58f}, {sx + 14, h * 0.52f}, {sx + 14, h * 0.66f},
+    c.Poly({{sx - 14, h * 0.62f},
+            {sx - 4, h * 0.48f},
+            {sx + 6, h * 0.58f},
+            {sx + 14, h * 0.52f},
+            {sx + 14, h * 0.66f},
             {sx - 14, h * 0.66f}},
            Mix(Slate, White, 0.4f));
     c.Rect(sx - 24, h * 0.35f, sx + 24, h * 0.37f, Bark);
@@ -1063,7 +1067,7 @@ void TowerHall(Canvas& c, Rng& rng, int w, int h) {
         c.Poly({{x - 14, h * 0.28f}, {x, h * 0.22f}, {x + 14, h * 0.28f}}, Shade(Slate, 0.45f));
     }
     for (int k = 0; k <= 3; ++k) c.Rect(k * bay - 10, 0, k * bay + 10, h, Bark);  // the posts
-    c.Rect(0, h * 0.08f, w, h * 0.14f, Shade(Bark, 0.85f));                      // the beams of the floor above
+    c.Rect(0, h * 0.08f, w, h * 0.14f, Shade(Bark, 0.85f));                       // the beams of the floor above
     for (float x = 0; x < w; x += 32) c.Rect(x, h * 0.14f, x + 12, h * 0.17f, Shade(Bark, 0.6f));
     for (int k = 0; k < 3; ++k) {  // the torches between the windows
         const float x = bay * (k + 1) - 30, y = h * 0.5f;
@@ -1088,8 +1092,8 @@ void SandFort(Canvas& c, const Scene& s, Rng& rng, int w, int h, float ground) {
     const Color wall = Mix(Paper, Stone, 0.35f), dark = Shade(wall, 0.72f), roof = Shade(Slate, 0.6f);
     const float top = h * 0.46f;
     c.Rect(0, top, w, ground, wall);
-    for (float y = top + 14; y < ground; y += 14) c.Rect(0, y, w, y + 1, dark);  // the courses
-    for (float x = 0; x < w; x += 28) c.Rect(x, top - 10, x + 16, top, wall);  // the battlements
+    for (float y = top + 14; y < ground; y += 14) c.Rect(0, y, w, y + 1, dark);    // the courses
+    for (float x = 0; x < w; x += 28) c.Rect(x, top - 10, x + 16, top, wall);      // the battlements
     for (float x = 30; x < w; x += 90) c.Rect(x, top + 30, x + 6, top + 44, Ink);  // the loopholes
     // Corner towers with two roofs each.
     for (float tx : {w * 0.08f, w * 0.84f}) {
@@ -1382,7 +1386,8 @@ const std::map<std::string_view, Scene, std::less<>>& Scenes() {
         {Code(kPictureBackdropMarshRedSky),
          {Blood, Ink, Shade(Violet, 0.5f), Shade(Mix(Moss, Blood, 0.5f), 0.5f), Feature::Marsh, true, 44}},
         {Code(kPictureBackdropSandFort), {Sky, Mist, Teal, Sand, Feature::SandFort, false, 45}},
-        {Code(kPictureBackdropSandFortRedSky), {Blood, Ink, Shade(Violet, 0.5f), Sand, Feature::SandFort, true, 46, true}},
+        {Code(kPictureBackdropSandFortRedSky),
+         {Blood, Ink, Shade(Violet, 0.5f), Sand, Feature::SandFort, true, 46, true}},
         {Code(kPictureBackdropCastleTown),
          {Mix(Sky, Ice, 0.4f), Mix(Rose, Paper, 0.6f), Moss, Leaf, Feature::CastleTown, false, 47}},
         {Code(kPictureBackdropHighwaySeaLight),
