@@ -103,8 +103,7 @@ inline constexpr const char* kPictureBackdropMarshRedSky = "DATA/B26.html";     
 inline constexpr const char* kPictureBackdropSandFort = "DATA/B27.html";        // backdrop: the fort on the white sand
 inline constexpr const char* kPictureBackdropSandFortRedSky = "DATA/B28.html";  // backdrop: the same under the red sky
 inline constexpr const char* kPictureBackdropCastleTown = "DATA/B29.html";      // backdrop: the castle town
-inline constexpr const char* kPictureBackdropHighwaySeaLight =
-    "DATA/B30.html";  // backdrop: the highway by the sea light
+inline constexpr const char* kPictureBackdropHighwaySeaLight = "DATA/B30.html";  // backdrop: the highway, sea light
 
 // The loading pictures, and the fade.
 inline constexpr const char* kPictureLoadingRoad = "DATA/L01.html";             // loading: the road
