@@ -7,7 +7,7 @@
 
 struct PlatformWindow;
 
-constexpr int kBackgroundCount = 24;
+constexpr int kBackgroundCount = 29;
 
 extern std::uint8_t g_BackgroundIndex;                  // the background of the current map
 extern Texture g_BackgroundTextures[kBackgroundCount];  // loaded once with the field pictures

@@ -79,13 +79,24 @@ constexpr UnlockStep kUnlockSteps[] = {
     {kFlagAwakeInTheDark, 1},
 };
 
+// Index 9 is the highway once the curse is cut, 20 to 22 蛇ヶ淵's stages; 24 on are the places
+// whose pictures the first 24 lack: the house rooms, the towers, the fort and the castle town.
 const char* const kBackgroundFiles[kBackgroundCount] = {
-    kPictureBackdropArena,   kPictureBackdropStronghold,  kPictureBackdropWildHills,    kPictureBackdropHighwayDay,
-    kPictureBackdropDarkSky, kPictureBackdropHighwayDay,  kPictureBackdropHighwayDusk,  kPictureBackdropHighwayDay,
-    kPictureBackdropDarkSky, kPictureBackdropIsland,      kPictureBackdropGatedVillage, kPictureBackdropShip,
-    kPictureBackdropDarkSky, kPictureBackdropIsland,      kPictureBackdropDarkSky,      kPictureBackdropForest,
-    kPictureBackdropDarkSky, kPictureBackdropCaves,       kPictureBackdropHighwayDusk,  kPictureBackdropDarkSky,
-    kPictureBackdropIsland,  kPictureBackdropHighwayDusk, kPictureBackdropDarkSky,      kPictureBackdropLastCastle,
+    kPictureBackdropArena,        kPictureBackdropStronghold,
+    kPictureBackdropWildHills,    kPictureBackdropHighwayDay,
+    kPictureBackdropDarkSky,      kPictureBackdropHighwayDay,
+    kPictureBackdropHighwayDusk,  kPictureBackdropHighwayDay,
+    kPictureBackdropDarkSky,      kPictureBackdropHighwaySeaLight,
+    kPictureBackdropGatedVillage, kPictureBackdropShip,
+    kPictureBackdropDarkSky,      kPictureBackdropIsland,
+    kPictureBackdropDarkSky,      kPictureBackdropForest,
+    kPictureBackdropDarkSky,      kPictureBackdropCaves,
+    kPictureBackdropHighwayDusk,  kPictureBackdropDarkSky,
+    kPictureBackdropMarsh,        kPictureBackdropMarshDusk,
+    kPictureBackdropMarshRedSky,  kPictureBackdropLastCastle,
+    kPictureBackdropRoom,         kPictureBackdropTowerHall,
+    kPictureBackdropSandFort,     kPictureBackdropSandFortRedSky,
+    kPictureBackdropCastleTown,
 };
 
 struct BossSheet {

@@ -1089,7 +1089,7 @@ extern const MapEntry g_MapRows72To136[] = {
      .talk = &g_Map120Talk, .runTalk = RunMap120Talk, EXITS(kMap120Exits)},
     {.map = 122, .setUp = OuterWorksSetUp<SetupEnemies122>, .betweenLayersAndHud = WhileCastleTaken<UpdateEnemies112>,
      .afterHud = WhileCastleTaken<DrawEnemies112>, EXITS(kMap122Exits)},
-    {.map = 124, .setUp = SetUpMap124, EVENTS(kMap124Events), EXITS(kMap124Exits)},
+    {.map = 124, .setUp = SetUpMap124, .beforeLayers = UpdateMap124Smoke, EVENTS(kMap124Events), EXITS(kMap124Exits)},
     {.map = 126, .setUp = SetUpMap126, EVENTS(kMap126Events), EXITS(kMap126Exits)},
     {.map = 128, .setUp = SetUpMap128, .betweenLayersAndHud = Map128Doors, EXITS(kMap128Exits)},
     {.map = 130, .setUp = SetUpMap130, .betweenLayersAndHud = UpdateEnemies114, .afterHud = DrawEnemies114,

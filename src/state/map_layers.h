@@ -29,6 +29,14 @@ extern const int g_CompiledLayerCount;
 constexpr std::uint8_t kGroundDot = 4;
 constexpr std::uint8_t kObjectDot = 0;
 constexpr int kLegendNone = -1;
+
+// The ground tiles that show a way on in the face of a wall (`C` over `D`, `F` over `G`): a stone
+// arch into a passage and an open doorway, each an upper and a lower tile, solid like the wall they
+// stand in, where an exit leads on and nowhere else.
+constexpr std::uint8_t kGroundWayArchTop = 38;
+constexpr std::uint8_t kGroundWayArchFoot = 39;
+constexpr std::uint8_t kGroundWayDoorTop = 41;
+constexpr std::uint8_t kGroundWayDoorFoot = 42;
 constexpr int LegendCode(char c, MapLayerKind kind) {
     if (c == '.') return kind == kMapLayerGround ? kGroundDot : kObjectDot;
     if (c >= '0' && c <= '9') return c - '0';

@@ -55,7 +55,7 @@ std::map<std::string, Kind> FilesTheGameLoads() {
         }
     };
     range('A', 1, 30, Kind::Picture);
-    range('B', 1, 21, Kind::Picture);
+    range('B', 1, 30, Kind::Picture);
     range('E', 1, 18, Kind::Picture);
     range('G', 0, 18, Kind::Picture);
     range('K', 1, 16, Kind::Picture);
@@ -76,9 +76,9 @@ TEST(GameData, ManifestHoldsEveryFileTheGameLoadsWithItsKind) {
     for (const Entry& e : kManifest)
         EXPECT_TRUE(listed.emplace(std::string(e.file), e.kind).second) << e.file << " listed twice";
     EXPECT_EQ(listed, expected);
-    // 138 files are named one by one; the staff roll also loads the pictures between E01 and E18;
+    // 147 files are named one by one; the staff roll also loads the pictures between E01 and E18;
     // the title's tune is also rendered ahead.
-    EXPECT_EQ(expected.size(), 138u + 16u + 1u + 1u);
+    EXPECT_EQ(expected.size(), 147u + 16u + 1u + 1u);
 }
 
 std::uint32_t Be(const std::vector<std::uint8_t>& b, std::size_t at, int n) {

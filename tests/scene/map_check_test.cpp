@@ -45,7 +45,7 @@ using testing_support::ReadyToWalk;
 
 // The codes the game's tile sheets give pictures to.
 const std::set<int> kGroundCodes = [] {
-    std::set<int> s{4, 40};
+    std::set<int> s{4, 38, 39, 40, 41, 42};
     for (int c = 0; c <= 37; ++c)
         if (c != 24) s.insert(c);
     return s;
@@ -88,8 +88,8 @@ std::map<int, std::set<Cell>> SaveSpots() {
     return spots;
 }
 
-const std::set<int> kEmptyObjectLayers = {0,  34, 38, 54, 56, 58,  60,  64,  66,  70,  74,  76,
-                                          78, 82, 90, 94, 98, 100, 102, 110, 116, 120, 126, 132};
+const std::set<int> kEmptyObjectLayers = {0,  34, 38, 54, 56, 58,  60,  64,  66,  70,  76,
+                                          78, 82, 90, 94, 98, 100, 102, 110, 120, 126, 132};
 
 struct LayerFile {
     std::string name;
@@ -818,6 +818,91 @@ TEST(MapCheck, EveryFieldMapIsWalledAtBothEnds) {
             EXPECT_TRUE(Solid(row, kLayerColumns - 1)) << "map " << map << " row " << row;
         }
     }
+}
+
+// A column she cannot pass at any height she walks at: a wall from the top of the view to the floor.
+bool WallColumn(int column) {
+    for (int row = 0; row + 1 < kMapRows; ++row)
+        if (!Solid(row, column)) return false;
+    return true;
+}
+
+// Where the way on of an exit she walks into is shown: the tile of the row she stands in, the row
+// above holding the opening's upper tile; or, before a wall one tile thick (a house's wall between
+// two rooms, whose other face is a dead end), a house door on the object layer in front of it.
+struct WayOnCell {
+    int row, column;
+    bool doorInFront;
+};
+constexpr int kWallSearch = 6;  // how far past an exit's cells a wall still closes it off
+
+// The wall an exit leads through, when one rises beside it. None where the way is open, the gate
+// stands in the wall, or the layer's own edge is the way out.
+std::optional<WayOnCell> WayOnOf(const MapExit& e) {
+    if (!WalkedTo(e) || e.upKey || e.test == ScrollTest::Anywhere || e.height == HeightTest::OutOfTheTop)
+        return std::nullopt;
+    const bool window = e.test == ScrollTest::Window || e.test == ScrollTest::WindowOpen;
+    const int first = TileOfPixel(WorldX(window ? e.b : e.a)), last = TileOfPixel(WorldX(e.a) + 31);
+    int side = 0, face = 0;
+    for (int d = 1; d <= kWallSearch && !side; ++d) {
+        if (WallColumn(first - d)) {
+            side = -1;
+            face = first - d;
+        } else if (WallColumn(last + d)) {
+            side = 1;
+            face = last + d;
+        }
+    }
+    if (!side || face < 0 || face >= kLayerColumns) return std::nullopt;
+    const int at = side < 0 ? first : last;
+    int stand = kMapRows - 2;
+    while (stand > 0 && !(!Solid(stand, at) && Solid(stand + 1, at))) --stand;
+    constexpr std::uint8_t kGate = 14;
+    if (!Solid(stand, face) || GroundCell(stand, face) == kGate) return std::nullopt;
+    if (WallColumn(face + side)) return WayOnCell{stand, face, false};
+    return WayOnCell{stand, face - side, true};
+}
+
+bool WayOnTile(std::uint8_t code) {
+    return code == kGroundWayArchTop || code == kGroundWayArchFoot || code == kGroundWayDoorTop ||
+           code == kGroundWayDoorFoot;
+}
+
+// A player tells a way on from a dead end by its look: every exit she walks into at a wall shows an
+// arch or an open door there, and those tiles stand beside exits only.
+TEST(MapCheck, EveryExitAtAWallShowsItsWayOnAndNothingElseDoes) {
+    constexpr std::uint8_t kHouseDoor = 37;
+    int shown = 0;
+    for (const MapEntry* entry : AllRows()) {
+        const int map = entry->map;
+        CopyMapLayers(map);
+        std::set<Cell> ways;
+        for (int k = 0; k < entry->exitCount; ++k) {
+            const std::optional<WayOnCell> way = WayOnOf(entry->exits[k]);
+            if (!way) continue;
+            SCOPED_TRACE("map " + std::to_string(map) + " exit " + std::to_string(k + 1) + " column " +
+                         std::to_string(way->column));
+            ++shown;
+            if (way->doorInFront) {
+                EXPECT_EQ(ObjectCell(way->row, way->column), kHouseDoor);
+                continue;
+            }
+            const std::uint8_t foot = GroundCell(way->row, way->column), top = GroundCell(way->row - 1, way->column);
+            const bool arch = foot == kGroundWayArchFoot && top == kGroundWayArchTop;
+            const bool door = foot == kGroundWayDoorFoot && top == kGroundWayDoorTop;
+            EXPECT_TRUE(arch || door) << "tiles " << int(top) << " over " << int(foot);
+            ways.insert({way->row, way->column});
+            ways.insert({way->row - 1, way->column});
+        }
+        for (int row = 0; row < kMapRows; ++row)
+            for (int column = 0; column < kLayerColumns; ++column) {
+                if (WayOnTile(GroundCell(row, column))) {
+                    EXPECT_TRUE(ways.count({row, column}))
+                        << "map " << map << ": a way on at row " << row << " column " << column << " where no exit is";
+                }
+            }
+    }
+    EXPECT_GT(shown, 70);
 }
 
 // Tiles the story's scenes rely on: map 22's pit, the walls events open on maps 46 and 60, the deck

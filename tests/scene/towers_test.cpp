@@ -17,7 +17,12 @@
 #include "scene/map_table.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
+#include "state/map_layers.h"
+#include "state/story_state.h"
+#include "state/tile_layers.h"
 #include "story/areas/maps_58_136.h"
+#include "story/events/events_45_47_southern_shore.h"
+#include "story/events/events_55_59_beyond_the_gate.h"
 #include "support/call_record.h"
 #include "support/field_scene.h"
 
@@ -289,6 +294,47 @@ TEST_F(Towers, TheOuterWorksRestartTheirMarchAtEveryMapUntilTheCastleFalls) {
     Arrive();
     EXPECT_EQ(loads(kMusicCastle), before) << "after the fall the tune plays on across the maps";
     EXPECT_EQ(g_BgmId, kTuneCastle.id);
+}
+
+// The smoke of 与市's charges hangs over 鎖の門 from the blast until she cuts the chains: not while
+// he waits for her at the gate, nor once the way into the castle is open.
+TEST_F(Towers, TheGatesSmokeHangsFromTheBlastUntilTheChainsAreCut) {
+    const auto smoke = [](std::uint8_t code) { return code == 26 || code == 27; };  // a billow, a thread
+    const auto smokeCells = [&] {
+        int n = 0;
+        for (const auto& row : g_ObjectMap)
+            for (std::uint8_t code : row) n += smoke(code);
+        return n;
+    };
+    int drawn = 0;
+    for (std::uint8_t code : CompiledObjectLayer(124)) drawn += smoke(code);
+    ASSERT_GT(drawn, 0);
+    constexpr int kCharges = 47, kChains = 56;
+    struct Case {
+        const char* when;
+        std::vector<int> flags;
+        int event, step;
+        bool smoke;
+    };
+    const Case cases[] = {
+        {"he waits at the gate", {kFlagMasterTested}, kCharges, 2, false},
+        {"the charges go off", {kFlagMasterTested}, kCharges, kGateChargesGoOffStep, true},
+        {"back at the gate with the blade", {kFlagMasterTested, kFlagChainedGatePassed}, kChains, 0, true},
+        {"the chains just cut", {kFlagMasterTested, kFlagChainedGatePassed}, kChains, kChainsCutStep, false},
+        {"the castle's way open", {kFlagMasterTested, kFlagChainedGatePassed, kFlagChainsCut}, kChains, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        ForgetGameState();
+        EnterAt(124, c.flags, -200, 288);
+        g_EventStep[c.event] = c.step;
+        Tick();
+        if (c.smoke) {
+            EXPECT_EQ(smokeCells(), drawn);
+        } else {
+            EXPECT_EQ(smokeCells(), 0);
+        }
+    }
 }
 
 // Back from the gallery she stands in the castle market a step short of its door and stays there.

@@ -52,11 +52,18 @@ std::string MakeGameFolder() {
           // the music room's
           kPictureMusicRoom, kPictureMusicRoomMarks, kPictureMusicList})
         WritePicture(root + "/" + path, 8, 0xFF808080);
-    for (const char* path :
-         {kPictureBackdropHighwayDay, kPictureBackdropHighwayDusk, kPictureBackdropIsland, kPictureBackdropShip,
-          kPictureBackdropForest, kPictureBackdropCaves, kPictureBackdropDarkSky, kPictureBackdropLastCastle,
-          kPictureBackdropGatedVillage, kPictureBackdropArena, kPictureFarmhouseFire, kPictureGroundTiles,
-          kPictureObjectTiles, kPictureBackdropWildHills, kPictureBackdropStronghold})
+    for (const char* path : {kPictureBackdropHighwayDay,   kPictureBackdropHighwayDusk,
+                             kPictureBackdropIsland,       kPictureBackdropShip,
+                             kPictureBackdropForest,       kPictureBackdropCaves,
+                             kPictureBackdropDarkSky,      kPictureBackdropLastCastle,
+                             kPictureBackdropGatedVillage, kPictureBackdropArena,
+                             kPictureFarmhouseFire,        kPictureGroundTiles,
+                             kPictureObjectTiles,          kPictureBackdropWildHills,
+                             kPictureBackdropStronghold,   kPictureBackdropRoom,
+                             kPictureBackdropTowerHall,    kPictureBackdropMarsh,
+                             kPictureBackdropMarshDusk,    kPictureBackdropMarshRedSky,
+                             kPictureBackdropSandFort,     kPictureBackdropSandFortRedSky,
+                             kPictureBackdropCastleTown,   kPictureBackdropHighwaySeaLight})
         WritePicture(root + "/" + path, 8, 0xFF8080C0);
     for (const char* path :
          {kPictureLoadingRoad, kPictureLoadingIsland, kPictureLoadingCave, kPictureLoadingPrologue, kPictureLoadingShip,

@@ -14,7 +14,8 @@ const Character& Member(Who who) {
     // gear, bulk, cloak, mask, tail).
     // clang-format off
     static const std::array<Character, static_cast<std::size_t>(Who::Count)> cast = {{
-        {"鴇羽", {Skin, Hair, Stone, Ash, Earth, Ash, HS::Ponytail}, Red, Stone, 0},
+        // In the fortress a blade's undyed robe, pale against its dark walls and the guards' red.
+        {"鴇羽", {Skin, Hair, Mix(Paper, Mist, 0.5f), Stone, Earth, Ash, HS::Ponytail}, Red, Stone, 0},
         {"鴇羽", {Skin, Hair, Red, Gold, Iron, White, HS::Ponytail}, Red, Shade(Red, 0.8f), 0},
         {"鴇羽", {Skin, Hair, Violet, Gold, Night, Rose, HS::Ponytail}, Red, Shade(Violet, 0.8f), 0},
         // Dressed as she is when she takes up the fight.

@@ -19,9 +19,11 @@ const Look kPatroller{Skin, Earth, Moss, Shade(Moss, 0.6f), Earth, Ash, HairStyl
 const Look kGuard{Skin, Hair, Slate, Stone, Iron, Ice, HairStyle::Helmet, kClear, Gear::Greatsword, 1.35f, kClear, Ink};
 const Look kGunner{Skin, Hair, Bark, Ochre, Earth, Iron, HairStyle::Helmet, kClear, Gear::Gun};
 const Look kCharger{Skin, Hair, Blood, Iron, Slate, Ash, HairStyle::Helmet, kClear, Gear::Spear};
-// The fortress's guards, let loose on the heroine in the first maps: grey iron and the fortress's red
-// cloaks, so they stand out against its dark walls.
-const Look kRoamer{Skin, Ink, Stone, Ash, Slate, Mist, HairStyle::Helmet, kClear, Gear::Dagger, 1, Blood};
+// The fortress's guards, let loose on the heroine in the first maps: the fortress's red coats under
+// pale iron helmets, so they stand out against its dark walls and from her, and two of them side by
+// side show two helmets.
+const Look kRoamer{Skin,         Ink, Mix(Blood, Red, 0.35f), Ash, Iron, Mist, HairStyle::Helmet, kClear,
+                   Gear::Dagger, 1,   Shade(Blood, 0.7f)};
 // The two bosses of this sheet, as the cast has them everywhere.
 const Look& kIntruder = LookOf(Who::Kageboushi);
 const Look& kMasked = LookOf(Who::Hoozuki);

@@ -16,6 +16,7 @@
 #include "figures.h"
 #include "menu_screens.h"
 #include "sheet_kit.h"
+#include "state/map_layers.h"
 #include "town_screens.h"
 
 namespace datagen {
@@ -364,7 +365,8 @@ enum class Tile {
     Sand,
     Metal,
     Grate,
-    Carpet
+    Carpet,
+    Floating
 };
 
 struct TileDef {
@@ -450,6 +452,16 @@ void PaintTile(Canvas& c, int x, int y, Tile t, Color base, int seed) {
             c.Rect(x, y + k * 8, x + 32, y + k * 8 + 3, base);
         }
         break;
+    case Tile::Floating:  // castle stone held up by the 虚's power: a gilt rim, a tapering keel, a glow below
+        c.Poly({{float(x), y + 12.0f}, {x + 32.0f, y + 12.0f}, {x + 24.0f, y + 24.0f}, {x + 8.0f, y + 24.0f}}, dark);
+        c.Poly({{x + 8.0f, y + 24.0f}, {x + 24.0f, y + 24.0f}, {x + 17.0f, y + 29.0f}, {x + 15.0f, y + 29.0f}},
+               Shade(dark, 0.8f));
+        c.Rect(x, y, x + 32, y + 12, base);
+        c.Rect(x, y, x + 32, y + 3, Gold);
+        c.Rect(x, y + 10, x + 32, y + 12, Shade(Gold, 0.7f));
+        for (int k = 0; k < 3; ++k) c.Rect(x + 5 + k * 10, y + 5, x + 8 + k * 10, y + 8, Mix(Violet, Rose, 0.5f));
+        c.Rect(x + 12, y + 30, x + 20, y + 32, Mix(Violet, Rose, 0.4f));
+        break;
     case Tile::Carpet:
         c.Rect(x, y, x + 32, y + 32, Shade(Slate, 0.8f)), c.Rect(x, y, x + 32, y + 10, base),
             c.Rect(x, y + 10, x + 32, y + 12, Gold);
@@ -470,9 +482,56 @@ void StepsDown(Canvas& c, int x, int y) {
     c.Rect(fx + 1, fy, fx + 31, fy + 3, Shade(Stone, 1.2f));  // the worn lip at the floor's edge
 }
 
+// A way on in the face of a wall, two tiles high where an exit leads on: `arch` a stone portal
+// into a passage with daylight at its far end (walls of rock, stone and the castle's), else a timber
+// doorway standing open on the light outside (the towers' walls). Each tile fills its cell, so the
+// portal sits the same in any wall. Painted whole, then cut into its upper and lower tile.
+void WayOn(Canvas& c, int upper, int lower, bool arch) {
+    Canvas w(32, 64);
+    if (arch) {
+        w.Rect(0, 0, 32, 64, Shade(Stone, 0.85f));
+        for (float y = 0; y < 64; y += 8) {  // the portal's courses
+            w.Rect(0, y, 32, y + 1, Shade(Stone, 0.6f));
+            const float x = (static_cast<int>(y) / 8) % 2 ? 10 : 22;
+            w.Rect(x, y, x + 1, y + 8, Shade(Stone, 0.6f));
+        }
+        w.Circle(16, 22, 14, Stone);
+        w.Rect(2, 22, 30, 64, Stone);
+        for (int k = 0; k < 7; ++k) {  // the joints of the arch's stones
+            const float a = 3.14159f * (k + 0.5f) / 7.0f;
+            w.Line({16 - 10 * std::cos(a), 22 - 10 * std::sin(a)}, {16 - 14 * std::cos(a), 22 - 14 * std::sin(a)}, 1,
+                   Shade(Stone, 0.7f));
+        }
+        w.Poly({{13, 6}, {19, 6}, {18, 12}, {14, 12}}, Shade(Stone, 1.2f));  // the keystone
+        w.Circle(16, 22, 10, Ink);
+        w.Rect(6, 22, 26, 64, Ink);
+        w.VGradient(8, 26, 24, 64, Ink, Shade(Night, 0.8f));
+        w.Circle(16, 44, 4, Mix(Mist, Sky, 0.4f));  // daylight at the passage's far end
+        w.Rect(12, 44, 20, 58, Mix(Mist, Sky, 0.4f));
+        w.Poly({{6, 64}, {12, 58}, {20, 58}, {26, 64}}, Mix(Earth, Sand, 0.4f));  // the floor going in
+    } else {
+        w.Rect(0, 0, 32, 64, Shade(Slate, 0.8f));
+        w.VGradient(7, 8, 25, 64, Mix(Paper, Sky, 0.3f), Mix(Paper, Gold, 0.35f));  // the light outside
+        w.Rect(7, 58, 25, 64, Mix(Leaf, Earth, 0.5f));                              // the ground out there
+        w.Poly({{7, 10}, {13, 14}, {13, 60}, {7, 64}}, Shade(Wood, 0.75f));         // the leaf swung in
+        w.Rect(11, 34, 13, 38, Gold);
+        w.Rect(1, 6, 7, 64, Bark);  // the posts and the lintel
+        w.Rect(25, 6, 31, 64, Bark);
+        w.Rect(0, 1, 32, 8, Wood);
+        w.Rect(0, 7, 32, 8, Shade(Wood, 0.7f));
+        w.Rect(3, 60, 29, 64, Stone);  // the sill
+    }
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const int cell = y < 32 ? upper : lower;
+            c.Set((cell % 8) * 32 + x, (cell / 8) * 32 + y % 32, w.Get(x, y));
+        }
+}
+
 void GroundAtlas(Canvas& c) {
     // Codes 0-3 village, 5 fence (open), 6 ladder and 7 vine (open, climbable), 8-15 cave and walls,
-    // 16-23 ship and shore, 25-30 tower, 31 steps down, 32-37 castle. 4, 24 and 38 up are never drawn.
+    // 16-23 ship and shore, 25-30 tower, 31 steps down, 32-37 castle, 38-39 and 41-42 the ways on
+    // through walls. 4, 24, 40 and 43 up are never drawn.
     const TileDef tiles[] = {
         {0, Tile::GrassTop, Leaf},
         {1, Tile::Earth, Earth},
@@ -507,11 +566,13 @@ void GroundAtlas(Canvas& c) {
         {33, Tile::Block, Ash},
         {34, Tile::Brick, Shade(Violet, 0.7f)},
         {35, Tile::Carpet, Red},
-        {36, Tile::Metal, Gold},
+        {36, Tile::Floating, Shade(Violet, 0.55f)},
         {37, Tile::Grate, Iron},
     };
     for (const TileDef& t : tiles) PaintTile(c, (t.code % 8) * 32, (t.code / 8) * 32, t.style, t.base, t.code + 1);
     StepsDown(c, (31 % 8) * 32, (31 / 8) * 32);
+    WayOn(c, kGroundWayArchTop, kGroundWayArchFoot, true);
+    WayOn(c, kGroundWayDoorTop, kGroundWayDoorFoot, false);
 }
 
 enum class Prop {
@@ -831,7 +892,26 @@ void ObjectAtlas(Canvas& c) {
 
 // ---- Scenes -----------------------------------------------------------------------------------
 
-enum class Feature { Houses, Trees, Sea, Ship, Cave, Tower, Castle, Arena, Walls, Gate, Stars, Palisade, Valley, Marsh };
+enum class Feature {
+    Houses,
+    Trees,
+    Sea,
+    Ship,
+    Cave,
+    Tower,
+    Castle,
+    Arena,
+    Walls,
+    Gate,
+    Stars,
+    Palisade,
+    Valley,
+    Marsh,
+    Room,
+    TowerHall,
+    SandFort,
+    CastleTown
+};
 
 struct Scene {
     Color skyTop, skyBottom, far, near;
@@ -920,6 +1000,151 @@ void Palisade(Canvas& c, Rng& rng, int w, int h, float ground) {
         c.Rect(x, top - h * 0.03f, x + 7, ground, x < (gate0 + gate1) / 2 ? Wood : Shade(Wood, 0.9f));
     c.Rect((gate0 + gate1) / 2 - 1, top - h * 0.03f, (gate0 + gate1) / 2 + 1, ground, Ink);
     for (float y : {top + h * 0.04f, ground - h * 0.06f}) c.Rect(gate0 + 6, y, gate1 - 6, y + 3, Iron);
+}
+
+void Range(Canvas& c, float base, float amp, Color col, std::uint32_t seed, int w, int h);
+
+// Inside a town house: plastered walls between dark posts under the ceiling's beams, a papered
+// window lit from the street, a hanging scroll, a lamp; the floor is the map's own.
+void Room(Canvas& c, Rng& rng, int w, int h) {
+    c.Rect(0, 0, w, h, Mix(Paper, Ochre, 0.18f));
+    c.Rect(0, 0, w, h * 0.12f, Shade(Bark, 0.6f));  // the ceiling boards
+    for (float x = 20; x < w; x += 46) c.Rect(x, 0, x + 10, h * 0.12f, Shade(Bark, 0.45f));
+    c.Rect(0, h * 0.12f, w, h * 0.15f, Bark);  // the beam over the walls
+    c.Rect(0, h * 0.3f, w, h * 0.33f, Shade(Bark, 0.85f));
+    const float bay = w / 4.0f;
+    for (int k = 0; k <= 4; ++k) c.Rect(k * bay - 8, h * 0.12f, k * bay + 8, h, Bark);  // the posts
+    // A papered window in the first bay, its lattice dark on the light outside.
+    const float wx0 = bay * 0.25f, wx1 = bay * 0.75f, wy0 = h * 0.4f, wy1 = h * 0.66f;
+    c.Rect(wx0 - 3, wy0 - 3, wx1 + 3, wy1 + 3, Bark);
+    c.VGradient(wx0, wy0, wx1, wy1, White, Mix(Paper, Gold, 0.3f));
+    for (float x = wx0; x < wx1; x += (wx1 - wx0) / 4) c.Rect(x, wy0, x + 2, wy1, Bark);
+    for (float y = wy0; y < wy1; y += (wy1 - wy0) / 3) c.Rect(wx0, y, wx1, y + 2, Bark);
+    // A hanging scroll in the second bay: ink hills on pale silk.
+    const float sx = bay * 1.5f;
+    c.Rect(sx - 22, h * 0.36f, sx + 22, h * 0.78f, Mix(Moss, Paper, 0.5f));
+    c.Rect(sx - 16, h * 0.39f, sx + 16, h * 0.74f, White);
+    c.Poly({{sx - 14, h * 0.62f},
+            {sx - 4, h * 0.48f},
+            {sx + 6, h * 0.58f},
+            {sx + 14, h * 0.52f},
+            {sx + 14, h * 0.66f},
+            {sx - 14, h * 0.66f}},
+           Mix(Slate, White, 0.4f));
+    c.Rect(sx - 24, h * 0.35f, sx + 24, h * 0.37f, Bark);
+    c.Rect(sx - 24, h * 0.78f, sx + 24, h * 0.8f, Bark);
+    // Sliding doors shut in the third bay, a lamp glowing in the fourth.
+    for (int k = 0; k < 2; ++k) {
+        const float x0 = bay * 2 + 12 + k * (bay - 24) / 2, x1 = x0 + (bay - 24) / 2;
+        c.Rect(x0, h * 0.35f, x1, h * 0.86f, Mix(Paper, Mist, 0.3f));
+        c.Frame(x0, h * 0.35f, x1, h * 0.86f, 3, Shade(Bark, 0.8f));
+        c.Rect(x0 + 6, h * 0.6f, x0 + 10, h * 0.63f, Iron);
+    }
+    const float lx = bay * 3.5f, ly = h * 0.72f;
+    c.Rect(lx - 2, ly, lx + 2, h * 0.86f, Bark);
+    c.Ellipse(lx, ly - 10, 26, 22, Mix(Paper, Gold, 0.12f));
+    c.Rect(lx - 10, ly - 24, lx + 10, ly + 2, Mix(Paper, Gold, 0.55f));
+    c.Frame(lx - 10, ly - 24, lx + 10, ly + 2, 2, Bark);
+    for (int k = 0; k < 6; ++k) c.Rect(rng.Below(w), h * 0.86f - 2, 0, 0, Shade(Paper, 0.8f));
+    c.Rect(0, h * 0.86f, w, h, Shade(Bark, 0.7f));  // the skirting where the floor begins
+}
+
+// Inside a tower: walls of dressed stone, timber posts and cross-beams holding up the floor
+// above, narrow windows on the night sky and torches on the walls.
+void TowerHall(Canvas& c, Rng& rng, int w, int h) {
+    c.Rect(0, 0, w, h, Shade(Slate, 0.7f));
+    for (float y = 0; y < h; y += 24)
+        for (float x = (static_cast<int>(y) / 24) % 2 ? -20 : 0; x < w; x += 40) {
+            c.Rect(x + 1, y + 1, x + 39, y + 23, Shade(Slate, 0.78f + 0.08f * rng.Unit()));
+        }
+    const float bay = w / 3.0f;
+    for (int k = 0; k < 3; ++k) {  // a window in each bay, the sky through its bars
+        const float x = bay * (k + 0.5f);
+        c.Rect(x - 14, h * 0.28f, x + 14, h * 0.6f, Shade(Slate, 0.45f));
+        c.VGradient(x - 9, h * 0.3f, x + 9, h * 0.58f, Night, Deep);
+        c.Circle(x - 3, h * 0.36f, 1.2f, White);
+        c.Rect(x - 1, h * 0.3f, x + 1, h * 0.58f, Iron);
+        c.Poly({{x - 14, h * 0.28f}, {x, h * 0.22f}, {x + 14, h * 0.28f}}, Shade(Slate, 0.45f));
+    }
+    for (int k = 0; k <= 3; ++k) c.Rect(k * bay - 10, 0, k * bay + 10, h, Bark);  // the posts
+    c.Rect(0, h * 0.08f, w, h * 0.14f, Shade(Bark, 0.85f));                       // the beams of the floor above
+    for (float x = 0; x < w; x += 32) c.Rect(x, h * 0.14f, x + 12, h * 0.17f, Shade(Bark, 0.6f));
+    for (int k = 0; k < 3; ++k) {  // the torches between the windows
+        const float x = bay * (k + 1) - 30, y = h * 0.5f;
+        c.Ellipse(x, y - 8, 22, 26, Mix(Shade(Slate, 0.8f), Ember, 0.25f));
+        c.Rect(x - 2, y, x + 2, y + 18, Iron);
+        c.Poly({{x - 5, y}, {x, y - 16}, {x + 5, y}}, Ember);
+        c.Poly({{x - 2, y}, {x, y - 9}, {x + 2, y}}, Gold);
+    }
+    // A stair climbing the far wall to the floor above.
+    for (int k = 0; k < 8; ++k) {
+        const float x = bay * 1.55f + k * 14, y = h * 0.9f - k * h * 0.09f;
+        c.Rect(x, y, x + 16, y + 6, Wood);
+        c.Rect(x, y + 6, x + 16, y + 8, Shade(Wood, 0.6f));
+    }
+}
+
+// 白砂砦: the overseer's fort on the beach, its walls of pale stone rising out of the sand with
+// a gatehouse, corner towers under dark roofs and his black banners; the sea beyond.
+void SandFort(Canvas& c, const Scene& s, Rng& rng, int w, int h, float ground) {
+    c.Rect(0, h * 0.5f, w, h * 0.6f, Mix(Deep, s.skyBottom, 0.35f));  // the sea at the horizon
+    for (int k = 0; k < 20; ++k) c.Rect(rng.Below(w), h * 0.52f + rng.Below(h / 12), rng.Below(w), 0, Mist);
+    const Color wall = Mix(Paper, Stone, 0.35f), dark = Shade(wall, 0.72f), roof = Shade(Slate, 0.6f);
+    const float top = h * 0.46f;
+    c.Rect(0, top, w, ground, wall);
+    for (float y = top + 14; y < ground; y += 14) c.Rect(0, y, w, y + 1, dark);    // the courses
+    for (float x = 0; x < w; x += 28) c.Rect(x, top - 10, x + 16, top, wall);      // the battlements
+    for (float x = 30; x < w; x += 90) c.Rect(x, top + 30, x + 6, top + 44, Ink);  // the loopholes
+    // Corner towers with two roofs each.
+    for (float tx : {w * 0.08f, w * 0.84f}) {
+        const float tw = w * 0.1f, tt = h * 0.22f;
+        c.Rect(tx, tt + 30, tx + tw, ground, wall);
+        c.Rect(tx + tw * 0.35f, tt + 46, tx + tw * 0.65f, tt + 60, Ink);
+        c.Poly({{tx - 10, tt + 32}, {tx + tw / 2, tt + 10}, {tx + tw + 10, tt + 32}}, roof);
+        c.Rect(tx + 6, tt - 4, tx + tw - 6, tt + 12, wall);
+        c.Poly({{tx - 2, tt}, {tx + tw / 2, tt - 18}, {tx + tw + 2, tt}}, roof);
+    }
+    // The gatehouse in the middle, its doors shut under a tiled roof.
+    const float g0 = w * 0.42f, g1 = w * 0.58f;
+    c.Rect(g0, top - 30, g1, ground, Shade(wall, 0.92f));
+    c.Poly({{g0 - 16, top - 28}, {(g0 + g1) / 2, top - 52}, {g1 + 16, top - 28}}, roof);
+    c.Rect(g0 + 14, top + 14, g1 - 14, ground, Bark);
+    c.Rect((g0 + g1) / 2 - 1, top + 14, (g0 + g1) / 2 + 1, ground, Ink);
+    for (float y : {top + 30, ground - 18}) c.Rect(g0 + 14, y, g1 - 14, y + 4, Iron);
+    // The overseer's banners on the wall.
+    for (float bx : {w * 0.26f, w * 0.7f}) {
+        c.Rect(bx, top - 60, bx + 3, top, Bark);
+        c.Rect(bx + 3, top - 58, bx + 27, top - 22, Ink);
+        c.Circle(bx + 15, top - 40, 6, Shade(Red, 0.8f));
+    }
+    c.Rect(0, ground, w, h, Mix(White, Sand, 0.35f));  // the white sand
+}
+
+// 鶴舞 once the curse is cut: the lord's castle on its hill over the tiled roofs of the town.
+void CastleTown(Canvas& c, const Scene& s, Rng& rng, int w, int h) {
+    Range(c, h * 0.52f, h * 0.2f, Mix(s.skyBottom, Slate, 0.4f), s.seed + 7, w, h);
+    Hills(c, h * 0.62f, h * 0.06f, s.far, s.seed, w, h);
+    // The keep: a stone base, three white storeys under dark roofs with turned-up eaves.
+    const float kx = w * 0.62f, base = h * 0.56f;
+    c.Poly({{kx - 70, base + 20}, {kx - 54, base - 20}, {kx + 54, base - 20}, {kx + 70, base + 20}}, Stone);
+    for (int k = 0; k < 3; ++k) {
+        const float hw = 46 - k * 12, y1 = base - 20 - k * 34, y0 = y1 - 26;
+        c.Rect(kx - hw, y0, kx + hw, y1, White);
+        c.Rect(kx - hw + 8, y0 + 8, kx - hw + 14, y0 + 16, Ink);
+        c.Rect(kx + hw - 14, y0 + 8, kx + hw - 8, y0 + 16, Ink);
+        c.Poly({{kx - hw - 14, y0 + 2}, {kx - hw - 4, y0 - 10}, {kx + hw + 4, y0 - 10}, {kx + hw + 14, y0 + 2}},
+               Shade(Slate, 0.55f));
+    }
+    c.Rect(kx - 3, base - 134, kx + 3, base - 118, Gold);  // the ridge's ornament
+    // The town: rows of tiled roofs and white walls down to the street.
+    for (int row = 0; row < 3; ++row) {
+        const float y = h * 0.64f + row * h * 0.05f;
+        for (float x = -20 + row * 17 + rng.Below(10); x < w; x += 60 + rng.Below(20)) {
+            c.Rect(x, y, x + 48, y + 22, Mix(Paper, s.near, 0.2f));
+            c.Rect(x + 8, y + 8, x + 16, y + 16, Shade(Bark, 0.8f));
+            c.Poly({{x - 6, y + 2}, {x + 24, y - 12}, {x + 54, y + 2}}, Shade(Slate, 0.7f + 0.1f * row));
+        }
+    }
 }
 
 // A ridge of peaks across the picture, from `base` up by as much as `amp`, filled down to the bottom.
@@ -1036,8 +1261,16 @@ void PaintScene(Canvas& c, const Scene& s, int w, int h) {
         for (int k = 0; k < 14; ++k) c.Circle(rng.Below(w), rng.Below(h), 2, Ice);
         return;
     }
+    if (s.feature == Feature::Room) return Room(c, rng, w, h);
+    if (s.feature == Feature::TowerHall) return TowerHall(c, rng, w, h);
     float ground = h * 0.8f;
     if (s.smoke) Smoke(c, rng, w, h, Mix(Slate, s.skyTop, 0.45f));
+    if (s.feature == Feature::SandFort) return SandFort(c, s, rng, w, h, ground);
+    if (s.feature == Feature::CastleTown) {
+        CastleTown(c, s, rng, w, h);
+        c.Rect(0, ground, w, h, s.near);
+        return;
+    }
     if (s.feature == Feature::Valley) {
         Valley(c, s, rng, w, h, ground);
         c.Rect(0, ground, w, h, s.near);
@@ -1119,7 +1352,11 @@ void PaintScene(Canvas& c, const Scene& s, int w, int h) {
     case Feature::Marsh: Marsh(c, rng, w, h, ground, s.near); return;
     case Feature::Stars:
     case Feature::Valley:
-    case Feature::Cave: break;
+    case Feature::Cave:
+    case Feature::Room:
+    case Feature::TowerHall:
+    case Feature::SandFort:
+    case Feature::CastleTown: break;
     }
     c.Rect(0, ground, w, h, s.near);
 }
@@ -1140,6 +1377,21 @@ const std::map<std::string_view, Scene, std::less<>>& Scenes() {
         {Code(kPictureBackdropArena), {Night, Deep, Slate, Shade(Stone, 0.7f), Feature::Arena, true, 10}},
         {Code(kPictureBackdropWildHills), {Sky, Mist, Moss, Pine, Feature::Trees, false, 14}},
         {Code(kPictureBackdropStronghold), {Ink, Night, Iron, Shade(Slate, 0.6f), Feature::Walls, true, 15}},
+        {Code(kPictureBackdropRoom), {Paper, Paper, Bark, Bark, Feature::Room, false, 40}},
+        {Code(kPictureBackdropTowerHall), {Night, Deep, Slate, Iron, Feature::TowerHall, false, 41}},
+        {Code(kPictureBackdropMarsh),
+         {Mix(Slate, Mist, 0.5f), Mist, Shade(Pine, 0.7f), Mix(Moss, Earth, 0.55f), Feature::Marsh, false, 42}},
+        {Code(kPictureBackdropMarshDusk),
+         {Violet, Ember, Shade(Pine, 0.5f), Shade(Mix(Moss, Earth, 0.5f), 0.6f), Feature::Marsh, true, 43}},
+        {Code(kPictureBackdropMarshRedSky),
+         {Blood, Ink, Shade(Violet, 0.5f), Shade(Mix(Moss, Blood, 0.5f), 0.5f), Feature::Marsh, true, 44}},
+        {Code(kPictureBackdropSandFort), {Sky, Mist, Teal, Sand, Feature::SandFort, false, 45}},
+        {Code(kPictureBackdropSandFortRedSky),
+         {Blood, Ink, Shade(Violet, 0.5f), Sand, Feature::SandFort, true, 46, true}},
+        {Code(kPictureBackdropCastleTown),
+         {Mix(Sky, Ice, 0.4f), Mix(Rose, Paper, 0.6f), Moss, Leaf, Feature::CastleTown, false, 47}},
+        {Code(kPictureBackdropHighwaySeaLight),
+         {Mix(Sky, Ice, 0.4f), Mix(Rose, Paper, 0.6f), Moss, Leaf, Feature::Valley, false, 48}},
         {Code(kPictureLoadingRoad), {Sky, Paper, Moss, Leaf, Feature::Trees, false, 21}},
         {Code(kPictureLoadingIsland), {Sky, Ice, Teal, Sand, Feature::Sea, false, 22}},
         {Code(kPictureLoadingCave), {Ink, Slate, Slate, Iron, Feature::Cave, false, 23}},

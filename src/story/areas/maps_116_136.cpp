@@ -1,6 +1,6 @@
 // The last maps: the blood blade lying in its shrine (map 116, drawn from the orb sorcerer's
 // sheet), the statue high on the castle's outer wall (map 120), the doors of the castle's market
-// (map 128) and the dead tree of the burnt plain (map 136).
+// (map 128) and the dead tree of the burnt plain (map 136); and the smoke over 鎖の門 (map 124).
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses08_22_jakotsu.h"
 #include "engine/data_files.h"
@@ -8,7 +8,12 @@
 #include "engine/texture.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
+#include "state/map_layers.h"
+#include "state/story_state.h"
+#include "state/tile_layers.h"
 #include "story/areas/maps_58_136.h"
+#include "story/events/events_45_47_southern_shore.h"
+#include "story/events/events_55_59_beyond_the_gate.h"
 #include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/overlays/shop.h"
@@ -35,6 +40,15 @@ void WakeStatue() {
     g_EventFlags[kFlagMap120Statue] = 1;
 }
 const GivingTalk kStatueTalk{LinesOf(kStatueNotices), WakeStatue};
+
+// ---- map 124 -------------------------------------------------------------------------------------
+constexpr int kMap124 = 124, kChargesEvent = 47, kChainsEvent = 56;
+constexpr std::uint8_t kSmokeBillow = 26, kSmokeThread = 27;
+bool SmokeHangs() {
+    const bool blown = Flag(kFlagChainedGatePassed) || g_EventStep[kChargesEvent] >= kGateChargesGoOffStep;
+    const bool cut = Flag(kFlagChainsCut) || g_EventStep[kChainsEvent] >= kChainsCutStep;
+    return blown && !cut;
+}
 
 // ---- map 128 -------------------------------------------------------------------------------------
 constexpr float kInnFrom = -608, kInnTo = -584;
@@ -67,6 +81,16 @@ void UpdateMap116Props(PlatformWindow*) {
 void DrawMap116Props(PlatformWindow* window) {
     if (BladeLies()) DrawBoss08(g_BossRec08, window);
     DrawFadeOverlay(window);
+}
+
+void UpdateMap124Smoke(PlatformWindow*) {
+    const MapLayer& drawn = CompiledObjectLayer(kMap124);
+    const bool hangs = SmokeHangs();
+    for (int row = 0; row < kLayerRows; ++row)
+        for (int column = 0; column < kLayerWidth; ++column) {
+            const std::uint8_t code = drawn[row * kLayerWidth + column];
+            if (code == kSmokeBillow || code == kSmokeThread) g_ObjectMap[row][column] = hangs ? code : 0;
+        }
 }
 
 void RunMap116Talk(PlatformWindow* window, std::int32_t slot) {

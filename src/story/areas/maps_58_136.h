@@ -105,6 +105,9 @@ void InitMap120Props(PlatformWindow* window);
 void UpdateMap120Props(PlatformWindow* window);
 void DrawMap120Props(PlatformWindow* window);
 void RunMap120Talk(PlatformWindow* window, std::int32_t slot);
+// The smoke of the charges over 鎖の門 on map 124's object layer: shown from the blast until the
+// chains are cut, cleared before and after.
+void UpdateMap124Smoke(PlatformWindow* window);
 void UpdateMap128Doors(PlatformWindow* window);
 void InitMap136Props(PlatformWindow* window);
 void DrawMap136Props(PlatformWindow* window);

@@ -316,9 +316,9 @@ constexpr std::int32_t kNextMap = 80;  // 岩屋の関, where they wake
 constexpr float kNextScroll = -856;
 constexpr float kNextTop = 320;
 constexpr std::int32_t kWalkUpToTheGate = 0, kCompanionStepsAside = 1, kRetainerExplains = 5, kCompanionRunsAtHim = 6,
-                       kGateFightStart = 15, kGateFight = 16, kTheChargesGoOff = 21, kCompanionSweptAway = 22,
-                       kSmokeHangs = 23, kSheCallsSayo = 24, kRetainerHoldsHerBack = 29, kLastRetainerStep = 31,
-                       kCompanionThrownBack = 33, kFadeOnTheRoad = 34, kGateEnd = 35;
+                       kGateFightStart = 15, kGateFight = 16, kTheChargesGoOff = kGateChargesGoOffStep,
+                       kCompanionSweptAway = 22, kSmokeHangs = 23, kSheCallsSayo = 24, kRetainerHoldsHerBack = 29,
+                       kLastRetainerStep = 31, kCompanionThrownBack = 33, kFadeOnTheRoad = 34, kGateEnd = 35;
 constexpr std::int32_t kRetainerFrameTicks = 10;
 constexpr float kRetainerWalkTop = 0.125f, kRetainerWalkBottom = 0.25f;
 constexpr EventLine kGateLines[] = {

@@ -120,7 +120,8 @@ constexpr std::int32_t kBlack = 255;
 constexpr std::uint32_t kGatePauseMs = 2000;
 constexpr std::int32_t kCastleMap = 126;
 constexpr float kCastleArrival = -84;
-constexpr int kWalkUpToTheChains = 0, kFirstLine = 1, kSwing = 2, kAfterTheCut = 3, kRun = 4, kIntoTheCastle = 5;
+constexpr int kWalkUpToTheChains = 0, kFirstLine = 1, kSwing = 2, kAfterTheCut = kChainsCutStep, kRun = 4,
+              kIntoTheCastle = 5;
 // The line after the cut gives the key back itself, so that a press as the swing ends cannot
 // pass it unseen.
 constexpr EventLine kGateLines[] = {{kFirstLine, 0, 3}, {kAfterTheCut, 0, 3, true}};

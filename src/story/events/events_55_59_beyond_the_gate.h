@@ -3,8 +3,12 @@
 // guardians of the castle, 青嵐 (event 57), 紅蓮 (event 58) and 白露 (event 59), each of whom fades
 // away when beaten.
 #pragma once
+#include <cstdint>
 
 struct PlatformWindow;
+
+// The step of event 56 that follows her cut through the gate's chains.
+constexpr std::int32_t kChainsCutStep = 3;
 
 void StoryEvent55(PlatformWindow* window);
 void StoryEvent56(PlatformWindow* window);
