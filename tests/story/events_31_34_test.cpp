@@ -62,7 +62,7 @@ TEST_F(CompanionWatch, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
         {"the watch in the temple", 31, kTemple, FlagsUpTo(kFlagMarshFought), -432, kFlagWatchKept, 1, 320,
          RunsOfLines({{1, {{2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10},
                            {2, 8}, {2, 10}}},
-                      {15, {{2, 10}, {2, 8}}},
+                      {15, {{2, 14}, {2, 8}}},
                       {18, {{2, 12}, {2, 8}, {2, 10}, {2, 8}, {2, 10}}},
                       {24, {{2, 0}, {2, 12}, {2, 8}, {2, 10}}}}),
          [] {

@@ -270,7 +270,7 @@ void TempleFigures(W w, std::int32_t step) {
 constexpr int kMarsh = 30;
 constexpr EventLine kMarshLines[] = {
     {1, 1, 40},        {2, 0, 17},  {3, 1, 40},  {4, 0, 17},       {5, 0, 17},  {6, 1, 40}, {9, 0, 17},  {10, 1, 40},
-    {13, 0, 17, true}, {14, 1, 40}, {15, 0, 17}, {18, 0, 8},       {23, 2, 0},  {25, 1, 5}, {26, 2, 12}, {27, 1, 5},
+    {13, 0, 17, true}, {14, 1, 40}, {15, 0, 17}, {18, 0, 9},       {23, 2, 0},  {25, 1, 5}, {26, 2, 12}, {27, 1, 5},
     {28, 2, 12},       {29, 1, 5},  {30, 2, 12}, {33, 1, 5, true}, {34, 2, 10}, {35, 1, 5}, {36, 2, 10}, {37, 1, 5},
 };
 constexpr std::int32_t kSorcererTuneId = 125;
@@ -339,7 +339,7 @@ void CurseStrikes(std::int32_t& step) {
 
 void SheFalls(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
-    ShowLine(w, kMarsh, kSheFalls, 0, 8);
+    ShowLine(w, kMarsh, kSheFalls, 0, 9);
     Pose(g_HeroineSprite, pose::kFallen);
     if (CountPast(MarshTicks(), kFallTicks)) {
         MarshTicks() = 0;
@@ -441,7 +441,7 @@ void StruckThrice(std::int32_t& step) {
 
 void LastWords(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
-    ShowLine(w, kMarsh, kLastWords, 0, 8);
+    ShowLine(w, kMarsh, kLastWords, 0, 9);
     Pose(g_HeroineSprite, pose::kFallen);
     if (CountPast(MarshTicks(), kLastWordTicks)) {
         MarshTicks() = 0;
@@ -532,7 +532,7 @@ void RunMarsh(W w, std::int32_t& step) {
             ClockSleepMs(kFallenPauseMs);
             MarshTicks() = 1;
         }
-        ShowLine(w, kMarsh, kSheFallsAlone, 0, 8);
+        ShowLine(w, kMarsh, kSheFallsAlone, 0, 9);
         break;
     case kStruckThrice: StruckThrice(step); break;
     case kLastWords: LastWords(w, step); break;
