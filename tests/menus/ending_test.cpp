@@ -92,7 +92,7 @@ struct ColumnCase {
 // As a picture fades out, the next profile comes up in the dark: the picture's rows under the
 // profile go dark with it, while the rest of the picture fades as it is. A white picture shows it.
 TEST_F(EndingScene, AFadingPictureLeavesItsProfilesRowsDark) {
-    WritePicture(FileRoot() + "/DATA/E01.html", 0xFFFFFFFF);
+    WritePicture(FileRoot() + "/" + kStaffRollPictures[0], 0xFFFFFFFF);
     StartTheEnding();
     constexpr std::uint32_t kHalfFaded = 10000 + 127 * kTickMs;  // the fade out began at 10 s
     for (std::uint32_t t = kTickMs; t < kHalfFaded; t += kTickMs) TickAt(t);
