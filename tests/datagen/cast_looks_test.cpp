@@ -87,6 +87,7 @@ const Appearance kCast[] = {
     {"小夜", 2, 10, kPictureBoss11SayoAndCompanion, 0, 0, kPictureStaffRollSayo, 0},
     {"小夜 on the way home", 2, 12, kPictureHeroine, 0, 5, kPictureStaffRollWayHome, 2},
     {"小夜 frightened", 2, 15, kPictureBoss11SayoAndCompanion, 0, 0, nullptr, 0},
+    {"小夜 sad", 2, 22, kPictureBoss11SayoAndCompanion, 0, 0, nullptr, 0},
     {"頼綱", 2, 8, kPictureVillagers, 0, 1, nullptr, 0},
     {"権六", 2, 9, kPictureVillagers, 6, 0, nullptr, 0},
     {"お糸", 2, 21, kPictureRoamersBosses00_01, 3, 4, nullptr, 0},

@@ -74,7 +74,7 @@ TEST_F(HostageEvents, TheTempleEndsWithTheGirlSavedOrLost) {
     // clang-format off
     const TempleCase cases[] = {
         {"she lives", 1,
-         Joined({kTempleBefore, RunsOfLines({{28, {{0, 17}, {2, 10}, {0, 17}, {2, 10}, {2, 8}, {0, 17}, {2, 10},
+         Joined({kTempleBefore, RunsOfLines({{28, {{0, 17}, {2, 10}, {0, 17}, {2, 10}, {2, 8}, {0, 17}, {2, 22},
                                                    {0, 17}, {2, 12}, {2, 8}, {0, 17}}}})})},
         {"she dies", 0, Joined({kTempleBefore, {{40, 0, 17, 28}, {41, 0, 17}}})},
     };

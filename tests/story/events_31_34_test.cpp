@@ -74,7 +74,7 @@ TEST_F(CompanionWatch, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
         {"the general on the road", 32, kRoad, FlagsUpTo(kFlagWatchKept), -1320, kFlagGeneralOnTheRoad, 1, kRoadFloor,
          RunsOfLines(
              {{1, {{1, 42}, {2, 10}, {1, 42}, {1, 42}, {2, 10}, {1, 42}, {2, 10}, {1, 42}}},
-              {10, {{0, 3}, {2, 10}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}}},
+              {10, {{0, 3}, {2, 14}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}}},
               {22, {{2, 10}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}}}}),
          [] {
              EXPECT_EQ(g_ControlMode, 2) << "the player is 鴇羽 again";

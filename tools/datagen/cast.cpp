@@ -114,6 +114,7 @@ constexpr FaceRow kFaceRows[] = {
     {2, 12, 15, Who::Sayo, F},       {2, 16, 16, Who::Asagiri, FaceKind::Pair},
     {2, 17, 17, Who::Asagiri, B},    {2, 18, 18, Who::Yuugiri, B},
     {2, 19, 20, Who::Prisoner, F},   {2, 21, 21, Who::Oito, F},
+    {2, 22, 22, Who::Sayo, F},
 };
 
 struct OtherLook {

@@ -92,7 +92,7 @@ constexpr FaceMood kFaceMoods[] = {
     {2, 10, Mood::Smile},    {2, 11, Mood::Sad},     {2, 12, Mood::Resolute}, {2, 13, Mood::Angry},
     {2, 14, Mood::Shock},    {2, 15, Mood::Afraid},
     {2, 16, Mood::Smile},    {2, 17, Mood::Smile},   {2, 18, Mood::Laugh},
-    {2, 19, Mood::Shock},    {2, 20, Mood::Grim},    {2, 21, Mood::Sad},
+    {2, 19, Mood::Shock},    {2, 20, Mood::Grim},    {2, 21, Mood::Sad},     {2, 22, Mood::Sad},  // 2:22 小夜
 };
 // clang-format on
 
