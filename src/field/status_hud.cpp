@@ -23,7 +23,8 @@ constexpr std::int32_t kLevelUpLimit = 40560;
 constexpr std::int32_t kPrologueAttackPenalty = 50;
 constexpr std::int32_t kMaxHpCap = 99999;
 constexpr std::uint32_t kBlack = 0xFF000000;
-// The damage she takes rises beside the hit-point plate, clear of its "/".
+// The damage she takes rises right of the hit-point plate (x 322 to 481), not at x 380 inside it:
+// there it would climb through the hit points' own line at y 403 and cover its "/" and figures.
 constexpr int kDamageTakenX = 484;
 constexpr int kNoticeX = 64, kNoticeY = 352;
 constexpr std::uint32_t kNoticeInk = 0xFFFF0000;

@@ -24,6 +24,7 @@ constexpr std::uint32_t kCaptionColour = 0xFF00FF00;
 constexpr std::uint32_t kProfileRgb = 0x00FF9B9B;  // the profile's colour; its alpha is the picture's opposite
 constexpr int kCaptionX = 350;
 constexpr int kProfileX = 0, kProfileY = 100;
+constexpr int kProfileLines = 5;  // a fighter's card; the closing note has two
 // The player's own picture in the save folder; the game's own stands in for it when there is none.
 constexpr const char* kPlayerPicture = "Save/Player.png";
 constexpr float kPictureWidth = 340, kPictureHeight = 480;
@@ -269,8 +270,16 @@ void UpdateEnding(EndingScreen* s, PlatformWindow* window) {
 
 void DrawEnding(EndingScreen* s, PlatformWindow* window) {
     const std::uint32_t alpha = static_cast<std::uint32_t>(kOpaque - s->pictureAlpha);
-    DrawString(s->caption, kProfileX, kProfileY, (alpha << 24) | kProfileRgb);
     DrawPicture(window, s->textures[s->picture], s->pictureQuad);
+    // While a picture fades, the rows of its profile go dark as the profile comes up, so the words
+    // never stand over the face behind them.
+    if (alpha > 0 && s->pictureAlpha > 0 && s->textures[s->picture] != 0) {
+        Sprite veil = PictureBox(kProfileX, kProfileY - 2, kPictureWidth,
+                                 static_cast<float>(kProfileY + kProfileLines * kFontCellHeight + 4));
+        SetSpriteARGB(veil, 0, 0, 0, static_cast<int>(alpha));
+        DrawSprite(window, 0, veil);
+    }
+    DrawString(s->caption, kProfileX, kProfileY, (alpha << 24) | kProfileRgb);
 }
 
 namespace {

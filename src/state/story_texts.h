@@ -12,6 +12,7 @@ struct StoryText {
     const char* text;
     const char* file;  // where the text is written, for the checks that name it
     int line;
+    const char* mood;  // the mood the line is written in, as the bible's table of faces names it; "" unmarked
 };
 // Sorted by event, step and variant; each at most once.
 extern const StoryText g_StoryTexts[];

@@ -83,8 +83,11 @@ const Appearance kCast[] = {
     {"鴇羽 in the fortress", 0, 2, kPictureHeroine, 0, 2, nullptr, 0},
     {"鴇羽", 0, 0, kPictureHeroine, 0, 0, nullptr, 0},
     {"鴇羽 risen again", 0, 19, kPictureHeroine, 0, 6, kPictureStaffRollWayHome, 1},
+    {"鴇羽 risen again, surprised", 0, 25, kPictureHeroine, 0, 6, nullptr, 0},
     {"小夜", 2, 10, kPictureBoss11SayoAndCompanion, 0, 0, kPictureStaffRollSayo, 0},
     {"小夜 on the way home", 2, 12, kPictureHeroine, 0, 5, kPictureStaffRollWayHome, 2},
+    {"小夜 frightened", 2, 15, kPictureBoss11SayoAndCompanion, 0, 0, nullptr, 0},
+    {"小夜 sad", 2, 22, kPictureBoss11SayoAndCompanion, 0, 0, nullptr, 0},
     {"頼綱", 2, 8, kPictureVillagers, 0, 1, nullptr, 0},
     {"権六", 2, 9, kPictureVillagers, 6, 0, nullptr, 0},
     {"お糸", 2, 21, kPictureRoamersBosses00_01, 3, 4, nullptr, 0},
@@ -103,8 +106,10 @@ const Appearance kCast[] = {
     {"雷蔵", 1, 48, kPictureBosses09_14RaizoGado, 1, 2, nullptr, 0},
     {"宗玄", 0, 56, kPictureBosses03_10MadaraSogen, 0, 4, kPictureStaffRollSogen, 0},
     {"与市", 0, 48, kPictureBoss13Yoichi, 1, 0, kPictureStaffRollYoichi, 0},
+    {"与市 ashamed", 0, 51, kPictureBoss13Yoichi, 1, 0, nullptr, 0},
     {"牙堂", 1, 56, kPictureBosses09_14RaizoGado, 0, 1, kPictureStaffRollGado, 0},
     {"蒼月", 0, 53, kPictureBoss15Sogetsu, 0, 0, kPictureStaffRollSogetsu, 0},
+    {"蒼月 without his mask", 0, 54, kPictureBoss15Sogetsu, 0, 0, nullptr, 0},
     {"朝霧", 2, 17, kPictureBoss16Twins, 0, 0, kPictureStaffRollTwins, 1},
     {"夕霧", 2, 18, kPictureBoss16Twins, 0, 1, kPictureStaffRollTwins, 2},
     {"鬼頭", 1, 42, kPictureBosses18_19KitoHayate, 0, 0, kPictureStaffRollKito, 0},
@@ -370,6 +375,7 @@ HeadRead Expected(Mood m) {
     case Mood::Tired: return {true, MouthRead::Flat};
     case Mood::Broken: return {true, MouthRead::Open};
     case Mood::Peace: return {false, MouthRead::Smile};
+    case Mood::Afraid: return {true, MouthRead::Open};
     }
     return {true, MouthRead::Flat};
 }

@@ -454,6 +454,30 @@ TEST(GameData, ShopWindowIsPlainLightPaperUnderEveryTextOnIt) {
     }
 }
 
+// The title, as it is left, writes its notice in red from (100, 150): three lines of the game font
+// whose letters lie in x 100 to 470 and y 150 to 204 (notice B starts its later lines a blank
+// further left). Both title pictures keep that band one even ground, light enough for the red, with
+// nothing of the name or the castle drawn through the letters.
+TEST(GameData, TitleKeepsTheNoticesBandPlain) {
+    constexpr int kX0 = 100, kY0 = 150, kX1 = 470, kY1 = 204;
+    constexpr std::uint32_t kNoticeInk = 0xFFC80000;
+    constexpr double kForColour = 3, kMostUneven = 1.1;
+    for (const char* file : {kPictureTitle, kPictureTitleCleared}) {
+        const Picture title = TextureOf(file);
+        ASSERT_EQ(title.width, 640) << file;
+        double darkest = 1, lightest = 0;
+        for (int y = kY0; y < kY1; ++y)
+            for (int x = kX0; x < kX1; ++x) {
+                const double lum = Luminance(title.argb[y * title.width + x]);
+                darkest = std::min(darkest, lum);
+                lightest = std::max(lightest, lum);
+            }
+        EXPECT_GE((darkest + 0.05) / (Luminance(kNoticeInk) + 0.05), kForColour)
+            << file << ": the notice's ground is too dark for its red";
+        EXPECT_LE((lightest + 0.05) / (darkest + 0.05), kMostUneven) << file << ": something is drawn under the notice";
+    }
+}
+
 // A talk without a face (the inn's, whose keeper stands large above it) shows the window alone: where
 // a face would go the window is the same page as under the text, so no empty box stands beside it.
 // The faces bring their own frame.

@@ -89,6 +89,30 @@ struct ColumnCase {
     const char* quoted = nullptr;
 };
 
+// As a picture fades out, the next profile comes up in the dark: the picture's rows under the
+// profile go dark with it, while the rest of the picture fades as it is. A white picture shows it.
+TEST_F(EndingScene, AFadingPictureLeavesItsProfilesRowsDark) {
+    WritePicture(FileRoot() + "/" + kStaffRollPictures[0], 0xFFFFFFFF);
+    StartTheEnding();
+    constexpr std::uint32_t kHalfFaded = 10000 + 127 * kTickMs;  // the fade out began at 10 s
+    for (std::uint32_t t = kTickMs; t < kHalfFaded; t += kTickMs) TickAt(t);
+    ASSERT_TRUE(headless::EnableSoftRender(true));
+    TickAt(kHalfFaded);
+    const std::int32_t alpha = g_EndingScreen.pictureAlpha;
+    ASSERT_GT(alpha, 100);
+    ASSERT_LT(alpha, 160);
+    ASSERT_EQ(LineAt(0, 100)->text, ProfileName(1));
+    const Picture& frame = headless::PresentedFrame();
+    ASSERT_EQ(frame.width, 640);
+    auto green = [&](int x, int y) { return static_cast<int>(frame.argb[y * frame.width + x] >> 8 & 0xFF); };
+    const int faded = green(170, 320);  // under the profile's rows: the picture as it fades
+    EXPECT_NEAR(faded, alpha, 8);
+    int dark = 0, all = 0;
+    for (int y = 100; y < 190; ++y)
+        for (int x = 0; x < 340; ++x, ++all) dark += green(x, y) * 4 < faded * 3;
+    EXPECT_GT(dark * 10, all * 6) << dark << " of " << all << " pixels of the profile's rows are dark";
+}
+
 TEST_F(EndingScene, TheRightHandColumnShowsEachEntryInItsWindow) {
     const ColumnCase cases[] = {
         {0, ColumnCase::kCaption, 0, 350, 200},

@@ -57,12 +57,14 @@ expect_stop(caption_with_a_label "a.txt:1: a caption has no speaker's label"
   a.txt "[900:1 caption] 牙堂\n起きよ。\n")
 expect_stop(event_zero "a.txt:1: events run from 1 to 999"
   a.txt "[0:5] 牙堂\n起きよ。\n")
+expect_stop(mood_mark_without_a_mood "a.txt:1: a mood mark names the mood"
+  a.txt "[1:5] 牙堂 @\n起きよ。\n")
 
 # Characters that C++ or a CMake list would take apart come out as written; the layouts, labels
 # and variants as the header gives them; the table sorted across files.
 file(REMOVE_RECURSE "${WORK}/good_texts")
 case_file(good_texts b.txt "[2:1 indent4] 鴇羽\n「引用」と\\印; [括弧]\n\n[2:3/1]\n通知\n\n[2:4 row3]\n下の通知\n\n[900:0 caption]\n一行目\n二行目\n\n[901:0 plain]\n名前：甲\n職業：乙\n")
-case_file(good_texts a.txt "# the prologue\n[1:22] 　　\n……\n")
+case_file(good_texts a.txt "# the prologue\n[1:22] 　　\n……\n\n[1:23] 与市 @at peace\nへい。\n\n[1:24 indent4] @surprised\nおや。\n")
 compile_case(good_texts)
 if(NOT case_result EQUAL 0)
   message(SEND_ERROR "good_texts: stopped with\n${case_errors}")
@@ -70,19 +72,21 @@ if(NOT case_result EQUAL 0)
 else()
   file(READ "${case_out}" out)
   string(CONCAT wanted_rows
-    [=[    {1, 22, 0, "　　", "　　：\n……", "a.txt", 2},]=] "\n"
-    [=[    {2, 1, 0, "鴇羽", "鴇羽：\n\t\t\t\t 「引用」と\\印; [括弧]", "b.txt", 1},]=] "\n"
-    [=[    {2, 3, 1, "", "：\n通知", "b.txt", 4},]=] "\n"
-    [=[    {2, 4, 0, "", "\n\n下の通知", "b.txt", 7},]=] "\n"
-    [=[    {900, 0, 0, "", "一行目\n\t\t\t\t 二行目", "b.txt", 10},]=] "\n"
-    [=[    {901, 0, 0, "", "名前：甲\n職業：乙", "b.txt", 14},]=])
+    [=[    {1, 22, 0, "　　", "　　：\n……", "a.txt", 2, ""},]=] "\n"
+    [=[    {1, 23, 0, "与市", "与市：\nへい。", "a.txt", 5, "at peace"},]=] "\n"
+    [=[    {1, 24, 0, "", "：\n\t\t\t\t おや。", "a.txt", 8, "surprised"},]=] "\n"
+    [=[    {2, 1, 0, "鴇羽", "鴇羽：\n\t\t\t\t 「引用」と\\印; [括弧]", "b.txt", 1, ""},]=] "\n"
+    [=[    {2, 3, 1, "", "：\n通知", "b.txt", 4, ""},]=] "\n"
+    [=[    {2, 4, 0, "", "\n\n下の通知", "b.txt", 7, ""},]=] "\n"
+    [=[    {900, 0, 0, "", "一行目\n\t\t\t\t 二行目", "b.txt", 10, ""},]=] "\n"
+    [=[    {901, 0, 0, "", "名前：甲\n職業：乙", "b.txt", 14, ""},]=])
   string(FIND "${out}" "${wanted_rows}" at)
   if(at LESS 0)
     message(SEND_ERROR "good_texts: the table reads\n${out}\nnot\n${wanted_rows}")
     set(failed TRUE)
   endif()
-  if(NOT out MATCHES "g_StoryTextCount = 6;")
-    message(SEND_ERROR "good_texts: not six texts in\n${out}")
+  if(NOT out MATCHES "g_StoryTextCount = 8;")
+    message(SEND_ERROR "good_texts: not eight texts in\n${out}")
     set(failed TRUE)
   endif()
 endif()

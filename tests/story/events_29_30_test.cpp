@@ -74,7 +74,7 @@ TEST_F(HostageEvents, TheTempleEndsWithTheGirlSavedOrLost) {
     // clang-format off
     const TempleCase cases[] = {
         {"she lives", 1,
-         Joined({kTempleBefore, RunsOfLines({{28, {{0, 17}, {2, 10}, {0, 17}, {2, 10}, {2, 8}, {0, 17}, {2, 10},
+         Joined({kTempleBefore, RunsOfLines({{28, {{0, 17}, {2, 10}, {0, 17}, {2, 10}, {2, 8}, {0, 17}, {2, 22},
                                                    {0, 17}, {2, 12}, {2, 8}, {0, 17}}}})})},
         {"she dies", 0, Joined({kTempleBefore, {{40, 0, 17, 28}, {41, 0, 17}}})},
     };
@@ -275,8 +275,8 @@ TEST_F(HostageEvents, TheMarshWithTheGirlSavedEndsWithHerWatch) {
         << "stuck in step " << g_EventStep[30];
     ExpectLines(30, RunsOfLines({{1, {{1, 40}, {0, 17}, {1, 40}, {0, 17}, {0, 17}, {1, 40}}},
                                  {13, {{0, 17}, {1, 40}, {0, 17}}},
-                                 {18, {{0, 8}}},
-                                 {20, {{0, 8}}},
+                                 {18, {{0, 9}}},
+                                 {20, {{0, 9}}},
                                  {22, {{2, 12}, {2, 0}}},
                                  {25, {{1, 5}, {2, 12}, {1, 5}, {2, 12}, {1, 5}, {2, 12}}},
                                  {33, {{1, 5}, {2, 10}, {1, 5}, {2, 10}, {1, 5}}},
@@ -313,7 +313,7 @@ TEST_F(HostageEvents, TheMarshWithTheGirlLostEndsTheStory) {
         30,
         Joined({{{8, 1, 40, 1}},
                 RunsOfLines(
-                    {{9, {{0, 17}, {1, 40}}}, {13, {{0, 17}, {1, 40}, {0, 17}}}, {43, {{0, 8}}}, {45, {{0, 8}}}})}));
+                    {{9, {{0, 17}, {1, 40}}}, {13, {{0, 17}, {1, 40}, {0, 17}}}, {43, {{0, 9}}}, {45, {{0, 9}}}})}));
     ASSERT_EQ(readouts.size(), 1u);
     EXPECT_EQ(readouts[0], "50000・50000") << "the readout counts from his hit points on this path too";
     EXPECT_EQ(g_EventFlags[kFlagMarshFought], 0);

@@ -261,7 +261,7 @@ TEST_F(Cure, PlaysFromTheTowerStairsToTheExplosions) {
     EXPECT_EQ(g_GameFrameNo, kCheckpoint + 1);
     std::vector<ExpectedLine> lines;
     Lines(lines, 1, {{2, 8}, {0, 19}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 8}});
-    Lines(lines, 13, {{2, 10}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}});
+    Lines(lines, 13, {{2, 14}, {0, 3}, {2, 15}, {0, 3}, {2, 10}, {0, 3}});
     Lines(lines, 21,
           {{2, 8}, {2, 10}, {0, 3}, {0, 3}, {2, 8}, {0, 3}, {0, 3}, {2, 12}, {0, 3}, {2, 8}, {0, 3}, {2, 8}});
     Lines(lines, 34, {{0, 3}, {2, 8}, {2, 10}, {0, 3}});

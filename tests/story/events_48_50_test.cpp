@@ -88,7 +88,7 @@ TEST_F(AfterTheGate, EachPlaysFromWhereSheComesUponItToItsFlag) {
          }},
         {"千草 in the ruined temple, up the climb from the marsh", 50, 92, FlagsUpTo(kFlagMastersSwordGiven), -84,
          kFlagSideFightsSet,
-         RunsOfLines({{1, {{1, 14}, {0, 3}, {1, 14}, {0, 3}, {1, 14}, {0, 3}, {1, 14}, {0, 3}, {0, 3}, {1, 14}, {0, 3},
+         RunsOfLines({{1, {{1, 14}, {0, 3}, {1, 14}, {0, 3}, {1, 14}, {0, 3}, {1, 14}, {0, 3}, {0, 25}, {1, 14}, {0, 3},
                            {1, 14}, {1, 14}, {0, 3}, {1, 14}, {1, 14}, {0, 3}, {1, 14}, {1, 14}}}}),
          [](const Seen& s) {
              EXPECT_EQ(s.scrollAtStep[1], -436.0f) << "she walked right up to her";

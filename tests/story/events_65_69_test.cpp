@@ -67,8 +67,9 @@ TEST_F(Epilogue, TheFiveScenesPlayAsOneChainIntoTheEnding) {
     hamlet.push_back({11, 0, 38});
     std::vector<ExpectedLine> home = Alternating(3, 3, {0, 3}, {0, 3});
     for (ExpectedLine l : Alternating(4, 7, {2, 8}, {2, 10})) home.push_back(l);
-    const std::pair<int, int> later[] = {{0, 53}, {0, 3},  {0, 53}, {2, 8},  {2, 10}, {0, 3},  {2, 8}, {0, 53},
-                                         {0, 3},  {0, 53}, {0, 3},  {2, 10}, {2, 8},  {0, 53}, {0, 3}};
+    home.back() = {7, 2, 14};  // 小夜 sees the fox mask coming
+    const std::pair<int, int> later[] = {{0, 54}, {0, 3},  {0, 54}, {2, 8},  {2, 10}, {0, 3},  {2, 8}, {0, 54},
+                                         {0, 3},  {0, 54}, {0, 3},  {2, 10}, {2, 8},  {0, 54}, {0, 3}};
     for (int i = 0; i < 15; ++i) home.push_back({9 + i, later[i].first, later[i].second});
     const Scene scenes[] = {
         {65, 136, Alternating(1, 11, {0, 3}, {2, 10}), 13, -2292},

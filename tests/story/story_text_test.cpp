@@ -53,8 +53,8 @@ struct Speaker {
     const char* label;
 };
 const Speaker kSpeakers[] = {
-    {{0, 0}, {0, 20}, "鴇羽"},        {{0, 32}, {0, 38}, "迅"},   {{0, 40}, {0, 41}, "影法師"},
-    {{0, 42}, {0, 43}, "鬼灯"},       {{0, 48}, {0, 50}, "与市"}, {{0, 52}, {0, 53}, "蒼月"},
+    {{0, 0}, {0, 25}, "鴇羽"},        {{0, 32}, {0, 38}, "迅"},   {{0, 40}, {0, 41}, "影法師"},
+    {{0, 42}, {0, 43}, "鬼灯"},       {{0, 48}, {0, 51}, "与市"}, {{0, 52}, {0, 54}, "蒼月"},
     {{0, 56}, {0, 59}, "宗玄"},       {{1, 0}, {1, 3}, "斑"},     {{1, 4}, {1, 5}, "刃鮫"},
     {{1, 6}, {1, 7}, "青嵐"},         {{1, 8}, {1, 10}, "鯨波"},  {{1, 11}, {1, 11}, "千草"},
     {{1, 12}, {1, 13}, "虚"},         {{1, 14}, {1, 14}, "千草"}, {{1, 16}, {1, 16}, "紅蓮"},
@@ -62,9 +62,9 @@ const Speaker kSpeakers[] = {
     {{1, 32}, {1, 33}, "岩鉄"},       {{1, 40}, {1, 41}, "蛇骨"}, {{1, 42}, {1, 42}, "鬼頭"},
     {{1, 43}, {1, 43}, "疾風"},       {{1, 44}, {1, 44}, "蛇骨"}, {{1, 48}, {1, 49}, "雷蔵"},
     {{1, 56}, {1, 57}, "牙堂"},       {{2, 0}, {2, 0}, "千鶴"},   {{2, 1}, {2, 2}, ""},
-    {{2, 8}, {2, 8}, "頼綱"},         {{2, 9}, {2, 9}, "権六"},   {{2, 10}, {2, 12}, "小夜"},
+    {{2, 8}, {2, 8}, "頼綱"},         {{2, 9}, {2, 9}, "権六"},   {{2, 10}, {2, 15}, "小夜"},
     {{2, 16}, {2, 16}, "朝霧・夕霧"}, {{2, 17}, {2, 17}, "朝霧"}, {{2, 18}, {2, 18}, "夕霧"},
-    {{2, 19}, {2, 20}, "囚人"},       {{2, 21}, {2, 21}, "お糸"},
+    {{2, 19}, {2, 20}, "囚人"},       {{2, 21}, {2, 21}, "お糸"}, {{2, 22}, {2, 22}, "小夜"},
 };
 
 const char* LabelOf(Face f) {
@@ -242,6 +242,27 @@ TEST_F(StoryTexts, EveryLineStepHasAFittingTextInItsSpeakersVoice) {
             }
         }
     }
+}
+
+// A text that names the mood its line is written in is shown with a face of that mood: a mood the
+// bible's table knows, and the face cell's own in the painter's table.
+TEST(StoryTextMoods, EveryMarkedLineShowsAFaceOfItsMood) {
+    int marked = 0;
+    for (const LineStep& row : WrittenLineSteps())
+        for (int v = 0; v < row.variants; ++v) {
+            const StoryText* t = FindStoryText(row.event, row.step, v);
+            if (!t || *t->mood == '\0') continue;
+            ++marked;
+            const std::string where = std::string(t->file) + ":" + std::to_string(t->line);
+            bool known = false;
+            for (const datagen::MoodName& n : datagen::kMoodNames) known = known || n.name == t->mood;
+            EXPECT_TRUE(known) << where << ": no mood is called \"" << t->mood << "\"";
+            datagen::Mood mood;
+            ASSERT_TRUE(datagen::FaceMoodOf(row.face.sheet, row.face.cell, &mood)) << where;
+            EXPECT_EQ(datagen::MoodNameOf(mood), t->mood)
+                << where << ": the line is " << t->mood << ", its face " << row.face.sheet << ":" << row.face.cell;
+        }
+    EXPECT_GT(marked, 0) << "no text names its mood";
 }
 
 // The ending's texts: every caption the staff roll shows stands right of x 350 and ends inside the

@@ -63,6 +63,8 @@ const Character& Member(Who who) {
         {"与市", {Skin, Earth, Ochre, Bark, Earth, Ash, HS::Short}, Bark, Slate, 0},
         {"牙堂", {Skin, Ash, Iron, Gold, Ink, Stone, HS::Bald, kClear, Gear::Spear, 1.4f, Blood}, Stone, Blood, 2},
         {"蒼月", {Skin, Ash, Deep, Paper, Night, Ice, HS::Long, kClear, Gear::Blade, 1, Sky, White}, Teal, Deep, 0},
+        // The same man with the fox mask put away, once the 虚 has let him go.
+        {"蒼月", {Skin, Ash, Deep, Paper, Night, Ice, HS::Long, kClear, Gear::Blade, 1, Sky}, Teal, Deep, 0},
         // Morning mist keeps her distance with a hand-gun; evening mist comes in with her fists.
         {"朝霧", {Skin, Rose, Sky, Mist, Deep, Iron, HS::Ponytail, kClear, Gear::Gun}, Violet, Rose, 0},
         {"夕霧", {Skin, Rose, Violet, Rose, Night, Ash, HS::Ponytail, kClear, Gear::Dagger}, Violet, Rose, 0},
@@ -95,9 +97,9 @@ struct FaceRow {
 constexpr FaceKind F = FaceKind::Face, B = FaceKind::Fighter;
 
 constexpr FaceRow kFaceRows[] = {
-    {0, 0, 24, Who::Heroine, F},     {0, 32, 38, Who::Jin, B},
+    {0, 0, 25, Who::Heroine, F},     {0, 32, 38, Who::Jin, B},
     {0, 40, 41, Who::Kageboushi, B}, {0, 42, 43, Who::Hoozuki, B},
-    {0, 48, 50, Who::Yoichi, B},     {0, 52, 53, Who::Sougetsu, B},
+    {0, 48, 51, Who::Yoichi, B},     {0, 52, 54, Who::Sougetsu, B},
     {0, 56, 59, Who::Sougen, B},     {1, 0, 3, Who::Madara, B},
     {1, 4, 5, Who::Hazame, B},       {1, 6, 7, Who::Seiran, B},
     {1, 8, 10, Who::Geiha, B},       {1, 11, 11, Who::Chigusa, B},
@@ -110,9 +112,10 @@ constexpr FaceRow kFaceRows[] = {
     {1, 56, 57, Who::Gadou, B},      {2, 0, 0, Who::Chizuru, F},
     {2, 8, 8, Who::Yoritsuna, F},    {2, 9, 9, Who::Gonroku, F},
     {2, 10, 10, Who::Sayo, F},       {2, 11, 11, Who::OrbBeast, B},
-    {2, 12, 13, Who::Sayo, F},       {2, 16, 16, Who::Asagiri, FaceKind::Pair},
+    {2, 12, 15, Who::Sayo, F},       {2, 16, 16, Who::Asagiri, FaceKind::Pair},
     {2, 17, 17, Who::Asagiri, B},    {2, 18, 18, Who::Yuugiri, B},
     {2, 19, 20, Who::Prisoner, F},   {2, 21, 21, Who::Oito, F},
+    {2, 22, 22, Who::Sayo, F},
 };
 
 struct OtherLook {
@@ -121,15 +124,15 @@ struct OtherLook {
 };
 
 // The heroine's face as the game shows it at each time (the prologue's, including the full gauge's
-// face in the HUD; after she rises again, including her HUD faces of that time), and the rival's and
-// the raider's later fights.
+// face in the HUD; after she rises again, including her HUD faces of that time), the rival's and
+// the raider's later fights, and the sorcerer come home unmasked.
 constexpr OtherLook kOtherLooks[] = {
     {0, 2, Who::HeroinePrologue},  {0, 5, Who::HeroinePrologue}, {0, 10, Who::HeroinePrologue},
     {0, 24, Who::HeroinePrologue}, {0, 3, Who::HeroineLater},    {0, 4, Who::HeroineLater},
     {0, 18, Who::HeroineLater},    {0, 19, Who::HeroineLater},   {0, 20, Who::HeroineLater},
     {0, 21, Who::HeroineLater},    {0, 22, Who::HeroineLater},   {0, 23, Who::HeroineLater},
-    {0, 33, Who::JinHard},         {0, 36, Who::JinLost},        {0, 37, Who::JinLost},
-    {1, 5, Who::HazameBack},
+    {0, 25, Who::HeroineLater},    {0, 33, Who::JinHard},        {0, 36, Who::JinLost},
+    {0, 37, Who::JinLost},         {1, 5, Who::HazameBack},      {0, 54, Who::SougetsuBare},
 };
 
 const FaceRow* RowOf(int sheet, int cell) {

@@ -1,7 +1,8 @@
 // The cast: one entry for every person with a face, from which the face cells, the fight sheets,
 // the boss test's portraits and the staff roll's busts are all drawn, so that each one looks the
 // same on every screen. A person the story changes (the heroine's three times, the rival's harder
-// and lost forms, the raider back from the sea) has one entry for each look the story gives.
+// and lost forms, the raider back from the sea, the sorcerer without his mask) has one entry for
+// each look the story gives.
 #pragma once
 #include "canvas.h"
 #include "figures.h"
@@ -36,6 +37,7 @@ enum class Who {
     Yoichi,           // 与市, the sell-sword (boss 13)
     Gadou,            // 牙堂, the overseer (boss 14)
     Sougetsu,         // 蒼月, the fox-mask sorcerer (boss 15)
+    SougetsuBare,     // 蒼月 come home without his mask
     Asagiri,          // 朝霧, the twin with the gun (boss 16)
     Yuugiri,          // 夕霧, her sister, who fights with her fists
     Kitou,            // 鬼頭, the general (boss 18)

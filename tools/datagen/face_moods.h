@@ -27,6 +27,7 @@ enum class Mood {
     Tired,
     Broken,
     Peace,
+    Afraid,  // frightened
 };
 
 struct MoodName {
@@ -35,11 +36,11 @@ struct MoodName {
 };
 
 constexpr MoodName kMoodNames[] = {
-    {Mood::Calm, "calm"},          {Mood::Warm, "warm"},      {Mood::Smile, "smiling"}, {Mood::Laugh, "laughing"},
-    {Mood::Angry, "angry"},        {Mood::Shout, "shouting"}, {Mood::Sad, "sad"},       {Mood::Shock, "surprised"},
-    {Mood::Closed, "eyes closed"}, {Mood::Grim, "grim"},      {Mood::Cold, "cold"},     {Mood::Stern, "stern"},
-    {Mood::Resolute, "resolute"},  {Mood::Think, "thinking"}, {Mood::Hurt, "hurt"},     {Mood::Tired, "tired"},
-    {Mood::Broken, "broken"},      {Mood::Peace, "at peace"},
+    {Mood::Calm, "calm"},          {Mood::Warm, "warm"},      {Mood::Smile, "smiling"},     {Mood::Laugh, "laughing"},
+    {Mood::Angry, "angry"},        {Mood::Shout, "shouting"}, {Mood::Sad, "sad"},           {Mood::Shock, "surprised"},
+    {Mood::Closed, "eyes closed"}, {Mood::Grim, "grim"},      {Mood::Cold, "cold"},         {Mood::Stern, "stern"},
+    {Mood::Resolute, "resolute"},  {Mood::Think, "thinking"}, {Mood::Hurt, "hurt"},         {Mood::Tired, "tired"},
+    {Mood::Broken, "broken"},      {Mood::Peace, "at peace"}, {Mood::Afraid, "frightened"},
 };
 
 constexpr std::string_view MoodNameOf(Mood m) {
@@ -65,13 +66,14 @@ constexpr FaceMood kFaceMoods[] = {
     // 鴇羽 after she rises again (0:3, 0:4, 0:21 and 0:22 her HUD faces of that time)
     {0, 3, Mood::Warm},      {0, 4, Mood::Resolute}, {0, 18, Mood::Grim},    {0, 19, Mood::Smile},
     {0, 20, Mood::Resolute}, {0, 21, Mood::Angry},   {0, 22, Mood::Calm},    {0, 23, Mood::Sad},
+    {0, 25, Mood::Shock},
     // 迅
     {0, 32, Mood::Stern},    {0, 33, Mood::Grim},    {0, 34, Mood::Angry},   {0, 35, Mood::Cold},
     {0, 36, Mood::Angry},    {0, 37, Mood::Broken},  {0, 38, Mood::Peace},
     // 影法師, 鬼灯, 与市, 蒼月, 宗玄
     {0, 40, Mood::Cold},     {0, 41, Mood::Grim},    {0, 42, Mood::Smile},   {0, 43, Mood::Angry},
-    {0, 48, Mood::Smile},    {0, 49, Mood::Angry},   {0, 50, Mood::Shock},
-    {0, 52, Mood::Grim},     {0, 53, Mood::Calm},
+    {0, 48, Mood::Smile},    {0, 49, Mood::Angry},   {0, 50, Mood::Shock},   {0, 51, Mood::Sad},
+    {0, 52, Mood::Grim},     {0, 53, Mood::Calm},    {0, 54, Mood::Warm},  // 0:54 without the mask
     {0, 56, Mood::Calm},     {0, 57, Mood::Resolute}, {0, 58, Mood::Stern},  {0, 59, Mood::Laugh},
     // 斑, 刃鮫, 青嵐, 鯨波, 千草, 虚, the guardians
     {1, 0, Mood::Smile},     {1, 1, Mood::Resolute}, {1, 2, Mood::Calm},     {1, 3, Mood::Hurt},
@@ -88,8 +90,9 @@ constexpr FaceMood kFaceMoods[] = {
     // 千鶴 (and the village folk), 頼綱, 権六, 小夜, the twins, the prisoners, お糸
     {2, 0, Mood::Calm},      {2, 8, Mood::Calm},     {2, 9, Mood::Smile},
     {2, 10, Mood::Smile},    {2, 11, Mood::Sad},     {2, 12, Mood::Resolute}, {2, 13, Mood::Angry},
+    {2, 14, Mood::Shock},    {2, 15, Mood::Afraid},
     {2, 16, Mood::Smile},    {2, 17, Mood::Smile},   {2, 18, Mood::Laugh},
-    {2, 19, Mood::Shock},    {2, 20, Mood::Grim},    {2, 21, Mood::Sad},
+    {2, 19, Mood::Shock},    {2, 20, Mood::Grim},    {2, 21, Mood::Sad},     {2, 22, Mood::Sad},  // 2:22 小夜
 };
 // clang-format on
 

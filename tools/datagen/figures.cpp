@@ -231,6 +231,7 @@ Features FeaturesOf(Mood mood) {
     case Mood::Tired: return {Eyes::Lidded, Brows::Up, Mouth::Flat, false, false, true};
     case Mood::Broken: return {Eyes::Wide, Brows::Up, Mouth::Oval, false, true};
     case Mood::Peace: return {Eyes::Lowered, Brows::Level, Mouth::SoftSmile};
+    case Mood::Afraid: return {Eyes::Wide, Brows::Up, Mouth::Grit, false, false, true};
     }
     return {Eyes::Open, Brows::Level, Mouth::Flat};
 }

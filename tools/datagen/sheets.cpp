@@ -1490,15 +1490,25 @@ void MessageWindow(Canvas& c) {
     c.Rect(3, 3, 637, 4, Ochre);
 }
 
+// The rows of the title's notice, with a margin round its letters, and the mist's soft edges.
+constexpr struct { float top, bottom; } kTitleNoticeBand = {142, 212};
+constexpr float kTitleMistFade = 10;
+
 void TitleScene(Canvas& c, bool cleared) {
     Scene s = cleared ? Scene{Ember, Paper, Shade(Violet, 0.6f), Night, Feature::Castle, false, 90}
                       : Scene{Ink, Deep, Shade(Night, 0.8f), Ink, Feature::Castle, true, 91};
     PaintScene(c, s, 640, 480);
     c.Poly({{0, 480}, {0, 380}, {260, 360}, {300, 480}}, Shade(s.near, 0.8f));
+    // The notice the title shows as it is left stands in red from (100, 150) over three lines: a
+    // bank of even mist lies across the castle there, the name above it and the subtitle below.
+    const Color mist = Mix(Mist, s.skyBottom, 0.15f);
+    c.VGradient(0, kTitleNoticeBand.top - kTitleMistFade, 640, kTitleNoticeBand.top, s.skyBottom, mist);
+    c.Rect(0, kTitleNoticeBand.top, 640, kTitleNoticeBand.bottom, mist);
+    c.VGradient(0, kTitleNoticeBand.bottom, 640, kTitleNoticeBand.bottom + kTitleMistFade, mist, s.skyBottom);
     DrawFigure(c, 120, 200, 192, MakePose(cleared ? Calm : Idle), cleared ? kLater : kEarly, false);
-    CentreText(c, 400, 70, "Quorrin", 96, Gold);
-    CentreText(c, 400, 175, "クオリン", 32, Paper);
-    if (cleared) CentreText(c, 400, 225, "― 踏破 ―", 24, White, Blood);
+    CentreText(c, 360, 8, "Quorrin", 96, Gold);
+    CentreText(c, 400, 222, "クオリン", 32, Paper);
+    if (cleared) CentreText(c, 400, 268, "― 踏破 ―", 24, White, Blood);
     c.Rect(0, 440, 640, 480, Mix(s.skyBottom, White, 0.6f));  // light ground under the blue credit line
 }
 

@@ -524,7 +524,7 @@ void CounterStrike(PlatformWindow* window) {
         return;
     }
     g_AdvanceLock = 0;
-    ShowLine(window, kEvent, kCounterStrike, 0, 48);
+    ShowLine(window, kEvent, kCounterStrike, 0, 50);
     Counter() += 1;
     g_AttackKind = 0;
     g_AttackTick = 0;

@@ -152,7 +152,7 @@ constexpr std::int32_t kThrownAwayBegins = 0, kPanBackToHer = 1, kHeCallsHer = 2
 constexpr EventLine kThrownAwayLines[] = {
     {3, 0, 0},   {4, 0, 34},  {5, 0, 6},  {6, 0, 35},        {7, 0, 0},  {8, 0, 35},
     {9, 0, 0},   {10, 0, 35}, {11, 0, 0}, {12, 0, 35},       {13, 0, 0}, {14, 0, 35},
-    {15, 0, 35}, {16, 0, 35}, {17, 0, 0}, {19, 0, 35, true}, {20, 0, 0}, {23, 0, 35},
+    {15, 0, 35}, {16, 0, 35}, {17, 0, 0}, {19, 0, 35, true}, {20, 0, 16}, {23, 0, 35},
 };
 constexpr float kMeetingScroll = -150;
 constexpr float kPanStart = -300, kPanSpeed = 10;

@@ -153,7 +153,7 @@ void SnakeStrikes(W w, std::int32_t& step) {
     DrawSprite(w, Snake().texture, Snake().attackBox);
     PlayEffect(kSoundSlotHit, g_SoundPath);
     step += 1;
-    ShowLine(w, kAmbush, kSnakeStrikes, 2, 10);  // her cry, for this one tick
+    ShowLine(w, kAmbush, kSnakeStrikes, 2, 15);  // her frightened cry, for this one tick
 }
 
 // 迅 flickers between three pictures and is gone.

@@ -65,7 +65,7 @@ constexpr EventLine kTempleLines[] = {
     {1, 2, 10, true},  {2, 1, 40},  {3, 0, 7},   {5, 2, 8},   {6, 0, 14},  {7, 2, 8},   {8, 1, 40},
     {9, 0, 14},        {10, 1, 40}, {11, 1, 40}, {12, 0, 14}, {13, 1, 40}, {15, 0, 9},  {16, 1, 40},
     {19, 0, 9, true},  {20, 1, 40}, {22, 2, 10}, {23, 0, 17}, {24, 2, 10}, {25, 0, 17}, {26, 2, 10},
-    {28, 0, 17, true}, {29, 2, 10}, {30, 0, 17}, {31, 2, 10}, {32, 2, 8},  {33, 0, 17}, {34, 2, 10},
+    {28, 0, 17, true}, {29, 2, 10}, {30, 0, 17}, {31, 2, 10}, {32, 2, 8},  {33, 0, 17}, {34, 2, 22},
     {35, 0, 17},       {36, 2, 12}, {37, 2, 8},  {38, 0, 17}, {41, 0, 17},
 };
 constexpr float kTempleWalkTo = -404;  // she walks in while the scroll is right of this
@@ -270,7 +270,7 @@ void TempleFigures(W w, std::int32_t step) {
 constexpr int kMarsh = 30;
 constexpr EventLine kMarshLines[] = {
     {1, 1, 40},        {2, 0, 17},  {3, 1, 40},  {4, 0, 17},       {5, 0, 17},  {6, 1, 40}, {9, 0, 17},  {10, 1, 40},
-    {13, 0, 17, true}, {14, 1, 40}, {15, 0, 17}, {18, 0, 8},       {23, 2, 0},  {25, 1, 5}, {26, 2, 12}, {27, 1, 5},
+    {13, 0, 17, true}, {14, 1, 40}, {15, 0, 17}, {18, 0, 9},       {23, 2, 0},  {25, 1, 5}, {26, 2, 12}, {27, 1, 5},
     {28, 2, 12},       {29, 1, 5},  {30, 2, 12}, {33, 1, 5, true}, {34, 2, 10}, {35, 1, 5}, {36, 2, 10}, {37, 1, 5},
 };
 constexpr std::int32_t kSorcererTuneId = 125;
@@ -339,7 +339,7 @@ void CurseStrikes(std::int32_t& step) {
 
 void SheFalls(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
-    ShowLine(w, kMarsh, kSheFalls, 0, 8);
+    ShowLine(w, kMarsh, kSheFalls, 0, 9);
     Pose(g_HeroineSprite, pose::kFallen);
     if (CountPast(MarshTicks(), kFallTicks)) {
         MarshTicks() = 0;
@@ -441,7 +441,7 @@ void StruckThrice(std::int32_t& step) {
 
 void LastWords(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
-    ShowLine(w, kMarsh, kLastWords, 0, 8);
+    ShowLine(w, kMarsh, kLastWords, 0, 9);
     Pose(g_HeroineSprite, pose::kFallen);
     if (CountPast(MarshTicks(), kLastWordTicks)) {
         MarshTicks() = 0;
@@ -532,7 +532,7 @@ void RunMarsh(W w, std::int32_t& step) {
             ClockSleepMs(kFallenPauseMs);
             MarshTicks() = 1;
         }
-        ShowLine(w, kMarsh, kSheFallsAlone, 0, 8);
+        ShowLine(w, kMarsh, kSheFallsAlone, 0, 9);
         break;
     case kStruckThrice: StruckThrice(step); break;
     case kLastWords: LastWords(w, step); break;

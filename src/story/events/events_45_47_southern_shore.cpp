@@ -323,8 +323,8 @@ constexpr std::int32_t kRetainerFrameTicks = 10;
 constexpr float kRetainerWalkTop = 0.125f, kRetainerWalkBottom = 0.25f;
 constexpr EventLine kGateLines[] = {
     {2, 0, 3},   {3, 0, 48},  {4, 0, 3},   {7, 2, 12},  {8, 0, 3},         {9, 0, 48},  {10, 2, 12},
-    {11, 0, 48}, {12, 0, 48}, {13, 0, 3},  {14, 0, 48}, {17, 0, 48, true}, {18, 0, 3},  {19, 0, 48},
-    {20, 0, 3},  {25, 0, 48}, {26, 0, 18}, {27, 0, 48}, {28, 0, 3},        {30, 0, 48}, {32, 0, 19},
+    {11, 0, 48}, {12, 0, 49}, {13, 0, 3},  {14, 0, 48}, {17, 0, 48, true}, {18, 0, 3},  {19, 0, 48},
+    {20, 0, 25}, {25, 0, 51}, {26, 0, 18}, {27, 0, 51}, {28, 0, 3},        {30, 0, 51}, {32, 0, 19},
 };
 
 std::int32_t& GateFade() { return g_EventScratch[kScratchGateFade]; }
@@ -396,13 +396,13 @@ void SmokeHangs(W w) {
         ClockSleepMs(kSmokePauseMs);
         SmokePaused() = 1;
     }
-    ShowLine(w, kGate, kSmokeHangs, 0, 48);
+    ShowLine(w, kGate, kSmokeHangs, 0, 50);
 }
 
 // He runs back into the smoke where she vanished, while the heroine calls after him.
 void RetainerRunsIn(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
-    ShowLine(w, kGate, kLastRetainerStep, 0, 3);
+    ShowLine(w, kGate, kLastRetainerStep, 0, 25);
     PoseHeroineRight();
     BossRecord& r = Retainer();
     if (r.worldX < kRetainerPlace) {
@@ -468,12 +468,12 @@ void RunGate(W w, std::int32_t& step) {
     if (step == kSheCallsSayo) {
         SmokePaused() = 0;
         PoseHeroineRight();
-        ShowLine(w, kGate, kSheCallsSayo, 0, 3);
+        ShowLine(w, kGate, kSheCallsSayo, 0, 25);
         return;
     }
     if (step == kRetainerHoldsHerBack) {
         Pose(Retainer().body, kRetainerHoldingHerBack);
-        ShowLine(w, kGate, kRetainerHoldsHerBack, 0, 48);
+        ShowLine(w, kGate, kRetainerHoldsHerBack, 0, 49);
         return;
     }
     if (ShowEventTableLine(w, kGate, kGateLines, step)) return;

@@ -188,7 +188,7 @@ void RunSword(W w, std::int32_t& step) {
 constexpr int kMarsh = 50;
 constexpr EventLine kMarshLines[] = {
     {1, 1, 14},  {2, 0, 3},   {3, 1, 14},  {4, 0, 3},   {5, 1, 14},  {6, 0, 3},   {7, 1, 14},
-    {8, 0, 3},   {9, 0, 3},   {10, 1, 14}, {11, 0, 3},  {12, 1, 14}, {13, 1, 14}, {14, 0, 3},
+    {8, 0, 3},   {9, 0, 25},  {10, 1, 14}, {11, 0, 3},  {12, 1, 14}, {13, 1, 14}, {14, 0, 3},
     {15, 1, 14}, {16, 1, 14}, {17, 0, 3},  {18, 1, 14}, {19, 1, 14},
 };
 constexpr float kMarshWalkTo = -436;  // she walks right while the view is right of this
