@@ -38,6 +38,9 @@ void SoftFrameClip(SoftFrame* frame, const SDL_Rect* area) {
 
 void SoftFrameClear(SoftFrame* frame, std::uint32_t argb) {
     SDL_RenderFlush(frame->textRenderer);
+    // A fill keeps to the surface's own clip, which the text's last draw left where its clip was
+    // then: an earlier frame's area, not this one's.
+    SDL_SetClipRect(frame->surface, &frame->clip);
     SDL_FillRect(frame->surface, &frame->clip, argb | 0xFF000000u);
 }
 

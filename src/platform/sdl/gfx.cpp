@@ -14,6 +14,7 @@
 #include "platform/common/picture.h"
 #include "platform/common/soft_frame.h"
 #include "platform/files.h"
+#include "platform/sdl/check_hooks.h"
 #include "platform/sdl/fan_batch.h"
 #include "platform/sdl/sdl_state.h"
 
@@ -339,10 +340,18 @@ bool SameDraw(const FrameRecord& a, const FrameDraw& da, const FrameRecord& b, c
     return false;
 }
 
-// The pixels a draw may change: a piece's corners' extent with a pixel to spare (pixel centres
-// decide, corners are taken to a 256th), a glyph's box, a clear's whole frame.
+// The part of a box that lies on the frame: an area reaching past the frame's edge would be copied
+// stretched (the renderer cuts the copy's source to the frame, not where it goes).
+SDL_Rect OnFrame(const SDL_Rect& box) {
+    const SDL_Rect whole{0, 0, kFrameWidth, kFrameHeight};
+    SDL_Rect inside;
+    return SDL_IntersectRect(&box, &whole, &inside) ? inside : SDL_Rect{0, 0, 0, 0};
+}
+
+// The pixels of the frame a draw may change: a piece's corners' extent with a pixel to spare
+// (pixel centres decide, corners are taken to a 256th), a glyph's box, a clear's whole frame.
 SDL_Rect AreaOf(const FrameRecord& r, const FrameDraw& d) {
-    if (d.kind == kDrawGlyph) return SDL_Rect{d.x, d.y, d.w, d.h};
+    if (d.kind == kDrawGlyph) return OnFrame(SDL_Rect{d.x, d.y, d.w, d.h});
     if (d.kind != kDrawPiece) return SDL_Rect{0, 0, kFrameWidth, kFrameHeight};
     const SpriteVertex* v = &r.corners[d.firstVertex];
     float left = v[0].x, right = v[0].x, top = v[0].y, bottom = v[0].y;
@@ -352,13 +361,12 @@ SDL_Rect AreaOf(const FrameRecord& r, const FrameDraw& d) {
         top = std::min(top, v[i].y);
         bottom = std::max(bottom, v[i].y);
     }
-    const SDL_Rect whole{0, 0, kFrameWidth, kFrameHeight};
     const float limit = 4.0f * kFrameWidth;  // far outside: the whole frame is as good a bound
-    if (!(left > -limit && right < limit && top > -limit && bottom < limit)) return whole;
+    if (!(left > -limit && right < limit && top > -limit && bottom < limit))
+        return SDL_Rect{0, 0, kFrameWidth, kFrameHeight};
     const int x0 = int(std::floor(left)) - 1, y0 = int(std::floor(top)) - 1;
     const int x1 = int(std::ceil(right)) + 1, y1 = int(std::ceil(bottom)) + 1;
-    SDL_Rect box{x0, y0, x1 - x0, y1 - y0}, inside;
-    return SDL_IntersectRect(&box, &whole, &inside) ? inside : SDL_Rect{0, 0, 0, 0};
+    return OnFrame(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
 }
 
 void AddArea(SDL_Rect* area, const SDL_Rect& more) {
@@ -589,6 +597,34 @@ bool RedrawsChangedAreaOnly() {
            !OutputSizeChanged() && g_outputW == kFrameWidth && g_outputH == kFrameHeight;
 }
 
+#ifdef QUORRIN_CHECK_HOOKS
+SdlShownFrameHook g_shownFrameHook = nullptr;
+std::vector<std::uint32_t> g_checkPixels;
+
+// What the window holds now, read back, against the frame drawn whole into the game's own frame
+// (which holds nothing the window still needs).
+void CheckShownFrame() {
+    SdlShownFrameCompare compare;
+    compare.frame = g_framesShown;
+    g_checkPixels.resize(std::size_t(kFrameWidth) * kFrameHeight);
+    SDL_RenderReadPixels(g_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, g_checkPixels.data(), kFrameWidth * 4);
+    SoftFrameClip(&g_own, nullptr);
+    for (const FrameDraw& d : g_frame.draws) Send(d);
+    SDL_RenderFlush(g_own.textRenderer);
+    for (int y = 0; y < kFrameHeight && compare.same; ++y) {
+        const auto* whole = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(g_own.surface->pixels) + std::size_t(y) * g_own.surface->pitch);
+        const std::uint32_t* shown = &g_checkPixels[std::size_t(y) * kFrameWidth];
+        for (int x = 0; x < kFrameWidth; ++x) {
+            if (((shown[x] ^ whole[x]) & 0x00FFFFFFu) == 0) continue;
+            compare = SdlShownFrameCompare{g_framesShown, false, x, y, shown[x] | 0xFF000000u, whole[x] | 0xFF000000u};
+            break;
+        }
+    }
+    g_shownFrameHook(compare);
+}
+#endif
+
 void PresentFrame() {
     if (RedrawsChangedAreaOnly()) {
         const SDL_Rect area = ChangedArea();
@@ -599,10 +635,17 @@ void PresentFrame() {
     } else {
         SendFrameToWindow();
     }
+#ifdef QUORRIN_CHECK_HOOKS
+    if (g_shownFrameHook && g_byGame && g_outputW == kFrameWidth && g_outputH == kFrameHeight) CheckShownFrame();
+#endif
     SDL_RenderPresent(g_renderer);
 }
 
 }  // namespace
+
+#ifdef QUORRIN_CHECK_HOOKS
+void SdlSetShownFrameHook(SdlShownFrameHook hook) { g_shownFrameHook = hook; }
+#endif
 
 bool GfxPresent() {
     if (!g_renderer) return true;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/sdl/check_hooks.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/sdl_state.h"
 
@@ -73,7 +74,15 @@ void NoteFrameStart() {
     ++g_timing.frames;
 }
 
+#ifdef QUORRIN_CHECK_HOOKS
+SdlFrameStartHook g_frameStartHook = nullptr;
+#endif
+
 }  // namespace
+
+#ifdef QUORRIN_CHECK_HOOKS
+void SdlSetFrameStartHook(SdlFrameStartHook hook) { g_frameStartHook = hook; }
+#endif
 
 FrameTiming SdlFrameTiming() {
     FrameTiming t = g_timing;
@@ -95,6 +104,9 @@ bool KeyboardRead(std::uint8_t state[256]) {
         SDL_Scancode sc = SDL_GetScancodeFromKey(rows[i].key);
         if (sc > 0 && sc < scancodes && keys[sc]) state[rows[i].vk] = kKeyHeld;
     }
+#ifdef QUORRIN_CHECK_HOOKS
+    if (g_frameStartHook) g_frameStartHook(g_timing.frames - 1, state);
+#endif
     return true;
 }
 

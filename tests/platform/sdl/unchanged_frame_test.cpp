@@ -205,8 +205,10 @@ TEST_P(UnchangedFrame, AFrameDrawnAnewAllocatesNothingOnceSteady) {
 }
 
 // Field play as the window takes it: a backdrop that stays, figures that move, come and go, text
-// that changes, a panel over all that changes its tint now and then. Each frame, drawn after the
-// one before, shows every pixel as the same frame drawn whole shows it.
+// that changes (on the bare clear above the backdrop, and running past the frame's edges as a foe's
+// number does beside a foe off screen), a panel over all that changes its tint now and then. Each
+// frame, drawn after the one before, shows every pixel as the same frame shows it drawn whole after
+// none but whole frames.
 TEST_P(UnchangedFrame, AFrameDrawnAfterAnotherShowsWhatItShowsDrawnWhole) {
     font_ = FontCreate(18, 10);
     GfxSetBlendMode(kGfxBlendAlpha);
@@ -220,19 +222,26 @@ TEST_P(UnchangedFrame, AFrameDrawnAfterAnotherShowsWhatItShowsDrawnWhole) {
             const float left = 37.25f * float(moved) + 50.5f * float(i), top = 150.0f + 40.0f * float(i);
             GfxDrawFan(keyed, PictureBox(left, top, left + 33, top + 31).v);
         }
-        FontDraw(font_, written % 2 ? "AB" : "ABC", 100 + written % 3, 100, 0xFFFFFFFF);
+        FontDraw(font_, written % 2 ? "AB" : "ABC", 100 + written % 3, 60, 0xFFFFFFFF);
+        const char* count = written % 2 ? "12" : "345";
+        FontDraw(font_, count, kFrameWidth - 8, 290, 0xFFFF0000);   // past the right edge
+        FontDraw(font_, count, -6, kFrameHeight - 10, 0xFFFF0000);  // past the left and bottom ones
         Sprite panel = PictureBox(0, 400, 200, 480);
         for (SpriteVertex& v : panel.v) v.diffuse = tick % 5 == 0 ? 0xFF808080u : 0xFFFFFFFFu;
         GfxDrawFan(keyed, panel.v);
     };
-    for (int tick = 0; tick < 16; ++tick) {
-        frame(tick);
-        EXPECT_EQ(Shown(), 1);
-        const std::vector<std::uint32_t> drawnAfter = WindowPixels();
+    constexpr int kTicks = 16;
+    std::vector<std::vector<std::uint32_t>> drawnWhole;
+    for (int tick = 0; tick < kTicks; ++tick) {
         SdlWindowRepainted();
         frame(tick);
         EXPECT_EQ(Shown(), 1);
-        EXPECT_TRUE(WindowPixels() == drawnAfter) << "tick " << tick;
+        drawnWhole.push_back(WindowPixels());
+    }
+    for (int tick = 0; tick < kTicks; ++tick) {
+        frame(tick);
+        EXPECT_EQ(Shown(), 1);
+        EXPECT_TRUE(WindowPixels() == drawnWhole[tick]) << "tick " << tick;
     }
     GfxTextureRelease(keyed);
     FontRelease(font_);
