@@ -118,9 +118,14 @@ TEST_F(TextureTest, AFileChangedOnDiskShowsItsNewPictureWhereReloaded) {
 
 // A headless run decodes a picture when its pixels are first wanted, and a content once: loaded
 // again after its textures went (as the next map loads its sheets), it is not decoded again.
+// Decoded pictures are kept for the process, so each run of the test shows a content of its own.
 TEST_F(TextureTest, APictureIsDecodedWhenFirstSeenAndOnceARun) {
-    const std::vector<std::uint32_t> argb = {0xFF842163, 0xFF63A5C6, 0xFFE74221};  // this test's own, kept by the rules
-    WriteArgb(kPictureHudFrame, 3, 1, argb);
+    static std::uint32_t s_runs = 0;
+    Picture own{3 + static_cast<int>(s_runs++), 1, {}};
+    for (int x = 0; x < own.width; ++x) own.argb.push_back(0xFF842163u + 0x00010305u * static_cast<std::uint32_t>(x));
+    ApplyTextureRules(&own);  // kept by the rules as it is
+    const std::vector<std::uint32_t> argb = own.argb;
+    WriteArgb(kPictureHudFrame, own.width, 1, argb);
     const int before = headless::PicturesDecoded();
     Texture slot = 0;
     LoadTexture(window_, &slot, kPictureHudFrame);
