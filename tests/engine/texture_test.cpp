@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -210,6 +212,30 @@ TEST_F(TextureTest, AMissingPictureShowsOneErrorBoxAndEverythingAfterDoesNothing
     EXPECT_EQ(CallsFrom("WindowDestroy").size(), 1u) << "nothing touched after the window went";
 }
 
+void PutBe32(std::uint8_t* at, std::uint32_t value) { PutLe32(at, __builtin_bswap32(value)); }
+
+// A 2 by 2 colour PNG whose image data is damaged under right checksums, as a tool that wrote its
+// rows wrong leaves it: its second row's filter is one no decoder knows.
+std::vector<std::uint8_t> PngWithAnUnknownFilter() {
+    std::vector<std::uint8_t> png = fixtures::MakeArgbPng(2, 2, std::vector<std::uint32_t>(4, 0xFF336699));
+    std::vector<std::uint8_t> rows(2 * (1 + 2 * 4), 0x40), packed(64);
+    rows[0] = 0;
+    rows[9] = 7;
+    uLongf length = packed.size();
+    EXPECT_EQ(compress(packed.data(), &length, rows.data(), rows.size()), Z_OK);
+    std::vector<std::uint8_t> chunk(12 + length);
+    PutBe32(chunk.data(), static_cast<std::uint32_t>(length));
+    std::memcpy(&chunk[4], "IDAT", 4);
+    std::memcpy(&chunk[8], packed.data(), length);
+    PutBe32(&chunk[8 + length], static_cast<std::uint32_t>(crc32(0, &chunk[4], length + 4)));
+    const std::size_t idat = 8 + 25;  // after the signature and the header chunk
+    EXPECT_EQ(std::memcmp(&png[idat + 4], "IDAT", 4), 0);
+    const std::size_t oldLength = __builtin_bswap32(ReadLe32(&png[idat]));
+    png.erase(png.begin() + idat, png.begin() + static_cast<long>(idat + 12 + oldLength));
+    png.insert(png.begin() + idat, chunk.begin(), chunk.end());
+    return png;
+}
+
 TEST_F(TextureTest, UndecodableAndEmptyFilesFailLikeMissingOnes) {
     const char junk[] = "<html>not a picture</html>";
     ASSERT_TRUE(FileWriteWhole(kPictureSaveLoadScreen, junk, sizeof junk));
@@ -217,11 +243,23 @@ TEST_F(TextureTest, UndecodableAndEmptyFilesFailLikeMissingOnes) {
     std::vector<std::uint8_t> damaged = fixtures::MakeArgbPng(2, 2, std::vector<std::uint32_t>(4, 0xFF336699));
     damaged[damaged.size() - 17] ^= 0x01;  // the last byte of its image data
     ASSERT_TRUE(FileWriteWhole(kPicturePlates, damaged.data(), damaged.size()));
-    for (const char* path : {kPictureSaveLoadScreen, kPictureWeaponPlates, kPicturePlates}) {
+    // Refused at once, for the reason the decoder gives, as a window refuses it (which decodes at load).
+    const std::vector<std::uint8_t> rechecked = PngWithAnUnknownFilter();
+    ASSERT_TRUE(FileWriteWhole(kPictureHudFrame, rechecked.data(), rechecked.size()));
+    Picture picture;
+    const char* decoderWhy = "";
+    ASSERT_FALSE(DecodeTexturePicture(rechecked.data(), rechecked.size(), &picture, &decoderWhy));
+    const std::string said = "Quorrin: cannot load " + FileResolve(kPictureHudFrame) + ": " + decoderWhy + "\n";
+    for (const char* path : {kPictureSaveLoadScreen, kPictureWeaponPlates, kPicturePlates, kPictureHudFrame}) {
         SCOPED_TRACE(path);
         Texture none = 0;
+        ::testing::internal::CaptureStderr();
         EXPECT_FALSE(CreateTextureFromFile(&none, path));
+        const std::string stderrText = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(none, 0u);
+        if (path == kPictureHudFrame) {
+            EXPECT_EQ(stderrText, said);
+        }
     }
     Texture slot = 0;
     LoadTexture(window_, &slot, kPictureSaveLoadScreen);
