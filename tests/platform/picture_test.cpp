@@ -312,6 +312,13 @@ std::vector<std::uint8_t> WithRows(const std::vector<std::uint8_t>& png, const s
     return With(Without(png, at), at, Chunk("IDAT", packed));
 }
 
+// Zero rows of `rowBytes` each (their filter bytes included), the one at `row` of filter `filter`.
+std::vector<std::uint8_t> RowsWithFilter(int rows, int rowBytes, int row, std::uint8_t filter) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(rows * rowBytes), 0);
+    bytes[static_cast<std::size_t>(row * rowBytes)] = filter;
+    return bytes;
+}
+
 // The whole-file check a headless device makes in place of a decode, until the pixels are wanted:
 // it passes what decodes, with its size, and refuses what the decoder refuses for damage or kind.
 TEST(CheckPng, PassesWhatDecodesAndRefusesWhatTheDecoderRefuses) {
@@ -356,11 +363,7 @@ TEST(CheckPng, PassesWhatDecodesAndRefusesWhatTheDecoderRefuses) {
         {"image data that is no zlib stream", With(Without(png, data), data, Chunk("IDAT", {1, 2, 3, 4, 5, 6, 7, 8}))},
         {"fewer rows than its header says", WithRows(png, std::vector<std::uint8_t>(3 * 17, 0))},
         {"rows shorter than its header says", WithRows(png, std::vector<std::uint8_t>(4 * 17 - 4, 0))},
-        {"a row with an unknown filter", WithRows(png, [] {
-             std::vector<std::uint8_t> rows(4 * 17, 0);
-             rows[2 * 17] = 5;
-             return rows;
-         }())},
+        {"a row with an unknown filter", WithRows(png, RowsWithFilter(4, 17, 2, 5))},
     };
     for (const auto& c : refused) {
         const char* why = "";

@@ -1,8 +1,5 @@
 #include "platform/common/font_face.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -10,7 +7,9 @@
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include "platform/files.h"
 #include "platform/font.h"
@@ -129,7 +128,8 @@ constexpr int kFontFolderDepth = 16;  // folders below a font folder that are lo
 void HoldFifosUnder(const std::filesystem::path& folder, HeldFifos* held) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const auto options = fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied;
+    const auto options =
+        fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied;
     for (fs::recursive_directory_iterator it(folder, options, ec), end; !ec && it != end; it.increment(ec)) {
         if (it.depth() >= kFontFolderDepth) it.disable_recursion_pending();
         std::error_code statusError;
@@ -162,7 +162,9 @@ bool StartFontconfig() {
     if (s_started || s_refused) return s_started;
     HeldFifos held = HoldFontFolderFifos();
     if (!held.unheld.empty()) {
-        std::fprintf(stderr, "Quorrin: %s in the font folders is a FIFO that would hold the start up: no other face is looked for\n",
+        std::fprintf(stderr,
+                     "Quorrin: %s in the font folders is a FIFO that would hold the start up: no other face is "
+                     "looked for\n",
                      held.unheld.c_str());
         s_refused = true;
     } else {

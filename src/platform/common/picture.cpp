@@ -114,7 +114,8 @@ const char* ImageDataFault(const std::uint8_t* data, std::size_t size, std::size
     std::uint64_t rowsLeft = pass < rows.passes ? rows.rows[pass] : 0, inflated = 0, nextRow = 0;
     int status = Z_OK;
     const char* fault = nullptr;
-    for (std::size_t at = firstImageData; !fault && status == Z_OK && at + 12 <= size && IsChunk(data + at + 4, "IDAT");) {
+    for (std::size_t at = firstImageData;
+         !fault && status == Z_OK && at + 12 <= size && IsChunk(data + at + 4, "IDAT");) {
         z.next_in = const_cast<std::uint8_t*>(data + at + 8);
         z.avail_in = BigEndian32(data + at);
         at += 12 + z.avail_in;

@@ -16,7 +16,8 @@ namespace {
 
 // A picture file's content, checked whole when a texture is made of it (its image data inflated,
 // so what a window refuses at load is refused here too) and decoded only when something first
-// looks at its pixels (the software frame, a test): a run that nobody watches decodes nothing. Once decoded it serves every texture of the same content the process makes.
+// looks at its pixels (the software frame, a test): a run that nobody watches decodes nothing.
+// Once decoded it serves every texture of the same content the process makes.
 struct FilePicture {
     PngLayout layout;
     std::size_t size = 0;

@@ -191,7 +191,8 @@ const char* RenderingFault(std::FILE* f) {
     if (!r.sampler || r.loops != 1) return "not one loop";
     const std::uint32_t frames = r.dataBytes / align, first = ReadLe32(r.loop + 8), last = ReadLe32(r.loop + 12);
     constexpr std::uint32_t kForward = 0, kForEver = 0, kLeastLoopFrames = kRate / 100;  // 10 ms, as a tune
-    if (ReadLe32(r.loop + 4) != kForward || ReadLe32(r.loop + 20) != kForEver) return "a loop not played forward for ever";
+    if (ReadLe32(r.loop + 4) != kForward || ReadLe32(r.loop + 20) != kForEver)
+        return "a loop not played forward for ever";
     if (first > last || last >= frames || last - first + 1 < kLeastLoopFrames) return "a loop outside its samples";
     return nullptr;
 }

@@ -2,6 +2,7 @@
 // the tune played live, heard at the mixer's output: sample for sample the same through the first
 // pass, the second and on past the rendering's loop back into the second pass, where the live
 // tune comes round a third time.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -14,8 +15,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <gmock/gmock.h>
 
 #include "engine/data_files.h"
 #include "platform/sdl/midi_render.h"
