@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -123,17 +124,19 @@ struct HeldFifos {
     std::string unheld;  // a FIFO that could not be held, if any
 };
 
-constexpr int kFontFolderDepth = 16;  // folders below a font folder that are looked through
-
-void HoldFifosUnder(const std::filesystem::path& folder, HeldFifos* held) {
+// Each folder is looked through once, however many links lead to it.
+void HoldFifosUnder(const std::filesystem::path& folder, std::set<std::filesystem::path>* seen, HeldFifos* held) {
     namespace fs = std::filesystem;
     std::error_code ec;
+    if (!seen->insert(fs::canonical(folder, ec)).second || ec) return;
     const auto options =
         fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied;
     for (fs::recursive_directory_iterator it(folder, options, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it.depth() >= kFontFolderDepth) it.disable_recursion_pending();
         std::error_code statusError;
-        if (!fs::is_fifo(it->status(statusError)) || !held->unheld.empty()) continue;
+        const fs::file_status status = it->status(statusError);
+        if (fs::is_directory(status) && !seen->insert(fs::canonical(it->path(), statusError)).second)
+            it.disable_recursion_pending();
+        if (!fs::is_fifo(status) || !held->unheld.empty()) continue;
         const int fd = ::open(it->path().c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
         if (fd >= 0)
             held->fds.push_back(fd);
@@ -149,8 +152,9 @@ HeldFifos HoldFontFolderFifos() {
     FcConfig* config = FcInitLoadConfig();
     if (!config) return held;
     FcStrList* folders = FcConfigGetFontDirs(config);
+    std::set<std::filesystem::path> seen;
     for (FcChar8* folder; folders && (folder = FcStrListNext(folders));)
-        HoldFifosUnder(reinterpret_cast<const char*>(folder), &held);
+        HoldFifosUnder(reinterpret_cast<const char*>(folder), &seen, &held);
     if (folders) FcStrListDone(folders);
     FcConfigDestroy(config);
     return held;
