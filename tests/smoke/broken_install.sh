@@ -161,6 +161,11 @@ for damage in "loops $((44 + data_bytes + 8 + 28)) \xff\xff\xff\x7f" "channels 2
   pause 0.5
   answer_no
   pause 6
+  if ! kill -0 "$pid" 2>/dev/null; then  # a picture of a window that is gone waits for ever
+    ends_within 1
+    fail "with a damaged rendering ($name) the program ended at the start ($code)"
+    continue
+  fi
   import -window "$wid" "$out/title-damaged-rendering.png" 2>/dev/null
   varied "$out/title-damaged-rendering.png" || fail "with a damaged rendering ($name) the title is not on screen"
   grep -q "cannot load $folder/$rendering: " "$folder/stderr" ||
