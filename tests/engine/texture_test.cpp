@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "engine/data_files.h"
 #include "engine/fatal.h"
 #include "menus/boss_test.h"
@@ -118,9 +120,14 @@ TEST_F(TextureTest, AFileChangedOnDiskShowsItsNewPictureWhereReloaded) {
 
 // A headless run decodes a picture when its pixels are first wanted, and a content once: loaded
 // again after its textures went (as the next map loads its sheets), it is not decoded again.
+// Decoded pictures are kept for the process, so each run of the test shows a content of its own.
 TEST_F(TextureTest, APictureIsDecodedWhenFirstSeenAndOnceARun) {
-    const std::vector<std::uint32_t> argb = {0xFF842163, 0xFF63A5C6, 0xFFE74221};  // this test's own, kept by the rules
-    WriteArgb(kPictureHudFrame, 3, 1, argb);
+    static std::uint32_t s_runs = 0;
+    Picture own{3 + static_cast<int>(s_runs++), 1, {}};
+    for (int x = 0; x < own.width; ++x) own.argb.push_back(0xFF842163u + 0x00010305u * static_cast<std::uint32_t>(x));
+    ApplyTextureRules(&own);  // kept by the rules as it is
+    const std::vector<std::uint32_t> argb = own.argb;
+    WriteArgb(kPictureHudFrame, own.width, 1, argb);
     const int before = headless::PicturesDecoded();
     Texture slot = 0;
     LoadTexture(window_, &slot, kPictureHudFrame);
@@ -205,6 +212,30 @@ TEST_F(TextureTest, AMissingPictureShowsOneErrorBoxAndEverythingAfterDoesNothing
     EXPECT_EQ(CallsFrom("WindowDestroy").size(), 1u) << "nothing touched after the window went";
 }
 
+void PutBe32(std::uint8_t* at, std::uint32_t value) { PutLe32(at, __builtin_bswap32(value)); }
+
+// A 2 by 2 colour PNG whose image data is damaged under right checksums, as a tool that wrote its
+// rows wrong leaves it: its second row's filter is one no decoder knows.
+std::vector<std::uint8_t> PngWithAnUnknownFilter() {
+    std::vector<std::uint8_t> png = fixtures::MakeArgbPng(2, 2, std::vector<std::uint32_t>(4, 0xFF336699));
+    std::vector<std::uint8_t> rows(2 * (1 + 2 * 4), 0x40), packed(64);
+    rows[0] = 0;
+    rows[9] = 7;
+    uLongf length = packed.size();
+    EXPECT_EQ(compress(packed.data(), &length, rows.data(), rows.size()), Z_OK);
+    std::vector<std::uint8_t> chunk(12 + length);
+    PutBe32(chunk.data(), static_cast<std::uint32_t>(length));
+    std::memcpy(&chunk[4], "IDAT", 4);
+    std::memcpy(&chunk[8], packed.data(), length);
+    PutBe32(&chunk[8 + length], static_cast<std::uint32_t>(crc32(0, &chunk[4], length + 4)));
+    const std::size_t idat = 8 + 25;  // after the signature and the header chunk
+    EXPECT_EQ(std::memcmp(&png[idat + 4], "IDAT", 4), 0);
+    const std::size_t oldLength = __builtin_bswap32(ReadLe32(&png[idat]));
+    png.erase(png.begin() + idat, png.begin() + static_cast<long>(idat + 12 + oldLength));
+    png.insert(png.begin() + idat, chunk.begin(), chunk.end());
+    return png;
+}
+
 TEST_F(TextureTest, UndecodableAndEmptyFilesFailLikeMissingOnes) {
     const char junk[] = "<html>not a picture</html>";
     ASSERT_TRUE(FileWriteWhole(kPictureSaveLoadScreen, junk, sizeof junk));
@@ -212,11 +243,23 @@ TEST_F(TextureTest, UndecodableAndEmptyFilesFailLikeMissingOnes) {
     std::vector<std::uint8_t> damaged = fixtures::MakeArgbPng(2, 2, std::vector<std::uint32_t>(4, 0xFF336699));
     damaged[damaged.size() - 17] ^= 0x01;  // the last byte of its image data
     ASSERT_TRUE(FileWriteWhole(kPicturePlates, damaged.data(), damaged.size()));
-    for (const char* path : {kPictureSaveLoadScreen, kPictureWeaponPlates, kPicturePlates}) {
+    // Refused at once, for the reason the decoder gives, as a window refuses it (which decodes at load).
+    const std::vector<std::uint8_t> rechecked = PngWithAnUnknownFilter();
+    ASSERT_TRUE(FileWriteWhole(kPictureHudFrame, rechecked.data(), rechecked.size()));
+    Picture picture;
+    const char* decoderWhy = "";
+    ASSERT_FALSE(DecodeTexturePicture(rechecked.data(), rechecked.size(), &picture, &decoderWhy));
+    const std::string said = "Quorrin: cannot load " + FileResolve(kPictureHudFrame) + ": " + decoderWhy + "\n";
+    for (const char* path : {kPictureSaveLoadScreen, kPictureWeaponPlates, kPicturePlates, kPictureHudFrame}) {
         SCOPED_TRACE(path);
         Texture none = 0;
+        ::testing::internal::CaptureStderr();
         EXPECT_FALSE(CreateTextureFromFile(&none, path));
+        const std::string stderrText = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(none, 0u);
+        if (path == kPictureHudFrame) {
+            EXPECT_EQ(stderrText, said);
+        }
     }
     Texture slot = 0;
     LoadTexture(window_, &slot, kPictureSaveLoadScreen);

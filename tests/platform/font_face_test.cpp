@@ -123,3 +123,28 @@ TEST_F(FontFace, TheGameFaceItselfIsTakenWhenItIsThere) {
     EXPECT_STREQ(TTF_FontFaceFamilyName(face), "IPAPMincho");
     TTF_CloseFont(face);
 }
+
+// The game face's path a FIFO in a font folder fontconfig has no cache for yet (the first start
+// after the fonts changed): its first look opens every file there, and the search for a stand-in
+// must not wait on the FIFO. Run in a process of its own, so that fontconfig starts there afresh
+// from a configuration of that folder alone, and bounded by an alarm.
+TEST_F(FontFace, AFifoInAnUncachedFontFolderDoesNotHoldTheStandInSearchUp) {
+    constexpr const char* kGameFace = "/usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf";
+    if (!fs::exists(kGameFace)) GTEST_SKIP() << "IPA P Mincho is missing";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string fonts = folder_ + "/fonts", conf = folder_ + "/fonts.conf";
+    fs::create_directories(fonts);
+    fs::copy_file(kGameFace, fonts + "/stand-in.ttf");
+    ASSERT_EQ(::mkfifo((fonts + "/ipamp.ttf").c_str(), 0644), 0);
+    std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><dir>"
+                        << fonts << "</dir><cachedir>" << folder_ << "/cache</cachedir></fontconfig>\n";
+    EXPECT_EXIT(
+        {
+            ::setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+            ::alarm(10);  // ends the process where the search waits
+            headless::SetGameFaceFile(fonts + "/ipamp.ttf");
+            TTF_Font* face = OpenGameFace(18, 10);
+            std::_Exit(face && TTF_GlyphIsProvided32(face, U'字') ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "a FIFO, not a regular file(.|\n)*the text is drawn in .*/fonts/stand-in.ttf");
+}

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include <zlib.h>
+
 #include "support/picture_fixtures.h"
 
 namespace {
@@ -299,6 +301,24 @@ std::vector<std::uint8_t> With(std::vector<std::uint8_t> png, std::size_t at, co
     return png;
 }
 
+// The file with its image data in place of what it held: the rows given, compressed, under a right
+// checksum, as a tool that wrote them wrong would leave them.
+std::vector<std::uint8_t> WithRows(const std::vector<std::uint8_t>& png, const std::vector<std::uint8_t>& rows) {
+    std::vector<std::uint8_t> packed(compressBound(rows.size()));
+    uLongf length = packed.size();
+    EXPECT_EQ(compress(packed.data(), &length, rows.data(), rows.size()), Z_OK);
+    packed.resize(length);
+    const std::size_t at = ChunkAt(png, "IDAT");
+    return With(Without(png, at), at, Chunk("IDAT", packed));
+}
+
+// Zero rows of `rowBytes` each (their filter bytes included), the one at `row` of filter `filter`.
+std::vector<std::uint8_t> RowsWithFilter(int rows, int rowBytes, int row, std::uint8_t filter) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(rows * rowBytes), 0);
+    bytes[static_cast<std::size_t>(row * rowBytes)] = filter;
+    return bytes;
+}
+
 // The whole-file check a headless device makes in place of a decode, until the pixels are wanted:
 // it passes what decodes, with its size, and refuses what the decoder refuses for damage or kind.
 TEST(CheckPng, PassesWhatDecodesAndRefusesWhatTheDecoderRefuses) {
@@ -339,6 +359,11 @@ TEST(CheckPng, PassesWhatDecodesAndRefusesWhatTheDecoderRefuses) {
         {"a palette picture without its palette", Without(palette, ChunkAt(palette, "PLTE"))},
         {"no image data", Without(png, data)},
         {"a critical chunk the decoder does not know", With(png, data, Chunk("HOLD", {1, 2, 3}))},
+        // Damaged image data under right checksums: rows of a 4 by 4 picture are 1 + 16 bytes each.
+        {"image data that is no zlib stream", With(Without(png, data), data, Chunk("IDAT", {1, 2, 3, 4, 5, 6, 7, 8}))},
+        {"fewer rows than its header says", WithRows(png, std::vector<std::uint8_t>(3 * 17, 0))},
+        {"rows shorter than its header says", WithRows(png, std::vector<std::uint8_t>(4 * 17 - 4, 0))},
+        {"a row with an unknown filter", WithRows(png, RowsWithFilter(4, 17, 2, 5))},
     };
     for (const auto& c : refused) {
         const char* why = "";

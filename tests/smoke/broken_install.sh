@@ -3,11 +3,13 @@
 # no display (one clear line, exit code 1); SIGTERM and SIGINT close it like the close box at the
 # start-up question, at the title and at an "ERROR" box; DATA missing (the box, and a line naming
 # the file); started from another folder (DATA found beside the program); a FIFO in the place of
-# Save/NowData.dat (the title still loads); the game's face hidden in a private mount namespace
-# (the box and the title drawn in another Japanese face); no Japanese face at all (a box naming the
-# face and its package, exit code 1).
+# Save/NowData.dat (the title still loads); a damaged rendering of the title's tune (named, the
+# title still comes); the game's face hidden in a private mount namespace (the box and the title
+# drawn in another Japanese face); no Japanese face at all (a box naming the face and its package,
+# exit code 1); the game's face a FIFO in a font folder fontconfig has no cache for (the title
+# drawn in the stand-in).
 # Usage: broken_install.sh PROGRAM OUTDIR   (writes OUTDIR/error-box.png, error-box-no-font.png,
-# title-stand-in-face.png, error-box-no-japanese.png)
+# title-stand-in-face.png, error-box-no-japanese.png, title-damaged-rendering.png, title-fifo-face.png)
 set -uo pipefail
 # quorrin_rerun_in_xvfb: on a virtual X server of its own (QUORRIN_X_DISPLAY chooses the display).
 . "$(dirname "$0")/xvfb.sh"
@@ -139,8 +141,42 @@ kill -TERM "$pid"
 ends_within 5
 [ "$code" = 1 ] || fail "SIGTERM at the error box: $code"
 
-# 6. The game's face hidden in a private mount namespace (IPA Mincho left beside it): the boxes and
-# the game's text are drawn in the stand-in face, and the title shows its credit in it. 7. No
+# 6. A damaged rendering of the title's tune (a loop table longer than its chunk, no channels): the
+# title comes, its tune played live, with a line naming the rendering.
+rendering="$(quorrin_data_file kRenderedTitleTune)"
+whole_rendering="$(dirname "$program")/${rendering:?}"
+data_bytes="$(od -An -tu4 -j40 -N4 "$whole_rendering" | tr -d ' ')"
+# Each damage: its name, the offset it is written at, the bytes written.
+for damage in "loops $((44 + data_bytes + 8 + 28)) \xff\xff\xff\x7f" "channels 22 \x00\x00"; do
+  read -r name at bytes <<< "$damage"
+  folder="$work/rendering-$name"
+  mkdir -p "$folder/DATA"
+  ln -s "$(dirname "$program")"/DATA/* "$folder/DATA/"
+  rm "$folder/$rendering"
+  cp "$whole_rendering" "$folder/$rendering"
+  # shellcheck disable=SC2059
+  printf "$bytes" | dd of="$folder/$rendering" bs=1 seek="$at" conv=notrunc status=none
+  start "$folder" "$program"
+  wid="$(window)"
+  pause 0.5
+  answer_no
+  pause 6
+  if ! kill -0 "$pid" 2>/dev/null; then  # a picture of a window that is gone waits for ever
+    ends_within 1
+    fail "with a damaged rendering ($name) the program ended at the start ($code)"
+    continue
+  fi
+  import -window "$wid" "$out/title-damaged-rendering.png" 2>/dev/null
+  varied "$out/title-damaged-rendering.png" || fail "with a damaged rendering ($name) the title is not on screen"
+  grep -q "cannot load $folder/$rendering: " "$folder/stderr" ||
+    fail "no line names the damaged rendering ($name): $(tail -3 "$folder/stderr")"
+  xdotool key Escape
+  ends_within 5
+  [ "$code" = 0 ] || fail "Escape at the title with a damaged rendering ($name): $code"
+done
+
+# 7. The game's face hidden in a private mount namespace (IPA Mincho left beside it): the boxes and
+# the game's text are drawn in the stand-in face, and the title shows its credit in it. 8. No
 # Japanese face at all (fontconfig shown only a Latin face): the game stops at once with a box and
 # a line naming the face and its package, exit code 1.
 if unshare -m true 2>/dev/null; then
@@ -206,6 +242,35 @@ CONF
   xdotool key Return
   ends_within 5
   [ "$code" = 1 ] || fail "the start without a Japanese face ends with $code, not 1"
+
+  # 9. The game's face a FIFO in a font folder fontconfig has no cache for (its first look there
+  # opens every file): the search for a stand-in passes it, and the title is drawn in the stand-in.
+  mkdir -p "$work/fifoface" "$work/fifo-fonts"
+  ln -s "$(dirname "$program")/DATA" "$work/fifoface/DATA"
+  cp "$face_dir/ipamp.ttf" "$work/fifo-fonts/stand-in.ttf"
+  cat > "$work/fifo-face" <<HIDE
+#!/bin/sh
+mount -t tmpfs none "$face_dir" && cp "$work"/fifo-fonts/* "$face_dir"/ && mkfifo "$face_dir/ipamp.ttf" || exit 9
+exec "\$@"
+HIDE
+  cat > "$work/face-folder.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>$face_dir</dir><cachedir>$work/fc-cache-fifo</cachedir></fontconfig>
+CONF
+  chmod +x "$work/fifo-face"
+  start "$work/fifoface" "$program" env FONTCONFIG_FILE="$work/face-folder.conf" unshare -m "$work/fifo-face"
+  wid="$(window)"
+  pause 1
+  answer_no
+  pause 6
+  import -window "$wid" "$out/title-fifo-face.png" 2>/dev/null
+  varied "$out/title-fifo-face.png" || fail "with a FIFO as the game's face the title is not on screen"
+  grep -q "the text is drawn in $face_dir/stand-in.ttf" "$work/fifoface/stderr" ||
+    fail "with a FIFO as the game's face no stand-in is said: $(head -3 "$work/fifoface/stderr")"
+  xdotool key Escape
+  ends_within 5
+  [ "$code" = 0 ] || fail "Escape at the title with a FIFO as the game's face: $code"
 else
   echo "broken_install: no private mount namespace here; the hidden-face cases are left out"
 fi

@@ -2,9 +2,15 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <set>
 #include <string>
+#include <system_error>
+#include <vector>
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include "platform/files.h"
 #include "platform/font.h"
@@ -110,10 +116,72 @@ TTF_Font* OpenOwnFace(int cellHeight, int averageWidth, std::string* tried) {
     return font;
 }
 
+// Fontconfig's first look at a font folder it holds no cache for opens every file in it as a face,
+// and the open of a FIFO waits for a writer for ever. While it looks, the game holds every FIFO of
+// the font folders open for writing itself: the open returns at once, on an empty file, no face.
+struct HeldFifos {
+    std::vector<int> fds;
+    std::string unheld;  // a FIFO that could not be held, if any
+};
+
+// Each folder is looked through once, however many links lead to it.
+void HoldFifosUnder(const std::filesystem::path& folder, std::set<std::filesystem::path>* seen, HeldFifos* held) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!seen->insert(fs::canonical(folder, ec)).second || ec) return;
+    const auto options =
+        fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied;
+    for (fs::recursive_directory_iterator it(folder, options, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code statusError;
+        const fs::file_status status = it->status(statusError);
+        if (fs::is_directory(status) && !seen->insert(fs::canonical(it->path(), statusError)).second)
+            it.disable_recursion_pending();
+        if (!fs::is_fifo(status) || !held->unheld.empty()) continue;
+        const int fd = ::open(it->path().c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0)
+            held->fds.push_back(fd);
+        else
+            held->unheld = it->path().string();
+    }
+}
+
+// Each FIFO in the folders fontconfig reads its faces from, held open; the folders come from its
+// configuration, read without a look at the faces.
+HeldFifos HoldFontFolderFifos() {
+    HeldFifos held;
+    FcConfig* config = FcInitLoadConfig();
+    if (!config) return held;
+    FcStrList* folders = FcConfigGetFontDirs(config);
+    std::set<std::filesystem::path> seen;
+    for (FcChar8* folder; folders && (folder = FcStrListNext(folders));)
+        HoldFifosUnder(reinterpret_cast<const char*>(folder), &seen, &held);
+    if (folders) FcStrListDone(folders);
+    FcConfigDestroy(config);
+    return held;
+}
+
+// Fontconfig with its faces, once a run; false when it cannot be had or would wait on a FIFO.
+bool StartFontconfig() {
+    static bool s_started = false, s_refused = false;
+    if (s_started || s_refused) return s_started;
+    HeldFifos held = HoldFontFolderFifos();
+    if (!held.unheld.empty()) {
+        std::fprintf(stderr,
+                     "Quorrin: %s in the font folders is a FIFO that would hold the start up: no other face is "
+                     "looked for\n",
+                     held.unheld.c_str());
+        s_refused = true;
+    } else {
+        s_started = FcInit();
+    }
+    for (int fd : held.fds) ::close(fd);
+    return s_started;
+}
+
 // The first face fontconfig offers for Japanese text (or, with japanese false, for any text) that
 // opens and, for Japanese, has the kana and kanji.
 TTF_Font* OpenSystemFace(int cellHeight, int averageWidth, bool japanese, std::string* chosen) {
-    if (!g_systemFaces || !FcInit()) return nullptr;
+    if (!g_systemFaces || !StartFontconfig()) return nullptr;
     TTF_Font* font = nullptr;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(japanese ? "serif:lang=ja" : "sans"));
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);

@@ -63,12 +63,91 @@ const char* HeaderFault(const std::uint8_t* h) {
     return nullptr;
 }
 
-// Walks the chunks; the fault found, or null for a sound file.
+// The channels a pixel has by colour type (grey, -, colour, palette, grey and alpha, -, colour and alpha).
+constexpr int kChannelsByType[] = {1, 0, 3, 1, 2, 0, 4};
+
+// The rows the image data holds, in the order it holds them: one pass, or the seven of interlacing,
+// each row led by its filter byte.
+struct PngRows {
+    std::uint64_t rows[7] = {};
+    std::uint64_t rowBytes[7] = {};  // the filter byte included
+    int passes = 1;
+};
+
+PngRows RowsOf(const std::uint8_t* header) {
+    constexpr std::uint32_t kX[] = {0, 4, 0, 2, 0, 1, 0}, kDx[] = {8, 8, 4, 4, 2, 2, 1};
+    constexpr std::uint32_t kY[] = {0, 0, 4, 0, 2, 0, 1}, kDy[] = {8, 8, 8, 4, 4, 2, 2};
+    const std::uint32_t width = BigEndian32(header), height = BigEndian32(header + 4);
+    const std::uint64_t bitsPerPixel = std::uint64_t{header[8]} * kChannelsByType[header[9]];
+    PngRows r;
+    const bool interlaced = header[12] == 1;
+    r.passes = interlaced ? 7 : 1;
+    for (int p = 0; p < r.passes; ++p) {
+        const std::uint32_t x0 = interlaced ? kX[p] : 0, dx = interlaced ? kDx[p] : 1;
+        const std::uint32_t y0 = interlaced ? kY[p] : 0, dy = interlaced ? kDy[p] : 1;
+        const std::uint64_t across = width > x0 ? (width - x0 + dx - 1) / dx : 0;
+        r.rows[p] = across == 0 || height <= y0 ? 0 : (height - y0 + dy - 1) / dy;
+        r.rowBytes[p] = 1 + (across * bitsPerPixel + 7) / 8;
+    }
+    return r;
+}
+
+// The check inflates into this much at a time: zlib copies the last 32 KiB of every call's output
+// into its window, so more at a time copies less.
+constexpr std::size_t kInflateBuffer = std::size_t{256} << 10;
+
+int NextPassWithRows(const PngRows& rows, int pass) {
+    while (pass < rows.passes && rows.rows[pass] == 0) ++pass;
+    return pass;
+}
+
+// Inflates the image data (the IDAT chunks' contents in their order) without keeping it: the fault
+// when it is no whole zlib stream of exactly the picture's rows, each with a filter the decoder
+// knows. Stricter than the decoder, which lets a wrong stream end or data past the rows pass.
+const char* ImageDataFault(const std::uint8_t* data, std::size_t size, std::size_t firstImageData,
+                           const std::uint8_t* header) {
+    const PngRows rows = RowsOf(header);
+    z_stream z{};
+    if (inflateInit2(&z, 0) != Z_OK) return "image data that cannot be inflated here";  // the stream's own window
+    thread_local std::vector<std::uint8_t> out(kInflateBuffer);
+    int pass = NextPassWithRows(rows, 0);
+    std::uint64_t rowsLeft = pass < rows.passes ? rows.rows[pass] : 0, inflated = 0, nextRow = 0;
+    int status = Z_OK;
+    const char* fault = nullptr;
+    for (std::size_t at = firstImageData;
+         !fault && status == Z_OK && at + 12 <= size && IsChunk(data + at + 4, "IDAT");) {
+        z.next_in = const_cast<std::uint8_t*>(data + at + 8);
+        z.avail_in = BigEndian32(data + at);
+        at += 12 + z.avail_in;
+        do {  // until this chunk's data is in and no output is left waiting
+            z.next_out = out.data();
+            z.avail_out = static_cast<uInt>(out.size());
+            status = inflate(&z, Z_NO_FLUSH);
+            if (status == Z_BUF_ERROR) status = Z_OK;  // no more to be had from this chunk
+            const std::uint64_t end = inflated + (out.size() - z.avail_out);
+            while (pass < rows.passes && nextRow < end) {
+                if (out[nextRow - inflated] > 4) fault = "a row of image data with an unknown filter";
+                nextRow += rows.rowBytes[pass];
+                if (--rowsLeft > 0) continue;
+                pass = NextPassWithRows(rows, pass + 1);
+                if (pass < rows.passes) rowsLeft = rows.rows[pass];
+            }
+            inflated = end;
+        } while (!fault && status == Z_OK && (z.avail_in > 0 || z.avail_out == 0));
+    }
+    inflateEnd(&z);
+    if (fault) return fault;
+    if (status != Z_STREAM_END) return "image data that does not inflate whole";
+    if (pass < rows.passes || inflated != nextRow) return "image data of another length than its rows";
+    return nullptr;
+}
+
+// Walks the chunks, then inflates the image data; the fault found, or null for a sound file.
 const char* PngFault(const std::uint8_t* data, std::size_t size, PngLayout* layout) {
     constexpr std::size_t kSignature = 8, kChunkFrame = 12, kHeaderBytes = 13;
     std::uint64_t fingerprint = 0xCBF29CE484222325ull ^ size;
     bool needsPalette = false, imageData = false, imageDataEnded = false;
-    std::size_t at = kSignature;
+    std::size_t at = kSignature, firstImageData = 0;
     for (int chunk = 0;; ++chunk) {
         if (size - at < kChunkFrame) return "truncated";
         const std::uint32_t length = BigEndian32(data + at);
@@ -88,9 +167,11 @@ const char* PngFault(const std::uint8_t* data, std::size_t size, PngLayout* layo
         } else if (IsChunk(type, "IDAT")) {
             if (imageDataEnded) return "image data split by other chunks";
             if (needsPalette) return "a palette picture without its palette";
+            if (!imageData) firstImageData = at;
             imageData = true;
         } else if (IsChunk(type, "IEND")) {
             if (!imageData) return "no image data";
+            if (const char* fault = ImageDataFault(data, size, firstImageData, data + kSignature + 8)) return fault;
             layout->fingerprint = fingerprint;
             return nullptr;
         } else if (IsChunk(type, "PLTE")) {

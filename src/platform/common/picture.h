@@ -25,8 +25,9 @@ struct PngLayout {
 
 // True when the bytes are a whole PNG file the decoder takes: the signature, a header within the
 // side bound of a kind it reads, only chunks it knows of the critical ones, in their order, each
-// with its checksum right, image data, the end. Such a file decodes, unless whatever wrote it put
-// damaged image data under right checksums (no damage on the way does that).
+// with its checksum right, image data that inflates whole to the picture's rows, each with a
+// filter the decoder knows, the end. Such a file decodes. The check may refuse a file the decoder
+// takes after all (a wrong stream end, data past the rows): decode it to be sure.
 bool CheckPng(const std::uint8_t* data, std::size_t size, PngLayout* layout, const char** why = nullptr);
 
 // DecodePicture then ApplyTextureRules, in one pass over the picture where the file allows.

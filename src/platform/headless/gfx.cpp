@@ -14,9 +14,10 @@ using headless::S;
 
 namespace {
 
-// A picture file's content, checked whole when a texture is made of it and decoded only when
-// something first looks at its pixels (the software frame, a test): a run that nobody watches
-// decodes nothing. Once decoded it serves every texture of the same content the process makes.
+// A picture file's content, checked whole when a texture is made of it (its image data inflated,
+// so what a window refuses at load is refused here too) and decoded only when something first
+// looks at its pixels (the software frame, a test): a run that nobody watches decodes nothing.
+// Once decoded it serves every texture of the same content the process makes.
 struct FilePicture {
     PngLayout layout;
     std::size_t size = 0;
@@ -237,7 +238,7 @@ GfxTexture GfxTextureCreate(Picture picture, const char*) {
 GfxTexture GfxTextureCreateFromFile(const std::uint8_t* data, std::size_t size, const char* file, const char** why) {
     if (why) *why = nullptr;
     PngLayout layout;
-    if (!CheckPng(data, size, &layout)) {  // a JPEG, or bytes the decoder will say what is wrong with
+    if (!CheckPng(data, size, &layout)) {  // a JPEG, or bytes the decoder will say what is wrong with, if anything
         Picture picture;
         if (!DecodeTexturePicture(data, size, &picture, why)) return 0;
         return GfxTextureCreate(std::move(picture), file);

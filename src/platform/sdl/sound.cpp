@@ -1,6 +1,7 @@
 #include "platform/sound.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -117,22 +118,115 @@ void StartTune(const Sound& s, SoundId id) {
         g_voices[kPrimaryVoice] = SoundVoice{id, ++g_voiceCounter, true};
 }
 
+// A rendering's chunks as the walk over them finds them.
+struct RenderingLayout {
+    std::uint32_t fileBytes = 0;
+    bool format = false, data = false, sampler = false;
+    std::uint8_t fmt[16] = {};
+    std::uint32_t dataBytes = 0;
+    std::uint32_t loops = 0;
+    std::uint8_t loop[24] = {};  // the first loop of the sampler chunk
+};
+
+bool ReadAt(std::FILE* f, long at, void* out, std::size_t bytes) {
+    return std::fseek(f, at, SEEK_SET) == 0 && std::fread(out, 1, bytes, f) == bytes;
+}
+
+std::uint16_t Le16(const std::uint8_t* at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
+
+// Walks the RIFF chunks; the fault found in their sizes, or null.
+const char* WalkRendering(std::FILE* f, RenderingLayout* r) {
+    constexpr std::uint32_t kRiffHead = 12, kChunkHead = 8, kSamplerHead = 36, kLoopBytes = 24;
+    if (std::fseek(f, 0, SEEK_END) != 0) return "unreadable";
+    const long size = std::ftell(f);
+    std::uint8_t head[kRiffHead];
+    if (size < 0 || size > 0x7FFFFFFFL || !ReadAt(f, 0, head, kRiffHead)) return "no WAV file";
+    if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0) return "no WAV file";
+    r->fileBytes = static_cast<std::uint32_t>(size);
+    // The RIFF holds the file exactly: a cut file says it has more than it has.
+    if (std::uint64_t{ReadLe32(head + 4)} + 8 != r->fileBytes) return "its RIFF size is not the file's size (cut?)";
+    for (std::uint32_t at = kRiffHead; at < r->fileBytes;) {
+        std::uint8_t chunk[kChunkHead];
+        if (r->fileBytes - at < kChunkHead || !ReadAt(f, at, chunk, kChunkHead)) return "a chunk cut short";
+        const std::uint32_t length = ReadLe32(chunk + 4), body = at + kChunkHead;
+        if (length > r->fileBytes - body) return "a chunk runs past the file's end (cut?)";
+        bool* seen = nullptr;
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            seen = &r->format;
+            if (length < sizeof r->fmt || !ReadAt(f, body, r->fmt, sizeof r->fmt)) return "a format chunk cut short";
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            seen = &r->data;
+            r->dataBytes = length;
+        } else if (std::memcmp(chunk, "smpl", 4) == 0) {
+            seen = &r->sampler;
+            std::uint8_t sampler[kSamplerHead];
+            if (length < kSamplerHead || !ReadAt(f, body, sampler, kSamplerHead)) return "a sampler chunk cut short";
+            r->loops = ReadLe32(sampler + 28);
+            if (r->loops > (length - kSamplerHead) / kLoopBytes) return "more loops than its sampler chunk holds";
+            if (r->loops > 0 && !ReadAt(f, body + kSamplerHead, r->loop, kLoopBytes)) return "unreadable";
+        }
+        if (seen && *seen) return "a chunk twice";
+        if (seen) *seen = true;
+        at = body + length + (length & 1);  // chunks lie on even offsets
+    }
+    return nullptr;
+}
+
+// What is wrong with a tune's rendering for streaming in the tune's place, or null. The mixer's
+// WAV reader trusts what the file says: no channels or a loop table longer than its chunk bring the
+// program down, and a cut, a loop outside the samples or another sample size play silence or noise.
+// A rendering is the synthesiser's own output: 16-bit PCM at the mixer's rate, looping for ever
+// over a stretch of its samples.
+const char* RenderingFault(std::FILE* f) {
+    RenderingLayout r;
+    if (const char* fault = WalkRendering(f, &r)) return fault;
+    if (!r.format || !r.data) return "no format or no sample data";
+    const std::uint16_t tag = Le16(r.fmt), channels = Le16(r.fmt + 2), align = Le16(r.fmt + 12);
+    const std::uint32_t rate = ReadLe32(r.fmt + 4), byteRate = ReadLe32(r.fmt + 8);
+    if (tag != 1 || Le16(r.fmt + 14) != 16) return "not 16-bit PCM";
+    if (channels != 1 && channels != 2) return "not 1 or 2 channels";
+    if (rate != kRate) return "not at the mixer's rate";
+    if (align != channels * 2 || byteRate != rate * align) return "a frame size that does not go with its format";
+    if (r.dataBytes == 0 || r.dataBytes % align != 0) return "no whole frames of samples";
+    if (!r.sampler || r.loops != 1) return "not one loop";
+    const std::uint32_t frames = r.dataBytes / align, first = ReadLe32(r.loop + 8), last = ReadLe32(r.loop + 12);
+    constexpr std::uint32_t kForward = 0, kForEver = 0, kLeastLoopFrames = kRate / 100;  // 10 ms, as a tune
+    if (ReadLe32(r.loop + 4) != kForward || ReadLe32(r.loop + 20) != kForEver)
+        return "a loop not played forward for ever";
+    if (first > last || last >= frames || last - first + 1 < kLeastLoopFrames) return "a loop outside its samples";
+    return nullptr;
+}
+
 // The rendering of a tune lying beside it in its folder (its name ending .wav in place of its own
-// ending), opened to be streamed; null when there is none.
+// ending), checked and opened to be streamed; null when there is none or it is refused (said on
+// standard error: the tune then plays live).
 Mix_Music* OpenRendering(const std::string& gamePath, const std::string& tuneFile) {
     const std::size_t dot = gamePath.rfind('.');
     if (dot == std::string::npos || gamePath.find('/', dot) != std::string::npos) return nullptr;
-    const std::string file = FileResolve(gamePath.substr(0, dot) + ".wav");
+    const std::string renderingPath = gamePath.substr(0, dot) + ".wav";
+    const std::string file = FileResolve(renderingPath);
     const auto folder = [](const std::string& path) { return path.substr(0, path.rfind('/') + 1); };
     if (folder(file) != folder(tuneFile)) return nullptr;  // a tune of the game folder's own has none
-    std::FILE* f = FileOpenRegular(file);
-    if (!f) return nullptr;
-    SDL_RWops* rw = SDL_RWFromFP(f, SDL_TRUE);
-    if (!rw) {
-        std::fclose(f);
+    std::string why;
+    std::FILE* f = FileOpenRegular(file, &why);
+    if (!f) {
+        if (why != kFileMissing) FileReportLoadFailure(renderingPath, why);
         return nullptr;
     }
-    return Mix_LoadMUSType_RW(rw, MUS_WAV, 1);
+    if (const char* fault = RenderingFault(f)) {
+        std::fclose(f);
+        FileReportLoadFailure(renderingPath, fault);
+        return nullptr;
+    }
+    SDL_RWops* rw = std::fseek(f, 0, SEEK_SET) == 0 ? SDL_RWFromFP(f, SDL_TRUE) : nullptr;
+    if (!rw) {
+        std::fclose(f);
+        FileReportLoadFailure(renderingPath, "unreadable");
+        return nullptr;
+    }
+    Mix_Music* music = Mix_LoadMUSType_RW(rw, MUS_WAV, 1);
+    if (!music) FileReportLoadFailure(renderingPath, std::string("cannot be decoded: ") + Mix_GetError());
+    return music;
 }
 
 // A MIDI file the synthesiser plays from its bytes; false when there is no synthesiser.

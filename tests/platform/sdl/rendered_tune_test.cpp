@@ -2,6 +2,7 @@
 // the tune played live, heard at the mixer's output: sample for sample the same through the first
 // pass, the second and on past the rendering's loop back into the second pass, where the live
 // tune comes round a third time.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "engine/data_files.h"
 #include "platform/sdl/midi_render.h"
 #include "support/sound_capture.h"
+#include "support/sound_fixtures.h"
 
 namespace {
 
@@ -122,6 +124,76 @@ TEST(RenderedTune, TheTitleStreamsWhatTheSynthesiserPlaysLiveLoopIncluded) {
     // The live tune's third pass is its second again but for the synthesiser's own block timing
     // (a note may fall a 64-frame block earlier or later) and its chorus's phase: at one level.
     EXPECT_NEAR(Rms(played, seam, heard), Rms(streamed, seam, heard), kLevelTolerance);
+}
+
+void Put(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v, int bytes) {
+    for (int k = 0; k < bytes; ++k) b.at(at + k) = static_cast<std::uint8_t>(v >> (8 * k));
+}
+
+// A rendering as the game's tool writes one, of a second of samples looping over its second half,
+// damaged as a broken install holds it: each is named with its reason, and the tune plays live.
+TEST(RenderedTune, ADamagedRenderingIsNamedAndTheTunePlaysLiveInstead) {
+    constexpr std::size_t kFrames = fixtures::kMixerRate, kHead = 44, kSmpl = kHead + 4 * kFrames;
+    constexpr std::size_t kLoop = kSmpl + 8 + 36;
+    std::vector<std::int16_t> samples(2 * kFrames);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::int16_t>((i * 37) % 2000 - 1000);
+    const std::vector<std::uint8_t> good = LoopedWav(samples, kOutputRate, kFrames / 2);
+    using Damage = void (*)(std::vector<std::uint8_t>&);
+    struct Case {
+        const char* what;
+        Damage damage;
+        const char* reason;  // empty: the rendering streams
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"whole", [](std::vector<std::uint8_t>&) {}, ""},
+        {"a loop count of 0x7FFFFFFF", [](std::vector<std::uint8_t>& b) { Put(b, kSmpl + 8 + 28, 0x7FFFFFFF, 4); }, "more loops"},
+        {"no loop", [](std::vector<std::uint8_t>& b) { Put(b, kSmpl + 8 + 28, 0, 4); }, "not one loop"},
+        {"no channels", [](std::vector<std::uint8_t>& b) { Put(b, 22, 0, 2); }, "not 1 or 2 channels"},
+        {"8 bits over 16-bit samples", [](std::vector<std::uint8_t>& b) { Put(b, 34, 8, 2); }, "not 16-bit PCM"},
+        {"24 bits over 16-bit samples", [](std::vector<std::uint8_t>& b) { Put(b, 34, 24, 2); }, "not 16-bit PCM"},
+        {"floating point", [](std::vector<std::uint8_t>& b) { Put(b, 20, 3, 2); }, "not 16-bit PCM"},
+        {"another rate", [](std::vector<std::uint8_t>& b) { Put(b, 24, 22050, 4); }, "rate"},
+        {"a cut inside the data", [](std::vector<std::uint8_t>& b) { b.resize(kHead + 2 * kFrames); }, "RIFF size"},
+        {"bytes past the RIFF", [](std::vector<std::uint8_t>& b) { b.resize(b.size() + 8, 0xFF); }, "RIFF size"},
+        {"a data length past the end", [](std::vector<std::uint8_t>& b) { Put(b, 40, 8 * kFrames, 4); }, "past the file's end"},
+        {"a loop past the end", [](std::vector<std::uint8_t>& b) { Put(b, kLoop + 12, kFrames, 4); }, "outside"},
+        {"a loop backwards", [](std::vector<std::uint8_t>& b) { Put(b, kLoop + 8, kFrames - 1, 4); Put(b, kLoop + 12, 0, 4); }, "outside"},
+        {"a loop of length 0", [](std::vector<std::uint8_t>& b) { Put(b, kLoop + 12, kFrames / 2 - 1, 4); }, "outside"},
+        {"a loop played twice", [](std::vector<std::uint8_t>& b) { Put(b, kLoop + 20, 2, 4); }, "for ever"},
+    };
+    // clang-format on
+    const std::string root = fixtures::MakeTempFolder("rendering");
+    fs::create_directories(fs::path(root) / "DATA");
+    fs::copy_file(fs::path(QUORRIN_BINARY_DIR) / kMusicTitle, fs::path(root) / kMusicTitle);
+    fixtures::SoundCapture capture;
+    capture.Start(root);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string rendering = FileResolve(kRenderedTitleTune);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint8_t> bytes = good;
+        c.damage(bytes);
+        ASSERT_TRUE(fixtures::WriteFile(rendering, bytes));
+        ::testing::internal::CaptureStderr();
+        const SoundId id = SoundLoad(kMusicTitle, kSoundMusic, 0);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        ASSERT_NE(id, 0u) << "the tune itself is whole";
+        SoundPlayPrimary(id, 0);
+        if (*c.reason == 0) {
+            EXPECT_EQ(said, "");
+            EXPECT_TRUE(Mix_PlayingMusic()) << "the rendering streams";
+        } else {
+            EXPECT_THAT(said, ::testing::StartsWith("Quorrin: cannot load " + rendering + ": "));
+            EXPECT_THAT(said, ::testing::HasSubstr(c.reason));
+            EXPECT_FALSE(Mix_PlayingMusic());
+            EXPECT_TRUE(TunePlaying()) << "the tune plays live";
+        }
+        SoundStopAll();
+        SoundDrop(id, 0);
+    }
+    capture.Stop();
+    fs::remove_all(root);
 }
 
 }  // namespace
