@@ -3,7 +3,8 @@
 // title with F1, the fight chosen on the grid, and then the honest fighter (tests/support/
 // honest_fighter.h), who acts on what was drawn twelve frames before, with the preset heroine
 // and her items. Each fight is won in each of three runs that begin at other frames, within ten
-// minutes of play.
+// minutes of play; and, in the long set (scripts/sweeps), in each of twelve runs whose starts lie
+// spread over the first ten seconds.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -42,6 +43,8 @@ constexpr int kLook = honest::Fighter::kReactionFrames + 2;  // a key on the gri
 // The three runs: frames she stands at the fight's start before her first key, so that each run
 // meets the boss at another point of its moves and of the game's random draws.
 constexpr int kStartWaits[] = {0, 23, 61};
+// The long set's twelve runs: from the first frame to ten seconds in, at even steps.
+constexpr int kSpreadWaits[] = {0, 55, 109, 164, 218, 273, 327, 382, 436, 491, 545, 600};
 
 // A player's choice for a fight: how she meets it and the weapon she takes (-1: the one in hand).
 struct FightCase {
@@ -209,26 +212,37 @@ protected:
         g_run = nullptr;
         return run.Result();
     }
+    // Each run starts waiting at one of `waits` and must be won.
+    template <std::size_t N>
+    void WinsAtEachWait(const FightCase& c, const int (&waits)[N]) {
+        for (int wait : waits) {
+            SCOPED_TRACE(testing::Message() << "the run that stands " << wait << " frames at the start");
+            const Outcome o = Play(c, wait);
+            ASSERT_TRUE(o.reachedFight) << "the grid never started the fight";
+            const int seconds = static_cast<int>(o.frames / kFramesASecond);
+            std::printf(
+                "[ fight    ] boss %2d, level %3d, weapon %d, %s, start %3d: %s in %d:%02d, %d/%d hit points left, "
+                "%d medicine\n",
+                c.boss, o.level, o.weapon, honest::TacticName(c.tactic), wait, o.won ? "won" : "NOT won",
+                seconds / 60, seconds % 60, o.hp, o.maxHp, o.medicine);
+            EXPECT_TRUE(o.won) << "boss " << c.boss
+                               << (o.ended && o.frames <= kTenMinutes ? ": she lost" : ": ten minutes")
+                               << ", the boss at " << o.bossHp << " hit points";
+        }
+    }
     std::string folder_;
 };
 
-TEST_P(BossTestFight, TheHonestFighterWinsItInEachOfThreeRuns) {
-    const FightCase& c = GetParam();
-    for (int wait : kStartWaits) {
-        SCOPED_TRACE(testing::Message() << "the run that stands " << wait << " frames at the start");
-        const Outcome o = Play(c, wait);
-        ASSERT_TRUE(o.reachedFight) << "the grid never started the fight";
-        const int seconds = static_cast<int>(o.frames / kFramesASecond);
-        std::printf(
-            "[ fight    ] boss %2d, level %3d, weapon %d, %s, start %3d: %s in %d:%02d, %d/%d hit points left, "
-            "%d medicine\n",
-            c.boss, o.level, o.weapon, honest::TacticName(c.tactic), wait, o.won ? "won" : "NOT won", seconds / 60,
-            seconds % 60, o.hp, o.maxHp, o.medicine);
-        EXPECT_TRUE(o.won) << "boss " << c.boss << (o.ended && o.frames <= kTenMinutes ? ": she lost" : ": ten minutes")
-                           << ", the boss at " << o.bossHp << " hit points";
-    }
+TEST_P(BossTestFight, TheHonestFighterWinsItInEachOfThreeRuns) { WinsAtEachWait(GetParam(), kStartWaits); }
+
+// The long set: twelve runs a fight (scripts/sweeps runs it; CI runs the three above).
+using BossTestFightSpread = BossTestFight;
+TEST_P(BossTestFightSpread, DISABLED_TheHonestFighterWinsItInEachOfTwelveRunsSpreadOverTenSeconds) {
+    WinsAtEachWait(GetParam(), kSpreadWaits);
 }
 INSTANTIATE_TEST_SUITE_P(EveryBoss, BossTestFight, ::testing::ValuesIn(kFights),
+                         [](const auto& info) { return "Boss" + std::to_string(info.param.boss); });
+INSTANTIATE_TEST_SUITE_P(EveryBoss, BossTestFightSpread, ::testing::ValuesIn(kFights),
                          [](const auto& info) { return "Boss" + std::to_string(info.param.boss); });
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <tuple>
 
 #include "engine/input.h"
 #include "platform/headless/gfx_control.h"
@@ -73,6 +75,53 @@ constexpr int kMenuWait = 45;  // frames between a pause key and the next
 constexpr int kMedicineByStrength[] = {9, 4, 8, 3, 7, 2, 6, 1, 5, 0};
 
 bool Near(float a, float b, float slack = 0.5f) { return std::fabs(a - b) <= slack; }
+
+// What a person cannot see is no figure: a quad blended at a vertex alpha below this (of 255) at
+// every corner, or one whose picture cell holds no pixel that shows.
+constexpr std::uint32_t kFaintestSeen = 16;
+
+std::uint32_t AlphaOf(std::uint32_t argb) { return argb >> 24; }
+
+// Whether the picture's cell under the quad's texture coordinates holds a pixel that shows; asked
+// once for each sheet and cell.
+bool CellShows(const headless::FanRecord& f) {
+    const Picture* picture = headless::TexturePicture(f.texture);
+    if (!picture || picture->width <= 0 || picture->height <= 0) return true;
+    float u0 = f.corners[0].u, u1 = u0, v0 = f.corners[0].v, v1 = v0;
+    for (const SpriteVertex& c : f.corners) {
+        u0 = std::min(u0, c.u), u1 = std::max(u1, c.u);
+        v0 = std::min(v0, c.v), v1 = std::max(v1, c.v);
+    }
+    if (u1 - u0 >= 1 || v1 - v0 >= 1) return true;  // the whole picture, or repeats of it
+    using Cell = std::tuple<GfxTexture, const Picture*, long, long, long, long>;
+    static std::map<Cell, bool> known;
+    const auto px = [](float t, int size) { return std::lround(static_cast<double>(t) * size); };
+    const Cell key{f.texture, picture, px(u0, picture->width), px(u1, picture->width), px(v0, picture->height),
+                   px(v1, picture->height)};
+    const auto found = known.find(key);
+    if (found != known.end()) return found->second;
+    // Repeated pictures are shifted to their first repeat.
+    const float shiftU = std::floor(u0), shiftV = std::floor(v0);
+    const int left = static_cast<int>(px(u0 - shiftU, picture->width)),
+              right = static_cast<int>(px(u1 - shiftU, picture->width));
+    const int top = static_cast<int>(px(v0 - shiftV, picture->height)),
+              bottom = static_cast<int>(px(v1 - shiftV, picture->height));
+    bool shows = false;
+    for (int y = std::max(0, top); y < std::min(picture->height, std::max(bottom, top + 1)) && !shows; ++y)
+        for (int x = std::max(0, left); x < std::min(picture->width, std::max(right, left + 1)) && !shows; ++x)
+            shows = AlphaOf(picture->argb[static_cast<std::size_t>(y * picture->width + x)]) > 0;
+    known[key] = shows;
+    return shows;
+}
+
+bool Seen(const headless::FanRecord& f) {
+    if (f.mode == kGfxBlendAlpha) {
+        std::uint32_t alpha = 0;
+        for (const SpriteVertex& c : f.corners) alpha = std::max(alpha, AlphaOf(c.diffuse));
+        if (alpha < kFaintestSeen) return false;
+    }
+    return f.texture == 0 || CellShows(f);
+}
 
 Box BoxOf(const headless::FanRecord& f) {
     Box b{f.corners[0].x, f.corners[0].y, f.corners[0].x, f.corners[0].y};
@@ -144,6 +193,7 @@ void ReadField(const std::vector<headless::FanRecord>& fans, std::size_t hud, Si
     bool pastPortrait = false;
     for (std::size_t i = hud + 1; i < fans.size(); ++i) {
         const headless::FanRecord& f = fans[i];
+        if (!Seen(f)) continue;
         const Box b = BoxOf(f);
         // The boss test draws its foe and his portrait, then her blow's light; on the story's
         // maps the HUD's portrait comes first, then the foes and the blow's light.
@@ -199,6 +249,11 @@ Sight Look() {
     GfxTexture groundSheet = 0;
     for (std::size_t i = 0; i < fans.size(); ++i) {
         const Box b = BoxOf(fans[i]);
+        if (Is(b, kHudFrame)) {
+            ReadField(fans, i, &s);
+            return s;
+        }
+        if (!Seen(fans[i])) continue;
         if (Is(b, kWholeScreen)) wholeScreen = true;
         const bool cell = Near(b.Width(), kCellSize) && Near(b.bottom - b.top, kCellSize) && b.top < kFieldBottom;
         if (s.groundLeft < 0 && cell) {
@@ -206,10 +261,6 @@ Sight Look() {
             groundSheet = fans[i].texture;
         }
         if (cell && fans[i].texture == groundSheet) s.ground.push_back(b);
-        if (Is(b, kHudFrame)) {
-            ReadField(fans, i, &s);
-            return s;
-        }
     }
     s.menu = wholeScreen;
     if (s.menu) ReadMenu(fans, &s);
