@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <tuple>
 
 #include "engine/input.h"
 #include "platform/headless/gfx_control.h"
@@ -57,6 +55,7 @@ constexpr float kHerStep = 4;  // her walking step a frame
 constexpr float kRushStep = 24;
 constexpr float kWaitGap = 160;
 constexpr int kStepBackFrames = 2, kBlowsSpell = 130, kAfterBlowsSpell = 24;
+constexpr int kStandingSpell = 190;  // about three seconds of a foe that stands by her, not rushing
 // Striking from outside: her first stroke reaches a cell beyond her; she swings so that it lands as
 // the foe stands between these two gaps inside that reach, reckoning with her blade's wind-up and
 // the foe's pace (steady within this slack). She learns the wind-up from one swing in the air while
@@ -82,8 +81,7 @@ constexpr std::uint32_t kFaintestSeen = 16;
 
 std::uint32_t AlphaOf(std::uint32_t argb) { return argb >> 24; }
 
-// Whether the picture's cell under the quad's texture coordinates holds a pixel that shows; asked
-// once for each sheet and cell.
+// Whether the picture's cell under the quad's texture coordinates holds a pixel that shows.
 bool CellShows(const headless::FanRecord& f) {
     const Picture* picture = headless::TexturePicture(f.texture);
     if (!picture || picture->width <= 0 || picture->height <= 0) return true;
@@ -92,26 +90,25 @@ bool CellShows(const headless::FanRecord& f) {
         u0 = std::min(u0, c.u), u1 = std::max(u1, c.u);
         v0 = std::min(v0, c.v), v1 = std::max(v1, c.v);
     }
-    if (u1 - u0 >= 1 || v1 - v0 >= 1) return true;  // the whole picture, or repeats of it
-    using Cell = std::tuple<GfxTexture, const Picture*, long, long, long, long>;
-    static std::map<Cell, bool> known;
-    const auto px = [](float t, int size) { return std::lround(static_cast<double>(t) * size); };
-    const Cell key{f.texture, picture, px(u0, picture->width), px(u1, picture->width), px(v0, picture->height),
-                   px(v1, picture->height)};
-    const auto found = known.find(key);
-    if (found != known.end()) return found->second;
-    // Repeated pictures are shifted to their first repeat.
-    const float shiftU = std::floor(u0), shiftV = std::floor(v0);
-    const int left = static_cast<int>(px(u0 - shiftU, picture->width)),
-              right = static_cast<int>(px(u1 - shiftU, picture->width));
-    const int top = static_cast<int>(px(v0 - shiftV, picture->height)),
-              bottom = static_cast<int>(px(v1 - shiftV, picture->height));
-    bool shows = false;
-    for (int y = std::max(0, top); y < std::min(picture->height, std::max(bottom, top + 1)) && !shows; ++y)
-        for (int x = std::max(0, left); x < std::min(picture->width, std::max(right, left + 1)) && !shows; ++x)
-            shows = AlphaOf(picture->argb[static_cast<std::size_t>(y * picture->width + x)]) > 0;
-    known[key] = shows;
-    return shows;
+    // A cell is read in the picture's first repeat; a span of a whole repeat or more reads it all.
+    const auto span = [](float from, float to, int size, int* first, int* end) {
+        if (to - from >= 1) {
+            *first = 0, *end = size;
+            return;
+        }
+        const float shift = std::floor(from);
+        *first = std::max(0, static_cast<int>(std::lround(static_cast<double>(from - shift) * size)));
+        *end = std::min(size, std::max(static_cast<int>(std::lround(static_cast<double>(to - shift) * size)), *first + 1));
+    };
+    int left = 0, right = 0, top = 0, bottom = 0;
+    span(u0, u1, picture->width, &left, &right);
+    span(v0, v1, picture->height, &top, &bottom);
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (AlphaOf(picture->argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture->width) +
+                                      static_cast<std::size_t>(x)]) > 0)
+                return true;
+    return false;
 }
 
 bool Seen(const headless::FanRecord& f) {
@@ -232,6 +229,7 @@ const char* TacticName(Tactic t) {
     case Tactic::kJumpWhatFlies: return "jump what flies";
     case Tactic::kMeetTheRush: return "meet the rush";
     case Tactic::kStrikeFromOutside: return "strike from outside";
+    case Tactic::kStrikeInTheAir: return "strike in the air";
     }
     return "?";
 }
@@ -458,6 +456,7 @@ void Fighter::Fight(const Sight& s) {
             if (level && wGap < kDanger) return Press(vk::kC);
         }
     }
+    if (plan_.tactic == Tactic::kStrikeInTheAir && down) return Press(vk::kC);
     if (plan_.tactic == Tactic::kMeetTheRush) return MeetTheRush(s, foe, right, gap);
     if (plan_.tactic == Tactic::kStrikeFromOutside) return StrikeFromOutside(s, foe, right, gap);
     if (plan_.tactic == Tactic::kStrikeAndBackOff) {
@@ -563,9 +562,28 @@ void Fighter::MeetTheRush(const Sight& s, const Box& foe, bool right, float gap)
     }
     // She waits for a foe that comes, goes to meet one that keeps away, and steps back from one
     // that stands too near for her to meet its rush.
+    if (came > 0) standingSince_ = -1;
     if (came > 0 || (standAfterBlows_ && sinceBlows < 2 * kAfterBlowsSpell)) return;
-    if (gap > (rushFrom_ >= 0 ? rushFrom_ + kWaitGap / 2 : kWaitGap)) return Walk(right);
+    // One that stands by her a long while, neither coming nor keeping away, will not rush: she
+    // goes at it and strikes.
+    if (goingAt_) {
+        if (gap > kReach) return Walk(right);
+        goingAt_ = false;
+        meetAt_ = frame_ - kStepBackFrames;
+        return;
+    }
+    if (gap > (rushFrom_ >= 0 ? rushFrom_ + kWaitGap / 2 : kWaitGap)) {
+        standingSince_ = -1;
+        return Walk(right);
+    }
     if (rushFrom_ >= 0 && gapNow < rushFrom_ + kHerStep) return Walk(!right);
+    // Met at close quarters before she has seen it rush, she makes room to watch it come.
+    if (rushFrom_ < 0 && gap < kWaitGap / 2 && !PinnedGivingWay(right)) return Walk(!right);
+    if (standingSince_ < 0) standingSince_ = frame_;
+    if (frame_ - standingSince_ > kStandingSpell) {
+        standingSince_ = -1;
+        goingAt_ = true;
+    }
 }
 
 float Fighter::GapNow(float gap, float came, bool right) const {

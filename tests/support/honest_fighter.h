@@ -24,6 +24,8 @@ enum class Tactic {
     kStrikeFromOutside,  // keeps outside a foe (one that carries someone, say): strikes once as it
                          // comes onto her blade's tip, then gives way; backed against a wall she
                          // walks through it (its body does not hurt) to its open side
+    kStrikeInTheAir,     // hops again each time she lands, and closes in and strikes while she is
+                         // off the ground, over what the foe sweeps along it
 };
 const char* TacticName(Tactic t);
 
@@ -144,6 +146,8 @@ private:
     int meetAt_ = -1;       // the frame she began to meet a rush: steps back, then strikes
     int blowsEndedAt_ = -1;
     bool standAfterBlows_ = false;      // every other time she stands her ground after her blows
+    int standingSince_ = -1;            // the frame she began to wait for a foe that stands by her
+    bool goingAt_ = false;              // going at a foe that would not rush
     int strokesAt_ = -1;                // the frame she last struck from outside the foe
     int windup_ = -1;                   // her blade's wind-up as she has seen it; -1 till then
     std::array<float, 16> foeTrail_{};  // the foe against the ground in the last sights
