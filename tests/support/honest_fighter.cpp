@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "engine/input.h"
 #include "platform/headless/gfx_control.h"
@@ -200,6 +201,8 @@ void ReadField(const std::vector<headless::FanRecord>& fans, std::size_t hud, Si
         }
         if (pastPortrait && i + 1 == fans.size() && hers != 0 && TouchesHer(b, s->her)) {
             s->blowOverHer = Near(b.left, s->her.left) && Near(b.right, s->her.right);
+            s->besideHer = true;
+            s->lastBeside = {b, f.texture};
             break;
         }
         if (Near(b.left, kGaugeLeft) && Near(b.top, kGaugeTop)) s->gauge = b.right;
@@ -315,10 +318,18 @@ void Fighter::Walk(bool right) {
     stepped_[static_cast<std::size_t>(frame_) % stepped_.size()] = right ? 1 : -1;
 }
 
+void Fighter::Keep(Sight sight) {
+    if (sight.besideHer && sight.lastBeside.sheet == foeSheet_) {
+        sight.foes.push_back(sight.lastBeside);
+        sight.blowOverHer = false;
+    }
+    seen_[static_cast<std::size_t>(frame_) % seen_.size()] = std::move(sight);
+}
+
 void Fighter::Frame() {
     const std::size_t depth = seen_.size();
     stepped_[static_cast<std::size_t>(frame_) % stepped_.size()] = 0;
-    seen_[static_cast<std::size_t>(frame_) % depth] = Look();
+    Keep(Look());
     const Sight& s = seen_[static_cast<std::size_t>(frame_ + 1) % depth];  // twelve frames ago
     if (s.seen) {
         if (s.menu)
@@ -330,7 +341,7 @@ void Fighter::Frame() {
 }
 
 void Fighter::Watch() {
-    seen_[static_cast<std::size_t>(frame_) % seen_.size()] = Look();
+    Keep(Look());
     ++frame_;
 }
 
@@ -438,6 +449,7 @@ void Fighter::Fight(const Sight& s) {
         }
     }
     if (!body) return Seek();
+    foeSheet_ = body->sheet;
     foeRight_ = body->box.Centre() > s.her.Centre();
     seekSince_ = -1;
     seekSpell_ = kSeekSpell;

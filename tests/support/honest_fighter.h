@@ -50,6 +50,9 @@ struct Sight {
     Box her;
     std::vector<Figure> foes;  // in their drawing order: a foe's body is drawn before its weapons
     bool blowOverHer = false;  // her blow's light, as it first shows, over her own box
+    // The figure drawn last, beside her: her blow's light, or a foe drawn after her.
+    bool besideHer = false;
+    Figure lastBeside;
     float groundLeft = -1;     // the left edge of the first ground cell drawn: the ground moves as she walks
     std::vector<Box> ground;   // the ground's drawn cells: where none is drawn the ground is open
     int hp = -1, maxHp = -1;   // as the HUD writes them
@@ -93,6 +96,8 @@ private:
     void Fight(const Sight& s);
     void Menu(const Sight& s);
     void Press(std::uint8_t key);
+    // Keeps what a frame showed; a figure drawn last beside her from the foe's own sheet is the foe.
+    void Keep(Sight sight);
     // A menu key once, then a look before the next (the cursor moves one step a press).
     bool MenuPress(std::uint8_t key);
     void Walk(bool right);
@@ -155,7 +160,8 @@ private:
     int walledSights_ = 0;    // sights in a row in which her steps away moved the ground no more
     bool givingWay_ = false;  // out of its way till a swing would land beyond her blade's reach
     float topPace_ = 0;       // the quickest steady pace she has seen it come at her
-    Figure wideFoe_;          // the wide foe as she last saw it
+    GfxTexture foeSheet_ = 0;  // the sheet the foe's body was last drawn from
+    Figure wideFoe_;           // the wide foe as she last saw it
     bool wideFoeSeen_ = false;
     int passingSide_ = 0;  // walking through the foe to its side: -1 its left, 1 its right
 };
