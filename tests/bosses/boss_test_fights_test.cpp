@@ -20,8 +20,8 @@
 #include "engine/input.h"
 #include "engine/reset.h"
 #include "engine/text.h"
-#include "platform/files.h"
 #include "platform/common/picture.h"
+#include "platform/files.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
 #include "shell/app.h"
@@ -228,8 +228,8 @@ protected:
             std::printf(
                 "[ fight    ] boss %2d, level %3d, weapon %d, %s, start %3d: %s in %d:%02d, %d/%d hit points left, "
                 "%d medicine\n",
-                c.boss, o.level, o.weapon, honest::TacticName(c.tactic), wait, o.won ? "won" : "NOT won",
-                seconds / 60, seconds % 60, o.hp, o.maxHp, o.medicine);
+                c.boss, o.level, o.weapon, honest::TacticName(c.tactic), wait, o.won ? "won" : "NOT won", seconds / 60,
+                seconds % 60, o.hp, o.maxHp, o.medicine);
             EXPECT_TRUE(o.won) << "boss " << c.boss
                                << (o.ended && o.frames <= kTenMinutes ? ": she lost" : ": ten minutes")
                                << ", the boss at " << o.bossHp << " hit points";
@@ -285,7 +285,8 @@ TEST(HonestSight, WhatAPersonCannotSeeIsNoFigure) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::array<SpriteVertex, 4> hud = quad(0, 384, 640, 480, 255, 0, 1), her = quad(300, 320, 332, 352, 255, 0, 1);
+        const std::array<SpriteVertex, 4> hud = quad(0, 384, 640, 480, 255, 0, 1),
+                                          her = quad(300, 320, 332, 352, 255, 0, 1);
         GfxClear(0xFF000000);
         GfxBeginScene();
         GfxSetBlendMode(kGfxBlendAlpha);

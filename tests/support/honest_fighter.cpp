@@ -88,18 +88,22 @@ bool CellShows(const headless::FanRecord& f) {
     if (!picture || picture->width <= 0 || picture->height <= 0) return true;
     float u0 = f.corners[0].u, u1 = u0, v0 = f.corners[0].v, v1 = v0;
     for (const SpriteVertex& c : f.corners) {
-        u0 = std::min(u0, c.u), u1 = std::max(u1, c.u);
-        v0 = std::min(v0, c.v), v1 = std::max(v1, c.v);
+        u0 = std::min(u0, c.u);
+        u1 = std::max(u1, c.u);
+        v0 = std::min(v0, c.v);
+        v1 = std::max(v1, c.v);
     }
     // A cell is read in the picture's first repeat; a span of a whole repeat or more reads it all.
     const auto span = [](float from, float to, int size, int* first, int* end) {
         if (to - from >= 1) {
-            *first = 0, *end = size;
+            *first = 0;
+            *end = size;
             return;
         }
         const float shift = std::floor(from);
         *first = std::max(0, static_cast<int>(std::lround(static_cast<double>(from - shift) * size)));
-        *end = std::min(size, std::max(static_cast<int>(std::lround(static_cast<double>(to - shift) * size)), *first + 1));
+        *end =
+            std::min(size, std::max(static_cast<int>(std::lround(static_cast<double>(to - shift) * size)), *first + 1));
     };
     int left = 0, right = 0, top = 0, bottom = 0;
     span(u0, u1, picture->width, &left, &right);

@@ -53,12 +53,12 @@ struct Sight {
     // The figure drawn last, beside her: her blow's light, or a foe drawn after her.
     bool besideHer = false;
     Figure lastBeside;
-    float groundLeft = -1;     // the left edge of the first ground cell drawn: the ground moves as she walks
-    std::vector<Box> ground;   // the ground's drawn cells: where none is drawn the ground is open
-    int hp = -1, maxHp = -1;   // as the HUD writes them
-    int foeHp = -1;            // as the boss test writes them beside the HUD
-    float gauge = 0;           // the gauge's right end: 106 empty to 250 full
-    int weaponInHand = -1;     // the band the HUD's weapon strip shows
+    float groundLeft = -1;    // the left edge of the first ground cell drawn: the ground moves as she walks
+    std::vector<Box> ground;  // the ground's drawn cells: where none is drawn the ground is open
+    int hp = -1, maxHp = -1;  // as the HUD writes them
+    int foeHp = -1;           // as the boss test writes them beside the HUD
+    float gauge = 0;          // the gauge's right end: 106 empty to 250 full
+    int weaponInHand = -1;    // the band the HUD's weapon strip shows
     // The pause menu.
     bool menu = false;
     int menuEntry = -1;  // the top list's cursor, 0 to 4; -1 when a page is open
@@ -157,9 +157,9 @@ private:
     int windup_ = -1;                   // her blade's wind-up as she has seen it; -1 till then
     std::array<float, 16> foeTrail_{};  // the foe against the ground in the last sights
     int trailSights_ = 0;
-    int walledSights_ = 0;    // sights in a row in which her steps away moved the ground no more
-    bool givingWay_ = false;  // out of its way till a swing would land beyond her blade's reach
-    float topPace_ = 0;       // the quickest steady pace she has seen it come at her
+    int walledSights_ = 0;     // sights in a row in which her steps away moved the ground no more
+    bool givingWay_ = false;   // out of its way till a swing would land beyond her blade's reach
+    float topPace_ = 0;        // the quickest steady pace she has seen it come at her
     GfxTexture foeSheet_ = 0;  // the sheet the foe's body was last drawn from
     Figure wideFoe_;           // the wide foe as she last saw it
     bool wideFoeSeen_ = false;
