@@ -3,13 +3,16 @@
 // title with F1, the fight chosen on the grid, and then the honest fighter (tests/support/
 // honest_fighter.h), who acts on what was drawn twelve frames before, with the preset heroine
 // and her items. Each fight is won in each of three runs that begin at other frames, within ten
-// minutes of play.
+// minutes of play; and, in the long set (scripts/sweeps), in each of twelve runs whose starts lie
+// spread over the first ten seconds.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -17,6 +20,7 @@
 #include "engine/input.h"
 #include "engine/reset.h"
 #include "engine/text.h"
+#include "platform/common/picture.h"
 #include "platform/files.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
@@ -42,6 +46,8 @@ constexpr int kLook = honest::Fighter::kReactionFrames + 2;  // a key on the gri
 // The three runs: frames she stands at the fight's start before her first key, so that each run
 // meets the boss at another point of its moves and of the game's random draws.
 constexpr int kStartWaits[] = {0, 23, 61};
+// The long set's twelve runs: from the first frame to ten seconds in, at even steps.
+constexpr int kSpreadWaits[] = {0, 55, 109, 164, 218, 273, 327, 382, 436, 491, 545, 600};
 
 // A player's choice for a fight: how she meets it and the weapon she takes (-1: the one in hand).
 struct FightCase {
@@ -53,7 +59,9 @@ constexpr int kInHand = -1;  // the weapon the test hands her
 void PrintTo(const FightCase& c, std::ostream* os) { *os << "boss " << c.boss; }
 
 // 疾風 (19) gives way to every blow she starts while he walks and strikes only while she stands:
-// he is met in his rush, from a step back, with weapon 4's quick wind-up.
+// he is met in his rush, from a step back, with weapon 4's quick wind-up. 蛇骨 (22) lifts her with
+// his uppercut and lands striking: stood at him, she meets his next blow as it lands, so she
+// strikes and backs off.
 // clang-format off
 const FightCase kFights[] = {
     {0, Tactic::kCloseIn, kInHand},
@@ -78,7 +86,7 @@ const FightCase kFights[] = {
     {19, Tactic::kMeetTheRush, kWeaponVioletFang},
     {20, Tactic::kCloseIn, kInHand},
     {21, Tactic::kJumpWhatFlies, kInHand},
-    {22, Tactic::kJumpWhatFlies, kInHand},
+    {22, Tactic::kStrikeAndBackOff, kInHand},
     {23, Tactic::kCloseIn, kInHand},
     {24, Tactic::kCloseIn, kInHand},
     {25, Tactic::kCloseIn, kInHand},
@@ -209,26 +217,95 @@ protected:
         g_run = nullptr;
         return run.Result();
     }
+    // Each run starts waiting at one of `waits` and must be won.
+    template <std::size_t N>
+    void WinsAtEachWait(const FightCase& c, const int (&waits)[N]) {
+        for (int wait : waits) {
+            SCOPED_TRACE(testing::Message() << "the run that stands " << wait << " frames at the start");
+            const Outcome o = Play(c, wait);
+            ASSERT_TRUE(o.reachedFight) << "the grid never started the fight";
+            const int seconds = static_cast<int>(o.frames / kFramesASecond);
+            std::printf(
+                "[ fight    ] boss %2d, level %3d, weapon %d, %s, start %3d: %s in %d:%02d, %d/%d hit points left, "
+                "%d medicine\n",
+                c.boss, o.level, o.weapon, honest::TacticName(c.tactic), wait, o.won ? "won" : "NOT won", seconds / 60,
+                seconds % 60, o.hp, o.maxHp, o.medicine);
+            EXPECT_TRUE(o.won) << "boss " << c.boss
+                               << (o.ended && o.frames <= kTenMinutes ? ": she lost" : ": ten minutes")
+                               << ", the boss at " << o.bossHp << " hit points";
+        }
+    }
     std::string folder_;
 };
 
-TEST_P(BossTestFight, TheHonestFighterWinsItInEachOfThreeRuns) {
-    const FightCase& c = GetParam();
-    for (int wait : kStartWaits) {
-        SCOPED_TRACE(testing::Message() << "the run that stands " << wait << " frames at the start");
-        const Outcome o = Play(c, wait);
-        ASSERT_TRUE(o.reachedFight) << "the grid never started the fight";
-        const int seconds = static_cast<int>(o.frames / kFramesASecond);
-        std::printf(
-            "[ fight    ] boss %2d, level %3d, weapon %d, %s, start %3d: %s in %d:%02d, %d/%d hit points left, "
-            "%d medicine\n",
-            c.boss, o.level, o.weapon, honest::TacticName(c.tactic), wait, o.won ? "won" : "NOT won", seconds / 60,
-            seconds % 60, o.hp, o.maxHp, o.medicine);
-        EXPECT_TRUE(o.won) << "boss " << c.boss << (o.ended && o.frames <= kTenMinutes ? ": she lost" : ": ten minutes")
-                           << ", the boss at " << o.bossHp << " hit points";
-    }
+TEST_P(BossTestFight, TheHonestFighterWinsItInEachOfThreeRuns) { WinsAtEachWait(GetParam(), kStartWaits); }
+
+// The long set: twelve runs a fight (scripts/sweeps runs it; CI runs the three above).
+using BossTestFightSpread = BossTestFight;
+TEST_P(BossTestFightSpread, DISABLED_TheHonestFighterWinsItInEachOfTwelveRunsSpreadOverTenSeconds) {
+    WinsAtEachWait(GetParam(), kSpreadWaits);
 }
+// What she takes for a figure on the field is what a person would see there: a quad blended all
+// but transparent, or one whose picture cell is empty, is none; vertex alpha counts only where
+// the frame blends by it.
+TEST(HonestSight, WhatAPersonCannotSeeIsNoFigure) {
+    ResetGameState();
+    headless::Reset();
+    headless::ResetGraphics();
+    ASSERT_TRUE(GfxCreateDevice(nullptr, kGfxTierAccelerated));
+    // A sheet of two cells: the left one drawn, the right one empty.
+    Picture sheet{64, 32, std::vector<std::uint32_t>(64 * 32, 0)};
+    for (int y = 4; y < 28; ++y)
+        for (int x = 4; x < 28; ++x) sheet.argb[static_cast<std::size_t>(y * 64 + x)] = 0xFF808080;
+    const GfxTexture foes = GfxTextureCreate(sheet);
+    const GfxTexture hers = GfxTextureCreate(Picture{1, 1, {0xFFFFFFFF}});
+    const auto quad = [](float left, float top, float right, float bottom, std::uint8_t alpha, float u0, float u1) {
+        const std::uint32_t c = (std::uint32_t{alpha} << 24) | 0xFFFFFF;
+        return std::array<SpriteVertex, 4>{SpriteVertex{left, top, 0, 1, c, u0, 0},
+                                           {right, top, 0, 1, c, u1, 0},
+                                           {right, bottom, 0, 1, c, u1, 1},
+                                           {left, bottom, 0, 1, c, u0, 1}};
+    };
+    struct Case {
+        const char* what;
+        GfxBlendMode mode;
+        std::array<SpriteVertex, 4> figure;
+        bool seen;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a foe drawn whole", kGfxBlendAlpha, quad(400, 320, 432, 352, 255, 0, 0.5f), true},
+        {"a foe at the faintest alpha a person sees", kGfxBlendAlpha, quad(400, 320, 432, 352, 16, 0, 0.5f), true},
+        {"a foe just fainter", kGfxBlendAlpha, quad(400, 320, 432, 352, 15, 0, 0.5f), false},
+        {"a screen-wide quad at alpha 0", kGfxBlendAlpha, quad(0, 0, 640, 480, 0, 0, 0.5f), false},
+        {"alpha 0 where the frame does not blend", kGfxBlendOff, quad(400, 320, 432, 352, 0, 0, 0.5f), true},
+        {"the sheet's empty cell", kGfxBlendAlpha, quad(400, 320, 432, 352, 255, 0.5f, 1), false},
+        {"the empty cell a repeat on", kGfxBlendAlpha, quad(400, 320, 432, 352, 255, 1.5f, 2), false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::array<SpriteVertex, 4> hud = quad(0, 384, 640, 480, 255, 0, 1),
+                                          her = quad(300, 320, 332, 352, 255, 0, 1);
+        GfxClear(0xFF000000);
+        GfxBeginScene();
+        GfxSetBlendMode(kGfxBlendAlpha);
+        GfxDrawFan(0, hud.data());
+        GfxDrawFan(hers, her.data());
+        GfxSetBlendMode(c.mode);
+        GfxDrawFan(foes, c.figure.data());
+        GfxEndScene();
+        ASSERT_TRUE(GfxPresent());
+        const honest::Sight s = honest::Look();
+        ASSERT_TRUE(s.field);
+        EXPECT_EQ(s.foes.size(), c.seen ? 1u : 0u);
+    }
+    headless::ResetGraphics();
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryBoss, BossTestFight, ::testing::ValuesIn(kFights),
+                         [](const auto& info) { return "Boss" + std::to_string(info.param.boss); });
+INSTANTIATE_TEST_SUITE_P(EveryBoss, BossTestFightSpread, ::testing::ValuesIn(kFights),
                          [](const auto& info) { return "Boss" + std::to_string(info.param.boss); });
 
 }  // namespace

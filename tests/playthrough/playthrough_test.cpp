@@ -583,7 +583,26 @@ TEST_P(PlaythroughFromOtherStarts, GoesThroughWithTheGeneratorStartedElsewhere) 
     EXPECT_TRUE(out.done) << "seed " << GetParam() << ": " << out.Report();
     EXPECT_EQ(out.lastPassed, late_chain::TheLastChapters().back().name + ": the new game with what was kept");
 }
-INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughFromOtherStarts, ::testing::Values(2u, 3u, 4u, 5u, 7u, 8u, 9u, 10u, 11u, 12u),
+INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughFromOtherStarts, ::testing::Range(2u, 13u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+// The long set (scripts/sweeps): thirty starts the route was never run at. Each prints one line:
+// through, or where it stopped, and the fights that took more than one try.
+class PlaythroughFromThirtyStarts : public PlaythroughFromOtherStarts {};
+
+TEST_P(PlaythroughFromThirtyStarts, DISABLED_GoesThroughWithTheGeneratorStartedElsewhere) {
+    const Outcome out = Play(TheWholeRoute(), folder_, 9000, GetParam());
+    std::string tries;
+    for (const ChapterNote& c : out.chapters)
+        for (const FightNote& f : c.fights)
+            if (f.tries > 1) tries += " " + c.name + ": " + f.name + " " + std::to_string(f.tries) + " tries;";
+    std::printf("[ start    ] seed %u: %s; level %d;%s\n", GetParam(),
+                out.done ? "through" : ("stopped waiting for \"" + out.waitingFor + "\" (" + out.failure + ")").c_str(),
+                g_Level, tries.empty() ? " every fight at the first try" : tries.c_str());
+    std::printf("%s", out.Report().c_str());
+    EXPECT_TRUE(out.done) << "seed " << GetParam() << ": " << out.Report();
+}
+INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughFromThirtyStarts, ::testing::Range(1000u, 1030u),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 // Both games' prologues, the first lost on the road and the second saved on it, go through from

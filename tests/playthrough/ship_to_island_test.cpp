@@ -21,7 +21,9 @@ constexpr int kQuayTick = 47, kDeckTick = 49, kIslandTick = 51;
 
 class ShipToIsland : public EventPlay {};
 
-TEST_F(ShipToIsland, TheQuayTheDeckAndTheArrivalFollowEachOther) {
+// The fight in it is ended by its hit points, set here: that it is won by keys, from what the
+// screen shows, is the whole-game playthrough's and the boss test's to show.
+TEST_F(ShipToIsland, TheQuayTheDeckAndTheArrivalFollowEachOtherWithTheRaidersHitPointsEnded) {
     EnterMap(46, kFlagLeftForPort, -3060);  // where the road's exit puts her on the quay
     ASSERT_EQ(g_GameFrameNo, kQuayTick);
     ASSERT_TRUE(PlayUntil(

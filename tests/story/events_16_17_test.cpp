@@ -128,7 +128,9 @@ protected:
     }
 };
 
-TEST_F(Deck, PlaysFromTheBoardingToTheIsland) {
+// The fight in it is ended by its hit points, set here: that it is won by keys, from what the
+// screen shows, is the whole-game playthrough's and the boss test's to show.
+TEST_F(Deck, FromTheBoardingToTheIslandWithTheRaidersHitPointsEnded) {
     Board();
     ASSERT_EQ(g_GameFrameNo, kDeckTick);
     int strikeTicks = 0, retainerTicks = 0;

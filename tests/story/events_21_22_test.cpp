@@ -44,7 +44,9 @@ protected:
     }
 };
 
-TEST_F(Twins, PlaysFromTheCaveDoorToTheOpenedPassage) {
+// The fight in it is ended by its hit points, set here: that it is won by keys, from what the
+// screen shows, is the whole-game playthrough's and the boss test's to show.
+TEST_F(Twins, FromTheCaveDoorToTheOpenedPassageWithTheFightEndedByTheirHitPoints) {
     ComeIn();
     const std::uint8_t row11 = GroundCell(11, 34);
     const std::int32_t riceBalls = g_ItemCount[1];
@@ -165,7 +167,9 @@ protected:
     }
 };
 
-TEST_F(HerbalistFight, PlaysFromHerReturnToTheHerbalistsLeaving) {
+// The fight in it is ended by its hit points, set here: that it is won by keys, from what the
+// screen shows, is the whole-game playthrough's and the boss test's to show.
+TEST_F(HerbalistFight, FromHerReturnToTheHerbalistsLeavingWithTheFightEndedByHerHitPoints) {
     Return();
     ASSERT_EQ(Step(), 1) << "the talk starts on her first tick there";
     ASSERT_TRUE(PlayUntil(

@@ -49,7 +49,9 @@ protected:
     }
 };
 
-TEST_F(Sparring, PlaysFromTheRoadInToTheMedicineLeftBesideHer) {
+// The fight in it is ended by its hit points, set here: that it is won by keys, from what the
+// screen shows, is the whole-game playthrough's and the boss test's to show.
+TEST_F(Sparring, FromTheRoadInToTheMedicineLeftBesideHerWithTheBoutEndedByHisHitPoints) {
     ComeIn();
     headless::ClearCalls();
     const std::int32_t money = g_Money, medicine = g_ItemCount[2];

@@ -46,7 +46,9 @@ protected:
     }
 };
 
-TEST_F(Fort, PlaysFromTheGateToTheTowerWithBothFights) {
+// The fight in it is ended by its hit points, set here: that it is won by keys, from what the
+// screen shows, is the whole-game playthrough's and the boss test's to show.
+TEST_F(Fort, FromTheGateToTheTowerWithBothFightsEndedByTheirHitPoints) {
     ComeIn();
     ASSERT_TRUE(PlayUntil(
         37, [] { return Step() == 10; }, 1000))

@@ -43,7 +43,9 @@ protected:
     }
 };
 
-TEST_F(Street, PlaysFromTheRoadInThroughTheFightToTheStreetsEnd) {
+// The fight in it is ended by its hit points, set here: that it is won by keys, from what the
+// screen shows, is the whole-game playthrough's and the boss test's to show.
+TEST_F(Street, FromTheRoadInToTheStreetsEndWithTheFightEndedByHisHitPoints) {
     ComeIn();
     ASSERT_TRUE(PlayUntil(
         40, [] { return Step() == 7; }, 400))
@@ -138,7 +140,9 @@ protected:
     }
 };
 
-TEST_F(Duel, PlaysFromTheTowerThroughThePassTo迅sTalk) {
+// The fight in it is ended by its hit points, set here: that it is won by keys, from what the
+// screen shows, is the whole-game playthrough's and the boss test's to show.
+TEST_F(Duel, FromTheTowerThroughThePassTo迅sTalkWithTheDuelEndedByHisHitPoints) {
     ComeIn();
     ASSERT_TRUE(PlayUntil(
         41, [] { return Step() == 13; }, 400))

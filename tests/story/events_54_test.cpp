@@ -38,7 +38,9 @@ protected:
     static int RivalDrawn() { return DrawsWith(g_BossRec20.texture); }
 };
 
-TEST_F(RivalLastForm, PlaysFromTheRoadToTheNextMapWithHisBlade) {
+// The fight in it is ended by its hit points, set here: that it is won by keys, from what the
+// screen shows, is the whole-game playthrough's and the boss test's to show.
+TEST_F(RivalLastForm, FromTheRoadToTheNextMapWithHisBladeOnceHisHitPointsAreEnded) {
     EnterMap(kPass, kFlagMarshSideFightWon, kWithinReach);
     std::vector<float> scrollAt(47, 0);
     std::vector<int> drawnAt(47, -1);

@@ -56,7 +56,9 @@ protected:
     }
 };
 
-TEST_F(FoxMask, PlaysFromTheHallToHerWalkBackOut) {
+// The fight in it is ended by its hit points, set here: that it is won by keys, from what the
+// screen shows, is the whole-game playthrough's and the boss test's to show.
+TEST_F(FoxMask, FromTheHallToHerWalkBackOutWithTheFightEndedByItsHitPoints) {
     EnterMap(kMap, kFlagThirdGuardianBeaten, -6500);
     ASSERT_EQ(Alpha(Hollow().body), 0) << "the 虚 waits unseen";
     headless::ClearCalls();

@@ -1,5 +1,6 @@
 #include "support/chain_ways.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -140,15 +141,17 @@ std::vector<Goal> Shop(const std::string& where, float door, std::vector<Purchas
                      playthrough::act::UpAt(door)});
     for (std::size_t i = 0; i < buys.size(); ++i) {
         const Purchase b = buys[i];
-        // The shop takes one step or one purchase a press: every key is let go between presses.
-        goals.push_back({std::to_string(b.count) + " of item " + std::to_string(b.item) + " bought",
-                         [had, b, i] { return g_ItemCount[b.item] >= (*had)[i] + b.count; },
-                         [b](int frame) {
-                             if (g_OverlayMode != kOverlayShop || frame % 4 != 0) return;
-                             if (g_ShopCursor != b.row) return Press(g_ShopCursor < b.row ? vk::kDown : vk::kUp);
-                             Press(vk::kX);
-                         },
-                         true});
+        // The shop takes one step or one purchase a press: every key is let go between presses. A
+        // bag that holds all it can of the item ends the buying, as it ends a player's.
+        goals.push_back(
+            {std::to_string(b.count) + " of item " + std::to_string(b.item) + " bought",
+             [had, b, i] { return g_ItemCount[b.item] >= std::min((*had)[i] + b.count, kMostOfAnItemCarried); },
+             [b](int frame) {
+                 if (g_OverlayMode != kOverlayShop || frame % 4 != 0) return;
+                 if (g_ShopCursor != b.row) return Press(g_ShopCursor < b.row ? vk::kDown : vk::kUp);
+                 Press(vk::kX);
+             },
+             true});
     }
     goals.push_back({"out of the shop", [] { return !InShop() && g_EventActive == 0; },
                      [](int frame) {

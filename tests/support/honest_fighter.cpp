@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "engine/input.h"
 #include "platform/headless/gfx_control.h"
@@ -55,6 +56,7 @@ constexpr float kHerStep = 4;  // her walking step a frame
 constexpr float kRushStep = 24;
 constexpr float kWaitGap = 160;
 constexpr int kStepBackFrames = 2, kBlowsSpell = 130, kAfterBlowsSpell = 24;
+constexpr int kStandingSpell = 190;  // about three seconds of a foe that stands by her, not rushing
 // Striking from outside: her first stroke reaches a cell beyond her; she swings so that it lands as
 // the foe stands between these two gaps inside that reach, reckoning with her blade's wind-up and
 // the foe's pace (steady within this slack). She learns the wind-up from one swing in the air while
@@ -73,6 +75,55 @@ constexpr int kMenuWait = 45;  // frames between a pause key and the next
 constexpr int kMedicineByStrength[] = {9, 4, 8, 3, 7, 2, 6, 1, 5, 0};
 
 bool Near(float a, float b, float slack = 0.5f) { return std::fabs(a - b) <= slack; }
+
+// What a person cannot see is no figure: a quad blended at a vertex alpha below this (of 255) at
+// every corner, or one whose picture cell holds no pixel that shows.
+constexpr std::uint32_t kFaintestSeen = 16;
+
+std::uint32_t AlphaOf(std::uint32_t argb) { return argb >> 24; }
+
+// Whether the picture's cell under the quad's texture coordinates holds a pixel that shows.
+bool CellShows(const headless::FanRecord& f) {
+    const Picture* picture = headless::TexturePicture(f.texture);
+    if (!picture || picture->width <= 0 || picture->height <= 0) return true;
+    float u0 = f.corners[0].u, u1 = u0, v0 = f.corners[0].v, v1 = v0;
+    for (const SpriteVertex& c : f.corners) {
+        u0 = std::min(u0, c.u);
+        u1 = std::max(u1, c.u);
+        v0 = std::min(v0, c.v);
+        v1 = std::max(v1, c.v);
+    }
+    // A cell is read in the picture's first repeat; a span of a whole repeat or more reads it all.
+    const auto span = [](float from, float to, int size, int* first, int* end) {
+        if (to - from >= 1) {
+            *first = 0;
+            *end = size;
+            return;
+        }
+        const float shift = std::floor(from);
+        *first = std::max(0, static_cast<int>(std::lround(static_cast<double>(from - shift) * size)));
+        *end =
+            std::min(size, std::max(static_cast<int>(std::lround(static_cast<double>(to - shift) * size)), *first + 1));
+    };
+    int left = 0, right = 0, top = 0, bottom = 0;
+    span(u0, u1, picture->width, &left, &right);
+    span(v0, v1, picture->height, &top, &bottom);
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (AlphaOf(picture->argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture->width) +
+                                      static_cast<std::size_t>(x)]) > 0)
+                return true;
+    return false;
+}
+
+bool Seen(const headless::FanRecord& f) {
+    if (f.mode == kGfxBlendAlpha) {
+        std::uint32_t alpha = 0;
+        for (const SpriteVertex& c : f.corners) alpha = std::max(alpha, AlphaOf(c.diffuse));
+        if (alpha < kFaintestSeen) return false;
+    }
+    return f.texture == 0 || CellShows(f);
+}
 
 Box BoxOf(const headless::FanRecord& f) {
     Box b{f.corners[0].x, f.corners[0].y, f.corners[0].x, f.corners[0].y};
@@ -144,6 +195,7 @@ void ReadField(const std::vector<headless::FanRecord>& fans, std::size_t hud, Si
     bool pastPortrait = false;
     for (std::size_t i = hud + 1; i < fans.size(); ++i) {
         const headless::FanRecord& f = fans[i];
+        if (!Seen(f)) continue;
         const Box b = BoxOf(f);
         // The boss test draws its foe and his portrait, then her blow's light; on the story's
         // maps the HUD's portrait comes first, then the foes and the blow's light.
@@ -153,6 +205,8 @@ void ReadField(const std::vector<headless::FanRecord>& fans, std::size_t hud, Si
         }
         if (pastPortrait && i + 1 == fans.size() && hers != 0 && TouchesHer(b, s->her)) {
             s->blowOverHer = Near(b.left, s->her.left) && Near(b.right, s->her.right);
+            s->besideHer = true;
+            s->lastBeside = {b, f.texture};
             break;
         }
         if (Near(b.left, kGaugeLeft) && Near(b.top, kGaugeTop)) s->gauge = b.right;
@@ -182,6 +236,7 @@ const char* TacticName(Tactic t) {
     case Tactic::kJumpWhatFlies: return "jump what flies";
     case Tactic::kMeetTheRush: return "meet the rush";
     case Tactic::kStrikeFromOutside: return "strike from outside";
+    case Tactic::kStrikeInTheAir: return "strike in the air";
     }
     return "?";
 }
@@ -199,6 +254,11 @@ Sight Look() {
     GfxTexture groundSheet = 0;
     for (std::size_t i = 0; i < fans.size(); ++i) {
         const Box b = BoxOf(fans[i]);
+        if (Is(b, kHudFrame)) {
+            ReadField(fans, i, &s);
+            return s;
+        }
+        if (!Seen(fans[i])) continue;
         if (Is(b, kWholeScreen)) wholeScreen = true;
         const bool cell = Near(b.Width(), kCellSize) && Near(b.bottom - b.top, kCellSize) && b.top < kFieldBottom;
         if (s.groundLeft < 0 && cell) {
@@ -206,10 +266,6 @@ Sight Look() {
             groundSheet = fans[i].texture;
         }
         if (cell && fans[i].texture == groundSheet) s.ground.push_back(b);
-        if (Is(b, kHudFrame)) {
-            ReadField(fans, i, &s);
-            return s;
-        }
     }
     s.menu = wholeScreen;
     if (s.menu) ReadMenu(fans, &s);
@@ -266,10 +322,18 @@ void Fighter::Walk(bool right) {
     stepped_[static_cast<std::size_t>(frame_) % stepped_.size()] = right ? 1 : -1;
 }
 
+void Fighter::Keep(Sight sight) {
+    if (sight.besideHer && sight.lastBeside.sheet == foeSheet_) {
+        sight.foes.push_back(sight.lastBeside);
+        sight.blowOverHer = false;
+    }
+    seen_[static_cast<std::size_t>(frame_) % seen_.size()] = std::move(sight);
+}
+
 void Fighter::Frame() {
     const std::size_t depth = seen_.size();
     stepped_[static_cast<std::size_t>(frame_) % stepped_.size()] = 0;
-    seen_[static_cast<std::size_t>(frame_) % depth] = Look();
+    Keep(Look());
     const Sight& s = seen_[static_cast<std::size_t>(frame_ + 1) % depth];  // twelve frames ago
     if (s.seen) {
         if (s.menu)
@@ -281,7 +345,7 @@ void Fighter::Frame() {
 }
 
 void Fighter::Watch() {
-    seen_[static_cast<std::size_t>(frame_) % seen_.size()] = Look();
+    Keep(Look());
     ++frame_;
 }
 
@@ -389,6 +453,7 @@ void Fighter::Fight(const Sight& s) {
         }
     }
     if (!body) return Seek();
+    foeSheet_ = body->sheet;
     foeRight_ = body->box.Centre() > s.her.Centre();
     seekSince_ = -1;
     seekSpell_ = kSeekSpell;
@@ -407,6 +472,7 @@ void Fighter::Fight(const Sight& s) {
             if (level && wGap < kDanger) return Press(vk::kC);
         }
     }
+    if (plan_.tactic == Tactic::kStrikeInTheAir && down) return Press(vk::kC);
     if (plan_.tactic == Tactic::kMeetTheRush) return MeetTheRush(s, foe, right, gap);
     if (plan_.tactic == Tactic::kStrikeFromOutside) return StrikeFromOutside(s, foe, right, gap);
     if (plan_.tactic == Tactic::kStrikeAndBackOff) {
@@ -512,9 +578,28 @@ void Fighter::MeetTheRush(const Sight& s, const Box& foe, bool right, float gap)
     }
     // She waits for a foe that comes, goes to meet one that keeps away, and steps back from one
     // that stands too near for her to meet its rush.
+    if (came > 0) standingSince_ = -1;
     if (came > 0 || (standAfterBlows_ && sinceBlows < 2 * kAfterBlowsSpell)) return;
-    if (gap > (rushFrom_ >= 0 ? rushFrom_ + kWaitGap / 2 : kWaitGap)) return Walk(right);
+    // One that stands by her a long while, neither coming nor keeping away, will not rush: she
+    // goes at it and strikes.
+    if (goingAt_) {
+        if (gap > kReach) return Walk(right);
+        goingAt_ = false;
+        meetAt_ = frame_ - kStepBackFrames;
+        return;
+    }
+    if (gap > (rushFrom_ >= 0 ? rushFrom_ + kWaitGap / 2 : kWaitGap)) {
+        standingSince_ = -1;
+        return Walk(right);
+    }
     if (rushFrom_ >= 0 && gapNow < rushFrom_ + kHerStep) return Walk(!right);
+    // Met at close quarters before she has seen it rush, she makes room to watch it come.
+    if (rushFrom_ < 0 && gap < kWaitGap / 2 && !PinnedGivingWay(right)) return Walk(!right);
+    if (standingSince_ < 0) standingSince_ = frame_;
+    if (frame_ - standingSince_ > kStandingSpell) {
+        standingSince_ = -1;
+        goingAt_ = true;
+    }
 }
 
 float Fighter::GapNow(float gap, float came, bool right) const {

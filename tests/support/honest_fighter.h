@@ -24,6 +24,8 @@ enum class Tactic {
     kStrikeFromOutside,  // keeps outside a foe (one that carries someone, say): strikes once as it
                          // comes onto her blade's tip, then gives way; backed against a wall she
                          // walks through it (its body does not hurt) to its open side
+    kStrikeInTheAir,     // hops again each time she lands, and closes in and strikes while she is
+                         // off the ground, over what the foe sweeps along it
 };
 const char* TacticName(Tactic t);
 
@@ -48,12 +50,15 @@ struct Sight {
     Box her;
     std::vector<Figure> foes;  // in their drawing order: a foe's body is drawn before its weapons
     bool blowOverHer = false;  // her blow's light, as it first shows, over her own box
-    float groundLeft = -1;     // the left edge of the first ground cell drawn: the ground moves as she walks
-    std::vector<Box> ground;   // the ground's drawn cells: where none is drawn the ground is open
-    int hp = -1, maxHp = -1;   // as the HUD writes them
-    int foeHp = -1;            // as the boss test writes them beside the HUD
-    float gauge = 0;           // the gauge's right end: 106 empty to 250 full
-    int weaponInHand = -1;     // the band the HUD's weapon strip shows
+    // The figure drawn last, beside her: her blow's light, or a foe drawn after her.
+    bool besideHer = false;
+    Figure lastBeside;
+    float groundLeft = -1;    // the left edge of the first ground cell drawn: the ground moves as she walks
+    std::vector<Box> ground;  // the ground's drawn cells: where none is drawn the ground is open
+    int hp = -1, maxHp = -1;  // as the HUD writes them
+    int foeHp = -1;           // as the boss test writes them beside the HUD
+    float gauge = 0;          // the gauge's right end: 106 empty to 250 full
+    int weaponInHand = -1;    // the band the HUD's weapon strip shows
     // The pause menu.
     bool menu = false;
     int menuEntry = -1;  // the top list's cursor, 0 to 4; -1 when a page is open
@@ -91,6 +96,8 @@ private:
     void Fight(const Sight& s);
     void Menu(const Sight& s);
     void Press(std::uint8_t key);
+    // Keeps what a frame showed; a figure drawn last beside her from the foe's own sheet is the foe.
+    void Keep(Sight sight);
     // A menu key once, then a look before the next (the cursor moves one step a press).
     bool MenuPress(std::uint8_t key);
     void Walk(bool right);
@@ -144,14 +151,17 @@ private:
     int meetAt_ = -1;       // the frame she began to meet a rush: steps back, then strikes
     int blowsEndedAt_ = -1;
     bool standAfterBlows_ = false;      // every other time she stands her ground after her blows
+    int standingSince_ = -1;            // the frame she began to wait for a foe that stands by her
+    bool goingAt_ = false;              // going at a foe that would not rush
     int strokesAt_ = -1;                // the frame she last struck from outside the foe
     int windup_ = -1;                   // her blade's wind-up as she has seen it; -1 till then
     std::array<float, 16> foeTrail_{};  // the foe against the ground in the last sights
     int trailSights_ = 0;
-    int walledSights_ = 0;    // sights in a row in which her steps away moved the ground no more
-    bool givingWay_ = false;  // out of its way till a swing would land beyond her blade's reach
-    float topPace_ = 0;       // the quickest steady pace she has seen it come at her
-    Figure wideFoe_;          // the wide foe as she last saw it
+    int walledSights_ = 0;     // sights in a row in which her steps away moved the ground no more
+    bool givingWay_ = false;   // out of its way till a swing would land beyond her blade's reach
+    float topPace_ = 0;        // the quickest steady pace she has seen it come at her
+    GfxTexture foeSheet_ = 0;  // the sheet the foe's body was last drawn from
+    Figure wideFoe_;           // the wide foe as she last saw it
     bool wideFoeSeen_ = false;
     int passingSide_ = 0;  // walking through the foe to its side: -1 its left, 1 its right
 };

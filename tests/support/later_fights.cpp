@@ -127,13 +127,14 @@ constexpr honest::Tactic kJumpWhatFlies = honest::Tactic::kJumpWhatFlies;
 constexpr honest::Tactic kStrikeAndBackOff = honest::Tactic::kStrikeAndBackOff;
 constexpr honest::Tactic kMeetTheRush = honest::Tactic::kMeetTheRush;
 constexpr honest::Tactic kStrikeFromOutside = honest::Tactic::kStrikeFromOutside;
+constexpr honest::Tactic kStrikeInTheAir = honest::Tactic::kStrikeInTheAir;
 constexpr StoryPlan kHonestFights[] = {
     {0, {kCloseIn, kInHand}},                                 // the intruder, in the prologue
     {1, {kCloseIn, kInHand}},                                 // 鬼灯 at the fire
     {3, {kCloseIn, kInHand}},                                 // 斑 at the captives
-    {5, {kCloseIn, kInHand}},                                 // 刃鮫 on the deck
+    {5, {kMeetTheRush, kInHand}},                             // 刃鮫 on the deck, met in his rush
     {16, {kCloseIn, 1}},                                      // the twins, with 青葉鶴's quick strokes
-    {6, {kJumpWhatFlies, 2}},                                 // 藍 on the island, jumping her thrown blades
+    {6, {kStrikeInTheAir, 2}},                                // 藍 on the island, struck from over her sweep
     {7, {kCloseIn, 3}},                                       // 岩鉄 at the gate
     {4, {kCloseIn, 3}},                                       // 鯨波 in the cove
     {11, {kCloseIn, 3}},                                      // the temple's monster, the way 小夜 is lost

@@ -183,6 +183,11 @@ bool Advance() {
         }
         const int loaded = g->loadsSlot;
         r.out.lastPassed = (*r.route)[r.chapter].name + ": " + g->name;
+        if (g->fight && !r.out.chapters.back().fights.empty()) {
+            FightNote& note = r.out.chapters.back().fights.back();
+            note.frames = r.frames - r.goalSince;
+            note.hpLeft = g_Hp;
+        }
         r.passedAt = r.frames;
         std::printf("frame %6d  %s\n", r.frames, r.out.lastPassed.c_str());
         if (++r.goal == (*r.route)[r.chapter].goals.size()) {
@@ -655,14 +660,14 @@ std::string Outcome::Report() const {
         s << "\n";
     }
     s << "chapter                          frames  level  money  fights (level, hit points at the start, tries, "
-         "map, weapon)\n";
+         "map, weapon, frames of the try won, hit points left)\n";
     for (const ChapterNote& c : chapters) {
         char line[160];
         std::snprintf(line, sizeof line, "%-32s %6d %6d %6d ", c.name.c_str(), c.frames, c.level, c.money);
         s << line;
         for (const FightNote& f : c.fights)
             s << " " << f.name << " (" << f.level << ", " << f.hp << "/" << f.maxHp << ", " << f.tries << ", map "
-              << f.map << ", weapon " << f.weapon << ")";
+              << f.map << ", weapon " << f.weapon << ", " << f.frames << " frames, " << f.hpLeft << " left)";
         s << "\n";
     }
     return s.str();

@@ -150,11 +150,12 @@ Goal SwitchOrbSkillOn(int skill);
 Goal TakeWeapon(int weapon);
 
 // Per chapter: frames, money at its end; per fight: level, hit points at its start, tries, map and
-// weapon.
+// weapon, and the frames the try she won took and the hit points it left her.
 struct FightNote {
     std::string name;
     int level = 0, hp = 0, maxHp = 0, tries = 0;
     int map = 0, weapon = 0;  // where she fought it, and the weapon in her hand as it began
+    int frames = 0, hpLeft = 0;
 };
 struct ChapterNote {
     std::string name;
