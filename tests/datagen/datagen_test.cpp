@@ -307,8 +307,9 @@ TEST(GameData, CastSheetsDrawEveryCellTheGameShowsAndLeaveItsHidingPlacesEmpty) 
         {kPictureBosses05_17Hazame, {"########", "###.#...", "###.....", "###.....", "########", "##......"}, {}},
         {kPictureBoss20Jin, {"########", "########", "#####...", "########", "###.....", "........", "##......"}, {}},
         {kPictureBosses24To27, {"######..", "######.#", "#######.", "####.#..", "#......."}, {}},
-        // Boss 15's sweep and overhead cut are arches, open at their far top corners and under the cut.
-        {kPictureBoss15Sogetsu, {"########", "##.####.", "#######.", "#######.", "####....", "#####...", "#...#..."}, {}},
+        // Boss 15's sweep and overhead cut are arches, open at their far top corners and under the cut;
+        // he walks home unmasked on the last row.
+        {kPictureBoss15Sogetsu, {"########", "##.####.", "#######.", "#######.", "####....", "#####...", "#...#...", "...###.."}, {}},
         {kPictureBoss28Utsuro, {"########", "########", "########"}, {}},
         // The villages' people: the farmer's two steps, the watchman, a woman and the retainer each way;
         // the lord's four, the captive, the elder's two, the retainer struck; the daughter's three and the

@@ -64,17 +64,17 @@ struct TempleCase {
 };
 
 const std::vector<ExpectedLine> kTempleBefore = RunsOfLines({
-    {1, {{2, 10}, {1, 40}, {0, 7}}},
+    {1, {{2, 15}, {1, 40}, {0, 7}}},
     {5, {{2, 8}, {0, 14}, {2, 8}, {1, 40}, {0, 14}, {1, 40}, {1, 40}, {0, 14}, {1, 40}}},
     {15, {{0, 9}, {1, 40}, {2, 8}, {2, 12}, {0, 9}, {1, 40}}},
-    {22, {{2, 10}, {0, 17}, {2, 10}, {0, 17}, {2, 10}}},
+    {22, {{2, 15}, {0, 17}, {2, 15}, {0, 17}, {2, 15}}},
 });
 
 TEST_F(HostageEvents, TheTempleEndsWithTheGirlSavedOrLost) {
     // clang-format off
     const TempleCase cases[] = {
         {"she lives", 1,
-         Joined({kTempleBefore, RunsOfLines({{28, {{0, 17}, {2, 10}, {0, 17}, {2, 10}, {2, 8}, {0, 17}, {2, 22},
+         Joined({kTempleBefore, RunsOfLines({{28, {{0, 17}, {2, 14}, {0, 17}, {2, 15}, {2, 8}, {0, 17}, {2, 22},
                                                    {0, 17}, {2, 12}, {2, 8}, {0, 17}}}})})},
         {"she dies", 0, Joined({kTempleBefore, {{40, 0, 17, 28}, {41, 0, 17}}})},
     };
@@ -279,8 +279,8 @@ TEST_F(HostageEvents, TheMarshWithTheGirlSavedEndsWithHerWatch) {
                                  {20, {{0, 9}}},
                                  {22, {{2, 12}, {2, 0}}},
                                  {25, {{1, 5}, {2, 12}, {1, 5}, {2, 12}, {1, 5}, {2, 12}}},
-                                 {33, {{1, 5}, {2, 10}, {1, 5}, {2, 10}, {1, 5}}},
-                                 {39, {{2, 10}}}}));
+                                 {33, {{1, 5}, {2, 12}, {1, 5}, {2, 12}, {1, 5}}},
+                                 {39, {{2, 15}}}}));
     EXPECT_EQ(maxHp, 50000);
     EXPECT_TRUE(secondForm);
     EXPECT_EQ(g_BossMaxHp, 25000) << "刃鮫's readout counts from his full hit points";

@@ -60,7 +60,7 @@ TEST_F(CompanionWatch, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
     // clang-format off
     const WatchCase cases[] = {
         {"the watch in the temple", 31, kTemple, FlagsUpTo(kFlagMarshFought), -432, kFlagWatchKept, 1, 320,
-         RunsOfLines({{1, {{2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10},
+         RunsOfLines({{1, {{2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 22}, {2, 8}, {2, 10}, {2, 8}, {2, 10}, {2, 8}, {2, 10},
                            {2, 8}, {2, 10}}},
                       {15, {{2, 14}, {2, 8}}},
                       {18, {{2, 12}, {2, 8}, {2, 10}, {2, 8}, {2, 10}}},
@@ -73,7 +73,7 @@ TEST_F(CompanionWatch, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
          }},
         {"the general on the road", 32, kRoad, FlagsUpTo(kFlagWatchKept), -1320, kFlagGeneralOnTheRoad, 1, kRoadFloor,
          RunsOfLines(
-             {{1, {{1, 42}, {2, 10}, {1, 42}, {1, 42}, {2, 10}, {1, 42}, {2, 10}, {1, 42}}},
+             {{1, {{1, 42}, {2, 12}, {1, 42}, {1, 42}, {2, 12}, {1, 42}, {2, 10}, {1, 42}}},
               {10, {{0, 3}, {2, 14}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}, {1, 42}, {0, 3}}},
               {22, {{2, 10}, {2, 10}, {0, 3}, {2, 10}, {0, 3}, {0, 3}, {2, 10}, {0, 3}, {2, 10}, {0, 3}}}}),
          [] {

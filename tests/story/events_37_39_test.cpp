@@ -83,8 +83,8 @@ TEST_F(Fort, FromTheGateToTheTowerWithBothFightsEndedByTheirHitPoints) {
     EXPECT_EQ(g_AdvanceLock, 1);
     std::vector<ExpectedLine> lines;
     Lines(lines, 1, {{1, 56}, {0, 3}, {1, 56}, {0, 3}, {1, 56}, {0, 3}, {1, 56}, {0, 3}});
-    Lines(lines, 11, {{1, 56}, {0, 3}, {1, 56}, {0, 3}, {1, 56}, {0, 3}});
-    Lines(lines, 18, {{0, 35}, {0, 19}, {1, 56}, {0, 35}, {1, 56}});
+    Lines(lines, 11, {{1, 57}, {0, 3}, {1, 58}, {0, 3}, {1, 58}, {0, 3}});
+    Lines(lines, 18, {{0, 35}, {0, 19}, {1, 56}, {0, 35}, {1, 58}});
     // clang-format off
     Lines(lines, 24, {{0, 32}, {0, 18}, {0, 35}, {0, 3}, {0, 35}, {0, 35}, {0, 3}, {0, 35}, {0, 35}, {0, 35}, {0, 35},
                       {0, 3}, {0, 35}, {0, 3}, {0, 32}, {0, 32}, {0, 3}});
@@ -262,11 +262,11 @@ TEST_F(Cure, PlaysFromTheTowerStairsToTheExplosions) {
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_GameFrameNo, kCheckpoint + 1);
     std::vector<ExpectedLine> lines;
-    Lines(lines, 1, {{2, 8}, {0, 19}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 8}});
+    Lines(lines, 1, {{2, 8}, {0, 19}, {2, 8}, {0, 3}, {2, 8}, {0, 3}, {2, 8}, {0, 23}, {2, 8}, {0, 3}, {2, 8}});
     Lines(lines, 13, {{2, 14}, {0, 3}, {2, 15}, {0, 3}, {2, 10}, {0, 3}});
     Lines(lines, 21,
           {{2, 8}, {2, 10}, {0, 3}, {0, 3}, {2, 8}, {0, 3}, {0, 3}, {2, 12}, {0, 3}, {2, 8}, {0, 3}, {2, 8}});
-    Lines(lines, 34, {{0, 3}, {2, 8}, {2, 10}, {0, 3}});
+    Lines(lines, 34, {{0, 25}, {2, 8}, {2, 10}, {0, 3}});
     ExpectLines(39, lines);
 }
 

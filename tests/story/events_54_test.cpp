@@ -82,11 +82,11 @@ TEST_F(RivalLastForm, FromTheRoadToTheNextMapWithHisBladeOnceHisHitPointsAreEnde
     EXPECT_EQ(CallsStartingWith("Sleep 3000"), 1) << "the fight's start; the end has no pause";
     std::vector<ExpectedLine> lines;
     Lines(lines, 1, {{0, 3}, {0, 3}});
-    Lines(lines, 5, {{0, 35}, {0, 3},  {0, 35}, {0, 35}, {0, 3},  {0, 35}, {0, 3},  {0, 35}, {0, 3},
+    Lines(lines, 5, {{0, 35}, {0, 25}, {0, 35}, {0, 35}, {0, 3},  {0, 35}, {0, 3},  {0, 35}, {0, 3},
                      {0, 35}, {0, 3},  {0, 3},  {0, 3},  {0, 35}, {0, 35}, {0, 35}, {0, 3},  {0, 35},
-                     {0, 3},  {0, 35}, {0, 3},  {0, 37}, {0, 3},  {0, 37}, {0, 37}, {0, 25}});
+                     {0, 23}, {0, 35}, {0, 3},  {0, 37}, {0, 3},  {0, 37}, {0, 37}, {0, 25}});
     // clang-format off
-    Lines(lines, 33, {{0, 35}, {0, 3}, {0, 35}, {0, 3}, {0, 35}, {0, 3}, {0, 35}, {0, 35}, {2, 2}, {0, 3}, {0, 35},
+    Lines(lines, 33, {{0, 35}, {0, 25}, {0, 35}, {0, 3}, {0, 35}, {0, 3}, {0, 35}, {0, 35}, {2, 2}, {0, 3}, {0, 35},
                       {0, 3}, {0, 35}});
     // clang-format on
     ExpectLines(54, lines);

@@ -78,11 +78,11 @@ TEST_F(FoxMask, FromTheHallToHerWalkBackOutWithTheFightEndedByItsHitPoints) {
     ASSERT_TRUE(done) << "held in step " << g_EventStep[kEvent];
     std::vector<testing_support::ExpectedLine> lines;
     Lines(lines, 1, {{0, 3}, {0, 53}, {0, 3}, {0, 53}, {0, 19}, {0, 19}, {0, 53}, {0, 3}, {0, 53}, {0, 3}});
-    Lines(lines, 12, {{1, 13}, {0, 3},  {1, 13}, {0, 53}, {1, 13}, {0, 53}, {0, 18}, {1, 13}, {0, 3},  {0, 53}, {1, 13},
-                      {1, 13}, {0, 18}, {1, 13}, {0, 3},  {0, 53}, {0, 3},  {0, 53}, {0, 3},  {0, 53}, {0, 3}});
+    Lines(lines, 12, {{1, 13}, {0, 18}, {1, 13}, {0, 53}, {1, 13}, {0, 53}, {0, 18}, {1, 13}, {0, 3},  {0, 53}, {1, 13},
+                      {1, 13}, {0, 18}, {1, 13}, {0, 25}, {0, 53}, {0, 25}, {0, 53}, {0, 3},  {0, 53}, {0, 3}});
     Lines(lines, 35, {{0, 3}});
     Lines(lines, 37, {{1, 13}, {0, 3},  {1, 13}, {0, 3}, {1, 13}, {0, 3},  {1, 13}, {1, 13}, {0, 3}, {1, 13},
-                      {0, 3},  {1, 13}, {0, 3},  {0, 3}, {0, 3},  {0, 53}, {0, 3},  {0, 53}, {0, 3}, {0, 53}});
+                      {0, 3},  {1, 13}, {0, 18}, {0, 3}, {0, 3},  {0, 53}, {0, 3},  {0, 53}, {0, 3}, {0, 53}});
     ExpectLines(kEvent, lines);
     EXPECT_EQ(scrollAtFirstLine, -6988.0f) << "she walked up to him";
     EXPECT_GE(lastWalkScroll, -1988.0f) << "she walked back to the far door";

@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bosses/boss15_sogetsu.h"
@@ -14,6 +20,7 @@
 #include "engine/data_files.h"
 #include "engine/sound.h"
 #include "event_play.h"
+#include "platform/common/picture.h"
 #include "platform/headless/text_control.h"
 #include "state/event_flags.h"
 #include "state/heroine_state.h"
@@ -241,6 +248,46 @@ TEST_F(Epilogue, AtHomeTheCompanionStepsAsideAndTheSorcererComesIn) {
     EXPECT_EQ(g_BossRec15.body.v[2].x, 576.0f);
     EXPECT_EQ(g_BossRec15.body.v[0].u, 0.499f);
     EXPECT_EQ(g_AdvanceLock, 0);
+}
+
+// 蒼月 comes home with his fox mask put away, as his face in the window shows him: every picture
+// his figure shows while he walks in and stands is one without the mask's white band and the gold
+// glint of the eyes behind it, which his masked figure on the same sheet does show.
+TEST_F(Epilogue, AtHomeTheSorcererWalksInWithoutHisMask) {
+    EnterScene(80, -84);
+    g_EventFadeAlpha[5] = 0;
+    g_EventStep[69] = 8;
+    std::set<std::pair<int, int>> shown;  // (column, row) of his sheet's cells
+    for (int ticks = 0; ticks < 400 && g_EventStep[69] <= 9; ++ticks) {
+        Tick();
+        const Sprite& b = g_BossRec15.body;
+        float u = 1, v = 1;
+        for (const auto& corner : b.v) {
+            u = std::min(u, corner.u);
+            v = std::min(v, corner.v);
+        }
+        shown.insert({static_cast<int>(std::floor(u * 8 + 0.01f)), static_cast<int>(std::floor(v * 8 + 0.01f))});
+    }
+    ASSERT_EQ(g_EventStep[69], 9) << "he never stopped";
+    EXPECT_GE(shown.size(), 3u) << "his walk shows its steps";
+
+    std::ifstream in(std::filesystem::path(QUORRIN_BINARY_DIR) / kPictureBoss15Sogetsu, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Picture sheet;
+    ASSERT_TRUE(DecodePicture(bytes.data(), bytes.size(), &sheet));
+    constexpr std::uint32_t kMaskWhite = 0xF4F1E8, kGlint = 0xF0C840;  // the painter's White and Gold
+    const int cell = sheet.width / 8;
+    auto maskPixels = [&](std::pair<int, int> c) {
+        int n = 0;
+        for (int y = 0; y < cell / 2; ++y)
+            for (int x = 0; x < cell; ++x) {
+                const std::uint32_t p = sheet.argb[(c.second * cell + y) * sheet.width + c.first * cell + x] & 0xFFFFFF;
+                n += p == kMaskWhite || p == kGlint;
+            }
+        return n;
+    };
+    EXPECT_GT(maskPixels({3, 0}), 0) << "the masked figure shows no mask: the check sees nothing";
+    for (auto c : shown) EXPECT_EQ(maskPixels(c), 0) << "cell (" << c.first << "," << c.second << ") wears the mask";
 }
 
 }  // namespace

@@ -1281,6 +1281,12 @@ void Boss15SogetsuSheet(CastSheet& s) {
     Pose dash = With({}, 30, 160, 170, 44, -44, 185, 3);
     dash.dash = 5;
     s.Figure(7, 0, dash, kFoxMask);
+    // Home at the pass with the mask put away: his standing figure and its two steps again, on the
+    // last row, in the same places as on the first.
+    const Look& bare = LookOf(Who::SougetsuBare);
+    s.Figure(3, 7, Stand(kNoBlade), bare);
+    s.Figure(4, 7, Walk(0, kNoBlade), bare);
+    s.Figure(5, 7, Walk(2, kNoBlade), bare);
     s.Figure(0, 1, With({}, 12, 150, 120, 30, -26, kNoBlade, 3), kFoxMask);
     s.Figure(1, 1, With({}, 18, -40, 170, 36, -30, kNoBlade, 2), kFoxMask);
     s.Figure(0, 2, With({}, 24, 0, 170, 42, -38, kNoBlade, 3), kFoxMask);

@@ -109,7 +109,7 @@ constexpr FaceRow kFaceRows[] = {
     {1, 32, 33, Who::Gantetsu, B},   {1, 40, 41, Who::Jakotsu, B},
     {1, 44, 44, Who::Jakotsu, B},    {1, 42, 42, Who::Kitou, B},
     {1, 43, 43, Who::Hayate, B},     {1, 48, 49, Who::Raizou, B},
-    {1, 56, 57, Who::Gadou, B},      {2, 0, 0, Who::Chizuru, F},
+    {1, 56, 58, Who::Gadou, B},      {2, 0, 0, Who::Chizuru, F},
     {2, 8, 8, Who::Yoritsuna, F},    {2, 9, 9, Who::Gonroku, F},
     {2, 10, 10, Who::Sayo, F},       {2, 11, 11, Who::OrbBeast, B},
     {2, 12, 15, Who::Sayo, F},       {2, 16, 16, Who::Asagiri, FaceKind::Pair},

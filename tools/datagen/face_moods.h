@@ -86,7 +86,7 @@ constexpr FaceMood kFaceMoods[] = {
     {1, 32, Mood::Stern},    {1, 33, Mood::Angry},
     {1, 40, Mood::Smile},    {1, 41, Mood::Angry},   {1, 44, Mood::Grim},
     {1, 42, Mood::Stern},    {1, 43, Mood::Cold},    {1, 48, Mood::Shout},   {1, 49, Mood::Smile},
-    {1, 56, Mood::Smile},    {1, 57, Mood::Angry},
+    {1, 56, Mood::Smile},    {1, 57, Mood::Angry},   {1, 58, Mood::Afraid},
     // 千鶴 (and the village folk), 頼綱, 権六, 小夜, the twins, the prisoners, お糸
     {2, 0, Mood::Calm},      {2, 8, Mood::Calm},     {2, 9, Mood::Smile},
     {2, 10, Mood::Smile},    {2, 11, Mood::Sad},     {2, 12, Mood::Resolute}, {2, 13, Mood::Angry},

@@ -147,7 +147,7 @@ constexpr PlainLine kLines[] = {
     {32, 0, 50, kBody | kActor}, {33, 1, 56, kBody | kActor}, {34, 0, 10, kBody | kActor}, {35, 0, 48, kBody | kActor},
     {37, 0, 2, kBody | kActor},  {43, 0, 2, kBoss},           {45, 1, 56, kBoss},          {46, 0, 2, kBoss},
     {47, 1, 56, kBoss},          {48, 0, 10, kBody},          {50, 1, 56, kBoss},          {51, 0, 10, kBody},
-    {52, 1, 56, kBoss},          {53, 0, 2, kBody},           {60, 0, 50, kBody | kActor}, {62, 0, 48, kBody | kActor},
+    {52, 1, 58, kBoss},          {53, 0, 2, kBody},           {60, 0, 50, kBody | kActor}, {62, 0, 48, kBody | kActor},
     {64, 0, 5, kBody | kActor},  {68, 0, 48, kBody | kActor}, {69, 1, 56, kBody | kActor}, {71, 0, 48, kOverlay},
     {72, 1, 56, kOverlay},
 };

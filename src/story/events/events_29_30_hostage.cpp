@@ -62,10 +62,10 @@ bool WalkOutOfTheTemple() {
 // ---- event 29: the ruined temple ----------------------------------------------------------------------
 constexpr int kTemple = 29;
 constexpr EventLine kTempleLines[] = {
-    {1, 2, 10, true},  {2, 1, 40},  {3, 0, 7},   {5, 2, 8},   {6, 0, 14},  {7, 2, 8},   {8, 1, 40},
+    {1, 2, 15, true},  {2, 1, 40},  {3, 0, 7},   {5, 2, 8},   {6, 0, 14},  {7, 2, 8},   {8, 1, 40},
     {9, 0, 14},        {10, 1, 40}, {11, 1, 40}, {12, 0, 14}, {13, 1, 40}, {15, 0, 9},  {16, 1, 40},
-    {19, 0, 9, true},  {20, 1, 40}, {22, 2, 10}, {23, 0, 17}, {24, 2, 10}, {25, 0, 17}, {26, 2, 10},
-    {28, 0, 17, true}, {29, 2, 10}, {30, 0, 17}, {31, 2, 10}, {32, 2, 8},  {33, 0, 17}, {34, 2, 22},
+    {19, 0, 9, true},  {20, 1, 40}, {22, 2, 15}, {23, 0, 17}, {24, 2, 15}, {25, 0, 17}, {26, 2, 15},
+    {28, 0, 17, true}, {29, 2, 14}, {30, 0, 17}, {31, 2, 15}, {32, 2, 8},  {33, 0, 17}, {34, 2, 22},
     {35, 0, 17},       {36, 2, 12}, {37, 2, 8},  {38, 0, 17}, {41, 0, 17},
 };
 constexpr float kTempleWalkTo = -404;  // she walks in while the scroll is right of this
@@ -271,7 +271,7 @@ constexpr int kMarsh = 30;
 constexpr EventLine kMarshLines[] = {
     {1, 1, 40},        {2, 0, 17},  {3, 1, 40},  {4, 0, 17},       {5, 0, 17},  {6, 1, 40}, {9, 0, 17},  {10, 1, 40},
     {13, 0, 17, true}, {14, 1, 40}, {15, 0, 17}, {18, 0, 9},       {23, 2, 0},  {25, 1, 5}, {26, 2, 12}, {27, 1, 5},
-    {28, 2, 12},       {29, 1, 5},  {30, 2, 12}, {33, 1, 5, true}, {34, 2, 10}, {35, 1, 5}, {36, 2, 10}, {37, 1, 5},
+    {28, 2, 12},       {29, 1, 5},  {30, 2, 12}, {33, 1, 5, true}, {34, 2, 12}, {35, 1, 5}, {36, 2, 12}, {37, 1, 5},
 };
 constexpr std::int32_t kSorcererTuneId = 125;
 constexpr std::int32_t kRaiderTuneId = 123;
@@ -512,7 +512,7 @@ void RunMarsh(W w, std::int32_t& step) {
     case kRaiderWithdraws: RaiderWithdraws(step); break;
     case kSayoCallsForHelp:
         Pose(g_HeroineSprite, pose::kSecondFormLeft);
-        ShowLine(w, kMarsh, kSayoCallsForHelp, 2, 10);
+        ShowLine(w, kMarsh, kSayoCallsForHelp, 2, 15);
         break;
     case kCarriedToTheTemple: CarriedToTheTemple(step); break;
     case kOnToTheTemple:

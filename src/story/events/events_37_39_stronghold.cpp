@@ -46,7 +46,7 @@ void FaceLeft() { Pose(g_HeroineSprite, pose::kLaterStandingLeft); }
 constexpr int kFort = 37;
 constexpr EventLine kFortLines[] = {
     {1, 1, 56},        {2, 0, 3},   {3, 1, 56},  {4, 0, 3},   {5, 1, 56},  {6, 0, 3},   {7, 1, 56},  {8, 0, 3},
-    {11, 1, 56, true}, {12, 0, 3},  {13, 1, 56}, {14, 0, 3},  {15, 1, 56}, {16, 0, 3},  {18, 0, 35}, {19, 0, 19},
+    {11, 1, 57, true}, {12, 0, 3},  {13, 1, 58}, {14, 0, 3},  {15, 1, 58}, {16, 0, 3},  {18, 0, 35}, {19, 0, 19},
     {20, 1, 56},       {21, 0, 35}, {24, 0, 32}, {25, 0, 18}, {26, 0, 35}, {27, 0, 3},  {28, 0, 35}, {29, 0, 35},
     {30, 0, 3},        {31, 0, 35}, {32, 0, 35}, {33, 0, 35}, {34, 0, 35}, {35, 0, 3},  {36, 0, 35}, {37, 0, 3},
     {38, 0, 32},       {39, 0, 32}, {40, 0, 3},  {44, 0, 32}, {45, 0, 3},  {46, 0, 35}, {47, 0, 3},  {48, 0, 3},
@@ -107,7 +107,7 @@ void RivalWalksIn(std::int32_t& step) {
 // 牙堂's last words stay up while 迅 closes on him (from whichever side 牙堂 lies); then the cut.
 void RivalStrikes(W w, std::int32_t& step) {
     g_AdvanceLock = 1;
-    ShowLine(w, kFort, kRivalStrikes, 1, 56);
+    ShowLine(w, kFort, kRivalStrikes, 1, 58);
     PlaceFigure(Rival().body, Rival().worldX, Rival().worldY);
     PlaceFigure(Overseer().body, Overseer().worldX, Overseer().worldY);
     if (!SpritesOverlap(Rival().body, Overseer().body)) {
@@ -236,10 +236,10 @@ void RunPass(W w, std::int32_t& step) {
 constexpr int kCure = 39;
 constexpr EventLine kCureLines[] = {
     {1, 2, 8},  {2, 0, 19},  {3, 2, 8},  {4, 0, 3},        {5, 2, 8},   {6, 0, 3},  {7, 2, 8},
-    {8, 0, 3},  {9, 2, 8},   {10, 0, 3}, {11, 2, 8},       {13, 2, 14}, {14, 0, 3}, {15, 2, 15},
+    {8, 0, 23}, {9, 2, 8},   {10, 0, 3}, {11, 2, 8},       {13, 2, 14}, {14, 0, 3}, {15, 2, 15},
     {16, 0, 3}, {17, 2, 10}, {18, 0, 3}, {21, 2, 8, true}, {22, 2, 10}, {23, 0, 3}, {24, 0, 3},
     {25, 2, 8}, {26, 0, 3},  {27, 0, 3}, {28, 2, 12},      {29, 0, 3},  {30, 2, 8}, {31, 0, 3},
-    {32, 2, 8}, {34, 0, 3},  {35, 2, 8}, {36, 2, 10},      {37, 0, 3},
+    {32, 2, 8}, {34, 0, 25}, {35, 2, 8}, {36, 2, 10},      {37, 0, 3},
 };
 constexpr float kCureWalkTo = -892;
 constexpr std::int32_t kSlashTicks = 30;

@@ -260,7 +260,7 @@ constexpr float kCompanionSpeed = 2, kSorcererSpeed = 2;
 constexpr float kCompanionGap = 32;         // 小夜 stops this far left of her
 constexpr float kSorcererStopsRight = 576;  // 蒼月's right edge comes in this far
 constexpr FigureWalk kCompanionWalk{{0, 0.125f, 0.25f}, 0, 0.125f};
-constexpr float kSorcererV0 = 0, kSorcererV1 = 0.125f;
+constexpr float kSorcererV0 = 0.875f, kSorcererV1 = 1;  // his sheet's last row: the mask put away
 
 void WalkHome(std::int32_t& step) {
     if (WalkingRightTo(kHomeWalkTo)) return;
