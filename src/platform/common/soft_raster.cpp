@@ -150,6 +150,7 @@ struct TintTables {
     float colour[4] = {};
     std::uint8_t channel[4][256];
     bool untinted = false;  // every channel comes out as it went in
+    bool alphaOnly = false;  // the colours come out as they went in (a picture fading)
 };
 
 const TintTables& TintsOf(const float colour[4]) {
@@ -159,6 +160,7 @@ const TintTables& TintsOf(const float colour[4]) {
     tables.untinted = true;
     for (int i = 0; i < 4; ++i) {
         tables.colour[i] = colour[i];
+        if (i == 3) tables.alphaOnly = tables.untinted;
         for (int t = 0; t < 256; ++t) {
             tables.channel[i][t] = std::uint8_t(TintedChannel(t, colour[i]));
             tables.untinted = tables.untinted && tables.channel[i][t] == t;
@@ -175,6 +177,7 @@ struct Shading {
     bool flat;
     const std::uint8_t (*tinted)[256];
     bool untinted;
+    bool alphaOnly;
     int flatColour[4];
 };
 
@@ -184,6 +187,7 @@ void PrepareFlat(Shading* s, const Corner& c) {
     const TintTables& tints = TintsOf(&c.a[kRed]);
     s->tinted = tints.channel;
     s->untinted = tints.untinted;
+    s->alphaOnly = tints.alphaOnly;
 }
 
 bool SameColour(const Corner* corners, int count) {
@@ -269,9 +273,40 @@ void MeetPixel(GfxBlendMode mode, std::uint32_t src, std::uint32_t* pixel) {
     }
 }
 
-// A row of source pixels (texels already tinted) met with the frame. Drawing with alpha, the
-// pictures the game loads are all whole cover or none: four such pixels at a time are a choice
-// between texel and frame, and only a run holding some other alpha goes pixel by pixel.
+#if defined(__SSE2__)
+// a * b / 255 in each 16-bit lane, rounded as MulNorm gives it (no lane passes 16 bits on the way).
+__m128i MulNormLanes(__m128i a, __m128i b) {
+    const __m128i t = _mm_mullo_epi16(a, b);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)), 8);
+}
+
+// Two pixels a channel in each 16-bit lane, blue to alpha: the frame's met with the source's, as
+// Blend meets them (the sums held to 255 when packed).
+__m128i BlendTwo(GfxBlendMode mode, __m128i src, __m128i frame) {
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    // The source's colour by its alpha (or whole, adding); its alpha whole: a * 255 / 255 is a.
+    const __m128i byAlpha = _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, full));
+    const __m128i taken = MulNormLanes(src, mode == kGfxBlendSourceOne ? full : byAlpha);
+    return _mm_add_epi16(taken, MulNormLanes(frame, _mm_sub_epi16(full, alpha)));
+}
+
+// Four source pixels met with four of the frame, each as Blend gives it. Whole cover and (with
+// alpha taken) none come out of the sums as Blend's shortcuts give them.
+__m128i BlendFour(GfxBlendMode mode, __m128i src, __m128i frame) {
+    if (mode == kGfxBlendOff) return src;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = BlendTwo(mode, _mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(frame, zero));
+    const __m128i high = BlendTwo(mode, _mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(frame, zero));
+    return _mm_packus_epi16(low, high);
+}
+#endif
+
+// A row of source pixels (texels already tinted) met with the frame, four pixels at a time where
+// the processor can. Drawing with alpha, the pictures the game loads are mostly whole cover or
+// none: four such pixels are a choice between texel and frame, and the sums are left for runs that
+// hold some other alpha (a picture fading in).
 void MeetRow(GfxBlendMode mode, const std::uint32_t* src, int width, std::uint32_t* row) {
     if (mode == kGfxBlendOff) {
         std::memcpy(row, src, std::size_t(width) * sizeof *row);
@@ -279,27 +314,27 @@ void MeetRow(GfxBlendMode mode, const std::uint32_t* src, int width, std::uint32
     }
     int i = 0;
 #if defined(__SSE2__)
-    if (mode == kGfxBlendAlpha) {
-        const __m128i opaque = _mm_set1_epi32(255);
-        for (; i + 4 <= width; i += 4) {
-            const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i opaque = _mm_set1_epi32(255);
+    for (; i + 4 <= width; i += 4) {
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        auto* at = reinterpret_cast<__m128i*>(row + i);
+        if (mode == kGfxBlendAlpha) {
             const __m128i alpha = _mm_srli_epi32(texels, 24);
             const __m128i whole = _mm_cmpeq_epi32(alpha, opaque);
             const __m128i none = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
-            if (_mm_movemask_epi8(_mm_or_si128(whole, none)) != 0xFFFF) {
-                for (int k = i; k < i + 4; ++k) MeetPixel(mode, src[k], &row[k]);
+            if (_mm_movemask_epi8(_mm_or_si128(whole, none)) == 0xFFFF) {
+                const int covered = _mm_movemask_epi8(whole);
+                if (covered == 0) continue;
+                if (covered == 0xFFFF) {
+                    _mm_storeu_si128(at, texels);
+                    continue;
+                }
+                const __m128i frame = _mm_loadu_si128(at);
+                _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(whole, texels), _mm_andnot_si128(whole, frame)));
                 continue;
             }
-            const int covered = _mm_movemask_epi8(whole);
-            if (covered == 0) continue;
-            auto* at = reinterpret_cast<__m128i*>(row + i);
-            if (covered == 0xFFFF) {
-                _mm_storeu_si128(at, texels);
-                continue;
-            }
-            const __m128i frame = _mm_loadu_si128(at);
-            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(whole, texels), _mm_andnot_si128(whole, frame)));
         }
+        _mm_storeu_si128(at, BlendFour(mode, texels, _mm_loadu_si128(at)));
     }
 #endif
     for (; i < width; ++i) MeetPixel(mode, src[i], &row[i]);
@@ -328,7 +363,15 @@ void FillRow(GfxBlendMode mode, const FlatBlend& flat, int width, std::uint32_t*
         if (mode == kGfxBlendOff || (flat.colour >> 24) == 255) std::fill_n(row, width, flat.colour);
         return;
     }
-    for (int x = 0; x < width; ++x) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i colour = _mm_set1_epi32(int(flat.colour));
+    for (; x + 4 <= width; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        _mm_storeu_si128(at, BlendFour(mode, colour, _mm_loadu_si128(at)));
+    }
+#endif
+    for (; x < width; ++x) {
         std::uint32_t out = 0;
         for (int i = 0; i < 4; ++i) {
             const int kept = flat.kept[(row[x] >> kChannelShifts[i]) & 0xFF];
@@ -339,6 +382,7 @@ void FillRow(GfxBlendMode mode, const FlatBlend& flat, int width, std::uint32_t*
 }
 
 std::uint32_t Tinted(const Shading& s, std::uint32_t texel) {
+    if (s.alphaOnly) return (texel & 0x00FFFFFFu) | std::uint32_t(s.tinted[3][texel >> 24]) << 24;
     std::uint32_t out = 0;
     for (int c = 0; c < 4; ++c)
         out |= std::uint32_t(s.tinted[c][(texel >> kChannelShifts[c]) & 0xFF]) << kChannelShifts[c];
@@ -419,7 +463,7 @@ void DrawPiece(const Target& target, const Picture* texture, GfxBlendMode mode, 
     Corner corners[FanPiece::kMaxCorners];
     for (int i = 0; i < piece.count; ++i)
         if (!MakeCorner(piece.v[i], mode == kGfxBlendAlpha, &corners[i])) return;
-    Shading shading;
+    Shading shading{};
     shading.texture = texture;
     shading.mode = mode;
     shading.flat = SameColour(corners, piece.count);
