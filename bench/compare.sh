@@ -46,6 +46,15 @@ read_opening() {
   point_at_game
   for _ in $(seq 30); do xdotool key x; sleep 0.15; done
 }
+# A key held for a frame or more, as a player presses it (a tap between two frames goes unseen).
+press() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.2; }
+# On the boss test's grid (six cells a row), the cursor from the first cell to the last fight's
+# (row 4, column 4), chosen; then the fight's set-up.
+pick_last_fight() {
+  point_at_game
+  for k in Down Down Down Down Right Right Right Right x; do press "$k"; done
+  sleep 2.5
+}
 walk() {
   xdotool keydown Right; sleep $((measure_s / 2)); xdotool keyup Right
   xdotool keydown Left; sleep $((measure_s / 2)); xdotool keyup Left
@@ -53,11 +62,12 @@ walk() {
 
 # One side-by-side run: the game (answered "no", its notice closed) started, then after the set-up's
 # waits both peers; the three are measured over the same seconds. "read" first reads map 4's
-# opening lines before, "walk" first also walks meanwhile. Prints "ratio game-cores floor-cores
+# opening lines before, "walk" first also walks meanwhile, "fight28" first chooses the last fight
+# on the boss test's grid before. Prints "ratio game-cores floor-cores
 # gl-peer-cores rss", the ratio being the game's over the floor's.
 side_by_side() {
   local mode="${1:-}"
-  case "$mode" in read | walk) shift ;; *) mode="" ;; esac
+  case "$mode" in read | walk | fight28) shift ;; *) mode="" ;; esac
   # shellcheck disable=SC2086
   "$game" "$@" ${BENCH_GAME_ARGS:-} > /dev/null 2>&1 &
   local g=$!
@@ -65,7 +75,7 @@ side_by_side() {
   xdotool search --name '^Quorrin' windowmove 0 0; point_at_game
   xdotool key n; sleep 0.2; xdotool key Return; sleep 0.5; xdotool key Return
   sleep 4  # map 4's set-up waits two seconds; the title's music and pictures load
-  [ -z "$mode" ] || read_opening
+  case "$mode" in read | walk) read_opening ;; fight28) pick_last_fight ;; esac
   "$peer" --software $((measure_s + 3)) &
   local f=$!
   "$peer" $((measure_s + 3)) &
@@ -110,7 +120,7 @@ all_scenes=(
   "title||"
   "map4|read|--map4"
   "walk|walk|--map4"
-  "boss28||--boss 28"
+  "boss28|fight28|--state 26"
   "ending||--scene 32"
 )
 shift || true

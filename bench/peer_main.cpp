@@ -1,7 +1,8 @@
 // The floor the game is measured against: a bare 640 by 480 window that clears and presents every
 // 16 ms and sleeps in between, for the given number of seconds (default 10). With `--software` it
-// takes SDL's software renderer, as the game's window does where the game draws its own frames;
-// else SDL's default (GL where there is one), whose cost on a virtual display moves with the load.
+// takes SDL's software renderer over the window's own pixels (shared memory with the X server, no
+// GL), as the game's window does where the game draws its own frames; else SDL's default (GL where
+// there is one), whose cost on a virtual display moves with the load.
 #include <cstdlib>
 #include <cstring>
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--software") == 0) {
             flags = SDL_RENDERER_SOFTWARE;
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // else the window's pixels go through GL
             title = "peer-software";
         } else {
             seconds = std::atoi(argv[i]);

@@ -1,8 +1,7 @@
 // The game as it ships, reporting at the end how evenly its frames ran and what it cost. With
 // `--map4` it starts on map 4 as the replay tool's map start does, instead of at the splash;
 // `--state N` (with `--flag N` for each story flag set) starts at any map's set-up or in-game
-// screen, `--scene N` in a top-level scene (32 the ending), `--boss N` in the boss test's fight
-// against boss N; with `--by-renderer` its frames are drawn by the window's renderer whatever the
+// screen, `--scene N` in a top-level scene (32 the ending); with `--by-renderer` its frames are drawn by the window's renderer whatever the
 // display, and with `--whole-frames` every frame is drawn and shown whole, even one the window
 // shows already. Started with BENCH_LAUNCHED_US (the microseconds of the clock of the day when it
 // was launched), it also reports the time from its launch to its first window on the screen.
@@ -79,10 +78,6 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--map4") == 0) StartOnMap4();
         if (std::strcmp(argv[i], "--by-renderer") == 0) SdlChooseFrameDrawing(FrameDrawing::kByRenderer);
         if (std::strcmp(argv[i], "--whole-frames") == 0) g_wholeFrames = true;
-        if (std::strcmp(argv[i], "--boss") == 0 && valued) {
-            start.enabled = true;
-            start.boss = std::atoi(argv[++i]);
-        }
         if (std::strcmp(argv[i], "--state") == 0 && valued) {
             start.enabled = true;
             start.state = std::atoi(argv[++i]);
