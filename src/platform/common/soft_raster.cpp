@@ -389,6 +389,31 @@ std::uint32_t Tinted(const Shading& s, std::uint32_t texel) {
     return out;
 }
 
+// A row of texels with their alpha alone tinted (a picture fading in or out): four at a time where
+// each is whole cover or none, as the pictures the game loads are.
+void FadeRow(const std::uint8_t alphaTint[256], const std::uint32_t* texels, int width, std::uint32_t* out) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i colours = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i opaque = _mm_set1_epi32(255);
+    const __m128i wholeAlpha = _mm_set1_epi32(int(std::uint32_t(alphaTint[255]) << 24));
+    const __m128i noAlpha = _mm_set1_epi32(int(std::uint32_t(alphaTint[0]) << 24));
+    for (; i + 4 <= width; i += 4) {
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        const __m128i alpha = _mm_srli_epi32(t, 24);
+        const __m128i whole = _mm_cmpeq_epi32(alpha, opaque);
+        const __m128i none = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
+        if (_mm_movemask_epi8(_mm_or_si128(whole, none)) != 0xFFFF) {
+            for (int k = i; k < i + 4; ++k) out[k] = (texels[k] & 0x00FFFFFFu) | std::uint32_t(alphaTint[texels[k] >> 24]) << 24;
+            continue;
+        }
+        const __m128i tinted = _mm_or_si128(_mm_and_si128(whole, wholeAlpha), _mm_andnot_si128(whole, noAlpha));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(_mm_and_si128(t, colours), tinted));
+    }
+#endif
+    for (; i < width; ++i) out[i] = (texels[i] & 0x00FFFFFFu) | std::uint32_t(alphaTint[texels[i] >> 24]) << 24;
+}
+
 void DrawRectangle(const Target& target, const Shading& s, Span span) {
     span.x0 = std::max(span.x0, FirstColumn(target));
     span.x1 = std::min(span.x1, LastColumn(target));
@@ -417,8 +442,11 @@ void DrawRectangle(const Target& target, const Shading& s, Span span) {
         const std::uint32_t* src = texels + columns[0];
         if (!straight || !s.untinted) {
             if (texelRow != runTexelRow) {
-                for (int i = 0; i < width; ++i)
-                    run[i] = s.untinted ? texels[columns[i]] : Tinted(s, texels[columns[i]]);
+                if (straight && s.alphaOnly)
+                    FadeRow(s.tinted[3], src, width, run);
+                else
+                    for (int i = 0; i < width; ++i)
+                        run[i] = s.untinted ? texels[columns[i]] : Tinted(s, texels[columns[i]]);
                 runTexelRow = texelRow;
             }
             src = run;
