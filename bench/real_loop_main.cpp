@@ -1,10 +1,11 @@
 // The game as it ships, reporting at the end how evenly its frames ran and what it cost. With
 // `--map4` it starts on map 4 as the replay tool's map start does, instead of at the splash;
 // `--state N` (with `--flag N` for each story flag set) starts at any map's set-up or in-game
-// screen, `--scene N` in a top-level scene (32 the ending); with `--by-renderer` its frames are drawn by the window's renderer whatever the
-// display, and with `--whole-frames` every frame is drawn and shown whole, even one the window
-// shows already. Started with BENCH_LAUNCHED_US (the microseconds of the clock of the day when it
-// was launched), it also reports the time from its launch to its first window on the screen.
+// screen, `--scene N` in a top-level scene (32 the ending); with `--by-renderer` its frames are
+// drawn by the window's renderer whatever the display, and with `--whole-frames` every frame is
+// drawn and shown whole, even one the window shows already. Started with BENCH_LAUNCHED_US (the
+// microseconds of the clock of the day when it was launched), it also reports the time from its
+// launch to its first window on the screen.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

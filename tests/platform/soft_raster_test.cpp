@@ -189,10 +189,8 @@ TEST(SoftRaster, RowsBlendedInGroupsMatchPixelByPixel) {
         bool texelAlpha;  // the alpha in the picture, else in the vertex colour
         std::uint32_t tint;
     } kinds[] = {
-        {"picture alpha", true, true, 0xFFFFFFFFu},
-        {"picture alpha, fading", true, true, 0x80FFFFFFu},
-        {"picture fading", true, false, 0x00FFFFFFu},
-        {"tinted picture fading", true, false, 0x00C08040u},
+        {"picture alpha", true, true, 0xFFFFFFFFu},   {"picture alpha, fading", true, true, 0x80FFFFFFu},
+        {"picture fading", true, false, 0x00FFFFFFu}, {"tinted picture fading", true, false, 0x00C08040u},
         {"fill", false, false, 0x00336699u},
     };
     const GfxBlendMode modes[] = {kGfxBlendSourceOne, kGfxBlendAlpha};

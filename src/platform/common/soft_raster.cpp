@@ -149,7 +149,7 @@ struct TintTables {
     bool made = false;
     float colour[4] = {};
     std::uint8_t channel[4][256];
-    bool untinted = false;  // every channel comes out as it went in
+    bool untinted = false;   // every channel comes out as it went in
     bool alphaOnly = false;  // the colours come out as they went in (a picture fading)
 };
 
@@ -285,7 +285,8 @@ __m128i MulNormLanes(__m128i a, __m128i b) {
 __m128i BlendTwo(GfxBlendMode mode, __m128i src, __m128i frame) {
     const __m128i full = _mm_set1_epi16(255);
     const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i alpha =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     // The source's colour by its alpha (or whole, adding); its alpha whole: a * 255 / 255 is a.
     const __m128i byAlpha = _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, full));
     const __m128i taken = MulNormLanes(src, mode == kGfxBlendSourceOne ? full : byAlpha);
@@ -404,7 +405,8 @@ void FadeRow(const std::uint8_t alphaTint[256], const std::uint32_t* texels, int
         const __m128i whole = _mm_cmpeq_epi32(alpha, opaque);
         const __m128i none = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
         if (_mm_movemask_epi8(_mm_or_si128(whole, none)) != 0xFFFF) {
-            for (int k = i; k < i + 4; ++k) out[k] = (texels[k] & 0x00FFFFFFu) | std::uint32_t(alphaTint[texels[k] >> 24]) << 24;
+            for (int k = i; k < i + 4; ++k)
+                out[k] = (texels[k] & 0x00FFFFFFu) | std::uint32_t(alphaTint[texels[k] >> 24]) << 24;
             continue;
         }
         const __m128i tinted = _mm_or_si128(_mm_and_si128(whole, wholeAlpha), _mm_andnot_si128(whole, noAlpha));
