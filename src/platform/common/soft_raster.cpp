@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__GNUC__)
+#include <immintrin.h>
+#define QUORRIN_RASTER_AVX2 1  // eight pixels at a time where the processor has AVX2
+#endif
 
 namespace softraster {
 namespace {
@@ -304,8 +308,77 @@ __m128i BlendFour(GfxBlendMode mode, __m128i src, __m128i frame) {
 }
 #endif
 
+#if defined(QUORRIN_RASTER_AVX2)
+const bool g_avx2 = __builtin_cpu_supports("avx2");
+
+// As MulNormLanes and BlendTwo, over four pixels (two in each half of the register).
+__attribute__((target("avx2"))) __m256i MulNormLanesWide(__m256i a, __m256i b) {
+    const __m256i t = _mm256_mullo_epi16(a, b);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), _mm256_set1_epi16(0x80)),
+                             8);
+}
+
+__attribute__((target("avx2"))) __m256i BlendTwoWide(GfxBlendMode mode, __m256i src, __m256i frame) {
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    const __m256i alpha =
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i byAlpha = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, alpha), _mm256_and_si256(alphaLanes, full));
+    const __m256i taken = MulNormLanesWide(src, mode == kGfxBlendSourceOne ? full : byAlpha);
+    return _mm256_add_epi16(taken, MulNormLanesWide(frame, _mm256_sub_epi16(full, alpha)));
+}
+
+// Eight source pixels met with eight of the frame, as BlendFour meets four.
+__attribute__((target("avx2"))) __m256i BlendEight(GfxBlendMode mode, __m256i src, __m256i frame) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i low = BlendTwoWide(mode, _mm256_unpacklo_epi8(src, zero), _mm256_unpacklo_epi8(frame, zero));
+    const __m256i high = BlendTwoWide(mode, _mm256_unpackhi_epi8(src, zero), _mm256_unpackhi_epi8(frame, zero));
+    return _mm256_packus_epi16(low, high);  // each half packs its own pixels back in order
+}
+
+// MeetRow's groups of four, eight at a time: the pixels done, a multiple of eight.
+__attribute__((target("avx2"))) int MeetRowByEight(GfxBlendMode mode, const std::uint32_t* src, int width,
+                                                   std::uint32_t* row) {
+    const __m256i opaque = _mm256_set1_epi32(255);
+    int i = 0;
+    for (; i + 8 <= width; i += 8) {
+        const __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        auto* at = reinterpret_cast<__m256i*>(row + i);
+        if (mode == kGfxBlendAlpha) {
+            const __m256i alpha = _mm256_srli_epi32(texels, 24);
+            const __m256i whole = _mm256_cmpeq_epi32(alpha, opaque);
+            const __m256i none = _mm256_cmpeq_epi32(alpha, _mm256_setzero_si256());
+            if (_mm256_movemask_epi8(_mm256_or_si256(whole, none)) == -1) {
+                const int covered = _mm256_movemask_epi8(whole);
+                if (covered == 0) continue;
+                if (covered == -1) {
+                    _mm256_storeu_si256(at, texels);
+                    continue;
+                }
+                _mm256_storeu_si256(at, _mm256_blendv_epi8(_mm256_loadu_si256(at), texels, whole));
+                continue;
+            }
+        }
+        _mm256_storeu_si256(at, BlendEight(mode, texels, _mm256_loadu_si256(at)));
+    }
+    return i;
+}
+
+// FillRow's blended colour, eight pixels at a time: the pixels done.
+__attribute__((target("avx2"))) int FillRowByEight(GfxBlendMode mode, std::uint32_t colour, int width,
+                                                   std::uint32_t* row) {
+    const __m256i source = _mm256_set1_epi32(int(colour));
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        auto* at = reinterpret_cast<__m256i*>(row + x);
+        _mm256_storeu_si256(at, BlendEight(mode, source, _mm256_loadu_si256(at)));
+    }
+    return x;
+}
+#endif
+
 // A row of source pixels (texels already tinted) met with the frame, four pixels at a time where
-// the processor can. Drawing with alpha, the pictures the game loads are mostly whole cover or
+// the processor can (eight with AVX2). Drawing with alpha, the pictures the game loads are mostly whole cover or
 // none: four such pixels are a choice between texel and frame, and the sums are left for runs that
 // hold some other alpha (a picture fading in).
 void MeetRow(GfxBlendMode mode, const std::uint32_t* src, int width, std::uint32_t* row) {
@@ -314,6 +387,9 @@ void MeetRow(GfxBlendMode mode, const std::uint32_t* src, int width, std::uint32
         return;
     }
     int i = 0;
+#if defined(QUORRIN_RASTER_AVX2)
+    if (g_avx2) i = MeetRowByEight(mode, src, width, row);
+#endif
 #if defined(__SSE2__)
     const __m128i opaque = _mm_set1_epi32(255);
     for (; i + 4 <= width; i += 4) {
@@ -365,6 +441,9 @@ void FillRow(GfxBlendMode mode, const FlatBlend& flat, int width, std::uint32_t*
         return;
     }
     int x = 0;
+#if defined(QUORRIN_RASTER_AVX2)
+    if (g_avx2) x = FillRowByEight(mode, flat.colour, width, row);
+#endif
 #if defined(__SSE2__)
     const __m128i colour = _mm_set1_epi32(int(flat.colour));
     for (; x + 4 <= width; x += 4) {
