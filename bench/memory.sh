@@ -33,6 +33,7 @@ run() {
   sleep 1.5
   xdotool key n; sleep 0.2; xdotool key Return; sleep 0.5; xdotool key Return
   local end=$((SECONDS + seconds))
+  [ -z "$keys" ] || sleep 2  # the start's own set-up (the music room loads its tunes and pictures)
   # Each key held a little, as a player presses it (a tap between two frames goes unseen).
   for k in $keys; do sleep 0.6; xdotool keydown "$k"; sleep 0.1; xdotool keyup "$k"; done
   while [ "$SECONDS" -lt "$end" ]; do sleep 0.5; done
