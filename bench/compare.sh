@@ -25,11 +25,12 @@ for p in "$game" "$peer" "$replay"; do
   [ -x "$p" ] || { echo "compare.sh: $p is missing: build with QUORRIN_BENCH=ON" >&2; exit 1; }
 done
 . "$here/game_folder.sh"
-bench_game_folder "$0" "$build"
+bench_game_folder "$0" "$build" "${@:2}"
 measure_s=8
-ticks=$(getconf CLK_TCK)
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Processor nanoseconds of every thread of the process so far (the kernel's scheduler counts them
+# to the nanosecond, where /proc/PID/stat counts whole hundredths of a second).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2> /dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
 rss_mib() { awk '/VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 
 # Map 4's opening lines are read (X); walking, the heroine goes right and back for the measured
@@ -87,17 +88,17 @@ side_by_side() {
   timeout 10 xdotool search --sync --name '^peer$' windowmove 1408 0
   sleep 1
   point_at_game
-  local g0 f0 p0 g1 f1 p1 rss
-  g0=$(cpu_ticks "$g"); f0=$(cpu_ticks "$f"); p0=$(cpu_ticks "$p")
+  local g0 f0 p0 g1 f1 p1 rss start end
+  g0=$(cpu_ns "$g"); f0=$(cpu_ns "$f"); p0=$(cpu_ns "$p"); start=$(date +%s.%N)
   if [ "$mode" = walk ]; then walk; else sleep "$measure_s"; fi
-  g1=$(cpu_ticks "$g"); f1=$(cpu_ticks "$f"); p1=$(cpu_ticks "$p"); rss=$(rss_mib "$g")
+  g1=$(cpu_ns "$g"); f1=$(cpu_ns "$f"); p1=$(cpu_ns "$p"); end=$(date +%s.%N); rss=$(rss_mib "$g")
   xdotool key Escape || true
   wait "$f" || true
   wait "$p" || true
   kill "$g" 2>/dev/null || true
   wait "$g" 2>/dev/null || true
-  awk -v g=$((g1 - g0)) -v f=$((f1 - f0)) -v p=$((p1 - p0)) -v t="$ticks" -v s="$measure_s" -v r="$rss" \
-    'BEGIN { printf "%.2f %.3f %.3f %.3f %s\n", (f > 0 ? g / f : 0), g / t / s, f / t / s, p / t / s, r }'
+  awk -v g=$((g1 - g0)) -v f=$((f1 - f0)) -v p=$((p1 - p0)) -v s="$(awk -v a="$start" -v b="$end" 'BEGIN { print (b - a) * 1e9 }')" \
+    -v r="$rss" 'BEGIN { printf "%.2f %.4f %.4f %.4f %s\n", (f > 0 ? g / f : 0), g / s, f / s, p / s, r }'
 }
 
 # The map-4 session for the fast-forward: map 4's start, then 30,000 frames of walking and striking.
