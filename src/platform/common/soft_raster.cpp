@@ -309,7 +309,10 @@ __m128i BlendFour(GfxBlendMode mode, __m128i src, __m128i frame) {
 #endif
 
 #if defined(QUORRIN_RASTER_AVX2)
-const bool g_avx2 = __builtin_cpu_supports("avx2");
+const bool g_avx2 = [] {
+    __builtin_cpu_init();  // this may run before the runtime's own look at the processor
+    return __builtin_cpu_supports("avx2") != 0;
+}();
 
 // As MulNormLanes and BlendTwo, over four pixels (two in each half of the register).
 __attribute__((target("avx2"))) __m256i MulNormLanesWide(__m256i a, __m256i b) {
