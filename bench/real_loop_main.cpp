@@ -63,13 +63,19 @@ double LaunchedAgoMs() {
 }  // namespace
 
 // Every present of the program passes here (the link wraps SDL_RenderPresent): the first is the
-// first window the player sees; after each, the window counts as drawn over, so the next frame is
-// drawn and shown whole.
+// first window the player sees.
 extern "C" void __real_SDL_RenderPresent(SDL_Renderer* renderer);
 extern "C" void __wrap_SDL_RenderPresent(SDL_Renderer* renderer) {
     __real_SDL_RenderPresent(renderer);
     if (g_firstPresentMs < 0) g_firstPresentMs = LaunchedAgoMs();
+}
+
+// The keyboard read that opens every frame passes here (the link wraps SDL_GetKeyboardState): with
+// --whole-frames the window then counts as drawn over, so the frame is drawn and shown whole.
+extern "C" const Uint8* __real_SDL_GetKeyboardState(int* keys);
+extern "C" const Uint8* __wrap_SDL_GetKeyboardState(int* keys) {
     if (g_wholeFrames) SdlWindowRepainted();
+    return __real_SDL_GetKeyboardState(keys);
 }
 
 int main(int argc, char** argv) {
