@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/common/fan_geometry.h"
 #include "platform/common/soft_raster.h"
 
 namespace {
@@ -30,15 +31,26 @@ struct Scene {
     softraster::Target Target() { return {frame.data(), kWidth, kHeight, kWidth * 4}; }
 };
 
-FanPiece Quad(float left, float top, float right, float bottom, float u0, float u1, float v0, float v1,
-              std::uint32_t argb) {
-    FanPiece p;
-    p.count = 4;
-    p.v[0] = {left, top, 0, 1, argb, u0, v0};
-    p.v[1] = {right, top, 0, 1, argb, u1, v0};
-    p.v[2] = {right, bottom, 0, 1, argb, u1, v1};
-    p.v[3] = {left, bottom, 0, 1, argb, u0, v1};
-    return p;
+// A quad from its box, drawn as the device hands it over (SplitFan's pieces).
+struct Draw {
+    softraster::Target target;
+    const Picture* picture;
+};
+
+void DrawQuad(Scene& s, const Picture* picture, float left, float top, float right, float bottom, float u0, float u1,
+              float v0, float v1, std::uint32_t argb) {
+    const SpriteVertex corners[4] = {{left, top, 0, 1, argb, u0, v0},
+                                     {right, top, 0, 1, argb, u1, v0},
+                                     {right, bottom, 0, 1, argb, u1, v1},
+                                     {left, bottom, 0, 1, argb, u0, v1}};
+    Draw draw{s.Target(), picture};
+    SplitFan(
+        corners, picture != nullptr,
+        [](void* context, const FanPiece& piece) {
+            const Draw& d = *static_cast<const Draw*>(context);
+            softraster::DrawPiece(d.target, d.picture, kGfxBlendAlpha, piece);
+        },
+        &draw);
 }
 
 void Run(benchmark::State& state, void (*draw)(Scene&)) {
@@ -52,21 +64,16 @@ void Run(benchmark::State& state, void (*draw)(Scene&)) {
     state.SetLabel(state.range(0) ? "rows in groups" : "peer: triangles pixel by pixel");
 }
 
-void FadingPicture(Scene& s) {
-    softraster::DrawPiece(s.Target(), &s.picture, kGfxBlendAlpha, Quad(0, 0, kWidth, kHeight, 0, 1, 0, 1, 0x80FFFFFFu));
-}
+void FadingPicture(Scene& s) { DrawQuad(s, &s.picture, 0, 0, kWidth, kHeight, 0, 1, 0, 1, 0x80FFFFFFu); }
 
-void FadingFill(Scene& s) {
-    softraster::DrawPiece(s.Target(), nullptr, kGfxBlendAlpha, Quad(0, 0, kWidth, kHeight, 0, 1, 0, 1, 0x60000000u));
-}
+void FadingFill(Scene& s) { DrawQuad(s, nullptr, 0, 0, kWidth, kHeight, 0, 1, 0, 1, 0x60000000u); }
 
 void KeyedTiles(Scene& s) {
     for (int y = 0; y < kHeight; y += kTile)
         for (int x = 0; x < kWidth; x += kTile) {
             const float u = float((x / kTile) % 8) / 8, v = float((y / kTile) % 8) / 8;
-            softraster::DrawPiece(s.Target(), &s.tiles, kGfxBlendAlpha,
-                                  Quad(float(x), float(y), float(x + kTile), float(y + kTile), u, u + 0.125f, v,
-                                       v + 0.125f, 0xFFFFFFFFu));
+            DrawQuad(s, &s.tiles, float(x), float(y), float(x + kTile), float(y + kTile), u, u + 0.125f, v, v + 0.125f,
+                     0xFFFFFFFFu);
         }
 }
 
