@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# The game against a bare window (quorrin_peer), both at once under one virtual X server so they
-# share whatever else loads the machine, three runs, with min/median/max of each row:
-#   CPU on the idle title, on map 4 as it opens and on map 4 with the heroine walking (every frame
-#   new), each as a multiple of the peer's CPU over the same seconds;
-#   RSS of the real program on map 4 and on the title;
+# The game against the floor of its drawing path, all at once under one virtual X server so they
+# share whatever else loads the machine, three runs of each scene, with min/median/max of each row.
+# The floor is a bare window that clears and presents every 16 ms on SDL's software renderer, as
+# the game's window takes where the game draws its own frames (quorrin_peer --software); beside it
+# runs the same window on SDL's default renderer (GL on a software rasteriser under a virtual X
+# server), whose cost moves with the machine's load. The scenes:
+#   the idle title; map 4 standing once its opening lines are read, its tune playing; map 4 with
+#   the heroine walking (every frame new); the boss test's fight 28; the ending's first seconds;
+#   each as the game's CPU over the floor's over the same seconds, with both peers' cores;
+#   RSS of the real program in each scene;
 #   headless fast-forward of a 30,000-frame map-4 session through the replay tool (checksums on),
 #   seven runs a round.
-# Usage: bench/compare.sh [BUILD_DIR]; BENCH_GAME_ARGS=--by-renderer measures the game with its frames
-# drawn by the window's renderer (GL) whatever the display.
+# Usage: bench/compare.sh [BUILD_DIR [SCENE...]], SCENE one of title, map4, walk, boss28, ending
+# (all when none is named); BENCH_GAME_ARGS=--by-renderer measures the game with its frames drawn
+# by the window's renderer (GL) whatever the display, BENCH_GAME_ARGS=--whole-frames with every
+# frame drawn and shown whole.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-build}" && pwd)"
@@ -18,16 +25,17 @@ for p in "$game" "$peer" "$replay"; do
   [ -x "$p" ] || { echo "compare.sh: $p is missing: build with QUORRIN_BENCH=ON" >&2; exit 1; }
 done
 . "$here/game_folder.sh"
-bench_game_folder "$0" "$build"
+bench_game_folder "$0" "$build" "${@:2}"
 measure_s=8
-ticks=$(getconf CLK_TCK)
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Processor nanoseconds of every thread of the process so far (the kernel's scheduler counts them
+# to the nanosecond, where /proc/PID/stat counts whole hundredths of a second).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2> /dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
 rss_mib() { awk '/VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 
-# The heroine on map 4 once its opening lines are read (X), walking right and back for the
-# measured seconds: the view scrolls, so every frame is drawn anew.
-# With no window manager keys go to the window that last took the focus (the peer's takes it as it
+# Map 4's opening lines are read (X); walking, the heroine goes right and back for the measured
+# seconds: the view scrolls, so every frame is drawn anew.
+# With no window manager keys go to the window that last took the focus (a peer's takes it as it
 # opens) or else to the one under the pointer: both made the game's.
 point_at_game() {
   local wid
@@ -39,17 +47,28 @@ read_opening() {
   point_at_game
   for _ in $(seq 30); do xdotool key x; sleep 0.15; done
 }
+# A key held for a frame or more, as a player presses it (a tap between two frames goes unseen).
+press() { xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.2; }
+# On the boss test's grid (six cells a row), the cursor from the first cell to the last fight's
+# (row 4, column 4), chosen; then the fight's set-up.
+pick_last_fight() {
+  point_at_game
+  for k in Down Down Down Down Right Right Right Right x; do press "$k"; done
+  sleep 2.5
+}
 walk() {
   xdotool keydown Right; sleep $((measure_s / 2)); xdotool keyup Right
   xdotool keydown Left; sleep $((measure_s / 2)); xdotool keyup Left
 }
 
-# One side-by-side run: the game (answered "no", its notice closed) and the peer started together;
-# after the set-up's waits both are measured over the same seconds. With "walk" first, the heroine
-# walks on map 4 meanwhile. Prints "ratio game-cores peer-cores rss".
+# One side-by-side run: the game (answered "no", its notice closed) started, then after the set-up's
+# waits both peers; the three are measured over the same seconds. "read" first reads map 4's
+# opening lines before, "walk" first also walks meanwhile, "fight28" first chooses the last fight
+# on the boss test's grid before. Prints "ratio game-cores floor-cores
+# gl-peer-cores rss", the ratio being the game's over the floor's.
 side_by_side() {
-  local walking=""
-  if [ "${1:-}" = walk ]; then walking=1; shift; fi
+  local mode="${1:-}"
+  case "$mode" in read | walk | fight28) shift ;; *) mode="" ;; esac
   # shellcheck disable=SC2086
   "$game" "$@" ${BENCH_GAME_ARGS:-} > /dev/null 2>&1 &
   local g=$!
@@ -57,24 +76,29 @@ side_by_side() {
   xdotool search --name '^Quorrin' windowmove 0 0; point_at_game
   xdotool key n; sleep 0.2; xdotool key Return; sleep 0.5; xdotool key Return
   sleep 4  # map 4's set-up waits two seconds; the title's music and pictures load
-  [ -z "$walking" ] || read_opening
+  case "$mode" in read | walk) read_opening ;; fight28) pick_last_fight ;; esac
+  "$peer" --software $((measure_s + 3)) &
+  local f=$!
   "$peer" $((measure_s + 3)) &
   local p=$!
-  # The peer's window takes the focus as it opens, however late a loaded machine opens it: the game
-  # takes it back only once the peer's is there (else the walk's keys went to the peer).
-  timeout 10 xdotool search --sync --name '^peer$' windowmove 704 0  # the two side by side, neither covering the other
+  # A peer's window takes the focus as it opens, however late a loaded machine opens it: the game
+  # takes it back only once both are there (else the walk's keys went to a peer). The three stand
+  # side by side, none covering another.
+  timeout 10 xdotool search --sync --name '^peer-software$' windowmove 704 0
+  timeout 10 xdotool search --sync --name '^peer$' windowmove 1408 0
   sleep 1
   point_at_game
-  local g0 p0 g1 p1 rss
-  g0=$(cpu_ticks "$g"); p0=$(cpu_ticks "$p")
-  if [ -n "$walking" ]; then walk; else sleep "$measure_s"; fi
-  g1=$(cpu_ticks "$g"); p1=$(cpu_ticks "$p"); rss=$(rss_mib "$g")
+  local g0 f0 p0 g1 f1 p1 rss start end
+  g0=$(cpu_ns "$g"); f0=$(cpu_ns "$f"); p0=$(cpu_ns "$p"); start=$(date +%s.%N)
+  if [ "$mode" = walk ]; then walk; else sleep "$measure_s"; fi
+  g1=$(cpu_ns "$g"); f1=$(cpu_ns "$f"); p1=$(cpu_ns "$p"); end=$(date +%s.%N); rss=$(rss_mib "$g")
   xdotool key Escape || true
+  wait "$f" || true
   wait "$p" || true
   kill "$g" 2>/dev/null || true
   wait "$g" 2>/dev/null || true
-  awk -v g=$((g1 - g0)) -v p=$((p1 - p0)) -v t="$ticks" -v s="$measure_s" -v r="$rss" \
-    'BEGIN { printf "%.2f %.3f %.3f %s\n", (p > 0 ? g / p : 0), g / t / s, p / t / s, r }'
+  awk -v g=$((g1 - g0)) -v f=$((f1 - f0)) -v p=$((p1 - p0)) -v s="$(awk -v a="$start" -v b="$end" 'BEGIN { print (b - a) * 1e9 }')" \
+    -v r="$rss" 'BEGIN { printf "%.2f %.4f %.4f %.4f %s\n", (f > 0 ? g / f : 0), g / s, f / s, p / s, r }'
 }
 
 # The map-4 session for the fast-forward: map 4's start, then 30,000 frames of walking and striking.
@@ -92,23 +116,52 @@ fast_forward() {
 
 stats() { sort -g | awk '{ v[NR] = $1 } END { printf "min %s  median %s  max %s", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
 
+# name|how|arguments: each scene as side_by_side starts it.
+all_scenes=(
+  "title||"
+  "map4|read|--map4"
+  "walk|walk|--map4"
+  "boss28|fight28|--state 26"
+  "ending||--scene 32"
+)
+shift || true
+wanted=" ${*:-title map4 walk boss28 ending} "
+scenes=()
+for s in "${all_scenes[@]}"; do
+  [[ "$wanted" == *" ${s%%|*} "* ]] && scenes+=("$s")
+done
+[ "${#scenes[@]}" -gt 0 ] || { echo "compare.sh: no such scene: $*" >&2; exit 1; }
+
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-: > title.txt; : > map4.txt; : > walk.txt; : > ff.txt
+for s in "${scenes[@]}"; do : > "${s%%|*}.txt"; done
+: > ff.txt
 for run in 1 2 3; do
-  side_by_side >> title.txt
-  side_by_side --map4 >> map4.txt
-  side_by_side walk --map4 >> walk.txt
+  for s in "${scenes[@]}"; do
+    IFS='|' read -r name how args <<< "$s"
+    # shellcheck disable=SC2086
+    side_by_side $how $args >> "$name.txt"
+  done
   # A run of the fast-forward is a tenth of a second, where the machine's other load comes and goes
   # in bursts: seven of them a round.
   for _ in 1 2 3 4 5 6 7; do fast_forward >> ff.txt; done
 done
-cores() { awk '{ printf "%s/%s ", $2, $3 }' "$1"; }
-echo "CPU on the title, times the peer:   $(cut -d' ' -f1 title.txt | stats)   (game/peer cores: $(cores title.txt))"
-echo "CPU on map 4, times the peer:       $(cut -d' ' -f1 map4.txt | stats)   (game/peer cores: $(cores map4.txt))"
-echo "  walking, times the peer:          $(cut -d' ' -f1 walk.txt | stats)   (game/peer cores: $(cores walk.txt))"
-echo "RSS on map 4, MiB:                  $(cut -d' ' -f4 map4.txt | stats)"
-echo "  walking, MiB:                     $(cut -d' ' -f4 walk.txt | stats)"
-echo "RSS on the title, MiB:              $(cut -d' ' -f4 title.txt | stats)"
+column_stats() { cut -d' ' -f"$2" "$1" | stats; }
+label() {
+  case "$1" in
+  title) echo "the idle title" ;; map4) echo "map 4 standing, its tune on" ;; walk) echo "map 4 walking" ;;
+  boss28) echo "boss fight 28" ;; ending) echo "the ending" ;;
+  esac
+}
+echo "times the floor (the game's cores over the software peer's), then each's cores:"
+for s in "${scenes[@]}"; do
+  name="${s%%|*}"
+  printf "%-28s ratio %s\n" "$(label "$name"):" "$(column_stats "$name.txt" 1)"
+  printf "%-28s game  %s\n" "" "$(column_stats "$name.txt" 2)"
+  printf "%-28s floor %s\n" "" "$(column_stats "$name.txt" 3)"
+  printf "%-28s GL peer %s   (game over GL peer: %s)\n" "" "$(column_stats "$name.txt" 4)" \
+    "$(awk '{ printf "%.2f\n", ($4 > 0 ? $2 / $4 : 0) }' "$name.txt" | stats)"
+  printf "%-28s RSS, MiB %s\n" "" "$(column_stats "$name.txt" 5)"
+done
 echo "headless fast-forward, frames/s:    $(cut -d' ' -f1 ff.txt | stats)"
 echo "  as times real time:               $(cut -d' ' -f2 ff.txt | stats)"
 echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"

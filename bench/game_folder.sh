@@ -6,7 +6,7 @@ bench_game_folder() {
     export BENCH_IN_XVFB=1
     # shellcheck source=../tests/smoke/xvfb.sh
     . "$(dirname "${BASH_SOURCE[0]}")/../tests/smoke/xvfb.sh"
-    quorrin_xvfb_run -s "-screen 0 1344x768x24" "$@"  # room for two windows side by side
+    quorrin_xvfb_run -s "-screen 0 2048x768x24" "$@"  # room for three windows side by side
     exit
   fi
   export SDL_AUDIODRIVER=dummy

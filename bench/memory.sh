@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program's peak resident memory where it holds the most: the title, map 4, map 92, the
-# ending (its song playing) and the music room (every tune of it loaded, several played), three
+# ending (its song playing) and the music room (every one of its thirteen tunes played), three
 # runs each under a virtual X server, with min/median/max. Two builds side by side when given two
 # folders: each start runs in both, one after the other, so the machine's load falls on both alike.
 # Usage: bench/memory.sh [BUILD_DIR [OTHER_BUILD_DIR]]
@@ -33,7 +33,9 @@ run() {
   sleep 1.5
   xdotool key n; sleep 0.2; xdotool key Return; sleep 0.5; xdotool key Return
   local end=$((SECONDS + seconds))
-  for k in $keys; do sleep 0.6; xdotool key "$k"; done
+  [ -z "$keys" ] || sleep 2  # the start's own set-up (the music room loads its tunes and pictures)
+  # Each key held a little, as a player presses it (a tap between two frames goes unseen).
+  for k in $keys; do sleep 0.6; xdotool keydown "$k"; sleep 0.1; xdotool keyup "$k"; done
   while [ "$SECONDS" -lt "$end" ]; do sleep 0.5; done
   xdotool key Escape
   wait "$pid" || true
@@ -41,14 +43,14 @@ run() {
 }
 stats() { sort -g | awk '{ v[NR] = $1 } END { printf "min %s  median %s  max %s", v[1], v[2], v[3] }'; }
 
-# The music room plays the first tunes: Down moves the cursor, X held plays.
-room_keys="x Down x Down x Down x"
+# The music room plays each of its thirteen tunes in turn: X plays the entry, Down moves on.
+room_keys="x$(for _ in $(seq 12); do printf ' Down x'; done)"
 starts=(
   "title|8||"
   "map 4|8||--map4"
   "map 92|8||--state 92"
   "the ending|14||--scene 32"
-  "music room|12|$room_keys|--state 12"
+  "music room|22|$room_keys|--state 12"
 )
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 for s in "${starts[@]}"; do

@@ -2,13 +2,17 @@
 // `--map4` it starts on map 4 as the replay tool's map start does, instead of at the splash;
 // `--state N` (with `--flag N` for each story flag set) starts at any map's set-up or in-game
 // screen, `--scene N` in a top-level scene (32 the ending); with `--by-renderer` its frames are
-// drawn by the window's renderer whatever the display.
+// drawn by the window's renderer whatever the display, and with `--whole-frames` every frame is
+// drawn and shown whole, even one the window shows already. Started with BENCH_LAUNCHED_US (the
+// microseconds of the clock of the day when it was launched), it also reports the time from its
+// launch to its first window on the screen.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include <sys/resource.h>
 #include <sys/time.h>
+#include <time.h>
 
 #include "engine/text.h"
 #include "field_start.h"
@@ -44,7 +48,35 @@ double PeakResidentMiB() {
     return kib / 1024;
 }
 
+bool g_wholeFrames = false;
+double g_firstPresentMs = -1;  // since the launch, at the first present
+
+double LaunchedAgoMs() {
+    const char* launched = std::getenv("BENCH_LAUNCHED_US");
+    if (!launched) return -1;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const double nowUs = static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+    return (nowUs - std::strtod(launched, nullptr)) / 1e3;
+}
+
 }  // namespace
+
+// Every present of the program passes here (the link wraps SDL_RenderPresent): the first is the
+// first window the player sees.
+extern "C" void __real_SDL_RenderPresent(SDL_Renderer* renderer);
+extern "C" void __wrap_SDL_RenderPresent(SDL_Renderer* renderer) {
+    __real_SDL_RenderPresent(renderer);
+    if (g_firstPresentMs < 0) g_firstPresentMs = LaunchedAgoMs();
+}
+
+// The keyboard read that opens every frame passes here (the link wraps SDL_GetKeyboardState): with
+// --whole-frames the window then counts as drawn over, so the frame is drawn and shown whole.
+extern "C" const Uint8* __real_SDL_GetKeyboardState(int* keys);
+extern "C" const Uint8* __wrap_SDL_GetKeyboardState(int* keys) {
+    if (g_wholeFrames) SdlWindowRepainted();
+    return __real_SDL_GetKeyboardState(keys);
+}
 
 int main(int argc, char** argv) {
     FieldStart start;
@@ -52,6 +84,7 @@ int main(int argc, char** argv) {
         const bool valued = i + 1 < argc;
         if (std::strcmp(argv[i], "--map4") == 0) StartOnMap4();
         if (std::strcmp(argv[i], "--by-renderer") == 0) SdlChooseFrameDrawing(FrameDrawing::kByRenderer);
+        if (std::strcmp(argv[i], "--whole-frames") == 0) g_wholeFrames = true;
         if (std::strcmp(argv[i], "--state") == 0 && valued) {
             start.enabled = true;
             start.state = std::atoi(argv[++i]);
@@ -88,6 +121,7 @@ int main(int argc, char** argv) {
     std::printf("peak resident memory %.1f MiB\n", PeakResidentMiB());
     // From the last box (the start-up question or its notice) to the first frame after the game's
     // last wait: on map 4, its set-up as the player waits for it.
+    if (g_firstPresentMs >= 0) std::printf("launch to the first window %.1f ms\n", g_firstPresentMs);
     const LoadTiming loads = SdlLoadTiming();
     if (loads.frameAfterWaitMs > loads.boxClosedMs) {
         const std::uint32_t span = loads.frameAfterWaitMs - loads.boxClosedMs;

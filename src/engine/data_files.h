@@ -59,9 +59,12 @@ inline constexpr const char* kEffectExplosion = "DATA/A24.html";   // explosion
 
 // The song the staff roll plays.
 inline constexpr const char* kSongEnding = "DATA/A13.html";  // the ending song
-// A tune rendered ahead: the title's, which the sound layer streams in place of playing it live
-// (a rendering lies beside its tune under the tune's name ending .wav).
-inline constexpr const char* kRenderedTitleTune = "DATA/A12.wav";
+// Tunes rendered ahead, which the sound layer streams in place of playing them live (a rendering
+// lies beside its tune under the tune's name ending .wav): those that play longest, or under the
+// busiest frames.
+inline constexpr const char* kRenderedTitleTune = "DATA/A12.wav";      // the title
+inline constexpr const char* kRenderedWildsTune = "DATA/A11.wav";      // the wilds (map 4)
+inline constexpr const char* kRenderedLastFightTune = "DATA/G47.wav";  // the last fight (boss 28)
 
 // Pictures: the start screens.
 inline constexpr const char* kPictureSplash = "DATA/B18.html";         // splash

@@ -66,7 +66,8 @@ std::map<std::string, Kind> FilesTheGameLoads() {
     range('A', 24, 29, Kind::Effect);
     range('A', 13, 13, Kind::Song);
     files["Player.png"] = Kind::Picture;
-    files["A12.wav"] = Kind::Rendered;  // the title's tune, streamed in its place
+    for (const char* rendered : {"A12.wav", "A11.wav", "G47.wav"})  // tunes streamed in their places
+        files[rendered] = Kind::Rendered;
     return files;
 }
 
@@ -77,8 +78,8 @@ TEST(GameData, ManifestHoldsEveryFileTheGameLoadsWithItsKind) {
         EXPECT_TRUE(listed.emplace(std::string(e.file), e.kind).second) << e.file << " listed twice";
     EXPECT_EQ(listed, expected);
     // 147 files are named one by one; the staff roll also loads the pictures between E01 and E18;
-    // the title's tune is also rendered ahead.
-    EXPECT_EQ(expected.size(), 147u + 16u + 1u + 1u);
+    // three tunes are also rendered ahead.
+    EXPECT_EQ(expected.size(), 147u + 16u + 1u + 3u);
 }
 
 std::uint32_t Be(const std::vector<std::uint8_t>& b, std::size_t at, int n) {

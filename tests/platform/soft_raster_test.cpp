@@ -178,6 +178,44 @@ TEST(SoftRaster, RectangleShortcutGivesTheTrianglesPixels) {
     EXPECT_GT(softraster::RectanglesDrawn() - shortcutsBefore, 2000) << "the shortcut serves nearly every rectangle";
 }
 
+// Rows met with the frame several pixels at a time against the same pixels drawn one at a time
+// (the triangles), at every alpha a source pixel can have: pictures with any alpha, pictures
+// fading by their vertex alpha, tinted pictures and fills, rows that end short of a whole group.
+TEST(SoftRaster, RowsBlendedInGroupsMatchPixelByPixel) {
+    std::mt19937 random(58);
+    struct Kind {
+        const char* what;
+        bool textured;
+        bool texelAlpha;  // the alpha in the picture, else in the vertex colour
+        std::uint32_t tint;
+    } kinds[] = {
+        {"picture alpha", true, true, 0xFFFFFFFFu},   {"picture alpha, fading", true, true, 0x80FFFFFFu},
+        {"picture fading", true, false, 0x00FFFFFFu}, {"tinted picture fading", true, false, 0x00C08040u},
+        {"fill", false, false, 0x00336699u},
+    };
+    const GfxBlendMode modes[] = {kGfxBlendSourceOne, kGfxBlendAlpha};
+    for (const Kind& k : kinds)
+        for (GfxBlendMode mode : modes)
+            for (std::uint32_t alpha = 0; alpha < 256; ++alpha)
+                for (int width : {4, 13}) {
+                    Picture row{width, 1, {}};
+                    for (int x = 0; x < width; ++x) {
+                        const std::uint32_t a = k.texelAlpha ? alpha : (x % 3 == 0 ? 0x00u : 0xFFu);
+                        row.argb.push_back((a << 24) | (random() & 0xFFFFFFu));
+                    }
+                    const std::uint32_t vertex = k.texelAlpha ? k.tint : (alpha << 24) | k.tint;
+                    const FanPiece quad = Rect(1, 0, float(1 + width), 1, 0, 1, 0, 1, vertex);
+                    Frame quick(width + 3, 1, 0), slow(width + 3, 1, 0);
+                    for (std::size_t i = 0; i < quick.pixels.size(); ++i) quick.pixels[i] = slow.pixels[i] = random();
+                    softraster::UseRectangleShortcut(false);
+                    softraster::DrawPiece(slow.Target(), k.textured ? &row : nullptr, mode, quad);
+                    softraster::UseRectangleShortcut(true);
+                    softraster::DrawPiece(quick.Target(), k.textured ? &row : nullptr, mode, quad);
+                    ASSERT_EQ(quick.pixels, slow.pixels)
+                        << k.what << ", mode " << int(mode) << ", alpha " << alpha << ", width " << width;
+                }
+}
+
 bool FaceInstalled() {
     std::FILE* f = std::fopen("/usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf", "rb");
     if (f) std::fclose(f);

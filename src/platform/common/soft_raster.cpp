@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__GNUC__)
+#include <immintrin.h>
+#define QUORRIN_RASTER_AVX2 1  // eight pixels at a time where the processor has AVX2
+#endif
 
 namespace softraster {
 namespace {
@@ -149,7 +153,8 @@ struct TintTables {
     bool made = false;
     float colour[4] = {};
     std::uint8_t channel[4][256];
-    bool untinted = false;  // every channel comes out as it went in
+    bool untinted = false;   // every channel comes out as it went in
+    bool alphaOnly = false;  // the colours come out as they went in (a picture fading)
 };
 
 const TintTables& TintsOf(const float colour[4]) {
@@ -159,6 +164,7 @@ const TintTables& TintsOf(const float colour[4]) {
     tables.untinted = true;
     for (int i = 0; i < 4; ++i) {
         tables.colour[i] = colour[i];
+        if (i == 3) tables.alphaOnly = tables.untinted;
         for (int t = 0; t < 256; ++t) {
             tables.channel[i][t] = std::uint8_t(TintedChannel(t, colour[i]));
             tables.untinted = tables.untinted && tables.channel[i][t] == t;
@@ -175,6 +181,7 @@ struct Shading {
     bool flat;
     const std::uint8_t (*tinted)[256];
     bool untinted;
+    bool alphaOnly;
     int flatColour[4];
 };
 
@@ -184,6 +191,7 @@ void PrepareFlat(Shading* s, const Corner& c) {
     const TintTables& tints = TintsOf(&c.a[kRed]);
     s->tinted = tints.channel;
     s->untinted = tints.untinted;
+    s->alphaOnly = tints.alphaOnly;
 }
 
 bool SameColour(const Corner* corners, int count) {
@@ -269,37 +277,144 @@ void MeetPixel(GfxBlendMode mode, std::uint32_t src, std::uint32_t* pixel) {
     }
 }
 
-// A row of source pixels (texels already tinted) met with the frame. Drawing with alpha, the
-// pictures the game loads are all whole cover or none: four such pixels at a time are a choice
-// between texel and frame, and only a run holding some other alpha goes pixel by pixel.
+#if defined(__SSE2__)
+// a * b / 255 in each 16-bit lane, rounded as MulNorm gives it (no lane passes 16 bits on the way).
+__m128i MulNormLanes(__m128i a, __m128i b) {
+    const __m128i t = _mm_mullo_epi16(a, b);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)), 8);
+}
+
+// Two pixels a channel in each 16-bit lane, blue to alpha: the frame's met with the source's, as
+// Blend meets them (the sums held to 255 when packed).
+__m128i BlendTwo(GfxBlendMode mode, __m128i src, __m128i frame) {
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i alpha =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    // The source's colour by its alpha (or whole, adding); its alpha whole: a * 255 / 255 is a.
+    const __m128i byAlpha = _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, full));
+    const __m128i taken = MulNormLanes(src, mode == kGfxBlendSourceOne ? full : byAlpha);
+    return _mm_add_epi16(taken, MulNormLanes(frame, _mm_sub_epi16(full, alpha)));
+}
+
+// Four source pixels met with four of the frame, each as Blend gives it. Whole cover and (with
+// alpha taken) none come out of the sums as Blend's shortcuts give them.
+__m128i BlendFour(GfxBlendMode mode, __m128i src, __m128i frame) {
+    if (mode == kGfxBlendOff) return src;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = BlendTwo(mode, _mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(frame, zero));
+    const __m128i high = BlendTwo(mode, _mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(frame, zero));
+    return _mm_packus_epi16(low, high);
+}
+#endif
+
+#if defined(QUORRIN_RASTER_AVX2)
+const bool g_avx2 = [] {
+    __builtin_cpu_init();  // this may run before the runtime's own look at the processor
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+// As MulNormLanes and BlendTwo, over four pixels (two in each half of the register).
+__attribute__((target("avx2"))) __m256i MulNormLanesWide(__m256i a, __m256i b) {
+    const __m256i t = _mm256_mullo_epi16(a, b);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), _mm256_set1_epi16(0x80)),
+                             8);
+}
+
+__attribute__((target("avx2"))) __m256i BlendTwoWide(GfxBlendMode mode, __m256i src, __m256i frame) {
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    const __m256i alpha =
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i byAlpha = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, alpha), _mm256_and_si256(alphaLanes, full));
+    const __m256i taken = MulNormLanesWide(src, mode == kGfxBlendSourceOne ? full : byAlpha);
+    return _mm256_add_epi16(taken, MulNormLanesWide(frame, _mm256_sub_epi16(full, alpha)));
+}
+
+// Eight source pixels met with eight of the frame, as BlendFour meets four.
+__attribute__((target("avx2"))) __m256i BlendEight(GfxBlendMode mode, __m256i src, __m256i frame) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i low = BlendTwoWide(mode, _mm256_unpacklo_epi8(src, zero), _mm256_unpacklo_epi8(frame, zero));
+    const __m256i high = BlendTwoWide(mode, _mm256_unpackhi_epi8(src, zero), _mm256_unpackhi_epi8(frame, zero));
+    return _mm256_packus_epi16(low, high);  // each half packs its own pixels back in order
+}
+
+// MeetRow's groups of four, eight at a time: the pixels done, a multiple of eight.
+__attribute__((target("avx2"))) int MeetRowByEight(GfxBlendMode mode, const std::uint32_t* src, int width,
+                                                   std::uint32_t* row) {
+    const __m256i opaque = _mm256_set1_epi32(255);
+    int i = 0;
+    for (; i + 8 <= width; i += 8) {
+        const __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        auto* at = reinterpret_cast<__m256i*>(row + i);
+        if (mode == kGfxBlendAlpha) {
+            const __m256i alpha = _mm256_srli_epi32(texels, 24);
+            const __m256i whole = _mm256_cmpeq_epi32(alpha, opaque);
+            const __m256i none = _mm256_cmpeq_epi32(alpha, _mm256_setzero_si256());
+            if (_mm256_movemask_epi8(_mm256_or_si256(whole, none)) == -1) {
+                const int covered = _mm256_movemask_epi8(whole);
+                if (covered == 0) continue;
+                if (covered == -1) {
+                    _mm256_storeu_si256(at, texels);
+                    continue;
+                }
+                _mm256_storeu_si256(at, _mm256_blendv_epi8(_mm256_loadu_si256(at), texels, whole));
+                continue;
+            }
+        }
+        _mm256_storeu_si256(at, BlendEight(mode, texels, _mm256_loadu_si256(at)));
+    }
+    return i;
+}
+
+// FillRow's blended colour, eight pixels at a time: the pixels done.
+__attribute__((target("avx2"))) int FillRowByEight(GfxBlendMode mode, std::uint32_t colour, int width,
+                                                   std::uint32_t* row) {
+    const __m256i source = _mm256_set1_epi32(int(colour));
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        auto* at = reinterpret_cast<__m256i*>(row + x);
+        _mm256_storeu_si256(at, BlendEight(mode, source, _mm256_loadu_si256(at)));
+    }
+    return x;
+}
+#endif
+
+// A row of source pixels (texels already tinted) met with the frame, four pixels at a time where
+// the processor can (eight with AVX2). Drawing with alpha, the pictures the game loads are mostly whole cover or
+// none: four such pixels are a choice between texel and frame, and the sums are left for runs that
+// hold some other alpha (a picture fading in).
 void MeetRow(GfxBlendMode mode, const std::uint32_t* src, int width, std::uint32_t* row) {
     if (mode == kGfxBlendOff) {
         std::memcpy(row, src, std::size_t(width) * sizeof *row);
         return;
     }
     int i = 0;
+#if defined(QUORRIN_RASTER_AVX2)
+    if (g_avx2) i = MeetRowByEight(mode, src, width, row);
+#endif
 #if defined(__SSE2__)
-    if (mode == kGfxBlendAlpha) {
-        const __m128i opaque = _mm_set1_epi32(255);
-        for (; i + 4 <= width; i += 4) {
-            const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i opaque = _mm_set1_epi32(255);
+    for (; i + 4 <= width; i += 4) {
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        auto* at = reinterpret_cast<__m128i*>(row + i);
+        if (mode == kGfxBlendAlpha) {
             const __m128i alpha = _mm_srli_epi32(texels, 24);
             const __m128i whole = _mm_cmpeq_epi32(alpha, opaque);
             const __m128i none = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
-            if (_mm_movemask_epi8(_mm_or_si128(whole, none)) != 0xFFFF) {
-                for (int k = i; k < i + 4; ++k) MeetPixel(mode, src[k], &row[k]);
+            if (_mm_movemask_epi8(_mm_or_si128(whole, none)) == 0xFFFF) {
+                const int covered = _mm_movemask_epi8(whole);
+                if (covered == 0) continue;
+                if (covered == 0xFFFF) {
+                    _mm_storeu_si128(at, texels);
+                    continue;
+                }
+                const __m128i frame = _mm_loadu_si128(at);
+                _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(whole, texels), _mm_andnot_si128(whole, frame)));
                 continue;
             }
-            const int covered = _mm_movemask_epi8(whole);
-            if (covered == 0) continue;
-            auto* at = reinterpret_cast<__m128i*>(row + i);
-            if (covered == 0xFFFF) {
-                _mm_storeu_si128(at, texels);
-                continue;
-            }
-            const __m128i frame = _mm_loadu_si128(at);
-            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(whole, texels), _mm_andnot_si128(whole, frame)));
         }
+        _mm_storeu_si128(at, BlendFour(mode, texels, _mm_loadu_si128(at)));
     }
 #endif
     for (; i < width; ++i) MeetPixel(mode, src[i], &row[i]);
@@ -328,7 +443,18 @@ void FillRow(GfxBlendMode mode, const FlatBlend& flat, int width, std::uint32_t*
         if (mode == kGfxBlendOff || (flat.colour >> 24) == 255) std::fill_n(row, width, flat.colour);
         return;
     }
-    for (int x = 0; x < width; ++x) {
+    int x = 0;
+#if defined(QUORRIN_RASTER_AVX2)
+    if (g_avx2) x = FillRowByEight(mode, flat.colour, width, row);
+#endif
+#if defined(__SSE2__)
+    const __m128i colour = _mm_set1_epi32(int(flat.colour));
+    for (; x + 4 <= width; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        _mm_storeu_si128(at, BlendFour(mode, colour, _mm_loadu_si128(at)));
+    }
+#endif
+    for (; x < width; ++x) {
         std::uint32_t out = 0;
         for (int i = 0; i < 4; ++i) {
             const int kept = flat.kept[(row[x] >> kChannelShifts[i]) & 0xFF];
@@ -339,10 +465,37 @@ void FillRow(GfxBlendMode mode, const FlatBlend& flat, int width, std::uint32_t*
 }
 
 std::uint32_t Tinted(const Shading& s, std::uint32_t texel) {
+    if (s.alphaOnly) return (texel & 0x00FFFFFFu) | std::uint32_t(s.tinted[3][texel >> 24]) << 24;
     std::uint32_t out = 0;
     for (int c = 0; c < 4; ++c)
         out |= std::uint32_t(s.tinted[c][(texel >> kChannelShifts[c]) & 0xFF]) << kChannelShifts[c];
     return out;
+}
+
+// A row of texels with their alpha alone tinted (a picture fading in or out): four at a time where
+// each is whole cover or none, as the pictures the game loads are.
+void FadeRow(const std::uint8_t alphaTint[256], const std::uint32_t* texels, int width, std::uint32_t* out) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i colours = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i opaque = _mm_set1_epi32(255);
+    const __m128i wholeAlpha = _mm_set1_epi32(int(std::uint32_t(alphaTint[255]) << 24));
+    const __m128i noAlpha = _mm_set1_epi32(int(std::uint32_t(alphaTint[0]) << 24));
+    for (; i + 4 <= width; i += 4) {
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        const __m128i alpha = _mm_srli_epi32(t, 24);
+        const __m128i whole = _mm_cmpeq_epi32(alpha, opaque);
+        const __m128i none = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
+        if (_mm_movemask_epi8(_mm_or_si128(whole, none)) != 0xFFFF) {
+            for (int k = i; k < i + 4; ++k)
+                out[k] = (texels[k] & 0x00FFFFFFu) | std::uint32_t(alphaTint[texels[k] >> 24]) << 24;
+            continue;
+        }
+        const __m128i tinted = _mm_or_si128(_mm_and_si128(whole, wholeAlpha), _mm_andnot_si128(whole, noAlpha));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(_mm_and_si128(t, colours), tinted));
+    }
+#endif
+    for (; i < width; ++i) out[i] = (texels[i] & 0x00FFFFFFu) | std::uint32_t(alphaTint[texels[i] >> 24]) << 24;
 }
 
 void DrawRectangle(const Target& target, const Shading& s, Span span) {
@@ -373,8 +526,11 @@ void DrawRectangle(const Target& target, const Shading& s, Span span) {
         const std::uint32_t* src = texels + columns[0];
         if (!straight || !s.untinted) {
             if (texelRow != runTexelRow) {
-                for (int i = 0; i < width; ++i)
-                    run[i] = s.untinted ? texels[columns[i]] : Tinted(s, texels[columns[i]]);
+                if (straight && s.alphaOnly)
+                    FadeRow(s.tinted[3], src, width, run);
+                else
+                    for (int i = 0; i < width; ++i)
+                        run[i] = s.untinted ? texels[columns[i]] : Tinted(s, texels[columns[i]]);
                 runTexelRow = texelRow;
             }
             src = run;
@@ -419,7 +575,7 @@ void DrawPiece(const Target& target, const Picture* texture, GfxBlendMode mode, 
     Corner corners[FanPiece::kMaxCorners];
     for (int i = 0; i < piece.count; ++i)
         if (!MakeCorner(piece.v[i], mode == kGfxBlendAlpha, &corners[i])) return;
-    Shading shading;
+    Shading shading{};
     shading.texture = texture;
     shading.mode = mode;
     shading.flat = SameColour(corners, piece.count);

@@ -1,5 +1,6 @@
 #include "platform/sdl/midi_render.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -152,11 +153,21 @@ struct Tune {
 Tune g_tune;
 std::atomic<bool> g_tuneVoiceOn{false};
 
+// The synthesiser's frames, one of its own blocks at a time as the tune is rendered ahead: asked
+// for many blocks at once, it lets the player run ahead over them and a note may start a block
+// later than in the rendering.
+void WriteTuneFrames(void* synth, int frames, std::int16_t* out) {
+    for (int done = 0; done < frames; done += kSynthBlockFrames) {
+        const int n = std::min(kSynthBlockFrames, frames - done);
+        g_fluid.writeS16(synth, n, out + 2 * done, 0, 2, out + 2 * done, 1, 2);
+    }
+}
+
 // Runs on the audio thread for the tune's voice: the synthesiser's samples in place of the silence.
 void RenderTune(int, void* stream, int bytes, void*) {
     Tune& t = g_tune;
     if (!t.convert) {
-        g_fluid.writeS16(t.synth, bytes / 4, stream, 0, 2, stream, 1, 2);
+        WriteTuneFrames(t.synth, bytes / 4, static_cast<std::int16_t*>(stream));
         return;
     }
     auto* out = static_cast<std::uint8_t*>(stream);
@@ -167,7 +178,7 @@ void RenderTune(int, void* stream, int bytes, void*) {
         bytes -= got;
         if (bytes == 0) break;
         const int frames = static_cast<int>(t.block.size() / 2);
-        g_fluid.writeS16(t.synth, frames, t.block.data(), 0, 2, t.block.data(), 1, 2);
+        WriteTuneFrames(t.synth, frames, t.block.data());
         if (SDL_AudioStreamPut(t.convert, t.block.data(), frames * 4) != 0) break;
     }
     if (bytes > 0) std::memset(out, 0, static_cast<std::size_t>(bytes));

@@ -1,7 +1,7 @@
-// The title's tune rendered ahead (DATA/A12.wav, written by datagen on the game's synthesiser) and
-// the tune played live, heard at the mixer's output: sample for sample the same through the first
-// pass, the second and on past the rendering's loop back into the second pass, where the live
-// tune comes round a third time.
+// Each tune rendered ahead (the title's DATA/A12.wav and the others beside their tunes, written by
+// datagen on the game's synthesiser) and the tune played live, heard at the mixer's output: sample
+// for sample the same through the first pass, the second and on past the rendering's loop back
+// into the second pass, where the live tune comes round a third time.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -49,15 +49,15 @@ struct Recording {
     }
 };
 
-// The title's tune as the game plays it from the folder, `frames` frames of it.
-std::vector<Sint16> PlayTitleTune(const std::string& root, std::size_t frames) {
+// The tune as the game plays it from the folder, `frames` frames of it.
+std::vector<Sint16> PlayTune(const std::string& root, const char* tune, std::size_t frames) {
     Recording rec;
     rec.samples.assign(frames * 2, 0);
     fixtures::SoundCapture capture;
     capture.Start(root);
     if (::testing::Test::HasFatalFailure()) return {};
     Mix_SetPostMix(Recording::Hook, &rec);
-    SoundId id = capture.Load(kMusicTitle, kSoundMusic);
+    SoundId id = capture.Load(tune, kSoundMusic);
     EXPECT_NE(id, 0u);
     SoundPlayPrimary(id, 0);
     const Uint32 start = SDL_GetTicks();
@@ -80,9 +80,22 @@ double Rms(const std::vector<Sint16>& samples, std::size_t from, std::size_t to)
     return 10.0 * std::log10(sum / double(2 * (to - from)) + 1e-9);
 }
 
-TEST(RenderedTune, TheTitleStreamsWhatTheSynthesiserPlaysLiveLoopIncluded) {
-    const fs::path data = fs::path(QUORRIN_BINARY_DIR) / "DATA";
-    const fs::path rendered = fs::path(QUORRIN_BINARY_DIR) / kRenderedTitleTune;
+struct RenderedCase {
+    const char* name;
+    const char* tune;
+    const char* rendering;
+};
+const RenderedCase kRenderedTunes[] = {
+    {"Title", kMusicTitle, kRenderedTitleTune},
+    {"Wilds", kMusicWilds, kRenderedWildsTune},
+    {"LastFight", kMusicFightLast, kRenderedLastFightTune},
+};
+
+class RenderedTune : public ::testing::TestWithParam<RenderedCase> {};
+
+TEST_P(RenderedTune, StreamsWhatTheSynthesiserPlaysLiveLoopIncluded) {
+    const char* tune = GetParam().tune;
+    const fs::path rendered = fs::path(QUORRIN_BINARY_DIR) / GetParam().rendering;
     std::ifstream in(rendered, std::ios::binary);
     const std::vector<char> wav{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     ASSERT_GT(wav.size(), 44u) << rendered << " is missing";
@@ -97,12 +110,12 @@ TEST(RenderedTune, TheTitleStreamsWhatTheSynthesiserPlaysLiveLoopIncluded) {
     // The live tune from a folder that holds the tune alone.
     const fs::path live = fs::temp_directory_path() / ("quorrin_live_tune_" + std::to_string(getpid()));
     fs::create_directories(live / "DATA");
-    fs::copy_file(fs::path(QUORRIN_BINARY_DIR) / kMusicTitle, live / kMusicTitle);
+    fs::copy_file(fs::path(QUORRIN_BINARY_DIR) / tune, live / tune);
     const std::size_t heard = frames + static_cast<std::size_t>(kPastTheLoopSeconds * fixtures::kMixerRate);
-    const std::vector<Sint16> played = PlayTitleTune(live.string(), heard);
+    const std::vector<Sint16> played = PlayTune(live.string(), tune, heard);
     fs::remove_all(live);
     ASSERT_FALSE(HasFailure());
-    const std::vector<Sint16> streamed = PlayTitleTune(QUORRIN_BINARY_DIR, heard);
+    const std::vector<Sint16> streamed = PlayTune(QUORRIN_BINARY_DIR, tune, heard);
     ASSERT_FALSE(HasFailure());
 
     // The recordings begin at the tune's first sound: the rendering's frames are counted from there.
@@ -126,13 +139,16 @@ TEST(RenderedTune, TheTitleStreamsWhatTheSynthesiserPlaysLiveLoopIncluded) {
     EXPECT_NEAR(Rms(played, seam, heard), Rms(streamed, seam, heard), kLevelTolerance);
 }
 
+INSTANTIATE_TEST_SUITE_P(EveryRendering, RenderedTune, ::testing::ValuesIn(kRenderedTunes),
+                         [](const ::testing::TestParamInfo<RenderedCase>& c) { return std::string(c.param.name); });
+
 void Put(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v, int bytes) {
     for (int k = 0; k < bytes; ++k) b.at(at + k) = static_cast<std::uint8_t>(v >> (8 * k));
 }
 
 // A rendering as the game's tool writes one, of a second of samples looping over its second half,
 // damaged as a broken install holds it: each is named with its reason, and the tune plays live.
-TEST(RenderedTune, ADamagedRenderingIsNamedAndTheTunePlaysLiveInstead) {
+TEST(DamagedRendering, IsNamedAndTheTunePlaysLiveInstead) {
     constexpr std::size_t kFrames = fixtures::kMixerRate, kHead = 44, kSmpl = kHead + 4 * kFrames;
     constexpr std::size_t kLoop = kSmpl + 8 + 36;
     std::vector<std::int16_t> samples(2 * kFrames);
