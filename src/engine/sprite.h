@@ -60,7 +60,6 @@ void CopySpritePos(Sprite& dst, const Sprite& src);
 void SetSpriteCell8x8(Sprite& s, std::int32_t n);
 // Box (0, 0)-(w, h), opaque white, the whole picture; writes "InitSelect OK!\n".
 void InitSprite(Sprite& s, float w, float h);
-inline void SetInt(std::int32_t& target, std::int32_t value) { target = value; }
 
 inline float SpriteWidth(const Sprite& s) { return s.v[2].x - s.v[0].x; }
 inline float SpriteHeight(const Sprite& s) { return s.v[2].y - s.v[0].y; }

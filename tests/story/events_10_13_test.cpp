@@ -137,7 +137,10 @@ TEST_F(CatSpiritEvents, EachPlaysItsLinesInOrderAndEndsWhereItSays) {
                 if (c.event == 12) {
                     PlayTheGorge(step);
                     if (step == 19) wallAtFight = g_GroundMap[0][36];
-                    if (step == 33) wallOnTheWayBack = g_GroundMap[0][36], floorOnTheWayBack = g_GroundMap[11][36];
+                    if (step == 33) {
+                        wallOnTheWayBack = g_GroundMap[0][36];
+                        floorOnTheWayBack = g_GroundMap[11][36];
+                    }
                 }
             }))
             << "step " << g_EventStep[c.event] << " scroll " << g_ScrollX << " top " << Top(g_HeroineSprite);

@@ -284,8 +284,10 @@ INSTANTIATE_TEST_SUITE_P(Southward, Events45To47Steps, ::testing::ValuesIn(kStep
 // ---- what a player can bring about ------------------------------------------------------------------
 
 TEST_F(Events45To47, APressAsSheReachesTheHeroineStillEndsTheScene) {
-    PressAsSheReachesTheHeroine(46, 29, kFlagMasterTested, kTopOfTheTower,
-                                [] { g_ScrollX = -3732, Companion().worldX = 3998; });
+    PressAsSheReachesTheHeroine(46, 29, kFlagMasterTested, kTopOfTheTower, [] {
+        g_ScrollX = -3732;
+        Companion().worldX = 3998;
+    });
 }
 
 // Ending 宗玄's fight close to where 小夜 waits by the wall no longer holds the scene: she is beside

@@ -24,7 +24,7 @@ int CallsStartingWith(const std::string& prefix, const std::string& holding) {
     }));
 }
 
-int EffectsStarted(int slot, std::uint32_t path) {
+int EffectsStarted(SoundSlot slot, std::uint32_t path) {
     const std::string prefix = "SoundPlay secondary slot=" + std::to_string(slot) + " ";
     const std::string onPath = " path=" + std::to_string(path);
     const auto& calls = headless::Calls();
