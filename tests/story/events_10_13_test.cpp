@@ -11,6 +11,7 @@
 
 #include "bosses/boss03_madara.h"
 #include "bosses/boss_protocol.h"
+#include "engine/data_files.h"
 #include "field/combat.h"
 #include "field/status_hud.h"
 #include "platform/headless/headless.h"
@@ -314,6 +315,7 @@ TEST_F(CatSpiritEvents, TheFightEndsWithHimDownAndHerOnHerRow) {
     ASSERT_EQ(g_EventStep[12], 19);
     EXPECT_EQ(CallsStartingWith("Sleep 3000"), 1);
     EXPECT_EQ(g_BossBattle, 1);
+    EXPECT_EQ(PrimaryTune(), kMusicFightMadara);
     EXPECT_EQ(g_BossMaxHp, 5000);
     EXPECT_EQ(g_BossNamePlate.v[0].v, 0.375f);
     EXPECT_EQ(g_BossNamePlate.v[2].v, 0.4375f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/headless/headless.h"
+#include "platform/headless/sound_control.h"
 
 namespace testing_support {
 
@@ -22,6 +23,12 @@ int CallsStartingWith(const std::string& prefix, const std::string& holding) {
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
         return Starts(c, prefix) && c.find(holding) != std::string::npos;
     }));
+}
+
+std::string PrimaryTune() {
+    for (const auto& s : headless::PlayingSounds())
+        if (s.primary) return s.file;
+    return "";
 }
 
 int EffectsStarted(SoundSlot slot, std::uint32_t path) {
