@@ -150,9 +150,10 @@ void GeneralLeaves(std::int32_t& step) {
     g_AdvanceLock = 1;
     BossRecord& r = General();
     r.worldX -= kRoadSpeed;
-    WalkFrames(
-        r.body, r.animCounter,
-        {{0.124f, 0, 0, 0.125f}, {0.249f, 0.125f, 0, 0.125f}, {0.124f, 0, 0, 0.125f}, {0.374f, 0.25f, 0, 0.125f}}, 10);
+    WalkFrames(r.body, r.animCounter,
+               {FigureCell(0, 0, CellMirror::kInset), FigureCell(1, 0, CellMirror::kInset),
+                FigureCell(0, 0, CellMirror::kInset), FigureCell(2, 0, CellMirror::kInset)},
+               10);
     PlaceBossBody(r.body, r.worldX, r.worldY);
     if (BoxRight(r.body) <= 0) {
         g_AdvanceLock = 0;

@@ -26,13 +26,13 @@
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kGeneralFighting{0.875f, 1, 0.125f, 0.25f};
-constexpr SheetCell kDuelistFacingLeft{0.124f, 0, 0.25f, 0.375f};
-constexpr SheetCell kDuelistFacingRight{0, 0.125f, 0.25f, 0.375f};
-constexpr SheetCell kDuelistClashLeft{0.624f, 0.5f, 0.25f, 0.375f};
-constexpr SheetCell kDuelistClashRight{0.5f, 0.625f, 0.25f, 0.375f};
-constexpr SheetCell kDuelistLying{0, 0.125f, 0.5f, 0.625f};
-constexpr SheetCell kRivalStanding{0, 0.125f, 0, 0.125f};
+constexpr SheetCell kGeneralFighting = FigureCell(7, 1);
+constexpr SheetCell kDuelistFacingLeft = FigureCell(0, 2, CellMirror::kInset);
+constexpr SheetCell kDuelistFacingRight = FigureCell(0, 2);
+constexpr SheetCell kDuelistClashLeft = FigureCell(4, 2, CellMirror::kInset);
+constexpr SheetCell kDuelistClashRight = FigureCell(4, 2);
+constexpr SheetCell kDuelistLying = FigureCell(0, 4);
+constexpr SheetCell kRivalStanding = FigureCell(0, 0);
 
 using W = PlatformWindow*;
 

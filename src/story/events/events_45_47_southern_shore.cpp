@@ -33,12 +33,12 @@
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kCompanionFacingRight{0, 0.125f, 0, 0.125f};
-constexpr SheetCell kCompanionFacingLeft{0.124f, 0, 0, 0.125f};
-constexpr SheetCell kRetainerStanding{0, 0.125f, 0.125f, 0.25f};
-constexpr SheetCell kCompanionFlungBack{0.875f, 1, 0, 0.125f};
-constexpr SheetCell kRetainerExplaining{0.375f, 0.5f, 0, 0.125f};
-constexpr SheetCell kRetainerHoldingHerBack{0.625f, 0.75f, 0.125f, 0.25f};
+constexpr SheetCell kCompanionFacingRight = FigureCell(0, 0);
+constexpr SheetCell kCompanionFacingLeft = FigureCell(0, 0, CellMirror::kInset);
+constexpr SheetCell kRetainerStanding = FigureCell(0, 1);
+constexpr SheetCell kCompanionFlungBack = FigureCell(7, 0);
+constexpr SheetCell kRetainerExplaining = FigureCell(3, 0);
+constexpr SheetCell kRetainerHoldingHerBack = FigureCell(5, 1);
 
 using W = PlatformWindow*;
 

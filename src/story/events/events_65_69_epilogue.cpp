@@ -32,7 +32,7 @@ namespace {
 
 // The figures' cells as this file poses them.
 constexpr SheetColumns kSorcererLeftColumns{0.499f, 0.375f};
-constexpr SheetCell kCompanionStanding{0, 0.125f, 0, 0.125f};
+constexpr SheetCell kCompanionStanding = FigureCell(0, 0);
 
 using W = PlatformWindow*;
 
