@@ -358,10 +358,19 @@ void RunPlea(W w, std::int32_t& step) {
     }
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kDark, RunDark, nullptr, EventAdvance::kTimed},
+    {kTurnedAway, RunTurnedAway, nullptr, EventAdvance::kTimed},
+    {kThrownAway, RunThrownAway, nullptr, EventAdvance::kTimed},
+    {kStrangeFields, RunStrangeFields, nullptr, EventAdvance::kTimed},
+    {kPlea, RunPlea, nullptr, EventAdvance::kTimed},
+};
+
 }  // namespace
 
-void StoryEvent02(PlatformWindow* window) { RunTimedEvent(window, kDark, RunDark); }
-void StoryEvent03(PlatformWindow* window) { RunTimedEvent(window, kTurnedAway, RunTurnedAway); }
-void StoryEvent04(PlatformWindow* window) { RunTimedEvent(window, kThrownAway, RunThrownAway); }
-void StoryEvent05(PlatformWindow* window) { RunTimedEvent(window, kStrangeFields, RunStrangeFields); }
-void StoryEvent06(PlatformWindow* window) { RunTimedEvent(window, kPlea, RunPlea); }
+void StoryEvent02(PlatformWindow* window) { RunEventOf(window, kRuns, kDark); }
+void StoryEvent03(PlatformWindow* window) { RunEventOf(window, kRuns, kTurnedAway); }
+void StoryEvent04(PlatformWindow* window) { RunEventOf(window, kRuns, kThrownAway); }
+void StoryEvent05(PlatformWindow* window) { RunEventOf(window, kRuns, kStrangeFields); }
+void StoryEvent06(PlatformWindow* window) { RunEventOf(window, kRuns, kPlea); }

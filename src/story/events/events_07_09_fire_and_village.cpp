@@ -510,8 +510,15 @@ void RunGatedVillage(W w, std::int32_t& step) {
     }
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kFire, RunFire, nullptr, EventAdvance::kTimed},
+    {kWaking, RunWaking, nullptr, EventAdvance::kTimed},
+    {kGatedVillage, RunGatedVillage, nullptr, EventAdvance::kTimed},
+};
+
 }  // namespace
 
-void StoryEvent07(PlatformWindow* window) { RunTimedEvent(window, kFire, RunFire); }
-void StoryEvent08(PlatformWindow* window) { RunTimedEvent(window, kWaking, RunWaking); }
-void StoryEvent09(PlatformWindow* window) { RunTimedEvent(window, kGatedVillage, RunGatedVillage); }
+void StoryEvent07(PlatformWindow* window) { RunEventOf(window, kRuns, kFire); }
+void StoryEvent08(PlatformWindow* window) { RunEventOf(window, kRuns, kWaking); }
+void StoryEvent09(PlatformWindow* window) { RunEventOf(window, kRuns, kGatedVillage); }

@@ -474,18 +474,22 @@ void RunHome(W w, std::int32_t& step) {
     if (step == kHomeEnd) EndEvent(kFlagLordRevealed);
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kHome, RunHome, nullptr, EventAdvance::kStrict},
+    {kCliff, RunCliff, nullptr, EventAdvance::kTimed},
+    {kVillage, RunVillage, nullptr, EventAdvance::kTimed},
+    {kGorge, RunGorge, nullptr, EventAdvance::kTimed},
+};
+
 }  // namespace
 
-void StoryEvent10(PlatformWindow* window) { RunTimedEvent(window, kCliff, RunCliff); }
-void StoryEvent11(PlatformWindow* window) { RunTimedEvent(window, kVillage, RunVillage); }
+void StoryEvent10(PlatformWindow* window) { RunEventOf(window, kRuns, kCliff); }
+void StoryEvent11(PlatformWindow* window) { RunEventOf(window, kRuns, kVillage); }
 
 void StoryEvent12(PlatformWindow* window) {
     PlaceGorgeFigures();
-    RunTimedEvent(window, kGorge, RunGorge);
+    RunEventOf(window, kRuns, kGorge);
 }
 
-void StoryEvent13(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kHome];
-    RunHome(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent13(PlatformWindow* window) { RunEventOf(window, kRuns, kHome); }

@@ -438,6 +438,11 @@ void DrawDeck(PlatformWindow* window, int step) {
     DrawFadeOverlay(window);
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kDeck, RunDeckStep, DrawDeck, EventAdvance::kStrict},
+};
+
 }  // namespace
 
 void StoryEvent16(PlatformWindow* window) {
@@ -459,9 +464,4 @@ void StoryEvent16(PlatformWindow* window) {
     AdvanceStrict(step);
 }
 
-void StoryEvent17(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kDeck];
-    RunDeckStep(window, step);
-    DrawDeck(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent17(PlatformWindow* window) { RunEventOf(window, kRuns, kDeck); }

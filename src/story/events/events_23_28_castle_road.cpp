@@ -517,27 +517,21 @@ void RunRoad(W w, std::int32_t& step) {
     }
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kPass, RunPass, nullptr, EventAdvance::kStrict},
+    {kAmbush, RunAmbush, AmbushActors, EventAdvance::kStrict},
+    {kGate, RunGate, GateFigures, EventAdvance::kStrict},
+    {kGift, RunGift, GiftFigures, EventAdvance::kStrict},
+};
+
 }  // namespace
 
-void StoryEvent23(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kPass];
-    RunPass(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent23(PlatformWindow* window) { RunEventOf(window, kRuns, kPass); }
 
-void StoryEvent24(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kAmbush];
-    RunAmbush(window, step);
-    AmbushActors(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent24(PlatformWindow* window) { RunEventOf(window, kRuns, kAmbush); }
 
-void StoryEvent25(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kGate];
-    RunGate(window, step);
-    GateFigures(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent25(PlatformWindow* window) { RunEventOf(window, kRuns, kGate); }
 
 void StoryEvent26(PlatformWindow* window) {
     std::int32_t& step = g_EventStep[kCove];
@@ -547,12 +541,7 @@ void StoryEvent26(PlatformWindow* window) {
     AdvanceStrict(step);
 }
 
-void StoryEvent27(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kGift];
-    RunGift(window, step);
-    GiftFigures(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent27(PlatformWindow* window) { RunEventOf(window, kRuns, kGift); }
 
 void StoryEvent28(PlatformWindow* window) {
     std::int32_t& step = g_EventStep[kRoad];

@@ -559,18 +559,14 @@ void MarshFigures(W w, std::int32_t step) {
     if (step <= kLastWords) DrawFadeOverlay(w);
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kTemple, RunTemple, TempleFigures, EventAdvance::kStrict},
+    {kMarsh, RunMarsh, MarshFigures, EventAdvance::kStrict},
+};
+
 }  // namespace
 
-void StoryEvent29(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kTemple];
-    RunTemple(window, step);
-    TempleFigures(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent29(PlatformWindow* window) { RunEventOf(window, kRuns, kTemple); }
 
-void StoryEvent30(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kMarsh];
-    RunMarsh(window, step);
-    MarshFigures(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent30(PlatformWindow* window) { RunEventOf(window, kRuns, kMarsh); }

@@ -313,14 +313,15 @@ void RunCure(W w, std::int32_t& step) {
     }
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kFort, RunFort, FortFigures, EventAdvance::kStrict},
+    {kCure, RunCure, nullptr, EventAdvance::kStrict},
+};
+
 }  // namespace
 
-void StoryEvent37(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kFort];
-    RunFort(window, step);
-    FortFigures(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent37(PlatformWindow* window) { RunEventOf(window, kRuns, kFort); }
 
 void StoryEvent38(PlatformWindow* window) {
     std::int32_t& step = g_EventStep[kPass];
@@ -332,8 +333,4 @@ void StoryEvent38(PlatformWindow* window) {
     AdvanceStrict(step);
 }
 
-void StoryEvent39(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kCure];
-    RunCure(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent39(PlatformWindow* window) { RunEventOf(window, kRuns, kCure); }

@@ -241,6 +241,11 @@ void DuelFigures(W w, std::int32_t step) {
     if (step >= kFirstRivalDrawn) DrawBoss02(w);
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kDuel, RunDuel, DuelFigures, EventAdvance::kStrict},
+};
+
 }  // namespace
 
 void StoryEvent40(PlatformWindow* window) {
@@ -253,9 +258,4 @@ void StoryEvent40(PlatformWindow* window) {
     AdvanceStrict(step);
 }
 
-void StoryEvent41(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kDuel];
-    RunDuel(window, step);
-    DuelFigures(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent41(PlatformWindow* window) { RunEventOf(window, kRuns, kDuel); }

@@ -503,25 +503,17 @@ void GateFigures(W w, std::int32_t step) {
     if (g_EventActive != 0) UpdateHeroineGravity();
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kShore, RunShore, ShoreFigures, EventAdvance::kLoose},
+    {kTest, RunTest, TestFigures, EventAdvance::kLoose},
+    {kGate, RunGate, GateFigures, EventAdvance::kLoose},
+};
+
 }  // namespace
 
-void StoryEvent45(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kShore];
-    RunShore(window, step);
-    ShoreFigures(window, step);
-    AdvanceLoose(step);
-}
+void StoryEvent45(PlatformWindow* window) { RunEventOf(window, kRuns, kShore); }
 
-void StoryEvent46(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kTest];
-    RunTest(window, step);
-    TestFigures(window, step);
-    AdvanceLoose(step);
-}
+void StoryEvent46(PlatformWindow* window) { RunEventOf(window, kRuns, kTest); }
 
-void StoryEvent47(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kGate];
-    RunGate(window, step);
-    GateFigures(window, step);
-    AdvanceLoose(step);
-}
+void StoryEvent47(PlatformWindow* window) { RunEventOf(window, kRuns, kGate); }

@@ -282,11 +282,11 @@ void DrawHall(W w, std::int32_t step) {
     }
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kEvent, RunStep, DrawHall, EventAdvance::kLoose},
+};
+
 }  // namespace
 
-void StoryEvent60(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kEvent];
-    RunStep(window, step);
-    DrawHall(window, step);
-    AdvanceLoose(step);
-}
+void StoryEvent60(PlatformWindow* window) { RunEventOf(window, kRuns, kEvent); }
