@@ -81,7 +81,7 @@ const PlayCase kPlays[] = {
            {1, 13}, {0, 3},  {1, 13}, {0, 3},  {2, 10}, {1, 13}, {0, 3},  {2, 10}}},
       {29, {{1, 13}, {0, 3}, {1, 13}}},
       {34, {{0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}, {1, 13}, {0, 3}}}},
-     {33, &g_BossRec28.stats.hp, 0, kMusicFightLast}, [](const std::map<int, float>& scrollAt) {
+     {33, &g_BossRec28.stats.hp}, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -5240.0f);
          EXPECT_EQ(g_EventStep[64], 46) << "the step stays at its end, keeping the plain's exits shut";
          EXPECT_EQ(g_ScrollX, -2292.0f + 4) << "woken at -2292, and the epilogue's first stride taken";
