@@ -17,7 +17,6 @@ std::int32_t g_BossStepOutsUndone = 0;
 
 namespace {
 
-constexpr float kSheetCells = 8;
 constexpr float kMirrorInset = 0.001f;
 constexpr float kPlateRows = 16;
 constexpr float kBossSize = 32;
@@ -39,8 +38,7 @@ void DamageOnTouch(const BossWeapon& w, std::int32_t attack, std::int32_t& touch
 }  // namespace
 
 void SetBossCells(Sprite& s, int c0, int r0, int c1, int r1, Mirror mirror) {
-    SetEnemyCells(s, c0, c1, r0, mirror, false);
-    s.v[2].v = s.v[3].v = (r1 + 1) / kSheetCells;
+    Pose(s, FigureCells(c0, r0, c1, r1, CellMirrorOf(mirror)));
 }
 
 void SetBossPicture(Sprite& s, SheetCell cell, bool mirrored) {

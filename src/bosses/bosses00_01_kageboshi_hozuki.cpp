@@ -427,7 +427,10 @@ void StartBosses00And01Afresh() {
 
 namespace {
 // The program image's starting values.
-const bool kStarted = (StartBosses00And01Afresh(), true);
+const bool kStarted = [] {
+    StartBosses00And01Afresh();
+    return true;
+}();
 }  // namespace
 
 // What this module's state holds when the program starts, for ResetGameState().

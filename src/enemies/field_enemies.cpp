@@ -71,20 +71,12 @@ EnemyStats StatsForLevel(const StatTable& table) {
 }
 
 void SetEnemyCells(Sprite& s, int first, int last, int row, Mirror mirror, bool flipped) {
-    const float left = first * kCell;
-    const float right = (last + 1) * kCell;
-    float top = row * kCell;
-    float bottom = (row + 1) * kCell;
+    SheetCell cell = FigureCells(first, row, last, row, CellMirrorOf(mirror));
     if (flipped) {
-        top = bottom - kEdgeInset;
-        bottom = row * kCell;
+        cell.v0 = cell.v1 - kEdgeInset;
+        cell.v1 = row * kCell;
     }
-    switch (mirror) {
-    case Mirror::None: SetSpriteUV(s, left, right, top, bottom); break;
-    case Mirror::Inset: SetSpriteUV(s, right - kEdgeInset, left, top, bottom); break;
-    case Mirror::Exact: SetSpriteUV(s, right, left, top, bottom); break;
-    case Mirror::Overreach: SetSpriteUV(s, right + kEdgeInset, left, top, bottom); break;
-    }
+    Pose(s, cell);
 }
 
 void SetEnemyCell(Sprite& s, int column, int row, Mirror mirror, bool flipped) {

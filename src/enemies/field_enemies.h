@@ -120,6 +120,10 @@ enum class Mirror : std::uint8_t {
     Exact,      // u from the right edge exactly
     Overreach,  // u from 0.001 past the right edge (the patroller's walk and idle)
 };
+// The same ways of the sheets' one grid of cells.
+constexpr CellMirror CellMirrorOf(Mirror m) { return static_cast<CellMirror>(m); }
+static_assert(CellMirrorOf(Mirror::Inset) == CellMirror::kInset && CellMirrorOf(Mirror::Exact) == CellMirror::kExact &&
+              CellMirrorOf(Mirror::Overreach) == CellMirror::kOverreach);
 // Cell (c, r) of an 8 by 8 enemy sheet; flipped turns it upside down from 0.001 inside its bottom.
 void SetEnemyCell(Sprite& s, int column, int row, Mirror mirror = Mirror::None, bool flipped = false);
 // A span of cells of one row, from column first to column last.

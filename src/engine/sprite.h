@@ -45,6 +45,32 @@ constexpr SheetCell OnRow(SheetColumns c, float v0, float v1) { return {c.u0, c.
 constexpr SheetColumns kWholeWidth{0, 1};
 // The columns on the row the sprite shows now.
 inline void PoseColumns(Sprite& s, SheetColumns c) { SetSpriteUV(s, c.u0, c.u1, s.v[0].v, s.v[2].v); }
+// The block of cells (c0, r0) to (c1, r1) of a figure sheet of 8 cells across and `rows` down (8,
+// or 16 for the heroine's own sheet), as drawn facing right. Mirrored, it runs back from just inside
+// its right edge (Inset, the way most figures turn to face left), from the edge itself (Exact) or
+// from just beyond it (Overreach).
+enum class CellMirror : std::uint8_t { kNone, kInset, kExact, kOverreach };
+constexpr int kFigureSheetColumns = 8;
+constexpr float kFigureMirrorInset = 0.001f;
+constexpr SheetCell FigureCells(int c0, int r0, int c1, int r1, CellMirror mirror = CellMirror::kNone, int rows = 8) {
+    const float left = static_cast<float>(c0) / kFigureSheetColumns;
+    const float right = static_cast<float>(c1 + 1) / kFigureSheetColumns;
+    const float top = static_cast<float>(r0) / static_cast<float>(rows);
+    const float bottom = static_cast<float>(r1 + 1) / static_cast<float>(rows);
+    switch (mirror) {
+    case CellMirror::kInset: return {right - kFigureMirrorInset, left, top, bottom};
+    case CellMirror::kExact: return {right, left, top, bottom};
+    case CellMirror::kOverreach: return {right + kFigureMirrorInset, left, top, bottom};
+    default: return {left, right, top, bottom};
+    }
+}
+constexpr SheetCell FigureCell(int column, int row, CellMirror mirror = CellMirror::kNone) {
+    return FigureCells(column, row, column, row, mirror);
+}
+// The same on the heroine's sheet, 16 rows down.
+constexpr SheetCell HeroineSheetCell(int column, int row, CellMirror mirror = CellMirror::kNone) {
+    return FigureCells(column, row, column, row, mirror, 16);
+}
 // The cell du further along its row: the frames of a walk or a flicker laid side by side.
 constexpr SheetCell ShiftedCell(SheetCell c, float du) { return {c.u0 + du, c.u1 + du, c.v0, c.v1}; }
 // Each corner's (u, v) exactly as given.
@@ -60,7 +86,6 @@ void CopySpritePos(Sprite& dst, const Sprite& src);
 void SetSpriteCell8x8(Sprite& s, std::int32_t n);
 // Box (0, 0)-(w, h), opaque white, the whole picture; writes "InitSelect OK!\n".
 void InitSprite(Sprite& s, float w, float h);
-inline void SetInt(std::int32_t& target, std::int32_t value) { target = value; }
 
 inline float SpriteWidth(const Sprite& s) { return s.v[2].x - s.v[0].x; }
 inline float SpriteHeight(const Sprite& s) { return s.v[2].y - s.v[0].y; }

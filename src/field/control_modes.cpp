@@ -9,6 +9,7 @@
 #include "state/heroine_state.h"
 #include "state/scene_state.h"
 #include "state/story_state.h"
+#include "state/weapons.h"
 
 using namespace heroine_keys;
 
@@ -167,11 +168,11 @@ std::int32_t Windup(bool laterForm) {
     g_WindupReduction = WindupReduction();
     const std::int32_t r = g_WindupReduction;
     switch (g_Weapon) {
-    case 0:
-    case 1:
-    case 3: return AtLeastZero(30 - r);
-    case 2: return AtLeastZero(50 - r);
-    case 4: return laterForm ? AtLeastZero(20 - r) : 10;
+    case kWeaponDullBlade:
+    case kWeaponBlueCrane:
+    case kWeaponGuardless: return AtLeastZero(30 - r);
+    case kWeaponGreenYellow: return AtLeastZero(50 - r);
+    case kWeaponVioletFang: return laterForm ? AtLeastZero(20 - r) : 10;
     default: return 10;
     }
 }
@@ -219,7 +220,7 @@ void SpecialStep(bool laterForm) {
         SpiritBurst();
         return;
     }
-    const bool allowed = laterForm || (g_Weapon >= 1 && g_Weapon <= 3);
+    const bool allowed = laterForm || (g_Weapon >= kWeaponBlueCrane && g_Weapon <= kWeaponGuardless);
     RunRoutine(allowed ? SpecialRoutine(g_Weapon, g_Facing) : nullptr, EndSpecial);
 }
 

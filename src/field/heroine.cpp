@@ -13,6 +13,7 @@
 #include "state/story_state.h"
 #include "state/tile_layers.h"
 #include "state/wall.h"
+#include "state/weapons.h"
 
 namespace {
 
@@ -89,27 +90,27 @@ struct Portrait {
 
 bool PortraitFor(Portrait* out) {
     const std::int32_t w = g_Weapon;
-    if (StoryStarted() && g_ControlMode == 0) {
-        if (w == 0 || w == 1)
+    if (StoryStarted() && g_ControlMode == kControlModeEarly) {
+        if (w == kWeaponDullBlade || w == kWeaponBlueCrane)
             *out = g_EventFlags[kFlagVillageTalked] == 0 ? Portrait{0, 0, 1} : Portrait{0, 14, 15};
-        else if (w >= 2 && w <= 4)
+        else if (w >= kWeaponGreenYellow && w <= kWeaponVioletFang)
             *out = {0, 11, 12};
-        else if (w >= 5 && w <= 7)
+        else if (w >= kWeaponDemonSlayer && w <= kWeaponBloodDrinker)
             *out = {0, 11, 13};
-        else if (w == 8)
+        else if (w == kWeaponTwinBloodDrinkers)
             *out = {0, 3, 4};
         else
             *out = {0, -1, -1};
         return true;
     }
-    if (g_ControlMode == 1) {
+    if (g_ControlMode == kControlModeSecond) {
         *out = {3, 10, 13};
         return true;
     }
-    if (g_ControlMode == 2) {
-        if (w >= 0 && w <= 7)
+    if (g_ControlMode == kControlModeLater) {
+        if (w >= kWeaponDullBlade && w <= kWeaponBloodDrinker)
             *out = {1, 3, 4};
-        else if (w == 8)
+        else if (w == kWeaponTwinBloodDrinkers)
             *out = {1, 22, 21};
         else
             *out = {1, -1, -1};

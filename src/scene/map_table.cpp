@@ -215,6 +215,9 @@ PlaceCheck CheckLoadedPlace(std::int32_t map, const std::int32_t* flags, std::in
     return PlaceCheck::kNowhere;
 }
 
-const bool kPlaceCheckSet = (g_LoadedPlaceCheck = CheckLoadedPlace, true);
+const bool kPlaceCheckSet = [] {
+    g_LoadedPlaceCheck = CheckLoadedPlace;
+    return true;
+}();
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST_F(Boss03, FarFromHerItAimsFiresAndRecoversWithoutWalking) {
             fired.push_back(t);
     }
     EXPECT_EQ(fired, (std::vector<int>{52, 165}));
-    EXPECT_EQ(EffectsPlayed(22), 2);
+    EXPECT_EQ(EffectsPlayed(kSoundSlotSwing), 2);
     EXPECT_EQ(R().facing, kBossFacingLeft);
     EXPECT_EQ(R().shotDirection, 1);
 }
@@ -254,8 +254,8 @@ TEST_F(Boss03, UpCloseTheDashThatCatchesHerLeadsToTheFollowUpAndTheHighSlash) {
         EXPECT_EQ(states[t], want) << "tick " << t;
     }
     EXPECT_EQ(R().stateTimer, 0);
-    EXPECT_EQ(EffectsPlayed(1), 2) << "the dash and the leap";
-    EXPECT_EQ(EffectsPlayed(21), 30) << "every tick of the high slash";
+    EXPECT_EQ(EffectsPlayed(kSoundSlotSlash), 2) << "the dash and the leap";
+    EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), 30) << "every tick of the high slash";
 }
 
 TEST_F(Boss03, ADashThatMissesGoesStraightBackToWalking) {
@@ -325,7 +325,7 @@ TEST_F(Boss03, AStrikeMidAttackKeepsItsTimerAndLatch) {
     EXPECT_EQ(R().aiState, kBoss03Dash);
     Update();
     EXPECT_FLOAT_EQ(R().worldX, before) << "no second dash";
-    EXPECT_EQ(EffectsPlayed(1), 0);
+    EXPECT_EQ(EffectsPlayed(kSoundSlotSlash), 0);
 }
 
 }  // namespace

@@ -173,7 +173,8 @@ TEST_F(Boss10, TheFlurrySweepsTheBladesInTurn) {
         EXPECT_EQ(R().stateTimer, 1) << gap;
         EXPECT_EQ(R().auxFlag, 0) << gap;
         EXPECT_EQ(R().partLive[0] + R().partLive[1], 0) << gap;
-        EXPECT_EQ(EffectsPlayed(21), 5 + 3 * 4) << gap << ": the first cycle's five ticks, four of each later one";
+        EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), 5 + 3 * 4)
+            << gap << ": the first cycle's five ticks, four of each later one";
     }
 }
 

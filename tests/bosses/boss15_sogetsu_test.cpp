@@ -123,7 +123,7 @@ TEST_F(Boss15, StandingStillBesideHimSheIsDashedPastAndSwungAt) {
     EXPECT_GE(windUp - 1, 11);
     EXPECT_LE(windUp - 1, 30);
     EXPECT_EQ(R().stateTimer, 31);
-    EXPECT_EQ(EffectsPlayed(21), 1);
+    EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), 1);
 }
 
 // Farther off than 256 px he only walks, 4 px a tick at her, however long.
@@ -293,7 +293,7 @@ TEST_F(Boss15, TheLaterStagesComeOnlyWhileTheEarlierOnesConnect) {
             continue;
         }
         EXPECT_EQ(R().touchCooldown, 29) << name;
-        EXPECT_EQ(EffectsPlayed(21), 1) << name;
+        EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), 1) << name;
         if (c.t == 50) {
             EXPECT_FLOAT_EQ(R().worldX, c.besideHer) << name;
         }

@@ -162,7 +162,7 @@ TEST_F(Boss16, ItCountsDownFiresAndItsShotStopsAtHerBox) {
     Update();
     EXPECT_EQ(R().shotActive, 1);
     EXPECT_EQ(shown(), "");
-    EXPECT_EQ(EffectsPlayed(26), 1);
+    EXPECT_EQ(EffectsPlayed(kSoundSlotBlast), 1);
     // The shot closes on her 29 px a tick and never passes through her hurtbox's right edge by more
     // than the last 4 px jump.
     float lastLeft = 1e9f;
@@ -272,7 +272,7 @@ TEST_F(Boss16, TheBrawlerWindsUpStrikesAndHurtsOnce) {
     EXPECT_FLOAT_EQ(widest, 64);
     EXPECT_EQ(R().brawlerFacing, 1);
     EXPECT_EQ(drawnWith, 20);
-    EXPECT_EQ(EffectsPlayed(1), 1);
+    EXPECT_EQ(EffectsPlayed(kSoundSlotSlash), 1);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(Boss18, TheShortThrustJabsThenFlicksUp) {
         EXPECT_EQ(ticks, 25) << gap;
         EXPECT_EQ(R().aiState, kBoss18Walk) << gap;
         EXPECT_EQ(R().partLive[0], 0) << gap;
-        EXPECT_EQ(EffectsPlayed(22), 5) << gap;
+        EXPECT_EQ(EffectsPlayed(kSoundSlotSwing), 5) << gap;
     }
 }
 
@@ -155,7 +155,7 @@ TEST_F(Boss18, TheLongThrustLungesStabsAndSweepsRoundBehind) {
         EXPECT_EQ(ticks, 41) << gap << ": 40 ticks and the one that ends it";
         EXPECT_EQ(R().aiState, kBoss18Walk) << gap;
         EXPECT_EQ(R().partLive[0], 0) << gap;
-        EXPECT_EQ(EffectsPlayed(21), 3) << gap << ": the lunge's two ticks and the sweep";
+        EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), 3) << gap << ": the lunge's two ticks and the sweep";
     }
 }
 

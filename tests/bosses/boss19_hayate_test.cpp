@@ -107,7 +107,7 @@ TEST_F(Boss19, TheLeapLeavesItsCutWhereItTookOff) {
         EXPECT_EQ(R().partLive[0], 0) << gap;
         EXPECT_FLOAT_EQ(highest, 320 - 66) << gap << ": a jump of -12";
         EXPECT_FLOAT_EQ(R().worldY, 320) << gap << ": landed again";
-        EXPECT_EQ(EffectsPlayed(21), 1) << gap;
+        EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), 1) << gap;
     }
 }
 
@@ -152,7 +152,7 @@ TEST_F(Boss19, TheThrustLungesPassesPressesAndThrustsBack) {
         }
         EXPECT_EQ(ticks, 56) << gap << ": 55 ticks and the one that ends it";
         EXPECT_EQ(R().partLive[0], 0) << gap;
-        EXPECT_EQ(EffectsPlayed(21), 2) << gap << ": the lunge and the press";
+        EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), 2) << gap << ": the lunge and the press";
     }
 }
 

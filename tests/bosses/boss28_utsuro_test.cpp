@@ -315,7 +315,7 @@ TEST_F(Boss28, AWindUpFiresAShortOrLongBeamThatStaysWhereItWasFired) {
         }
         EXPECT_EQ(beamTicks, 31) << label << ": thirty beam ticks and the one it ends on";
         EXPECT_EQ(R().partLive[kBoss28Beam], 0) << label;
-        EXPECT_EQ(EffectsPlayed(21), 5) << label;
+        EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), 5) << label;
     }
 }
 

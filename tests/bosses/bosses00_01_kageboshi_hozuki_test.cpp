@@ -54,7 +54,7 @@ TEST_F(Boss00, WalksAtHerThenPausesThenSlashes) {
         EXPECT_FLOAT_EQ(BodyX(), 190);
     }
     EXPECT_EQ(paused - 1, pause) << "the pause, then the slash on the tick after it";
-    EXPECT_EQ(EffectsPlayed(21), 1);
+    EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), 1);
     int slashTicks = 1;
     while (g_Boss00.slashing != 0 && slashTicks < 50) {
         if (slashTicks >= 2 && slashTicks <= 10) {
@@ -267,7 +267,7 @@ TEST_F(Boss01, TheFirstStrikeLastsTenTicksLaterOnesNine) {
     ASSERT_GE(strikes.size(), 2u);
     EXPECT_EQ(strikes[0], 10);
     EXPECT_EQ(strikes[1], 9);
-    EXPECT_EQ(EffectsPlayed(21), static_cast<int>(strikes.size()) + (run > 0 ? 1 : 0));
+    EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), static_cast<int>(strikes.size()) + (run > 0 ? 1 : 0));
 }
 
 TEST_F(Boss01, StruckOftenItTakesOneStrikePerThirtyTicksAndFightsOn) {

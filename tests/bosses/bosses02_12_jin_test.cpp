@@ -76,7 +76,7 @@ TEST_F(Boss02, TheMeleeComboWindsUpTwentyTicksAndStrikesToTick28) {
                                             : kBoss02Approach;
         EXPECT_EQ(states[t], want) << t;
     }
-    EXPECT_EQ(EffectsPlayed(23), 6) << "attack ticks 23 to 28";
+    EXPECT_EQ(EffectsPlayed(kSoundSlotBossBlade), 6) << "attack ticks 23 to 28";
 }
 
 TEST_F(Boss02, TheBeamWaitsForARangeAbove96) {
@@ -107,7 +107,7 @@ TEST_F(Boss02, TheBeamReaches160PixelsAndAStrikeCutsItOff) {
     Update();
     EXPECT_EQ(R().state, kBoss02StepBack) << "the stun ends the beam at once";
     EXPECT_EQ(DrawnQuads(DrawBoss02), 1);
-    EXPECT_EQ(EffectsPlayed(22), 5);
+    EXPECT_EQ(EffectsPlayed(kSoundSlotSwing), 5);
 }
 
 // Its choice is made every tick: when the decision timer runs out mid-beam, the melee combo
@@ -190,7 +190,7 @@ TEST_F(Boss12, TheComboRunsItsFourBoxesFor110Ticks) {
     EXPECT_EQ(flags[110], std::make_pair(0, 0));
     EXPECT_EQ(R().state, kBoss12Walk);
     EXPECT_EQ(R().attackTick, 1);
-    EXPECT_EQ(EffectsPlayed(21), 4) << "ticks 1, 29, 60 and 71";
+    EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), 4) << "ticks 1, 29, 60 and 71";
 }
 
 // Its cooldown is held at 20 after each hit, so ten clear ticks pass between hits.

@@ -116,8 +116,8 @@ TEST_F(Bosses04And23, Boss04sChainDashesLeapsTracksAndBlastsHerBack) {
     EXPECT_LT(g_ScrollX, scrollBefore) << "thrown to the right, away from the boss";
     EXPECT_EQ(R().aiState, kBoss04Walk);
     EXPECT_EQ(R().stateTimer, 1) << "the next wind-up counts from 1";
-    EXPECT_EQ(EffectsPlayed(21), 2) << "the dash and the leap";
-    EXPECT_GE(EffectsPlayed(1), 20) << "every tick of the shout";
+    EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), 2) << "the dash and the leap";
+    EXPECT_GE(EffectsPlayed(kSoundSlotSlash), 20) << "every tick of the shout";
 }
 
 // A stage whose box misses her at its test tick ends the chain on the next one.
@@ -171,7 +171,7 @@ TEST_F(Bosses04And23, Boss23SweepsLowThenHigh) {
     Update();
     EXPECT_EQ(R().aiState, kBoss04Walk);
     EXPECT_EQ(R().partLive[0], 0);
-    EXPECT_EQ(EffectsPlayed(23), 4 + 5) << "the opening ticks of both sweeps";
+    EXPECT_EQ(EffectsPlayed(kSoundSlotBossBlade), 4 + 5) << "the opening ticks of both sweeps";
 }
 
 // A strike late in a chain keeps the timer above the wind-up's end: the next wind-up then ends on

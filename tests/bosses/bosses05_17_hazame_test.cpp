@@ -245,7 +245,7 @@ TEST_F(Boss17, TheSweepHurtsOnceAndReaches64PixelsAhead) {
     EXPECT_EQ(ticks, 31);
     EXPECT_EQ(hits, 1);
     EXPECT_FLOAT_EQ(widest, 96);
-    EXPECT_EQ(EffectsPlayed(21), 1);
+    EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), 1);
     Update();
     EXPECT_EQ(R().partActive, 0) << "walking again, the spear hurts no more";
 }

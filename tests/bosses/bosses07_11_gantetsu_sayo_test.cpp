@@ -68,7 +68,7 @@ TEST_F(Boss07, StandingCloseItStillStrikesEvery100TicksWithABladeGrowingRightwar
     EXPECT_EQ(R().bladeActive, 0);
     EXPECT_EQ(R().idleTimer, 0);
     EXPECT_EQ(hits, 1);
-    EXPECT_EQ(EffectsPlayed(21), 3);
+    EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), 3);
 }
 
 TEST_F(Boss07, StruckItFreezesAndKeepsItsState) {
@@ -259,7 +259,7 @@ TEST_F(Boss11, ItWalksAtLeast61TicksThenWindsUpAndSwingsAtHer) {
     }
     EXPECT_EQ(strike, 11);
     EXPECT_EQ(hits, 1);
-    EXPECT_EQ(EffectsPlayed(22), 5);
+    EXPECT_EQ(EffectsPlayed(kSoundSlotSwing), 5);
     EXPECT_EQ(R().attackActive, 0);
 }
 

@@ -72,7 +72,7 @@ TEST_F(Bosses08And22, Boss08sChainLeapsThroughHerAndStrikesBackFromBesideHer) {
         }
         EXPECT_EQ(t, c.lasts) << c.gap << ": chain ticks after the first";
         EXPECT_EQ(R().partLive[0], 0) << c.gap;
-        EXPECT_EQ(EffectsPlayed(21), 19 + 1 + (c.gap > 0 ? 0 : 1))
+        EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), 19 + 1 + (c.gap > 0 ? 0 : 1))
             << c.gap << ": the thrust, the appearance, the leap left";
     }
 }

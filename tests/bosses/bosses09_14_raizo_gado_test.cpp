@@ -168,7 +168,7 @@ TEST_F(Bosses09And14, Boss14LungesAndThrusts) {
         headless::ClearCalls();
         Untouched(2);
         EXPECT_FLOAT_EQ(ScreenX(), left ? 368 : 232) << left << ": 32 px toward her";
-        EXPECT_EQ(EffectsPlayed(21), 2) << left;
+        EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), 2) << left;
         EXPECT_EQ(R().partLive[0], 0) << left;
         const Row* row = rows;
         for (std::int32_t t = 2; t < 25; ++t) {
@@ -249,7 +249,7 @@ TEST_F(Bosses09And14, Boss09sCombinationRunsItsThreeParts) {
             ExpectAttackAsRow(*row++, left);
         }
         EXPECT_FLOAT_EQ(highest, 320 - 66) << left << ": the leap";
-        EXPECT_EQ(EffectsPlayed(1), 3) << left << ": ticks 0, 26 and 50";
+        EXPECT_EQ(EffectsPlayed(kSoundSlotSlash), 3) << left << ": ticks 0, 26 and 50";
         Untouched(1);
         EXPECT_NE(R().aiState, kBoss09Combination) << left;
         EXPECT_EQ(R().partLive[0], 0) << left;

@@ -263,7 +263,7 @@ TEST_F(Bosses13, TheSlashRunsFourStagesIn55Ticks) {
             if (row == std::end(rows) || row->tick != t) continue;
             ExpectAttackAsRow(*row++, left);
         }
-        EXPECT_EQ(EffectsPlayed(21), 7) << left << ": ticks 0 to 4, 25 and 26";
+        EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), 7) << left << ": ticks 0 to 4, 25 and 26";
         Untouched(1);
         EXPECT_EQ(R().aiState, kBoss13Walk) << left;
         EXPECT_EQ(R().stateTimer, 0) << left;

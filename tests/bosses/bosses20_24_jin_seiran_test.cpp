@@ -164,8 +164,8 @@ TEST_F(Bosses20And24, Boss20sComboRunsAHundredTicksWhileEveryStageReachesHer) {
         EXPECT_EQ(ticks, 100) << c.gap;
         EXPECT_EQ(R().partFlags[0], 0) << c.gap;
         EXPECT_LT(highest, 320 - 60) << c.gap << ": the jump at the first check";
-        EXPECT_EQ(EffectsPlayed(21), 4) << c.gap;
-        EXPECT_EQ(EffectsPlayed(26), 14) << c.gap;
+        EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), 4) << c.gap;
+        EXPECT_EQ(EffectsPlayed(kSoundSlotBlast), 14) << c.gap;
     }
 }
 
@@ -307,7 +307,7 @@ TEST_F(Bosses20And24, Boss24ReleasesUpToThreeOrbs) {
         if (out > released) releasedAt[released++] = t;
     }
     EXPECT_EQ(released, 3);
-    EXPECT_EQ(EffectsPlayed(1), 3);
+    EXPECT_EQ(EffectsPlayed(kSoundSlotSlash), 3);
     EXPECT_EQ(releasedAt[1] - releasedAt[0], 61);
     EXPECT_EQ(releasedAt[2] - releasedAt[1], 61);
     EXPECT_EQ(R().aiState, kBoss24Walk);

@@ -171,7 +171,7 @@ TEST_F(Gunners, Boss26sPellets) {
     StandBesideHer(100);
     FireLeft();
     ASSERT_EQ(R().shotFlags[0], 1);
-    EXPECT_EQ(EffectsPlayed(26), 1);
+    EXPECT_EQ(EffectsPlayed(kSoundSlotBlast), 1);
     EXPECT_FLOAT_EQ(R().shotY[0], R().worldY + 5);
     const float x0 = R().shotX[0];
     Untouched(1);
@@ -226,7 +226,7 @@ TEST_F(Gunners, Boss27LaysARowOfBars) {
         Untouched(1);
         EXPECT_EQ(R().shotFlags[2], walled ? 0 : 1) << "the third bar in a wall";
         Untouched(10);
-        EXPECT_EQ(EffectsPlayed(26), 3);
+        EXPECT_EQ(EffectsPlayed(kSoundSlotBlast), 3);
     }
 }
 
@@ -237,7 +237,7 @@ TEST_F(Gunners, Boss25sBoltFollowsItsTurnsAndClimbsAfterHer) {
     StandBesideHer(50);
     FireLeft();
     ASSERT_EQ(R().shotFlags[0], 1);
-    EXPECT_EQ(EffectsPlayed(1), 1);
+    EXPECT_EQ(EffectsPlayed(kSoundSlotSlash), 1);
     float x = R().shotX[0], y = R().shotY[0];
     // The picture heads the way the bolt flies: the sheet's cell heads right, mirrored flying left.
     EXPECT_GT(R().shot[0].v[0].u, R().shot[0].v[1].u) << "fired leftward, the picture is mirrored";

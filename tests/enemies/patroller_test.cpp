@@ -58,12 +58,12 @@ TEST_F(PatrollerTest, StandsInItsStanceThenSwingsWithSoundAndHurtsHerOnce) {
     EXPECT_EQ(e.attackTimer, 120);
     EXPECT_EQ(CellOf(e.body), (Cell{2, 0, true}));
     EXPECT_EQ(e.weaponActive, 0);
-    const int sounds = Started(22);
+    const int sounds = Started(kSoundSlotSwing);
     Tick(UpdatePatroller, 5);  // the raise
     EXPECT_EQ(e.weaponActive, 1);
     EXPECT_EQ(CellOf(e.weapon), (Cell{4, 0, true}));
     Tick(UpdatePatroller, 2);
-    EXPECT_EQ(Started(22), sounds + 2);
+    EXPECT_EQ(Started(kSoundSlotSwing), sounds + 2);
     EXPECT_FLOAT_EQ(e.weapon.v[0].x, e.body.v[0].x - 32);
     Tick(UpdatePatroller, 2);
     EXPECT_EQ(CellOf(e.body), (Cell{3, 0, true}));

@@ -63,9 +63,9 @@ TEST_F(RoamerTest, ItsLungeSoundsFiveTimesAndHurtsHerOnceWithItsCooldown) {
     r.action = 4;
     r.attackCounter = 199;
     g_Hp = 1000;
-    const int sounds = Started(7);
+    const int sounds = Started(kSoundSlotSwordsmanSwing);
     Frame(12);
-    EXPECT_EQ(Started(7), sounds + 5);
+    EXPECT_EQ(Started(kSoundSlotSwordsmanSwing), sounds + 5);
     EXPECT_EQ(g_Hp, 970);
     EXPECT_EQ(r.attackCounter, 1) << "the next attack starts from 1";
     EXPECT_EQ(r.actionLatch, 0);
@@ -103,11 +103,11 @@ TEST_F(RoamerTest, ItTakesDamageByItsOwnRule) {
         g_Weapon = c.weapon;
         g_Attack = c.attack;
         g_GaugeBar.v[1].x = g_GaugeBar.v[2].x = 200;
-        const int sounds = Started(1);
+        const int sounds = Started(kSoundSlotSlash);
         AttackBox(500, 320, 532, 352, c.kind);
         Tick();
         EXPECT_EQ(r.stats.hp, c.hpAfter);
-        EXPECT_EQ(Started(1), sounds + (c.sound ? 1 : 0));
+        EXPECT_EQ(Started(kSoundSlotSlash), sounds + (c.sound ? 1 : 0));
         EXPECT_FLOAT_EQ(g_GaugeBar.v[2].x, 210) << "every strike fills the gauge by 10";
         EXPECT_EQ(r.numberTimer, 15);
     }

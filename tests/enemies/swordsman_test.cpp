@@ -81,12 +81,12 @@ TEST_F(SwordsmanTest, ClosesInSwingsAndHurtsHer) {
     Tick(80);
     EXPECT_EQ(CellOf(e.body), (Cell{7, 2, false}));
     EXPECT_EQ(e.weaponOut, 0);
-    const int sounds = Started(7);
+    const int sounds = Started(kSoundSlotSwordsmanSwing);
     g_Hp = 1000;
     Tick();
     EXPECT_EQ(e.weaponOut, 1);
     EXPECT_EQ(CellOf(e.weapon), (Cell{3, 3, false})) << "the blade's own first cell from the tick it is drawn";
-    EXPECT_EQ(Started(7), sounds + 1);
+    EXPECT_EQ(Started(kSoundSlotSwordsmanSwing), sounds + 1);
     EXPECT_FLOAT_EQ(e.weapon.v[0].x, e.body.v[0].x - 32);
     EXPECT_EQ(CellOf(e.body), (Cell{1, 3, false}));
     EXPECT_EQ(g_Hp, 950) << "the blade over her hurtbox deals his attack";

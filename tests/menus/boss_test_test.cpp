@@ -65,11 +65,6 @@ protected:
             if (l.x == x) s += l.text;
         return s;
     }
-    static std::string PrimaryTune() {
-        for (const auto& s : headless::PlayingSounds())
-            if (s.primary) return s.file;
-        return "";
-    }
 };
 
 TEST_F(BossTestScreen, TheCursorMovesOneCellAPressWithinTheGrid) {

@@ -197,6 +197,37 @@ TEST_F(SlotScreens, ADamagedSlotIsRefusedOrLoadsRepairedNeverHalfRead) {
     }
 }
 
+// A record whose map has no place she can stand, not even a save spot or an arrival, is refused as
+// a damaged one: the game stays as it was, the record too. The map table's own check finds such a
+// place on every map the game has; a check that finds none stands in for a map that has none.
+TEST_F(SlotScreens, ARecordWithNowhereToStandIsRefused) {
+    const LoadedPlaceCheck mapTables = g_LoadedPlaceCheck;
+    ASSERT_NE(mapTables, nullptr) << "the map table sets its check at start-up";
+    struct Restore {
+        LoadedPlaceCheck check;
+        ~Restore() { g_LoadedPlaceCheck = check; }
+    } restore{mapTables};
+    g_LoadedPlaceCheck = [](std::int32_t, const std::int32_t*, std::int32_t& scroll, std::int32_t& top) {
+        scroll = top = 12345;  // nothing of what it tried may reach the record
+        return PlaceCheck::kNowhere;
+    };
+    SaveRecord r = MapFourRecord();
+    SaveRecord checked = r;
+    EXPECT_EQ(CheckSaveRecord(checked), SaveCheck::kRefused);
+
+    WriteSlot(0, Encoded(r));
+    OpenLoadScreen();
+    Tick({vk::kX});
+    EXPECT_EQ(g_GameFrameNo, 11) << "still on the load screen";
+    EXPECT_EQ(Drawn("この記録は壊れていて"), 1);
+    EXPECT_EQ(g_Level, 5) << "the game as it was";
+    EXPECT_EQ(g_SaveRecord.v[kLevel], 0) << "the record as it was";
+
+    g_LoadedPlaceCheck = mapTables;
+    checked = r;
+    EXPECT_EQ(CheckSaveRecord(checked), SaveCheck::kSound) << "the same record, where map 4 has room for her";
+}
+
 TEST_F(SlotScreens, WhatALoadedRecordCarriesPastItsValuesTheNextSaveWritesBack) {
     SaveRecord r = MapFourRecord();
     for (int k = kFilledEnd; k < kSaveValues; ++k) r.v[k] = -k;

@@ -61,18 +61,31 @@ std::string Blanked(const std::string& text) {
     return out;
 }
 
-bool OpensABlock(const std::string& before) {
-    static const std::regex block(R"((\)|\belse|\bdo|\btry|\]|\bconst|\bnoexcept|\boverride|\bmutable)\s*$)");
+// Whether the brace at `at` opens a block, told by the statement's text before it (from `start`): its
+// first words and its last ones are read, never the whole of a long table.
+bool OpensABlock(const std::string& text, std::size_t start, std::size_t at) {
+    static const std::regex block(
+        R"((\)|\belse|\bdo|\btry|\]|\bconst|\bnoexcept|\boverride|\bmutable|->\s*[\w:<>*&]+)\s*$)");
     static const std::regex scope(R"(^\s*(namespace|struct|class|union|extern)\b)");
-    return before.find_first_not_of(" \t\n") == std::string::npos || std::regex_search(before, block) ||
-           std::regex_search(before, scope);
+    constexpr std::size_t kRead = 80;
+    const std::size_t begins = text.find_first_not_of(" \t\n", start);
+    if (begins >= at) return true;
+    const std::size_t from = at - begins > kRead ? at - kRead : begins;
+    const std::string last = text.substr(from, at - from), first = text.substr(begins, std::min(at - begins, kRead));
+    return std::regex_search(last, block) || std::regex_search(first, scope);
 }
 
 // Where each statement ended by a semicolon outside any bracket starts and how long it is; the braces of an
-// initialiser or of a table stay inside their statement.
+// initialiser or of a table stay inside their statement. The body of a lambda, even one passed inside a
+// call's brackets, holds statements of its own, and the statement around it goes on after it.
 std::vector<std::pair<std::size_t, std::size_t>> Statements(const std::string& text) {
+    struct Open {
+        bool block;
+        int depth;  // the brackets open around the block, given back when it closes
+        std::size_t start;
+    };
     std::vector<std::pair<std::size_t, std::size_t>> found;
-    std::vector<bool> blocks;
+    std::vector<Open> opens;
     std::size_t start = 0;
     int depth = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -80,20 +93,24 @@ std::vector<std::pair<std::size_t, std::size_t>> Statements(const std::string& t
         if (c == '(' || c == '[') ++depth;
         if (c == ')' || c == ']') --depth;
         if (c == '{') {
-            const bool block = depth == 0 && OpensABlock(text.substr(start, i - start));
-            blocks.push_back(block);
-            if (block)
+            const bool block = OpensABlock(text, start, i);
+            opens.push_back({block, depth, start});
+            if (block) {
                 start = i + 1;
-            else
+                depth = 0;
+            } else {
                 ++depth;
+            }
         }
         if (c == '}') {
-            const bool block = !blocks.empty() && blocks.back();
-            if (!blocks.empty()) blocks.pop_back();
-            if (block)
-                start = i + 1;
-            else
+            const Open open = opens.empty() ? Open{false, depth - 1, start} : opens.back();
+            if (!opens.empty()) opens.pop_back();
+            if (open.block) {
+                depth = open.depth;
+                start = depth == 0 ? i + 1 : open.start;
+            } else {
                 --depth;
+            }
         }
         if (c == ';' && depth == 0) {
             found.emplace_back(start, i - start);
@@ -127,13 +144,29 @@ bool HasOuterComma(const std::string& s) {
     return false;
 }
 
+// A value set or given back that is a bracketed list (`const bool kSet = (g_Hook = Check, true);`): its
+// commas join actions too, whatever the statement starts with.
+bool SetsABracketedList(const std::string& s) {
+    static const std::regex value(R"(((^|[^=!<>+\-*/%&|^])=|\breturn)\s*\()");
+    for (std::sregex_iterator m(s.begin(), s.end(), value), end; m != end; ++m) {
+        const std::size_t open = static_cast<std::size_t>(m->position(0) + m->length(0));
+        int depth = 1;
+        for (std::size_t j = open; j < s.size() && depth > 0; ++j) {
+            if (s[j] == '(' || s[j] == '[' || s[j] == '{') ++depth;
+            if (s[j] == ')' || s[j] == ']' || s[j] == '}') --depth;
+            if (s[j] == ',' && depth == 1) return true;
+        }
+    }
+    return false;
+}
+
 // An expression statement starts with a name that is set, stepped or called; a declaration starts with a
 // type and then a name.
 bool IsCommaStatement(const std::string& statement) {
     static const std::regex expression(
         R"(^\s*((\+\+|--)\s*[A-Za-z_]|\*?[A-Za-z_][\w:]*(\s*(\.|->)\s*\w+|\[[^\]]*\])*\s*([-+*/%|&^]?=(?!=)|<<=|>>=|\+\+|--|\()))");
     const std::string body = Body(statement);
-    return std::regex_search(body, expression) && HasOuterComma(body);
+    return (std::regex_search(body, expression) && HasOuterComma(body)) || SetsABracketedList(body);
 }
 
 // Each comma statement of a file: the file, the line, the statement.
@@ -161,6 +194,12 @@ TEST(CommaStatements, TheCheckFindsTwoActionsOnOneComma) {
         {"void F() {\n    if (x) {\n    } else\n        e.phase = kPatrol, e.phaseTimer = 0;\n}\n", true},
         {"void F(W w) { UpdateMap72Props(w), DrawMap72Props(w); }\n", true},
         {"void F() { s.v[0].x = left, s.v[0].y = top; }\n", true},
+        {"void F() {\n    Each(list, [&](int i) { a[i] = 0, b[i] = 0; });\n}\n", true},
+        {"void F() {\n    Run([&] {\n        Walk();\n        g_Step = 3, g_Timer = 0;\n    }, 2);\n}\n", true},
+        {"void F() {\n    Sort(v, [](int a, int b) -> bool { return ++n, a < b; });\n}\n", true},
+        {"const bool kSet = (g_Hook = Check, true);\n", true},
+        {"void F() { x = (Tick(), 3); }\n", true},
+        {"void F() {\n    Each(list, [&](int i) { Say(i, 2); });\n    const int n = Sum(a, (b), c);\n}\n", false},
         {"void F() {\n    int a = 0, b = 0;\n    const std::int64_t dx = b.fx - a.fx, dy = b.fy - a.fy;\n}\n", false},
         {"void F() {\n    for (int i = 0, j = 9; i < j; ++i, --j) Swap(i, j);\n}\n", false},
         {"void F() {\n    Say(w, 3, \"a = 1, b = 2\");\n    // a = 1, b = 2;\n}\n", false},

@@ -63,9 +63,10 @@ const NamedList& SoundSlots() {
         "sound slot", "src/engine/sound_slots.h",
         std::regex(
             R"(constexpr (int|std::int32_t) (kSound(?!Slots )\w+|k\w*SoundSlot|k\w*(Strike|Hit|Swing|Struck|Lunge)Sound) = \d)"),
-        // A slot played or loaded by a number or a constant of another name than the list's (a
-        // variable, lower case, may hold one).
-        std::regex(R"(\b(PlayEffect|PlayMusic|StopSound|LoadSoundSegment)\((?!kSoundSlot|[a-jl-z]|k[^A-Z]))")};
+        // A slot played, loaded or counted by a number or a constant of another name than the list's
+        // (a variable, lower case, may hold one; a helper's parameter is of the list's type).
+        std::regex(R"(\b(PlayEffect|PlayMusic|StopSound|LoadSoundSegment|EffectsPlayed|EffectsStarted|Started)\()"
+                   R"((?!kSoundSlot|SoundSlot |[a-jl-z]|k[^A-Z]))")};
     return list;
 }
 const NamedList& DataFiles() {
@@ -151,6 +152,9 @@ TEST(NamedLists, TheCheckFindsAWeaponAScratchSlotASoundSlotOrADataFileByNumber) 
         {SoundSlots(), "    PlayEffect(kSoundSlotHeavyBlade, g_MusicPath);\n", false},
         {SoundSlots(), "    PlayEffect(script.soundSlot, path);\n", false},
         {SoundSlots(), "constexpr int kSoundSlots = 32;\n", false},
+        {SoundSlots(), "    EXPECT_EQ(EffectsPlayed(21), 7) << left;\n", true},
+        {SoundSlots(), "    EXPECT_EQ(Started(7), sounds + 1);\n", true},
+        {SoundSlots(), "    EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), 7) << left;\n", false},
         {DataFiles(), "    LoadTexture(window, &g_PlateTexture, \"DATA/G02.html\");\n", true},
         {DataFiles(), "constexpr const char* kFightTune = \"DATA/A10.html\";\n", true},
         {DataFiles(), "constexpr const char* kNewTune = \"DATA/G51.html\";\n", true},
@@ -164,6 +168,37 @@ TEST(NamedLists, TheCheckFindsAWeaponAScratchSlotASoundSlotOrADataFileByNumber) 
         {DataFiles(), "    {6, {kFlagTurnedOutOfTheHamlet}, -128, 320, \"L11\", false, 4, -5104},\n", false},
     };
     for (const Case& c : cases) EXPECT_EQ(!NamedAgain(c.list, "planted.cpp", c.text).empty(), c.found) << c.text;
+}
+
+// The numbers of a list's text that more than one name stands for: the number, its names.
+std::vector<std::string> NumbersNamedTwice(const std::string& text) {
+    static const std::regex row(R"(\b(k\w+)\s*=\s*(\d+)\s*([,;}]|//|\n))");
+    std::map<int, std::string> byNumber;
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), row); it != std::sregex_iterator(); ++it) {
+        const auto [at, fresh] = byNumber.emplace(std::stoi((*it)[2]), (*it)[1]);
+        if (!fresh) found.push_back(std::to_string(at->first) + ": " + at->second + " and " + (*it)[1].str());
+    }
+    return found;
+}
+
+TEST(NamedLists, TheCheckFindsANumberWithTwoNames) {
+    const testing_support::Planted cases[] = {
+        {"enum SoundSlot : int {\n    kSoundSlotHeavyBlade = 21,\n    kSoundSlotGreatStroke = 21,\n};\n", true},
+        {"    kWeaponRedEdge = 6,  // a gift\n    kWeaponSixth = 6\n", true},
+        {"constexpr int kFlagA = 4;\nconstexpr int kFlagB = 4;\n", true},
+        {"enum SoundSlot : int {\n    kSoundSlotTune = 0,\n    kSoundSlotSlash = 1,\n};\n", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(!NumbersNamedTwice(c.text).empty(), c.found) << c.text;
+}
+
+TEST(NamedLists, EachNumberOfAListHasOneName) {
+    for (const NamedList* list : {&Weapons(), &ScratchSlots(), &SoundSlots()}) {
+        const std::string text = ReadText(fs::path(QUORRIN_SOURCE_DIR) / list->file);
+        ASSERT_FALSE(text.empty()) << list->file;
+        EXPECT_TRUE(NumbersNamedTwice(text).empty())
+            << list->what << "s named twice: " << testing_support::Listed(NumbersNamedTwice(text));
+    }
 }
 
 TEST(NamedLists, EachDataFileHasOneNameInTheList) {

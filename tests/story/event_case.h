@@ -81,7 +81,8 @@ struct Arrival {
 struct PlayFight {
     int step = -1;  // -1: no fight
     std::int32_t* opponentHp = nullptr;
-    std::int32_t tune = 0;  // 0: not checked
+    std::int32_t tuneId = 0;     // g_BgmId; 0: not checked
+    const char* tune = nullptr;  // the file that sounds; nullptr: not checked
 };
 
 // An event played from where a player comes upon it, reading each line, to its flag; then what it

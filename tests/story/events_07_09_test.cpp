@@ -34,7 +34,10 @@ protected:
     // What a player would do in the two fights of the night: beat the masked man, then lose to 迅.
     void PlayTheFights(int event, int step, int ticksInStep) override {
         if (event != 7) return;
-        if (step == 30 && ticksInStep == 2) g_Boss01Stats.hp = 0;
+        if (step == 30 && ticksInStep == 2) {
+            EXPECT_EQ(PrimaryTune(), kMusicFightRival) << "the masked man's fight";
+            g_Boss01Stats.hp = 0;
+        }
         if (step == 58 && ticksInStep == 3) g_Hp = 0;
     }
     // The two of them stand in front of her (their map's props are drawn elsewhere).

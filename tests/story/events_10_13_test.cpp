@@ -11,6 +11,7 @@
 
 #include "bosses/boss03_madara.h"
 #include "bosses/boss_protocol.h"
+#include "engine/data_files.h"
 #include "field/combat.h"
 #include "field/status_hud.h"
 #include "platform/headless/headless.h"
@@ -137,7 +138,10 @@ TEST_F(CatSpiritEvents, EachPlaysItsLinesInOrderAndEndsWhereItSays) {
                 if (c.event == 12) {
                     PlayTheGorge(step);
                     if (step == 19) wallAtFight = g_GroundMap[0][36];
-                    if (step == 33) wallOnTheWayBack = g_GroundMap[0][36], floorOnTheWayBack = g_GroundMap[11][36];
+                    if (step == 33) {
+                        wallOnTheWayBack = g_GroundMap[0][36];
+                        floorOnTheWayBack = g_GroundMap[11][36];
+                    }
                 }
             }))
             << "step " << g_EventStep[c.event] << " scroll " << g_ScrollX << " top " << Top(g_HeroineSprite);
@@ -311,6 +315,7 @@ TEST_F(CatSpiritEvents, TheFightEndsWithHimDownAndHerOnHerRow) {
     ASSERT_EQ(g_EventStep[12], 19);
     EXPECT_EQ(CallsStartingWith("Sleep 3000"), 1);
     EXPECT_EQ(g_BossBattle, 1);
+    EXPECT_EQ(PrimaryTune(), kMusicFightMadara);
     EXPECT_EQ(g_BossMaxHp, 5000);
     EXPECT_EQ(g_BossNamePlate.v[0].v, 0.375f);
     EXPECT_EQ(g_BossNamePlate.v[2].v, 0.4375f);

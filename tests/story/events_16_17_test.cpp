@@ -8,6 +8,7 @@
 #include "bosses/bosses04_23_geiha_chigusa.h"
 #include "bosses/bosses05_17_hazame.h"
 #include "enemies/field_enemies.h"
+#include "engine/data_files.h"
 #include "event_play.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/text_control.h"
@@ -145,6 +146,7 @@ TEST_F(Deck, FromTheBoardingToTheIslandWithTheRaidersHitPointsEnded) {
     EXPECT_EQ(retainerTicks, 1);
     EXPECT_EQ(g_EventActive, 0) << "the player fights";
     EXPECT_EQ(g_BossMaxHp, g_BossRec05.stats.hp);
+    EXPECT_EQ(PrimaryTune(), kMusicFightHazame);
     EXPECT_EQ(g_BossRec05.worldX, 640 + 66.0f) << "he walked in 33 ticks of 2 px";
 
     g_BossRec05.stats.hp = 0;

@@ -10,6 +10,7 @@
 #include "bosses/boss16_asagiri_yugiri.h"
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses06_21_ai.h"
+#include "engine/data_files.h"
 #include "engine/window.h"
 #include "event_play.h"
 #include "field/movement.h"
@@ -60,6 +61,7 @@ TEST_F(Twins, FromTheCaveDoorToTheOpenedPassageWithTheFightEndedByTheirHitPoints
     EXPECT_EQ(g_BossBattle, 1);
     EXPECT_EQ(g_EventActive, 0) << "the player fights";
     EXPECT_EQ(g_BossMaxHp, g_BossRec16.gunnerStats.hp);
+    EXPECT_EQ(PrimaryTune(), kMusicFightRival);
     EXPECT_EQ(g_BossMaxHp2, g_BossRec16.brawlerStats.hp);
     g_BossRec16.gunnerStats.hp = 0;
     Tick();
@@ -184,6 +186,7 @@ TEST_F(HerbalistFight, FromHerReturnToTheHerbalistsLeavingWithTheFightEndedByHer
     EXPECT_EQ(g_BossBattle, 1);
     EXPECT_EQ(g_EventActive, 0) << "the player fights";
     EXPECT_EQ(g_BossMaxHp, g_BossRec06.stats.hp);
+    EXPECT_EQ(PrimaryTune(), kMusicFightAi);
     EXPECT_EQ(CallsStartingWith("Sleep 3000"), 1);
     g_BossRec06.stats.hp = 0;
     int spinTicks = 0;

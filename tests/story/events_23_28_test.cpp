@@ -12,6 +12,7 @@
 #include "bosses/bosses04_23_geiha_chigusa.h"
 #include "bosses/bosses07_11_gantetsu_sayo.h"
 #include "bosses/bosses08_22_jakotsu.h"
+#include "engine/data_files.h"
 #include "field/combat.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/text_control.h"
@@ -129,6 +130,7 @@ TEST_F(CastleRoadEvents, EachPlaysItsLinesInOrderAndEndsWithItsFlag) {
             break;
         case 26:
             EXPECT_EQ(g_BgmId, 130) << "the fight's tune plays on";
+            EXPECT_EQ(PrimaryTune(), kMusicFightGeiha);
             EXPECT_EQ(g_BossBattle, 0);
             break;
         case 27:
@@ -291,6 +293,7 @@ TEST_F(CastleRoadEvents, TheGateFightWaitsForHerToLand) {
     Tick();
     ASSERT_EQ(g_EventStep[25], 27);
     EXPECT_EQ(g_BossBattle, 1);
+    EXPECT_EQ(PrimaryTune(), kMusicFightGantetsu);
     EXPECT_EQ(g_BossMaxHp, g_BossRec07.stats.hp);
     g_BossRec07.stats.hp = 0;
     SetSpritePos(g_HeroineSprite, 300, 200);
@@ -349,6 +352,7 @@ TEST_F(CastleRoadEvents, TheShipFightEndsOnlyWithHerOnTheDeck) {
     Tick();
     ASSERT_EQ(g_EventStep[26], 20);
     EXPECT_EQ(g_BgmId, 130);
+    EXPECT_EQ(PrimaryTune(), kMusicFightGeiha);
     EXPECT_EQ(CallsStartingWith("Sleep 3000"), 1);
     g_BossRec04.stats.hp = 0;
     // The deck has a one-tile hole at world x 576 to 640; standing in it her top is 320.

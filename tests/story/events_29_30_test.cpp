@@ -262,11 +262,13 @@ TEST_F(HostageEvents, TheMarshWithTheGirlSavedEndsWithHerWatch) {
     int sorcererTicks = 0, raiderTicks = 0;
     bool secondForm = false;
     std::int32_t maxHp = 0;
+    std::string sorcererTune;
     ASSERT_TRUE(PlayUntil(
         30, [] { return g_EventFlags[kFlagMarshFought] == 1; }, 30000,
         [&](int step) {
             if (step == 12 && ++sorcererTicks == 5) {
                 maxHp = g_BossMaxHp;
+                sorcererTune = PrimaryTune();
                 g_BossRec08.stats.hp = 0;
             }
             if (step == 22) secondForm = g_ControlMode == 1;
@@ -282,9 +284,11 @@ TEST_F(HostageEvents, TheMarshWithTheGirlSavedEndsWithHerWatch) {
                                  {33, {{1, 5}, {2, 12}, {1, 5}, {2, 12}, {1, 5}}},
                                  {39, {{2, 15}}}}));
     EXPECT_EQ(maxHp, 50000);
+    EXPECT_EQ(sorcererTune, kMusicFightJakotsu);
     EXPECT_TRUE(secondForm);
     EXPECT_EQ(g_BossMaxHp, 25000) << "刃鮫's readout counts from his full hit points";
     EXPECT_EQ(g_BgmId, 123);
+    EXPECT_EQ(PrimaryTune(), kMusicFightHazame) << "刃鮫's tune plays on";
     EXPECT_EQ(g_ControlMode, 1);
     EXPECT_EQ(g_EventActive, 1);
     EXPECT_EQ(g_AdvanceLock, 1);

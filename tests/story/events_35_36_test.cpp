@@ -8,6 +8,7 @@
 
 #include "bosses/boss10_sogen.h"
 #include "bosses/bosses13_yoichi.h"
+#include "engine/data_files.h"
 #include "event_play.h"
 #include "platform/headless/text_control.h"
 #include "state/event_flags.h"
@@ -64,6 +65,7 @@ TEST_F(Sparring, FromTheRoadInToTheMedicineLeftBesideHerWithTheBoutEndedByHisHit
         << "stuck in step " << Step();
     EXPECT_EQ(g_BossBattle, 1);
     EXPECT_EQ(g_BgmId, 129);
+    EXPECT_EQ(PrimaryTune(), kMusicFightJinLast);
     EXPECT_EQ(g_BossMaxHp, 100000);
     EXPECT_EQ(CallsStartingWith("Sleep 3000"), 1);
     headless::ClearCalls();

@@ -10,6 +10,7 @@
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses02_12_jin.h"
 #include "bosses/bosses09_14_raizo_gado.h"
+#include "engine/data_files.h"
 #include "event_play.h"
 #include "field/status_hud.h"
 #include "platform/headless/sound_control.h"
@@ -56,6 +57,7 @@ TEST_F(Fort, FromTheGateToTheTowerWithBothFightsEndedByTheirHitPoints) {
     EXPECT_EQ(g_ScrollX, -1472.0f) << "she walked up to him";
     EXPECT_EQ(g_BossBattle, 1);
     EXPECT_EQ(g_BgmId, 129);
+    EXPECT_EQ(PrimaryTune(), kMusicFightGado);
     EXPECT_EQ(g_BossMaxHp, 55000);
     g_BossRec09.stats.hp = 0;
     Tick({vk::kX});
@@ -70,6 +72,7 @@ TEST_F(Fort, FromTheGateToTheTowerWithBothFightsEndedByTheirHitPoints) {
     EXPECT_EQ(g_BossNamePlate.v[0].u, 0.0f);
     EXPECT_EQ(g_BossNamePlate.v[0].v, 0.8125f) << "迅's plate";
     EXPECT_EQ(g_BossMaxHp, 58000);
+    EXPECT_EQ(PrimaryTune(), kMusicFightJin);
     Tick();
     EXPECT_EQ(g_EventActive, 0) << "the player fights";
     g_BossRec02.stats.hp = 0;

@@ -11,6 +11,7 @@
 #include "bosses/boss19_hayate.h"
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses02_12_jin.h"
+#include "engine/data_files.h"
 #include "event_play.h"
 #include "platform/headless/sound_control.h"
 #include "state/event_flags.h"
@@ -53,6 +54,7 @@ TEST_F(Street, FromTheRoadInToTheStreetsEndWithTheFightEndedByHisHitPoints) {
     EXPECT_EQ(g_ScrollX, -804.0f) << "she walked up to him";
     EXPECT_EQ(g_BossBattle, 1);
     EXPECT_EQ(g_BgmId, 129);
+    EXPECT_EQ(PrimaryTune(), kMusicFightKito);
     EXPECT_EQ(g_BossMaxHp, 55000);
     Tick();
     EXPECT_EQ(g_EventActive, 0) << "the player fights";
@@ -150,6 +152,7 @@ TEST_F(Duel, FromTheTowerThroughThePassTo迅sTalkWithTheDuelEndedByHisHitPoints)
     EXPECT_EQ(g_ScrollX, -804.0f);
     EXPECT_EQ(g_BossMaxHp, 70000);
     EXPECT_EQ(g_BgmId, 129);
+    EXPECT_EQ(PrimaryTune(), kMusicFightHayate);
     Tick();
     EXPECT_EQ(g_EventActive, 0);
     g_BossRec19.stats.hp = 0;

@@ -121,8 +121,10 @@ INSTANTIATE_TEST_SUITE_P(Southward, Events42To44Steps, ::testing::ValuesIn(kStep
 // ---- what a player can bring about ------------------------------------------------------------------
 
 TEST_F(Events42To44, APressAsSheReachesTheHeroineStillEndsTheScene) {
-    PressAsSheReachesTheHeroine(43, 39, kFlagDaughterJoined, kDaughterAtTheCheckpoint,
-                                [] { g_ScrollX = -2188, g_EventActorPos[1].x = 2520; });
+    PressAsSheReachesTheHeroine(43, 39, kFlagDaughterJoined, kDaughterAtTheCheckpoint, [] {
+        g_ScrollX = -2188;
+        g_EventActorPos[1].x = 2520;
+    });
 }
 
 }  // namespace

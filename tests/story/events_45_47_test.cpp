@@ -42,7 +42,7 @@ const PlayCase kPlays[] = {
       {21, {{0, 56}}},
       {24, {{0, 56}, {0, 3}}},
       {27, {{2, 10}, {0, 3}}}},
-     {23, &Master().stats.hp}, [](const std::map<int, float>& scrollAt) {
+     {23, &Master().stats.hp, 0, kMusicFightSogen}, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -3732.0f);
          EXPECT_EQ(g_EventStep[46], 30);
          EXPECT_TRUE(SpritesOverlap(Companion().body, g_HeroineSprite)) << "小夜 came back to her";
@@ -57,7 +57,7 @@ const PlayCase kPlays[] = {
       {17, {{0, 48}, {0, 3}, {0, 48}, {0, 25}}},
       {23, {{0, 50}, {0, 25}, {0, 51}, {0, 18}, {0, 51}, {0, 3}, {0, 49}, {0, 51}, {0, 25}, {0, 19}}},
       {34, {{0, 18}}}},
-     {16, &Retainer().stats.hp}, [](const std::map<int, float>& scrollAt) {
+     {16, &Retainer().stats.hp, 0, kMusicFightJinLast}, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -3796.0f);
          EXPECT_EQ(g_GameFrameNo, 80) << "on to 岩屋の関";
          EXPECT_EQ(g_ScrollX, -856.0f);
@@ -284,8 +284,10 @@ INSTANTIATE_TEST_SUITE_P(Southward, Events45To47Steps, ::testing::ValuesIn(kStep
 // ---- what a player can bring about ------------------------------------------------------------------
 
 TEST_F(Events45To47, APressAsSheReachesTheHeroineStillEndsTheScene) {
-    PressAsSheReachesTheHeroine(46, 29, kFlagMasterTested, kTopOfTheTower,
-                                [] { g_ScrollX = -3732, Companion().worldX = 3998; });
+    PressAsSheReachesTheHeroine(46, 29, kFlagMasterTested, kTopOfTheTower, [] {
+        g_ScrollX = -3732;
+        Companion().worldX = 3998;
+    });
 }
 
 // Ending 宗玄's fight close to where 小夜 waits by the wall no longer holds the scene: she is beside

@@ -11,6 +11,7 @@
 #include "bosses/bosses04_23_geiha_chigusa.h"
 #include "bosses/bosses06_21_ai.h"
 #include "bosses/bosses08_22_jakotsu.h"
+#include "engine/data_files.h"
 #include "event_play.h"
 #include "platform/headless/text_control.h"
 #include "state/event_flags.h"
@@ -42,8 +43,9 @@ struct SideFight {
     int fightStep;
     BossRecord* boss;
     std::int32_t tuneId;
-    float walkedTo;  // the view as the talk begins
-    int freeStep;    // the step in which she walks on by herself (0: none)
+    const char* tune;  // the file the fight plays
+    float walkedTo;    // the view as the talk begins
+    int freeStep;      // the step in which she walks on by herself (0: none)
     int noticeStep;
     std::vector<ExpectedLine> lines;  // without the notice
 };
@@ -52,19 +54,19 @@ std::vector<SideFight> Fights() {
     // clang-format off
     return {
         {"藍 at 白砂砦", 51, 104, -52, kFlagFortressSideFightWon, {kFlagCaveSideFightWon, kFlagMarshSideFightWon}, 18,
-         &g_BossRec06, 23, -372, 0, 35,
+         &g_BossRec06, 23, kMusicFightAiAgain, -372, 0, 35,
          RunsOfLines({{1, {{1, 25}, {0, 3}, {1, 25}, {0, 3}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3},
                            {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}}},
                       {19, {{1, 25}, {0, 25}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3}, {1, 25}, {0, 3},
                             {1, 25}, {0, 3}, {0, 3}, {1, 25}, {0, 3}, {1, 25}}}})},
         {"蛇骨 in 鳴き洞", 52, 60, -156, kFlagCaveSideFightWon, {kFlagFortressSideFightWon, kFlagMarshSideFightWon}, 13,
-         &g_BossRec08, 128, -500, 30, 28,
+         &g_BossRec08, 128, kMusicFightJakotsuRevived, -500, 30, 28,
          RunsOfLines(
              {{1, {{0, 3}, {1, 40}, {1, 40}, {0, 3}, {1, 40}, {1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {0, 3}}},
               {14, {{1, 44}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {0, 3}}},
               {21, {{1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}, {0, 3}, {1, 40}}}})},
         {"千草 by the marsh", 53, 86, -52, kFlagMarshSideFightWon, {kFlagFortressSideFightWon, kFlagCaveSideFightWon}, 10,
-         &g_BossRec04, 127, -520, 15, 13,
+         &g_BossRec04, 127, kMusicFightChigusa, -520, 15, 13,
          RunsOfLines(
              {{1, {{1, 14}, {0, 3}, {1, 14}, {1, 14}, {1, 14}, {0, 3}, {1, 14}, {0, 3}}}, {11, {{1, 14}, {0, 3}}}})},
     };
@@ -105,6 +107,7 @@ TEST_F(SideFights, EachPlaysThroughAndOnlyTheLastWonRaisesTheOrbLevel) {
                     fightSeen = true;
                     EXPECT_EQ(g_BossBattle, 1) << "the name plate";
                     EXPECT_EQ(g_BgmId, f.tuneId);
+                    EXPECT_EQ(PrimaryTune(), f.tune);
                     EXPECT_EQ(g_BossMaxHp, f.boss->stats.hp);
                 } else if (fightTicks == 2) {
                     EXPECT_EQ(g_EventActive, 0) << "she fights";

@@ -7,6 +7,7 @@
 
 #include "bosses/boss_protocol.h"
 #include "bosses/bosses20_24_jin_seiran.h"
+#include "engine/data_files.h"
 #include "event_play.h"
 #include "platform/headless/text_control.h"
 #include "state/event_flags.h"
@@ -54,6 +55,7 @@ TEST_F(RivalLastForm, FromTheRoadToTheNextMapWithHisBladeOnceHisHitPointsAreEnde
         if (++fightTicks == 1) {
             EXPECT_EQ(g_BossBattle, 1);
             EXPECT_EQ(g_BgmId, 129);
+            EXPECT_EQ(PrimaryTune(), kMusicFightJinLast);
             EXPECT_EQ(g_BossMaxHp, 300000);
         } else if (fightTicks == 2) {
             EXPECT_EQ(g_EventActive, 0) << "she fights";

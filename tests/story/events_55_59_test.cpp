@@ -73,7 +73,7 @@ const PlayCase kPlays[] = {
     {"雷蔵's duel", 55, kShoreTown, kFlagShoreDuelWon,
      {{1, {{1, 49}, {0, 3}, {1, 49}, {0, 3}, {1, 49}, {0, 3}, {1, 49}, {0, 3}}},
       {11, {{0, 3}, {1, 49}, {0, 3}, {1, 49}, {0, 3}, {0, 3}, {0, 3}}}},
-     {10, &g_BossRec09.stats.hp, 17}, [](const std::map<int, float>& scrollAt) {
+     {10, &g_BossRec09.stats.hp, 17, kMusicFightRival}, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -816.0f) << "where she walked up to";
          EXPECT_EQ(g_GameFrameNo, 112) << "walked on to the town's far end and out onto the castle road";
          EXPECT_EQ(g_ScrollX, -128.0f) << "where the castle road begins";
@@ -103,7 +103,7 @@ const PlayCase kPlays[] = {
            {0, 3}, {1, 7},  {0, 3}, {1, 7},  {0, 3}, {1, 7},  {0, 3}, {1, 7},  {1, 7},
            {0, 3}, {1, 7},  {0, 3}, {1, 7},  {1, 7}, {0, 19}, {1, 7}, {0, 3},  {1, 7}}},
       {32, {{1, 7}, {1, 7}, {0, 3}}}},
-     {31, &g_BossRec20.stats.hp, 12}, [](const std::map<int, float>& scrollAt) {
+     {31, &g_BossRec20.stats.hp, 12, kMusicFightHostage}, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(3), -648.0f) << "where she walked up to";
          EXPECT_EQ(FadeAlpha(), 0) << "the castle faded in";
          EXPECT_EQ(SleepsOf(1000), 1) << "the pause once it is clear";
@@ -114,12 +114,12 @@ const PlayCase kPlays[] = {
      {{1, {{0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3},
            {1, 16}}},
       {17, {{0, 3}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {1, 16}, {1, 16}, {0, 3}, {1, 16}, {0, 3}, {0, 3}}}},
-     {16, &g_BossRec25.stats.hp, 19}, [](const std::map<int, float>& scrollAt) {
+     {16, &g_BossRec25.stats.hp, 19, kMusicFightGuren}, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -460.0f) << "where she walked up to"; EXPECT_EQ(g_EventStep[58], 28); }},
     {"白露", 59, kThirdGuardian, kFlagThirdGuardianBeaten,
      {{1, {{0, 3}, {1, 17}, {1, 17}, {1, 17}, {0, 3}, {1, 17}, {0, 3}}},
       {10, {{1, 17}, {0, 3}, {1, 17}, {0, 3}, {1, 17}, {0, 3}, {1, 17}, {0, 3}}}},
-     {9, &g_BossRec25.stats.hp, 16}, [](const std::map<int, float>& scrollAt) {
+     {9, &g_BossRec25.stats.hp, 16, kMusicFightHakuro}, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -3700.0f) << "where she walked up to"; EXPECT_EQ(g_EventStep[59], 0) << "its step back at its start"; }},
 };
 // clang-format on
@@ -132,7 +132,8 @@ TEST_P(BeyondTheGatePlays, PlaysFromWhereSheComesUponItToItsFlag) {
     const PlayedToFlag p = PlayToFlag(c.event, c.endFlag, c.fight.step, [&](int fightTick) {
         if (fightTick == 1) {
             EXPECT_EQ(g_BossBattle, 1) << "the name plate is up";
-            EXPECT_EQ(g_BgmId, c.fight.tune);
+            EXPECT_EQ(g_BgmId, c.fight.tuneId);
+            EXPECT_EQ(PrimaryTune(), c.fight.tune);
             EXPECT_EQ(g_BossMaxHp, *c.fight.opponentHp);
             EXPECT_EQ(SleepsOf(3000), 1);
         } else if (fightTick == 3) {
@@ -147,7 +148,7 @@ TEST_P(BeyondTheGatePlays, PlaysFromWhereSheComesUponItToItsFlag) {
     if (c.fight.opponentHp) {
         EXPECT_EQ(p.fightTicks, 3) << "the fight ended as the opponent fell";
         EXPECT_EQ(g_BossBattle, 0);
-        EXPECT_EQ(g_BgmId, c.fight.tune) << "the fight's tune plays on";
+        EXPECT_EQ(g_BgmId, c.fight.tuneId) << "the fight's tune plays on";
     }
     c.leaves(p.scrollAt);
     if (g_GameFrameNo == c.from.map + 1) {

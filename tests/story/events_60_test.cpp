@@ -9,6 +9,7 @@
 
 #include "bosses/boss15_sogetsu.h"
 #include "bosses/boss28_utsuro.h"
+#include "engine/data_files.h"
 #include "engine/input.h"
 #include "event_play.h"
 #include "platform/headless/headless.h"
@@ -73,6 +74,7 @@ TEST_F(FoxMask, FromTheHallToHerWalkBackOutWithTheFightEndedByItsHitPoints) {
             EXPECT_EQ(g_BossBattle, 1);
             EXPECT_EQ(g_EventActive, 0) << "she fights";
             EXPECT_EQ(g_BgmId, 13);
+            EXPECT_EQ(PrimaryTune(), kMusicFightSogetsu);
             Fox().stats.hp = 0;
         });
     ASSERT_TRUE(done) << "held in step " << g_EventStep[kEvent];

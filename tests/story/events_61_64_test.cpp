@@ -14,6 +14,7 @@
 #include "bosses/bosses07_11_gantetsu_sayo.h"
 #include "bosses/bosses20_24_jin_seiran.h"
 #include "bosses/bosses25_27_guren_hakuro_kokuyo.h"
+#include "engine/data_files.h"
 #include "engine/input.h"
 #include "event_play.h"
 #include "platform/headless/headless.h"
@@ -48,7 +49,7 @@ const PlayCase kPlays[] = {
      {{1, {{1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3},
            {1, 18}, {0, 3}, {1, 18}, {0, 3}}},
       {19, {{1, 18}, {0, 3}, {1, 18}, {0, 3}, {1, 18}, {0, 3}}}},
-     {18, &g_BossRec25.stats.hp}, [](const std::map<int, float>& scrollAt) {
+     {18, &g_BossRec25.stats.hp, 0, kMusicFightKokuyo}, [](const std::map<int, float>& scrollAt) {
          EXPECT_EQ(scrollAt.at(1), -6000.0f) << "she walked left up to it";
          EXPECT_EQ(g_EventFadeAlpha[0], 0) << "it faded away";
          for (std::int32_t f : g_BossRec25.shotFlags) EXPECT_EQ(f, 0);
@@ -110,6 +111,9 @@ TEST_P(LastRoadPlays, PlaysFromWhereSheComesUponItToItsFlag) {
         if (fightTick != 3) return;
         EXPECT_EQ(g_BossBattle, 1);
         EXPECT_EQ(g_EventActive, 0) << "she fights";
+        if (c.fight.tune) {
+            EXPECT_EQ(PrimaryTune(), c.fight.tune);
+        }
         *c.fight.opponentHp = 0;
     });
     ASSERT_TRUE(p.done) << "held in step " << g_EventStep[c.event];
@@ -174,6 +178,7 @@ TEST_F(LastRoad, TheLastFightGivesHerControlFromItsStart) {
     EXPECT_EQ(g_EventActive, 0);
     EXPECT_EQ(g_AdvanceLock, 1);
     EXPECT_EQ(g_BgmId, 33);
+    EXPECT_EQ(PrimaryTune(), kMusicFightLast);
 }
 
 // A second run of 黒曜's event after its fade has run passes the fade on its first tick.

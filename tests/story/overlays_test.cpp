@@ -127,8 +127,12 @@ TEST_F(Overlays, TheShopListsEachRowWithItsCountAndNamesTheCursorRow) {
     EXPECT_EQ(g_EventActive, 1);
 }
 
-// The price a row reads is the price its purchase takes, for every kind of goods.
+// The price a row reads is the goods' own price and the price its purchase takes, for every kind of goods.
 TEST_F(Overlays, EveryRowChargesThePriceItReads) {
+    // clang-format off
+    const std::int32_t kPrices[kItemKinds] = {100, 250, 600, 1400, 1800, 500, 1250, 3000, 7000, 9000,
+                                              500, 1100, 1600, 2300, 2900};
+    // clang-format on
     for (std::int32_t item = 0; item < kItemKinds; ++item) {
         SCOPED_TRACE(item);
         OpenShopRun(0);
@@ -144,6 +148,7 @@ TEST_F(Overlays, EveryRowChargesThePriceItReads) {
         const std::size_t yen = row->text.find("円");
         ASSERT_NE(yen, std::string::npos);
         const std::int32_t shown = std::stoi(row->text.substr(0, yen));
+        EXPECT_EQ(shown, kPrices[item]) << row->text;
         ShopTick({vk::kX});
         EXPECT_EQ(100000 - g_Money, shown) << row->text;
         EXPECT_EQ(ShopPrice(item), shown);

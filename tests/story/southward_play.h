@@ -85,6 +85,9 @@ protected:
             if (fightTick != 3) return;
             EXPECT_EQ(g_BossBattle, 1) << "the name plate is up";
             EXPECT_EQ(g_EventActive, 0) << "she fights";
+            if (c.fight.tune) {
+                EXPECT_EQ(PrimaryTune(), c.fight.tune);
+            }
             *c.fight.opponentHp = 0;
         });
         ASSERT_TRUE(p.done) << "held in step " << g_EventStep[c.event];

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "bosses/bosses.h"
+#include "engine/sound_slots.h"
 #include "menus/boss_test.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -166,7 +167,7 @@ protected:
     // Her attack is active but nowhere near the boss.
     static void AttackElsewhere() { AttackOver(0, 0, 1, 1); }
     static void SetClock(std::uint32_t ms) { ClockSleepMs(ms - ClockNowMs()); }
-    static int EffectsPlayed(int slot) {
+    static int EffectsPlayed(SoundSlot slot) {
         return CallsStartingWith("SoundPlay secondary slot=" + std::to_string(slot) + " ");
     }
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/headless/headless.h"
+#include "platform/headless/sound_control.h"
 
 namespace testing_support {
 
@@ -24,7 +25,13 @@ int CallsStartingWith(const std::string& prefix, const std::string& holding) {
     }));
 }
 
-int EffectsStarted(int slot, std::uint32_t path) {
+std::string PrimaryTune() {
+    for (const auto& s : headless::PlayingSounds())
+        if (s.primary) return s.file;
+    return "";
+}
+
+int EffectsStarted(SoundSlot slot, std::uint32_t path) {
     const std::string prefix = "SoundPlay secondary slot=" + std::to_string(slot) + " ";
     const std::string onPath = " path=" + std::to_string(path);
     const auto& calls = headless::Calls();

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/sound_slots.h"
+
 namespace testing_support {
 
 // How many recorded calls read exactly `call`.
@@ -13,7 +15,9 @@ int CountCalls(const std::string& call);
 int CallsStartingWith(const std::string& prefix, const std::string& holding = "");
 // How many effects were started from the slot on the path, however many of them still sound (a
 // burst of one effect keeps only its newest copies sounding).
-int EffectsStarted(int slot, std::uint32_t path);
+int EffectsStarted(SoundSlot slot, std::uint32_t path);
+// The file of the tune that sounds now (the primary sound); empty when none does.
+std::string PrimaryTune();
 // The recorded calls that start with `prefix`, in their order.
 std::vector<std::string> RecordedCalls(const std::string& prefix);
 // The pauses of `ms` milliseconds the game took.

@@ -62,7 +62,7 @@ protected:
     }
 
     // Effects started from a slot on the sound path.
-    static int Started(int slot) { return testing_support::EffectsStarted(slot, g_SoundPath); }
+    static int Started(SoundSlot slot) { return testing_support::EffectsStarted(slot, g_SoundPath); }
 
     using Cell = testing_support::Cell;
     static Cell CellOf(const Sprite& s) {

@@ -84,6 +84,7 @@ protected:
     static int CallsStartingWith(const std::string& prefix, const std::string& holding = "") {
         return testing_support::CallsStartingWith(prefix, holding);
     }
+    static std::string PrimaryTune() { return testing_support::PrimaryTune(); }
 };
 
 }  // namespace testing_support

@@ -855,8 +855,10 @@ void Boss04(CastSheet& s) {
     s.Effect(
         7, 1, 7, 1,
         [&](Canvas& c, float, float) {
-            c.Line({5, 5}, {27, 27}, 3, edge), c.Line({27, 5}, {5, 27}, 3, edge);
-            c.Line({5, 5}, {27, 27}, 1, White), c.Line({27, 5}, {5, 27}, 1, White);
+            c.Line({5, 5}, {27, 27}, 3, edge);
+            c.Line({27, 5}, {5, 27}, 3, edge);
+            c.Line({5, 5}, {27, 27}, 1, White);
+            c.Line({27, 5}, {5, 27}, 1, White);
         },
         false, rim);
     // The shout's blast: a cone of air three widths ahead that throws her back; drawn flipped too.
@@ -927,7 +929,9 @@ void Beast(CastSheet& s, int col, int row, const Pose& pose, bool hurtGirl) {
             DrawFigure(c, 0, 0, static_cast<int>(w), pose, kOrbBeast, false);
             Canvas girl(24, 24);
             Pose curled = With({}, 20, 110, 80, 60, 10, kNoBlade, 5);
-            curled.knee = 60, curled.closedEyes = true, curled.hurt = hurtGirl;
+            curled.knee = 60;
+            curled.closedEyes = true;
+            curled.hurt = hurtGirl;
             DrawFigure(girl, 0, 0, 24, curled, kCompanion, false);
             c.Circle(18, h - 18, 13, Mix(Violet, Rose, 0.5f));  // the orb's glow round her
             c.Blit(girl, 6, static_cast<int>(h) - 30);

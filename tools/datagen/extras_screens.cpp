@@ -98,7 +98,8 @@ void Room(Canvas& c) {
         [] {
             Pose p = Stand(999);
             p.closedEyes = true;
-            p.armFront = 95, p.armBack = 85;
+            p.armFront = 95;
+            p.armBack = 85;
             return p;
         }(),
         kListener, false);

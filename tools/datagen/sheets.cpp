@@ -17,6 +17,7 @@
 #include "menu_screens.h"
 #include "sheet_kit.h"
 #include "state/map_layers.h"
+#include "state/weapons.h"
 #include "town_screens.h"
 
 namespace datagen {
@@ -326,18 +327,16 @@ void PlateSheet(Canvas& c) {
     }
 }
 
-const char* kWeaponNames[9] = {"鈍刀",   "青葉鶴", "緑黄刀", "鍔無刃",   "紫牙烈刀",
-                               "鬼殺刀", "赤刃刀", "血吸刀", "血吸刀×２"};
-
 void WeaponPlates(Canvas& c) {
     c.Rect(0, 0, 150, 30, Slate);
     c.Frame(0, 0, 150, 30, 2, Ink);
-    for (int w = 0; w < 9; ++w) {
+    const float last = kWeaponCount - 1;
+    for (int w = 0; w < kWeaponCount; ++w) {
         float y0 = (w + 1) * 30.0f + (w > 0 ? 3 : 0), y1 = (w + 2) * 30.0f;
-        Color tone = Mix(Deep, Blood, w / 8.0f);
+        Color tone = Mix(Deep, Blood, w / last);
         c.VGradient(0, y0, 150, y1, Shade(tone, 1.3f), Shade(tone, 0.8f));
         c.Frame(0, y0, 150, y1, 2, Ink);
-        c.Line({8, y1 - 6}, {30, y0 + 5}, 2.5f, Mix(Ice, Red, w / 8.0f));
+        c.Line({8, y1 - 6}, {30, y0 + 5}, 2.5f, Mix(Ice, Red, w / last));
         c.Line({6, y1 - 4}, {11, y1 - 9}, 2.5f, Gold);
         c.Text(38, y0 + (y1 - y0 - 16) / 2, kWeaponNames[w], 16, White);
     }

@@ -17,11 +17,11 @@ namespace {
 
 // The figures' cells as this file poses them.
 constexpr float kFireTopV = 0.01f, kFireBottomV = 1;  // the fire's frames, the sheet's full height
-constexpr SheetCell kHouseRemains{0.125f, 0.5f, 0.25f, 0.375f};
-constexpr SheetCell kVillagerAtTheFire{0.375f, 0.5f, 0.5f, 0.625f};
-constexpr SheetCell kHouseWhole{0, 0.5f, 0, 1};
-constexpr SheetCell kRivalWalkingLeft{0.375f, 0.5f, 0, 0.125f};
-constexpr SheetCell kMasterFacingLeft{0.124f, 0, 0.5f, 0.625f};
+constexpr SheetCell kHouseRemains = FigureCells(1, 2, 3, 2);
+constexpr SheetCell kVillagerAtTheFire = FigureCell(3, 4);
+constexpr SheetCell kHouseWhole = FigureCells(0, 0, 3, 7);
+constexpr SheetCell kRivalWalkingLeft = FigureCell(3, 0);
+constexpr SheetCell kMasterFacingLeft = FigureCell(0, 4, CellMirror::kInset);
 
 constexpr int kFireEvent = 7;
 constexpr float kHouseWorldX = 1000, kHouseWidth = 128, kHouseTop = 256, kHouseBottom = 352;

@@ -13,7 +13,7 @@
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kFigureFacingLeft{0.125f, 0, 0.125f, 0.25f};
+constexpr SheetCell kFigureFacingLeft = FigureCell(0, 1, CellMirror::kExact);
 
 constexpr int kGorgeMap = 22;
 constexpr int kCaptives = 2;  // quads 0 and 1

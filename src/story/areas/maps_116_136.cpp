@@ -24,7 +24,7 @@ MapTalkState g_Map120Talk;
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kSnakeWaiting{0.75f, 0.875f, 0.375f, 0.5f};
+constexpr SheetCell kSnakeWaiting = FigureCell(6, 3);
 
 // ---- map 116 -------------------------------------------------------------------------------------
 constexpr float kBladeX = 7648, kBladeY = 320;

@@ -19,11 +19,11 @@ MapTalkState g_Map34Talk;
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kLordFacingRight{0, 0.125f, 0.125f, 0.25f};
-constexpr SheetCell kLordFacingLeft{0.375f, 0.5f, 0.125f, 0.25f};
-constexpr SheetCell kRetainerFacingRight{0.75f, 0.875f, 0, 0.125f};
-constexpr SheetCell kRetainerFacingLeft{0.876f, 0.75f, 0, 0.125f};
-constexpr SheetCell kFigureStanding{0, 0.125f, 0, 0.125f};
+constexpr SheetCell kLordFacingRight = FigureCell(0, 1);
+constexpr SheetCell kLordFacingLeft = FigureCell(3, 1);
+constexpr SheetCell kRetainerFacingRight = FigureCell(6, 0);
+constexpr SheetCell kRetainerFacingLeft = FigureCell(6, 0, CellMirror::kOverreach);
+constexpr SheetCell kFigureStanding = FigureCell(0, 0);
 
 // ---- map 32 --------------------------------------------------------------------------------------
 

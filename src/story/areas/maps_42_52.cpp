@@ -22,10 +22,10 @@ namespace {
 // The figures' cells as this file poses them.
 constexpr SheetColumns kCompanionFacingLeft{0.25f, 0.375f}, kCompanionFacingRight{0, 0.125f};
 constexpr float kMap42FlickerV0 = 0.125f, kMap42FlickerV1 = 0.25f;
-constexpr SheetCell kKidFacingLeft{0.124f, 0, 0.25f, 0.375f};
-constexpr SheetCell kSorceressStanding{0, 0.125f, 0, 0.125f};
-constexpr SheetCell kVillagerStanding{0, 0.125f, 0, 0.125f};
-constexpr SheetCell kElderStanding{0, 0.125f, 0.125f, 0.25f};
+constexpr SheetCell kKidFacingLeft = FigureCell(0, 2, CellMirror::kInset);
+constexpr SheetCell kSorceressStanding = FigureCell(0, 0);
+constexpr SheetCell kVillagerStanding = FigureCell(0, 0);
+constexpr SheetCell kElderStanding = FigureCell(0, 1);
 
 constexpr int kFlickerFrames = 2, kFlickerTicks = 5;
 

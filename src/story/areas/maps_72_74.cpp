@@ -21,7 +21,7 @@ SignSpot g_Map72Sign;
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kRivalFacingLeft{0.124f, 0, 0, 0.125f};
+constexpr SheetCell kRivalFacingLeft = FigureCell(0, 0, CellMirror::kInset);
 constexpr int kMap72Props = 8;         // the statue and the seven townsfolk
 constexpr int kMap72PlacedQuads = 19;  // the props and the quads the town's events move
 constexpr int kSpareQuad = 8;

@@ -26,7 +26,7 @@ MapTalkState g_Map110Talk;
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kLeverShut{0.25f, 0.375f, 0, 0.125f}, kLeverOpen{0.375f, 0.5f, 0, 0.125f};
+constexpr SheetCell kLeverShut = FigureCell(2, 0), kLeverOpen = FigureCell(3, 0);
 bool InScroll(float from, float to) { return g_ScrollX >= from && g_ScrollX <= to; }
 
 // ---- maps 96, 104, 106 ---------------------------------------------------------------------------
@@ -191,6 +191,6 @@ void RunMap110Talk(PlatformWindow* window, std::int32_t slot) {
 }
 
 namespace {
-const StartValues kStartValues(kStoryPart, g_Map96Sign, g_Map104Talk, g_Map106Talk, g_Map106Sign, g_Map108Talk, g_Map108WalkTimers,
-                               g_Map108Sign, g_Map110Talk);
+const StartValues kStartValues(kStoryPart, g_Map96Sign, g_Map104Talk, g_Map106Talk, g_Map106Sign, g_Map108Talk,
+                               g_Map108WalkTimers, g_Map108Sign, g_Map110Talk);
 }  // namespace

@@ -33,11 +33,11 @@ namespace {
 
 // The figures' cells as this file poses them.
 constexpr SheetColumns kIntruderTurnedColumns{0.125f, 0.25f}, kIntruderRaisedColumns{0.75f, 0.875f};  // on his row
-constexpr SheetCell kRetainerCaughtInTheBlast{0.625f, 0.75f, 0.0f, 0.125f};
-constexpr SheetCell kIntruderWideSlash{0.5f, 0.875f, 0.125f, 0.25f};
-constexpr SheetCell kIntruderStriking{0.125f, 0.25f, 0.5f, 0.625f};
-constexpr SheetCell kIntruderSinking{0.25f, 0.375f, 0.5f, 0.625f};
-constexpr SheetCell kRetainerStanding{0.0f, 0.125f, 0.0f, 0.125f};
+constexpr SheetCell kRetainerCaughtInTheBlast = FigureCell(5, 0);
+constexpr SheetCell kIntruderWideSlash = FigureCells(4, 1, 6, 1);
+constexpr SheetCell kIntruderStriking = FigureCell(1, 4);
+constexpr SheetCell kIntruderSinking = FigureCell(2, 4);
+constexpr SheetCell kRetainerStanding = FigureCell(0, 0);
 
 constexpr int kEvent = 1;
 // Its steps: the opening lines, the guards, the intruder, her going.
@@ -241,9 +241,9 @@ void WalkToCentre(std::int32_t& step) {
 
 // The retainer's walk: two strides of his sheet's first row, seven ticks a frame.
 void ActorStride(float dx) {
-    constexpr SheetCell kStand{0.0f, 0.125f, 0.0f, 0.125f};
-    constexpr SheetCell kLeft{0.125f, 0.25f, 0.0f, 0.125f};
-    constexpr SheetCell kRight{0.25f, 0.375f, 0.0f, 0.125f};
+    constexpr SheetCell kStand = FigureCell(0, 0);
+    constexpr SheetCell kLeft = FigureCell(1, 0);
+    constexpr SheetCell kRight = FigureCell(2, 0);
     MoveSprite(Actor(), dx, 0);
     WalkActor(Actor(), ActorWalk(), kStand, kLeft, kRight, 7);
 }

@@ -21,9 +21,9 @@
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kRivalTurnedToHer{0.124f, 0, 0, 0.125f};
-constexpr SheetCell kVillagerRunning{0.375f, 0.5f, 0.5f, 0.625f};
-constexpr SheetCell kVillagerRunningOn{0.5f, 0.625f, 0.5f, 0.625f};
+constexpr SheetCell kRivalTurnedToHer = FigureCell(0, 0, CellMirror::kInset);
+constexpr SheetCell kVillagerRunning = FigureCell(3, 4);
+constexpr SheetCell kVillagerRunningOn = FigureCell(4, 4);
 
 using W = PlatformWindow*;
 
@@ -104,8 +104,7 @@ void PushedOut(W w) {
         g_ScrollX += kPushSpeed;
     }
     g_BossRec02.worldX -= kCompanionStride;
-    WalkActor(g_BossRec02.body, g_BossRec02.decisionTimer, {0.375f, 0.5f, 0, 0.125f}, {0.5f, 0.625f, 0, 0.125f},
-              {0.625f, 0.75f, 0, 0.125f});
+    WalkActor(g_BossRec02.body, g_BossRec02.decisionTimer, FigureCell(3, 0), FigureCell(4, 0), FigureCell(5, 0));
 }
 
 void TurnedAwayStep(W w, std::int32_t& step) {
@@ -150,13 +149,13 @@ constexpr std::int32_t kThrownAwayBegins = 0, kPanBackToHer = 1, kHeCallsHer = 2
                        kSheSeesTheLight = 20, kPowerGathers = 21, kSheCannotMove = 22, kHeWillThrowHer = 23,
                        kHisLastWords = 24, kFarewellInTheDark = 25;
 constexpr EventLine kThrownAwayLines[] = {
-    {3, 0, 0},   {4, 0, 34},  {5, 0, 6},  {6, 0, 35},        {7, 0, 0},  {8, 0, 35},
-    {9, 0, 0},   {10, 0, 35}, {11, 0, 0}, {12, 0, 35},       {13, 0, 0}, {14, 0, 35},
+    {3, 0, 0},   {4, 0, 34},  {5, 0, 6},  {6, 0, 35},        {7, 0, 0},   {8, 0, 35},
+    {9, 0, 0},   {10, 0, 35}, {11, 0, 0}, {12, 0, 35},       {13, 0, 0},  {14, 0, 35},
     {15, 0, 35}, {16, 0, 35}, {17, 0, 0}, {19, 0, 35, true}, {20, 0, 16}, {23, 0, 35},
 };
 constexpr float kMeetingScroll = -150;
 constexpr float kPanStart = -300, kPanSpeed = 10;
-constexpr SheetCell kPowerCell{0.625f, 0.75f, 0.75f, 0.875f};  // the light of his orb, on his sheet
+constexpr SheetCell kPowerCell = FigureCell(5, 6);  // the light of his orb, on his sheet
 constexpr std::int32_t kBlackTicks = 181;
 std::int32_t& FarewellTicks() { return g_EventScratch[kScratchExileFarewellTicks]; }
 std::int32_t& ThrownAwayCounter() { return g_EventScratch[kScratchExileThrownAway]; }
@@ -359,10 +358,19 @@ void RunPlea(W w, std::int32_t& step) {
     }
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kDark, RunDark, nullptr, EventAdvance::kTimed},
+    {kTurnedAway, RunTurnedAway, nullptr, EventAdvance::kTimed},
+    {kThrownAway, RunThrownAway, nullptr, EventAdvance::kTimed},
+    {kStrangeFields, RunStrangeFields, nullptr, EventAdvance::kTimed},
+    {kPlea, RunPlea, nullptr, EventAdvance::kTimed},
+};
+
 }  // namespace
 
-void StoryEvent02(PlatformWindow* window) { RunTimedEvent(window, kDark, RunDark); }
-void StoryEvent03(PlatformWindow* window) { RunTimedEvent(window, kTurnedAway, RunTurnedAway); }
-void StoryEvent04(PlatformWindow* window) { RunTimedEvent(window, kThrownAway, RunThrownAway); }
-void StoryEvent05(PlatformWindow* window) { RunTimedEvent(window, kStrangeFields, RunStrangeFields); }
-void StoryEvent06(PlatformWindow* window) { RunTimedEvent(window, kPlea, RunPlea); }
+void StoryEvent02(PlatformWindow* window) { RunEventOf(window, kRuns, kDark); }
+void StoryEvent03(PlatformWindow* window) { RunEventOf(window, kRuns, kTurnedAway); }
+void StoryEvent04(PlatformWindow* window) { RunEventOf(window, kRuns, kThrownAway); }
+void StoryEvent05(PlatformWindow* window) { RunEventOf(window, kRuns, kStrangeFields); }
+void StoryEvent06(PlatformWindow* window) { RunEventOf(window, kRuns, kPlea); }

@@ -29,14 +29,14 @@ namespace {
 constexpr SheetColumns kMaskedRightColumns{0, 0.125f}, kMaskedLeftColumns{0.25f, 0.375f};
 constexpr SheetColumns kMaskedStrikeRightColumns{0.75f, 0.875f}, kMaskedStrikeLeftColumns{0.875f, 1.0f};
 constexpr int kMaskedPlateRow = 5, kCompanionPlateRow = 13;
-constexpr SheetCell kMaskedFacingLeft{0.25f, 0.375f, 0.625f, 0.75f};
+constexpr SheetCell kMaskedFacingLeft = FigureCell(2, 5);
 constexpr SheetCell kNothingShown{0.01f, 0.02f, 0.01f, 0.02f};
 constexpr SheetCell kBladeHidden{0.001f, 0.002f, 0.001f, 0.002f};
-constexpr SheetCell kSweepRight{0, 0.25f, 0.75f, 0.875f};
-constexpr SheetCell kSweepLeft{0.249f, 0, 0.75f, 0.875f};
-constexpr SheetCell kMaskedFallen{0.125f, 0.25f, 0.875f, 1.0f};
-constexpr SheetCell kCompanionFacingRight{0, 0.125f, 0, 0.125f};
-constexpr SheetCell kCompanionFacingLeft{0.375f, 0.5f, 0, 0.125f};
+constexpr SheetCell kSweepRight = FigureCells(0, 6, 1, 6);
+constexpr SheetCell kSweepLeft = FigureCells(0, 6, 1, 6, CellMirror::kInset);
+constexpr SheetCell kMaskedFallen = FigureCell(1, 7);
+constexpr SheetCell kCompanionFacingRight = FigureCell(0, 0);
+constexpr SheetCell kCompanionFacingLeft = FigureCell(3, 0);
 
 using W = PlatformWindow*;
 
@@ -510,8 +510,15 @@ void RunGatedVillage(W w, std::int32_t& step) {
     }
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kFire, RunFire, nullptr, EventAdvance::kTimed},
+    {kWaking, RunWaking, nullptr, EventAdvance::kTimed},
+    {kGatedVillage, RunGatedVillage, nullptr, EventAdvance::kTimed},
+};
+
 }  // namespace
 
-void StoryEvent07(PlatformWindow* window) { RunTimedEvent(window, kFire, RunFire); }
-void StoryEvent08(PlatformWindow* window) { RunTimedEvent(window, kWaking, RunWaking); }
-void StoryEvent09(PlatformWindow* window) { RunTimedEvent(window, kGatedVillage, RunGatedVillage); }
+void StoryEvent07(PlatformWindow* window) { RunEventOf(window, kRuns, kFire); }
+void StoryEvent08(PlatformWindow* window) { RunEventOf(window, kRuns, kWaking); }
+void StoryEvent09(PlatformWindow* window) { RunEventOf(window, kRuns, kGatedVillage); }

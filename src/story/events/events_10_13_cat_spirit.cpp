@@ -32,13 +32,13 @@ namespace {
 
 // The figures' cells as this file poses them.
 constexpr int kCatPlateRow = 6;
-constexpr SheetCell kCatDashLeft{0.625f, 0.5f, 0, 0.125f};
-constexpr SheetCell kTrailLeft{0.625f, 0.375f, 0.125f, 0.25f};
-constexpr SheetCell kCatDashRight{0.5f, 0.625f, 0, 0.125f};
-constexpr SheetCell kTrailRight{0.375f, 0.625f, 0.125f, 0.25f};
-constexpr SheetCell kCatStruckRight{0.125f, 0.25f, 0.375f, 0.5f};
-constexpr SheetCell kCatStruckLeft{0.251f, 0.125f, 0.375f, 0.5f};
-constexpr SheetCell kDroppedSword{0.25f, 0.375f, 0.375f, 0.5f};
+constexpr SheetCell kCatDashLeft = FigureCell(4, 0, CellMirror::kExact);
+constexpr SheetCell kTrailLeft = FigureCells(3, 1, 4, 1, CellMirror::kExact);
+constexpr SheetCell kCatDashRight = FigureCell(4, 0);
+constexpr SheetCell kTrailRight = FigureCells(3, 1, 4, 1);
+constexpr SheetCell kCatStruckRight = FigureCell(1, 3);
+constexpr SheetCell kCatStruckLeft = FigureCell(1, 3, CellMirror::kOverreach);
+constexpr SheetCell kDroppedSword = FigureCell(2, 3);
 
 using W = PlatformWindow*;
 
@@ -59,8 +59,7 @@ constexpr float kCatStroll = 2;
 constexpr float kCatDrop = 4;
 constexpr float kScreenRight = 640;
 constexpr std::int32_t kFirstOrbLevel = 1;
-constexpr SheetCell kCatStand{0, 0.125f, 0, 0.125f}, kCatStrideA{0.125f, 0.25f, 0, 0.125f},
-    kCatStrideB{0.25f, 0.375f, 0, 0.125f};
+constexpr SheetCell kCatStand = FigureCell(0, 0), kCatStrideA = FigureCell(1, 0), kCatStrideB = FigureCell(2, 0);
 
 constexpr EventLine kCliffLines[] = {
     {0, 1, 0, true},  {1, 0, 6},  {2, 1, 0},  {3, 1, 0},  {4, 1, 0},        {5, 0, 0},  {6, 1, 0},
@@ -475,18 +474,22 @@ void RunHome(W w, std::int32_t& step) {
     if (step == kHomeEnd) EndEvent(kFlagLordRevealed);
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kHome, RunHome, nullptr, EventAdvance::kStrict},
+    {kCliff, RunCliff, nullptr, EventAdvance::kTimed},
+    {kVillage, RunVillage, nullptr, EventAdvance::kTimed},
+    {kGorge, RunGorge, nullptr, EventAdvance::kTimed},
+};
+
 }  // namespace
 
-void StoryEvent10(PlatformWindow* window) { RunTimedEvent(window, kCliff, RunCliff); }
-void StoryEvent11(PlatformWindow* window) { RunTimedEvent(window, kVillage, RunVillage); }
+void StoryEvent10(PlatformWindow* window) { RunEventOf(window, kRuns, kCliff); }
+void StoryEvent11(PlatformWindow* window) { RunEventOf(window, kRuns, kVillage); }
 
 void StoryEvent12(PlatformWindow* window) {
     PlaceGorgeFigures();
-    RunTimedEvent(window, kGorge, RunGorge);
+    RunEventOf(window, kRuns, kGorge);
 }
 
-void StoryEvent13(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kHome];
-    RunHome(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent13(PlatformWindow* window) { RunEventOf(window, kRuns, kHome); }

@@ -18,12 +18,12 @@
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kFlickerFirst{0, 0.125f, 0.125f, 0.25f};  // its frames side by side
-constexpr SheetCell kElderFacingRight{0, 0.125f, 0, 0.125f};
-constexpr SheetCell kElderFacingLeft{0.124f, 0, 0, 0.125f};
-constexpr SheetCell kLordStanding{0, 0.125f, 0.125f, 0.25f};
-constexpr SheetCell kRetainerStanding{0.75f, 0.875f, 0, 0.125f};
-constexpr SheetCell kNewcomerFacingLeft{0.125f, 0, 0, 0.125f};
+constexpr SheetCell kFlickerFirst = FigureCell(0, 1);  // its frames side by side
+constexpr SheetCell kElderFacingRight = FigureCell(0, 0);
+constexpr SheetCell kElderFacingLeft = FigureCell(0, 0, CellMirror::kInset);
+constexpr SheetCell kLordStanding = FigureCell(0, 1);
+constexpr SheetCell kRetainerStanding = FigureCell(6, 0);
+constexpr SheetCell kNewcomerFacingLeft = FigureCell(0, 0, CellMirror::kExact);
 
 using W = PlatformWindow*;
 

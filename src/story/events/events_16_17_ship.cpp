@@ -32,14 +32,14 @@
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kCaptainFacingLeft{0.124f, 0.0f, 0.0f, 0.125f};
-constexpr SheetCell kLordStanding{0.0f, 0.125f, 0.125f, 0.25f};
-constexpr SheetCell kRetainerStanding{0.75f, 0.875f, 0.0f, 0.125f};
-constexpr SheetCell kSpearOnDeck{0.0f, 0.25f, 0.125f, 0.5f};
-constexpr SheetCell kSwordOnDeck{0.5f, 0.625f, 0.125f, 0.25f};
-constexpr SheetCell kRaiderStanding{0.0f, 0.125f, 0.0f, 0.125f};
-constexpr SheetCell kRetainerStruck{0.875f, 1.0f, 0.125f, 0.25f};
-constexpr SheetCell kLordStruckCell{0.25f, 0.375f, 0.125f, 0.25f};
+constexpr SheetCell kCaptainFacingLeft = FigureCell(0, 0, CellMirror::kInset);
+constexpr SheetCell kLordStanding = FigureCell(0, 1);
+constexpr SheetCell kRetainerStanding = FigureCell(6, 0);
+constexpr SheetCell kSpearOnDeck = FigureCells(0, 1, 1, 3);
+constexpr SheetCell kSwordOnDeck = FigureCell(4, 1);
+constexpr SheetCell kRaiderStanding = FigureCell(0, 0);
+constexpr SheetCell kRetainerStruck = FigureCell(7, 1);
+constexpr SheetCell kLordStruckCell = FigureCell(2, 1);
 
 constexpr float kFloorTop = 320;
 constexpr float kJumpSpeed = -14;
@@ -287,9 +287,7 @@ void RaiderWalksIn(std::int32_t& step) {
     RaiseSpear(kSpearAbove);
 }
 
-void LordWalkFrame() {
-    WalkFrames(Actor(kLord), LordWalk(), {{0.25f, 0.375f, 0.125f, 0.25f}, {0.375f, 0.5f, 0.125f, 0.25f}}, 5);
-}
+void LordWalkFrame() { WalkFrames(Actor(kLord), LordWalk(), {FigureCell(2, 1), FigureCell(3, 1)}, 5); }
 
 // The retainer already stands left of the lord, so the lord's first stride ends this at once.
 void RetainerBacksOff(std::int32_t& step) {
@@ -338,7 +336,7 @@ void RaiderFalls(PlatformWindow* window, std::int32_t& step) {
     g_EventActive = 1;
     g_AdvanceLock = 1;
     ShowLine(window, kDeck, kRaiderFalls, 1, 4);
-    WalkFrames(Raider(), RaiderCounter(), {{0.75f, 0.875f, 0.0f, 0.125f}, {0.875f, 1.0f, 0.0f, 0.125f}}, 10);
+    WalkFrames(Raider(), RaiderCounter(), {FigureCell(6, 0), FigureCell(7, 0)}, 10);
     g_BossRec05.worldX += 2;
     PlaceRaider();
     FaceRaider();
@@ -440,6 +438,11 @@ void DrawDeck(PlatformWindow* window, int step) {
     DrawFadeOverlay(window);
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kDeck, RunDeckStep, DrawDeck, EventAdvance::kStrict},
+};
+
 }  // namespace
 
 void StoryEvent16(PlatformWindow* window) {
@@ -461,9 +464,4 @@ void StoryEvent16(PlatformWindow* window) {
     AdvanceStrict(step);
 }
 
-void StoryEvent17(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kDeck];
-    RunDeckStep(window, step);
-    DrawDeck(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent17(PlatformWindow* window) { RunEventOf(window, kRuns, kDeck); }

@@ -80,8 +80,7 @@ void DaughterRunsIn(PlatformWindow* window) {
         return;
     }
     at.x += 2;
-    WalkFrames(g_EventActorQuads[kDaughterActor], DaughterWalk(),
-               {{0.0f, 0.125f, 0.125f, 0.25f}, {0.125f, 0.25f, 0.125f, 0.25f}}, 5);
+    WalkFrames(g_EventActorQuads[kDaughterActor], DaughterWalk(), {FigureCell(0, 1), FigureCell(1, 1)}, 5);
 }
 
 // ==== the herbalist (map 60) =======================================================================
@@ -105,7 +104,7 @@ void HerbalistLeaves(std::int32_t& step) {
         return;
     }
     r.worldX += 2;
-    WalkFrames(r.body, r.animCounter, {{0.25f, 0.375f, 0.0f, 0.125f}, {0.375f, 0.5f, 0.0f, 0.125f}}, 5);
+    WalkFrames(r.body, r.animCounter, {FigureCell(2, 0), FigureCell(3, 0)}, 5);
 }
 
 void EndHerbalist() {

@@ -31,9 +31,9 @@ namespace {
 // The figures' cells as this file poses them.
 constexpr SheetColumns kTwinLeftColumns{0.124f, 0.0f}, kTwinRightColumns{0.0f, 0.125f};  // on each twin's row
 constexpr float kTwinRowHeight = 0.125f;
-constexpr SheetCell kBladeUpright{0.25f, 0.375f, 0.375f, 0.5f};
-constexpr SheetCell kHerbalistFacingLeft{0.374f, 0.25f, 0.0f, 0.125f};
-constexpr SheetCell kHerbalistFacingRight{0.25f, 0.375f, 0.0f, 0.125f};
+constexpr SheetCell kBladeUpright = FigureCell(2, 3);
+constexpr SheetCell kHerbalistFacingLeft = FigureCell(2, 0, CellMirror::kInset);
+constexpr SheetCell kHerbalistFacingRight = FigureCell(2, 0);
 
 // ==== the twins (map 60) ===========================================================================
 constexpr int kTwins = 21;
@@ -334,7 +334,7 @@ void SheLeaves(std::int32_t& step) {
     Boss06Record& r = Herbalist();
     r.worldX += 2;
     PlaceBossBody(r.body, r.worldX, r.worldY);
-    WalkFrames(r.body, r.animCounter, {{0.25f, 0.375f, 0.0f, 0.125f}, {0.375f, 0.5f, 0.0f, 0.125f}}, 5);
+    WalkFrames(r.body, r.animCounter, {FigureCell(2, 0), FigureCell(3, 0)}, 5);
     if (BoxLeft(r.body) >= kScreenRight) step += 1;
 }
 

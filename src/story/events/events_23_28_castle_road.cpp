@@ -31,15 +31,16 @@
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kRivalFlickerFirst{0, 0.125f, 0.75f, 0.875f};  // the cells he flickers between lie side by side
-constexpr SheetCell kPirateStrideRight{0, 0.125f, 0, 0.125f}, kPirateStrideLeft{0.124f, 0, 0, 0.125f};  // first frame
-constexpr SheetCell kSnakeLunging{0, 0.125f, 0.25f, 0.375f};
-constexpr SheetCell kSnakeBlade{0, 0.125f, 0.375f, 0.5f};
-constexpr SheetCell kLordRunning{0.25f, 0.375f, 0.125f, 0.25f};
-constexpr SheetCell kLordWalkingLeft{0.124f, 0, 0.125f, 0.25f};
-constexpr SheetCell kGatekeeperLying{0.625f, 0.75f, 0.5f, 0.625f};
-constexpr SheetCell kPirateStandingLeft{0.124f, 0, 0, 0.125f};
-constexpr SheetCell kLordStanding{0, 0.125f, 0.125f, 0.25f};
+constexpr SheetCell kRivalFlickerFirst = FigureCell(0, 6);  // the cells he flickers between lie side by side
+constexpr SheetCell kPirateStrideRight = FigureCell(0, 0),
+                    kPirateStrideLeft = FigureCell(0, 0, CellMirror::kInset);  // first frame
+constexpr SheetCell kSnakeLunging = FigureCell(0, 2);
+constexpr SheetCell kSnakeBlade = FigureCell(0, 3);
+constexpr SheetCell kLordRunning = FigureCell(2, 1);
+constexpr SheetCell kLordWalkingLeft = FigureCell(0, 1, CellMirror::kInset);
+constexpr SheetCell kGatekeeperLying = FigureCell(5, 4);
+constexpr SheetCell kPirateStandingLeft = FigureCell(0, 0, CellMirror::kInset);
+constexpr SheetCell kLordStanding = FigureCell(0, 1);
 
 using W = PlatformWindow*;
 
@@ -516,27 +517,21 @@ void RunRoad(W w, std::int32_t& step) {
     }
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kPass, RunPass, nullptr, EventAdvance::kStrict},
+    {kAmbush, RunAmbush, AmbushActors, EventAdvance::kStrict},
+    {kGate, RunGate, GateFigures, EventAdvance::kStrict},
+    {kGift, RunGift, GiftFigures, EventAdvance::kStrict},
+};
+
 }  // namespace
 
-void StoryEvent23(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kPass];
-    RunPass(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent23(PlatformWindow* window) { RunEventOf(window, kRuns, kPass); }
 
-void StoryEvent24(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kAmbush];
-    RunAmbush(window, step);
-    AmbushActors(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent24(PlatformWindow* window) { RunEventOf(window, kRuns, kAmbush); }
 
-void StoryEvent25(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kGate];
-    RunGate(window, step);
-    GateFigures(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent25(PlatformWindow* window) { RunEventOf(window, kRuns, kGate); }
 
 void StoryEvent26(PlatformWindow* window) {
     std::int32_t& step = g_EventStep[kCove];
@@ -546,12 +541,7 @@ void StoryEvent26(PlatformWindow* window) {
     AdvanceStrict(step);
 }
 
-void StoryEvent27(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kGift];
-    RunGift(window, step);
-    GiftFigures(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent27(PlatformWindow* window) { RunEventOf(window, kRuns, kGift); }
 
 void StoryEvent28(PlatformWindow* window) {
     std::int32_t& step = g_EventStep[kRoad];

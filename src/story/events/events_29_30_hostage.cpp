@@ -34,12 +34,12 @@
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kSorcererWalkFirst{0, 0.125f, 0.125f, 0.25f};  // its frames side by side
-constexpr SheetCell kSorcererCasting{0.124f, 0, 0.25f, 0.375f};
-constexpr SheetCell kSorcererSpell{0.374f, 0.125f, 0.25f, 0.375f};
-constexpr SheetCell kLordRunningLeft{0.999f, 0.75f, 0.125f, 0.375f};
-constexpr SheetCell kLordCut{0.374f, 0, 0.375f, 0.5f};
-constexpr SheetCell kSorcererFacingRight{0, 0.125f, 0.125f, 0.25f};
+constexpr SheetCell kSorcererWalkFirst = FigureCell(0, 1);  // its frames side by side
+constexpr SheetCell kSorcererCasting = FigureCell(0, 2, CellMirror::kInset);
+constexpr SheetCell kSorcererSpell = FigureCells(1, 2, 2, 2, CellMirror::kInset);
+constexpr SheetCell kLordRunningLeft = FigureCells(6, 1, 7, 2, CellMirror::kInset);
+constexpr SheetCell kLordCut = FigureCells(0, 3, 2, 3, CellMirror::kInset);
+constexpr SheetCell kSorcererFacingRight = FigureCell(0, 1);
 
 using W = PlatformWindow*;
 
@@ -87,8 +87,8 @@ constexpr std::int32_t kWalkIntoTheTemple = 0, kLordWalksIn = 4, kSorcererStrike
                        kWalkOutWithHer = 39, kBreathAfterTheLoss = 40, kSheSwearsVengeance = 41,
                        kWalkOutWithoutHer = 42, kPastTheWalkOut = 43;
 
-constexpr SheetCell kLordLying{0, 0.125f, 0.375f, 0.5f};
-constexpr SheetCell kSorcererStanding{0.375f, 0.5f, 0.125f, 0.25f};
+constexpr SheetCell kLordLying = FigureCell(0, 3);
+constexpr SheetCell kSorcererStanding = FigureCell(3, 1);
 
 std::int32_t& TempleTicks() { return g_EventScratch[kScratchTempleTicks]; }
 std::int32_t& TempleOnce() { return g_EventScratch[kScratchTempleFightBegun]; }
@@ -146,7 +146,7 @@ void LordRunsToHer(W w, std::int32_t& step) {
     Pose(Sorcerer().body, kSorcererStanding);
     ShowLine(w, kTemple, kLordRunsToHer, 2, 8);
     g_EventActorPos[0].x += kLordRunSpeed;
-    WalkFrames(Lord(), TempleTicks(), {{0, 0.125f, 0.125f, 0.25f}, {0.125f, 0.25f, 0.125f, 0.25f}}, 5);
+    WalkFrames(Lord(), TempleTicks(), {FigureCell(0, 1), FigureCell(1, 1)}, 5);
     PlaceActor(0);
     Boss11Record& m = Monster();
     PlaceFigure(m.body, m.worldX, m.worldY);
@@ -302,7 +302,7 @@ constexpr int kEndCaptionX = 150, kEndCaptionY = 200, kEndNoticeY = 220;
 constexpr std::uint32_t kEndNoticeColour = 0xFFC8FF64;
 constexpr const char* kEndCaption = "・・・終劇・・・";
 
-constexpr SheetCell kSorcererBeaten{0.875f, 1, 0.125f, 0.25f};
+constexpr SheetCell kSorcererBeaten = FigureCell(7, 1);
 
 std::int32_t& MarshTicks() { return g_EventScratch[kScratchMarshTicks]; }
 std::int32_t& MarshFade() { return g_EventScratch[kScratchMarshFade]; }
@@ -559,18 +559,14 @@ void MarshFigures(W w, std::int32_t step) {
     if (step <= kLastWords) DrawFadeOverlay(w);
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kTemple, RunTemple, TempleFigures, EventAdvance::kStrict},
+    {kMarsh, RunMarsh, MarshFigures, EventAdvance::kStrict},
+};
+
 }  // namespace
 
-void StoryEvent29(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kTemple];
-    RunTemple(window, step);
-    TempleFigures(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent29(PlatformWindow* window) { RunEventOf(window, kRuns, kTemple); }
 
-void StoryEvent30(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kMarsh];
-    RunMarsh(window, step);
-    MarshFigures(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent30(PlatformWindow* window) { RunEventOf(window, kRuns, kMarsh); }

@@ -94,7 +94,7 @@ void RunWatch(W w, std::int32_t& step) {
     }
 }
 
-void WatchFigures(W w) {
+void WatchFigures(W w, std::int32_t) {
     PlaceActor(0);
     DrawActor(w, 0);
     PlaceActor(1);
@@ -150,9 +150,10 @@ void GeneralLeaves(std::int32_t& step) {
     g_AdvanceLock = 1;
     BossRecord& r = General();
     r.worldX -= kRoadSpeed;
-    WalkFrames(
-        r.body, r.animCounter,
-        {{0.124f, 0, 0, 0.125f}, {0.249f, 0.125f, 0, 0.125f}, {0.124f, 0, 0, 0.125f}, {0.374f, 0.25f, 0, 0.125f}}, 10);
+    WalkFrames(r.body, r.animCounter,
+               {FigureCell(0, 0, CellMirror::kInset), FigureCell(1, 0, CellMirror::kInset),
+                FigureCell(0, 0, CellMirror::kInset), FigureCell(2, 0, CellMirror::kInset)},
+               10);
     PlaceBossBody(r.body, r.worldX, r.worldY);
     if (BoxRight(r.body) <= 0) {
         g_AdvanceLock = 0;
@@ -276,31 +277,20 @@ void RunHideout(W w, std::int32_t& step) {
     if (step == kHideoutEnd) EndEvent(kFlagLordWoken);
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kWatch, RunWatch, WatchFigures, EventAdvance::kStrict},
+    {kRoad, RunRoad, RoadFigures, EventAdvance::kStrict},
+    {kReturn, RunReturn, ReturnFigures, EventAdvance::kStrict},
+    {kHideout, RunHideout, nullptr, EventAdvance::kStrict},
+};
+
 }  // namespace
 
-void StoryEvent31(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kWatch];
-    RunWatch(window, step);
-    WatchFigures(window);
-    AdvanceStrict(step);
-}
+void StoryEvent31(PlatformWindow* window) { RunEventOf(window, kRuns, kWatch); }
 
-void StoryEvent32(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kRoad];
-    RunRoad(window, step);
-    RoadFigures(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent32(PlatformWindow* window) { RunEventOf(window, kRuns, kRoad); }
 
-void StoryEvent33(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kReturn];
-    RunReturn(window, step);
-    ReturnFigures(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent33(PlatformWindow* window) { RunEventOf(window, kRuns, kReturn); }
 
-void StoryEvent34(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kHideout];
-    RunHideout(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent34(PlatformWindow* window) { RunEventOf(window, kRuns, kHideout); }

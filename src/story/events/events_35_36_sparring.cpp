@@ -28,8 +28,8 @@
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kSellswordWaiting{0.625f, 0.75f, 0.125f, 0.25f};
-constexpr SheetCell kSwordsmanFacingLeft{0.124f, 0, 0.5f, 0.625f};
+constexpr SheetCell kSellswordWaiting = FigureCell(5, 1);
+constexpr SheetCell kSwordsmanFacingLeft = FigureCell(0, 4, CellMirror::kInset);
 
 using W = PlatformWindow*;
 
@@ -175,8 +175,8 @@ void WalksOff(std::int32_t& step) {
     Swordsman().worldX -= kWalkOffSpeed;
     // clang-format off
     WalkFrames(Swordsman().body, Swordsman().animCounter,
-               {{0.499f, 0.375f, 0.5f, 0.625f}, {0.624f, 0.5f, 0.5f, 0.625f}, {0.499f, 0.375f, 0.5f, 0.625f},
-                {0.749f, 0.625f, 0.5f, 0.625f}},
+               {FigureCell(3, 4, CellMirror::kInset), FigureCell(4, 4, CellMirror::kInset), FigureCell(3, 4, CellMirror::kInset),
+                FigureCell(5, 4, CellMirror::kInset)},
                kFrameTicks);
     // clang-format on
     if (Swordsman().worldX >= kGoneAt) return;

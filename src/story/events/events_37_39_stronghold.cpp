@@ -27,14 +27,14 @@
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kRivalStriking{0.875f, 1, 0.5f, 0.625f};
-constexpr SheetCell kRivalRisingCut{0, 0.25f, 0.625f, 0.875f};
-constexpr SheetCell kOverseerLying{0.75f, 0.875f, 0, 0.125f};
-constexpr SheetCell kRivalStanding{0, 0.125f, 0, 0.125f};
-constexpr SheetCell kRivalLying{0.375f, 0.5f, 0.375f, 0.5f};
-constexpr SheetCell kHerSlash{0, 0.125f, 0.25f, 0.3125f};
-constexpr SheetCell kLordStruckDown{0.124f, 0, 0.375f, 0.5f};
-constexpr SheetCell kLordStandingLeft{0.124f, 0, 0.125f, 0.25f};
+constexpr SheetCell kRivalStriking = FigureCell(7, 4);
+constexpr SheetCell kRivalRisingCut = FigureCells(0, 5, 1, 6);
+constexpr SheetCell kOverseerLying = FigureCell(6, 0);
+constexpr SheetCell kRivalStanding = FigureCell(0, 0);
+constexpr SheetCell kRivalLying = FigureCell(3, 3);
+constexpr SheetCell kHerSlash = HeroineSheetCell(0, 4);
+constexpr SheetCell kLordStruckDown = FigureCell(0, 3, CellMirror::kInset);
+constexpr SheetCell kLordStandingLeft = FigureCell(0, 1, CellMirror::kInset);
 
 using W = PlatformWindow*;
 
@@ -81,8 +81,7 @@ void OverseerFight(W w, std::int32_t& step) {
 // 迅's stride: four pictures of his sheet's first row, ten ticks each.
 void StrideRival() {
     WalkFrames(Rival().body, Rival().decisionTimer,
-               {{0, 0.125f, 0, 0.125f}, {0.125f, 0.25f, 0, 0.125f}, {0, 0.125f, 0, 0.125f}, {0.25f, 0.375f, 0, 0.125f}},
-               10);
+               {FigureCell(0, 0), FigureCell(1, 0), FigureCell(0, 0), FigureCell(2, 0)}, 10);
 }
 
 // She turns to the beaten 牙堂 while 迅 comes up from behind her.
@@ -214,9 +213,10 @@ void WalkUpToTheGeneral(std::int32_t& step) {
 void GeneralLeaves(std::int32_t& step) {
     g_AdvanceLock = 1;
     General().worldX -= kGeneralSpeed;
-    WalkFrames(
-        General().body, General().animCounter,
-        {{0.124f, 0, 0, 0.125f}, {0.249f, 0.125f, 0, 0.125f}, {0.124f, 0, 0, 0.125f}, {0.374f, 0.25f, 0, 0.125f}}, 10);
+    WalkFrames(General().body, General().animCounter,
+               {FigureCell(0, 0, CellMirror::kInset), FigureCell(1, 0, CellMirror::kInset),
+                FigureCell(0, 0, CellMirror::kInset), FigureCell(2, 0, CellMirror::kInset)},
+               10);
     if (General().worldX >= kGeneralLeavesPast) return;
     g_AdvanceLock = 0;
     step += 1;
@@ -313,14 +313,15 @@ void RunCure(W w, std::int32_t& step) {
     }
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kFort, RunFort, FortFigures, EventAdvance::kStrict},
+    {kCure, RunCure, nullptr, EventAdvance::kStrict},
+};
+
 }  // namespace
 
-void StoryEvent37(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kFort];
-    RunFort(window, step);
-    FortFigures(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent37(PlatformWindow* window) { RunEventOf(window, kRuns, kFort); }
 
 void StoryEvent38(PlatformWindow* window) {
     std::int32_t& step = g_EventStep[kPass];
@@ -332,8 +333,4 @@ void StoryEvent38(PlatformWindow* window) {
     AdvanceStrict(step);
 }
 
-void StoryEvent39(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kCure];
-    RunCure(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent39(PlatformWindow* window) { RunEventOf(window, kRuns, kCure); }

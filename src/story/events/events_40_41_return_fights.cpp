@@ -26,13 +26,13 @@
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kGeneralFighting{0.875f, 1, 0.125f, 0.25f};
-constexpr SheetCell kDuelistFacingLeft{0.124f, 0, 0.25f, 0.375f};
-constexpr SheetCell kDuelistFacingRight{0, 0.125f, 0.25f, 0.375f};
-constexpr SheetCell kDuelistClashLeft{0.624f, 0.5f, 0.25f, 0.375f};
-constexpr SheetCell kDuelistClashRight{0.5f, 0.625f, 0.25f, 0.375f};
-constexpr SheetCell kDuelistLying{0, 0.125f, 0.5f, 0.625f};
-constexpr SheetCell kRivalStanding{0, 0.125f, 0, 0.125f};
+constexpr SheetCell kGeneralFighting = FigureCell(7, 1);
+constexpr SheetCell kDuelistFacingLeft = FigureCell(0, 2, CellMirror::kInset);
+constexpr SheetCell kDuelistFacingRight = FigureCell(0, 2);
+constexpr SheetCell kDuelistClashLeft = FigureCell(4, 2, CellMirror::kInset);
+constexpr SheetCell kDuelistClashRight = FigureCell(4, 2);
+constexpr SheetCell kDuelistLying = FigureCell(0, 4);
+constexpr SheetCell kRivalStanding = FigureCell(0, 0);
 
 using W = PlatformWindow*;
 
@@ -241,6 +241,11 @@ void DuelFigures(W w, std::int32_t step) {
     if (step >= kFirstRivalDrawn) DrawBoss02(w);
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kDuel, RunDuel, DuelFigures, EventAdvance::kStrict},
+};
+
 }  // namespace
 
 void StoryEvent40(PlatformWindow* window) {
@@ -253,9 +258,4 @@ void StoryEvent40(PlatformWindow* window) {
     AdvanceStrict(step);
 }
 
-void StoryEvent41(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kDuel];
-    RunDuel(window, step);
-    DuelFigures(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent41(PlatformWindow* window) { RunEventOf(window, kRuns, kDuel); }

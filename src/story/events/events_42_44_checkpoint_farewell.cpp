@@ -90,7 +90,7 @@ void RunMaster(W w, std::int32_t& step) {
 }
 
 // He stands in the view for as long as the event holds the scene.
-void DrawMaster(W w) {
+void DrawMaster(W w, std::int32_t) {
     if (g_EventActive == 0) return;
     PlaceBossBody(Master().body, Master().worldX, Master().worldY);
     DrawBoss10(Master(), w);
@@ -164,23 +164,17 @@ void RunSettingOff(W w, std::int32_t& step) {
     if (step == kSettingOffEnd) CloseTalk(kFlagSetOffSouth);  // the step stays here
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kMaster, RunMaster, DrawMaster, EventAdvance::kLoose},
+    {kJoining, RunJoining, nullptr, EventAdvance::kLoose},
+    {kSettingOff, RunSettingOff, nullptr, EventAdvance::kLoose},
+};
+
 }  // namespace
 
-void StoryEvent42(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kMaster];
-    RunMaster(window, step);
-    DrawMaster(window);
-    AdvanceLoose(step);
-}
+void StoryEvent42(PlatformWindow* window) { RunEventOf(window, kRuns, kMaster); }
 
-void StoryEvent43(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kJoining];
-    RunJoining(window, step);
-    AdvanceLoose(step);
-}
+void StoryEvent43(PlatformWindow* window) { RunEventOf(window, kRuns, kJoining); }
 
-void StoryEvent44(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kSettingOff];
-    RunSettingOff(window, step);
-    AdvanceLoose(step);
-}
+void StoryEvent44(PlatformWindow* window) { RunEventOf(window, kRuns, kSettingOff); }

@@ -33,12 +33,12 @@
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kCompanionFacingRight{0, 0.125f, 0, 0.125f};
-constexpr SheetCell kCompanionFacingLeft{0.124f, 0, 0, 0.125f};
-constexpr SheetCell kRetainerStanding{0, 0.125f, 0.125f, 0.25f};
-constexpr SheetCell kCompanionFlungBack{0.875f, 1, 0, 0.125f};
-constexpr SheetCell kRetainerExplaining{0.375f, 0.5f, 0, 0.125f};
-constexpr SheetCell kRetainerHoldingHerBack{0.625f, 0.75f, 0.125f, 0.25f};
+constexpr SheetCell kCompanionFacingRight = FigureCell(0, 0);
+constexpr SheetCell kCompanionFacingLeft = FigureCell(0, 0, CellMirror::kInset);
+constexpr SheetCell kRetainerStanding = FigureCell(0, 1);
+constexpr SheetCell kCompanionFlungBack = FigureCell(7, 0);
+constexpr SheetCell kRetainerExplaining = FigureCell(3, 0);
+constexpr SheetCell kRetainerHoldingHerBack = FigureCell(5, 1);
 
 using W = PlatformWindow*;
 
@@ -503,25 +503,17 @@ void GateFigures(W w, std::int32_t step) {
     if (g_EventActive != 0) UpdateHeroineGravity();
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kShore, RunShore, ShoreFigures, EventAdvance::kLoose},
+    {kTest, RunTest, TestFigures, EventAdvance::kLoose},
+    {kGate, RunGate, GateFigures, EventAdvance::kLoose},
+};
+
 }  // namespace
 
-void StoryEvent45(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kShore];
-    RunShore(window, step);
-    ShoreFigures(window, step);
-    AdvanceLoose(step);
-}
+void StoryEvent45(PlatformWindow* window) { RunEventOf(window, kRuns, kShore); }
 
-void StoryEvent46(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kTest];
-    RunTest(window, step);
-    TestFigures(window, step);
-    AdvanceLoose(step);
-}
+void StoryEvent46(PlatformWindow* window) { RunEventOf(window, kRuns, kTest); }
 
-void StoryEvent47(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kGate];
-    RunGate(window, step);
-    GateFigures(window, step);
-    AdvanceLoose(step);
-}
+void StoryEvent47(PlatformWindow* window) { RunEventOf(window, kRuns, kGate); }

@@ -223,14 +223,14 @@ void RunMarsh(W w, std::int32_t& step) {
     }
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kHall, RunHall, HallFigures, EventAdvance::kLoose},
+};
+
 }  // namespace
 
-void StoryEvent48(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kHall];
-    RunHall(window, step);
-    HallFigures(window, step);
-    AdvanceLoose(step);
-}
+void StoryEvent48(PlatformWindow* window) { RunEventOf(window, kRuns, kHall); }
 
 void StoryEvent49(PlatformWindow* window) {
     std::int32_t& step = g_EventStep[kSword];

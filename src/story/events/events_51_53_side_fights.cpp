@@ -21,7 +21,7 @@
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kSorcererGreeting{0.375f, 0.5f, 0.125f, 0.25f};
+constexpr SheetCell kSorcererGreeting = FigureCell(3, 1);
 
 using W = PlatformWindow*;
 

@@ -23,7 +23,7 @@
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kRivalStanding{0, 0.125f, 0, 0.125f};
+constexpr SheetCell kRivalStanding = FigureCell(0, 0);
 
 using W = PlatformWindow*;
 
@@ -61,7 +61,7 @@ void WalkBack(std::int32_t& step) {
 
 // He flickers between two pictures, two ticks each, until he stands there.
 void Appear(std::int32_t& step) {
-    WalkFrames(Rival().body, Flicker(), {{0.25f, 0.375f, 0.25f, 0.375f}, {0.25f, 0.375f, 0.375f, 0.5f}}, kFlickerTicks);
+    WalkFrames(Rival().body, Flicker(), {FigureCell(2, 2), FigureCell(2, 3)}, kFlickerTicks);
     if (AppearTicks() > kAppearTicks) {
         g_AdvanceLock = 0;
         step += 1;

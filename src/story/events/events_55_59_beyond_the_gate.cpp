@@ -31,8 +31,8 @@
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kChallengerFacingLeft{0.124f, 0, 0.25f, 0.375f};
-constexpr SheetCell kHerChainCut{0, 0.125f, 0.4375f, 0.5f};
+constexpr SheetCell kChallengerFacingLeft = FigureCell(0, 2, CellMirror::kInset);
+constexpr SheetCell kHerChainCut = HeroineSheetCell(0, 7);
 
 using W = PlatformWindow*;
 

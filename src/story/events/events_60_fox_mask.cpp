@@ -28,15 +28,15 @@ const StartValues kStartValues(kStoryPart, g_FoxMaskTicks, g_FoxMaskAlpha);
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kShardFront{0.5f, 0.625f, 0, 0.125f};
-constexpr SheetCell kShardTurned{0.624f, 0.5f, 0, 0.125f};
+constexpr SheetCell kShardFront = FigureCell(4, 0);
+constexpr SheetCell kShardTurned = FigureCell(4, 0, CellMirror::kInset);
 constexpr SheetCell kShardOver{0.5f, 0.625f, 0.124f, 0};
 constexpr SheetCell kShardOverTurned{0.625f, 0.5f, 0.124f, 0};
-constexpr SheetCell kFoxThrowing{0.874f, 0.75f, 0, 0.125f};
-constexpr SheetCell kFamiliarFacingLeft{0.124f, 0, 0.375f, 0.5f};
-constexpr SheetCell kFoxTurned{0.499f, 0.375f, 0, 0.125f};
-constexpr SheetCell kHollowRising{0.375f, 0.5f, 0, 0.125f};
-constexpr SheetCell kHollowStanding{0, 0.125f, 0, 0.125f};
+constexpr SheetCell kFoxThrowing = FigureCell(6, 0, CellMirror::kInset);
+constexpr SheetCell kFamiliarFacingLeft = FigureCell(0, 3, CellMirror::kInset);
+constexpr SheetCell kFoxTurned = FigureCell(3, 0, CellMirror::kInset);
+constexpr SheetCell kHollowRising = FigureCell(3, 0);
+constexpr SheetCell kHollowStanding = FigureCell(0, 0);
 
 using W = PlatformWindow*;
 
@@ -282,11 +282,11 @@ void DrawHall(W w, std::int32_t step) {
     }
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kEvent, RunStep, DrawHall, EventAdvance::kLoose},
+};
+
 }  // namespace
 
-void StoryEvent60(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kEvent];
-    RunStep(window, step);
-    DrawHall(window, step);
-    AdvanceLoose(step);
-}
+void StoryEvent60(PlatformWindow* window) { RunEventOf(window, kRuns, kEvent); }

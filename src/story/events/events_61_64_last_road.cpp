@@ -33,11 +33,11 @@ const StartValues kStartValues(kStoryPart, g_LastSilenceTicks);
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetCell kFoxStanding{0.499f, 0.375f, 0, 0.125f};
-constexpr SheetCell kCompanionWalkingLeft{0.125f, 0, 0, 0.125f};
-constexpr SheetCell kCompanionFacingRight{0, 0.125f, 0, 0.125f};
-constexpr SheetCell kHollowWalkingLeft{0.125f, 0, 0, 0.125f};
-constexpr SheetCell kHollowFacingLeft{0.124f, 0, 0, 0.125f};
+constexpr SheetCell kFoxStanding = FigureCell(3, 0, CellMirror::kInset);
+constexpr SheetCell kCompanionWalkingLeft = FigureCell(0, 0, CellMirror::kExact);
+constexpr SheetCell kCompanionFacingRight = FigureCell(0, 0);
+constexpr SheetCell kHollowWalkingLeft = FigureCell(0, 0, CellMirror::kExact);
+constexpr SheetCell kHollowFacingLeft = FigureCell(0, 0, CellMirror::kInset);
 
 using W = PlatformWindow*;
 
@@ -124,8 +124,8 @@ constexpr EventLine kGiftLines[] = {
     {2, 0, 53, true}, {3, 0, 3},  {4, 0, 53},  {5, 0, 3},  {6, 0, 53},  {7, 0, 3},  {8, 0, 53},  {9, 0, 3},
     {10, 0, 53},      {11, 0, 3}, {12, 0, 53}, {13, 0, 3}, {14, 0, 53}, {15, 0, 3}, {16, 0, 53}, {17, 2, 2},
 };
-constexpr SheetCell kFoxWalkLeft[3] = {
-    {0.499f, 0.375f, 0, 0.125f}, {0.624f, 0.5f, 0, 0.125f}, {0.749f, 0.625f, 0, 0.125f}};
+constexpr SheetCell kFoxWalkLeft[3] = {FigureCell(3, 0, CellMirror::kInset), FigureCell(4, 0, CellMirror::kInset),
+                                       FigureCell(5, 0, CellMirror::kInset)};
 
 Boss15Record& Fox() { return g_BossRec15; }
 
@@ -198,14 +198,12 @@ constexpr EventLine kPeaceLines[] = {
     {51, 0, 3},  {52, 2, 10},       {53, 0, 3},  {54, 2, 10}, {55, 2, 10},      {56, 0, 3},  {57, 2, 10}, {58, 0, 3},
     {59, 2, 10},
 };
-constexpr SheetCell kRivalWalk[3] = {
-    {0, 0.125f, 0.5f, 0.625f}, {0.125f, 0.25f, 0.5f, 0.625f}, {0.25f, 0.375f, 0.5f, 0.625f}};
-constexpr SheetCell kRivalWalkLeft[3] = {
-    {0.125f, 0, 0.5f, 0.625f}, {0.25f, 0.125f, 0.5f, 0.625f}, {0.375f, 0.25f, 0.5f, 0.625f}};
-constexpr SheetCell kCompanionWalk[3] = {
-    {0, 0.125f, 0, 0.125f}, {0.125f, 0.25f, 0, 0.125f}, {0.25f, 0.375f, 0, 0.125f}};
-constexpr SheetCell kCompanionWalkLeft[3] = {
-    {0.125f, 0, 0, 0.125f}, {0.25f, 0.125f, 0, 0.125f}, {0.375f, 0.25f, 0, 0.125f}};
+constexpr SheetCell kRivalWalk[3] = {FigureCell(0, 4), FigureCell(1, 4), FigureCell(2, 4)};
+constexpr SheetCell kRivalWalkLeft[3] = {FigureCell(0, 4, CellMirror::kExact), FigureCell(1, 4, CellMirror::kExact),
+                                         FigureCell(2, 4, CellMirror::kExact)};
+constexpr SheetCell kCompanionWalk[3] = {FigureCell(0, 0), FigureCell(1, 0), FigureCell(2, 0)};
+constexpr SheetCell kCompanionWalkLeft[3] = {FigureCell(0, 0, CellMirror::kExact), FigureCell(1, 0, CellMirror::kExact),
+                                             FigureCell(2, 0, CellMirror::kExact)};
 
 Boss11Record& Companion() { return g_BossRec11; }
 Boss20Record& Rival() { return g_BossRec20; }

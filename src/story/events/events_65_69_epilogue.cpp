@@ -32,7 +32,7 @@ namespace {
 
 // The figures' cells as this file poses them.
 constexpr SheetColumns kSorcererLeftColumns{0.499f, 0.375f};
-constexpr SheetCell kCompanionStanding{0, 0.125f, 0, 0.125f};
+constexpr SheetCell kCompanionStanding = FigureCell(0, 0);
 
 using W = PlatformWindow*;
 
@@ -133,7 +133,7 @@ void RunWaking(W w, std::int32_t& step) {
     }
 }
 
-void WakingFigures(W w) {
+void WakingFigures(W w, std::int32_t) {
     if (g_EventActive == 0) return;
     UpdateHeroineGravity();
     PlaceFigure(g_BossRec11.body, g_BossRec11.worldX, kFloorTop);
@@ -331,14 +331,15 @@ void HomeFigures(W w, std::int32_t step) {
     DrawActor(w, 0);
 }
 
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kWaking, RunWaking, WakingFigures, EventAdvance::kLoose},
+    {kHome, RunHome, HomeFigures, EventAdvance::kLoose},
+};
+
 }  // namespace
 
-void StoryEvent65(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kWaking];
-    RunWaking(window, step);
-    WakingFigures(window);
-    AdvanceLoose(step);
-}
+void StoryEvent65(PlatformWindow* window) { RunEventOf(window, kRuns, kWaking); }
 
 void StoryEvent66(PlatformWindow* window) {
     std::int32_t& step = g_EventStep[kPostTown.event];
@@ -361,9 +362,4 @@ void StoryEvent68(PlatformWindow* window) {
     AdvanceLoose(step);
 }
 
-void StoryEvent69(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kHome];
-    RunHome(window, step);
-    HomeFigures(window, step);
-    AdvanceLoose(step);
-}
+void StoryEvent69(PlatformWindow* window) { RunEventOf(window, kRuns, kHome); }

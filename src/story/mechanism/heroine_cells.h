@@ -7,32 +7,32 @@
 namespace pose {
 
 // 鴇羽 in the first chapters (the first row): standing and mid-stride each way; then her cuts.
-constexpr SheetCell kStandingRight{0, 0.125f, 0, 0.0625f};
-constexpr SheetCell kStrideRight{0.125f, 0.25f, 0, 0.0625f};
-constexpr SheetCell kStrideLeft{0.5f, 0.625f, 0, 0.0625f};
-constexpr SheetCell kStandingLeft{0.875f, 1, 0, 0.0625f};
-constexpr SheetCell kStrikeRight{0.125f, 0.25f, 0.0625f, 0.125f};
-constexpr SheetCell kStrikeLeft{0.375f, 0.5f, 0.0625f, 0.125f};
+constexpr SheetCell kStandingRight = HeroineSheetCell(0, 0);
+constexpr SheetCell kStrideRight = HeroineSheetCell(1, 0);
+constexpr SheetCell kStrideLeft = HeroineSheetCell(4, 0);
+constexpr SheetCell kStandingLeft = HeroineSheetCell(7, 0);
+constexpr SheetCell kStrikeRight = HeroineSheetCell(1, 1);
+constexpr SheetCell kStrikeLeft = HeroineSheetCell(3, 1);
 // In the fortress of the prologue: her cut, her row of standing and striding, her death.
-constexpr SheetCell kFortressStrikeLeft{0.875f, 1, 0.0625f, 0.125f};
-constexpr SheetCell kFortressStandingRight{0, 0.125f, 0.125f, 0.1875f};
-constexpr SheetCell kFortressStrideRight{0.125f, 0.25f, 0.125f, 0.1875f};
-constexpr SheetCell kFortressStrideLeft{0.5f, 0.625f, 0.125f, 0.1875f};
-constexpr SheetCell kFortressStandingLeft{0.875f, 1, 0.125f, 0.1875f};
-constexpr SheetCell kFortressDead{0, 0.125f, 0.1875f, 0.25f};
+constexpr SheetCell kFortressStrikeLeft = HeroineSheetCell(7, 1);
+constexpr SheetCell kFortressStandingRight = HeroineSheetCell(0, 2);
+constexpr SheetCell kFortressStrideRight = HeroineSheetCell(1, 2);
+constexpr SheetCell kFortressStrideLeft = HeroineSheetCell(4, 2);
+constexpr SheetCell kFortressStandingLeft = HeroineSheetCell(7, 2);
+constexpr SheetCell kFortressDead = HeroineSheetCell(0, 3);
 // Struck down in her first look: lying, and reeling back facing left.
-constexpr SheetCell kFallen{0.125f, 0.25f, 0.1875f, 0.25f};
-constexpr SheetCell kStruckLeft{0.5f, 0.625f, 0.1875f, 0.25f};
+constexpr SheetCell kFallen = HeroineSheetCell(1, 3);
+constexpr SheetCell kStruckLeft = HeroineSheetCell(4, 3);
 // 小夜 with a sword, the second playable form.
-constexpr SheetCell kSecondFormRight{0, 0.125f, 0.3125f, 0.375f};
-constexpr SheetCell kSecondFormLeft{0.124f, 0, 0.3125f, 0.375f};
+constexpr SheetCell kSecondFormRight = HeroineSheetCell(0, 5);
+constexpr SheetCell kSecondFormLeft = HeroineSheetCell(0, 5, CellMirror::kInset);
 // 鴇羽 after she rises again: standing, her cut, struck, lying, at peace.
-constexpr SheetCell kLaterStandingRight{0, 0.125f, 0.375f, 0.4375f};
-constexpr SheetCell kLaterStandingLeft{0.124f, 0, 0.375f, 0.4375f};
-constexpr SheetCell kLaterStrikeRight{0, 0.125f, 0.5f, 0.5625f};
-constexpr SheetCell kLaterStrikeLeft{0.124f, 0, 0.5f, 0.5625f};
-constexpr SheetCell kLaterStruck{0, 0.125f, 0.5625f, 0.625f};
-constexpr SheetCell kLaterLying{0.125f, 0.25f, 0.5625f, 0.625f};
-constexpr SheetCell kLaterAtPeace{0.25f, 0.375f, 0.5625f, 0.625f};
+constexpr SheetCell kLaterStandingRight = HeroineSheetCell(0, 6);
+constexpr SheetCell kLaterStandingLeft = HeroineSheetCell(0, 6, CellMirror::kInset);
+constexpr SheetCell kLaterStrikeRight = HeroineSheetCell(0, 8);
+constexpr SheetCell kLaterStrikeLeft = HeroineSheetCell(0, 8, CellMirror::kInset);
+constexpr SheetCell kLaterStruck = HeroineSheetCell(0, 9);
+constexpr SheetCell kLaterLying = HeroineSheetCell(1, 9);
+constexpr SheetCell kLaterAtPeace = HeroineSheetCell(2, 9);
 
 }  // namespace pose

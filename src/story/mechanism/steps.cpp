@@ -128,10 +128,19 @@ bool FightTick(PlatformWindow* window, std::int32_t hp, std::int32_t maxHp, Read
     return hp < 1;
 }
 
-void RunTimedEvent(PlatformWindow* window, int event, EventTick tick) {
-    std::int32_t& step = g_EventStep[event];
-    tick(window, step);
-    AdvanceTimed(step);
+void RunEventOf(PlatformWindow* window, std::span<const EventRun> runs, int event) {
+    for (const EventRun& run : runs) {
+        if (run.event != event) continue;
+        std::int32_t& step = g_EventStep[event];
+        run.tick(window, step);
+        if (run.figures) run.figures(window, step);
+        switch (run.advance) {
+        case EventAdvance::kTimed: AdvanceTimed(step); break;
+        case EventAdvance::kStrict: AdvanceStrict(step); break;
+        case EventAdvance::kLoose: AdvanceLoose(step); break;
+        }
+        return;
+    }
 }
 
 void GiveItems(std::int32_t item, std::int32_t count) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "story/mechanism/dialogue.h"
 
@@ -44,10 +45,20 @@ void DrawFightReadout(std::int32_t hp, std::int32_t maxHp, Readout form);
 // The event runs the boss's update and draw before it.
 bool FightTick(PlatformWindow* window, std::int32_t hp, std::int32_t maxHp, Readout form, int sheet, int cell);
 
-// One tick of an event that advances on the timed rule: its step (with whatever it draws after
-// it), then the advance test.
+// One tick of an event: its step (with whatever it draws after it), then the figures it draws over
+// the map, then the advance test by the event's rule (advance.h): the timed one, the strict one that
+// waits for the key to be let go, or the loose one.
 using EventTick = void (*)(PlatformWindow* window, std::int32_t& step);
-void RunTimedEvent(PlatformWindow* window, int event, EventTick tick);
+using EventFigures = void (*)(PlatformWindow* window, std::int32_t step);
+enum class EventAdvance : std::uint8_t { kTimed, kStrict, kLoose };
+struct EventRun {
+    int event;
+    EventTick tick;
+    EventFigures figures;  // nullptr: none
+    EventAdvance advance;
+};
+// The tick of `event` by its row of the file's table of events.
+void RunEventOf(PlatformWindow* window, std::span<const EventRun> runs, int event);
 
 // Items an event gives her. She carries at most 100 of a kind, as in the shop: what will not fit is
 // left behind, and a notice on the field says how many.
