@@ -18,6 +18,7 @@
 #include "menus/ending.h"
 #include "platform/common/glyph_text.h"
 #include "platform/common/text_layout.h"
+#include "platform/headless/headless.h"
 #include "platform/headless/text_control.h"
 #include "state/story_texts.h"
 #include "support/source_text.h"
@@ -166,10 +167,12 @@ bool IsUtf8(const std::string& s) {
     return true;
 }
 
-// The game's own face, measured the way the game draws it.
+// The game's own face, measured the way the game draws it. The face is opened once for the suite,
+// from a fresh process's state: a test before it may have pointed the game face elsewhere.
 class StoryTexts : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        headless::Reset();
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         opened_ = renderer_ && GlyphTextOpen(&face_, kFontCellHeight, kFontAverageWidth);
