@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -212,7 +213,12 @@ void ReleaseTune() {
     g_tuneVoiceOn = false;
 }
 
+// The library is opened by whichever thread asks first: the tune's own thread at start-up, or the
+// data tool's workers rendering tunes side by side. The others wait until every entry is bound.
+std::mutex g_libraryOpening;
+
 bool OpenLibrary() {
+    std::lock_guard<std::mutex> opening(g_libraryOpening);
     if (g_library) return true;
     g_library = SDL_LoadObject("libfluidsynth.so.3");
     if (!g_library) return false;
