@@ -100,6 +100,7 @@ constexpr int kLevelForTheRaider = 28;
 // The level she fights the island's road to, for the island's fights and the middle chapters'.
 constexpr int kLevelForTheIsland = 45;
 constexpr int kHerbsForTheHerbalist = 45;  // herbs bought for 藍's fight, near what her bag holds
+constexpr int kHerbsForTheRaider = 30;     // herbs bought in the sage's town for the deck
 
 // ---- Where the people are ----
 const Sprite& OitoOnTheStreet() {
@@ -181,7 +182,10 @@ std::vector<Goal> TheSage() {
                             .innDoor = kMap42InnDoor,
                             .restBelow = 0.6f},
                            {.fromLevel = kLevelForTheCatSpirit, .level = kLevelForTheRaider}));
-    return Then(
+    // The raider on the deck strikes hard and lifts her off her feet: with the road's money she
+    // buys herbs at the town's shop (it shuts once the harbour is open to her).
+    g = Then(g, chain_ways::Shop(Name(42), kMap42ShopDoor, {{0, later_fights::kHerb, kHerbsForTheRaider}}));
+    g = Then(
         g, {
                // The way back to the village is a door beside where she came into the town.
                G(
@@ -190,6 +194,7 @@ std::vector<Goal> TheSage() {
                    "the newcomer", [] { return Flag(kFlagLeftForPort); }, right),
                G("the sage's town again", [] { return OnMap(42); }),
            });
+    return g;
 }
 
 std::vector<Goal> TheQuay() {
