@@ -357,6 +357,9 @@ inline std::vector<Goal> ToThePostTown() {
                                   {"back on the strange orb's road", 66},
                                   {"back on the mountain road", 62},
                                   {"back in the island's village", 50}}));
+    // Down the mountain road a foe may stand beyond the low stones she walks between: she steps
+    // back and jumps again rather than wait under it.
+    g.back().act = playthrough::act::WalkOn(vk::kLeft);
     g.push_back(WayTo(52, Right()));
     g = Then(g, playthrough::SaveQuitAndLoad(Name(52), SaveSpot(kMap52SaveColumn), 1));
     return Then(g,

@@ -88,10 +88,11 @@ constexpr float kMap6InnDoor = -1556, kMap6ShopDoor = -3382;   // 風見の里, 
 constexpr float kMap16InnDoor = -212, kMap16ShopDoor = -1104;  // the post town's inn by the fields' gate, and its shop
 constexpr float kMap24RestDoor = -5362;                        // 中洲村's inn
 constexpr float kMap42InnDoor = -2998;                         // 渡瀬, the sage's town
+constexpr float kMap42ShopDoor = Middle(-756, -748);           // its shop: herbs only
 constexpr float kMap50RestSpot = -1362;                        // the island village's free rest spot
 constexpr float kMap50MountainDoor = Middle(-2204, -2188);     // the island's way over to the mountain road (62)
 constexpr float kMap52CoastDoor = Middle(-4924, -4908);
-constexpr float kMap52ShopDoor = Middle(-2016, -1992);  // the herbalist's shop on the island's road: herbs only
+constexpr float kMap52ShopDoor = Middle(-2016, -1992);    // the herbalist's shop on the island's road: herbs only
 constexpr float kMap62ShrineDoor = Middle(-7104, -7088);  // on to the strange orb's road (66)
 constexpr float kMap62SideDoor = Middle(-6212, -6184);    // to the statues' road (84)
 constexpr float kMap66CaveDoor = Middle(-2368, -2340);

@@ -9,15 +9,15 @@
 // of the road to the ledge, and back to win the village's trust and sleep till night; at night back
 // to the road with the pit, over it after the cat spirit to the captives, 斑's fight won at the
 // level she has, and back over the pit with the boost to the lord's thanks; 青葉鶴 taken in hand, the
-// sage's town, the road's soldiers fought to level 28 with nights at the town's inn, the newcomer,
-// the harbour road, the quay's two minutes held out, the sea raider beaten on the deck and his
+// sage's town, the road's soldiers fought to level 28 with nights at the town's inn, herbs bought
+// there, the newcomer, the harbour road, the quay's two minutes held out, the sea raider beaten on the deck and his
 // sword taken up; ashore on the island, the elder's welcome and the young companion, a night at the
 // rest spot, the island's road fought to level 45 with nights at the village's rest spot, the
 // raider's sword taken in hand, the cedar forest, up the cliff at its end and through the cave door to
 // the herbalist's gift, then back out and up the caves' cliff to the twins, beaten together with
 // 青葉鶴; down through the floor they open to the cedar forest, back along the island's road, herbs
-// bought at its shop, to the village and 藍's fight there; and on along the middle chapters' chain, over the mountain road, through the
-// castle town and the watchtower, past the checkpoint's keeper and 鯨波 in the cove, round to a save
+// bought at its shop, to the village and 藍's fight there; and on along the middle chapters' chain, over the mountain
+// road, through the castle town and the watchtower, past the checkpoint's keeper and 鯨波 in the cove, round to a save
 // before the temple, where 小夜 is lost to the story's closing notice, then from that save saved, on
 // by the watch to the island's road, fought to level 45, and the bout; and on along the later
 // chapters' row (late_chain.h): the fort, 鬼頭, 疾風, 宗玄, 与市 at the chained gate, the temple and the
@@ -100,6 +100,7 @@ constexpr int kLevelForTheRaider = 28;
 // The level she fights the island's road to, for the island's fights and the middle chapters'.
 constexpr int kLevelForTheIsland = 45;
 constexpr int kHerbsForTheHerbalist = 45;  // herbs bought for 藍's fight, near what her bag holds
+constexpr int kHerbsForTheRaider = 30;     // herbs bought in the sage's town for the deck
 
 // ---- Where the people are ----
 const Sprite& OitoOnTheStreet() {
@@ -181,15 +182,19 @@ std::vector<Goal> TheSage() {
                             .innDoor = kMap42InnDoor,
                             .restBelow = 0.6f},
                            {.fromLevel = kLevelForTheCatSpirit, .level = kLevelForTheRaider}));
-    return Then(
-        g, {
-               // The way back to the village is a door beside where she came into the town.
-               G(
-                   "back in the gated village", [] { return OnMap(32); }, RestFirst(kMap42InnDoor, act::UpAt(-2168))),
-               G(
-                   "the newcomer", [] { return Flag(kFlagLeftForPort); }, right),
-               G("the sage's town again", [] { return OnMap(42); }),
-           });
+    // The raider on the deck strikes hard and lifts her off her feet: with the road's money she
+    // buys herbs at the town's shop (it shuts once the harbour is open to her).
+    g = Then(g, chain_ways::Shop(Name(42), kMap42ShopDoor, {{0, later_fights::kHerb, kHerbsForTheRaider}}));
+    g = Then(g,
+             {
+                 // The way back to the village is a door beside where she came into the town.
+                 G(
+                     "back in the gated village", [] { return OnMap(32); }, RestFirst(kMap42InnDoor, act::UpAt(-2168))),
+                 G(
+                     "the newcomer", [] { return Flag(kFlagLeftForPort); }, right),
+                 G("the sage's town again", [] { return OnMap(42); }),
+             });
+    return g;
 }
 
 std::vector<Goal> TheQuay() {

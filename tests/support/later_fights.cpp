@@ -131,7 +131,7 @@ constexpr honest::Tactic kStrikeInTheAir = honest::Tactic::kStrikeInTheAir;
 constexpr StoryPlan kHonestFights[] = {
     {0, {kCloseIn, kInHand}},                                 // the intruder, in the prologue
     {1, {kCloseIn, kInHand}},                                 // 鬼灯 at the fire
-    {3, {kCloseIn, kInHand}},                                 // 斑 at the captives
+    {3, {kJumpWhatFlies, kInHand}},                           // 斑 at the captives, over his shots and dash
     {5, {kMeetTheRush, kInHand}},                             // 刃鮫 on the deck, met in his rush
     {16, {kCloseIn, 1}},                                      // the twins, with 青葉鶴's quick strokes
     {6, {kStrikeInTheAir, 2}},                                // 藍 on the island, struck from over her sweep
