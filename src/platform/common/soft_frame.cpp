@@ -2,7 +2,9 @@
 
 bool SoftFrameOpen(SoftFrame* frame) {
     if (SoftFrameIsOpen(*frame)) return true;
-    frame->surface = SDL_CreateRGBSurfaceWithFormat(0, kFrameWidth, kFrameHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    frame->own.assign(std::size_t(kFrameWidth) * kFrameHeight, 0);
+    frame->surface = SDL_CreateRGBSurfaceWithFormatFrom(frame->own.data(), kFrameWidth, kFrameHeight, 32,
+                                                        kSoftFramePitch, SDL_PIXELFORMAT_ARGB8888);
     if (frame->surface) frame->textRenderer = SDL_CreateSoftwareRenderer(frame->surface);
     if (!SoftFrameIsOpen(*frame)) {
         SoftFrameClose(frame);
@@ -15,6 +17,13 @@ void SoftFrameClose(SoftFrame* frame) {
     if (SoftFrameIsOpen(*frame)) SDL_DestroyRenderer(frame->textRenderer);
     if (frame->surface) SDL_FreeSurface(frame->surface);
     *frame = SoftFrame{};
+}
+
+// The text's renderer draws into its surface's pixels as they are at each draw, so the surface
+// (which never owned its pixels) is aimed by its pointer alone, the renderer and its glyphs kept.
+void SoftFrameAim(SoftFrame* frame, void* pixels) {
+    SDL_RenderFlush(frame->textRenderer);
+    frame->surface->pixels = pixels ? pixels : frame->own.data();
 }
 
 softraster::Target SoftFrameTarget(SoftFrame* frame) {

@@ -2,6 +2,7 @@
 // renderer over the same pixels, each flushed before the other draws.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include <SDL.h>
 
@@ -14,11 +15,19 @@ struct SoftFrame {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* textRenderer = nullptr;  // SDL's software renderer over the surface, for the text
     SDL_Rect clip{0, 0, kFrameWidth, kFrameHeight};
+    std::vector<std::uint32_t> own;  // the frame's own pixels, unless it is aimed at others
 };
+
+// Rows of a frame's pixels lie this many bytes apart, wherever they are.
+constexpr int kSoftFramePitch = kFrameWidth * 4;
 
 bool SoftFrameOpen(SoftFrame* frame);
 void SoftFrameClose(SoftFrame* frame);
 inline bool SoftFrameIsOpen(const SoftFrame& frame) { return frame.textRenderer != nullptr; }
+// Draws, clears and text from here on go into `pixels` (a whole frame in the same layout, rows
+// kSoftFramePitch bytes apart), or back into the frame's own pixels (null). The pixels aimed at are
+// taken as they are: they hold whatever was drawn into them last.
+void SoftFrameAim(SoftFrame* frame, void* pixels);
 // The pixels ready for direct writes, with the text drawn so far already on them.
 softraster::Target SoftFrameTarget(SoftFrame* frame);
 // Draws, clears and text from here on change only the pixels inside `area` (null: the whole frame),

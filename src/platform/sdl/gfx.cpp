@@ -49,6 +49,13 @@ bool g_byGame = false;
 SoftFrame g_own;
 SDL_Texture* g_ownShown = nullptr;
 
+// Where the window takes the frame pixel for pixel in its own 32-bit layout, the game draws its
+// frame straight into the window's pixels, which the window system takes as they stand: showing it
+// hands over the area that changed, with no copy of the frame on the way. A frame whose draws went
+// out before it was presented (as textures came or went), or one the window shows scaled, is drawn
+// into the game's own pixels and handed to the window's renderer.
+void* g_aimedAt = nullptr;  // the window's pixels the game's frame goes into; null: its own
+
 // The frame is kept as the list of its draws and handed to the renderer when it is presented. A
 // frame the same as the one on screen is neither drawn nor presented again: the window still
 // shows it, so a still screen (the title) costs the renderer nothing.
@@ -231,6 +238,7 @@ bool OpenOwnFrame() {
 void CloseOwnFrame() {
     if (g_ownShown) SDL_DestroyTexture(g_ownShown);
     g_ownShown = nullptr;
+    g_aimedAt = nullptr;
     SoftFrameClose(&g_own);
 }
 
@@ -322,6 +330,31 @@ void Send(const FrameDraw& d) {
 
 void SendFrame() {
     for (; g_sentDraws < g_frame.draws.size(); ++g_sentDraws) Send(g_frame.draws[g_sentDraws]);
+}
+
+// The window's pixels when the frame can be drawn straight into them, else null.
+void* WindowPixels() {
+    SDL_Window* window = SDL_RenderGetWindow(g_renderer);
+    const SDL_Surface* s = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!s || s->w != kFrameWidth || s->h != kFrameHeight || s->pitch != kSoftFramePitch) return nullptr;
+    const Uint32 format = s->format->format;
+    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ? s->pixels : nullptr;
+}
+
+// Before a frame's first draw: the pixels it goes into. Others than the last hold another frame
+// than the one on screen, so the frame is drawn whole.
+void AimOwnFrame(void* pixels) {
+    if (pixels == g_aimedAt) return;
+    g_aimedAt = pixels;
+    SoftFrameAim(&g_own, pixels);
+    ++g_changes;
+}
+
+// Draws handed over before the present go into the game's own pixels: the window's may be
+// made anew before the frame is shown.
+void SendFrameEarly() {
+    if (g_byGame && g_sentDraws == 0 && !g_frame.draws.empty()) AimOwnFrame(nullptr);
+    SendFrame();
 }
 
 // What a draw puts on the frame, told apart from what it is kept as: a piece by its corners,
@@ -445,13 +478,15 @@ void SendFrameToWindow() {
 }  // namespace
 
 void SdlSendFrame() {
-    if (g_renderer) SendFrameToWindow();
+    if (!g_renderer) return;
+    SendFrameEarly();
+    if (g_byGame) ShowOwnFrame();
 }
 
 SDL_Renderer* SdlTextRenderer() { return g_byGame ? g_own.textRenderer : g_renderer; }
 
 void SdlTexturesChanged() {
-    if (g_renderer) SendFrame();  // the renderer still has what it needs of a texture about to go
+    if (g_renderer) SendFrameEarly();  // the renderer still has what it needs of a texture about to go
     ++g_changes;
 }
 
@@ -600,20 +635,22 @@ bool RedrawsChangedAreaOnly() {
 #ifdef QUORRIN_CHECK_HOOKS
 SdlShownFrameHook g_shownFrameHook = nullptr;
 std::vector<std::uint32_t> g_checkPixels;
+std::vector<std::uint32_t> g_checkWhole;
 
-// What the window holds now, read back, against the frame drawn whole into the game's own frame
-// (which holds nothing the window still needs).
+// What the window's pixels hold now, as the window system was handed them, read back against the
+// frame drawn whole into pixels of the check's own, which nothing else draws into.
 void CheckShownFrame() {
     SdlShownFrameCompare compare;
     compare.frame = g_framesShown;
     g_checkPixels.resize(std::size_t(kFrameWidth) * kFrameHeight);
+    g_checkWhole.resize(g_checkPixels.size());
     SDL_RenderReadPixels(g_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, g_checkPixels.data(), kFrameWidth * 4);
+    SoftFrameAim(&g_own, g_checkWhole.data());
     SoftFrameClip(&g_own, nullptr);
     for (const FrameDraw& d : g_frame.draws) Send(d);
-    SDL_RenderFlush(g_own.textRenderer);
+    SoftFrameAim(&g_own, g_aimedAt);
     for (int y = 0; y < kFrameHeight && compare.same; ++y) {
-        const auto* whole = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(g_own.surface->pixels) + std::size_t(y) * g_own.surface->pitch);
+        const std::uint32_t* whole = &g_checkWhole[std::size_t(y) * kFrameWidth];
         const std::uint32_t* shown = &g_checkPixels[std::size_t(y) * kFrameWidth];
         for (int x = 0; x < kFrameWidth; ++x) {
             if (((shown[x] ^ whole[x]) & 0x00FFFFFFu) == 0) continue;
@@ -625,7 +662,35 @@ void CheckShownFrame() {
 }
 #endif
 
+void CheckWhatIsShown() {
+#ifdef QUORRIN_CHECK_HOOKS
+    if (g_shownFrameHook && g_byGame && g_outputW == kFrameWidth && g_outputH == kFrameHeight) CheckShownFrame();
+#endif
+}
+
+// The frame drawn into the window's pixels: the window system takes the area that changed.
+void PresentInWindowPixels() {
+    SDL_Window* window = SDL_RenderGetWindow(g_renderer);
+    FollowOutputSize();
+    SDL_RenderFlush(g_renderer);  // what the renderer still holds lands before the frame, not over it
+    SDL_Rect area{0, 0, kFrameWidth, kFrameHeight};
+    if (RedrawsChangedAreaOnly()) {
+        area = ChangedArea();
+        if (!SDL_RectEmpty(&area)) SendFrameWithin(area);
+    } else {
+        SendFrame();
+    }
+    SDL_RenderFlush(g_own.textRenderer);
+    if (!SDL_RectEmpty(&area)) SDL_UpdateWindowSurfaceRects(window, &area, 1);
+    CheckWhatIsShown();
+}
+
 void PresentFrame() {
+    if (g_byGame && g_sentDraws == 0) AimOwnFrame(WindowPixels());
+    if (g_aimedAt) {
+        PresentInWindowPixels();
+        return;
+    }
     if (RedrawsChangedAreaOnly()) {
         const SDL_Rect area = ChangedArea();
         if (!SDL_RectEmpty(&area)) {
@@ -635,9 +700,7 @@ void PresentFrame() {
     } else {
         SendFrameToWindow();
     }
-#ifdef QUORRIN_CHECK_HOOKS
-    if (g_shownFrameHook && g_byGame && g_outputW == kFrameWidth && g_outputH == kFrameHeight) CheckShownFrame();
-#endif
+    CheckWhatIsShown();
     SDL_RenderPresent(g_renderer);
 }
 
