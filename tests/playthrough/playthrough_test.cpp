@@ -612,7 +612,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughFromThirtyStarts, ::testing::Range(10
 
 // Both games' prologues, the first lost on the road and the second saved on it, go through from
 // many starts of the generator: the intruder is the first fight a player meets, at the level a new
-// player has, and a lost try is played again from the last save (at most three).
+// player has.
 class PrologueFromOtherStarts : public Playthrough, public ::testing::WithParamInterface<std::uint32_t> {};
 
 TEST_P(PrologueFromOtherStarts, BothGamesProloguesGoThrough) {
@@ -624,6 +624,10 @@ TEST_P(PrologueFromOtherStarts, BothGamesProloguesGoThrough) {
     ASSERT_EQ(prologues.back().name, "prologue");
     const Outcome out = Play(prologues, folder_, 9000, GetParam());
     EXPECT_TRUE(out.done) << "seed " << GetParam() << ": " << out.Report();
+    // Once she has seen which way his slash flies from each of his stands, she is behind him
+    // when it comes: the intruder falls at the first try in both games.
+    for (const ChapterNote& c : out.chapters)
+        for (const FightNote& f : c.fights) EXPECT_EQ(f.tries, 1) << c.name << ": " << f.name;
 }
 INSTANTIATE_TEST_SUITE_P(Seeds, PrologueFromOtherStarts, ::testing::Range(1u, 13u),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });

@@ -57,6 +57,11 @@ constexpr float kRushStep = 24;
 constexpr float kWaitGap = 160;
 constexpr int kStepBackFrames = 2, kBlowsSpell = 130, kAfterBlowsSpell = 24;
 constexpr int kStandingSpell = 190;  // about three seconds of a foe that stands by her, not rushing
+// Getting behind a wind-up: a shot this far from the foe's middle has shown its way; she keeps
+// this far outside the foe's back, where its shot does not start.
+constexpr float kBodyHalf = 16, kShotFlies = 48, kBehindKeep = 4;
+constexpr int kStrokeFrames = 10;  // her blade's stroke after its wind-up
+constexpr int kShotTold = 3;  // sights after it came out in which a shot has flown off
 // Striking from outside: her first stroke reaches a cell beyond her; she swings so that it lands as
 // the foe stands between these two gaps inside that reach, reckoning with her blade's wind-up and
 // the foe's pace (steady within this slack). She learns the wind-up from one swing in the air while
@@ -206,7 +211,7 @@ void ReadField(const std::vector<headless::FanRecord>& fans, std::size_t hud, Si
         if (pastPortrait && i + 1 == fans.size() && hers != 0 && TouchesHer(b, s->her)) {
             s->blowOverHer = Near(b.left, s->her.left) && Near(b.right, s->her.right);
             s->besideHer = true;
-            s->lastBeside = {b, f.texture};
+            s->lastBeside = {b, f.texture, {f.corners[0].u, f.corners[0].v, f.corners[2].u, f.corners[2].v}};
             break;
         }
         if (Near(b.left, kGaugeLeft) && Near(b.top, kGaugeTop)) s->gauge = b.right;
@@ -223,7 +228,8 @@ void ReadField(const std::vector<headless::FanRecord>& fans, std::size_t hud, Si
             continue;
         }
         const bool inView = b.right > 0 && b.left < kWholeScreen.right && b.bottom > 0;
-        if (f.texture != hers && inView) s->foes.push_back({b, f.texture});
+        if (f.texture != hers && inView)
+            s->foes.push_back({b, f.texture, {f.corners[0].u, f.corners[0].v, f.corners[2].u, f.corners[2].v}});
     }
 }
 
@@ -237,6 +243,7 @@ const char* TacticName(Tactic t) {
     case Tactic::kMeetTheRush: return "meet the rush";
     case Tactic::kStrikeFromOutside: return "strike from outside";
     case Tactic::kStrikeInTheAir: return "strike in the air";
+    case Tactic::kBehindTheWindUp: return "get behind the wind-up";
     }
     return "?";
 }
@@ -314,12 +321,20 @@ bool Fighter::GapAhead(bool right, bool turning) const {
     }
 }
 
+float Fighter::TakenSince() const {
+    float walked = 0;
+    for (int f = std::max(0, frame_ - kReactionFrames); f < frame_; ++f)
+        walked += kHerStep * static_cast<float>(taken_[static_cast<std::size_t>(f) % taken_.size()]);
+    return walked;
+}
+
 void Fighter::Walk(bool right) {
     // At a gap's edge she stands (turning, when she must, without stepping over it).
     if (GapAhead(right, facingRight_ != right)) return;
     Press(right ? vk::kRight : vk::kLeft);
     facingRight_ = right;
     stepped_[static_cast<std::size_t>(frame_) % stepped_.size()] = right ? 1 : -1;
+    if (frame_ >= swingEndsAt_) taken_[static_cast<std::size_t>(frame_) % taken_.size()] = right ? 1 : -1;
 }
 
 void Fighter::Keep(Sight sight) {
@@ -333,6 +348,7 @@ void Fighter::Keep(Sight sight) {
 void Fighter::Frame() {
     const std::size_t depth = seen_.size();
     stepped_[static_cast<std::size_t>(frame_) % stepped_.size()] = 0;
+    taken_[static_cast<std::size_t>(frame_) % taken_.size()] = 0;
     Keep(Look());
     const Sight& s = seen_[static_cast<std::size_t>(frame_ + 1) % depth];  // twelve frames ago
     if (s.seen) {
@@ -427,6 +443,10 @@ void Fighter::Fight(const Sight& s) {
     }
     if (!outOfMedicine_ && s.maxHp > 0 && s.hp * 10 < s.maxHp * kHurtTenths && openMenu(Errand::kMedicine)) return;
     sight_ = &s;
+    // Her blow shows a wind-up after the key that began her swing.
+    const int sightFrame = frame_ - kReactionFrames;
+    if (swingWindup_ < 0 && swingStartedAt_ >= 0 && s.blowOverHer && sightFrame >= swingStartedAt_)
+        swingWindup_ = sightFrame - swingStartedAt_;
 
     // Her footing: the lowest her box has stood is the floor.
     floorTop_ = std::max(floorTop_, s.her.top);
@@ -473,6 +493,10 @@ void Fighter::Fight(const Sight& s) {
         }
     }
     if (plan_.tactic == Tactic::kStrikeInTheAir && down) return Press(vk::kC);
+    if (plan_.tactic == Tactic::kBehindTheWindUp) {
+        LearnWindUp(s, *body);
+        if (const int way = WindUpWay(*body)) return GoBehind(s, foe, way);
+    }
     if (plan_.tactic == Tactic::kMeetTheRush) return MeetTheRush(s, foe, right, gap);
     if (plan_.tactic == Tactic::kStrikeFromOutside) return StrikeFromOutside(s, foe, right, gap);
     if (plan_.tactic == Tactic::kStrikeAndBackOff) {
@@ -495,8 +519,68 @@ void Fighter::Fight(const Sight& s) {
         return Walk(right);
     }
     if (strikingSince_ < 0) strikingSince_ = frame_;
+    Strike(s);
+}
+
+void Fighter::Strike(const Sight& s) {
     strikeKey_ = !strikeKey_;
-    if (strikeKey_) Press(s.gauge >= kGaugeFull ? vk::kX : vk::kZ);  // the special once the gauge is full
+    if (!strikeKey_) return;
+    Press(s.gauge >= kGaugeFull ? vk::kX : vk::kZ);  // the special once the gauge is full
+    // A swing begun holds her feet through its wind-up (as she has seen her blow come) and stroke.
+    if (frame_ >= swingEndsAt_) {
+        swingStartedAt_ = frame_;
+        swingEndsAt_ = frame_ + (swingWindup_ >= 0 ? swingWindup_ : kLongestWindup) + kStrokeFrames;
+    }
+}
+
+void Fighter::LearnWindUp(const Sight& s, const Figure& body) {
+    // The figure level with the foe farthest from its middle: a shot that flies, if any.
+    const Figure* shot = nullptr;
+    const auto off = [&](const Figure& f) { return std::fabs(f.box.Centre() - body.box.Centre()); };
+    for (const Figure& f : s.foes)
+        if (&f != &body && f.box.bottom > body.box.top && f.box.top < body.box.bottom && (!shot || off(f) > off(*shot)))
+            shot = &f;
+    // A figure comes out of the foe where none was: the pose before it may be a wind-up. It was
+    // one if the figure flies off in the next sights, quicker than sparks and numbers drift.
+    if (shot && !shotInLastSight_ && launchSince_ < 0 && off(*shot) < kBodyHalf) {
+        launchSince_ = 0;
+        launchPose_ = lastPose_;
+    } else if (launchSince_ >= 0 && ++launchSince_ > kShotTold) {
+        launchSince_ = -1;
+    }
+    if (launchSince_ > 0 && shot && off(*shot) >= kShotFlies) {
+        launchSince_ = -1;
+        const int way = shot->box.Centre() > body.box.Centre() ? 1 : -1;
+        WindUp* known = nullptr;
+        for (int i = 0; i < windUpsKnown_; ++i)
+            if (windUps_[static_cast<std::size_t>(i)].pose == launchPose_) known = &windUps_[static_cast<std::size_t>(i)];
+        if (known)
+            known->way = way;
+        else if (windUpsKnown_ < static_cast<int>(windUps_.size()))
+            windUps_[static_cast<std::size_t>(windUpsKnown_++)] = {launchPose_, way};
+    }
+    shotInLastSight_ = shot != nullptr;
+    lastPose_ = body.cell;
+}
+
+int Fighter::WindUpWay(const Figure& body) const {
+    for (int i = 0; i < windUpsKnown_; ++i)
+        if (windUps_[static_cast<std::size_t>(i)].pose == body.cell) return windUps_[static_cast<std::size_t>(i)].way;
+    return 0;
+}
+
+void Fighter::GoBehind(const Sight& s, const Box& foe, int shotWay) {
+    // Behind is the side the shot flies away from; the foe stands as it winds up, so where she
+    // stands by now is where she was seen and what she has walked since.
+    const float left = s.her.left + TakenSince(), right = left + s.her.Width();
+    const bool behindOnLeft = shotWay > 0;
+    const float gap = behindOnLeft ? foe.left - right : left - foe.right;
+    if (gap < kBehindKeep) return Walk(!behindOnLeft);  // through it and out at its back
+    if (gap > kReach) return Walk(behindOnLeft);
+    // Turned away from it, she turns with a step its way, or a step off first where that would
+    // take her into it.
+    if (facingRight_ != behindOnLeft) return Walk(gap >= kBehindKeep + kHerStep ? behindOnLeft : !behindOnLeft);
+    Strike(s);
 }
 
 void Fighter::Seek() {

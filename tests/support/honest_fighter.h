@@ -26,6 +26,9 @@ enum class Tactic {
                          // walks through it (its body does not hurt) to its open side
     kStrikeInTheAir,     // hops again each time she lands, and closes in and strikes while she is
                          // off the ground, over what the foe sweeps along it
+    kBehindTheWindUp,    // closes in and strikes; learns the pose the foe holds before it lets a
+                         // shot fly and which way that flies, and at that pose goes round to the
+                         // foe's back and strikes it there
 };
 const char* TacticName(Tactic t);
 
@@ -36,10 +39,18 @@ struct Box {
     float Width() const { return right - left; }
 };
 
-// A figure of the field: its box and the picture sheet it is drawn from.
+// Where on its sheet a figure's picture is taken from (the texture coordinates of two opposite
+// corners, in drawing order, so a picture shown mirrored is another pose).
+struct Cell {
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    bool operator==(const Cell&) const = default;
+};
+
+// A figure of the field: its box, the picture sheet it is drawn from and the cell of it.
 struct Figure {
     Box box;
     GfxTexture sheet = 0;
+    Cell cell;
 };
 
 // What one shown frame told her.
@@ -103,6 +114,10 @@ private:
     void Walk(bool right);
     // How far she has walked since the sight she acts on (right positive), by her own keys.
     float WalkedSince() const;
+    // The same, leaving out the steps her swings held her from.
+    float TakenSince() const;
+    // Her blade's key, afresh every other frame: the special once the gauge is full.
+    void Strike(const Sight& s);
     // The step that way would take her over open ground: a gap in the drawn ground she would
     // fall into. Only where the ground she stands on is drawn.
     bool GapAhead(bool right, bool turning) const;
@@ -119,6 +134,12 @@ private:
     // Giving way from a foe on that side in half the frames she remembers, and the ground
     // stands still: a wall at her back.
     bool PinnedGivingWay(bool right) const;
+    // Learns the foe's pose before a shot and the shot's way, from the sight she acts on.
+    void LearnWindUp(const Sight& s, const Figure& body);
+    // The way the shot that the body's pose winds up flies (1 right, -1 left), or 0.
+    int WindUpWay(const Figure& body) const;
+    // The keys for going round to the foe's back, away from its shot's way, and striking it there.
+    void GoBehind(const Sight& s, const Box& foe, int shotWay);
 
     Plan plan_;
     std::array<Sight, kReactionFrames + 1> seen_{};
@@ -164,6 +185,20 @@ private:
     Figure wideFoe_;           // the wide foe as she last saw it
     bool wideFoeSeen_ = false;
     int passingSide_ = 0;  // walking through the foe to its side: -1 its left, 1 its right
+    // The poses the foe holds before it lets a shot fly, and the ways the shots flew.
+    struct WindUp {
+        Cell pose;
+        int way = 0;
+    };
+    std::array<WindUp, 4> windUps_{};
+    int windUpsKnown_ = 0;
+    Cell lastPose_;              // the foe's pose in the sight before the one she acts on
+    bool shotInLastSight_ = false;
+    std::array<int, kReactionFrames + 1> taken_{};  // her steps that her swings let her take
+    int swingStartedAt_ = -1, swingEndsAt_ = 0;
+    int swingWindup_ = -1;  // frames from her key to her blow, as she has seen it
+    int launchSince_ = -1;       // sights since a figure came out of the foe; -1 for none
+    Cell launchPose_;            // the pose held before it
 };
 
 }  // namespace honest

@@ -128,8 +128,9 @@ constexpr honest::Tactic kStrikeAndBackOff = honest::Tactic::kStrikeAndBackOff;
 constexpr honest::Tactic kMeetTheRush = honest::Tactic::kMeetTheRush;
 constexpr honest::Tactic kStrikeFromOutside = honest::Tactic::kStrikeFromOutside;
 constexpr honest::Tactic kStrikeInTheAir = honest::Tactic::kStrikeInTheAir;
+constexpr honest::Tactic kBehindTheWindUp = honest::Tactic::kBehindTheWindUp;
 constexpr StoryPlan kHonestFights[] = {
-    {0, {kCloseIn, kInHand}},                                 // the intruder, in the prologue
+    {0, {kBehindTheWindUp, kInHand}},                         // the intruder, behind him as he stands to slash
     {1, {kCloseIn, kInHand}},                                 // 鬼灯 at the fire
     {3, {kJumpWhatFlies, kInHand}},                           // 斑 at the captives, over his shots and dash
     {5, {kMeetTheRush, kInHand}},                             // 刃鮫 on the deck, met in his rush
