@@ -16,7 +16,6 @@
 #include "state/tile_layers.h"
 #include "story/events/assault_steps.h"
 #include "story/events/walk_frames.h"
-#include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
@@ -380,28 +379,34 @@ void RunReturnStep(PlatformWindow* window, std::int32_t& step) {
     }
 }
 
-}  // namespace
-
-void StoryEvent21(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kTwins];
-    RunTwinsStep(window, step);
+// The twins where they stand, placed by the fight itself while it lasts.
+void TwinsFigures(PlatformWindow* window, std::int32_t step) {
     if (step != kFight) {
         PlaceBossBody(Twins().gunnerBody, Twins().gunnerX, Twins().gunnerY);
         PlaceBossBody(Twins().brawlerBody, Twins().brawlerX, Twins().brawlerY);
     }
     DrawBoss16(window);
-    AdvanceStrict(step);
 }
 
-void StoryEvent22(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kReturn];
-    RunReturnStep(window, step);
+// The retainer until he has left, placed as the island's props place him.
+void RetainerFigure(PlatformWindow* window, std::int32_t step) {
     if (step <= kRetainerLeaves) {
         PlaceActor(kRetainerActor);  // as the island's props place it
         DrawSprite(window, g_EventActorTexture2, IslandActorQuad(kRetainerActor));
     }
-    AdvanceStrict(step);
 }
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kTwins, RunTwinsStep, TwinsFigures, EventAdvance::kStrict},
+    {kReturn, RunReturnStep, RetainerFigure, EventAdvance::kStrict},
+};
+
+}  // namespace
+
+void StoryEvent21(PlatformWindow* window) { RunEventOf(window, kRuns, kTwins); }
+
+void StoryEvent22(PlatformWindow* window) { RunEventOf(window, kRuns, kReturn); }
+
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(kStoryPart, g_BossMaxHp2);

@@ -15,7 +15,6 @@
 #include "state/tile_layers.h"
 #include "story/events/later_steps.h"
 #include "story/events/walk_frames.h"
-#include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
@@ -223,31 +222,31 @@ void RunMarsh(W w, std::int32_t& step) {
     }
 }
 
+void SwordFigures(PlatformWindow* window, std::int32_t) {
+    PlaceFigure(Swordsman().body, Swordsman().worldX, Swordsman().worldY);
+    DrawSprite(window, Swordsman().texture, Swordsman().body);
+    UpdateHeroineGravity();
+}
+
+void MarshFigures(PlatformWindow* window, std::int32_t) {
+    if (g_EventActive != 0) {
+        PlaceFigure(Keeper().body, Keeper().worldX, Keeper().worldY);
+        DrawBoss04(Keeper(), window);
+        UpdateHeroineGravity();
+    }
+}
+
 // The events of the file: each one's steps, the figures drawn over them and how its lines move on.
 constexpr EventRun kRuns[] = {
     {kHall, RunHall, HallFigures, EventAdvance::kLoose},
+    {kSword, RunSword, SwordFigures, EventAdvance::kLoose},
+    {kMarsh, RunMarsh, MarshFigures, EventAdvance::kLoose},
 };
 
 }  // namespace
 
 void StoryEvent48(PlatformWindow* window) { RunEventOf(window, kRuns, kHall); }
 
-void StoryEvent49(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kSword];
-    RunSword(window, step);
-    PlaceFigure(Swordsman().body, Swordsman().worldX, Swordsman().worldY);
-    DrawSprite(window, Swordsman().texture, Swordsman().body);
-    UpdateHeroineGravity();
-    AdvanceLoose(step);
-}
+void StoryEvent49(PlatformWindow* window) { RunEventOf(window, kRuns, kSword); }
 
-void StoryEvent50(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kMarsh];
-    RunMarsh(window, step);
-    if (g_EventActive != 0) {
-        PlaceFigure(Keeper().body, Keeper().worldX, Keeper().worldY);
-        DrawBoss04(Keeper(), window);
-        UpdateHeroineGravity();
-    }
-    AdvanceLoose(step);
-}
+void StoryEvent50(PlatformWindow* window) { RunEventOf(window, kRuns, kMarsh); }

@@ -21,7 +21,6 @@
 #include "story/events/figure_stride.h"
 #include "story/events/later_steps.h"
 #include "story/events/walk_frames.h"
-#include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/heroine_cells.h"
@@ -173,7 +172,9 @@ constexpr EventLine kPostTownLines[] = {
     {7, 1, 25}, {8, 1, 40}, {9, 1, 25}, {10, 1, 40}, {11, 1, 25},
 };
 
-void PostTownFigures(W w) {
+void RunPostTown(W w, std::int32_t& step) { RunVignette(w, kPostTown, kPostTownLines, step); }
+
+void PostTownFigures(W w, std::int32_t) {
     PlaceFigure(g_BossRec08.body, g_BossRec08.worldX, g_BossRec08.worldY);
     DrawBoss08(g_BossRec08, w);
     PlaceFigure(g_BossRec06.body, g_BossRec06.worldX, g_BossRec06.worldY);
@@ -224,7 +225,7 @@ void RunHamlet(W w, std::int32_t& step) {
         RunVignette(w, kHamlet, kHamletLines, step);
 }
 
-void HamletFigures(W w) {
+void HamletFigures(W w, std::int32_t) {
     PlaceFigure(g_BossRec20.body, g_BossRec20.worldX, g_BossRec20.worldY);
     DrawBoss20(g_BossRec20, w);
     PlaceFigure(g_BossRec04.body, g_BossRec04.worldX, g_BossRec04.worldY);
@@ -238,7 +239,9 @@ constexpr EventLine kTowerLines[] = {
     {1, 0, 56}, {2, 1, 0}, {3, 0, 56}, {4, 1, 0}, {5, 0, 56}, {6, 1, 0}, {7, 0, 56},
 };
 
-void TowerFigures(W w) {
+void RunTower(W w, std::int32_t& step) { RunVignette(w, kTower, kTowerLines, step); }
+
+void TowerFigures(W w, std::int32_t) {
     PlaceFigure(g_BossRec10.body, g_BossRec10.worldX, g_BossRec10.worldY);
     DrawBoss10(g_BossRec10, w);
     PlaceFigure(g_BossRec03.body, g_BossRec03.worldX, g_BossRec03.worldY);
@@ -334,6 +337,9 @@ void HomeFigures(W w, std::int32_t step) {
 // The events of the file: each one's steps, the figures drawn over them and how its lines move on.
 constexpr EventRun kRuns[] = {
     {kWaking, RunWaking, WakingFigures, EventAdvance::kLoose},
+    {kPostTown.event, RunPostTown, PostTownFigures, EventAdvance::kLoose},
+    {kHamlet.event, RunHamlet, HamletFigures, EventAdvance::kLoose},
+    {kTower.event, RunTower, TowerFigures, EventAdvance::kLoose},
     {kHome, RunHome, HomeFigures, EventAdvance::kLoose},
 };
 
@@ -341,25 +347,10 @@ constexpr EventRun kRuns[] = {
 
 void StoryEvent65(PlatformWindow* window) { RunEventOf(window, kRuns, kWaking); }
 
-void StoryEvent66(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kPostTown.event];
-    RunVignette(window, kPostTown, kPostTownLines, step);
-    PostTownFigures(window);
-    AdvanceLoose(step);
-}
+void StoryEvent66(PlatformWindow* window) { RunEventOf(window, kRuns, kPostTown.event); }
 
-void StoryEvent67(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kHamlet.event];
-    RunHamlet(window, step);
-    HamletFigures(window);
-    AdvanceLoose(step);
-}
+void StoryEvent67(PlatformWindow* window) { RunEventOf(window, kRuns, kHamlet.event); }
 
-void StoryEvent68(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kTower.event];
-    RunVignette(window, kTower, kTowerLines, step);
-    TowerFigures(window);
-    AdvanceLoose(step);
-}
+void StoryEvent68(PlatformWindow* window) { RunEventOf(window, kRuns, kTower.event); }
 
 void StoryEvent69(PlatformWindow* window) { RunEventOf(window, kRuns, kHome); }
