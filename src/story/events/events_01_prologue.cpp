@@ -236,7 +236,7 @@ void WalkToCentre(std::int32_t& step) {
         return;
     }
     const float stride = StrideScrollToward(kCentreScroll, kCentreWalk);
-    WalkEarlyHeroine(stride > 0 ? kFacingLeft : kFacingRight, 0.125f);
+    WalkEarlyHeroine(stride > 0 ? kFacingLeft : kFacingRight, pose::kFortressStandingRight.v0);  // her fortress row
 }
 
 // The retainer's walk: two strides of his sheet's first row, seven ticks a frame.

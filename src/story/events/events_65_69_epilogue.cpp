@@ -30,7 +30,6 @@
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetColumns kSorcererLeftColumns{0.499f, 0.375f};
 constexpr SheetCell kCompanionStanding = FigureCell(0, 0);
 
 using W = PlatformWindow*;
@@ -191,19 +190,17 @@ constexpr int kLoreKeeperLeaves = 10, kRivalLeaves = 11;
 constexpr float kGoneLeftOf = -32;
 constexpr float kLoreKeeperSpeed = 4, kRivalSpeed = 2;
 constexpr std::int32_t kLoreKeeperFrameTicks = 5;
-constexpr float kLoreKeeperV0 = 0.375f, kLoreKeeperV1 = 0.5f;
-constexpr float kRivalV0 = 0.5f, kRivalV1 = 0.625f;
+constexpr int kLoreKeeperWalkRow = 3, kRivalWalkRow = 4;
 
 void LoreKeeperLeaves(std::int32_t& step) {
     BossRecord& r = g_BossRec04;
     g_AdvanceLock = 1;
     r.worldX -= kLoreKeeperSpeed;
-    // clang-format off
-    WalkFrames(r.body, r.animCounter,
-               {{0.124f, 0, kLoreKeeperV0, kLoreKeeperV1}, {0.249f, 0.125f, kLoreKeeperV0, kLoreKeeperV1},
-                {0.374f, 0.25f, kLoreKeeperV0, kLoreKeeperV1}},
-               kLoreKeeperFrameTicks);
-    // clang-format on
+    WalkFrames(
+        r.body, r.animCounter,
+        {FigureCell(0, kLoreKeeperWalkRow, CellMirror::kInset), FigureCell(1, kLoreKeeperWalkRow, CellMirror::kInset),
+         FigureCell(2, kLoreKeeperWalkRow, CellMirror::kInset)},
+        kLoreKeeperFrameTicks);
     if (RightEdgeLeftOf(r.body, kGoneLeftOf)) step += 1;  // the key stays locked
 }
 
@@ -211,8 +208,8 @@ void RivalLeaves(W w, std::int32_t& step) {
     BossRecord& r = g_BossRec20;
     ShowLine(w, kHamlet.event, kRivalLeaves, 0, 38);
     r.worldX -= kRivalSpeed;
-    WalkActor(r.body, r.animCounter, {0.124f, 0, kRivalV0, kRivalV1}, {0.249f, 0.125f, kRivalV0, kRivalV1},
-              {0.374f, 0.25f, kRivalV0, kRivalV1});
+    WalkActor(r.body, r.animCounter, FigureCell(0, kRivalWalkRow, CellMirror::kInset),
+              FigureCell(1, kRivalWalkRow, CellMirror::kInset), FigureCell(2, kRivalWalkRow, CellMirror::kInset));
     if (RightEdgeLeftOf(r.body, kGoneLeftOf)) step += 1;
 }
 
@@ -262,8 +259,9 @@ constexpr float kHeroineScreenX = 300;
 constexpr float kCompanionSpeed = 2, kSorcererSpeed = 2;
 constexpr float kCompanionGap = 32;         // 小夜 stops this far left of her
 constexpr float kSorcererStopsRight = 576;  // 蒼月's right edge comes in this far
-constexpr FigureWalk kCompanionWalk{{0, 0.125f, 0.25f}, 0, 0.125f};
-constexpr float kSorcererV0 = 0.875f, kSorcererV1 = 1;  // his sheet's last row: the mask put away
+constexpr FigureWalk kCompanionWalk{{0, 1, 2}, 0};
+constexpr int kSorcererWalkRow = 7;  // his sheet's last row: the mask put away
+constexpr SheetCell kSorcererStandingLeft = FigureCell(3, kSorcererWalkRow, CellMirror::kInset);
 
 void WalkHome(std::int32_t& step) {
     if (WalkingRightTo(kHomeWalkTo)) return;
@@ -290,14 +288,14 @@ void SorcererComes(std::int32_t& step) {
     Boss15Record& r = g_BossRec15;
     g_AdvanceLock = 1;
     if (BoxRight(r.body) <= kSorcererStopsRight) {
-        Pose(r.body, OnRow(kSorcererLeftColumns, kSorcererV0, kSorcererV1));
+        Pose(r.body, kSorcererStandingLeft);
         g_AdvanceLock = 0;
         step += 1;
         return;
     }
     r.worldX -= kSorcererSpeed;
-    WalkActor(r.body, r.animCounter, {0.499f, 0.375f, kSorcererV0, kSorcererV1},
-              {0.624f, 0.5f, kSorcererV0, kSorcererV1}, {0.749f, 0.625f, kSorcererV0, kSorcererV1});
+    WalkActor(r.body, r.animCounter, FigureCell(3, kSorcererWalkRow, CellMirror::kInset),
+              FigureCell(4, kSorcererWalkRow, CellMirror::kInset), FigureCell(5, kSorcererWalkRow, CellMirror::kInset));
 }
 
 // The last scene is over: the music stops and the ending begins.
