@@ -44,8 +44,8 @@ float HerRight() { return BoxRight(g_HeroineSprite); }
 // each cell faces the way its name says as drawn.
 constexpr SheetCell kGunnerStanding{0, 0.125f, 0, 0.125f};
 constexpr SheetCell kGunnerStrideRight[2] = {{0.125f, 0.25f, 0, 0.125f}, {0.25f, 0.375f, 0, 0.125f}};
-constexpr SheetCell kGunnerStrideLeft[3] = {
-    {0.124f, 0, 0, 0.125f}, {0.249f, 0.125f, 0, 0.125f}, {0.374f, 0.25f, 0, 0.125f}};
+constexpr SheetCell kGunnerStrideLeft[3] = {FigureCell(0, 0, CellMirror::kInset), FigureCell(1, 0, CellMirror::kInset),
+                                            FigureCell(2, 0, CellMirror::kInset)};
 constexpr SheetCell kGunnerAimRight{0.375f, 0.5f, 0, 0.125f}, kGunnerAimLeft{0.499f, 0.375f, 0, 0.125f};
 constexpr SheetCell kGunnerStunned{0.749f, 0.625f, 0, 0.125f};
 constexpr SheetCell kShot{0.875f, 1, 0, 0.125f};

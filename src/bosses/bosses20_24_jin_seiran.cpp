@@ -45,6 +45,7 @@ constexpr CellSpan kSetUpOrb = OneCell(2, 2);
 constexpr int kComboPoseRow = 0;
 constexpr CellSpan kBoss20TeleportPose = OneCell(2, 0);
 constexpr CellSpan kBoss20Flash = OneCell(0, 6);
+// Off the grid as the sheet has it: the cell beside the flash and a sliver of the flash's own.
 constexpr SheetCell kBoss20FlashBeside{0.124f, 0.25f, 0.75f, 0.875f};
 constexpr CellSpan kBoss20OrbPose = OneCell(6, 0);
 constexpr CellSpan kBoss24ReleasePose = OneCell(3, 0);

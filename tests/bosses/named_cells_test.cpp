@@ -2,7 +2,9 @@
 // pictures by the named cells of their sheets: `SetBossCells(r.attackBox, 3, 1, 4, 1, m)` or
 // `SetSpriteUV(r.body, 0.124f, 0, 0, 0.125f)` says nothing of the frame it shows, `kBoss03DashTrail` or
 // `kBoss05WalkLeft` does. A cell computed from a stage table or a choice keeps its computation, with its constant
-// parts named.
+// parts named. A cell's fractions stand only where a named cell is defined (a sheet's own table of cells); a
+// walk's frames, a table's rows and a call's arguments give column and row through the grid routine
+// (`FigureCell(1, kRow)`) or a named cell.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,13 +25,25 @@ using testing_support::Listed;
 // braces; the indexes of a named table and the numbers a computation adds do not count. A map's
 // actor is given its cell and then its place: only the cell counts. The attack tables' rows give
 // column and row as `Cell(col, row)` and are not picture calls.
+// Besides, a cell written out in braces with a fraction among its columns (`{0.124f, 0, kRow, kRowEnd}`) on any
+// line but a named constant's definition: a walk's frames, a row of a table, the next line of a call.
+bool RawCellInBraces(const std::string& code) {
+    static const std::regex cell(R"(\{\s*(\d*\.?\d+f?)\s*,\s*(\d*\.?\d+f?)\s*,[^{},]*,[^{},]*\})");
+    static const std::regex definition(R"(^\s*(static\s+)?constexpr\s[^=({]*\bk[A-Z]\w*)");
+    if (std::regex_search(code, definition)) return false;
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), cell); it != std::sregex_iterator(); ++it)
+        if (((*it)[1].str() + (*it)[2].str()).find('.') != std::string::npos) return true;
+    return false;
+}
+
 std::vector<std::string> RawCells(const std::string& file, const std::string& text) {
     static const std::regex call(
-        R"(\b(?:(?:SetBossCells?|SetSpriteUV4?|Cell(?=\(\s*[A-Za-z_])|\w*Pose|\w*Picture|\w*Columns?)\([^,]*,(.*)|Actor\(\w+,([^,]*)))");
+        R"(\b(?:(?:SetBossCells?|SetSpriteUV4?|Cell(?=\(\s*[A-Za-z_])|\w*Pose|\w*Picture|\w*Columns?|Walk\w*Heroine\w*)\([^,]*,(.*)|Actor\(\w+,([^,]*)))");
     static const std::regex bareNumber(R"((^|[,?:({])\s*\d)");
     static const std::regex index(R"(\[[^\[\]]*\])");
     return LinesWhere(file, text, [](const std::string& line) {
         const std::string code = CodeOf(line);
+        if (RawCellInBraces(code)) return true;
         std::smatch m;
         if (!std::regex_search(code, m, call)) return false;
         const std::string cells = std::regex_replace(m[m[1].matched ? 1 : 2].str(), index, "[]");
@@ -75,6 +89,24 @@ TEST(NamedBossCells, TheCheckFindsARawCell) {
         {"        SetPose(kBlinkRight);\n", false},
         {"    SetSpriteUV(g_MusicRoomListQuad, 0, 1, kBand * entry, kBand * (entry + 1));\n", true},
         {"    Pose(g_MusicRoomListQuad, OnRow(kWholeWidth, kBand * entry, kBand * (entry + 1)));\n", false},
+        // A walk's frames: in the call, on its next lines, as rows of a table of frames, and her row given bare.
+        {"        WalkActor(r.body, r.animCounter, {0.124f, 0, kRow0, kRow0End},\n", true},
+        {"                  {0.249f, 0.125f, kRow0, kRow0End}, {0.374f, 0.25f, kRow0, kRow0End});\n", true},
+        {"    WalkFrames(r.body, r.animCounter, {{0, 0.125f, v0, v1}, {0.125f, 0.25f, v0, v1}}, 10);\n", true},
+        {"    {4, {0.0f, 0.125f, kLaterTop, kLaterBottom}},\n", true},
+        {"    WalkHeroineFrames(Sayo(), kFacingRight, 0.25f, 0.375f);\n", true},
+        {"    WalkEarlyHeroine(stride > 0 ? kFacingLeft : kFacingRight, 0.125f);\n", true},
+        {"    {0.124f, 0, 0, 0.125f}, {0.249f, 0.125f, 0, 0.125f}};\n", true},
+        {"        WalkActor(r.body, r.animCounter, FigureCell(0, kRow), FigureCell(1, kRow), FigureCell(2, kRow));\n",
+         false},
+        {"    {4, HeroineSheetCell(0, kLaterRow, kLeft)},\n", false},
+        {"    WalkHeroineFrames(her, kFacingLeft, kLaterTop, kLaterBottom);\n", false},
+        {"    WalkEarlyHeroine(kFacingLeft);\n", false},
+        // The sheet's own table of named cells, and tables whose rows are not cells.
+        {"constexpr SheetCell kGunnerStanding{0, 0.125f, 0, 0.125f};\n", false},
+        {"constexpr SheetCell kBoss05WalkLeft[2] = {{0.124f, 0, 0, 0.125f}, {0.249f, 0.125f, 0, 0.125f}};\n", false},
+        {"    {1, 2, 10, true}, {2, 2, 8},   {3, 2, 10},\n", false},
+        {"constexpr FigureWalk kCompanionWalk{{0, 1, 2}, 0};\n", false},
     };
     testing_support::ExpectFinds(RawCells, cases);
 }

@@ -26,6 +26,9 @@ using testing_support::RecordedCalls;
 
 namespace {
 
+using testing_support::EffectPlayCall;
+using testing_support::SoundLoadCall;
+
 std::vector<std::string> ErrorTexts() {
     std::vector<std::string> out;
     for (const auto& d : headless::Dialogs()) {
@@ -72,15 +75,15 @@ TEST(SoundStartUp, LoadsTheEffectsThenTheTitleTuneInOrder) {
     LoadSoundEffects(nullptr);
     FileSetRoot(".");
     const std::vector<std::string> expected = {
-        "SoundLoad slot=1 " + std::string(kEffectSlash) + " effect",
-        "SoundLoad slot=6 " + std::string(kEffectHit) + " effect",
-        "SoundLoad slot=7 " + std::string(kEffectSlash) + " effect shared",
-        "SoundLoad slot=11 " + std::string(kEffectAdvance) + " effect",
-        "SoundLoad slot=21 " + std::string(kEffectHeavySlash) + " effect",
-        "SoundLoad slot=22 " + std::string(kEffectSwing) + " effect",
-        "SoundLoad slot=23 " + std::string(kEffectSlash) + " effect shared",
-        "SoundLoad slot=26 " + std::string(kEffectExplosion) + " effect",
-        "SoundLoad slot=31 " + std::string(kMusicTitle) + " music",
+        SoundLoadCall(kSoundSlotSlash) + std::string(kEffectSlash) + " effect",
+        SoundLoadCall(kSoundSlotHit) + std::string(kEffectHit) + " effect",
+        SoundLoadCall(kSoundSlotSwordsmanSwing) + std::string(kEffectSlash) + " effect shared",
+        SoundLoadCall(kSoundSlotAdvance) + std::string(kEffectAdvance) + " effect",
+        SoundLoadCall(kSoundSlotHeavyBlade) + std::string(kEffectHeavySlash) + " effect",
+        SoundLoadCall(kSoundSlotSwing) + std::string(kEffectSwing) + " effect",
+        SoundLoadCall(kSoundSlotBossBlade) + std::string(kEffectSlash) + " effect shared",
+        SoundLoadCall(kSoundSlotBlast) + std::string(kEffectExplosion) + " effect",
+        SoundLoadCall(kSoundSlotTitleTune) + std::string(kMusicTitle) + " music",
     };
     EXPECT_EQ(RecordedCalls("SoundLoad "), expected);
     EXPECT_TRUE(ErrorTexts().empty());
@@ -146,7 +149,7 @@ TEST(SoundStartUp, AMissingEffectFileShowsTheLoadErrorAndEndsTheProgram) {
     FileSetRoot(".");
     EXPECT_EQ(code, 1);
     EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"MIDIファイルのロードに失敗"}) << "one box, not one per file";
-    EXPECT_TRUE(RecordedCalls("SoundLoad slot=6").empty()) << "after the error the loads do nothing";
+    EXPECT_TRUE(RecordedCalls(SoundLoadCall(kSoundSlotHit)).empty()) << "after the error the loads do nothing";
     EXPECT_EQ(headless::FramesStarted(), 0);
 }
 
@@ -176,7 +179,7 @@ TEST_F(SoundSlots, EffectsOverlapAndStopSoundStopsEveryInstance) {
     PlayEffect(kSoundSlotBlast, g_SoundPath);
     EXPECT_EQ(Playing(), (std::vector<std::string>{"tune tune1.mid slot 0", "effect hit.wav slot 6",
                                                    "effect hit.wav slot 6", "effect blast.wav slot 26"}));
-    auto paths = RecordedCalls("SoundPlay secondary slot=6");
+    auto paths = RecordedCalls(EffectPlayCall(kSoundSlotHit));
     ASSERT_EQ(paths.size(), 2u);
     EXPECT_NE(paths[0], paths[1]) << "each instance is played on the path it was given";
     StopSound(kSoundSlotHit);

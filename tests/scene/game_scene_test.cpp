@@ -25,11 +25,14 @@
 #include "story/overlays/inn.h"
 #include "story/overlays/shop.h"
 #include "story/overlays/signboard.h"
+#include "support/call_record.h"
 #include "support/field_scene.h"
 
 namespace {
 
 using testing_support::FieldScene;
+using testing_support::SoundDropCall;
+using testing_support::SoundLoadCall;
 
 FieldStart Map4(std::initializer_list<int> flags = {kFlagPrologueDone, kFlagAwakeInTheDark}) {
     FieldStart s;
@@ -175,12 +178,12 @@ TEST_F(FieldScene, TheMusicRuleLoadsAndStartsATuneOnlyWhenSlotZeroHoldsAnother) 
     g_BgmId = 5;
     headless::ClearCalls();
     ApplyMusicRule(5, kMusicWilds);
-    EXPECT_EQ(CallsStartingWith("SoundLoad slot=0"), 0) << "the same tune plays on";
+    EXPECT_EQ(CallsStartingWith(SoundLoadCall(kSoundSlotTune)), 0) << "the same tune plays on";
 
     g_BgmId = 3;
     ApplyMusicRule(5, kMusicEvent);
-    EXPECT_EQ(CallsStartingWith("SoundDrop slot=0"), 1);
-    EXPECT_EQ(CallsStartingWith("SoundLoad slot=0"), 1);
+    EXPECT_EQ(CallsStartingWith(SoundDropCall(kSoundSlotTune)), 1);
+    EXPECT_EQ(CallsStartingWith(SoundLoadCall(kSoundSlotTune)), 1);
     EXPECT_TRUE(PrimaryPlays(kMusicEvent));
     EXPECT_EQ(g_BgmId, 5);
 
@@ -201,7 +204,7 @@ TEST_P(Map4Tune, Map4ReloadsItsTuneAtEverySetUpAndPlaysItOnlyOnceTheStoryBegins)
     headless::ClearCalls();
     g_GameFrameNo = 4;
     Tick();
-    EXPECT_EQ(CallsStartingWith("SoundLoad slot=0"), 1) << "no comparison with the tune held";
+    EXPECT_EQ(CallsStartingWith(SoundLoadCall(kSoundSlotTune)), 1) << "no comparison with the tune held";
     EXPECT_EQ(g_BgmId, begun ? 0 : 7);
 }
 

@@ -25,6 +25,7 @@
 namespace {
 
 using testing_support::FieldScene;
+using testing_support::SoundLoadCall;
 
 // The story events that take the first tick of a map are over: the prologue, her waking on the
 // village road, on the open fields, the night of the fire and by the road to the sandbar village.
@@ -495,7 +496,7 @@ TEST_F(MapRows, InnsChargeTheirOwnPrice) {
 // The caves' tune and the deep forest's are two tunes with two numbers: crossing from one region
 // to the other changes the tune, moving within a region lets it play on.
 TEST_F(MapRows, TheCavesAndTheDeepForestKeepTheirOwnTunes) {
-    const auto loads = [](const char* file) { return CallsStartingWith("SoundLoad slot=0 ", file); };
+    const auto loads = [](const char* file) { return CallsStartingWith(SoundLoadCall(kSoundSlotTune), file); };
     Enter(StartAt(58, {}, -3668, 320));
     EXPECT_EQ(g_BgmId, kTuneCaverns.id);
     g_GameFrameNo = 62;

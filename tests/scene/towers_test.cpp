@@ -29,6 +29,7 @@
 namespace {
 
 using testing_support::FieldScene;
+using testing_support::SoundLoadCall;
 
 class Towers : public FieldScene {
 protected:
@@ -279,7 +280,7 @@ TEST_F(Towers, TheHallDrawsItsOwnFadeEveryTick) {
 
 // Until the castle falls, the outer works' march starts again at every change of map among them.
 TEST_F(Towers, TheOuterWorksRestartTheirMarchAtEveryMapUntilTheCastleFalls) {
-    const auto loads = [](const char* file) { return CallsStartingWith("SoundLoad slot=0 ", file); };
+    const auto loads = [](const char* file) { return CallsStartingWith(SoundLoadCall(kSoundSlotTune), file); };
     EnterAt(112, {}, -7340, 320);
     const auto first = loads(kMusicEvent);
     EXPECT_GE(first, 1);

@@ -21,6 +21,8 @@ using testing_support::InOrder;
 
 namespace {
 
+using testing_support::SoundDropCall;
+
 // Runs the program and returns the clock reading at the start of every frame.
 std::vector<std::uint32_t> FrameTimes(int* exitCode = nullptr) {
     std::vector<std::uint32_t> times;
@@ -123,8 +125,8 @@ TEST(Shutdown, EscapeClosesTheWindowAndShutsDownInOrder) {
     auto calls = CallsFrom("WindowDestroy");
     // Graphics, then the sound slots, the sound system, input and the ending song.
     EXPECT_TRUE(InOrder(calls, {"WindowDestroy", "GfxReleaseDevice", "FontRelease", "SoundStopAll",
-                                "SoundDrop slot=31 " + std::string(kMusicTitle) + " music", "SoundShutdown",
-                                "MediaStop", "WindowSystemStop"}));
+                                SoundDropCall(kSoundSlotTitleTune) + std::string(kMusicTitle) + " music",
+                                "SoundShutdown", "MediaStop", "WindowSystemStop"}));
     EXPECT_EQ(calls.back(), "WindowSystemStop");
 }
 

@@ -64,9 +64,12 @@ const NamedList& SoundSlots() {
         std::regex(
             R"(constexpr (int|std::int32_t) (kSound(?!Slots )\w+|k\w*SoundSlot|k\w*(Strike|Hit|Swing|Struck|Lunge)Sound) = \d)"),
         // A slot played, loaded or counted by a number or a constant of another name than the list's
-        // (a variable, lower case, may hold one; a helper's parameter is of the list's type).
-        std::regex(R"(\b(PlayEffect|PlayMusic|StopSound|LoadSoundSegment|EffectsPlayed|EffectsStarted|Started)\()"
-                   R"((?!kSoundSlot|SoundSlot |[a-jl-z]|k[^A-Z]))")};
+        // (a variable, lower case, may hold one; a helper's parameter is of the list's type), or its
+        // number written out in a recorded call a test looks for ("SoundPlay secondary slot=26 ").
+        std::regex(
+            R"(\b(PlayEffect|PlayMusic|StopSound|LoadSoundSegment|EffectsPlayed|EffectsStarted|Started|)"
+            R"(SoundLoadCall|SoundDropCall|TunePlayCall|EffectPlayCall)\((?!kSoundSlot|SoundSlot |[a-jl-z]|k[^A-Z]))"
+            R"(|"[^"]*\bslot=\d)")};
     return list;
 }
 const NamedList& DataFiles() {
@@ -155,6 +158,13 @@ TEST(NamedLists, TheCheckFindsAWeaponAScratchSlotASoundSlotOrADataFileByNumber) 
         {SoundSlots(), "    EXPECT_EQ(EffectsPlayed(21), 7) << left;\n", true},
         {SoundSlots(), "    EXPECT_EQ(Started(7), sounds + 1);\n", true},
         {SoundSlots(), "    EXPECT_EQ(EffectsPlayed(kSoundSlotHeavyBlade), 7) << left;\n", false},
+        {SoundSlots(), "    EXPECT_EQ(CallsStartingWith(\"SoundPlay secondary slot=26 \"), 10);\n", true},
+        {SoundSlots(), "    EXPECT_TRUE(RecordedCalls(\"SoundLoad slot=6\").empty());\n", true},
+        {SoundSlots(), "        \"SoundLoad slot=1 \" + std::string(kEffectSlash) + \" effect\",\n", true},
+        {SoundSlots(), "    EXPECT_EQ(CallsStartingWith(EffectPlayCall(SoundSlot(26))), 10);\n", true},
+        {SoundSlots(), "    EXPECT_EQ(CallsStartingWith(EffectPlayCall(kSoundSlotBlast)), 10);\n", false},
+        {SoundSlots(), "        SoundLoadCall(kSoundSlotSlash) + std::string(kEffectSlash) + \" effect\",\n", false},
+        {SoundSlots(), "    if (std::sscanf(c.c_str(), \"SoundPlay secondary slot=%d\", &slot) == 1) {\n", false},
         {DataFiles(), "    LoadTexture(window, &g_PlateTexture, \"DATA/G02.html\");\n", true},
         {DataFiles(), "constexpr const char* kFightTune = \"DATA/A10.html\";\n", true},
         {DataFiles(), "constexpr const char* kNewTune = \"DATA/G51.html\";\n", true},

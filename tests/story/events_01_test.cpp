@@ -22,9 +22,12 @@
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/story_reset.h"
+#include "support/call_record.h"
 #include "support/field_scene.h"
 
 namespace {
+
+using testing_support::SoundLoadCall;
 
 class Prologue : public testing_support::FieldScene {
 protected:
@@ -171,10 +174,10 @@ TEST_F(PrologueToTheRoad, TimedStepsHoldTheSceneForTheirTicksWhateverTheKey) {
     EXPECT_EQ(g_GaugeBar.v[3].x, gaugeLeft);
     EXPECT_EQ(g_GaugeBar.v[1].x, 109.0f);
     EXPECT_EQ(g_GaugeBar.v[2].x, 109.0f);
-    EXPECT_EQ(CallsStartingWith("SoundLoad slot=0 " + std::string(kMusicPrologueAlarm)), 1)
+    EXPECT_EQ(CallsStartingWith(SoundLoadCall(kSoundSlotTune) + std::string(kMusicPrologueAlarm)), 1)
         << "the tune after the fight loads once";
-    EXPECT_EQ(CallsStartingWith("SoundLoad slot=0 " + std::string(kMusicFightKageboshi)), 1);
-    EXPECT_EQ(CallsStartingWith("SoundLoad slot=0 " + std::string(kMusicPrologueAftermath)), 1);
+    EXPECT_EQ(CallsStartingWith(SoundLoadCall(kSoundSlotTune) + std::string(kMusicFightKageboshi)), 1);
+    EXPECT_EQ(CallsStartingWith(SoundLoadCall(kSoundSlotTune) + std::string(kMusicPrologueAftermath)), 1);
 }
 
 // In the fight the intruder walks onto her: she is drawn over him, so that she still shows where

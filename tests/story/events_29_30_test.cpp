@@ -26,11 +26,13 @@
 
 namespace {
 
+using testing_support::EffectPlayCall;
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
 using testing_support::FlagsUpTo;
 using testing_support::Joined;
 using testing_support::RunsOfLines;
+using testing_support::SoundLoadCall;
 
 constexpr int kTemple = 92;
 constexpr int kMarsh = 86;
@@ -123,7 +125,7 @@ TEST_F(HostageEvents, TheTempleTuneIsLoadedOnceAsSheWalksIn) {
         ++ticks;
     }
     EXPECT_EQ(ticks, 81) << "80 strides of 4 px from -84 to -404, then the tick she stands";
-    EXPECT_EQ(CallsStartingWith("SoundLoad slot=0", kMusicFightHostage), 1);
+    EXPECT_EQ(CallsStartingWith(SoundLoadCall(kSoundSlotTune), kMusicFightHostage), 1);
     EXPECT_EQ(g_BgmId, 12);
     EXPECT_EQ(g_HeroineSprite.v[0].u, 0.0f) << "she stands";
 }
@@ -153,7 +155,7 @@ TEST_F(HostageEvents, TheStrikeHoldsUntilItsCounterIsPastThirtyUnlessTheKeyEndsI
         }
         EXPECT_EQ(ticks, press ? 4 : 32);
         EXPECT_EQ(CallsStartingWith("SoundStopAll"), 1);
-        EXPECT_EQ(CallsStartingWith("SoundPlay secondary slot=6"), 1);
+        EXPECT_EQ(CallsStartingWith(EffectPlayCall(kSoundSlotHit)), 1);
     }
 }
 

@@ -19,6 +19,7 @@
 
 namespace {
 
+using testing_support::EffectPlayCall;
 using testing_support::EventAt;
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
@@ -174,7 +175,7 @@ TEST_F(CompanionWatch, SayoRunsToTheFallenHeroineThroughTheShaking) {
     g_EventStep[31] = 14;
     headless::ClearCalls();
     Tick();
-    EXPECT_EQ(CallsStartingWith("SoundPlay secondary slot=26"), 6);
+    EXPECT_EQ(CallsStartingWith(EffectPlayCall(kSoundSlotBlast)), 6);
     EXPECT_EQ(CallsStartingWith("Sleep 2000"), 1);
     EXPECT_EQ(g_EventStep[31], 15);
     g_EventStep[31] = 17;

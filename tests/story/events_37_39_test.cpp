@@ -23,9 +23,11 @@
 #include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
 #include "story_shots.h"
+#include "support/call_record.h"
 
 namespace {
 
+using testing_support::EffectPlayCall;
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
 using testing_support::ShootSteps;
@@ -35,8 +37,6 @@ constexpr float kFromTheTower = -52;  // where each of the three is entered from
 
 float Top() { return g_HeroineSprite.v[0].y; }
 float Left(const Sprite& s) { return s.v[0].x; }
-
-std::string EffectOf(int slot) { return "SoundPlay secondary slot=" + std::to_string(slot) + " "; }
 
 class Fort : public EventPlay {
 protected:
@@ -258,7 +258,7 @@ TEST_F(Cure, PlaysFromTheTowerStairsToTheExplosions) {
     headless::ClearCalls();
     ASSERT_TRUE(PlayUntil(
         39, [] { return Step() == 34; }, 400));
-    EXPECT_EQ(CallsStartingWith(EffectOf(26)), 6) << "six explosions at once";
+    EXPECT_EQ(CallsStartingWith(EffectPlayCall(kSoundSlotBlast)), 6) << "six explosions at once";
     EXPECT_EQ(CallsStartingWith("Sleep 2000"), 1);
     ASSERT_TRUE(PlayUntil(
         39, [] { return g_EventFlags[kFlagCurseCut] == 1; }, 400));
@@ -288,7 +288,7 @@ TEST_F(Cure, TheCutIsDrawnThirtyTicksWithOneSound) {
             if (f.texture == g_AttackEffectTexture && f.corners[0].x == 300 && f.corners[2].x == 364) ++drawn;
     }
     EXPECT_EQ(drawn, 30);
-    EXPECT_EQ(CallsStartingWith(EffectOf(6)), 1);
+    EXPECT_EQ(CallsStartingWith(EffectPlayCall(kSoundSlotHit)), 1);
     EXPECT_EQ(Step(), 13) << "the held key passed nothing";
 }
 

@@ -22,9 +22,11 @@
 #include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
 #include "story_shots.h"
+#include "support/call_record.h"
 
 namespace {
 
+using testing_support::EffectPlayCall;
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
 using testing_support::ShootSteps;
@@ -169,7 +171,7 @@ TEST_F(Duel, FromTheTowerThroughThePassTo迅sTalkWithTheDuelEndedByHisHitPoints)
         41, [] { return Step() == 16; }, 10, ShootSteps("duel", {15})));
     EXPECT_EQ(CallsStartingWith("Sleep 1000"), 3) << "three passes";
     EXPECT_EQ(CallsStartingWith("Sleep 2000"), 1);
-    EXPECT_EQ(CallsStartingWith("SoundPlay secondary slot=6 "), 1);
+    EXPECT_EQ(CallsStartingWith(EffectPlayCall(kSoundSlotHit)), 1);
     ASSERT_TRUE(PlayUntil(
         41, [] { return Step() == 20; }, 400, ShootSteps("duel", {16, 17, 18, 19, 20})))
         << "stuck in step " << Step();

@@ -8,8 +8,12 @@
 #include "state/event_flags.h"
 #include "story/mechanism/event_scratch.h"
 #include "story/southward_play.h"
+#include "support/call_record.h"
 
 namespace {
+
+using testing_support::EffectPlayCall;
+using testing_support::SoundLoadCall;
 
 using namespace southward;
 
@@ -155,7 +159,7 @@ const StepCase kSteps[] = {
          EXPECT_EQ(g_BossBattle, 1);
          EXPECT_EQ(g_BgmId, 126);
          EXPECT_EQ(g_BossMaxHp, 82000);
-         EXPECT_EQ(Scene::CallsStartingWith("SoundLoad slot=0 " + std::string(kMusicFightSogen)), 1);
+         EXPECT_EQ(Scene::CallsStartingWith(SoundLoadCall(kSoundSlotTune) + std::string(kMusicFightSogen)), 1);
          EXPECT_EQ(Scene::CallsStartingWith("Sleep 3000"), 1);
          EXPECT_EQ(Scene::DrawsWith(Companion().texture), 0) << "小夜 is out of the fight";
      }},
@@ -222,12 +226,12 @@ const StepCase kSteps[] = {
          EXPECT_EQ(g_BossBattle, 1);
          EXPECT_EQ(g_BgmId, 129);
          EXPECT_EQ(g_BossMaxHp, 100000);
-         EXPECT_EQ(Scene::CallsStartingWith("SoundLoad slot=0 " + std::string(kMusicFightJinLast)), 1);
+         EXPECT_EQ(Scene::CallsStartingWith(SoundLoadCall(kSoundSlotTune) + std::string(kMusicFightJinLast)), 1);
          EXPECT_EQ(Scene::CallsStartingWith("Sleep 3000"), 1);
      }},
     {"event 47: the charges go off ten times at once", 47, kChainedGate, 21, AfterTheGateFight,
      [] {
-         EXPECT_EQ(Scene::CallsStartingWith("SoundPlay secondary slot=26 "), 10);
+         EXPECT_EQ(Scene::CallsStartingWith(EffectPlayCall(kSoundSlotBlast)), 10);
          EXPECT_EQ(g_EventStep[47], 22);
      }},
     {"event 47: 小夜 is swept 16 px a tick into where he stood and is gone", 47, kChainedGate, 22, AfterTheGateFight,

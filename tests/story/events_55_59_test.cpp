@@ -32,9 +32,11 @@
 
 namespace {
 
+using testing_support::EffectPlayCall;
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
 using testing_support::SleepsOf;
+using testing_support::SoundLoadCall;
 using Scene = testing_support::SceneSteps;
 
 int FadeAlpha() { return static_cast<int>(g_FadeOverlay.v[0].diffuse >> 24); }
@@ -87,7 +89,7 @@ const PlayCase kPlays[] = {
          EXPECT_EQ(g_ScrollX, -84.0f);
          EXPECT_EQ(FadeAlpha(), 255) << "a black screen";
          EXPECT_EQ(SleepsOf(2000), 1);
-         EXPECT_EQ(Scene::CallsStartingWith("SoundPlay secondary slot=1 "), 1) << "one swing";
+         EXPECT_EQ(Scene::CallsStartingWith(EffectPlayCall(kSoundSlotSlash)), 1) << "one swing";
          EXPECT_EQ(g_EventScratch[kScratchBeyondGateSwingTick], 0) << "the swing's count put back";
          // The castle's first hall is set up on the next tick, and 青嵐's scene begins in it at once,
          // fading in from the black the gate left.
@@ -198,7 +200,7 @@ const StepCase kSteps[] = {
          EXPECT_EQ(g_BossBattle, 1);
          EXPECT_EQ(g_BgmId, 17);
          EXPECT_EQ(g_BossMaxHp, 99999);
-         EXPECT_EQ(Scene::CallsStartingWith("SoundLoad slot=0 " + std::string(kMusicFightRival)), 1);
+         EXPECT_EQ(Scene::CallsStartingWith(SoundLoadCall(kSoundSlotTune) + std::string(kMusicFightRival)), 1);
          EXPECT_EQ(Scene::CallsStartingWith("Sleep 3000"), 1);
      }},
     {"event 55: a fight tick shows the readout and 雷蔵's face", 55, kShoreTown, 10,
@@ -329,7 +331,7 @@ TEST_F(BeyondTheGate, TheSwingStandsItsTicksAndNoPressPassesIt) {
         EXPECT_EQ(DrawsWith(g_AttackEffectTexture), 1) << "the cut drawn, tick " << ticks;
     }
     EXPECT_EQ(ticks, 62);
-    EXPECT_EQ(CallsStartingWith("SoundPlay secondary slot=1 "), 1);
+    EXPECT_EQ(CallsStartingWith(EffectPlayCall(kSoundSlotSlash)), 1);
     EXPECT_EQ(g_EventStep[56], 3) << "the line after the cut is not passed";
     EXPECT_EQ(g_EventScratch[kScratchBeyondGateSwingTick], 0);
     headless::ClearTextLines();

@@ -19,9 +19,11 @@
 #include "state/story_state.h"
 #include "story/events/events_60_fox_mask.h"
 #include "story/mechanism/story_reset.h"
+#include "support/call_record.h"
 
 namespace {
 
+using testing_support::EffectPlayCall;
 using testing_support::EventPlay;
 
 constexpr int kEvent = 60;
@@ -45,7 +47,7 @@ protected:
         g_EventStep[kEvent] = step;
         g_EventActive = 1;
     }
-    static int ShardStrikes() { return CallsStartingWith("SoundPlay secondary slot=6 "); }
+    static int ShardStrikes() { return CallsStartingWith(EffectPlayCall(kSoundSlotHit)); }
     // Ticks until the step moves on, X pressed on every other tick; -1 past the limit.
     static int TicksThrough(int step, int limit, const std::function<void(int)>& each = nullptr) {
         for (int t = 1; t <= limit; ++t) {

@@ -30,6 +30,7 @@
 namespace {
 
 using testing_support::CallsStartingWith;
+using testing_support::EffectPlayCall;
 using testing_support::EventPlay;
 using testing_support::ExpectedLine;
 
@@ -87,7 +88,7 @@ const PlayCase kPlays[] = {
          EXPECT_EQ(g_ScrollX, -2292.0f + 4) << "woken at -2292, and the epilogue's first stride taken";
          EXPECT_EQ(g_LastSilenceTicks, 61);
          for (std::int32_t f : g_BossRec28.partLive) EXPECT_EQ(f, 0);
-         EXPECT_EQ(CallsStartingWith("SoundPlay secondary slot=6 "), 1) << "the last stroke";
+         EXPECT_EQ(CallsStartingWith(EffectPlayCall(kSoundSlotHit)), 1) << "the last stroke";
          EXPECT_EQ(CallsStartingWith("Sleep 3000"), 2) << "the fight start and the silence";
          EXPECT_EQ(g_EventActive, 1) << "the epilogue holds the scene from the same tick";
      }},

@@ -33,6 +33,10 @@
 
 namespace {
 
+using testing_support::EffectPlayCall;
+using testing_support::SoundLoadCall;
+using testing_support::TunePlayCall;
+
 class StoryMechanism : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -51,7 +55,7 @@ protected:
     static void HoldAdvance(bool held) { g_KeyState[vk::kX] = held ? kKeyHeld : 0; }
 
     static int AdvanceSounds() {
-        return testing_support::CallsStartingWith("SoundPlay secondary slot=11 ",
+        return testing_support::CallsStartingWith(EffectPlayCall(kSoundSlotAdvance),
                                                   "path=" + std::to_string(g_SoundPath));
     }
 };
@@ -394,9 +398,9 @@ TEST_F(StoryMechanism, AFightStartRestartsItsTunePausesThreeSecondsAndForgetsThe
     EXPECT_EQ(g_BossBattle, 1);
     EXPECT_EQ(g_BgmId, kEventTune) << "the next map set-up brings its own tune back";
     EXPECT_TRUE(testing_support::InOrder(
-        headless::Calls(), {"SoundLoad slot=0 " + std::string(kMusicEvent) + " music",
-                            "SoundPlay primary slot=0 " + std::string(kMusicEvent) + " music", "SoundStopAll",
-                            "SoundPlay primary slot=0 " + std::string(kMusicEvent) + " music", "Sleep 3000"}));
+        headless::Calls(), {SoundLoadCall(kSoundSlotTune) + std::string(kMusicEvent) + " music",
+                            TunePlayCall(kSoundSlotTune) + std::string(kMusicEvent) + " music", "SoundStopAll",
+                            TunePlayCall(kSoundSlotTune) + std::string(kMusicEvent) + " music", "Sleep 3000"}));
     FightStart(step, kMusicEvent, 2000, maxHp, 129);
     EXPECT_EQ(g_BgmId, 129);
 }

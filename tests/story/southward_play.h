@@ -77,7 +77,6 @@ protected:
             EXPECT_EQ(got[i].cell, expected[i].cell) << "step " << expected[i].step;
         }
     }
-    static int Plays(int slot) { return CallsStartingWith("SoundPlay secondary slot=" + std::to_string(slot) + " "); }
 
     void PlayThrough(const PlayCase& c) {
         Arrive(c.from);

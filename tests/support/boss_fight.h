@@ -16,6 +16,7 @@
 #include "state/attack_state.h"
 #include "state/heroine_state.h"
 #include "state/tile_layers.h"
+#include "support/call_record.h"
 #include "support/field_scene.h"
 #include "support/scripted_heroine.h"
 
@@ -167,9 +168,7 @@ protected:
     // Her attack is active but nowhere near the boss.
     static void AttackElsewhere() { AttackOver(0, 0, 1, 1); }
     static void SetClock(std::uint32_t ms) { ClockSleepMs(ms - ClockNowMs()); }
-    static int EffectsPlayed(SoundSlot slot) {
-        return CallsStartingWith("SoundPlay secondary slot=" + std::to_string(slot) + " ");
-    }
+    static int EffectsPlayed(SoundSlot slot) { return CallsStartingWith(testing_support::EffectPlayCall(slot)); }
 };
 
 // One tick of an attack's table: the body's picture (its left u facing right) and the attack's box

@@ -11,7 +11,16 @@ namespace {
 
 bool Starts(const std::string& call, const std::string& prefix) { return call.rfind(prefix, 0) == 0; }
 
+std::string OnSlot(const char* call, SoundSlot slot) {
+    return std::string(call) + " slot=" + std::to_string(slot) + " ";
+}
+
 }  // namespace
+
+std::string SoundLoadCall(SoundSlot slot) { return OnSlot("SoundLoad", slot); }
+std::string SoundDropCall(SoundSlot slot) { return OnSlot("SoundDrop", slot); }
+std::string TunePlayCall(SoundSlot slot) { return OnSlot("SoundPlay primary", slot); }
+std::string EffectPlayCall(SoundSlot slot) { return OnSlot("SoundPlay secondary", slot); }
 
 int CountCalls(const std::string& call) {
     const auto& calls = headless::Calls();
@@ -32,7 +41,7 @@ std::string PrimaryTune() {
 }
 
 int EffectsStarted(SoundSlot slot, std::uint32_t path) {
-    const std::string prefix = "SoundPlay secondary slot=" + std::to_string(slot) + " ";
+    const std::string prefix = EffectPlayCall(slot);
     const std::string onPath = " path=" + std::to_string(path);
     const auto& calls = headless::Calls();
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {

@@ -1,5 +1,5 @@
-// Reading the headless backend's record of calls ("Sleep 3000", "SoundLoad slot=0 " + a tune's path
-// + " music", ...) the way the tests ask about it.
+// Reading the headless backend's record of calls ("Sleep 3000", a sound loaded into a slot with its
+// file and kind, ...) the way the tests ask about it.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -8,6 +8,14 @@
 #include "engine/sound_slots.h"
 
 namespace testing_support {
+
+// The start of the record of a sound call on a slot, the slot given by its name, so that the number
+// stands only in the list of slots: a sound loaded into it or dropped, or its tune or effect played
+// ("SoundPlay secondary slot=" and the slot's number, then a blank).
+std::string SoundLoadCall(SoundSlot slot);
+std::string SoundDropCall(SoundSlot slot);
+std::string TunePlayCall(SoundSlot slot);
+std::string EffectPlayCall(SoundSlot slot);
 
 // How many recorded calls read exactly `call`.
 int CountCalls(const std::string& call);

@@ -236,7 +236,7 @@ void WalkToCentre(std::int32_t& step) {
         return;
     }
     const float stride = StrideScrollToward(kCentreScroll, kCentreWalk);
-    WalkEarlyHeroine(stride > 0 ? kFacingLeft : kFacingRight, 0.125f);
+    WalkEarlyHeroine(stride > 0 ? kFacingLeft : kFacingRight, pose::kFortressStandingRight.v0);  // her fortress row
 }
 
 // The retainer's walk: two strides of his sheet's first row, seven ticks a frame.
@@ -645,10 +645,8 @@ void RunStep(PlatformWindow* window, std::int32_t& step) {
     }
 }
 
-}  // namespace
-
-void StoryEvent01(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kEvent];
+// The prologue's tick by its step: the opening, the tune and the guards' fight, then its steps.
+void RunPrologue(PlatformWindow* window, std::int32_t& step) {
     if (step == kBegin) {
         Begin(window, step);
     } else if (step >= kFirstLine && step < kFirstLine + kOpeningCount) {
@@ -662,8 +660,15 @@ void StoryEvent01(PlatformWindow* window) {
     } else {
         RunStep(window, step);
     }
-    AdvancePrologue(step);
 }
+
+constexpr EventRun kRuns[] = {
+    {kEvent, RunPrologue, nullptr, EventAdvance::kPrologue},
+};
+
+}  // namespace
+
+void StoryEvent01(PlatformWindow* window) { RunEventOf(window, kRuns, kEvent); }
 
 void RunPrologueEvent(PlatformWindow* window) {
     StoryEvent01(window);

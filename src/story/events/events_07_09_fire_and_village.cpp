@@ -30,6 +30,7 @@ constexpr SheetColumns kMaskedRightColumns{0, 0.125f}, kMaskedLeftColumns{0.25f,
 constexpr SheetColumns kMaskedStrikeRightColumns{0.75f, 0.875f}, kMaskedStrikeLeftColumns{0.875f, 1.0f};
 constexpr int kMaskedPlateRow = 5, kCompanionPlateRow = 13;
 constexpr SheetCell kMaskedFacingLeft = FigureCell(2, 5);
+// Off the grid on purpose: a speck of each sheet's empty corner, so the quad shows nothing.
 constexpr SheetCell kNothingShown{0.01f, 0.02f, 0.01f, 0.02f};
 constexpr SheetCell kBladeHidden{0.001f, 0.002f, 0.001f, 0.002f};
 constexpr SheetCell kSweepRight = FigureCells(0, 6, 1, 6);

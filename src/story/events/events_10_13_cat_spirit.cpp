@@ -414,7 +414,13 @@ void GorgeLineSetUp(W w, std::int32_t step) {
     if (step == kSheWillBeBack) DrawSprite(w, Cat().texture, Cat().body);
 }
 
+void PlaceGorgeFigures() {
+    for (int i = 0; i < kCaptives; ++i) PlaceActor(i);
+    PlaceCat();
+}
+
 void RunGorge(W w, std::int32_t& step) {
+    PlaceGorgeFigures();  // where the view stands, before the step moves anyone
     if (FindEventLine(kGorgeLines, step)) {
         GorgeLineSetUp(w, step);
         ShowEventTableLine(w, kGorge, kGorgeLines, step);
@@ -443,11 +449,6 @@ void RunGorge(W w, std::int32_t& step) {
     case kHomeToTheVillage: HomeToTheVillage(w); break;
     default: break;
     }
-}
-
-void PlaceGorgeFigures() {
-    for (int i = 0; i < kCaptives; ++i) PlaceActor(i);
-    PlaceCat();
 }
 
 // ---- event 13: home in 柵の村 -------------------------------------------------------------------------
@@ -487,9 +488,6 @@ constexpr EventRun kRuns[] = {
 void StoryEvent10(PlatformWindow* window) { RunEventOf(window, kRuns, kCliff); }
 void StoryEvent11(PlatformWindow* window) { RunEventOf(window, kRuns, kVillage); }
 
-void StoryEvent12(PlatformWindow* window) {
-    PlaceGorgeFigures();
-    RunEventOf(window, kRuns, kGorge);
-}
+void StoryEvent12(PlatformWindow* window) { RunEventOf(window, kRuns, kGorge); }
 
 void StoryEvent13(PlatformWindow* window) { RunEventOf(window, kRuns, kHome); }

@@ -8,7 +8,6 @@
 #include "state/heroine_state.h"
 #include "state/story_state.h"
 #include "state/tile_layers.h"
-#include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
@@ -78,6 +77,7 @@ void ElderLooks(std::int32_t step) {
 }
 
 void RunElder(W w, std::int32_t& step) {
+    Flicker();
     if (const EventLine* line = FindEventLine(kElderLines, step)) {
         ElderLooks(step);
         ShowEventLine(w, kElder, *line, kTextBlack);
@@ -199,20 +199,20 @@ void RunGathering(W w, std::int32_t& step) {
     }
 }
 
+// The actors the gathering moved keep their places in the world as the view scrolls.
+void GatheringPlaces(W, std::int32_t) {
+    for (int i = 0; i < kGatheringActors; ++i) PlaceActor(i);
+}
+
+// The events of the file: each one's steps, the figures placed over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kElder, RunElder, nullptr, EventAdvance::kStrict},
+    {kGathering, RunGathering, GatheringPlaces, EventAdvance::kStrict},
+};
+
 }  // namespace
 
-void StoryEvent14(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kElder];
-    Flicker();
-    RunElder(window, step);
-    AdvanceStrict(step);
-}
+void StoryEvent14(PlatformWindow* window) { RunEventOf(window, kRuns, kElder); }
 
-// Map 32 calls it on every tick once it is under way, its end included: the actors it moved keep
-// their places in the world as the view scrolls.
-void StoryEvent15(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kGathering];
-    RunGathering(window, step);
-    for (int i = 0; i < kGatheringActors; ++i) PlaceActor(i);
-    AdvanceStrict(step);
-}
+// Map 32 calls it on every tick once it is under way, its end included.
+void StoryEvent15(PlatformWindow* window) { RunEventOf(window, kRuns, kGathering); }

@@ -403,6 +403,23 @@ void DeckLineSetUp(int step) {
     }
 }
 
+void RunQuayStep(PlatformWindow* window, std::int32_t& step) {
+    if (const EventLine* line = FindEventLine(kQuayLines, step)) {
+        QuayLineSetUp(window, step);
+        ShowLine(window, kQuay, step, line->sheet, line->cell);
+        return;
+    }
+    switch (step) {
+    case kHoldTheQuay: HoldTheQuay(step); break;
+    case kRunForTheGangway: RunForTheGangway(step); break;
+    case kPanToTheCaptain: PanToTheCaptain(window, step); break;
+    case kRunOffTheScreen: RunOffTheScreen(step); break;
+    case kCaptainStepsIn: CaptainStepsIn(window, step); break;
+    case kLeaveTheQuay: LeaveTheQuay(window); break;
+    default: break;
+    }
+}
+
 void RunDeckStep(PlatformWindow* window, std::int32_t& step) {
     if (const EventLine* line = FindEventLine(kDeckLines, step)) {
         DeckLineSetUp(step);
@@ -440,28 +457,12 @@ void DrawDeck(PlatformWindow* window, int step) {
 
 // The events of the file: each one's steps, the figures drawn over them and how its lines move on.
 constexpr EventRun kRuns[] = {
+    {kQuay, RunQuayStep, nullptr, EventAdvance::kStrict},
     {kDeck, RunDeckStep, DrawDeck, EventAdvance::kStrict},
 };
 
 }  // namespace
 
-void StoryEvent16(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kQuay];
-    if (const EventLine* line = FindEventLine(kQuayLines, step)) {
-        QuayLineSetUp(window, step);
-        ShowLine(window, kQuay, step, line->sheet, line->cell);
-    } else {
-        switch (step) {
-        case kHoldTheQuay: HoldTheQuay(step); break;
-        case kRunForTheGangway: RunForTheGangway(step); break;
-        case kPanToTheCaptain: PanToTheCaptain(window, step); break;
-        case kRunOffTheScreen: RunOffTheScreen(step); break;
-        case kCaptainStepsIn: CaptainStepsIn(window, step); break;
-        case kLeaveTheQuay: LeaveTheQuay(window); break;
-        default: break;
-        }
-    }
-    AdvanceStrict(step);
-}
+void StoryEvent16(PlatformWindow* window) { RunEventOf(window, kRuns, kQuay); }
 
 void StoryEvent17(PlatformWindow* window) { RunEventOf(window, kRuns, kDeck); }

@@ -112,10 +112,7 @@ void EndHerbalist() {
     EndEvent(kFlagHerbalistSpoken);
 }
 
-}  // namespace
-
-void StoryEvent18(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kArrival];
+void RunArrival(PlatformWindow* window, std::int32_t& step) {
     if (const EventLine* line = FindEventLine(kArrivalLines, step)) {
         ShowLine(window, kArrival, step, line->sheet, line->cell);
     } else if (step == kFadeIn) {
@@ -126,11 +123,9 @@ void StoryEvent18(PlatformWindow* window) {
     } else if (step == kArrivalEnd) {
         EndArrival();
     }
-    AdvanceStrict(step);
 }
 
-void StoryEvent19(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kDaughter];
+void RunDaughter(PlatformWindow* window, std::int32_t& step) {
     if (const EventLine* line = FindEventLine(kDaughterLines, step)) {
         ShowLine(window, kDaughter, step, line->sheet, line->cell);
     } else if (step == kDaughterRunsIn) {
@@ -138,11 +133,9 @@ void StoryEvent19(PlatformWindow* window) {
     } else if (step == kDaughterEnd) {
         EndEvent(kFlagDaughterMet);
     }
-    AdvanceStrict(step);
 }
 
-void StoryEvent20(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kHerbalist];
+void RunHerbalist(PlatformWindow* window, std::int32_t& step) {
     if (const EventLine* line = FindEventLine(kHerbalistLines, step)) {
         if (step == kHerbalistGreets) {
             Pose(g_HeroineSprite, pose::kStrideLeft);
@@ -155,5 +148,19 @@ void StoryEvent20(PlatformWindow* window) {
     } else if (step == kHerbalistEnd) {
         EndHerbalist();
     }
-    AdvanceStrict(step);
 }
+
+// The events of the file: each one's steps and how its lines move on (the island's props draw its figures).
+constexpr EventRun kRuns[] = {
+    {kArrival, RunArrival, nullptr, EventAdvance::kStrict},
+    {kDaughter, RunDaughter, nullptr, EventAdvance::kStrict},
+    {kHerbalist, RunHerbalist, nullptr, EventAdvance::kStrict},
+};
+
+}  // namespace
+
+void StoryEvent18(PlatformWindow* window) { RunEventOf(window, kRuns, kArrival); }
+
+void StoryEvent19(PlatformWindow* window) { RunEventOf(window, kRuns, kDaughter); }
+
+void StoryEvent20(PlatformWindow* window) { RunEventOf(window, kRuns, kHerbalist); }

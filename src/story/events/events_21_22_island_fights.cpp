@@ -16,7 +16,6 @@
 #include "state/tile_layers.h"
 #include "story/events/assault_steps.h"
 #include "story/events/walk_frames.h"
-#include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
@@ -29,8 +28,6 @@ std::int32_t g_BossMaxHp2 = 0;
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetColumns kTwinLeftColumns{0.124f, 0.0f}, kTwinRightColumns{0.0f, 0.125f};  // on each twin's row
-constexpr float kTwinRowHeight = 0.125f;
 constexpr SheetCell kBladeUpright = FigureCell(2, 3);
 constexpr SheetCell kHerbalistFacingLeft = FigureCell(2, 0, CellMirror::kInset);
 constexpr SheetCell kHerbalistFacingRight = FigureCell(2, 0);
@@ -70,20 +67,21 @@ struct Twin {
     std::int32_t& facing;
     const std::int32_t& down;
     const std::int32_t& hp;
-    float rowV;
+    int row;
 };
 Twin Gunner() {
     Boss16Record& r = Twins();
     return {r.gunnerBody,   r.gunnerX,        r.gunnerY,        r.gunnerAnimCounter,
-            r.gunnerFacing, r.gunnerDefeated, r.gunnerStats.hp, 0.0f};
+            r.gunnerFacing, r.gunnerDefeated, r.gunnerStats.hp, 0};
 }
 Twin Brawler() {
     Boss16Record& r = Twins();
     return {r.brawlerBody,   r.brawlerX,        r.brawlerY,        r.brawlerAnimCounter,
-            r.brawlerFacing, r.brawlerDefeated, r.brawlerStats.hp, 0.125f};
+            r.brawlerFacing, r.brawlerDefeated, r.brawlerStats.hp, 1};
 }
 
-void FaceLeft(Twin t) { Pose(t.body, OnRow(kTwinLeftColumns, t.rowV, t.rowV + kTwinRowHeight)); }
+constexpr int kTwinStanding = 0;  // the column each twin stands in on its row
+void FaceLeft(Twin t) { Pose(t.body, FigureCell(kTwinStanding, t.row, CellMirror::kInset)); }
 
 // She walks up to them from wherever she came in; a scroll already past the spot ends it at once.
 void WalkIn(std::int32_t& step) {
@@ -151,7 +149,7 @@ bool TwinWalksUp(Twin t, std::initializer_list<SheetCell> right, std::initialize
         return false;
     }
     if (t.facing == kFacingRight)
-        Pose(t.body, OnRow(kTwinRightColumns, t.rowV, t.rowV + kTwinRowHeight));
+        Pose(t.body, FigureCell(kTwinStanding, t.row));
     else
         FaceLeft(t);
     return true;
@@ -159,12 +157,12 @@ bool TwinWalksUp(Twin t, std::initializer_list<SheetCell> right, std::initialize
 
 void TwinsWalkUp(std::int32_t& step) {
     g_AdvanceLock = 1;
-    constexpr float g0 = 0.0f, g1 = 0.125f, b0 = 0.125f, b1 = 0.25f;
-    const bool gunnerStands =
-        TwinWalksUp(Gunner(), {{0.0f, 0.125f, g0, g1}, {0.125f, 0.25f, g0, g1}, {0.25f, 0.375f, g0, g1}},
-                    {{0.124f, 0.0f, g0, g1}, {0.249f, 0.125f, g0, g1}, {0.374f, 0.25f, g0, g1}}, 5);
-    const bool brawlerStands = TwinWalksUp(Brawler(), {{0.0f, 0.125f, b0, b1}, {0.125f, 0.25f, b0, b1}},
-                                           {{0.124f, 0.0f, b0, b1}, {0.249f, 0.125f, b0, b1}}, 10);
+    constexpr CellMirror left = CellMirror::kInset;
+    const int g = Gunner().row, b = Brawler().row;
+    const bool gunnerStands = TwinWalksUp(Gunner(), {FigureCell(0, g), FigureCell(1, g), FigureCell(2, g)},
+                                          {FigureCell(0, g, left), FigureCell(1, g, left), FigureCell(2, g, left)}, 5);
+    const bool brawlerStands = TwinWalksUp(Brawler(), {FigureCell(0, b), FigureCell(1, b)},
+                                           {FigureCell(0, b, left), FigureCell(1, b, left)}, 10);
     if (gunnerStands && brawlerStands) step += 1;
 }
 
@@ -380,28 +378,33 @@ void RunReturnStep(PlatformWindow* window, std::int32_t& step) {
     }
 }
 
-}  // namespace
-
-void StoryEvent21(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kTwins];
-    RunTwinsStep(window, step);
+// The twins where they stand, placed by the fight itself while it lasts.
+void TwinsFigures(PlatformWindow* window, std::int32_t step) {
     if (step != kFight) {
         PlaceBossBody(Twins().gunnerBody, Twins().gunnerX, Twins().gunnerY);
         PlaceBossBody(Twins().brawlerBody, Twins().brawlerX, Twins().brawlerY);
     }
     DrawBoss16(window);
-    AdvanceStrict(step);
 }
 
-void StoryEvent22(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kReturn];
-    RunReturnStep(window, step);
+// The retainer until he has left, placed as the island's props place him.
+void RetainerFigure(PlatformWindow* window, std::int32_t step) {
     if (step <= kRetainerLeaves) {
         PlaceActor(kRetainerActor);  // as the island's props place it
         DrawSprite(window, g_EventActorTexture2, IslandActorQuad(kRetainerActor));
     }
-    AdvanceStrict(step);
 }
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kTwins, RunTwinsStep, TwinsFigures, EventAdvance::kStrict},
+    {kReturn, RunReturnStep, RetainerFigure, EventAdvance::kStrict},
+};
+
+}  // namespace
+
+void StoryEvent21(PlatformWindow* window) { RunEventOf(window, kRuns, kTwins); }
+
+void StoryEvent22(PlatformWindow* window) { RunEventOf(window, kRuns, kReturn); }
 
 // What this module's state holds when the program starts, for ResetGameState().
 const StartValues kStartValues(kStoryPart, g_BossMaxHp2);

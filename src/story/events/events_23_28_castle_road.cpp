@@ -517,12 +517,21 @@ void RunRoad(W w, std::int32_t& step) {
     }
 }
 
+void CoveFigures(PlatformWindow* window, std::int32_t) {
+    PlaceFigure(Pirate().body, Pirate().worldX, Pirate().worldY);
+    DrawBoss04(Pirate(), window);
+}
+
+void RoadFigures(PlatformWindow* window, std::int32_t) {
+    PlaceFigure(Rival().body, Rival().worldX, Rival().worldY);
+    DrawBoss02(window);
+}
+
 // The events of the file: each one's steps, the figures drawn over them and how its lines move on.
 constexpr EventRun kRuns[] = {
-    {kPass, RunPass, nullptr, EventAdvance::kStrict},
-    {kAmbush, RunAmbush, AmbushActors, EventAdvance::kStrict},
-    {kGate, RunGate, GateFigures, EventAdvance::kStrict},
-    {kGift, RunGift, GiftFigures, EventAdvance::kStrict},
+    {kPass, RunPass, nullptr, EventAdvance::kStrict},     {kAmbush, RunAmbush, AmbushActors, EventAdvance::kStrict},
+    {kGate, RunGate, GateFigures, EventAdvance::kStrict}, {kCove, RunCove, CoveFigures, EventAdvance::kStrict},
+    {kGift, RunGift, GiftFigures, EventAdvance::kStrict}, {kRoad, RunRoad, RoadFigures, EventAdvance::kStrict},
 };
 
 }  // namespace
@@ -533,20 +542,8 @@ void StoryEvent24(PlatformWindow* window) { RunEventOf(window, kRuns, kAmbush); 
 
 void StoryEvent25(PlatformWindow* window) { RunEventOf(window, kRuns, kGate); }
 
-void StoryEvent26(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kCove];
-    RunCove(window, step);
-    PlaceFigure(Pirate().body, Pirate().worldX, Pirate().worldY);
-    DrawBoss04(Pirate(), window);
-    AdvanceStrict(step);
-}
+void StoryEvent26(PlatformWindow* window) { RunEventOf(window, kRuns, kCove); }
 
 void StoryEvent27(PlatformWindow* window) { RunEventOf(window, kRuns, kGift); }
 
-void StoryEvent28(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kRoad];
-    RunRoad(window, step);
-    PlaceFigure(Rival().body, Rival().worldX, Rival().worldY);
-    DrawBoss02(window);
-    AdvanceStrict(step);
-}
+void StoryEvent28(PlatformWindow* window) { RunEventOf(window, kRuns, kRoad); }

@@ -364,8 +364,9 @@ void SayoTakesUpTheSword(W w, std::int32_t& step) {
 
 // 刃鮫's two pictures, ten ticks each, mirrored walking left; at 20 his count starts again at 1.
 void StrideRaider(bool left) {
-    const float a = left ? 0.124f : 0, b = left ? 0 : 0.125f;
-    WalkFrames(Raider().body, Raider().animCounter, {{a, b, 0.5f, 0.625f}, {a + 0.125f, b + 0.125f, 0.5f, 0.625f}}, 10);
+    constexpr int row = 4;
+    const CellMirror m = left ? CellMirror::kInset : CellMirror::kNone;
+    WalkFrames(Raider().body, Raider().animCounter, {FigureCell(0, row, m), FigureCell(1, row, m)}, 10);
 }
 
 void RaiderWalksUp(std::int32_t& step) {

@@ -208,6 +208,7 @@ constexpr std::int32_t kBackAtTheGate = 0, kGoesToTheLord = 6, kLastLordStep = 7
 
 Sprite& LyingLord() { return g_EventActorQuads[0]; }
 Sprite& Sayo() { return g_EventActorQuads[1]; }
+constexpr SheetCell kSayoRow = FigureCell(0, 2);  // 小夜 on the actor sheet, walking with the heroine's stride
 
 void GoesToTheLord(std::int32_t& step) {
     g_AdvanceLock = 1;
@@ -222,7 +223,7 @@ void GoesToTheLord(std::int32_t& step) {
 void SayoFollows(std::int32_t& step) {
     g_AdvanceLock = 1;
     g_EventActorPos[1].x += kReturnSpeed;
-    WalkHeroineFrames(Sayo(), kFacingRight, 0.25f, 0.375f);
+    WalkHeroineFrames(Sayo(), kFacingRight, kSayoRow.v0, kSayoRow.v1);
     PlaceActor(1);
     if (SpritesOverlap(Sayo(), Player())) step += 1;
 }

@@ -17,7 +17,6 @@
 #include "story/events/assault_steps.h"
 #include "story/events/later_steps.h"
 #include "story/events/walk_frames.h"
-#include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
@@ -195,26 +194,32 @@ void RunFound(W w, std::int32_t& step) {
     }
 }
 
-}  // namespace
-
-void StoryEvent35(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kBout];
-    RunBout(window, step);
+// The sellsword until she drops, then the fade over all.
+void BoutFigures(PlatformWindow* window, std::int32_t step) {
     if (step != kSheDrops) {
         PlaceFigure(Sellsword().body, Sellsword().worldX, Sellsword().worldY);
         DrawBoss09(Sellsword(), window);
     }
     DrawFadeOverlay(window);
-    AdvanceStrict(step);
 }
 
-void StoryEvent36(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kFound];
-    RunFound(window, step);
+// 宗玄 while he stands by her, and the fade as she wakes.
+void FoundFigures(PlatformWindow* window, std::int32_t step) {
     if (step <= kLastSwordsmanStep) {
         PlaceFigure(Swordsman().body, Swordsman().worldX, Swordsman().worldY);
         DrawBoss10(Swordsman(), window);
     }
     if (step == kWakes) DrawFadeOverlay(window);
-    AdvanceStrict(step);
 }
+
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kBout, RunBout, BoutFigures, EventAdvance::kStrict},
+    {kFound, RunFound, FoundFigures, EventAdvance::kStrict},
+};
+
+}  // namespace
+
+void StoryEvent35(PlatformWindow* window) { RunEventOf(window, kRuns, kBout); }
+
+void StoryEvent36(PlatformWindow* window) { RunEventOf(window, kRuns, kFound); }

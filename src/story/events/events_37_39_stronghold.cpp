@@ -313,9 +313,17 @@ void RunCure(W w, std::int32_t& step) {
     }
 }
 
+void PassFigures(PlatformWindow* window, std::int32_t step) {
+    if (step <= kGeneralLeaves) {
+        PlaceFigure(General().body, General().worldX, General().worldY);
+        DrawBoss09(General(), window);
+    }
+}
+
 // The events of the file: each one's steps, the figures drawn over them and how its lines move on.
 constexpr EventRun kRuns[] = {
     {kFort, RunFort, FortFigures, EventAdvance::kStrict},
+    {kPass, RunPass, PassFigures, EventAdvance::kStrict},
     {kCure, RunCure, nullptr, EventAdvance::kStrict},
 };
 
@@ -323,14 +331,6 @@ constexpr EventRun kRuns[] = {
 
 void StoryEvent37(PlatformWindow* window) { RunEventOf(window, kRuns, kFort); }
 
-void StoryEvent38(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kPass];
-    RunPass(window, step);
-    if (step <= kGeneralLeaves) {
-        PlaceFigure(General().body, General().worldX, General().worldY);
-        DrawBoss09(General(), window);
-    }
-    AdvanceStrict(step);
-}
+void StoryEvent38(PlatformWindow* window) { RunEventOf(window, kRuns, kPass); }
 
 void StoryEvent39(PlatformWindow* window) { RunEventOf(window, kRuns, kCure); }

@@ -241,21 +241,21 @@ void DuelFigures(W w, std::int32_t step) {
     if (step >= kFirstRivalDrawn) DrawBoss02(w);
 }
 
+void StreetFigures(PlatformWindow* window, std::int32_t step) {
+    if (g_EventActive != 0 || step == kFree) {
+        PlaceFigure(General().body, General().worldX, General().worldY);
+        DrawBoss09(General(), window);
+    }
+}
+
 // The events of the file: each one's steps, the figures drawn over them and how its lines move on.
 constexpr EventRun kRuns[] = {
+    {kStreet, RunStreet, StreetFigures, EventAdvance::kStrict},
     {kDuel, RunDuel, DuelFigures, EventAdvance::kStrict},
 };
 
 }  // namespace
 
-void StoryEvent40(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kStreet];
-    RunStreet(window, step);
-    if (g_EventActive != 0 || step == kFree) {
-        PlaceFigure(General().body, General().worldX, General().worldY);
-        DrawBoss09(General(), window);
-    }
-    AdvanceStrict(step);
-}
+void StoryEvent40(PlatformWindow* window) { RunEventOf(window, kRuns, kStreet); }
 
 void StoryEvent41(PlatformWindow* window) { RunEventOf(window, kRuns, kDuel); }

@@ -47,7 +47,7 @@ constexpr float kMasterWalkTo = -804;
 constexpr float kMasterGoesTo = 320;  // world x he walks to, far off the view's left
 constexpr float kMasterSpeed = 4;
 constexpr std::int32_t kMasterFrameTicks = 10;
-constexpr float kMasterRowTop = 0.5f, kMasterRowBottom = 0.625f;
+constexpr int kMasterWalkRow = 4;
 constexpr EventLine kMasterLines[] = {
     {1, 0, 56}, {2, 0, 3},  {3, 0, 56}, {4, 0, 3},   {5, 0, 56}, {6, 0, 56},
     {7, 0, 3},  {8, 0, 56}, {9, 0, 3},  {10, 0, 56}, {12, 0, 3},
@@ -70,8 +70,8 @@ void MasterWalksOff(std::int32_t& step) {
     BossRecord& m = Master();
     if (m.worldX > kMasterGoesTo) {
         m.worldX -= kMasterSpeed;
-        WalkActor(m.body, m.animCounter, {0.124f, 0, kMasterRowTop, kMasterRowBottom},
-                  {0.249f, 0.125f, kMasterRowTop, kMasterRowBottom}, {0.374f, 0.25f, kMasterRowTop, kMasterRowBottom},
+        WalkActor(m.body, m.animCounter, FigureCell(0, kMasterWalkRow, CellMirror::kInset),
+                  FigureCell(1, kMasterWalkRow, CellMirror::kInset), FigureCell(2, kMasterWalkRow, CellMirror::kInset),
                   kMasterFrameTicks);
     } else {
         g_AdvanceLock = 0;
@@ -109,7 +109,7 @@ constexpr EventLine kJoiningLines[] = {
     {25, 2, 10}, {26, 0, 3},  {27, 2, 10}, {28, 0, 3},  {29, 2, 10}, {30, 0, 3}, {31, 2, 10}, {32, 2, 8},
     {33, 0, 3},  {34, 0, 3},  {35, 2, 8},  {36, 0, 3},  {37, 2, 10}, {38, 2, 8},
 };
-constexpr FigureWalk kDaughterWalk{{0, 0.125f, 0.25f}, 0.25f, 0.375f};
+constexpr FigureWalk kDaughterWalk{{0, 1, 2}, 2};
 
 std::int32_t& DaughterWalkCount() { return g_EventScratch[kScratchCheckpointDaughterWalk]; }
 

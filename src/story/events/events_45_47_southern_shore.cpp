@@ -52,8 +52,8 @@ Boss11Record& Companion() { return g_BossRec11; }
 BossRecord& Retainer() { return g_BossRec13; }
 
 // 小夜's figure (boss 11's sheet, made small by the map) and her walk; 宗玄's walk on his sheet.
-constexpr FigureWalk kCompanionWalk{{0, 0.125f, 0.25f}, 0, 0.125f};
-constexpr FigureWalk kMasterWalk{{0, 0.125f, 0.25f}, 0.5f, 0.625f};
+constexpr FigureWalk kCompanionWalk{{0, 1, 2}, 0};
+constexpr FigureWalk kMasterWalk{{0, 1, 2}, 4};
 
 void PoseCompanionRight() { Pose(Companion().body, kCompanionFacingRight); }
 void PoseHeroineRight() { Pose(g_HeroineSprite, pose::kLaterStandingRight); }
@@ -320,7 +320,7 @@ constexpr std::int32_t kWalkUpToTheGate = 0, kCompanionStepsAside = 1, kRetainer
                        kCompanionSweptAway = 22, kSmokeHangs = 23, kSheCallsSayo = 24, kRetainerHoldsHerBack = 29,
                        kLastRetainerStep = 31, kCompanionThrownBack = 33, kFadeOnTheRoad = 34, kGateEnd = 35;
 constexpr std::int32_t kRetainerFrameTicks = 10;
-constexpr float kRetainerWalkTop = 0.125f, kRetainerWalkBottom = 0.25f;
+constexpr int kRetainerWalkRow = 1;
 constexpr EventLine kGateLines[] = {
     {2, 0, 3},   {3, 0, 48},  {4, 0, 3},   {7, 2, 12},  {8, 0, 3},         {9, 0, 48},  {10, 2, 12},
     {11, 0, 48}, {12, 0, 49}, {13, 0, 3},  {14, 0, 48}, {17, 0, 48, true}, {18, 0, 3},  {19, 0, 48},
@@ -407,9 +407,8 @@ void RetainerRunsIn(W w, std::int32_t& step) {
     BossRecord& r = Retainer();
     if (r.worldX < kRetainerPlace) {
         r.worldX += kSlideSpeed;
-        WalkActor(r.body, r.animCounter, {0, 0.125f, kRetainerWalkTop, kRetainerWalkBottom},
-                  {0.125f, 0.25f, kRetainerWalkTop, kRetainerWalkBottom},
-                  {0.25f, 0.375f, kRetainerWalkTop, kRetainerWalkBottom}, kRetainerFrameTicks);
+        WalkActor(r.body, r.animCounter, FigureCell(0, kRetainerWalkRow), FigureCell(1, kRetainerWalkRow),
+                  FigureCell(2, kRetainerWalkRow), kRetainerFrameTicks);
     } else {
         g_AdvanceLock = 0;
         step += 1;

@@ -15,7 +15,6 @@
 #include "state/tile_layers.h"
 #include "story/events/later_steps.h"
 #include "story/events/walk_frames.h"
-#include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
@@ -74,13 +73,13 @@ void WakeUp(std::int32_t& step) {
     step += 1;
 }
 
-constexpr float kRow0 = 0, kRow0End = 0.125f;
+constexpr int kGeneralWalkRow = 0;
 void GeneralWalksIn(std::int32_t& step) {
     g_AdvanceLock = 1;
     if (General().worldX <= kGeneralStopsPast) {
         General().worldX += kGeneralSpeed;
-        WalkActor(General().body, General().animCounter, {0, 0.125f, kRow0, kRow0End}, {0.125f, 0.25f, kRow0, kRow0End},
-                  {0.25f, 0.375f, kRow0, kRow0End});
+        WalkActor(General().body, General().animCounter, FigureCell(0, kGeneralWalkRow), FigureCell(1, kGeneralWalkRow),
+                  FigureCell(2, kGeneralWalkRow));
         return;
     }
     g_AdvanceLock = 0;
@@ -91,8 +90,9 @@ void GeneralWalksOut(std::int32_t& step) {
     g_AdvanceLock = 1;
     if (General().worldX >= kGeneralGoneBelow) {
         General().worldX -= kGeneralSpeed;
-        WalkActor(General().body, General().animCounter, {0.124f, 0, kRow0, kRow0End},
-                  {0.249f, 0.125f, kRow0, kRow0End}, {0.374f, 0.25f, kRow0, kRow0End});
+        WalkActor(General().body, General().animCounter, FigureCell(0, kGeneralWalkRow, CellMirror::kInset),
+                  FigureCell(1, kGeneralWalkRow, CellMirror::kInset),
+                  FigureCell(2, kGeneralWalkRow, CellMirror::kInset));
         return;
     }
     g_AdvanceLock = 0;
@@ -163,9 +163,9 @@ void SwordsmanLeaves() {
     g_AdvanceLock = 1;
     if (BoxLeft(Swordsman().body) <= kScreenRight) {
         Swordsman().worldX += kSwordsmanSpeed;
-        constexpr float v0 = 0.5f, v1 = 0.625f;
+        constexpr int row = 4;
         WalkFrames(Swordsman().body, Swordsman().animCounter,
-                   {{0, 0.125f, v0, v1}, {0.125f, 0.25f, v0, v1}, {0, 0.125f, v0, v1}, {0.25f, 0.375f, v0, v1}},
+                   {FigureCell(0, row), FigureCell(1, row), FigureCell(0, row), FigureCell(2, row)},
                    kSwordsmanFrameTicks);
         return;
     }
@@ -203,9 +203,11 @@ Boss04Record& Keeper() { return g_BossRec04; }
 void KeeperLeaves(std::int32_t& step) {
     g_AdvanceLock = 1;
     Keeper().worldX -= kKeeperSpeed;
-    constexpr float v0 = 0.375f, v1 = 0.5f;
+    constexpr int row = 3;
     WalkFrames(Keeper().body, Keeper().animCounter,
-               {{0.124f, 0, v0, v1}, {0.249f, 0.125f, v0, v1}, {0.374f, 0.25f, v0, v1}}, kKeeperFrameTicks);
+               {FigureCell(0, row, CellMirror::kInset), FigureCell(1, row, CellMirror::kInset),
+                FigureCell(2, row, CellMirror::kInset)},
+               kKeeperFrameTicks);
     if (BoxRight(Keeper().body) < kKeeperGoneLeftOf) step += 1;
 }
 
@@ -223,31 +225,31 @@ void RunMarsh(W w, std::int32_t& step) {
     }
 }
 
+void SwordFigures(PlatformWindow* window, std::int32_t) {
+    PlaceFigure(Swordsman().body, Swordsman().worldX, Swordsman().worldY);
+    DrawSprite(window, Swordsman().texture, Swordsman().body);
+    UpdateHeroineGravity();
+}
+
+void MarshFigures(PlatformWindow* window, std::int32_t) {
+    if (g_EventActive != 0) {
+        PlaceFigure(Keeper().body, Keeper().worldX, Keeper().worldY);
+        DrawBoss04(Keeper(), window);
+        UpdateHeroineGravity();
+    }
+}
+
 // The events of the file: each one's steps, the figures drawn over them and how its lines move on.
 constexpr EventRun kRuns[] = {
     {kHall, RunHall, HallFigures, EventAdvance::kLoose},
+    {kSword, RunSword, SwordFigures, EventAdvance::kLoose},
+    {kMarsh, RunMarsh, MarshFigures, EventAdvance::kLoose},
 };
 
 }  // namespace
 
 void StoryEvent48(PlatformWindow* window) { RunEventOf(window, kRuns, kHall); }
 
-void StoryEvent49(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kSword];
-    RunSword(window, step);
-    PlaceFigure(Swordsman().body, Swordsman().worldX, Swordsman().worldY);
-    DrawSprite(window, Swordsman().texture, Swordsman().body);
-    UpdateHeroineGravity();
-    AdvanceLoose(step);
-}
+void StoryEvent49(PlatformWindow* window) { RunEventOf(window, kRuns, kSword); }
 
-void StoryEvent50(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kMarsh];
-    RunMarsh(window, step);
-    if (g_EventActive != 0) {
-        PlaceFigure(Keeper().body, Keeper().worldX, Keeper().worldY);
-        DrawBoss04(Keeper(), window);
-        UpdateHeroineGravity();
-    }
-    AdvanceLoose(step);
-}
+void StoryEvent50(PlatformWindow* window) { RunEventOf(window, kRuns, kMarsh); }

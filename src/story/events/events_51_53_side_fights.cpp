@@ -13,7 +13,6 @@
 #include "state/story_state.h"
 #include "state/tile_layers.h"
 #include "story/events/later_steps.h"
-#include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/steps.h"
 #include "story/mechanism/walk_cycles.h"
@@ -174,28 +173,30 @@ void FigureAndGround(W w, BossRecord& r, void (*draw)(BossRecord&, W), bool also
 
 void DrawWithBoss04(BossRecord& r, W w) { DrawBoss04(r, w); }
 
+void FortressFigures(PlatformWindow* window, std::int32_t) { FigureAndGround(window, Healer(), DrawWithBoss06, false); }
+
+void CaveFigures(PlatformWindow* window, std::int32_t step) {
+    FigureAndGround(window, Sorcerer(), DrawWithBoss08, step == kCaveFree);
+}
+
+void MarshFigures(PlatformWindow* window, std::int32_t step) {
+    FigureAndGround(window, Keeper(), DrawWithBoss04, step == kMarshFree);
+}
+
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kFortress, RunFortress, FortressFigures, EventAdvance::kLoose},
+    {kCave, RunCave, CaveFigures, EventAdvance::kLoose},
+    {kMarsh, RunMarsh, MarshFigures, EventAdvance::kLoose},
+};
+
 }  // namespace
 
-void StoryEvent51(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kFortress];
-    RunFortress(window, step);
-    FigureAndGround(window, Healer(), DrawWithBoss06, false);
-    AdvanceLoose(step);
-}
+void StoryEvent51(PlatformWindow* window) { RunEventOf(window, kRuns, kFortress); }
 
-void StoryEvent52(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kCave];
-    RunCave(window, step);
-    FigureAndGround(window, Sorcerer(), DrawWithBoss08, step == kCaveFree);
-    AdvanceLoose(step);
-}
+void StoryEvent52(PlatformWindow* window) { RunEventOf(window, kRuns, kCave); }
 
-void StoryEvent53(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kMarsh];
-    RunMarsh(window, step);
-    FigureAndGround(window, Keeper(), DrawWithBoss04, step == kMarshFree);
-    AdvanceLoose(step);
-}
+void StoryEvent53(PlatformWindow* window) { RunEventOf(window, kRuns, kMarsh); }
 
 void RearmCaveFightAfterSetUp() {
     if (g_EventStep[kCave] == kCaveFight) g_EventStep[kCave] = kCaveFightStart;

@@ -13,7 +13,6 @@
 #include "state/tile_layers.h"
 #include "story/events/later_steps.h"
 #include "story/events/walk_frames.h"
-#include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_scratch.h"
 #include "story/mechanism/event_state.h"
@@ -102,11 +101,7 @@ void RunPass(W w, std::int32_t& step) {
     }
 }
 
-}  // namespace
-
-void StoryEvent54(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kPass];
-    RunPass(window, step);
+void PassFigures(PlatformWindow* window, std::int32_t step) {
     if (g_EventActive != 0) {
         if (step >= kAppears) {
             PlaceFigure(Rival().body, Rival().worldX, Rival().worldY);
@@ -114,8 +109,16 @@ void StoryEvent54(PlatformWindow* window) {
         }
         UpdateHeroineGravity();
     }
-    AdvanceLoose(step);
 }
+
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kPass, RunPass, PassFigures, EventAdvance::kLoose},
+};
+
+}  // namespace
+
+void StoryEvent54(PlatformWindow* window) { RunEventOf(window, kRuns, kPass); }
 
 void RearmRivalFightAfterSetUp() {
     if (g_EventStep[kPass] == kFight) g_EventStep[kPass] = kFightStart;

@@ -256,14 +256,14 @@ void GuardianFigure(W w, const Guardian& g) {
     UpdateHeroineGravity();
 }
 
-void RunGuardianEvent(W w, const Guardian& g, void (*ownSteps)(W, std::int32_t&)) {
-    std::int32_t& step = g_EventStep[g.event];
-    if (ownSteps)
-        ownSteps(w, step);
-    else
-        RunGuardian(w, g, step);
+// A guardian's steps and its figure as ticks of the file's table of events.
+template <const Guardian& g>
+void RunGuardianSteps(W w, std::int32_t& step) {
+    RunGuardian(w, g, step);
+}
+template <const Guardian& g>
+void GuardianStands(W w, std::int32_t) {
     GuardianFigure(w, g);
-    AdvanceLoose(step);
 }
 
 // 青嵐, the first guardian, just inside the castle.
@@ -274,7 +274,7 @@ constexpr EventLine kFirstGuardianLines[] = {
     {26, 0, 19}, {27, 1, 7}, {28, 0, 3}, {29, 1, 7}, {32, 1, 7}, {34, 0, 3, true},
 };
 constexpr int kFadeIntoTheCastle = 0, kFirstGuardianLastWord = 32;
-const Guardian kFirstGuardian{
+constexpr Guardian kFirstGuardian{
     .event = 57,
     .flag = kFlagFirstGuardianBeaten,
     .walkStep = 2,
@@ -327,7 +327,7 @@ constexpr EventLine kSecondGuardianLines[] = {
     {9, 0, 3},  {10, 1, 16}, {11, 0, 3}, {12, 1, 16}, {13, 0, 3},  {14, 1, 16}, {17, 0, 3},       {18, 1, 16},
     {19, 0, 3}, {20, 1, 16}, {21, 0, 3}, {22, 1, 16}, {23, 1, 16}, {24, 0, 3},  {26, 0, 3, true}, {27, 0, 3},
 };
-const Guardian kSecondGuardian{
+constexpr Guardian kSecondGuardian{
     .event = 58,
     .flag = kFlagSecondGuardianBeaten,
     .walkStep = 0,
@@ -354,7 +354,7 @@ constexpr EventLine kThirdGuardianLines[] = {
     {1, 0, 3},   {2, 1, 17}, {3, 1, 17},  {4, 1, 17}, {5, 0, 3},   {6, 1, 17}, {7, 0, 3},
     {10, 1, 17}, {11, 0, 3}, {12, 1, 17}, {13, 0, 3}, {14, 1, 17}, {15, 0, 3}, {17, 0, 3, true},
 };
-const Guardian kThirdGuardian{
+constexpr Guardian kThirdGuardian{
     .event = 59,
     .flag = kFlagThirdGuardianBeaten,
     .walkStep = 0,
@@ -376,26 +376,36 @@ const Guardian kThirdGuardian{
     .lines = kThirdGuardianLines,
 };
 
-}  // namespace
-
-void StoryEvent55(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kDuel];
-    RunDuel(window, step);
+void DuelFigures(PlatformWindow* window, std::int32_t) {
     if (g_EventActive != 0) {
         PlaceFigure(Challenger().body, Challenger().worldX, Challenger().worldY);
         DrawBoss09(Challenger(), window);
         UpdateHeroineGravity();
     }
-    AdvanceLoose(step);
 }
 
-void StoryEvent56(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kGate];
-    RunGate(window, step);
+// No figure stands at the gate; she keeps to the ground while the scene is held.
+void GateGround(PlatformWindow*, std::int32_t) {
     if (g_EventActive != 0) UpdateHeroineGravity();
-    AdvanceLoose(step);
 }
 
-void StoryEvent57(PlatformWindow* window) { RunGuardianEvent(window, kFirstGuardian, RunFirstGuardian); }
-void StoryEvent58(PlatformWindow* window) { RunGuardianEvent(window, kSecondGuardian, nullptr); }
-void StoryEvent59(PlatformWindow* window) { RunGuardianEvent(window, kThirdGuardian, nullptr); }
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kDuel, RunDuel, DuelFigures, EventAdvance::kLoose},
+    {kGate, RunGate, GateGround, EventAdvance::kLoose},
+    {kFirstGuardian.event, RunFirstGuardian, GuardianStands<kFirstGuardian>, EventAdvance::kLoose},
+    {kSecondGuardian.event, RunGuardianSteps<kSecondGuardian>, GuardianStands<kSecondGuardian>, EventAdvance::kLoose},
+    {kThirdGuardian.event, RunGuardianSteps<kThirdGuardian>, GuardianStands<kThirdGuardian>, EventAdvance::kLoose},
+};
+
+}  // namespace
+
+void StoryEvent55(PlatformWindow* window) { RunEventOf(window, kRuns, kDuel); }
+
+void StoryEvent56(PlatformWindow* window) { RunEventOf(window, kRuns, kGate); }
+
+void StoryEvent57(PlatformWindow* window) { RunEventOf(window, kRuns, kFirstGuardian.event); }
+
+void StoryEvent58(PlatformWindow* window) { RunEventOf(window, kRuns, kSecondGuardian.event); }
+
+void StoryEvent59(PlatformWindow* window) { RunEventOf(window, kRuns, kThirdGuardian.event); }

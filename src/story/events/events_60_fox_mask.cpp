@@ -30,6 +30,7 @@ namespace {
 // The figures' cells as this file poses them.
 constexpr SheetCell kShardFront = FigureCell(4, 0);
 constexpr SheetCell kShardTurned = FigureCell(4, 0, CellMirror::kInset);
+// Upside down, bottom edge first (the grid gives cells upright): the shard flipped over as it falls.
 constexpr SheetCell kShardOver{0.5f, 0.625f, 0.124f, 0};
 constexpr SheetCell kShardOverTurned{0.625f, 0.5f, 0.124f, 0};
 constexpr SheetCell kFoxThrowing = FigureCell(6, 0, CellMirror::kInset);

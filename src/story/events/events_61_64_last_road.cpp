@@ -284,7 +284,7 @@ constexpr EventLine kLastLines[] = {
     {31, 1, 13},      {34, 0, 18, true}, {35, 1, 13}, {36, 0, 3},  {37, 1, 13}, {38, 0, 3},        {39, 1, 13},
     {40, 0, 3},       {41, 1, 13},       {42, 0, 3},  {43, 1, 13}, {44, 0, 3},
 };
-constexpr FigureWalk kCompanionStride{{0, 0.125f, 0.25f}, 0, 0.125f};
+constexpr FigureWalk kCompanionStride{{0, 1, 2}, 0};
 
 Boss28Record& Hollow() { return g_BossRec28; }
 
@@ -371,33 +371,23 @@ void RunLast(W w, std::int32_t& step) {
     }
 }
 
-}  // namespace
-
-void StoryEvent61(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kGuardian];
-    RunGuardian(window, step);
+void GuardianFigures(PlatformWindow* window, std::int32_t) {
     if (g_EventActive != 0) {
         PlaceFigure(Guardian().body, Guardian().worldX, Guardian().worldY);
         DrawBoss24(Guardian(), window);
         UpdateHeroineGravity();
     }
-    AdvanceLoose(step);
 }
 
-void StoryEvent62(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kGift];
-    RunGift(window, step);
+void GiftFigures(PlatformWindow* window, std::int32_t) {
     if (g_EventActive != 0) {
         PlaceFigure(Fox().body, Fox().worldX, Fox().worldY);
         DrawSprite(window, Fox().texture, Fox().body);
         UpdateHeroineGravity();
     }
-    AdvanceLoose(step);
 }
 
-void StoryEvent63(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kPeace];
-    RunPeace(window, step);
+void PeaceFigures(PlatformWindow* window, std::int32_t step) {
     if (g_EventActive != 0) {
         PlaceFigure(Companion().body, Companion().worldX, Companion().worldY);
         DrawBoss11(window);
@@ -407,12 +397,9 @@ void StoryEvent63(PlatformWindow* window) {
             DrawBoss20(Rival(), window);
         }
     }
-    AdvanceLoose(step);
 }
 
-void StoryEvent64(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kLast];
-    RunLast(window, step);
+void LastFigures(PlatformWindow* window, std::int32_t step) {
     if (g_EventActive != 0) {
         PlaceFigure(Hollow().body, Hollow().worldX, Hollow().worldY);
         DrawBoss28(window);
@@ -422,5 +409,22 @@ void StoryEvent64(PlatformWindow* window) {
             DrawBoss11(window);
         }
     }
-    AdvanceLoose(step);
 }
+
+// The events of the file: each one's steps, the figures drawn over them and how its lines move on.
+constexpr EventRun kRuns[] = {
+    {kGuardian, RunGuardian, GuardianFigures, EventAdvance::kLoose},
+    {kGift, RunGift, GiftFigures, EventAdvance::kLoose},
+    {kPeace, RunPeace, PeaceFigures, EventAdvance::kLoose},
+    {kLast, RunLast, LastFigures, EventAdvance::kLoose},
+};
+
+}  // namespace
+
+void StoryEvent61(PlatformWindow* window) { RunEventOf(window, kRuns, kGuardian); }
+
+void StoryEvent62(PlatformWindow* window) { RunEventOf(window, kRuns, kGift); }
+
+void StoryEvent63(PlatformWindow* window) { RunEventOf(window, kRuns, kPeace); }
+
+void StoryEvent64(PlatformWindow* window) { RunEventOf(window, kRuns, kLast); }

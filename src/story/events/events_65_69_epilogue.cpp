@@ -21,7 +21,6 @@
 #include "story/events/figure_stride.h"
 #include "story/events/later_steps.h"
 #include "story/events/walk_frames.h"
-#include "story/mechanism/advance.h"
 #include "story/mechanism/dialogue.h"
 #include "story/mechanism/event_state.h"
 #include "story/mechanism/heroine_cells.h"
@@ -31,7 +30,6 @@
 namespace {
 
 // The figures' cells as this file poses them.
-constexpr SheetColumns kSorcererLeftColumns{0.499f, 0.375f};
 constexpr SheetCell kCompanionStanding = FigureCell(0, 0);
 
 using W = PlatformWindow*;
@@ -173,7 +171,9 @@ constexpr EventLine kPostTownLines[] = {
     {7, 1, 25}, {8, 1, 40}, {9, 1, 25}, {10, 1, 40}, {11, 1, 25},
 };
 
-void PostTownFigures(W w) {
+void RunPostTown(W w, std::int32_t& step) { RunVignette(w, kPostTown, kPostTownLines, step); }
+
+void PostTownFigures(W w, std::int32_t) {
     PlaceFigure(g_BossRec08.body, g_BossRec08.worldX, g_BossRec08.worldY);
     DrawBoss08(g_BossRec08, w);
     PlaceFigure(g_BossRec06.body, g_BossRec06.worldX, g_BossRec06.worldY);
@@ -190,19 +190,17 @@ constexpr int kLoreKeeperLeaves = 10, kRivalLeaves = 11;
 constexpr float kGoneLeftOf = -32;
 constexpr float kLoreKeeperSpeed = 4, kRivalSpeed = 2;
 constexpr std::int32_t kLoreKeeperFrameTicks = 5;
-constexpr float kLoreKeeperV0 = 0.375f, kLoreKeeperV1 = 0.5f;
-constexpr float kRivalV0 = 0.5f, kRivalV1 = 0.625f;
+constexpr int kLoreKeeperWalkRow = 3, kRivalWalkRow = 4;
 
 void LoreKeeperLeaves(std::int32_t& step) {
     BossRecord& r = g_BossRec04;
     g_AdvanceLock = 1;
     r.worldX -= kLoreKeeperSpeed;
-    // clang-format off
-    WalkFrames(r.body, r.animCounter,
-               {{0.124f, 0, kLoreKeeperV0, kLoreKeeperV1}, {0.249f, 0.125f, kLoreKeeperV0, kLoreKeeperV1},
-                {0.374f, 0.25f, kLoreKeeperV0, kLoreKeeperV1}},
-               kLoreKeeperFrameTicks);
-    // clang-format on
+    WalkFrames(
+        r.body, r.animCounter,
+        {FigureCell(0, kLoreKeeperWalkRow, CellMirror::kInset), FigureCell(1, kLoreKeeperWalkRow, CellMirror::kInset),
+         FigureCell(2, kLoreKeeperWalkRow, CellMirror::kInset)},
+        kLoreKeeperFrameTicks);
     if (RightEdgeLeftOf(r.body, kGoneLeftOf)) step += 1;  // the key stays locked
 }
 
@@ -210,8 +208,8 @@ void RivalLeaves(W w, std::int32_t& step) {
     BossRecord& r = g_BossRec20;
     ShowLine(w, kHamlet.event, kRivalLeaves, 0, 38);
     r.worldX -= kRivalSpeed;
-    WalkActor(r.body, r.animCounter, {0.124f, 0, kRivalV0, kRivalV1}, {0.249f, 0.125f, kRivalV0, kRivalV1},
-              {0.374f, 0.25f, kRivalV0, kRivalV1});
+    WalkActor(r.body, r.animCounter, FigureCell(0, kRivalWalkRow, CellMirror::kInset),
+              FigureCell(1, kRivalWalkRow, CellMirror::kInset), FigureCell(2, kRivalWalkRow, CellMirror::kInset));
     if (RightEdgeLeftOf(r.body, kGoneLeftOf)) step += 1;
 }
 
@@ -224,7 +222,7 @@ void RunHamlet(W w, std::int32_t& step) {
         RunVignette(w, kHamlet, kHamletLines, step);
 }
 
-void HamletFigures(W w) {
+void HamletFigures(W w, std::int32_t) {
     PlaceFigure(g_BossRec20.body, g_BossRec20.worldX, g_BossRec20.worldY);
     DrawBoss20(g_BossRec20, w);
     PlaceFigure(g_BossRec04.body, g_BossRec04.worldX, g_BossRec04.worldY);
@@ -238,7 +236,9 @@ constexpr EventLine kTowerLines[] = {
     {1, 0, 56}, {2, 1, 0}, {3, 0, 56}, {4, 1, 0}, {5, 0, 56}, {6, 1, 0}, {7, 0, 56},
 };
 
-void TowerFigures(W w) {
+void RunTower(W w, std::int32_t& step) { RunVignette(w, kTower, kTowerLines, step); }
+
+void TowerFigures(W w, std::int32_t) {
     PlaceFigure(g_BossRec10.body, g_BossRec10.worldX, g_BossRec10.worldY);
     DrawBoss10(g_BossRec10, w);
     PlaceFigure(g_BossRec03.body, g_BossRec03.worldX, g_BossRec03.worldY);
@@ -259,8 +259,9 @@ constexpr float kHeroineScreenX = 300;
 constexpr float kCompanionSpeed = 2, kSorcererSpeed = 2;
 constexpr float kCompanionGap = 32;         // 小夜 stops this far left of her
 constexpr float kSorcererStopsRight = 576;  // 蒼月's right edge comes in this far
-constexpr FigureWalk kCompanionWalk{{0, 0.125f, 0.25f}, 0, 0.125f};
-constexpr float kSorcererV0 = 0.875f, kSorcererV1 = 1;  // his sheet's last row: the mask put away
+constexpr FigureWalk kCompanionWalk{{0, 1, 2}, 0};
+constexpr int kSorcererWalkRow = 7;  // his sheet's last row: the mask put away
+constexpr SheetCell kSorcererStandingLeft = FigureCell(3, kSorcererWalkRow, CellMirror::kInset);
 
 void WalkHome(std::int32_t& step) {
     if (WalkingRightTo(kHomeWalkTo)) return;
@@ -287,14 +288,14 @@ void SorcererComes(std::int32_t& step) {
     Boss15Record& r = g_BossRec15;
     g_AdvanceLock = 1;
     if (BoxRight(r.body) <= kSorcererStopsRight) {
-        Pose(r.body, OnRow(kSorcererLeftColumns, kSorcererV0, kSorcererV1));
+        Pose(r.body, kSorcererStandingLeft);
         g_AdvanceLock = 0;
         step += 1;
         return;
     }
     r.worldX -= kSorcererSpeed;
-    WalkActor(r.body, r.animCounter, {0.499f, 0.375f, kSorcererV0, kSorcererV1},
-              {0.624f, 0.5f, kSorcererV0, kSorcererV1}, {0.749f, 0.625f, kSorcererV0, kSorcererV1});
+    WalkActor(r.body, r.animCounter, FigureCell(3, kSorcererWalkRow, CellMirror::kInset),
+              FigureCell(4, kSorcererWalkRow, CellMirror::kInset), FigureCell(5, kSorcererWalkRow, CellMirror::kInset));
 }
 
 // The last scene is over: the music stops and the ending begins.
@@ -334,6 +335,9 @@ void HomeFigures(W w, std::int32_t step) {
 // The events of the file: each one's steps, the figures drawn over them and how its lines move on.
 constexpr EventRun kRuns[] = {
     {kWaking, RunWaking, WakingFigures, EventAdvance::kLoose},
+    {kPostTown.event, RunPostTown, PostTownFigures, EventAdvance::kLoose},
+    {kHamlet.event, RunHamlet, HamletFigures, EventAdvance::kLoose},
+    {kTower.event, RunTower, TowerFigures, EventAdvance::kLoose},
     {kHome, RunHome, HomeFigures, EventAdvance::kLoose},
 };
 
@@ -341,25 +345,10 @@ constexpr EventRun kRuns[] = {
 
 void StoryEvent65(PlatformWindow* window) { RunEventOf(window, kRuns, kWaking); }
 
-void StoryEvent66(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kPostTown.event];
-    RunVignette(window, kPostTown, kPostTownLines, step);
-    PostTownFigures(window);
-    AdvanceLoose(step);
-}
+void StoryEvent66(PlatformWindow* window) { RunEventOf(window, kRuns, kPostTown.event); }
 
-void StoryEvent67(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kHamlet.event];
-    RunHamlet(window, step);
-    HamletFigures(window);
-    AdvanceLoose(step);
-}
+void StoryEvent67(PlatformWindow* window) { RunEventOf(window, kRuns, kHamlet.event); }
 
-void StoryEvent68(PlatformWindow* window) {
-    std::int32_t& step = g_EventStep[kTower.event];
-    RunVignette(window, kTower, kTowerLines, step);
-    TowerFigures(window);
-    AdvanceLoose(step);
-}
+void StoryEvent68(PlatformWindow* window) { RunEventOf(window, kRuns, kTower.event); }
 
 void StoryEvent69(PlatformWindow* window) { RunEventOf(window, kRuns, kHome); }

@@ -7,27 +7,23 @@
 #include "engine/sprite.h"
 #include "story/mechanism/walk_cycles.h"
 
-// The three pictures of one walk, facing right (each mirrored from just inside its right edge
-// when the figure walks left).
+// The three pictures of one walk by their columns on the figure sheet's row, facing right (each
+// mirrored from just inside its right edge when the figure walks left).
 struct FigureWalk {
-    float u[3];
-    float v0, v1;
+    int column[3];
+    int row;
 };
 
 inline void StrideFigure(Sprite& s, std::int32_t& counter, const FigureWalk& walk, std::int32_t facing) {
     constexpr std::int32_t kLast[4] = {4, 10, 15, 20};
     constexpr int kPicture[4] = {0, 1, 0, 2};
-    constexpr float kCell = 0.125f, kMirrorInset = 0.001f;
     if (counter > kLast[3]) {
         counter = 0;
     } else {
         int frame = 0;
         while (counter > kLast[frame]) ++frame;
-        const float u = walk.u[kPicture[frame]];
-        if (facing == kFacingLeft)
-            SetSpriteUV(s, u + kCell - kMirrorInset, u, walk.v0, walk.v1);
-        else
-            SetSpriteUV(s, u, u + kCell, walk.v0, walk.v1);
+        const CellMirror mirror = facing == kFacingLeft ? CellMirror::kInset : CellMirror::kNone;
+        Pose(s, FigureCell(walk.column[kPicture[frame]], walk.row, mirror));
     }
     counter += 1;
 }

@@ -138,6 +138,7 @@ void RunEventOf(PlatformWindow* window, std::span<const EventRun> runs, int even
         case EventAdvance::kTimed: AdvanceTimed(step); break;
         case EventAdvance::kStrict: AdvanceStrict(step); break;
         case EventAdvance::kLoose: AdvanceLoose(step); break;
+        case EventAdvance::kPrologue: AdvancePrologue(step); break;
         }
         return;
     }

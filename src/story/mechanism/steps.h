@@ -47,10 +47,10 @@ bool FightTick(PlatformWindow* window, std::int32_t hp, std::int32_t maxHp, Read
 
 // One tick of an event: its step (with whatever it draws after it), then the figures it draws over
 // the map, then the advance test by the event's rule (advance.h): the timed one, the strict one that
-// waits for the key to be let go, or the loose one.
+// waits for the key to be let go, the loose one, or the prologue's.
 using EventTick = void (*)(PlatformWindow* window, std::int32_t& step);
 using EventFigures = void (*)(PlatformWindow* window, std::int32_t step);
-enum class EventAdvance : std::uint8_t { kTimed, kStrict, kLoose };
+enum class EventAdvance : std::uint8_t { kTimed, kStrict, kLoose, kPrologue };
 struct EventRun {
     int event;
     EventTick tick;

@@ -31,33 +31,37 @@ void StepWalk(Sprite& s, std::int32_t& counter, const WalkFrame (&frames)[N], fl
     counter += 1;
 }
 
-constexpr float kLaterTop = 0.375f, kLaterBottom = 0.4375f;
-// Facing left the cells are mirrored from just inside their right edge.
+// Her later look's row: first, second, first, third cell; facing left the cells are mirrored from
+// just inside their right edge.
+constexpr int kLaterRow = 6;
+constexpr CellMirror kLeft = CellMirror::kInset;
 constexpr WalkFrame kLaterRight[] = {
-    {4, {0.0f, 0.125f, kLaterTop, kLaterBottom}},
-    {10, {0.125f, 0.25f, kLaterTop, kLaterBottom}},
-    {15, {0.0f, 0.125f, kLaterTop, kLaterBottom}},
-    {20, {0.25f, 0.375f, kLaterTop, kLaterBottom}},
+    {4, HeroineSheetCell(0, kLaterRow)},
+    {10, HeroineSheetCell(1, kLaterRow)},
+    {15, HeroineSheetCell(0, kLaterRow)},
+    {20, HeroineSheetCell(2, kLaterRow)},
 };
 constexpr WalkFrame kLaterLeft[] = {
-    {4, {0.124f, 0.0f, kLaterTop, kLaterBottom}},
-    {10, {0.249f, 0.125f, kLaterTop, kLaterBottom}},
-    {15, {0.124f, 0.0f, kLaterTop, kLaterBottom}},
-    {20, {0.374f, 0.25f, kLaterTop, kLaterBottom}},
+    {4, HeroineSheetCell(0, kLaterRow, kLeft)},
+    {10, HeroineSheetCell(1, kLaterRow, kLeft)},
+    {15, HeroineSheetCell(0, kLaterRow, kLeft)},
+    {20, HeroineSheetCell(2, kLaterRow, kLeft)},
 };
+constexpr float kLaterTop = kLaterRight[0].cell.v0, kLaterBottom = kLaterRight[0].cell.v1;
 
-constexpr float kEarlyTop = 0.0f, kEarlyBottom = 0.0625f;
-// The left-facing frames are one tick shorter from the second on, and the walk starts again a
-// tick sooner.
+// Her first look's row, the sheet's first: three cells each way, drawn as they face. The
+// left-facing frames are one tick shorter from the second on, and the walk starts again a tick
+// sooner.
+constexpr int kEarlyRow = 0;
 constexpr WalkFrame kEarlyRight[] = {
-    {4, {0.125f, 0.25f, kEarlyTop, kEarlyBottom}},
-    {10, {0.25f, 0.375f, kEarlyTop, kEarlyBottom}},
-    {15, {0.375f, 0.5f, kEarlyTop, kEarlyBottom}},
+    {4, HeroineSheetCell(1, kEarlyRow)},
+    {10, HeroineSheetCell(2, kEarlyRow)},
+    {15, HeroineSheetCell(3, kEarlyRow)},
 };
 constexpr WalkFrame kEarlyLeft[] = {
-    {4, {0.5f, 0.625f, kEarlyTop, kEarlyBottom}},
-    {9, {0.625f, 0.75f, kEarlyTop, kEarlyBottom}},
-    {14, {0.75f, 0.875f, kEarlyTop, kEarlyBottom}},
+    {4, HeroineSheetCell(4, kEarlyRow)},
+    {9, HeroineSheetCell(5, kEarlyRow)},
+    {14, HeroineSheetCell(6, kEarlyRow)},
 };
 
 }  // namespace
