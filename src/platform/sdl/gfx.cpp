@@ -28,15 +28,24 @@ namespace {
 
 // A texture can be made again after the device lost it: from its picture file, or from the
 // picture it keeps when it has no file. When the game draws its own frames the picture is the
-// texture, kept whatever it came from.
+// texture, kept whatever it came from; one read from a file keeps the file's bytes, checked whole
+// at load, and is decoded only when first drawn (the field loads every place's pictures at once,
+// and one place shows a few of them).
 struct TextureEntry {
     bool used = false;
     std::string file;
     Picture picture;
     SDL_Texture* sdl = nullptr;
+    std::vector<std::uint8_t> encoded;  // the file's bytes, where the picture is decoded as drawn
+    std::uint64_t lastDrawn = 0;        // g_piecesSent at its last draw
 };
 
 std::vector<TextureEntry> g_textures;  // texture id n is entry n - 1
+// Pictures decoded from kept bytes: past this many bytes of them, the ones drawn longest ago go
+// (decoded again when drawn again). More than any one frame shows.
+constexpr std::size_t kDecodedPictureBytes = std::size_t{32} << 20;
+std::size_t g_decodedBytes = 0;
+std::uint64_t g_piecesSent = 0;
 GfxBlendMode g_blendMode = kGfxBlendOff;
 float g_rowNudge = 0;
 SDL_BlendMode g_sourceOneBlend = SDL_BLENDMODE_INVALID;
@@ -180,9 +189,10 @@ SDL_Texture* Upload(const Picture& picture) {
 
 // The picture of a texture whose device lost it, read again from its file as it was first read.
 SDL_Texture* Reupload(const TextureEntry& e) {
-    if (e.file.empty()) return Upload(e.picture);
+    if (e.file.empty() && e.encoded.empty()) return Upload(e.picture);
     std::vector<std::uint8_t> bytes;
     Picture picture;
+    if (!e.encoded.empty()) return DecodeTexturePicture(e.encoded.data(), e.encoded.size(), &picture) ? Upload(picture) : nullptr;
     if (!FileReadWhole(e.file, &bytes) || !DecodeTexturePicture(bytes.data(), bytes.size(), &picture)) return nullptr;
     return Upload(picture);
 }
@@ -303,12 +313,43 @@ void SendGlyph(const FrameDraw& d) {
     SDL_RenderCopy(g_byGame ? g_own.textRenderer : g_renderer, d.texture, nullptr, &where);
 }
 
+std::size_t PictureBytes(const Picture& p) { return p.argb.size() * sizeof(std::uint32_t); }
+
+void DropDecoded(TextureEntry& e) {
+    g_decodedBytes -= PictureBytes(e.picture);
+    e.picture = Picture{};
+}
+
+// Keeps the pictures decoded from kept bytes within their bound, but the one just drawn.
+void BoundDecoded(const TextureEntry& keep) {
+    while (g_decodedBytes > kDecodedPictureBytes) {
+        TextureEntry* oldest = nullptr;
+        for (TextureEntry& e : g_textures)
+            if (&e != &keep && !e.encoded.empty() && !e.picture.argb.empty() &&
+                (!oldest || e.lastDrawn < oldest->lastDrawn))
+                oldest = &e;
+        if (!oldest) return;
+        DropDecoded(*oldest);
+    }
+}
+
+// The picture a piece is drawn from, decoded now from its file's bytes if it is not yet.
+const Picture* PictureToDraw(TextureEntry& e) {
+    e.lastDrawn = ++g_piecesSent;
+    if (e.picture.argb.empty() && !e.encoded.empty()) {
+        if (!DecodeTexturePicture(e.encoded.data(), e.encoded.size(), &e.picture)) return nullptr;
+        g_decodedBytes += PictureBytes(e.picture);
+        BoundDecoded(e);
+    }
+    return &e.picture;
+}
+
 void SendPiece(const FrameDraw& d) {
     FanPiece piece;
     piece.count = d.vertexCount;
     std::memcpy(piece.v, &g_frame.corners[d.firstVertex], sizeof(SpriteVertex) * d.vertexCount);
-    const TextureEntry* e = Entry(d.picture);
-    SoftFrameDrawPiece(&g_own, e ? &e->picture : nullptr, d.mode, piece);
+    TextureEntry* e = Entry(d.picture);
+    SoftFrameDrawPiece(&g_own, e ? PictureToDraw(*e) : nullptr, d.mode, piece);
 }
 
 void Send(const FrameDraw& d) {
@@ -492,6 +533,8 @@ void SdlTexturesChanged() {
 
 void SdlWindowRepainted() { ++g_changes; }
 
+std::size_t SdlDecodedPictureBytes() { return g_decodedBytes; }
+
 long SdlFramesShown() { return g_framesShown; }
 
 bool GfxSystemAvailable() { return SDL_GetNumRenderDrivers() > 0; }
@@ -530,27 +573,38 @@ void GfxReleaseDevice() {
     g_byGame = false;
 }
 
+namespace {
+
+GfxTexture AddTexture(TextureEntry entry) {
+    ++g_changes;
+    std::size_t index = 0;
+    while (index < g_textures.size() && g_textures[index].used) ++index;
+    if (index == g_textures.size()) g_textures.emplace_back();
+    g_textures[index] = std::move(entry);
+    return static_cast<GfxTexture>(index + 1);
+}
+
+}  // namespace
+
 GfxTexture GfxTextureCreate(Picture picture, const char* file) {
     if (!g_renderer || picture.width <= 0 || picture.height <= 0 ||
         picture.argb.size() != std::size_t(picture.width) * std::size_t(picture.height))
         return 0;
     SDL_Texture* sdl = g_byGame ? nullptr : Upload(picture);
     if (!g_byGame && !sdl) return 0;
-    ++g_changes;
-    std::size_t index = 0;
-    while (index < g_textures.size() && g_textures[index].used) ++index;
-    if (index == g_textures.size()) g_textures.emplace_back();
-    if (file && !g_byGame)
-        g_textures[index] = TextureEntry{true, file, Picture{}, sdl};
-    else
-        g_textures[index] = TextureEntry{true, file ? file : std::string(), std::move(picture), sdl};
-    return static_cast<GfxTexture>(index + 1);
+    if (file && !g_byGame) return AddTexture(TextureEntry{true, file, Picture{}, sdl, {}, 0});
+    return AddTexture(TextureEntry{true, file ? file : std::string(), std::move(picture), sdl, {}, 0});
 }
 
-// Decoded at once: the picture goes to the display device. The game loads each picture once where
-// it matters (the field's all at its first map), so no decoded copy is kept.
+// Where the game draws its own frames, a PNG file that passes the whole check is kept as its bytes
+// and decoded as it is first drawn; else decoded at once, and on the display device's way the
+// picture goes to the device. The game loads each picture once where it matters (the field's
+// all at its first map), so no decoded copy is kept there.
 GfxTexture GfxTextureCreateFromFile(const std::uint8_t* data, std::size_t size, const char* file, const char** why) {
     if (why) *why = nullptr;
+    PngLayout layout;
+    if (g_renderer && g_byGame && CheckPng(data, size, &layout))
+        return AddTexture(TextureEntry{true, file ? file : std::string(), Picture{}, nullptr, {data, data + size}, 0});
     Picture picture;
     if (!DecodeTexturePicture(data, size, &picture, why)) return 0;
     return GfxTextureCreate(std::move(picture), file);
@@ -561,6 +615,7 @@ void GfxTextureRelease(GfxTexture texture) {
     if (!e) return;
     SdlTexturesChanged();
     if (e->sdl) SDL_DestroyTexture(e->sdl);
+    if (!e->encoded.empty()) DropDecoded(*e);
     *e = TextureEntry{};
 }
 

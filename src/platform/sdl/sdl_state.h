@@ -1,5 +1,6 @@
 // What the SDL backend's modules share: the window, and the renderer that draws the frame.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include <SDL.h>
@@ -66,3 +67,5 @@ void SdlTexturesChanged();
 void SdlWindowRepainted();
 // Frames presented since the program started.
 long SdlFramesShown();
+// Bytes of the pictures decoded from their files' kept bytes as they were drawn, held now.
+std::size_t SdlDecodedPictureBytes();

@@ -1,6 +1,7 @@
-// The real backend after its device lost everything: picture textures come back from their files
-// (a renderer's keep no copy of the picture for that; the game's own frame draws from the pictures
-// it holds) and the font makes its glyphs again.
+// The real backend's pictures: after its device lost everything picture textures come back from
+// their files (a renderer's keep no copy of the picture for that; the game's own frame draws from
+// the pictures it holds) and the font makes its glyphs again; the game's own frame decodes a
+// picture as it is first drawn.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -44,8 +45,8 @@ protected:
         std::system(("rm -rf '" + folder_ + "'").c_str());
     }
 
-    static void WritePicture(const std::string& gamePath, std::uint32_t argb) {
-        Picture p{2, 2, std::vector<std::uint32_t>(4, argb)};
+    static void WritePicture(const std::string& gamePath, std::uint32_t argb, int side = 2) {
+        Picture p{side, side, std::vector<std::uint32_t>(std::size_t(side) * side, argb)};
         std::vector<std::uint8_t> png;
         ASSERT_TRUE(EncodePng(p, &png));
         ASSERT_TRUE(FileWriteWhole(gamePath, png.data(), png.size()));
@@ -93,6 +94,54 @@ TEST_P(SdlDeviceReset, PicturesAndGlyphsAreMadeAgain) {
     }
     FontRelease(font);
     ReleaseTexture(&slot);
+}
+
+// The field loads every place's pictures at once: drawing its own frames, the game decodes one as
+// it is first drawn and keeps no more decoded than its bound, those drawn longest ago going first
+// and decoded again when drawn again; each draws its own pixels throughout, and a file that cannot
+// be decoded is still refused at its load.
+std::uint32_t ColourOf(int i) { return 0xFF002000u | std::uint32_t(i % 32) << 19 | std::uint32_t(i / 32) << 3; }
+// A colour as the texture rules leave it on screen.
+std::uint32_t Shown(std::uint32_t argb) {
+    Picture p{1, 1, {argb}};
+    ApplyTextureRules(&p);
+    return p.argb[0] | 0xFF000000u;
+}
+
+TEST_P(SdlDeviceReset, PicturesAreDecodedAsTheyAreFirstDrawnAndKeptWithinABound) {
+    constexpr int kPictures = 40, kSide = 512;  // a mebibyte each decoded: past the bound
+    constexpr std::size_t kBound = std::size_t{32} << 20, kOne = std::size_t{kSide} * kSide * 4;
+    std::system(("mkdir -p '" + folder_ + "/DATA'").c_str());
+    std::vector<Texture> slots(kPictures, 0);
+    for (int i = 0; i < kPictures; ++i) {
+        const std::string name = "DATA/P" + std::to_string(i) + ".png";
+        WritePicture(name, ColourOf(i), kSide);
+        LoadTexture(window_, &slots[i], name.c_str());
+        ASSERT_NE(slots[i], 0u) << i;
+    }
+    EXPECT_EQ(SdlDecodedPictureBytes(), 0u) << "loaded, none drawn";
+    const Sprite quad = PictureBox(0, 0, 32, 32);
+    for (int round = 0; round < 2; ++round)
+        for (int k = 0; k < kPictures; ++k) {
+            const int i = round == 0 ? k : kPictures - 1 - k;
+            GfxClear(0xFF000000);
+            DrawSprite(window_, slots[i], quad);
+            EXPECT_EQ(PixelAt(10, 10), Shown(ColourOf(i))) << round << " " << i;
+            EXPECT_LE(SdlDecodedPictureBytes(), kBound) << round << " " << i;
+            GfxPresent();
+        }
+    if (GetParam() == FrameDrawing::kByGame) {
+        EXPECT_GE(SdlDecodedPictureBytes(), kBound - kOne);
+    }
+    for (Texture& slot : slots) ReleaseTexture(&slot);
+    EXPECT_EQ(SdlDecodedPictureBytes(), 0u) << "released with their textures";
+
+    std::vector<std::uint8_t> cut;
+    ASSERT_TRUE(EncodePng(Picture{kSide, kSide, std::vector<std::uint32_t>(kOne / 4, 0xFF123456u)}, &cut));
+    cut.resize(cut.size() / 2);
+    const char* why = nullptr;
+    EXPECT_EQ(GfxTextureCreateFromFile(cut.data(), cut.size(), "DATA/Cut.png", &why), 0u) << "refused at its load";
+    EXPECT_NE(why, nullptr);
 }
 
 // Drawn by the window's renderer and by the game itself.
