@@ -272,6 +272,30 @@ Sight Look() {
     return s;
 }
 
+const Figure* FoeBody(const Sight& s) {
+    for (const Figure& f : s.foes)
+        if (f.box.Width() >= kNarrowestBody && f.box.Width() <= kWidestBody) return &f;
+    return nullptr;
+}
+
+bool SomethingComesAtHer(const Sight& s, const Figure* body) {
+    for (const Figure& f : s.foes) {
+        if (&f == body) continue;
+        const Box& w = f.box;
+        const float wGap = std::max(w.left - s.her.right, s.her.left - w.right);
+        const bool level = w.bottom > s.her.top && w.top < s.her.bottom;
+        if (level && wGap < kDanger) return true;
+    }
+    return false;
+}
+
+bool GroundAt(const Sight& s, float x, float feet) {
+    if (x < 0 || x >= kWholeScreen.right) return true;  // out of sight: she cannot tell
+    for (const Box& c : s.ground)
+        if (c.left <= x && x < c.right && c.bottom > feet + 1) return true;
+    return false;
+}
+
 void Fighter::Press(std::uint8_t key) { headless::SetKey(key, true); }
 
 bool Fighter::MenuPress(std::uint8_t key) {
@@ -293,12 +317,7 @@ bool Fighter::GapAhead(bool right, bool turning) const {
     if (!sight_) return false;
     const Sight& s = *sight_;
     const float feet = std::max(s.her.bottom, floorTop_ + kHerWidth);
-    const auto groundAt = [&](float x) {
-        if (x < 0 || x >= kWholeScreen.right) return true;  // out of sight: she cannot tell
-        for (const Box& c : s.ground)
-            if (c.left <= x && x < c.right && c.bottom > feet + 1) return true;
-        return false;
-    };
+    const auto groundAt = [&](float x) { return GroundAt(s, x, feet); };
     const float seen = s.her.Centre();
     if (!groundAt(seen) && !groundAt(s.her.left) && !groundAt(s.her.right - 1))
         return false;  // her footing is not drawn: nothing to tell a gap by
@@ -433,12 +452,7 @@ void Fighter::Fight(const Sight& s) {
     const bool down = s.her.top >= floorTop_;
     // The foe is the first figure drawn with a body's width (a body is drawn before what it wields
     // and throws); the rest are its weapons and shots. With none in sight she seeks it.
-    const Figure* body = nullptr;
-    for (const Figure& f : s.foes)
-        if (f.box.Width() >= kNarrowestBody && f.box.Width() <= kWidestBody) {
-            body = &f;
-            break;
-        }
+    const Figure* body = FoeBody(s);
     // Striking from outside a wide foe she keeps her eyes on the widest body, not on a figure that
     // stands by; one drawn last beside her is taken for her blow's light, and out of sight so it
     // stands where she last saw it.
@@ -463,15 +477,7 @@ void Fighter::Fight(const Sight& s) {
     const float gap = right ? foe.left - s.her.right : s.her.left - foe.right;
     const bool overlapping = gap < 0;
 
-    if (plan_.tactic == Tactic::kJumpWhatFlies && down) {
-        for (const Figure& f : s.foes) {
-            if (&f == body) continue;
-            const Box& w = f.box;
-            const float wGap = std::max(w.left - s.her.right, s.her.left - w.right);
-            const bool level = w.bottom > s.her.top && w.top < s.her.bottom;
-            if (level && wGap < kDanger) return Press(vk::kC);
-        }
-    }
+    if (plan_.tactic == Tactic::kJumpWhatFlies && down && SomethingComesAtHer(s, body)) return Press(vk::kC);
     if (plan_.tactic == Tactic::kStrikeInTheAir && down) return Press(vk::kC);
     if (plan_.tactic == Tactic::kMeetTheRush) return MeetTheRush(s, foe, right, gap);
     if (plan_.tactic == Tactic::kStrikeFromOutside) return StrikeFromOutside(s, foe, right, gap);

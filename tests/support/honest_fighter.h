@@ -74,6 +74,15 @@ struct Sight {
 Sight Look();
 void ForgetDrawnText();
 
+// The foe's body: the first figure drawn with a body's width (a body is drawn before what it
+// wields and throws); the rest are its weapons and shots. Null with none in sight.
+const Figure* FoeBody(const Sight& s);
+// Whether a figure besides the foe's body (a drawn weapon or a shot) is at her height and near.
+bool SomethingComesAtHer(const Sight& s, const Figure* body);
+// Whether the drawn ground holds up feet at x: a ground cell across x that reaches below them.
+// Beyond the screen's edges she cannot tell, and takes it that it does.
+bool GroundAt(const Sight& s, float x, float feet);
+
 struct Plan {
     Tactic tactic = Tactic::kCloseIn;
     int weapon = -1;  // the weapon she takes on the weapon page as the fight starts; -1: the one in hand
