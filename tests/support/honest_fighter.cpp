@@ -299,24 +299,24 @@ bool GroundAt(const Sight& s, float x, float feet) {
 void Fighter::Press(std::uint8_t key) { headless::SetKey(key, true); }
 
 bool Fighter::MenuPress(std::uint8_t key) {
-    if (frame_ < nextMenuPress_) return false;
+    if (frame_ < menu_.nextPress) return false;
     Press(key);
-    nextMenuPress_ = frame_ + kReactionFrames + 2;
+    menu_.nextPress = frame_ + kReactionFrames + 2;
     return true;
 }
 
 float Fighter::WalkedSince() const {
-    const std::size_t depth = stepped_.size();
+    const std::size_t depth = steps_.stepped.size();
     float walked = 0;
     for (int f = std::max(0, frame_ - kReactionFrames); f < frame_; ++f)
-        walked += kHerStep * static_cast<float>(stepped_[static_cast<std::size_t>(f) % depth]);
+        walked += kHerStep * static_cast<float>(steps_.stepped[static_cast<std::size_t>(f) % depth]);
     return walked;
 }
 
 bool Fighter::GapAhead(bool right, bool turning) const {
-    if (!sight_) return false;
-    const Sight& s = *sight_;
-    const float feet = std::max(s.her.bottom, floorTop_ + kHerWidth);
+    if (!eyes_.acting) return false;
+    const Sight& s = *eyes_.acting;
+    const float feet = std::max(s.her.bottom, steps_.floorTop + kHerWidth);
     const auto groundAt = [&](float x) { return GroundAt(s, x, feet); };
     const float seen = s.her.Centre();
     if (!groundAt(seen) && !groundAt(s.her.left) && !groundAt(s.her.right - 1))
@@ -335,25 +335,25 @@ bool Fighter::GapAhead(bool right, bool turning) const {
 
 void Fighter::Walk(bool right) {
     // At a gap's edge she stands (turning, when she must, without stepping over it).
-    if (GapAhead(right, facingRight_ != right)) return;
+    if (GapAhead(right, steps_.facingRight != right)) return;
     Press(right ? vk::kRight : vk::kLeft);
-    facingRight_ = right;
-    stepped_[static_cast<std::size_t>(frame_) % stepped_.size()] = right ? 1 : -1;
+    steps_.facingRight = right;
+    steps_.stepped[static_cast<std::size_t>(frame_) % steps_.stepped.size()] = right ? 1 : -1;
 }
 
 void Fighter::Keep(Sight sight) {
-    if (sight.besideHer && sight.lastBeside.sheet == foeSheet_) {
+    if (sight.besideHer && sight.lastBeside.sheet == foe_.sheet) {
         sight.foes.push_back(sight.lastBeside);
         sight.blowOverHer = false;
     }
-    seen_[static_cast<std::size_t>(frame_) % seen_.size()] = std::move(sight);
+    eyes_.seen[static_cast<std::size_t>(frame_) % eyes_.seen.size()] = std::move(sight);
 }
 
 void Fighter::Frame() {
-    const std::size_t depth = seen_.size();
-    stepped_[static_cast<std::size_t>(frame_) % stepped_.size()] = 0;
+    const std::size_t depth = eyes_.seen.size();
+    steps_.stepped[static_cast<std::size_t>(frame_) % steps_.stepped.size()] = 0;
     Keep(Look());
-    const Sight& s = seen_[static_cast<std::size_t>(frame_ + 1) % depth];  // twelve frames ago
+    const Sight& s = eyes_.seen[static_cast<std::size_t>(frame_ + 1) % depth];  // twelve frames ago
     if (s.seen) {
         if (s.menu)
             Menu(s);
@@ -375,13 +375,13 @@ int Fighter::BestMedicine(const Sight& s) const {
 }
 
 void Fighter::Menu(const Sight& s) {
-    if (menuClosedAt_ > menuOpenedAt_) return;  // closing: she waits to see the field again
+    if (menu_.closedAt > menu_.openedAt) return;  // closing: she waits to see the field again
     if (s.menuEntry >= 0) {
-        const int want = errand_ == Errand::kWeapon ? kTopListWeapons : kTopListItems;
-        if (errand_ == Errand::kNone) {
-            if (frame_ - menuOpenedAt_ > kMenuWait) {
+        const int want = menu_.errand == Errand::kWeapon ? kTopListWeapons : kTopListItems;
+        if (menu_.errand == Errand::kNone) {
+            if (frame_ - menu_.openedAt > kMenuWait) {
                 Press(vk::kSpace);
-                menuClosedAt_ = frame_;
+                menu_.closedAt = frame_;
             }
         } else if (s.menuEntry != want) {
             MenuPress(s.menuEntry < want ? vk::kDown : vk::kUp);
@@ -392,9 +392,9 @@ void Fighter::Menu(const Sight& s) {
     }
     if (s.itemPage) {
         const int medicine = BestMedicine(s);
-        if (errand_ != Errand::kMedicine || medicine < 0 || s.hp * 10 >= s.maxHp * kHealedTenths) {
-            if (errand_ == Errand::kMedicine && medicine < 0) outOfMedicine_ = true;
-            errand_ = Errand::kNone;
+        if (menu_.errand != Errand::kMedicine || medicine < 0 || s.hp * 10 >= s.maxHp * kHealedTenths) {
+            if (menu_.errand == Errand::kMedicine && medicine < 0) menu_.outOfMedicine = true;
+            menu_.errand = Errand::kNone;
             MenuPress(vk::kC);
             return;
         }
@@ -402,15 +402,15 @@ void Fighter::Menu(const Sight& s) {
             MenuPress(s.itemCursor < medicine ? vk::kRight : vk::kLeft);
             return;
         }
-        if (MenuPress(vk::kX)) ++medicineTaken_;
+        if (MenuPress(vk::kX)) ++menu_.medicineTaken;
         return;
     }
     if (s.weaponPage) {
         const int want = plan_.weapon;
-        if (errand_ != Errand::kWeapon || want < 0 || s.weaponEquipped == want ||
+        if (menu_.errand != Errand::kWeapon || want < 0 || s.weaponEquipped == want ||
             !s.weaponOwned[static_cast<std::size_t>(want)]) {
-            if (errand_ == Errand::kWeapon) weaponChosen_ = true;
-            errand_ = Errand::kNone;
+            if (menu_.errand == Errand::kWeapon) menu_.weaponChosen = true;
+            menu_.errand = Errand::kNone;
             MenuPress(vk::kC);
             return;
         }
@@ -425,31 +425,31 @@ void Fighter::Menu(const Sight& s) {
 }
 
 void Fighter::Fight(const Sight& s) {
-    if (menuOpenedAt_ > menuClosedAt_) {
+    if (menu_.openedAt > menu_.closedAt) {
         // She has pressed the pause key and waits to see the menu; then again, if it never came.
-        if (frame_ - menuOpenedAt_ > kMenuWait) menuOpenedAt_ = menuClosedAt_ - 1;
+        if (frame_ - menu_.openedAt > kMenuWait) menu_.openedAt = menu_.closedAt - 1;
         return;
     }
     const auto openMenu = [&](Errand errand) {
-        if (frame_ - menuClosedAt_ <= kMenuWait) return false;
-        errand_ = errand;
+        if (frame_ - menu_.closedAt <= kMenuWait) return false;
+        menu_.errand = errand;
         Press(vk::kSpace);
-        menuOpenedAt_ = frame_;
+        menu_.openedAt = frame_;
         return true;
     };
-    if (!weaponChosen_ && plan_.weapon >= 0 && s.weaponInHand >= 0) {
+    if (!menu_.weaponChosen && plan_.weapon >= 0 && s.weaponInHand >= 0) {
         if (s.weaponInHand == plan_.weapon) {
-            weaponChosen_ = true;
+            menu_.weaponChosen = true;
         } else if (openMenu(Errand::kWeapon)) {
             return;
         }
     }
-    if (!outOfMedicine_ && s.maxHp > 0 && s.hp * 10 < s.maxHp * kHurtTenths && openMenu(Errand::kMedicine)) return;
-    sight_ = &s;
+    if (!menu_.outOfMedicine && s.maxHp > 0 && s.hp * 10 < s.maxHp * kHurtTenths && openMenu(Errand::kMedicine)) return;
+    eyes_.acting = &s;
 
     // Her footing: the lowest her box has stood is the floor.
-    floorTop_ = std::max(floorTop_, s.her.top);
-    const bool down = s.her.top >= floorTop_;
+    steps_.floorTop = std::max(steps_.floorTop, s.her.top);
+    const bool down = s.her.top >= steps_.floorTop;
     // The foe is the first figure drawn with a body's width (a body is drawn before what it wields
     // and throws); the rest are its weapons and shots. With none in sight she seeks it.
     const Figure* body = FoeBody(s);
@@ -460,17 +460,17 @@ void Fighter::Fight(const Sight& s) {
         for (const Figure& f : s.foes)
             if (body && f.box.Width() > body->box.Width() && f.box.Width() <= kWidestBody) body = &f;
         if (body && body->box.Width() >= kWidestBody) {
-            wideFoe_ = *body;
-            wideFoeSeen_ = true;
-        } else if (wideFoeSeen_) {
-            body = &wideFoe_;
+            foe_.wide = *body;
+            foe_.wideSeen = true;
+        } else if (foe_.wideSeen) {
+            body = &foe_.wide;
         }
     }
     if (!body) return Seek();
-    foeSheet_ = body->sheet;
-    foeRight_ = body->box.Centre() > s.her.Centre();
-    seekSince_ = -1;
-    seekSpell_ = kSeekSpell;
+    foe_.sheet = body->sheet;
+    foe_.right = body->box.Centre() > s.her.Centre();
+    timers_.seekSince = -1;
+    timers_.seekSpell = kSeekSpell;
     const Box& foe = body->box;
     const float dx = foe.Centre() - s.her.Centre();
     const bool right = dx > 0;
@@ -482,72 +482,73 @@ void Fighter::Fight(const Sight& s) {
     if (plan_.tactic == Tactic::kMeetTheRush) return MeetTheRush(s, foe, right, gap);
     if (plan_.tactic == Tactic::kStrikeFromOutside) return StrikeFromOutside(s, foe, right, gap);
     if (plan_.tactic == Tactic::kStrikeAndBackOff) {
-        if (frame_ < backOffUntil_) return Walk(!right);
-        if (strikingSince_ >= 0 && frame_ - strikingSince_ > kStrikeSpell) {
-            strikingSince_ = -1;
-            backOffUntil_ = frame_ + kBackOffSpell;
+        if (frame_ < timers_.backOffUntil) return Walk(!right);
+        if (timers_.strikingSince >= 0 && frame_ - timers_.strikingSince > kStrikeSpell) {
+            timers_.strikingSince = -1;
+            timers_.backOffUntil = frame_ + kBackOffSpell;
             return Walk(!right);
         }
     }
-    const bool faces = (overlapping && std::fabs(dx) < kSideSlack) || facingRight_ == right;
-    if (frame_ < edgeBackOffUntil_) return Walk(!right);
+    const bool faces = (overlapping && std::fabs(dx) < kSideSlack) || steps_.facingRight == right;
+    if (frame_ < timers_.edgeBackOffUntil) return Walk(!right);
     if (gap > kReach || !faces) {
-        strikingSince_ = -1;
+        timers_.strikingSince = -1;
         // A foe beyond a gap she cannot walk to: she steps back from the edge and lets it come.
         if (faces && GapAhead(right, false)) {
-            edgeBackOffUntil_ = frame_ + kEdgeBackOffSpell;
+            timers_.edgeBackOffUntil = frame_ + kEdgeBackOffSpell;
             return Walk(!right);
         }
         return Walk(right);
     }
-    if (strikingSince_ < 0) strikingSince_ = frame_;
-    strikeKey_ = !strikeKey_;
-    if (strikeKey_) Press(s.gauge >= kGaugeFull ? vk::kX : vk::kZ);  // the special once the gauge is full
+    if (timers_.strikingSince < 0) timers_.strikingSince = frame_;
+    progress_.strikeKey = !progress_.strikeKey;
+    if (progress_.strikeKey) Press(s.gauge >= kGaugeFull ? vk::kX : vk::kZ);  // the special once the gauge is full
 }
 
 void Fighter::Seek() {
-    if (seekSince_ < 0) {
-        seekSince_ = frame_;
-        seekSpell_ = std::max(seekSpell_, kSeekSpell);
+    if (timers_.seekSince < 0) {
+        timers_.seekSince = frame_;
+        timers_.seekSpell = std::max(timers_.seekSpell, kSeekSpell);
     }
-    if (frame_ - seekSince_ > seekSpell_) {
-        foeRight_ = !foeRight_;
-        seekSince_ = frame_;
-        seekSpell_ = std::min(2 * seekSpell_, kLongestSeek);
+    if (frame_ - timers_.seekSince > timers_.seekSpell) {
+        foe_.right = !foe_.right;
+        timers_.seekSince = frame_;
+        timers_.seekSpell = std::min(2 * timers_.seekSpell, kLongestSeek);
     }
-    Walk(foeRight_);
+    Walk(foe_.right);
 }
 
 bool Fighter::PinnedGivingWay(bool right) const {
-    if (groundStill_ <= 2 * kReactionFrames) return false;
+    if (steps_.groundStill <= 2 * kReactionFrames) return false;
     const int away = right ? -1 : 1;
-    return 2 * std::count(stepped_.begin(), stepped_.end(), away) >= static_cast<int>(stepped_.size());
+    return 2 * std::count(steps_.stepped.begin(), steps_.stepped.end(), away) >=
+           static_cast<int>(steps_.stepped.size());
 }
 
 // How much nearer than in the sight before the foe came on its own, over the last few sights (a
 // foe that sways to and fro is not coming); and what its stops and rushes teach her.
 float Fighter::FoePace(const Sight& s, const Box& foe, bool right, float gap) {
     // The ground moves under her as she walks; what the foe moved besides is its own.
-    float groundMove = lastGroundLeft_ < 0 || s.groundLeft < 0 ? 0 : s.groundLeft - lastGroundLeft_;
+    float groundMove = steps_.lastGroundLeft < 0 || s.groundLeft < 0 ? 0 : s.groundLeft - steps_.lastGroundLeft;
     if (groundMove > kCellSize / 2) groundMove -= kCellSize;
     if (groundMove < -kCellSize / 2) groundMove += kCellSize;
-    lastGroundLeft_ = s.groundLeft;
-    herDrift_ -= groundMove;
-    groundStill_ = s.groundLeft >= 0 && groundMove == 0 ? groundStill_ + 1 : 0;
-    const float foeAt = foe.Centre() + herDrift_;  // against the ground
-    const float step = lastFoeAt_ < 0 ? 0 : (right ? lastFoeAt_ - foeAt : foeAt - lastFoeAt_);
-    lastFoeAt_ = foeAt;
+    steps_.lastGroundLeft = s.groundLeft;
+    steps_.drift -= groundMove;
+    steps_.groundStill = s.groundLeft >= 0 && groundMove == 0 ? steps_.groundStill + 1 : 0;
+    const float foeAt = foe.Centre() + steps_.drift;  // against the ground
+    const float step = foe_.lastAt < 0 ? 0 : (right ? foe_.lastAt - foeAt : foeAt - foe_.lastAt);
+    foe_.lastAt = foeAt;
     // A foe that stood short of her and then rushed at her shows how near it comes before it rushes.
     const bool rushed = step >= kRushStep;
-    if (rushed && stoppedAt_ >= 0) rushFrom_ = stoppedAt_;
-    if (step > 0) stoppedAt_ = -1;
-    if (step == 0 && stoppedAt_ < 0) stoppedAt_ = gap;
+    if (rushed && learnt_.stoppedAt >= 0) learnt_.rushFrom = learnt_.stoppedAt;
+    if (step > 0) learnt_.stoppedAt = -1;
+    if (step == 0 && learnt_.stoppedAt < 0) learnt_.stoppedAt = gap;
 
-    const std::size_t at = static_cast<std::size_t>(foeWaySights_) % foeWay_.size();
-    const float before = foeWay_[at];
-    foeWay_[at] = foeAt;
-    if (++foeWaySights_ <= static_cast<int>(foeWay_.size()) || rushed) return 0;
-    const float pace = (foeAt - before) / static_cast<float>(foeWay_.size());
+    const std::size_t at = static_cast<std::size_t>(foe_.waySights) % foe_.way.size();
+    const float before = foe_.way[at];
+    foe_.way[at] = foeAt;
+    if (++foe_.waySights <= static_cast<int>(foe_.way.size()) || rushed) return 0;
+    const float pace = (foeAt - before) / static_cast<float>(foe_.way.size());
     return right ? -pace : pace;
 }
 
@@ -558,59 +559,59 @@ float Fighter::FoePace(const Sight& s, const Box& foe, bool right, float gap) {
 void Fighter::MeetTheRush(const Sight& s, const Box& foe, bool right, float gap) {
     const float came = FoePace(s, foe, right, gap);
     // Backed against a wall she cannot give way: she turns and strikes.
-    if (meetAt_ < 0 && PinnedGivingWay(right)) meetAt_ = frame_ - kStepBackFrames;
-    if (meetAt_ >= 0) {
-        const int since = frame_ - meetAt_;
+    if (timers_.meetAt < 0 && PinnedGivingWay(right)) timers_.meetAt = frame_ - kStepBackFrames;
+    if (timers_.meetAt >= 0) {
+        const int since = frame_ - timers_.meetAt;
         if (since < kStepBackFrames) return Walk(!right);
         if (since < kStepBackFrames + kBlowsSpell) {
             if (since == kStepBackFrames) Walk(right);  // she turns to it as her blow starts
-            strikeKey_ = since == kStepBackFrames ? true : !strikeKey_;
-            if (strikeKey_) Press(vk::kZ);
+            progress_.strikeKey = since == kStepBackFrames ? true : !progress_.strikeKey;
+            if (progress_.strikeKey) Press(vk::kZ);
             return;
         }
         // After her blows she gives way, and every other time stands and lets the foe's rush carry
         // it past her, so that she is not driven to the arena's end.
-        meetAt_ = -1;
-        standAfterBlows_ = !standAfterBlows_;
-        blowsEndedAt_ = frame_;
+        timers_.meetAt = -1;
+        progress_.standAfterBlows = !progress_.standAfterBlows;
+        timers_.blowsEndedAt = frame_;
     }
-    const int sinceBlows = blowsEndedAt_ < 0 ? 2 * kAfterBlowsSpell : frame_ - blowsEndedAt_;
-    if (!standAfterBlows_ && sinceBlows < kAfterBlowsSpell) return Walk(!right);
+    const int sinceBlows = timers_.blowsEndedAt < 0 ? 2 * kAfterBlowsSpell : frame_ - timers_.blowsEndedAt;
+    if (!progress_.standAfterBlows && sinceBlows < kAfterBlowsSpell) return Walk(!right);
 
     const float gapNow = GapNow(gap, came, right);
-    if (rushFrom_ >= 0 && came > 0 && gapNow <= rushFrom_) {
-        meetAt_ = frame_;
+    if (learnt_.rushFrom >= 0 && came > 0 && gapNow <= learnt_.rushFrom) {
+        timers_.meetAt = frame_;
         return Walk(!right);
     }
     // She waits for a foe that comes, goes to meet one that keeps away, and steps back from one
     // that stands too near for her to meet its rush.
-    if (came > 0) standingSince_ = -1;
-    if (came > 0 || (standAfterBlows_ && sinceBlows < 2 * kAfterBlowsSpell)) return;
+    if (came > 0) timers_.standingSince = -1;
+    if (came > 0 || (progress_.standAfterBlows && sinceBlows < 2 * kAfterBlowsSpell)) return;
     // One that stands by her a long while, neither coming nor keeping away, will not rush: she
     // goes at it and strikes.
-    if (goingAt_) {
+    if (progress_.goingAt) {
         if (gap > kReach) return Walk(right);
-        goingAt_ = false;
-        meetAt_ = frame_ - kStepBackFrames;
+        progress_.goingAt = false;
+        timers_.meetAt = frame_ - kStepBackFrames;
         return;
     }
-    if (gap > (rushFrom_ >= 0 ? rushFrom_ + kWaitGap / 2 : kWaitGap)) {
-        standingSince_ = -1;
+    if (gap > (learnt_.rushFrom >= 0 ? learnt_.rushFrom + kWaitGap / 2 : kWaitGap)) {
+        timers_.standingSince = -1;
         return Walk(right);
     }
-    if (rushFrom_ >= 0 && gapNow < rushFrom_ + kHerStep) return Walk(!right);
+    if (learnt_.rushFrom >= 0 && gapNow < learnt_.rushFrom + kHerStep) return Walk(!right);
     // Met at close quarters before she has seen it rush, she makes room to watch it come.
-    if (rushFrom_ < 0 && gap < kWaitGap / 2 && !PinnedGivingWay(right)) return Walk(!right);
-    if (standingSince_ < 0) standingSince_ = frame_;
-    if (frame_ - standingSince_ > kStandingSpell) {
-        standingSince_ = -1;
-        goingAt_ = true;
+    if (learnt_.rushFrom < 0 && gap < kWaitGap / 2 && !PinnedGivingWay(right)) return Walk(!right);
+    if (timers_.standingSince < 0) timers_.standingSince = frame_;
+    if (frame_ - timers_.standingSince > kStandingSpell) {
+        timers_.standingSince = -1;
+        progress_.goingAt = true;
     }
 }
 
 float Fighter::GapNow(float gap, float came, bool right) const {
     // With the ground standing still under her walk, her steps take her nowhere: a wall.
-    const float walked = groundStill_ <= kReactionFrames ? WalkedSince() : 0;
+    const float walked = steps_.groundStill <= kReactionFrames ? WalkedSince() : 0;
     return gap - came * kReactionFrames - (right ? walked : -walked);
 }
 
@@ -620,59 +621,60 @@ float Fighter::GapNow(float gap, float came, bool right) const {
 void Fighter::StrikeFromOutside(const Sight& s, const Box& foe, bool right, float gap) {
     const float lately = FoePace(s, foe, right, gap);
     // Its pace over a longer while than the rush-meeting's, steady enough to swing by.
-    const std::size_t at = static_cast<std::size_t>(trailSights_) % foeTrail_.size();
-    const float before = foeTrail_[at];
-    foeTrail_[at] = lastFoeAt_;
-    const bool trailFull = ++trailSights_ > static_cast<int>(foeTrail_.size());
-    const float pace = trailFull ? (lastFoeAt_ - before) / static_cast<float>(foeTrail_.size()) : 0;
+    const std::size_t at = static_cast<std::size_t>(foe_.trailSights) % foe_.trail.size();
+    const float before = foe_.trail[at];
+    foe_.trail[at] = foe_.lastAt;
+    const bool trailFull = ++foe_.trailSights > static_cast<int>(foe_.trail.size());
+    const float pace = trailFull ? (foe_.lastAt - before) / static_cast<float>(foe_.trail.size()) : 0;
     const float came = right ? -pace : pace;
     // Her blade's wind-up she learns on her first stroke: from the key to its light over her.
     const int sightFrame = frame_ - kReactionFrames;
-    if (strokesAt_ >= 0 && windup_ < 0 && s.blowOverHer && sightFrame >= strokesAt_) windup_ = sightFrame - strokesAt_;
-    const int windup = windup_ >= 0 ? windup_ : kLongestWindup;
-    if (strokesAt_ >= 0) {
-        const int since = frame_ - strokesAt_;
+    if (timers_.strokesAt >= 0 && learnt_.windup < 0 && s.blowOverHer && sightFrame >= timers_.strokesAt)
+        learnt_.windup = sightFrame - timers_.strokesAt;
+    const int windup = learnt_.windup >= 0 ? learnt_.windup : kLongestWindup;
+    if (timers_.strokesAt >= 0) {
+        const int since = frame_ - timers_.strokesAt;
         if (since <= 1) return Press(vk::kZ);
         if (since < windup + kStrokeSpell) return;
         if (since < windup + kStrokeSpell + kGiveWaySpell) return Walk(!right);
-        strokesAt_ = -1;
+        timers_.strokesAt = -1;
     }
     // With the foe still far off she swings once in the air, to see how long her blade winds up.
-    if (windup_ < 0 && gap > kTrySwingGap) {
-        strokesAt_ = frame_;
+    if (learnt_.windup < 0 && gap > kTrySwingGap) {
+        timers_.strokesAt = frame_;
         return Press(vk::kZ);
     }
     // Backed against a wall (her steps away from it, as she saw them, moved the ground no more):
     // through the foe to its open side, striking nothing on the way.
-    const int steppedThen = stepped_[static_cast<std::size_t>(frame_ + 1) % stepped_.size()];
-    walledSights_ = groundStill_ > 0 && steppedThen == (right ? -1 : 1) ? walledSights_ + 1 : 0;
-    if (passingSide_ == 0 && walledSights_ > kReactionFrames) passingSide_ = right ? 1 : -1;
-    if (passingSide_ != 0) {
-        if ((passingSide_ > 0) == right) return Walk(right);
-        passingSide_ = 0;
+    const int steppedThen = steps_.stepped[static_cast<std::size_t>(frame_ + 1) % steps_.stepped.size()];
+    steps_.walledSights = steps_.groundStill > 0 && steppedThen == (right ? -1 : 1) ? steps_.walledSights + 1 : 0;
+    if (progress_.passingSide == 0 && steps_.walledSights > kReactionFrames) progress_.passingSide = right ? 1 : -1;
+    if (progress_.passingSide != 0) {
+        if ((progress_.passingSide > 0) == right) return Walk(right);
+        progress_.passingSide = 0;
     }
     const bool steady = trailFull && came > kSteadySlack && std::fabs(lately - came) <= kSteadySlack;
-    if (steady) topPace_ = std::max(topPace_, came);
+    if (steady) learnt_.topPace = std::max(learnt_.topPace, came);
     const float gapNow = GapNow(gap, came, right);
     if (gapNow < 0) return Walk(!right);  // never inside it
     // Where it stands as her blade comes down, if it comes on at the quickest she has seen it come
     // (were it slower, the blade falls short of it, and no harm done).
-    const float quickest = std::max(came, topPace_);
+    const float quickest = std::max(came, learnt_.topPace);
     const float lands = GapNow(gap, quickest, right) - quickest * static_cast<float>(windup);
     // She swings only at a foe in sight that comes at her at a steady pace, its quickest, and at none
     // that stands: it may set off at any moment.
-    const bool inSight = &foe != &wideFoe_.box;
-    if (inSight && steady && came >= topPace_ - kSteadySlack && gap >= kLandNear && lands >= kLandNear &&
+    const bool inSight = &foe != &foe_.wide.box;
+    if (inSight && steady && came >= learnt_.topPace - kSteadySlack && gap >= kLandNear && lands >= kLandNear &&
         lands <= kBladeTip) {
-        if (facingRight_ != right) return Walk(right);
-        strokesAt_ = frame_;
+        if (steps_.facingRight != right) return Walk(right);
+        timers_.strokesAt = frame_;
         return Press(vk::kZ);
     }
     // Too near to swing: she gives way till a swing would land beyond her blade's reach, and waits there.
-    if (lands < kLandNear) givingWay_ = true;
-    if (givingWay_ && lands > kBladeTip) givingWay_ = false;
-    if (givingWay_) return Walk(!right);
-    if (came > 0 && facingRight_ == right) return;  // it comes to her
+    if (lands < kLandNear) progress_.givingWay = true;
+    if (progress_.givingWay && lands > kBladeTip) progress_.givingWay = false;
+    if (progress_.givingWay) return Walk(!right);
+    if (came > 0 && steps_.facingRight == right) return;  // it comes to her
     if (came > 0 || gapNow > kBladeTip) return Walk(right);
 }
 

@@ -98,7 +98,7 @@ public:
     void Frame();
     // A frame in which she only looks (the lines of a talk hold the fight): what she saw is kept.
     void Watch();
-    int MedicineTaken() const { return medicineTaken_; }
+    int MedicineTaken() const { return menu_.medicineTaken; }
 
 private:
     enum class Errand { kNone, kWeapon, kMedicine };
@@ -129,50 +129,78 @@ private:
     // stands still: a wall at her back.
     bool PinnedGivingWay(bool right) const;
 
+    // What she saw: the sights of the last frames, and the one she acts on this frame.
+    struct Eyes {
+        std::array<Sight, kReactionFrames + 1> seen{};
+        const Sight* acting = nullptr;
+    };
+    // Her errand on the pause menu, and how her keys on it went.
+    struct MenuErrand {
+        Errand errand = Errand::kNone;
+        int openedAt = -1000, closedAt = -1000;  // the frames she last pressed the pause key to open and close it
+        int nextPress = 0;                       // the first frame she may press a menu key again
+        bool weaponChosen = false;
+        bool outOfMedicine = false;
+        int medicineTaken = 0;
+    };
+    // Her own steps and the ground under them.
+    struct Steps {
+        bool facingRight = true;                         // the way she last walked
+        std::array<int, kReactionFrames + 1> stepped{};  // her walk each frame: -1 left, 1 right, 0 none
+        float floorTop = -1;                             // the lowest her box has stood
+        float lastGroundLeft = -1;                       // the ground as the sight before this one showed it
+        float drift = 0;                                 // how far she has walked in all, by the ground
+        int groundStill = 0;                             // sights in a row in which the ground stood still
+        int walledSights = 0;  // sights in a row in which her steps away moved the ground no more
+    };
+    // The foe as she has seen it: where, drawn from which sheet, and its way against the ground.
+    struct FoeSeen {
+        bool right = true;     // the way she last saw it
+        GfxTexture sheet = 0;  // the sheet its body was last drawn from
+        Figure wide;           // the wide foe as she last saw it
+        bool wideSeen = false;
+        float lastAt = -1;           // its middle against the ground in the sight before
+        std::array<float, 4> way{};  // and in the last few sights
+        int waySights = 0;
+        std::array<float, 16> trail{};  // and in the last sights, over a longer while
+        int trailSights = 0;
+    };
+    // What she has learnt in the fight: the foe's rhythm and her blade's.
+    struct Learnt {
+        float stoppedAt = -1;  // the gap at which the foe, coming at her, last stood
+        float rushFrom = -1;   // the gap from which the foe rushed at her; -1 till she has seen it
+        float topPace = 0;     // the quickest steady pace she has seen it come at her
+        int windup = -1;       // her blade's wind-up as she has seen it; -1 till then
+    };
+    // The frames at which her spells began, or end.
+    struct Timers {
+        int seekSince = -1;  // the frame she lost sight of the foe, or last turned to seek it
+        int seekSpell = 0;   // how long she seeks it one way
+        int strikingSince = -1, backOffUntil = 0;
+        int edgeBackOffUntil = 0;  // stepping back from a gap's edge with the foe beyond it
+        int meetAt = -1;           // the frame she began to meet a rush: steps back, then strikes
+        int blowsEndedAt = -1;
+        int standingSince = -1;  // the frame she began to wait for a foe that stands by her
+        int strokesAt = -1;      // the frame she last struck from outside the foe
+    };
+    // How far her plan has got.
+    struct Progress {
+        bool strikeKey = false;        // the attack key pressed afresh every other frame
+        bool standAfterBlows = false;  // every other time she stands her ground after her blows
+        bool goingAt = false;          // going at a foe that would not rush
+        bool givingWay = false;        // out of its way till a swing would land beyond her blade's reach
+        int passingSide = 0;           // walking through the foe to its side: -1 its left, 1 its right
+    };
+
     Plan plan_;
-    std::array<Sight, kReactionFrames + 1> seen_{};
     int frame_ = 0;
-    Errand errand_ = Errand::kNone;
-    bool weaponChosen_ = false;
-    bool facingRight_ = true;  // the way she last walked
-    bool foeRight_ = true;     // the way she last saw the foe
-    int seekSince_ = -1;       // the frame she lost sight of it, or last turned to seek it
-    int seekSpell_ = 0;
-    bool strikeKey_ = false;  // the attack key pressed afresh every other frame
-    int nextMenuPress_ = 0;
-    int menuOpenedAt_ = -1000, menuClosedAt_ = -1000;
-    int strikingSince_ = -1, backOffUntil_ = 0;
-    int medicineTaken_ = 0;
-    bool outOfMedicine_ = false;
-    float floorTop_ = -1;
-    const Sight* sight_ = nullptr;  // the sight she acts on this frame
-    int edgeBackOffUntil_ = 0;      // stepping back from a gap's edge with the foe beyond it
-    // What she has learnt of the foe's rush, and how she meets it.
-    std::array<int, kReactionFrames + 1> stepped_{};  // her walk each frame: -1 left, 1 right, 0 none
-    float lastGroundLeft_ = -1;                       // the ground as the sight before this one showed it
-    float herDrift_ = 0;                              // how far she has walked in all, by the ground
-    int groundStill_ = 0;                             // sights in a row in which the ground stood still
-    float lastFoeAt_ = -1;                            // the foe's middle against the ground in the sight before
-    std::array<float, 4> foeWay_{};                   // and in the last few sights
-    int foeWaySights_ = 0;
-    float stoppedAt_ = -1;  // the gap at which the foe, coming at her, last stood
-    float rushFrom_ = -1;   // the gap from which the foe rushed at her; -1 till she has seen it
-    int meetAt_ = -1;       // the frame she began to meet a rush: steps back, then strikes
-    int blowsEndedAt_ = -1;
-    bool standAfterBlows_ = false;      // every other time she stands her ground after her blows
-    int standingSince_ = -1;            // the frame she began to wait for a foe that stands by her
-    bool goingAt_ = false;              // going at a foe that would not rush
-    int strokesAt_ = -1;                // the frame she last struck from outside the foe
-    int windup_ = -1;                   // her blade's wind-up as she has seen it; -1 till then
-    std::array<float, 16> foeTrail_{};  // the foe against the ground in the last sights
-    int trailSights_ = 0;
-    int walledSights_ = 0;     // sights in a row in which her steps away moved the ground no more
-    bool givingWay_ = false;   // out of its way till a swing would land beyond her blade's reach
-    float topPace_ = 0;        // the quickest steady pace she has seen it come at her
-    GfxTexture foeSheet_ = 0;  // the sheet the foe's body was last drawn from
-    Figure wideFoe_;           // the wide foe as she last saw it
-    bool wideFoeSeen_ = false;
-    int passingSide_ = 0;  // walking through the foe to its side: -1 its left, 1 its right
+    Eyes eyes_;
+    MenuErrand menu_;
+    Steps steps_;
+    FoeSeen foe_;
+    Learnt learnt_;
+    Timers timers_;
+    Progress progress_;
 };
 
 }  // namespace honest
