@@ -354,12 +354,7 @@ void Fighter::Frame() {
     steps_.stepped[static_cast<std::size_t>(frame_) % steps_.stepped.size()] = 0;
     Keep(Look());
     const Sight& s = eyes_.seen[static_cast<std::size_t>(frame_ + 1) % depth];  // twelve frames ago
-    if (s.seen) {
-        if (s.menu)
-            Menu(s);
-        else if (s.field)
-            Fight(s);
-    }
+    if (s.seen) Act(s);
     ++frame_;
 }
 
@@ -368,127 +363,175 @@ void Fighter::Watch() {
     ++frame_;
 }
 
+void Fighter::Act(const Sight& s) {
+    switch (menu_.pause) {
+    case Pause::kNotPressed:
+        if (s.menu) return OnTheMenu(s);
+        if (s.field) return OnTheField(s);
+        return;
+    case Pause::kOpening:
+        if (s.menu) return OnTheMenu(s);
+        // She waits to see the menu; if it never comes, she fights on and presses again.
+        if (s.field && frame_ - menu_.openedAt > kMenuWait) menu_.pause = Pause::kClosing;
+        return;
+    case Pause::kClosing:  // she waits to see the field again
+        if (s.field) return OnTheField(s);
+        return;
+    }
+}
+
+bool Fighter::OpenMenu(Errand errand) {
+    if (frame_ - menu_.closedAt <= kMenuWait) return false;
+    menu_.errand = errand;
+    Press(vk::kSpace);
+    menu_.openedAt = frame_;
+    menu_.pause = Pause::kOpening;
+    return true;
+}
+
 int Fighter::BestMedicine(const Sight& s) const {
     for (int item : kMedicineByStrength)
         if (s.itemCounts[static_cast<std::size_t>(item)] > 0) return item;
     return -1;
 }
 
-void Fighter::Menu(const Sight& s) {
-    if (menu_.closedAt > menu_.openedAt) return;  // closing: she waits to see the field again
-    if (s.menuEntry >= 0) {
-        const int want = menu_.errand == Errand::kWeapon ? kTopListWeapons : kTopListItems;
-        if (menu_.errand == Errand::kNone) {
-            if (frame_ - menu_.openedAt > kMenuWait) {
-                Press(vk::kSpace);
-                menu_.closedAt = frame_;
-            }
-        } else if (s.menuEntry != want) {
-            MenuPress(s.menuEntry < want ? vk::kDown : vk::kUp);
-        } else {
-            MenuPress(vk::kX);
-        }
-        return;
-    }
-    if (s.itemPage) {
-        const int medicine = BestMedicine(s);
-        if (menu_.errand != Errand::kMedicine || medicine < 0 || s.hp * 10 >= s.maxHp * kHealedTenths) {
-            if (menu_.errand == Errand::kMedicine && medicine < 0) menu_.outOfMedicine = true;
-            menu_.errand = Errand::kNone;
-            MenuPress(vk::kC);
-            return;
-        }
-        if (s.itemCursor != medicine) {
-            MenuPress(s.itemCursor < medicine ? vk::kRight : vk::kLeft);
-            return;
-        }
-        if (MenuPress(vk::kX)) ++menu_.medicineTaken;
-        return;
-    }
-    if (s.weaponPage) {
-        const int want = plan_.weapon;
-        if (menu_.errand != Errand::kWeapon || want < 0 || s.weaponEquipped == want ||
-            !s.weaponOwned[static_cast<std::size_t>(want)]) {
-            if (menu_.errand == Errand::kWeapon) menu_.weaponChosen = true;
-            menu_.errand = Errand::kNone;
-            MenuPress(vk::kC);
-            return;
-        }
-        if (s.weaponCursor != want) {
-            MenuPress(s.weaponCursor < want ? vk::kDown : vk::kUp);
-            return;
-        }
-        MenuPress(vk::kX);
-        return;
-    }
+void Fighter::OnTheMenu(const Sight& s) {
+    if (s.menuEntry >= 0) return OnTheTopList(s);
+    if (s.itemPage) return OnTheItemPage(s);
+    if (s.weaponPage) return OnTheWeaponPage(s);
     MenuPress(vk::kC);  // another page: back to the list
 }
 
-void Fighter::Fight(const Sight& s) {
-    if (menu_.openedAt > menu_.closedAt) {
-        // She has pressed the pause key and waits to see the menu; then again, if it never came.
-        if (frame_ - menu_.openedAt > kMenuWait) menu_.openedAt = menu_.closedAt - 1;
+void Fighter::OnTheTopList(const Sight& s) {
+    if (menu_.errand == Errand::kNone) {
+        if (frame_ - menu_.openedAt > kMenuWait) {
+            Press(vk::kSpace);
+            menu_.closedAt = frame_;
+            menu_.pause = Pause::kClosing;
+        }
         return;
     }
-    const auto openMenu = [&](Errand errand) {
-        if (frame_ - menu_.closedAt <= kMenuWait) return false;
-        menu_.errand = errand;
-        Press(vk::kSpace);
-        menu_.openedAt = frame_;
-        return true;
-    };
+    const int want = menu_.errand == Errand::kWeapon ? kTopListWeapons : kTopListItems;
+    if (s.menuEntry != want) {
+        MenuPress(s.menuEntry < want ? vk::kDown : vk::kUp);
+        return;
+    }
+    MenuPress(vk::kX);
+}
+
+void Fighter::OnTheItemPage(const Sight& s) {
+    const int medicine = BestMedicine(s);
+    if (menu_.errand != Errand::kMedicine || medicine < 0 || s.hp * 10 >= s.maxHp * kHealedTenths) {
+        if (menu_.errand == Errand::kMedicine && medicine < 0) menu_.outOfMedicine = true;
+        menu_.errand = Errand::kNone;
+        MenuPress(vk::kC);
+        return;
+    }
+    if (s.itemCursor != medicine) {
+        MenuPress(s.itemCursor < medicine ? vk::kRight : vk::kLeft);
+        return;
+    }
+    if (MenuPress(vk::kX)) ++menu_.medicineTaken;
+}
+
+void Fighter::OnTheWeaponPage(const Sight& s) {
+    const int want = plan_.weapon;
+    if (menu_.errand != Errand::kWeapon || want < 0 || s.weaponEquipped == want ||
+        !s.weaponOwned[static_cast<std::size_t>(want)]) {
+        if (menu_.errand == Errand::kWeapon) menu_.weaponChosen = true;
+        menu_.errand = Errand::kNone;
+        MenuPress(vk::kC);
+        return;
+    }
+    if (s.weaponCursor != want) {
+        MenuPress(s.weaponCursor < want ? vk::kDown : vk::kUp);
+        return;
+    }
+    MenuPress(vk::kX);
+}
+
+void Fighter::OnTheField(const Sight& s) {
+    if (!GoesToTheMenu(s)) Fight(s);
+}
+
+bool Fighter::GoesToTheMenu(const Sight& s) {
     if (!menu_.weaponChosen && plan_.weapon >= 0 && s.weaponInHand >= 0) {
         if (s.weaponInHand == plan_.weapon) {
             menu_.weaponChosen = true;
-        } else if (openMenu(Errand::kWeapon)) {
-            return;
+        } else if (OpenMenu(Errand::kWeapon)) {
+            return true;
         }
     }
-    if (!menu_.outOfMedicine && s.maxHp > 0 && s.hp * 10 < s.maxHp * kHurtTenths && openMenu(Errand::kMedicine)) return;
-    eyes_.acting = &s;
+    return !menu_.outOfMedicine && s.maxHp > 0 && s.hp * 10 < s.maxHp * kHurtTenths && OpenMenu(Errand::kMedicine);
+}
 
+void Fighter::Fight(const Sight& s) {
+    eyes_.acting = &s;
     // Her footing: the lowest her box has stood is the floor.
     steps_.floorTop = std::max(steps_.floorTop, s.her.top);
     const bool down = s.her.top >= steps_.floorTop;
-    // The foe is the first figure drawn with a body's width (a body is drawn before what it wields
-    // and throws); the rest are its weapons and shots. With none in sight she seeks it.
-    const Figure* body = FoeBody(s);
-    // Striking from outside a wide foe she keeps her eyes on the widest body, not on a figure that
-    // stands by; one drawn last beside her is taken for her blow's light, and out of sight so it
-    // stands where she last saw it.
-    if (plan_.tactic == Tactic::kStrikeFromOutside) {
-        for (const Figure& f : s.foes)
-            if (body && f.box.Width() > body->box.Width() && f.box.Width() <= kWidestBody) body = &f;
-        if (body && body->box.Width() >= kWidestBody) {
-            foe_.wide = *body;
-            foe_.wideSeen = true;
-        } else if (foe_.wideSeen) {
-            body = &foe_.wide;
-        }
-    }
+    const Figure* body = FoeToWatch(s);
     if (!body) return Seek();
-    foe_.sheet = body->sheet;
-    foe_.right = body->box.Centre() > s.her.Centre();
-    timers_.seekSince = -1;
-    timers_.seekSpell = kSeekSpell;
+    InSight(s, *body);
     const Box& foe = body->box;
     const float dx = foe.Centre() - s.her.Centre();
     const bool right = dx > 0;
     const float gap = right ? foe.left - s.her.right : s.her.left - foe.right;
-    const bool overlapping = gap < 0;
-
-    if (plan_.tactic == Tactic::kJumpWhatFlies && down && SomethingComesAtHer(s, body)) return Press(vk::kC);
-    if (plan_.tactic == Tactic::kStrikeInTheAir && down) return Press(vk::kC);
-    if (plan_.tactic == Tactic::kMeetTheRush) return MeetTheRush(s, foe, right, gap);
-    if (plan_.tactic == Tactic::kStrikeFromOutside) return StrikeFromOutside(s, foe, right, gap);
-    if (plan_.tactic == Tactic::kStrikeAndBackOff) {
-        if (frame_ < timers_.backOffUntil) return Walk(!right);
-        if (timers_.strikingSince >= 0 && frame_ - timers_.strikingSince > kStrikeSpell) {
-            timers_.strikingSince = -1;
-            timers_.backOffUntil = frame_ + kBackOffSpell;
-            return Walk(!right);
-        }
+    switch (plan_.tactic) {
+    case Tactic::kCloseIn: break;
+    case Tactic::kStrikeAndBackOff:
+        if (BacksOff(right)) return;
+        break;
+    case Tactic::kJumpWhatFlies:
+        if (down && SomethingComesAtHer(s, body)) return Press(vk::kC);
+        break;
+    case Tactic::kMeetTheRush: return MeetTheRush(s, foe, right, gap);
+    case Tactic::kStrikeFromOutside: return StrikeFromOutside(s, foe, right, gap);
+    case Tactic::kStrikeInTheAir:
+        if (down) return Press(vk::kC);
+        break;
     }
+    CloseIn(s, dx, right, gap);
+}
+
+const Figure* Fighter::FoeToWatch(const Sight& s) {
+    const Figure* body = FoeBody(s);
+    if (plan_.tactic != Tactic::kStrikeFromOutside) return body;
+    // Striking from outside a wide foe she keeps her eyes on the widest body, not on a figure that
+    // stands by; one drawn last beside her is taken for her blow's light, and out of sight so it
+    // stands where she last saw it.
+    for (const Figure& f : s.foes)
+        if (body && f.box.Width() > body->box.Width() && f.box.Width() <= kWidestBody) body = &f;
+    if (body && body->box.Width() >= kWidestBody) {
+        foe_.wide = *body;
+        foe_.wideSeen = true;
+    } else if (foe_.wideSeen) {
+        body = &foe_.wide;
+    }
+    return body;
+}
+
+void Fighter::InSight(const Sight& s, const Figure& body) {
+    foe_.sheet = body.sheet;
+    foe_.right = body.box.Centre() > s.her.Centre();
+    timers_.seekSince = -1;
+    timers_.seekSpell = kSeekSpell;
+}
+
+bool Fighter::BacksOff(bool right) {
+    if (frame_ < timers_.backOffUntil) {
+        Walk(!right);
+        return true;
+    }
+    if (timers_.strikingSince < 0 || frame_ - timers_.strikingSince <= kStrikeSpell) return false;
+    timers_.strikingSince = -1;
+    timers_.backOffUntil = frame_ + kBackOffSpell;
+    Walk(!right);
+    return true;
+}
+
+void Fighter::CloseIn(const Sight& s, float dx, bool right, float gap) {
+    const bool overlapping = gap < 0;
     const bool faces = (overlapping && std::fabs(dx) < kSideSlack) || steps_.facingRight == right;
     if (frame_ < timers_.edgeBackOffUntil) return Walk(!right);
     if (gap > kReach || !faces) {

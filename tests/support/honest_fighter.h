@@ -102,8 +102,31 @@ public:
 
 private:
     enum class Errand { kNone, kWeapon, kMedicine };
+    // Her hands on the pause key, the one state she acts by: not yet pressed; pressed to open the
+    // menu (she waits to see it, and then goes on her errand there); pressed to close it (she
+    // waits to see the field again, and then fights on it).
+    enum class Pause { kNotPressed, kOpening, kClosing };
+    // The keys for the sight she acts on, by the pause key's state and what the sight shows.
+    void Act(const Sight& s);
+    // The pause key on an errand, once a while has passed since she closed the menu.
+    bool OpenMenu(Errand errand);
+    void OnTheMenu(const Sight& s);
+    void OnTheTopList(const Sight& s);
+    void OnTheItemPage(const Sight& s);
+    void OnTheWeaponPage(const Sight& s);
+    void OnTheField(const Sight& s);
+    // To the menu for the weapon of her plan, or for medicine when she is hurt.
+    bool GoesToTheMenu(const Sight& s);
+    // At the foe, by her plan's tactic.
     void Fight(const Sight& s);
-    void Menu(const Sight& s);
+    // The foe's body she keeps her eyes on; null with none in sight.
+    const Figure* FoeToWatch(const Sight& s);
+    // She has the foe in sight: where it stands and what it is drawn from; she seeks it no more.
+    void InSight(const Sight& s, const Figure& body);
+    // Striking and backing off: after a spell of blows she steps back a while. Whether she does now.
+    bool BacksOff(bool right);
+    // Up to the foe and at it, the special once the gauge is full; back from a gap's edge.
+    void CloseIn(const Sight& s, float dx, bool right, float gap);
     void Press(std::uint8_t key);
     // Keeps what a frame showed; a figure drawn last beside her from the foe's own sheet is the foe.
     void Keep(Sight sight);
@@ -137,6 +160,7 @@ private:
     // Her errand on the pause menu, and how her keys on it went.
     struct MenuErrand {
         Errand errand = Errand::kNone;
+        Pause pause = Pause::kNotPressed;
         int openedAt = -1000, closedAt = -1000;  // the frames she last pressed the pause key to open and close it
         int nextPress = 0;                       // the first frame she may press a menu key again
         bool weaponChosen = false;
