@@ -603,21 +603,7 @@ void Fighter::MeetTheRush(const Sight& s, const Box& foe, bool right, float gap)
     const float came = FoePace(s, foe, right, gap);
     // Backed against a wall she cannot give way: she turns and strikes.
     if (timers_.meetAt < 0 && PinnedGivingWay(right)) timers_.meetAt = frame_ - kStepBackFrames;
-    if (timers_.meetAt >= 0) {
-        const int since = frame_ - timers_.meetAt;
-        if (since < kStepBackFrames) return Walk(!right);
-        if (since < kStepBackFrames + kBlowsSpell) {
-            if (since == kStepBackFrames) Walk(right);  // she turns to it as her blow starts
-            progress_.strikeKey = since == kStepBackFrames ? true : !progress_.strikeKey;
-            if (progress_.strikeKey) Press(vk::kZ);
-            return;
-        }
-        // After her blows she gives way, and every other time stands and lets the foe's rush carry
-        // it past her, so that she is not driven to the arena's end.
-        timers_.meetAt = -1;
-        progress_.standAfterBlows = !progress_.standAfterBlows;
-        timers_.blowsEndedAt = frame_;
-    }
+    if (MeetsTheRush(right)) return;
     const int sinceBlows = timers_.blowsEndedAt < 0 ? 2 * kAfterBlowsSpell : frame_ - timers_.blowsEndedAt;
     if (!progress_.standAfterBlows && sinceBlows < kAfterBlowsSpell) return Walk(!right);
 
@@ -652,6 +638,27 @@ void Fighter::MeetTheRush(const Sight& s, const Box& foe, bool right, float gap)
     }
 }
 
+bool Fighter::MeetsTheRush(bool right) {
+    if (timers_.meetAt < 0) return false;
+    const int since = frame_ - timers_.meetAt;
+    if (since < kStepBackFrames) {
+        Walk(!right);
+        return true;
+    }
+    if (since < kStepBackFrames + kBlowsSpell) {
+        if (since == kStepBackFrames) Walk(right);  // she turns to it as her blow starts
+        progress_.strikeKey = since == kStepBackFrames ? true : !progress_.strikeKey;
+        if (progress_.strikeKey) Press(vk::kZ);
+        return true;
+    }
+    // After her blows she gives way, and every other time stands and lets the foe's rush carry
+    // it past her, so that she is not driven to the arena's end.
+    timers_.meetAt = -1;
+    progress_.standAfterBlows = !progress_.standAfterBlows;
+    timers_.blowsEndedAt = frame_;
+    return false;
+}
+
 float Fighter::GapNow(float gap, float came, bool right) const {
     // With the ground standing still under her walk, her steps take her nowhere: a wall.
     const float walked = steps_.groundStill <= kReactionFrames ? WalkedSince() : 0;
@@ -663,39 +670,20 @@ float Fighter::GapNow(float gap, float came, bool right) const {
 // ones, which reach behind her or further; then she gives way and waits for it to come again.
 void Fighter::StrikeFromOutside(const Sight& s, const Box& foe, bool right, float gap) {
     const float lately = FoePace(s, foe, right, gap);
-    // Its pace over a longer while than the rush-meeting's, steady enough to swing by.
-    const std::size_t at = static_cast<std::size_t>(foe_.trailSights) % foe_.trail.size();
-    const float before = foe_.trail[at];
-    foe_.trail[at] = foe_.lastAt;
-    const bool trailFull = ++foe_.trailSights > static_cast<int>(foe_.trail.size());
-    const float pace = trailFull ? (foe_.lastAt - before) / static_cast<float>(foe_.trail.size()) : 0;
-    const float came = right ? -pace : pace;
+    bool trailFull = false;
+    const float came = TrailPace(right, &trailFull);
     // Her blade's wind-up she learns on her first stroke: from the key to its light over her.
     const int sightFrame = frame_ - kReactionFrames;
     if (timers_.strokesAt >= 0 && learnt_.windup < 0 && s.blowOverHer && sightFrame >= timers_.strokesAt)
         learnt_.windup = sightFrame - timers_.strokesAt;
     const int windup = learnt_.windup >= 0 ? learnt_.windup : kLongestWindup;
-    if (timers_.strokesAt >= 0) {
-        const int since = frame_ - timers_.strokesAt;
-        if (since <= 1) return Press(vk::kZ);
-        if (since < windup + kStrokeSpell) return;
-        if (since < windup + kStrokeSpell + kGiveWaySpell) return Walk(!right);
-        timers_.strokesAt = -1;
-    }
+    if (StrokeGoesOn(windup, right)) return;
     // With the foe still far off she swings once in the air, to see how long her blade winds up.
     if (learnt_.windup < 0 && gap > kTrySwingGap) {
         timers_.strokesAt = frame_;
         return Press(vk::kZ);
     }
-    // Backed against a wall (her steps away from it, as she saw them, moved the ground no more):
-    // through the foe to its open side, striking nothing on the way.
-    const int steppedThen = steps_.stepped[static_cast<std::size_t>(frame_ + 1) % steps_.stepped.size()];
-    steps_.walledSights = steps_.groundStill > 0 && steppedThen == (right ? -1 : 1) ? steps_.walledSights + 1 : 0;
-    if (progress_.passingSide == 0 && steps_.walledSights > kReactionFrames) progress_.passingSide = right ? 1 : -1;
-    if (progress_.passingSide != 0) {
-        if ((progress_.passingSide > 0) == right) return Walk(right);
-        progress_.passingSide = 0;
-    }
+    if (PassesThrough(right)) return;
     const bool steady = trailFull && came > kSteadySlack && std::fabs(lately - came) <= kSteadySlack;
     if (steady) learnt_.topPace = std::max(learnt_.topPace, came);
     const float gapNow = GapNow(gap, came, right);
@@ -719,6 +707,45 @@ void Fighter::StrikeFromOutside(const Sight& s, const Box& foe, bool right, floa
     if (progress_.givingWay) return Walk(!right);
     if (came > 0 && steps_.facingRight == right) return;  // it comes to her
     if (came > 0 || gapNow > kBladeTip) return Walk(right);
+}
+
+float Fighter::TrailPace(bool right, bool* full) {
+    const std::size_t at = static_cast<std::size_t>(foe_.trailSights) % foe_.trail.size();
+    const float before = foe_.trail[at];
+    foe_.trail[at] = foe_.lastAt;
+    *full = ++foe_.trailSights > static_cast<int>(foe_.trail.size());
+    const float pace = *full ? (foe_.lastAt - before) / static_cast<float>(foe_.trail.size()) : 0;
+    return right ? -pace : pace;
+}
+
+bool Fighter::StrokeGoesOn(int windup, bool right) {
+    if (timers_.strokesAt < 0) return false;
+    const int since = frame_ - timers_.strokesAt;
+    if (since <= 1) {
+        Press(vk::kZ);
+        return true;
+    }
+    if (since < windup + kStrokeSpell) return true;
+    if (since < windup + kStrokeSpell + kGiveWaySpell) {
+        Walk(!right);
+        return true;
+    }
+    timers_.strokesAt = -1;
+    return false;
+}
+
+bool Fighter::PassesThrough(bool right) {
+    // Backed against a wall: her steps away from it, as she saw them, moved the ground no more.
+    const int steppedThen = steps_.stepped[static_cast<std::size_t>(frame_ + 1) % steps_.stepped.size()];
+    steps_.walledSights = steps_.groundStill > 0 && steppedThen == (right ? -1 : 1) ? steps_.walledSights + 1 : 0;
+    if (progress_.passingSide == 0 && steps_.walledSights > kReactionFrames) progress_.passingSide = right ? 1 : -1;
+    if (progress_.passingSide == 0) return false;
+    if ((progress_.passingSide > 0) == right) {
+        Walk(right);
+        return true;
+    }
+    progress_.passingSide = 0;
+    return false;
 }
 
 }  // namespace honest

@@ -143,11 +143,21 @@ private:
     void Seek();
     // The rush-meeting tactic's keys for the frame, from the sight and the foe's body in it.
     void MeetTheRush(const Sight& s, const Box& foe, bool right, float gap);
+    // Her steps back from a rush and her blows at it, while she is at them; false once they are over.
+    bool MeetsTheRush(bool right);
     float FoePace(const Sight& s, const Box& foe, bool right, float gap);
     // Where the foe stands by now, as far as she can tell: it goes on as it went, and she has walked since.
     float GapNow(float gap, float came, bool right) const;
     // The keys for striking from outside the foe.
     void StrikeFromOutside(const Sight& s, const Box& foe, bool right, float gap);
+    // The foe's pace at her over a longer while than the rush-meeting's, steady enough to swing by;
+    // 0 till she has watched it that long (then `full`).
+    float TrailPace(bool right, bool* full);
+    // Her stroke from outside as it goes on: the key, the blade's run, then giving way a moment;
+    // false once it is over.
+    bool StrokeGoesOn(int windup, bool right);
+    // Backed against a wall: through the foe to its open side, striking nothing on the way.
+    bool PassesThrough(bool right);
     // Giving way from a foe on that side in half the frames she remembers, and the ground
     // stands still: a wall at her back.
     bool PinnedGivingWay(bool right) const;
