@@ -108,12 +108,20 @@ private:
     enum class Pause { kNotPressed, kOpening, kClosing };
     // The keys for the sight she acts on, by the pause key's state and what the sight shows.
     void Act(const Sight& s);
-    // The pause key on an errand, once a while has passed since she closed the menu.
+    // Keeps what a frame showed; a figure drawn last beside her from the foe's own sheet is the foe.
+    void Keep(Sight sight);
+
+    // On the pause menu. The pause key on an errand, once a while has passed since she closed it.
     bool OpenMenu(Errand errand);
     void OnTheMenu(const Sight& s);
     void OnTheTopList(const Sight& s);
     void OnTheItemPage(const Sight& s);
     void OnTheWeaponPage(const Sight& s);
+    int BestMedicine(const Sight& s) const;
+    // A menu key once, then a look before the next (the cursor moves one step a press).
+    bool MenuPress(std::uint8_t key);
+
+    // On the field.
     void OnTheField(const Sight& s);
     // To the menu for the weapon of her plan, or for medicine when she is hurt.
     bool GoesToTheMenu(const Sight& s);
@@ -123,24 +131,12 @@ private:
     const Figure* FoeToWatch(const Sight& s);
     // She has the foe in sight: where it stands and what it is drawn from; she seeks it no more.
     void InSight(const Sight& s, const Figure& body);
+    // With the foe out of sight: on the way she last saw it, and back after a while.
+    void Seek();
     // Striking and backing off: after a spell of blows she steps back a while. Whether she does now.
     bool BacksOff(bool right);
     // Up to the foe and at it, the special once the gauge is full; back from a gap's edge.
     void CloseIn(const Sight& s, float dx, bool right, float gap);
-    void Press(std::uint8_t key);
-    // Keeps what a frame showed; a figure drawn last beside her from the foe's own sheet is the foe.
-    void Keep(Sight sight);
-    // A menu key once, then a look before the next (the cursor moves one step a press).
-    bool MenuPress(std::uint8_t key);
-    void Walk(bool right);
-    // How far she has walked since the sight she acts on (right positive), by her own keys.
-    float WalkedSince() const;
-    // The step that way would take her over open ground: a gap in the drawn ground she would
-    // fall into. Only where the ground she stands on is drawn.
-    bool GapAhead(bool right, bool turning) const;
-    int BestMedicine(const Sight& s) const;
-    // With the foe out of sight: on the way she last saw it, and back after a while.
-    void Seek();
     // The rush-meeting tactic's keys for the frame, from the sight and the foe's body in it.
     void MeetTheRush(const Sight& s, const Box& foe, bool right, float gap);
     // Her steps back from a rush and her blows at it, while she is at them; false once they are over.
@@ -148,6 +144,9 @@ private:
     float FoePace(const Sight& s, const Box& foe, bool right, float gap);
     // Where the foe stands by now, as far as she can tell: it goes on as it went, and she has walked since.
     float GapNow(float gap, float came, bool right) const;
+    // Giving way from a foe on that side in half the frames she remembers, and the ground
+    // stands still: a wall at her back.
+    bool PinnedGivingWay(bool right) const;
     // The keys for striking from outside the foe.
     void StrikeFromOutside(const Sight& s, const Box& foe, bool right, float gap);
     // The foe's pace at her over a longer while than the rush-meeting's, steady enough to swing by;
@@ -158,9 +157,15 @@ private:
     bool StrokeGoesOn(int windup, bool right);
     // Backed against a wall: through the foe to its open side, striking nothing on the way.
     bool PassesThrough(bool right);
-    // Giving way from a foe on that side in half the frames she remembers, and the ground
-    // stands still: a wall at her back.
-    bool PinnedGivingWay(bool right) const;
+
+    // Her hands and feet.
+    void Press(std::uint8_t key);
+    void Walk(bool right);
+    // How far she has walked since the sight she acts on (right positive), by her own keys.
+    float WalkedSince() const;
+    // The step that way would take her over open ground: a gap in the drawn ground she would
+    // fall into. Only where the ground she stands on is drawn.
+    bool GapAhead(bool right, bool turning) const;
 
     // What she saw: the sights of the last frames, and the one she acts on this frame.
     struct Eyes {
