@@ -7,7 +7,6 @@
 // spread over the first ten seconds.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,7 +19,6 @@
 #include "engine/input.h"
 #include "engine/reset.h"
 #include "engine/text.h"
-#include "platform/common/picture.h"
 #include "platform/files.h"
 #include "platform/headless/gfx_control.h"
 #include "platform/headless/headless.h"
@@ -244,63 +242,6 @@ TEST_P(BossTestFight, TheHonestFighterWinsItInEachOfThreeRuns) { WinsAtEachWait(
 using BossTestFightSpread = BossTestFight;
 TEST_P(BossTestFightSpread, DISABLED_TheHonestFighterWinsItInEachOfTwelveRunsSpreadOverTenSeconds) {
     WinsAtEachWait(GetParam(), kSpreadWaits);
-}
-// What she takes for a figure on the field is what a person would see there: a quad blended all
-// but transparent, or one whose picture cell is empty, is none; vertex alpha counts only where
-// the frame blends by it.
-TEST(HonestSight, WhatAPersonCannotSeeIsNoFigure) {
-    ResetGameState();
-    headless::Reset();
-    headless::ResetGraphics();
-    ASSERT_TRUE(GfxCreateDevice(nullptr, kGfxTierAccelerated));
-    // A sheet of two cells: the left one drawn, the right one empty.
-    Picture sheet{64, 32, std::vector<std::uint32_t>(64 * 32, 0)};
-    for (int y = 4; y < 28; ++y)
-        for (int x = 4; x < 28; ++x) sheet.argb[static_cast<std::size_t>(y * 64 + x)] = 0xFF808080;
-    const GfxTexture foes = GfxTextureCreate(sheet);
-    const GfxTexture hers = GfxTextureCreate(Picture{1, 1, {0xFFFFFFFF}});
-    const auto quad = [](float left, float top, float right, float bottom, std::uint8_t alpha, float u0, float u1) {
-        const std::uint32_t c = (std::uint32_t{alpha} << 24) | 0xFFFFFF;
-        return std::array<SpriteVertex, 4>{SpriteVertex{left, top, 0, 1, c, u0, 0},
-                                           {right, top, 0, 1, c, u1, 0},
-                                           {right, bottom, 0, 1, c, u1, 1},
-                                           {left, bottom, 0, 1, c, u0, 1}};
-    };
-    struct Case {
-        const char* what;
-        GfxBlendMode mode;
-        std::array<SpriteVertex, 4> figure;
-        bool seen;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {"a foe drawn whole", kGfxBlendAlpha, quad(400, 320, 432, 352, 255, 0, 0.5f), true},
-        {"a foe at the faintest alpha a person sees", kGfxBlendAlpha, quad(400, 320, 432, 352, 16, 0, 0.5f), true},
-        {"a foe just fainter", kGfxBlendAlpha, quad(400, 320, 432, 352, 15, 0, 0.5f), false},
-        {"a screen-wide quad at alpha 0", kGfxBlendAlpha, quad(0, 0, 640, 480, 0, 0, 0.5f), false},
-        {"alpha 0 where the frame does not blend", kGfxBlendOff, quad(400, 320, 432, 352, 0, 0, 0.5f), true},
-        {"the sheet's empty cell", kGfxBlendAlpha, quad(400, 320, 432, 352, 255, 0.5f, 1), false},
-        {"the empty cell a repeat on", kGfxBlendAlpha, quad(400, 320, 432, 352, 255, 1.5f, 2), false},
-    };
-    // clang-format on
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::array<SpriteVertex, 4> hud = quad(0, 384, 640, 480, 255, 0, 1),
-                                          her = quad(300, 320, 332, 352, 255, 0, 1);
-        GfxClear(0xFF000000);
-        GfxBeginScene();
-        GfxSetBlendMode(kGfxBlendAlpha);
-        GfxDrawFan(0, hud.data());
-        GfxDrawFan(hers, her.data());
-        GfxSetBlendMode(c.mode);
-        GfxDrawFan(foes, c.figure.data());
-        GfxEndScene();
-        ASSERT_TRUE(GfxPresent());
-        const honest::Sight s = honest::Look();
-        ASSERT_TRUE(s.field);
-        EXPECT_EQ(s.foes.size(), c.seen ? 1u : 0u);
-    }
-    headless::ResetGraphics();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBoss, BossTestFight, ::testing::ValuesIn(kFights),

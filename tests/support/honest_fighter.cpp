@@ -61,7 +61,7 @@ constexpr int kStandingSpell = 190;  // about three seconds of a foe that stands
 // this far outside the foe's back, where its shot does not start.
 constexpr float kBodyHalf = 16, kShotFlies = 48, kBehindKeep = 4;
 constexpr int kStrokeFrames = 10;  // her blade's stroke after its wind-up
-constexpr int kShotTold = 3;  // sights after it came out in which a shot has flown off
+constexpr int kShotTold = 3;       // sights after it came out in which a shot has flown off
 // Striking from outside: her first stroke reaches a cell beyond her; she swings so that it lands as
 // the foe stands between these two gaps inside that reach, reckoning with her blade's wind-up and
 // the foe's pace (steady within this slack). She learns the wind-up from one swing in the air while
@@ -279,33 +279,52 @@ Sight Look() {
     return s;
 }
 
+const Figure* FoeBody(const Sight& s) {
+    for (const Figure& f : s.foes)
+        if (f.box.Width() >= kNarrowestBody && f.box.Width() <= kWidestBody) return &f;
+    return nullptr;
+}
+
+bool SomethingComesAtHer(const Sight& s, const Figure* body) {
+    for (const Figure& f : s.foes) {
+        if (&f == body) continue;
+        const Box& w = f.box;
+        const float wGap = std::max(w.left - s.her.right, s.her.left - w.right);
+        const bool level = w.bottom > s.her.top && w.top < s.her.bottom;
+        if (level && wGap < kDanger) return true;
+    }
+    return false;
+}
+
+bool GroundAt(const Sight& s, float x, float feet) {
+    if (x < 0 || x >= kWholeScreen.right) return true;  // out of sight: she cannot tell
+    for (const Box& c : s.ground)
+        if (c.left <= x && x < c.right && c.bottom > feet + 1) return true;
+    return false;
+}
+
 void Fighter::Press(std::uint8_t key) { headless::SetKey(key, true); }
 
 bool Fighter::MenuPress(std::uint8_t key) {
-    if (frame_ < nextMenuPress_) return false;
+    if (frame_ < menu_.nextPress) return false;
     Press(key);
-    nextMenuPress_ = frame_ + kReactionFrames + 2;
+    menu_.nextPress = frame_ + kReactionFrames + 2;
     return true;
 }
 
 float Fighter::WalkedSince() const {
-    const std::size_t depth = stepped_.size();
+    const std::size_t depth = steps_.stepped.size();
     float walked = 0;
     for (int f = std::max(0, frame_ - kReactionFrames); f < frame_; ++f)
-        walked += kHerStep * static_cast<float>(stepped_[static_cast<std::size_t>(f) % depth]);
+        walked += kHerStep * static_cast<float>(steps_.stepped[static_cast<std::size_t>(f) % depth]);
     return walked;
 }
 
 bool Fighter::GapAhead(bool right, bool turning) const {
-    if (!sight_) return false;
-    const Sight& s = *sight_;
-    const float feet = std::max(s.her.bottom, floorTop_ + kHerWidth);
-    const auto groundAt = [&](float x) {
-        if (x < 0 || x >= kWholeScreen.right) return true;  // out of sight: she cannot tell
-        for (const Box& c : s.ground)
-            if (c.left <= x && x < c.right && c.bottom > feet + 1) return true;
-        return false;
-    };
+    if (!eyes_.acting) return false;
+    const Sight& s = *eyes_.acting;
+    const float feet = std::max(s.her.bottom, steps_.floorTop + kHerWidth);
+    const auto groundAt = [&](float x) { return GroundAt(s, x, feet); };
     const float seen = s.her.Centre();
     if (!groundAt(seen) && !groundAt(s.her.left) && !groundAt(s.her.right - 1))
         return false;  // her footing is not drawn: nothing to tell a gap by
@@ -324,39 +343,35 @@ bool Fighter::GapAhead(bool right, bool turning) const {
 float Fighter::TakenSince() const {
     float walked = 0;
     for (int f = std::max(0, frame_ - kReactionFrames); f < frame_; ++f)
-        walked += kHerStep * static_cast<float>(taken_[static_cast<std::size_t>(f) % taken_.size()]);
+        walked += kHerStep * static_cast<float>(steps_.taken[static_cast<std::size_t>(f) % steps_.taken.size()]);
     return walked;
 }
 
 void Fighter::Walk(bool right) {
     // At a gap's edge she stands (turning, when she must, without stepping over it).
-    if (GapAhead(right, facingRight_ != right)) return;
+    if (GapAhead(right, steps_.facingRight != right)) return;
     Press(right ? vk::kRight : vk::kLeft);
-    facingRight_ = right;
-    stepped_[static_cast<std::size_t>(frame_) % stepped_.size()] = right ? 1 : -1;
-    if (frame_ >= swingEndsAt_) taken_[static_cast<std::size_t>(frame_) % taken_.size()] = right ? 1 : -1;
+    steps_.facingRight = right;
+    steps_.stepped[static_cast<std::size_t>(frame_) % steps_.stepped.size()] = right ? 1 : -1;
+    if (frame_ >= timers_.swingEndsAt)
+        steps_.taken[static_cast<std::size_t>(frame_) % steps_.taken.size()] = right ? 1 : -1;
 }
 
 void Fighter::Keep(Sight sight) {
-    if (sight.besideHer && sight.lastBeside.sheet == foeSheet_) {
+    if (sight.besideHer && sight.lastBeside.sheet == foe_.sheet) {
         sight.foes.push_back(sight.lastBeside);
         sight.blowOverHer = false;
     }
-    seen_[static_cast<std::size_t>(frame_) % seen_.size()] = std::move(sight);
+    eyes_.seen[static_cast<std::size_t>(frame_) % eyes_.seen.size()] = std::move(sight);
 }
 
 void Fighter::Frame() {
-    const std::size_t depth = seen_.size();
-    stepped_[static_cast<std::size_t>(frame_) % stepped_.size()] = 0;
-    taken_[static_cast<std::size_t>(frame_) % taken_.size()] = 0;
+    const std::size_t depth = eyes_.seen.size();
+    steps_.stepped[static_cast<std::size_t>(frame_) % steps_.stepped.size()] = 0;
+    steps_.taken[static_cast<std::size_t>(frame_) % steps_.taken.size()] = 0;
     Keep(Look());
-    const Sight& s = seen_[static_cast<std::size_t>(frame_ + 1) % depth];  // twelve frames ago
-    if (s.seen) {
-        if (s.menu)
-            Menu(s);
-        else if (s.field)
-            Fight(s);
-    }
+    const Sight& s = eyes_.seen[static_cast<std::size_t>(frame_ + 1) % depth];  // twelve frames ago
+    if (s.seen) Act(s);
     ++frame_;
 }
 
@@ -365,171 +380,210 @@ void Fighter::Watch() {
     ++frame_;
 }
 
+void Fighter::Act(const Sight& s) {
+    switch (menu_.pause) {
+    case Pause::kNotPressed:
+        if (s.menu) return OnTheMenu(s);
+        if (s.field) return OnTheField(s);
+        return;
+    case Pause::kOpening:
+        if (s.menu) return OnTheMenu(s);
+        // She waits to see the menu; if it never comes, she fights on and presses again.
+        if (s.field && frame_ - menu_.openedAt > kMenuWait) menu_.pause = Pause::kClosing;
+        return;
+    case Pause::kClosing:  // she waits to see the field again
+        if (s.field) return OnTheField(s);
+        return;
+    }
+}
+
+bool Fighter::OpenMenu(Errand errand) {
+    if (frame_ - menu_.closedAt <= kMenuWait) return false;
+    menu_.errand = errand;
+    Press(vk::kSpace);
+    menu_.openedAt = frame_;
+    menu_.pause = Pause::kOpening;
+    return true;
+}
+
 int Fighter::BestMedicine(const Sight& s) const {
     for (int item : kMedicineByStrength)
         if (s.itemCounts[static_cast<std::size_t>(item)] > 0) return item;
     return -1;
 }
 
-void Fighter::Menu(const Sight& s) {
-    if (menuClosedAt_ > menuOpenedAt_) return;  // closing: she waits to see the field again
-    if (s.menuEntry >= 0) {
-        const int want = errand_ == Errand::kWeapon ? kTopListWeapons : kTopListItems;
-        if (errand_ == Errand::kNone) {
-            if (frame_ - menuOpenedAt_ > kMenuWait) {
-                Press(vk::kSpace);
-                menuClosedAt_ = frame_;
-            }
-        } else if (s.menuEntry != want) {
-            MenuPress(s.menuEntry < want ? vk::kDown : vk::kUp);
-        } else {
-            MenuPress(vk::kX);
-        }
-        return;
-    }
-    if (s.itemPage) {
-        const int medicine = BestMedicine(s);
-        if (errand_ != Errand::kMedicine || medicine < 0 || s.hp * 10 >= s.maxHp * kHealedTenths) {
-            if (errand_ == Errand::kMedicine && medicine < 0) outOfMedicine_ = true;
-            errand_ = Errand::kNone;
-            MenuPress(vk::kC);
-            return;
-        }
-        if (s.itemCursor != medicine) {
-            MenuPress(s.itemCursor < medicine ? vk::kRight : vk::kLeft);
-            return;
-        }
-        if (MenuPress(vk::kX)) ++medicineTaken_;
-        return;
-    }
-    if (s.weaponPage) {
-        const int want = plan_.weapon;
-        if (errand_ != Errand::kWeapon || want < 0 || s.weaponEquipped == want ||
-            !s.weaponOwned[static_cast<std::size_t>(want)]) {
-            if (errand_ == Errand::kWeapon) weaponChosen_ = true;
-            errand_ = Errand::kNone;
-            MenuPress(vk::kC);
-            return;
-        }
-        if (s.weaponCursor != want) {
-            MenuPress(s.weaponCursor < want ? vk::kDown : vk::kUp);
-            return;
-        }
-        MenuPress(vk::kX);
-        return;
-    }
+void Fighter::OnTheMenu(const Sight& s) {
+    if (s.menuEntry >= 0) return OnTheTopList(s);
+    if (s.itemPage) return OnTheItemPage(s);
+    if (s.weaponPage) return OnTheWeaponPage(s);
     MenuPress(vk::kC);  // another page: back to the list
 }
 
-void Fighter::Fight(const Sight& s) {
-    if (menuOpenedAt_ > menuClosedAt_) {
-        // She has pressed the pause key and waits to see the menu; then again, if it never came.
-        if (frame_ - menuOpenedAt_ > kMenuWait) menuOpenedAt_ = menuClosedAt_ - 1;
+void Fighter::OnTheTopList(const Sight& s) {
+    if (menu_.errand == Errand::kNone) {
+        if (frame_ - menu_.openedAt > kMenuWait) {
+            Press(vk::kSpace);
+            menu_.closedAt = frame_;
+            menu_.pause = Pause::kClosing;
+        }
         return;
     }
-    const auto openMenu = [&](Errand errand) {
-        if (frame_ - menuClosedAt_ <= kMenuWait) return false;
-        errand_ = errand;
-        Press(vk::kSpace);
-        menuOpenedAt_ = frame_;
-        return true;
-    };
-    if (!weaponChosen_ && plan_.weapon >= 0 && s.weaponInHand >= 0) {
-        if (s.weaponInHand == plan_.weapon) {
-            weaponChosen_ = true;
-        } else if (openMenu(Errand::kWeapon)) {
-            return;
-        }
+    const int want = menu_.errand == Errand::kWeapon ? kTopListWeapons : kTopListItems;
+    if (s.menuEntry != want) {
+        MenuPress(s.menuEntry < want ? vk::kDown : vk::kUp);
+        return;
     }
-    if (!outOfMedicine_ && s.maxHp > 0 && s.hp * 10 < s.maxHp * kHurtTenths && openMenu(Errand::kMedicine)) return;
-    sight_ = &s;
-    // Her blow shows a wind-up after the key that began her swing.
-    const int sightFrame = frame_ - kReactionFrames;
-    if (swingWindup_ < 0 && swingStartedAt_ >= 0 && s.blowOverHer && sightFrame >= swingStartedAt_)
-        swingWindup_ = sightFrame - swingStartedAt_;
+    MenuPress(vk::kX);
+}
 
-    // Her footing: the lowest her box has stood is the floor.
-    floorTop_ = std::max(floorTop_, s.her.top);
-    const bool down = s.her.top >= floorTop_;
-    // The foe is the first figure drawn with a body's width (a body is drawn before what it wields
-    // and throws); the rest are its weapons and shots. With none in sight she seeks it.
-    const Figure* body = nullptr;
-    for (const Figure& f : s.foes)
-        if (f.box.Width() >= kNarrowestBody && f.box.Width() <= kWidestBody) {
-            body = &f;
-            break;
-        }
-    // Striking from outside a wide foe she keeps her eyes on the widest body, not on a figure that
-    // stands by; one drawn last beside her is taken for her blow's light, and out of sight so it
-    // stands where she last saw it.
-    if (plan_.tactic == Tactic::kStrikeFromOutside) {
-        for (const Figure& f : s.foes)
-            if (body && f.box.Width() > body->box.Width() && f.box.Width() <= kWidestBody) body = &f;
-        if (body && body->box.Width() >= kWidestBody) {
-            wideFoe_ = *body;
-            wideFoeSeen_ = true;
-        } else if (wideFoeSeen_) {
-            body = &wideFoe_;
+void Fighter::OnTheItemPage(const Sight& s) {
+    const int medicine = BestMedicine(s);
+    if (menu_.errand != Errand::kMedicine || medicine < 0 || s.hp * 10 >= s.maxHp * kHealedTenths) {
+        if (menu_.errand == Errand::kMedicine && medicine < 0) menu_.outOfMedicine = true;
+        menu_.errand = Errand::kNone;
+        MenuPress(vk::kC);
+        return;
+    }
+    if (s.itemCursor != medicine) {
+        MenuPress(s.itemCursor < medicine ? vk::kRight : vk::kLeft);
+        return;
+    }
+    if (MenuPress(vk::kX)) ++menu_.medicineTaken;
+}
+
+void Fighter::OnTheWeaponPage(const Sight& s) {
+    const int want = plan_.weapon;
+    if (menu_.errand != Errand::kWeapon || want < 0 || s.weaponEquipped == want ||
+        !s.weaponOwned[static_cast<std::size_t>(want)]) {
+        if (menu_.errand == Errand::kWeapon) menu_.weaponChosen = true;
+        menu_.errand = Errand::kNone;
+        MenuPress(vk::kC);
+        return;
+    }
+    if (s.weaponCursor != want) {
+        MenuPress(s.weaponCursor < want ? vk::kDown : vk::kUp);
+        return;
+    }
+    MenuPress(vk::kX);
+}
+
+void Fighter::OnTheField(const Sight& s) {
+    if (!GoesToTheMenu(s)) Fight(s);
+}
+
+bool Fighter::GoesToTheMenu(const Sight& s) {
+    if (!menu_.weaponChosen && plan_.weapon >= 0 && s.weaponInHand >= 0) {
+        if (s.weaponInHand == plan_.weapon) {
+            menu_.weaponChosen = true;
+        } else if (OpenMenu(Errand::kWeapon)) {
+            return true;
         }
     }
+    return !menu_.outOfMedicine && s.maxHp > 0 && s.hp * 10 < s.maxHp * kHurtTenths && OpenMenu(Errand::kMedicine);
+}
+
+void Fighter::Fight(const Sight& s) {
+    eyes_.acting = &s;
+    LearnSwingWindUp(s);
+    // Her footing: the lowest her box has stood is the floor.
+    steps_.floorTop = std::max(steps_.floorTop, s.her.top);
+    const bool down = s.her.top >= steps_.floorTop;
+    const Figure* body = FoeToWatch(s);
     if (!body) return Seek();
-    foeSheet_ = body->sheet;
-    foeRight_ = body->box.Centre() > s.her.Centre();
-    seekSince_ = -1;
-    seekSpell_ = kSeekSpell;
+    InSight(s, *body);
     const Box& foe = body->box;
     const float dx = foe.Centre() - s.her.Centre();
     const bool right = dx > 0;
     const float gap = right ? foe.left - s.her.right : s.her.left - foe.right;
-    const bool overlapping = gap < 0;
-
-    if (plan_.tactic == Tactic::kJumpWhatFlies && down) {
-        for (const Figure& f : s.foes) {
-            if (&f == body) continue;
-            const Box& w = f.box;
-            const float wGap = std::max(w.left - s.her.right, s.her.left - w.right);
-            const bool level = w.bottom > s.her.top && w.top < s.her.bottom;
-            if (level && wGap < kDanger) return Press(vk::kC);
-        }
-    }
-    if (plan_.tactic == Tactic::kStrikeInTheAir && down) return Press(vk::kC);
-    if (plan_.tactic == Tactic::kBehindTheWindUp) {
+    switch (plan_.tactic) {
+    case Tactic::kCloseIn: break;
+    case Tactic::kStrikeAndBackOff:
+        if (BacksOff(right)) return;
+        break;
+    case Tactic::kJumpWhatFlies:
+        if (down && SomethingComesAtHer(s, body)) return Press(vk::kC);
+        break;
+    case Tactic::kMeetTheRush: return MeetTheRush(s, foe, right, gap);
+    case Tactic::kStrikeFromOutside: return StrikeFromOutside(s, foe, right, gap);
+    case Tactic::kStrikeInTheAir:
+        if (down) return Press(vk::kC);
+        break;
+    case Tactic::kBehindTheWindUp:
         LearnWindUp(s, *body);
         if (const int way = WindUpWay(*body)) return GoBehind(s, foe, way);
+        break;
     }
-    if (plan_.tactic == Tactic::kMeetTheRush) return MeetTheRush(s, foe, right, gap);
-    if (plan_.tactic == Tactic::kStrikeFromOutside) return StrikeFromOutside(s, foe, right, gap);
-    if (plan_.tactic == Tactic::kStrikeAndBackOff) {
-        if (frame_ < backOffUntil_) return Walk(!right);
-        if (strikingSince_ >= 0 && frame_ - strikingSince_ > kStrikeSpell) {
-            strikingSince_ = -1;
-            backOffUntil_ = frame_ + kBackOffSpell;
-            return Walk(!right);
-        }
+    CloseIn(s, dx, right, gap);
+}
+
+const Figure* Fighter::FoeToWatch(const Sight& s) {
+    const Figure* body = FoeBody(s);
+    if (plan_.tactic != Tactic::kStrikeFromOutside) return body;
+    // Striking from outside a wide foe she keeps her eyes on the widest body, not on a figure that
+    // stands by; one drawn last beside her is taken for her blow's light, and out of sight so it
+    // stands where she last saw it.
+    for (const Figure& f : s.foes)
+        if (body && f.box.Width() > body->box.Width() && f.box.Width() <= kWidestBody) body = &f;
+    if (body && body->box.Width() >= kWidestBody) {
+        foe_.wide = *body;
+        foe_.wideSeen = true;
+    } else if (foe_.wideSeen) {
+        body = &foe_.wide;
     }
-    const bool faces = (overlapping && std::fabs(dx) < kSideSlack) || facingRight_ == right;
-    if (frame_ < edgeBackOffUntil_) return Walk(!right);
+    return body;
+}
+
+void Fighter::InSight(const Sight& s, const Figure& body) {
+    foe_.sheet = body.sheet;
+    foe_.right = body.box.Centre() > s.her.Centre();
+    timers_.seekSince = -1;
+    timers_.seekSpell = kSeekSpell;
+}
+
+bool Fighter::BacksOff(bool right) {
+    if (frame_ < timers_.backOffUntil) {
+        Walk(!right);
+        return true;
+    }
+    if (timers_.strikingSince < 0 || frame_ - timers_.strikingSince <= kStrikeSpell) return false;
+    timers_.strikingSince = -1;
+    timers_.backOffUntil = frame_ + kBackOffSpell;
+    Walk(!right);
+    return true;
+}
+
+void Fighter::CloseIn(const Sight& s, float dx, bool right, float gap) {
+    const bool overlapping = gap < 0;
+    const bool faces = (overlapping && std::fabs(dx) < kSideSlack) || steps_.facingRight == right;
+    if (frame_ < timers_.edgeBackOffUntil) return Walk(!right);
     if (gap > kReach || !faces) {
-        strikingSince_ = -1;
+        timers_.strikingSince = -1;
         // A foe beyond a gap she cannot walk to: she steps back from the edge and lets it come.
         if (faces && GapAhead(right, false)) {
-            edgeBackOffUntil_ = frame_ + kEdgeBackOffSpell;
+            timers_.edgeBackOffUntil = frame_ + kEdgeBackOffSpell;
             return Walk(!right);
         }
         return Walk(right);
     }
-    if (strikingSince_ < 0) strikingSince_ = frame_;
+    if (timers_.strikingSince < 0) timers_.strikingSince = frame_;
     Strike(s);
 }
 
+void Fighter::LearnSwingWindUp(const Sight& s) {
+    const int sightFrame = frame_ - kReactionFrames;
+    if (learnt_.swingWindup < 0 && timers_.swingStartedAt >= 0 && s.blowOverHer && sightFrame >= timers_.swingStartedAt)
+        learnt_.swingWindup = sightFrame - timers_.swingStartedAt;
+}
+
 void Fighter::Strike(const Sight& s) {
-    strikeKey_ = !strikeKey_;
-    if (!strikeKey_) return;
+    progress_.strikeKey = !progress_.strikeKey;
+    if (!progress_.strikeKey) return;
     Press(s.gauge >= kGaugeFull ? vk::kX : vk::kZ);  // the special once the gauge is full
     // A swing begun holds her feet through its wind-up (as she has seen her blow come) and stroke.
-    if (frame_ >= swingEndsAt_) {
-        swingStartedAt_ = frame_;
-        swingEndsAt_ = frame_ + (swingWindup_ >= 0 ? swingWindup_ : kLongestWindup) + kStrokeFrames;
+    if (frame_ >= timers_.swingEndsAt) {
+        timers_.swingStartedAt = frame_;
+        timers_.swingEndsAt =
+            frame_ + (learnt_.swingWindup >= 0 ? learnt_.swingWindup : kLongestWindup) + kStrokeFrames;
     }
 }
 
@@ -542,30 +596,32 @@ void Fighter::LearnWindUp(const Sight& s, const Figure& body) {
             shot = &f;
     // A figure comes out of the foe where none was: the pose before it may be a wind-up. It was
     // one if the figure flies off in the next sights, quicker than sparks and numbers drift.
-    if (shot && !shotInLastSight_ && launchSince_ < 0 && off(*shot) < kBodyHalf) {
-        launchSince_ = 0;
-        launchPose_ = lastPose_;
-    } else if (launchSince_ >= 0 && ++launchSince_ > kShotTold) {
-        launchSince_ = -1;
+    if (shot && !foe_.shotInLastSight && foe_.launchSince < 0 && off(*shot) < kBodyHalf) {
+        foe_.launchSince = 0;
+        foe_.launchPose = foe_.lastPose;
+    } else if (foe_.launchSince >= 0 && ++foe_.launchSince > kShotTold) {
+        foe_.launchSince = -1;
     }
-    if (launchSince_ > 0 && shot && off(*shot) >= kShotFlies) {
-        launchSince_ = -1;
+    if (foe_.launchSince > 0 && shot && off(*shot) >= kShotFlies) {
+        foe_.launchSince = -1;
         const int way = shot->box.Centre() > body.box.Centre() ? 1 : -1;
         WindUp* known = nullptr;
-        for (int i = 0; i < windUpsKnown_; ++i)
-            if (windUps_[static_cast<std::size_t>(i)].pose == launchPose_) known = &windUps_[static_cast<std::size_t>(i)];
+        for (int i = 0; i < learnt_.windUpsKnown; ++i)
+            if (learnt_.windUps[static_cast<std::size_t>(i)].pose == foe_.launchPose)
+                known = &learnt_.windUps[static_cast<std::size_t>(i)];
         if (known)
             known->way = way;
-        else if (windUpsKnown_ < static_cast<int>(windUps_.size()))
-            windUps_[static_cast<std::size_t>(windUpsKnown_++)] = {launchPose_, way};
+        else if (learnt_.windUpsKnown < static_cast<int>(learnt_.windUps.size()))
+            learnt_.windUps[static_cast<std::size_t>(learnt_.windUpsKnown++)] = {foe_.launchPose, way};
     }
-    shotInLastSight_ = shot != nullptr;
-    lastPose_ = body.cell;
+    foe_.shotInLastSight = shot != nullptr;
+    foe_.lastPose = body.cell;
 }
 
 int Fighter::WindUpWay(const Figure& body) const {
-    for (int i = 0; i < windUpsKnown_; ++i)
-        if (windUps_[static_cast<std::size_t>(i)].pose == body.cell) return windUps_[static_cast<std::size_t>(i)].way;
+    for (int i = 0; i < learnt_.windUpsKnown; ++i)
+        if (learnt_.windUps[static_cast<std::size_t>(i)].pose == body.cell)
+            return learnt_.windUps[static_cast<std::size_t>(i)].way;
     return 0;
 }
 
@@ -579,53 +635,54 @@ void Fighter::GoBehind(const Sight& s, const Box& foe, int shotWay) {
     if (gap > kReach) return Walk(behindOnLeft);
     // Turned away from it, she turns with a step its way, or a step off first where that would
     // take her into it.
-    if (facingRight_ != behindOnLeft) return Walk(gap >= kBehindKeep + kHerStep ? behindOnLeft : !behindOnLeft);
+    if (steps_.facingRight != behindOnLeft) return Walk(gap >= kBehindKeep + kHerStep ? behindOnLeft : !behindOnLeft);
     Strike(s);
 }
 
 void Fighter::Seek() {
-    if (seekSince_ < 0) {
-        seekSince_ = frame_;
-        seekSpell_ = std::max(seekSpell_, kSeekSpell);
+    if (timers_.seekSince < 0) {
+        timers_.seekSince = frame_;
+        timers_.seekSpell = std::max(timers_.seekSpell, kSeekSpell);
     }
-    if (frame_ - seekSince_ > seekSpell_) {
-        foeRight_ = !foeRight_;
-        seekSince_ = frame_;
-        seekSpell_ = std::min(2 * seekSpell_, kLongestSeek);
+    if (frame_ - timers_.seekSince > timers_.seekSpell) {
+        foe_.right = !foe_.right;
+        timers_.seekSince = frame_;
+        timers_.seekSpell = std::min(2 * timers_.seekSpell, kLongestSeek);
     }
-    Walk(foeRight_);
+    Walk(foe_.right);
 }
 
 bool Fighter::PinnedGivingWay(bool right) const {
-    if (groundStill_ <= 2 * kReactionFrames) return false;
+    if (steps_.groundStill <= 2 * kReactionFrames) return false;
     const int away = right ? -1 : 1;
-    return 2 * std::count(stepped_.begin(), stepped_.end(), away) >= static_cast<int>(stepped_.size());
+    return 2 * std::count(steps_.stepped.begin(), steps_.stepped.end(), away) >=
+           static_cast<int>(steps_.stepped.size());
 }
 
 // How much nearer than in the sight before the foe came on its own, over the last few sights (a
 // foe that sways to and fro is not coming); and what its stops and rushes teach her.
 float Fighter::FoePace(const Sight& s, const Box& foe, bool right, float gap) {
     // The ground moves under her as she walks; what the foe moved besides is its own.
-    float groundMove = lastGroundLeft_ < 0 || s.groundLeft < 0 ? 0 : s.groundLeft - lastGroundLeft_;
+    float groundMove = steps_.lastGroundLeft < 0 || s.groundLeft < 0 ? 0 : s.groundLeft - steps_.lastGroundLeft;
     if (groundMove > kCellSize / 2) groundMove -= kCellSize;
     if (groundMove < -kCellSize / 2) groundMove += kCellSize;
-    lastGroundLeft_ = s.groundLeft;
-    herDrift_ -= groundMove;
-    groundStill_ = s.groundLeft >= 0 && groundMove == 0 ? groundStill_ + 1 : 0;
-    const float foeAt = foe.Centre() + herDrift_;  // against the ground
-    const float step = lastFoeAt_ < 0 ? 0 : (right ? lastFoeAt_ - foeAt : foeAt - lastFoeAt_);
-    lastFoeAt_ = foeAt;
+    steps_.lastGroundLeft = s.groundLeft;
+    steps_.drift -= groundMove;
+    steps_.groundStill = s.groundLeft >= 0 && groundMove == 0 ? steps_.groundStill + 1 : 0;
+    const float foeAt = foe.Centre() + steps_.drift;  // against the ground
+    const float step = foe_.lastAt < 0 ? 0 : (right ? foe_.lastAt - foeAt : foeAt - foe_.lastAt);
+    foe_.lastAt = foeAt;
     // A foe that stood short of her and then rushed at her shows how near it comes before it rushes.
     const bool rushed = step >= kRushStep;
-    if (rushed && stoppedAt_ >= 0) rushFrom_ = stoppedAt_;
-    if (step > 0) stoppedAt_ = -1;
-    if (step == 0 && stoppedAt_ < 0) stoppedAt_ = gap;
+    if (rushed && learnt_.stoppedAt >= 0) learnt_.rushFrom = learnt_.stoppedAt;
+    if (step > 0) learnt_.stoppedAt = -1;
+    if (step == 0 && learnt_.stoppedAt < 0) learnt_.stoppedAt = gap;
 
-    const std::size_t at = static_cast<std::size_t>(foeWaySights_) % foeWay_.size();
-    const float before = foeWay_[at];
-    foeWay_[at] = foeAt;
-    if (++foeWaySights_ <= static_cast<int>(foeWay_.size()) || rushed) return 0;
-    const float pace = (foeAt - before) / static_cast<float>(foeWay_.size());
+    const std::size_t at = static_cast<std::size_t>(foe_.waySights) % foe_.way.size();
+    const float before = foe_.way[at];
+    foe_.way[at] = foeAt;
+    if (++foe_.waySights <= static_cast<int>(foe_.way.size()) || rushed) return 0;
+    const float pace = (foeAt - before) / static_cast<float>(foe_.way.size());
     return right ? -pace : pace;
 }
 
@@ -636,59 +693,66 @@ float Fighter::FoePace(const Sight& s, const Box& foe, bool right, float gap) {
 void Fighter::MeetTheRush(const Sight& s, const Box& foe, bool right, float gap) {
     const float came = FoePace(s, foe, right, gap);
     // Backed against a wall she cannot give way: she turns and strikes.
-    if (meetAt_ < 0 && PinnedGivingWay(right)) meetAt_ = frame_ - kStepBackFrames;
-    if (meetAt_ >= 0) {
-        const int since = frame_ - meetAt_;
-        if (since < kStepBackFrames) return Walk(!right);
-        if (since < kStepBackFrames + kBlowsSpell) {
-            if (since == kStepBackFrames) Walk(right);  // she turns to it as her blow starts
-            strikeKey_ = since == kStepBackFrames ? true : !strikeKey_;
-            if (strikeKey_) Press(vk::kZ);
-            return;
-        }
-        // After her blows she gives way, and every other time stands and lets the foe's rush carry
-        // it past her, so that she is not driven to the arena's end.
-        meetAt_ = -1;
-        standAfterBlows_ = !standAfterBlows_;
-        blowsEndedAt_ = frame_;
-    }
-    const int sinceBlows = blowsEndedAt_ < 0 ? 2 * kAfterBlowsSpell : frame_ - blowsEndedAt_;
-    if (!standAfterBlows_ && sinceBlows < kAfterBlowsSpell) return Walk(!right);
+    if (timers_.meetAt < 0 && PinnedGivingWay(right)) timers_.meetAt = frame_ - kStepBackFrames;
+    if (MeetsTheRush(right)) return;
+    const int sinceBlows = timers_.blowsEndedAt < 0 ? 2 * kAfterBlowsSpell : frame_ - timers_.blowsEndedAt;
+    if (!progress_.standAfterBlows && sinceBlows < kAfterBlowsSpell) return Walk(!right);
 
     const float gapNow = GapNow(gap, came, right);
-    if (rushFrom_ >= 0 && came > 0 && gapNow <= rushFrom_) {
-        meetAt_ = frame_;
+    if (learnt_.rushFrom >= 0 && came > 0 && gapNow <= learnt_.rushFrom) {
+        timers_.meetAt = frame_;
         return Walk(!right);
     }
     // She waits for a foe that comes, goes to meet one that keeps away, and steps back from one
     // that stands too near for her to meet its rush.
-    if (came > 0) standingSince_ = -1;
-    if (came > 0 || (standAfterBlows_ && sinceBlows < 2 * kAfterBlowsSpell)) return;
+    if (came > 0) timers_.standingSince = -1;
+    if (came > 0 || (progress_.standAfterBlows && sinceBlows < 2 * kAfterBlowsSpell)) return;
     // One that stands by her a long while, neither coming nor keeping away, will not rush: she
     // goes at it and strikes.
-    if (goingAt_) {
+    if (progress_.goingAt) {
         if (gap > kReach) return Walk(right);
-        goingAt_ = false;
-        meetAt_ = frame_ - kStepBackFrames;
+        progress_.goingAt = false;
+        timers_.meetAt = frame_ - kStepBackFrames;
         return;
     }
-    if (gap > (rushFrom_ >= 0 ? rushFrom_ + kWaitGap / 2 : kWaitGap)) {
-        standingSince_ = -1;
+    if (gap > (learnt_.rushFrom >= 0 ? learnt_.rushFrom + kWaitGap / 2 : kWaitGap)) {
+        timers_.standingSince = -1;
         return Walk(right);
     }
-    if (rushFrom_ >= 0 && gapNow < rushFrom_ + kHerStep) return Walk(!right);
+    if (learnt_.rushFrom >= 0 && gapNow < learnt_.rushFrom + kHerStep) return Walk(!right);
     // Met at close quarters before she has seen it rush, she makes room to watch it come.
-    if (rushFrom_ < 0 && gap < kWaitGap / 2 && !PinnedGivingWay(right)) return Walk(!right);
-    if (standingSince_ < 0) standingSince_ = frame_;
-    if (frame_ - standingSince_ > kStandingSpell) {
-        standingSince_ = -1;
-        goingAt_ = true;
+    if (learnt_.rushFrom < 0 && gap < kWaitGap / 2 && !PinnedGivingWay(right)) return Walk(!right);
+    if (timers_.standingSince < 0) timers_.standingSince = frame_;
+    if (frame_ - timers_.standingSince > kStandingSpell) {
+        timers_.standingSince = -1;
+        progress_.goingAt = true;
     }
+}
+
+bool Fighter::MeetsTheRush(bool right) {
+    if (timers_.meetAt < 0) return false;
+    const int since = frame_ - timers_.meetAt;
+    if (since < kStepBackFrames) {
+        Walk(!right);
+        return true;
+    }
+    if (since < kStepBackFrames + kBlowsSpell) {
+        if (since == kStepBackFrames) Walk(right);  // she turns to it as her blow starts
+        progress_.strikeKey = since == kStepBackFrames ? true : !progress_.strikeKey;
+        if (progress_.strikeKey) Press(vk::kZ);
+        return true;
+    }
+    // After her blows she gives way, and every other time stands and lets the foe's rush carry
+    // it past her, so that she is not driven to the arena's end.
+    timers_.meetAt = -1;
+    progress_.standAfterBlows = !progress_.standAfterBlows;
+    timers_.blowsEndedAt = frame_;
+    return false;
 }
 
 float Fighter::GapNow(float gap, float came, bool right) const {
     // With the ground standing still under her walk, her steps take her nowhere: a wall.
-    const float walked = groundStill_ <= kReactionFrames ? WalkedSince() : 0;
+    const float walked = steps_.groundStill <= kReactionFrames ? WalkedSince() : 0;
     return gap - came * kReactionFrames - (right ? walked : -walked);
 }
 
@@ -697,61 +761,82 @@ float Fighter::GapNow(float gap, float came, bool right) const {
 // ones, which reach behind her or further; then she gives way and waits for it to come again.
 void Fighter::StrikeFromOutside(const Sight& s, const Box& foe, bool right, float gap) {
     const float lately = FoePace(s, foe, right, gap);
-    // Its pace over a longer while than the rush-meeting's, steady enough to swing by.
-    const std::size_t at = static_cast<std::size_t>(trailSights_) % foeTrail_.size();
-    const float before = foeTrail_[at];
-    foeTrail_[at] = lastFoeAt_;
-    const bool trailFull = ++trailSights_ > static_cast<int>(foeTrail_.size());
-    const float pace = trailFull ? (lastFoeAt_ - before) / static_cast<float>(foeTrail_.size()) : 0;
-    const float came = right ? -pace : pace;
+    bool trailFull = false;
+    const float came = TrailPace(right, &trailFull);
     // Her blade's wind-up she learns on her first stroke: from the key to its light over her.
     const int sightFrame = frame_ - kReactionFrames;
-    if (strokesAt_ >= 0 && windup_ < 0 && s.blowOverHer && sightFrame >= strokesAt_) windup_ = sightFrame - strokesAt_;
-    const int windup = windup_ >= 0 ? windup_ : kLongestWindup;
-    if (strokesAt_ >= 0) {
-        const int since = frame_ - strokesAt_;
-        if (since <= 1) return Press(vk::kZ);
-        if (since < windup + kStrokeSpell) return;
-        if (since < windup + kStrokeSpell + kGiveWaySpell) return Walk(!right);
-        strokesAt_ = -1;
-    }
+    if (timers_.strokesAt >= 0 && learnt_.windup < 0 && s.blowOverHer && sightFrame >= timers_.strokesAt)
+        learnt_.windup = sightFrame - timers_.strokesAt;
+    const int windup = learnt_.windup >= 0 ? learnt_.windup : kLongestWindup;
+    if (StrokeGoesOn(windup, right)) return;
     // With the foe still far off she swings once in the air, to see how long her blade winds up.
-    if (windup_ < 0 && gap > kTrySwingGap) {
-        strokesAt_ = frame_;
+    if (learnt_.windup < 0 && gap > kTrySwingGap) {
+        timers_.strokesAt = frame_;
         return Press(vk::kZ);
     }
-    // Backed against a wall (her steps away from it, as she saw them, moved the ground no more):
-    // through the foe to its open side, striking nothing on the way.
-    const int steppedThen = stepped_[static_cast<std::size_t>(frame_ + 1) % stepped_.size()];
-    walledSights_ = groundStill_ > 0 && steppedThen == (right ? -1 : 1) ? walledSights_ + 1 : 0;
-    if (passingSide_ == 0 && walledSights_ > kReactionFrames) passingSide_ = right ? 1 : -1;
-    if (passingSide_ != 0) {
-        if ((passingSide_ > 0) == right) return Walk(right);
-        passingSide_ = 0;
-    }
+    if (PassesThrough(right)) return;
     const bool steady = trailFull && came > kSteadySlack && std::fabs(lately - came) <= kSteadySlack;
-    if (steady) topPace_ = std::max(topPace_, came);
+    if (steady) learnt_.topPace = std::max(learnt_.topPace, came);
     const float gapNow = GapNow(gap, came, right);
     if (gapNow < 0) return Walk(!right);  // never inside it
     // Where it stands as her blade comes down, if it comes on at the quickest she has seen it come
     // (were it slower, the blade falls short of it, and no harm done).
-    const float quickest = std::max(came, topPace_);
+    const float quickest = std::max(came, learnt_.topPace);
     const float lands = GapNow(gap, quickest, right) - quickest * static_cast<float>(windup);
     // She swings only at a foe in sight that comes at her at a steady pace, its quickest, and at none
     // that stands: it may set off at any moment.
-    const bool inSight = &foe != &wideFoe_.box;
-    if (inSight && steady && came >= topPace_ - kSteadySlack && gap >= kLandNear && lands >= kLandNear &&
+    const bool inSight = &foe != &foe_.wide.box;
+    if (inSight && steady && came >= learnt_.topPace - kSteadySlack && gap >= kLandNear && lands >= kLandNear &&
         lands <= kBladeTip) {
-        if (facingRight_ != right) return Walk(right);
-        strokesAt_ = frame_;
+        if (steps_.facingRight != right) return Walk(right);
+        timers_.strokesAt = frame_;
         return Press(vk::kZ);
     }
     // Too near to swing: she gives way till a swing would land beyond her blade's reach, and waits there.
-    if (lands < kLandNear) givingWay_ = true;
-    if (givingWay_ && lands > kBladeTip) givingWay_ = false;
-    if (givingWay_) return Walk(!right);
-    if (came > 0 && facingRight_ == right) return;  // it comes to her
+    if (lands < kLandNear) progress_.givingWay = true;
+    if (progress_.givingWay && lands > kBladeTip) progress_.givingWay = false;
+    if (progress_.givingWay) return Walk(!right);
+    if (came > 0 && steps_.facingRight == right) return;  // it comes to her
     if (came > 0 || gapNow > kBladeTip) return Walk(right);
+}
+
+float Fighter::TrailPace(bool right, bool* full) {
+    const std::size_t at = static_cast<std::size_t>(foe_.trailSights) % foe_.trail.size();
+    const float before = foe_.trail[at];
+    foe_.trail[at] = foe_.lastAt;
+    *full = ++foe_.trailSights > static_cast<int>(foe_.trail.size());
+    const float pace = *full ? (foe_.lastAt - before) / static_cast<float>(foe_.trail.size()) : 0;
+    return right ? -pace : pace;
+}
+
+bool Fighter::StrokeGoesOn(int windup, bool right) {
+    if (timers_.strokesAt < 0) return false;
+    const int since = frame_ - timers_.strokesAt;
+    if (since <= 1) {
+        Press(vk::kZ);
+        return true;
+    }
+    if (since < windup + kStrokeSpell) return true;
+    if (since < windup + kStrokeSpell + kGiveWaySpell) {
+        Walk(!right);
+        return true;
+    }
+    timers_.strokesAt = -1;
+    return false;
+}
+
+bool Fighter::PassesThrough(bool right) {
+    // Backed against a wall: her steps away from it, as she saw them, moved the ground no more.
+    const int steppedThen = steps_.stepped[static_cast<std::size_t>(frame_ + 1) % steps_.stepped.size()];
+    steps_.walledSights = steps_.groundStill > 0 && steppedThen == (right ? -1 : 1) ? steps_.walledSights + 1 : 0;
+    if (progress_.passingSide == 0 && steps_.walledSights > kReactionFrames) progress_.passingSide = right ? 1 : -1;
+    if (progress_.passingSide == 0) return false;
+    if ((progress_.passingSide > 0) == right) {
+        Walk(right);
+        return true;
+    }
+    progress_.passingSide = 0;
+    return false;
 }
 
 }  // namespace honest

@@ -85,6 +85,15 @@ struct Sight {
 Sight Look();
 void ForgetDrawnText();
 
+// The foe's body: the first figure drawn with a body's width (a body is drawn before what it
+// wields and throws); the rest are its weapons and shots. Null with none in sight.
+const Figure* FoeBody(const Sight& s);
+// Whether a figure besides the foe's body (a drawn weapon or a shot) is at her height and near.
+bool SomethingComesAtHer(const Sight& s, const Figure* body);
+// Whether the drawn ground holds up feet at x: a ground cell across x that reaches below them.
+// Beyond the screen's edges she cannot tell, and takes it that it does.
+bool GroundAt(const Sight& s, float x, float feet);
+
 struct Plan {
     Tactic tactic = Tactic::kCloseIn;
     int weapon = -1;  // the weapon she takes on the weapon page as the fight starts; -1: the one in hand
@@ -100,40 +109,65 @@ public:
     void Frame();
     // A frame in which she only looks (the lines of a talk hold the fight): what she saw is kept.
     void Watch();
-    int MedicineTaken() const { return medicineTaken_; }
+    int MedicineTaken() const { return menu_.medicineTaken; }
 
 private:
     enum class Errand { kNone, kWeapon, kMedicine };
-    void Fight(const Sight& s);
-    void Menu(const Sight& s);
-    void Press(std::uint8_t key);
+    // Her hands on the pause key, the one state she acts by: not yet pressed; pressed to open the
+    // menu (she waits to see it, and then goes on her errand there); pressed to close it (she
+    // waits to see the field again, and then fights on it).
+    enum class Pause { kNotPressed, kOpening, kClosing };
+    // The keys for the sight she acts on, by the pause key's state and what the sight shows.
+    void Act(const Sight& s);
     // Keeps what a frame showed; a figure drawn last beside her from the foe's own sheet is the foe.
     void Keep(Sight sight);
+
+    // On the pause menu. The pause key on an errand, once a while has passed since she closed it.
+    bool OpenMenu(Errand errand);
+    void OnTheMenu(const Sight& s);
+    void OnTheTopList(const Sight& s);
+    void OnTheItemPage(const Sight& s);
+    void OnTheWeaponPage(const Sight& s);
+    int BestMedicine(const Sight& s) const;
     // A menu key once, then a look before the next (the cursor moves one step a press).
     bool MenuPress(std::uint8_t key);
-    void Walk(bool right);
-    // How far she has walked since the sight she acts on (right positive), by her own keys.
-    float WalkedSince() const;
-    // The same, leaving out the steps her swings held her from.
-    float TakenSince() const;
-    // Her blade's key, afresh every other frame: the special once the gauge is full.
-    void Strike(const Sight& s);
-    // The step that way would take her over open ground: a gap in the drawn ground she would
-    // fall into. Only where the ground she stands on is drawn.
-    bool GapAhead(bool right, bool turning) const;
-    int BestMedicine(const Sight& s) const;
+
+    // On the field.
+    void OnTheField(const Sight& s);
+    // To the menu for the weapon of her plan, or for medicine when she is hurt.
+    bool GoesToTheMenu(const Sight& s);
+    // At the foe, by her plan's tactic.
+    void Fight(const Sight& s);
+    // The foe's body she keeps her eyes on; null with none in sight.
+    const Figure* FoeToWatch(const Sight& s);
+    // She has the foe in sight: where it stands and what it is drawn from; she seeks it no more.
+    void InSight(const Sight& s, const Figure& body);
     // With the foe out of sight: on the way she last saw it, and back after a while.
     void Seek();
+    // Striking and backing off: after a spell of blows she steps back a while. Whether she does now.
+    bool BacksOff(bool right);
+    // Up to the foe and at it, the special once the gauge is full; back from a gap's edge.
+    void CloseIn(const Sight& s, float dx, bool right, float gap);
     // The rush-meeting tactic's keys for the frame, from the sight and the foe's body in it.
     void MeetTheRush(const Sight& s, const Box& foe, bool right, float gap);
+    // Her steps back from a rush and her blows at it, while she is at them; false once they are over.
+    bool MeetsTheRush(bool right);
     float FoePace(const Sight& s, const Box& foe, bool right, float gap);
     // Where the foe stands by now, as far as she can tell: it goes on as it went, and she has walked since.
     float GapNow(float gap, float came, bool right) const;
-    // The keys for striking from outside the foe.
-    void StrikeFromOutside(const Sight& s, const Box& foe, bool right, float gap);
     // Giving way from a foe on that side in half the frames she remembers, and the ground
     // stands still: a wall at her back.
     bool PinnedGivingWay(bool right) const;
+    // The keys for striking from outside the foe.
+    void StrikeFromOutside(const Sight& s, const Box& foe, bool right, float gap);
+    // The foe's pace at her over a longer while than the rush-meeting's, steady enough to swing by;
+    // 0 till she has watched it that long (then `full`).
+    float TrailPace(bool right, bool* full);
+    // Her stroke from outside as it goes on: the key, the blade's run, then giving way a moment;
+    // false once it is over.
+    bool StrokeGoesOn(int windup, bool right);
+    // Backed against a wall: through the foe to its open side, striking nothing on the way.
+    bool PassesThrough(bool right);
     // Learns the foe's pose before a shot and the shot's way, from the sight she acts on.
     void LearnWindUp(const Sight& s, const Figure& body);
     // The way the shot that the body's pose winds up flies (1 right, -1 left), or 0.
@@ -141,64 +175,108 @@ private:
     // The keys for going round to the foe's back, away from its shot's way, and striking it there.
     void GoBehind(const Sight& s, const Box& foe, int shotWay);
 
-    Plan plan_;
-    std::array<Sight, kReactionFrames + 1> seen_{};
-    int frame_ = 0;
-    Errand errand_ = Errand::kNone;
-    bool weaponChosen_ = false;
-    bool facingRight_ = true;  // the way she last walked
-    bool foeRight_ = true;     // the way she last saw the foe
-    int seekSince_ = -1;       // the frame she lost sight of it, or last turned to seek it
-    int seekSpell_ = 0;
-    bool strikeKey_ = false;  // the attack key pressed afresh every other frame
-    int nextMenuPress_ = 0;
-    int menuOpenedAt_ = -1000, menuClosedAt_ = -1000;
-    int strikingSince_ = -1, backOffUntil_ = 0;
-    int medicineTaken_ = 0;
-    bool outOfMedicine_ = false;
-    float floorTop_ = -1;
-    const Sight* sight_ = nullptr;  // the sight she acts on this frame
-    int edgeBackOffUntil_ = 0;      // stepping back from a gap's edge with the foe beyond it
-    // What she has learnt of the foe's rush, and how she meets it.
-    std::array<int, kReactionFrames + 1> stepped_{};  // her walk each frame: -1 left, 1 right, 0 none
-    float lastGroundLeft_ = -1;                       // the ground as the sight before this one showed it
-    float herDrift_ = 0;                              // how far she has walked in all, by the ground
-    int groundStill_ = 0;                             // sights in a row in which the ground stood still
-    float lastFoeAt_ = -1;                            // the foe's middle against the ground in the sight before
-    std::array<float, 4> foeWay_{};                   // and in the last few sights
-    int foeWaySights_ = 0;
-    float stoppedAt_ = -1;  // the gap at which the foe, coming at her, last stood
-    float rushFrom_ = -1;   // the gap from which the foe rushed at her; -1 till she has seen it
-    int meetAt_ = -1;       // the frame she began to meet a rush: steps back, then strikes
-    int blowsEndedAt_ = -1;
-    bool standAfterBlows_ = false;      // every other time she stands her ground after her blows
-    int standingSince_ = -1;            // the frame she began to wait for a foe that stands by her
-    bool goingAt_ = false;              // going at a foe that would not rush
-    int strokesAt_ = -1;                // the frame she last struck from outside the foe
-    int windup_ = -1;                   // her blade's wind-up as she has seen it; -1 till then
-    std::array<float, 16> foeTrail_{};  // the foe against the ground in the last sights
-    int trailSights_ = 0;
-    int walledSights_ = 0;     // sights in a row in which her steps away moved the ground no more
-    bool givingWay_ = false;   // out of its way till a swing would land beyond her blade's reach
-    float topPace_ = 0;        // the quickest steady pace she has seen it come at her
-    GfxTexture foeSheet_ = 0;  // the sheet the foe's body was last drawn from
-    Figure wideFoe_;           // the wide foe as she last saw it
-    bool wideFoeSeen_ = false;
-    int passingSide_ = 0;  // walking through the foe to its side: -1 its left, 1 its right
-    // The poses the foe holds before it lets a shot fly, and the ways the shots flew.
+    // Her hands and feet.
+    void Press(std::uint8_t key);
+    void Walk(bool right);
+    // How far she has walked since the sight she acts on (right positive), by her own keys.
+    float WalkedSince() const;
+    // The same, leaving out the steps her swings held her from.
+    float TakenSince() const;
+    // Her blade's key, afresh every other frame: the special once the gauge is full.
+    void Strike(const Sight& s);
+    // Her blow shows a wind-up after the key that began her swing: she learns it from the sight.
+    void LearnSwingWindUp(const Sight& s);
+    // The step that way would take her over open ground: a gap in the drawn ground she would
+    // fall into. Only where the ground she stands on is drawn.
+    bool GapAhead(bool right, bool turning) const;
+
+    // What she saw: the sights of the last frames, and the one she acts on this frame.
+    struct Eyes {
+        std::array<Sight, kReactionFrames + 1> seen{};
+        const Sight* acting = nullptr;
+    };
+    // Her errand on the pause menu, and how her keys on it went.
+    struct MenuErrand {
+        Errand errand = Errand::kNone;
+        Pause pause = Pause::kNotPressed;
+        int openedAt = -1000, closedAt = -1000;  // the frames she last pressed the pause key to open and close it
+        int nextPress = 0;                       // the first frame she may press a menu key again
+        bool weaponChosen = false;
+        bool outOfMedicine = false;
+        int medicineTaken = 0;
+    };
+    // Her own steps and the ground under them.
+    struct Steps {
+        bool facingRight = true;                         // the way she last walked
+        std::array<int, kReactionFrames + 1> stepped{};  // her walk each frame: -1 left, 1 right, 0 none
+        float floorTop = -1;                             // the lowest her box has stood
+        float lastGroundLeft = -1;                       // the ground as the sight before this one showed it
+        float drift = 0;                                 // how far she has walked in all, by the ground
+        int groundStill = 0;                             // sights in a row in which the ground stood still
+        int walledSights = 0;  // sights in a row in which her steps away moved the ground no more
+        std::array<int, kReactionFrames + 1> taken{};  // her steps that her swings let her take
+    };
+    // The foe as she has seen it: where, drawn from which sheet, and its way against the ground.
+    struct FoeSeen {
+        bool right = true;     // the way she last saw it
+        GfxTexture sheet = 0;  // the sheet its body was last drawn from
+        Figure wide;           // the wide foe as she last saw it
+        bool wideSeen = false;
+        float lastAt = -1;           // its middle against the ground in the sight before
+        std::array<float, 4> way{};  // and in the last few sights
+        int waySights = 0;
+        std::array<float, 16> trail{};  // and in the last sights, over a longer while
+        int trailSights = 0;
+        Cell lastPose;  // its pose in the sight before the one she acts on
+        bool shotInLastSight = false;
+        int launchSince = -1;  // sights since a figure came out of it; -1 for none
+        Cell launchPose;       // the pose held before it
+    };
+    // A pose the foe holds before it lets a shot fly, and the way the shot flew.
     struct WindUp {
         Cell pose;
         int way = 0;
     };
-    std::array<WindUp, 4> windUps_{};
-    int windUpsKnown_ = 0;
-    Cell lastPose_;              // the foe's pose in the sight before the one she acts on
-    bool shotInLastSight_ = false;
-    std::array<int, kReactionFrames + 1> taken_{};  // her steps that her swings let her take
-    int swingStartedAt_ = -1, swingEndsAt_ = 0;
-    int swingWindup_ = -1;  // frames from her key to her blow, as she has seen it
-    int launchSince_ = -1;       // sights since a figure came out of the foe; -1 for none
-    Cell launchPose_;            // the pose held before it
+    // What she has learnt in the fight: the foe's rhythm and her blade's.
+    struct Learnt {
+        float stoppedAt = -1;             // the gap at which the foe, coming at her, last stood
+        float rushFrom = -1;              // the gap from which the foe rushed at her; -1 till she has seen it
+        float topPace = 0;                // the quickest steady pace she has seen it come at her
+        int windup = -1;                  // her blade's wind-up as she has seen it; -1 till then
+        int swingWindup = -1;             // frames from her key to her blow, as she has seen it
+        std::array<WindUp, 4> windUps{};  // the foe's poses before its shots
+        int windUpsKnown = 0;
+    };
+    // The frames at which her spells began, or end.
+    struct Timers {
+        int seekSince = -1;  // the frame she lost sight of the foe, or last turned to seek it
+        int seekSpell = 0;   // how long she seeks it one way
+        int strikingSince = -1, backOffUntil = 0;
+        int edgeBackOffUntil = 0;  // stepping back from a gap's edge with the foe beyond it
+        int meetAt = -1;           // the frame she began to meet a rush: steps back, then strikes
+        int blowsEndedAt = -1;
+        int standingSince = -1;  // the frame she began to wait for a foe that stands by her
+        int strokesAt = -1;      // the frame she last struck from outside the foe
+        int swingStartedAt = -1, swingEndsAt = 0;
+    };
+    // How far her plan has got.
+    struct Progress {
+        bool strikeKey = false;        // the attack key pressed afresh every other frame
+        bool standAfterBlows = false;  // every other time she stands her ground after her blows
+        bool goingAt = false;          // going at a foe that would not rush
+        bool givingWay = false;        // out of its way till a swing would land beyond her blade's reach
+        int passingSide = 0;           // walking through the foe to its side: -1 its left, 1 its right
+    };
+
+    Plan plan_;
+    int frame_ = 0;
+    Eyes eyes_;
+    MenuErrand menu_;
+    Steps steps_;
+    FoeSeen foe_;
+    Learnt learnt_;
+    Timers timers_;
+    Progress progress_;
 };
 
 }  // namespace honest
