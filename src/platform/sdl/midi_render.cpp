@@ -84,6 +84,12 @@ void OneLoaderThread() {
     SDL_UnloadObject(omp);
 }
 
+// The library builds its shared tables as its first synthesiser is made, and a second one made
+// meanwhile on another thread goes on without waiting for them (the data tool renders its tunes
+// side by side; the game makes its tune's synthesiser while effects are rendered): they are made
+// one at a time.
+std::mutex g_synthMaking;
+
 // A synthesiser at the rate with the soundfont loaded, on one thread; null when it cannot be had.
 void* NewSynth(void** settings, const char* soundfont, int rate) {
     *settings = g_fluid.newSettings();
@@ -94,7 +100,11 @@ void* NewSynth(void** settings, const char* soundfont, int rate) {
     // as the tune starts), not the whole soundfont's samples: some 6 MiB less held all the run.
     g_fluid.setint(*settings, "synth.dynamic-sample-loading", 1);
     g_fluid.setstr(*settings, "player.timing-source", "sample");
-    void* synth = g_fluid.newSynth(*settings);
+    void* synth = nullptr;
+    {
+        std::lock_guard<std::mutex> making(g_synthMaking);
+        synth = g_fluid.newSynth(*settings);
+    }
     if (synth && g_fluid.sfload(synth, soundfont, 1) >= 0) return synth;
     if (synth) g_fluid.deleteSynth(synth);
     g_fluid.deleteSettings(*settings);
