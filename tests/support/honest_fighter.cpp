@@ -312,13 +312,20 @@ bool Fighter::MenuPress(std::uint8_t key) {
     return true;
 }
 
-float Fighter::WalkedSince() const {
-    const std::size_t depth = steps_.stepped.size();
+namespace {
+
+// How far the steps kept frame by frame in `ring` took her since the sight she acts on.
+template <std::size_t N>
+float StepsSince(const std::array<int, N>& ring, int frame) {
     float walked = 0;
-    for (int f = std::max(0, frame_ - kReactionFrames); f < frame_; ++f)
-        walked += kHerStep * static_cast<float>(steps_.stepped[static_cast<std::size_t>(f) % depth]);
+    for (int f = std::max(0, frame - Fighter::kReactionFrames); f < frame; ++f)
+        walked += kHerStep * static_cast<float>(ring[static_cast<std::size_t>(f) % N]);
     return walked;
 }
+
+}  // namespace
+
+float Fighter::WalkedSince() const { return StepsSince(steps_.stepped, frame_); }
 
 bool Fighter::GapAhead(bool right, bool turning) const {
     if (!eyes_.acting) return false;
@@ -340,12 +347,7 @@ bool Fighter::GapAhead(bool right, bool turning) const {
     }
 }
 
-float Fighter::TakenSince() const {
-    float walked = 0;
-    for (int f = std::max(0, frame_ - kReactionFrames); f < frame_; ++f)
-        walked += kHerStep * static_cast<float>(steps_.taken[static_cast<std::size_t>(f) % steps_.taken.size()]);
-    return walked;
-}
+float Fighter::TakenSince() const { return StepsSince(steps_.taken, frame_); }
 
 void Fighter::Walk(bool right) {
     // At a gap's edge she stands (turning, when she must, without stepping over it).

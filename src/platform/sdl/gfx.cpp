@@ -187,14 +187,15 @@ SDL_Texture* Upload(const Picture& picture) {
     return t;
 }
 
-// The picture of a texture whose device lost it, read again from its file as it was first read.
+// The picture of a texture whose device lost it, decoded again from the file's bytes it kept, or
+// read again from its file as it was first read.
 SDL_Texture* Reupload(const TextureEntry& e) {
     if (e.file.empty() && e.encoded.empty()) return Upload(e.picture);
-    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t> read;
+    if (e.encoded.empty() && !FileReadWhole(e.file, &read)) return nullptr;
+    const std::vector<std::uint8_t>& bytes = e.encoded.empty() ? read : e.encoded;
     Picture picture;
-    if (!e.encoded.empty()) return DecodeTexturePicture(e.encoded.data(), e.encoded.size(), &picture) ? Upload(picture) : nullptr;
-    if (!FileReadWhole(e.file, &bytes) || !DecodeTexturePicture(bytes.data(), bytes.size(), &picture)) return nullptr;
-    return Upload(picture);
+    return DecodeTexturePicture(bytes.data(), bytes.size(), &picture) ? Upload(picture) : nullptr;
 }
 
 void ForgetFrames() {

@@ -132,8 +132,6 @@ bool ReadAt(std::FILE* f, long at, void* out, std::size_t bytes) {
     return std::fseek(f, at, SEEK_SET) == 0 && std::fread(out, 1, bytes, f) == bytes;
 }
 
-std::uint16_t Le16(const std::uint8_t* at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
-
 // Walks the RIFF chunks; the fault found in their sizes, or null.
 const char* WalkRendering(std::FILE* f, RenderingLayout* r) {
     constexpr std::uint32_t kRiffHead = 12, kChunkHead = 8, kSamplerHead = 36, kLoopBytes = 24;
@@ -181,9 +179,9 @@ const char* RenderingFault(std::FILE* f) {
     RenderingLayout r;
     if (const char* fault = WalkRendering(f, &r)) return fault;
     if (!r.format || !r.data) return "no format or no sample data";
-    const std::uint16_t tag = Le16(r.fmt), channels = Le16(r.fmt + 2), align = Le16(r.fmt + 12);
+    const std::uint16_t tag = ReadLe16(r.fmt), channels = ReadLe16(r.fmt + 2), align = ReadLe16(r.fmt + 12);
     const std::uint32_t rate = ReadLe32(r.fmt + 4), byteRate = ReadLe32(r.fmt + 8);
-    if (tag != 1 || Le16(r.fmt + 14) != 16) return "not 16-bit PCM";
+    if (tag != 1 || ReadLe16(r.fmt + 14) != 16) return "not 16-bit PCM";
     if (channels != 1 && channels != 2) return "not 1 or 2 channels";
     if (rate != kRate) return "not at the mixer's rate";
     if (align != channels * 2 || byteRate != rate * align) return "a frame size that does not go with its format";
